@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installe, une seule fois, les paquets Debian dont le programme a besoin.
+# Idempotent : ne lance apt-get que pour ce qui manque.
+set -euo pipefail
+
+paquets=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base
+  libzip-dev libxlsxwriter-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core fonts-liberation2
+)
+if [ "${1:-}" = "--regard" ]; then
+  # Outils pour regarder le programme (captures sous Xvfb).
+  paquets+=(xvfb imagemagick xdotool)
+fi
+
+manquants=()
+for p in "${paquets[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")
+done
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+echo "Installation de : ${manquants[*]}"
+sudo_cmd=""
+[ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+$sudo_cmd apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${manquants[@]}"

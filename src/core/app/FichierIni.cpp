@@ -1,0 +1,125 @@
+#include "core/app/FichierIni.h"
+
+#include "core/app/FichiersTexte.h"
+
+#include <utility>
+
+namespace {
+bool EstCommentaire(const QString &ligne)
+{
+    const QString t = ligne.trimmed();
+    return t.isEmpty() || t.startsWith(';') || t.startsWith('#');
+}
+
+QString CleDe(const QString &ligne)
+{
+    const int egal = ligne.indexOf('=');
+    return egal < 0 ? QString() : ligne.left(egal).trimmed();
+}
+} // namespace
+
+QString ValeurDansLignes(const QStringList &lignes, const QString &cle)
+{
+    for (const QString &ligne : lignes)
+        if (!EstCommentaire(ligne) && CleDe(ligne).compare(cle, Qt::CaseInsensitive) == 0)
+            return ligne.mid(ligne.indexOf('=') + 1).trimmed();
+    return {};
+}
+
+FichierIni FichierIni::DepuisTexte(const QString &texte)
+{
+    FichierIni ini;
+    ini.sections_.push_back({});
+    for (const QString &ligne : DecouperLignes(texte)) {
+        const QString t = ligne.trimmed();
+        if (t.startsWith('[') && t.endsWith(']'))
+            ini.sections_.push_back({t.mid(1, t.size() - 2).trimmed(), {}});
+        else
+            ini.sections_.back().lignes << ligne;
+    }
+    return ini;
+}
+
+Resultat<FichierIni> FichierIni::Lire(const QString &chemin)
+{
+    auto texte = LireTexte(chemin);
+    if (!texte)
+        return Resultat<FichierIni>::Erreur(texte.erreur());
+    return DepuisTexte(texte.valeur());
+}
+
+const FichierIni::Section *FichierIni::Trouver(const QString &nom) const
+{
+    for (size_t i = 1; i < sections_.size(); ++i)
+        if (sections_[i].nom.compare(nom, Qt::CaseInsensitive) == 0)
+            return &sections_[i];
+    return nullptr;
+}
+
+FichierIni::Section *FichierIni::Trouver(const QString &nom)
+{
+    return const_cast<Section *>(std::as_const(*this).Trouver(nom));
+}
+
+int FichierIni::IndiceCle(const Section &section, const QString &cle)
+{
+    for (int i = 0; i < section.lignes.size(); ++i)
+        if (!EstCommentaire(section.lignes[i]) && CleDe(section.lignes[i]).compare(cle, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool FichierIni::ContientSection(const QString &section) const { return Trouver(section) != nullptr; }
+
+QStringList FichierIni::LignesSection(const QString &section) const
+{
+    QStringList resultat;
+    if (const Section *s = Trouver(section))
+        for (const QString &ligne : s->lignes)
+            if (!EstCommentaire(ligne) && ligne.contains('='))
+                resultat << ligne.trimmed();
+    return resultat;
+}
+
+QString FichierIni::Valeur(const QString &section, const QString &cle) const
+{
+    const Section *s = Trouver(section);
+    return s ? ValeurDansLignes(s->lignes, cle) : QString();
+}
+
+bool FichierIni::ContientCle(const QString &section, const QString &cle) const
+{
+    const Section *s = Trouver(section);
+    return s && IndiceCle(*s, cle) >= 0;
+}
+
+void FichierIni::FixerValeur(const QString &section, const QString &cle, const QString &valeur)
+{
+    if (sections_.empty())
+        sections_.push_back({});
+    Section *s = Trouver(section);
+    if (!s) {
+        sections_.push_back({section, {}});
+        s = &sections_.back();
+    }
+    const int i = IndiceCle(*s, cle);
+    const QString ligne = cle + '=' + valeur;
+    if (i >= 0)
+        s->lignes[i] = ligne;
+    else
+        s->lignes << ligne;
+}
+
+QString FichierIni::Texte() const
+{
+    QString texte;
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        if (i > 0)
+            texte += '[' + sections_[i].nom + "]\n";
+        for (const QString &ligne : sections_[i].lignes)
+            texte += ligne + '\n';
+    }
+    return texte;
+}
+
+QString FichierIni::Ecrire(const QString &chemin) const { return EcrireTexte(chemin, Texte()); }

@@ -1,0 +1,49 @@
+#pragma once
+// Formats français des nombres et des dates, quelle que soit la langue du système :
+// virgule décimale, espace insécable (U+00A0) entre les milliers.
+
+#include "core/app/Resultat.h"
+#include <QDate>
+#include <QString>
+
+inline const QChar SeparateurMilliers(0x00A0);
+
+// "#,##0.00" : 1234.5 -> "1 234,50".
+QString FormatMontant(double valeur);
+// "#,##" : entier groupé par milliers ; 0 donne le texte vide.
+QString FormatEntierGroupe(double valeur);
+// "00", "0000" : entier complété de zéros à gauche sur la largeur donnée.
+QString FormatZeros(int valeur, int largeur);
+// Format général du runtime (jusqu'à 15 chiffres significatifs, virgule) : 2.2 -> "2,2", 18 -> "18".
+QString TexteReel(double valeur);
+// Format des flux de fichiers : point décimal, entier sans décimales (2.2 -> "2.2", 3 -> "3").
+QString TexteFlux(double valeur);
+
+// Dates : longue "mercredi 25 janvier 2023", courte "25/01/2023".
+QString DateLongue(const QDate &date);
+QString DateCourte(const QDate &date);
+QString NomJour(const QDate &date);  // "lundi"...
+QString NomMois(int mois);            // 1 -> "janvier"
+
+// Conversions de texte saisi (virgule décimale) ; l'erreur nomme la valeur.
+Resultat<int> LireEntier(const QString &texte);
+Resultat<double> LireReel(const QString &texte);
+// Texte de l'erreur de conversion d'une valeur qui n'est pas un nombre.
+QString TexteErreurConversion(const QString &valeur, bool entier);
+
+// Convertisseur euro : le montant est pris en dix-millièmes d'euro (arrondi au
+// plus proche, moitié au pair), gardé au centime, et converti en francs au taux
+// des réglages, arrondi au centime.
+class ConvertisseurEuro {
+public:
+    explicit ConvertisseurEuro(double taux = 6.55957) : taux_(taux) {}
+    void FixerTaux(double taux) { taux_ = taux; }
+    double Taux() const { return taux_; }
+    void FixerEuros(double montant);
+    double Euros() const { return centimes_ / 100.0; }
+    double Francs() const;
+
+private:
+    double taux_;
+    long long centimes_ = 0;
+};
