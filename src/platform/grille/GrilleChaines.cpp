@@ -1,125 +1,15 @@
 #include "platform/grille/GrilleChaines.h"
 
+#include "platform/grille/ElementsGrille.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QStatusTipEvent>
-#include <QStyledItemDelegate>
 #include <QToolTip>
 
-namespace {
-
-const QColor CouleurTrait(128, 128, 128);
-
-// En-tête de la grille : la rangée 0, dessinée comme les autres cellules, avec les
-// indications de tri ; rapporte ses clics à la grille.
-class EnTeteGrille : public QHeaderView {
-public:
-    explicit EnTeteGrille(GrilleChaines *grille) : QHeaderView(Qt::Horizontal, grille), grille_(grille)
-    {
-        setSectionsClickable(true);
-        setHighlightSections(false);
-        setMinimumSectionSize(1);
-        setSectionResizeMode(QHeaderView::Interactive);
-        connect(this, &QHeaderView::sectionClicked, this, [this](int colonne) {
-            if (bouton_ == Qt::LeftButton)
-                grille_->CliquerEnTete(colonne, modificateurs_ & Qt::ShiftModifier);
-        });
-    }
-
-protected:
-    void paintSection(QPainter *peintre, const QRect &rect, int colonne) const override
-    {
-        grille_->PeindreCellule(*peintre, rect, colonne, 0, false);
-        peintre->save();
-        peintre->setPen(CouleurTrait);
-        peintre->drawLine(rect.topRight(), rect.bottomRight());
-        peintre->drawLine(rect.bottomLeft(), rect.bottomRight());
-        PeindreIndicationTri(*peintre, rect, colonne);
-        peintre->restore();
-    }
-
-    void mousePressEvent(QMouseEvent *evenement) override
-    {
-        bouton_ = evenement->button();
-        modificateurs_ = evenement->modifiers();
-        if (evenement->button() == Qt::RightButton)
-            emit grille_->celluleCliqueeDroite(logicalIndexAt(evenement->position().toPoint()), 0);
-        QHeaderView::mousePressEvent(evenement);
-    }
-
-    void mouseDoubleClickEvent(QMouseEvent *evenement) override
-    {
-        emit grille_->celluleDoubleCliquee(logicalIndexAt(evenement->position().toPoint()), 0);
-        QHeaderView::mouseDoubleClickEvent(evenement);
-    }
-
-    bool viewportEvent(QEvent *evenement) override
-    {
-        if (evenement->type() != QEvent::ToolTip)
-            return QHeaderView::viewportEvent(evenement);
-        const auto *aide = static_cast<QHelpEvent *>(evenement);
-        grille_->MontrerAide(aide->globalPos(), logicalIndexAt(aide->pos()), 0);
-        return true;
-    }
-
-private:
-    // Triangle vers le haut (croissant) ou vers le bas, et rang de la clé s'il y en a plusieurs.
-    void PeindreIndicationTri(QPainter &peintre, const QRect &rect, int colonne) const
-    {
-        const auto &cles = grille_->IndicesTri();
-        const auto cle = std::find_if(cles.begin(), cles.end(), [colonne](const CleTri &c) { return c.colonne == colonne; });
-        if (cle == cles.end())
-            return;
-        const int x = rect.right() - 10;
-        const int y = rect.center().y();
-        QPainterPath triangle;
-        if (cle->croissant) {
-            triangle.moveTo(x, y + 3);
-            triangle.lineTo(x + 7, y + 3);
-            triangle.lineTo(x + 3.5, y - 3);
-        } else {
-            triangle.moveTo(x, y - 3);
-            triangle.lineTo(x + 7, y - 3);
-            triangle.lineTo(x + 3.5, y + 3);
-        }
-        triangle.closeSubpath();
-        peintre.setRenderHint(QPainter::Antialiasing);
-        peintre.fillPath(triangle, QColor(64, 64, 64));
-        if (cles.size() > 1) {
-            QFont police = peintre.font();
-            police.setPointSizeF(std::max(6.0, police.pointSizeF() * 0.7));
-            peintre.setFont(police);
-            peintre.setPen(QColor(64, 64, 64));
-            peintre.drawText(QRect(x - 10, rect.top(), 10, rect.height()), Qt::AlignCenter,
-                             QString::number(cle - cles.begin() + 1));
-        }
-    }
-
-    GrilleChaines *grille_;
-    Qt::MouseButton bouton_ = Qt::NoButton;
-    Qt::KeyboardModifiers modificateurs_;
-};
-
-class DelegueGrille : public QStyledItemDelegate {
-public:
-    explicit DelegueGrille(GrilleChaines *grille) : QStyledItemDelegate(grille), grille_(grille) {}
-
-    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        grille_->PeindreCellule(*peintre, option.rect, index.column(), index.row() + 1,
-                                option.state.testFlag(QStyle::State_Selected));
-    }
-
-private:
-    GrilleChaines *grille_;
-};
-
-} // namespace
 
 GrilleChaines::GrilleChaines(QWidget *parent)
     : QTableView(parent), modele_(new ModeleGrille(this)), bulle_(new QLabel(this, Qt::ToolTip))
@@ -131,8 +21,8 @@ GrilleChaines::GrilleChaines(QWidget *parent)
                       Qt::AlignLeft | Qt::AlignVCenter};
 
     setModel(modele_);
-    setHorizontalHeader(new EnTeteGrille(this));
-    setItemDelegate(new DelegueGrille(this));
+    setHorizontalHeader(CreerEnTeteGrille(this));
+    setItemDelegate(CreerDelegueGrille(this));
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -153,8 +43,6 @@ GrilleChaines::GrilleChaines(QWidget *parent)
     connect(modele_, &QAbstractItemModel::modelReset, this, &GrilleChaines::SynchroniserRangeesMasquees);
     connect(modele_, &ModeleGrille::indicesTriChanges, horizontalHeader()->viewport(), qOverload<>(&QWidget::update));
 }
-
-GrilleChaines::~GrilleChaines() = default;
 
 void GrilleChaines::FixerTaille(int colonnes, int rangees) { modele_->FixerTaille(colonnes, rangees); }
 void GrilleChaines::FixerNbRangees(int rangees) { modele_->FixerNbRangees(rangees); }

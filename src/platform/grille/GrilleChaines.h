@@ -28,7 +28,6 @@ class GrilleChaines : public QTableView {
     Q_OBJECT
 public:
     explicit GrilleChaines(QWidget *parent = nullptr);
-    ~GrilleChaines() override;
 
     // Dimensions (rangée d'en-tête comprise dans le nombre de rangées).
     void FixerTaille(int colonnes, int rangees);
