@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,4 +218,37 @@ TEST(GrilleAffichage, MiseAJourGroupeeEtNombreDeRangees)
 
     grille.FixerRangeeCourante(1);
     EXPECT_EQ(grille.RangeeCourante(), 1);
+}
+
+TEST(GrilleAffichage, LesColonnesFixesNeDefilentPasHorizontalement)
+{
+    GrilleChaines grille;
+    grille.FixerTaille(7, 31);
+    grille.FixerNbColonnesFixes(1);
+    grille.FixerColonneNumerotee(0);
+    grille.FixerHauteurRangee(0, 22);
+    grille.FixerHauteurRangeesParDefaut(20);
+    for (int c = 0; c < 7; ++c)
+        grille.FixerLargeurColonne(c, 150);
+    grille.resize(320, 200);
+    grille.show();
+    QApplication::processEvents();
+    Cellules simples;
+    QObject::connect(&grille, &GrilleChaines::celluleCliquee, [&](int c, int r) { simples.emplace_back(c, r); });
+
+    grille.verticalScrollBar()->setValue(10);
+    grille.horizontalScrollBar()->setValue(grille.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+
+    // Au bord gauche, sous l'en-tête : toujours la colonne fixe (son dégradé, pas le blanc
+    // des cellules normales), à la rangée 11 comme la partie qui défile.
+    const QPoint point(grille.frameWidth() + 20, grille.frameWidth() + 22 + 10);
+    const QImage image = grille.grab().toImage();
+    EXPECT_NE(image.pixelColor(point), QColor(Qt::white));
+    EXPECT_LT(image.pixelColor(point).red(), 200);
+    QWidget *cible = grille.childAt(point);
+    ASSERT_NE(cible, nullptr);
+    Cliquer(cible, cible->mapFrom(&grille, point), Qt::LeftButton);
+    EXPECT_EQ(simples, (Cellules{{0, 11}}));
+    EXPECT_EQ(grille.RangeeCourante(), 11);
 }

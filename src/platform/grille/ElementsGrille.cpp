@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace {
 
@@ -125,3 +126,27 @@ private:
 
 QHeaderView *CreerEnTeteGrille(GrilleChaines *grille) { return new EnTeteGrille(grille); }
 QAbstractItemDelegate *CreerDelegueGrille(GrilleChaines *grille) { return new DelegueGrille(grille); }
+
+QTableView *CreerVueColonnesFixes(GrilleChaines *grille)
+{
+    auto *vue = new QTableView(grille);
+    vue->setModel(grille->model());
+    vue->setSelectionModel(grille->selectionModel());
+    vue->setHorizontalHeader(CreerEnTeteGrille(grille));
+    vue->setItemDelegate(CreerDelegueGrille(grille));
+    vue->verticalHeader()->hide();
+    vue->verticalHeader()->setMinimumSectionSize(1);
+    vue->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    vue->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    vue->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vue->setFocusPolicy(Qt::NoFocus);
+    vue->setFrameShape(QFrame::NoFrame);
+    vue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue->setVerticalScrollMode(grille->verticalScrollMode());
+    vue->setWordWrap(false);
+    vue->setMouseTracking(true);
+    vue->hide();
+    return vue;
+}

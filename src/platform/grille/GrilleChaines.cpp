@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
+#include <QScrollBar>
+#include <QTableView>
 #include <QToolTip>
 
 
@@ -34,17 +36,43 @@ GrilleChaines::GrilleChaines(QWidget *parent)
     bulle_->setTextFormat(Qt::RichText);
     bulle_->setMargin(4);
 
-    connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { emit celluleCliquee(index.column(), index.row() + 1); });
-    connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &index) { emit celluleDoubleCliquee(index.column(), index.row() + 1); });
+    colonnesFixes_ = CreerVueColonnesFixes(this);
+    viewport()->stackUnder(colonnesFixes_);
+    colonnesFixes_->viewport()->installEventFilter(this);
+    for (QTableView *vue : {static_cast<QTableView *>(this), colonnesFixes_}) {
+        connect(vue, &QAbstractItemView::clicked, this,
+                [this](const QModelIndex &index) { emit celluleCliquee(index.column(), index.row() + 1); });
+        connect(vue, &QAbstractItemView::doubleClicked, this,
+                [this](const QModelIndex &index) { emit celluleDoubleCliquee(index.column(), index.row() + 1); });
+    }
+    connect(colonnesFixes_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, colonnesFixes_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &GrilleChaines::PlacerColonnesFixes);
+    connect(horizontalHeader(), &QHeaderView::geometriesChanged, this, &GrilleChaines::PlacerColonnesFixes);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int rangee, int, int hauteur) { colonnesFixes_->setRowHeight(rangee, hauteur); });
     connect(modele_, &QAbstractItemModel::layoutChanged, this, &GrilleChaines::SynchroniserRangeesMasquees);
     connect(modele_, &QAbstractItemModel::rowsInserted, this, &GrilleChaines::SynchroniserRangeesMasquees);
     connect(modele_, &QAbstractItemModel::modelReset, this, &GrilleChaines::SynchroniserRangeesMasquees);
-    connect(modele_, &ModeleGrille::indicesTriChanges, horizontalHeader()->viewport(), qOverload<>(&QWidget::update));
+    connect(modele_, &ModeleGrille::indicesTriChanges, this, &GrilleChaines::Rafraichir);
 }
 
-void GrilleChaines::FixerTaille(int colonnes, int rangees) { modele_->FixerTaille(colonnes, rangees); }
+GrilleChaines::~GrilleChaines()
+{
+    // Les enfants détruits après la grille ne doivent plus l'appeler.
+    horizontalHeader()->disconnect(this);
+    verticalHeader()->disconnect(this);
+    colonnesFixes_->viewport()->removeEventFilter(this);
+    delete colonnesFixes_;
+}
+
+void GrilleChaines::FixerTaille(int colonnes, int rangees)
+{
+    modele_->FixerTaille(colonnes, rangees);
+    PlacerColonnesFixes();
+}
 void GrilleChaines::FixerNbRangees(int rangees) { modele_->FixerNbRangees(rangees); }
 int GrilleChaines::NbColonnes() const { return modele_->NbColonnes(); }
 int GrilleChaines::NbRangees() const { return modele_->NbRangees(); }
@@ -52,7 +80,8 @@ int GrilleChaines::NbRangees() const { return modele_->NbRangees(); }
 void GrilleChaines::FixerNbColonnesFixes(int colonnes)
 {
     nbColonnesFixes_ = std::max(colonnes, 0);
-    viewport()->update();
+    PlacerColonnesFixes();
+    Rafraichir();
 }
 
 QString GrilleChaines::Cellule(int colonne, int rangee) const { return modele_->Texte(colonne, rangee); }
@@ -96,10 +125,12 @@ int GrilleChaines::LargeurColonne(int colonne) const { return columnWidth(colonn
 
 void GrilleChaines::FixerHauteurRangee(int rangee, int hauteur)
 {
-    if (rangee == 0)
+    if (rangee == 0) {
         horizontalHeader()->setFixedHeight(hauteur);
-    else
+        PlacerColonnesFixes();
+    } else {
         setRowHeight(rangee - 1, hauteur);
+    }
 }
 
 int GrilleChaines::HauteurRangee(int rangee) const
@@ -107,42 +138,86 @@ int GrilleChaines::HauteurRangee(int rangee) const
     return rangee == 0 ? horizontalHeader()->height() : rowHeight(rangee - 1);
 }
 
-void GrilleChaines::FixerHauteurRangeesParDefaut(int hauteur) { verticalHeader()->setDefaultSectionSize(hauteur); }
+void GrilleChaines::FixerHauteurRangeesParDefaut(int hauteur)
+{
+    verticalHeader()->setDefaultSectionSize(hauteur);
+    colonnesFixes_->verticalHeader()->setDefaultSectionSize(hauteur);
+}
 int GrilleChaines::LargeurTrait() const { return showGrid() ? 1 : 0; }
-void GrilleChaines::MasquerColonne(int colonne, bool masquee) { setColumnHidden(colonne, masquee); }
+void GrilleChaines::MasquerColonne(int colonne, bool masquee)
+{
+    setColumnHidden(colonne, masquee);
+    PlacerColonnesFixes();
+}
 bool GrilleChaines::ColonneMasquee(int colonne) const { return isColumnHidden(colonne); }
 void GrilleChaines::MasquerRangee(int rangee, bool masquee) { modele_->MasquerRangee(rangee, masquee); }
 bool GrilleChaines::RangeeMasquee(int rangee) const { return modele_->RangeeMasquee(rangee); }
 
 void GrilleChaines::SynchroniserRangeesMasquees()
 {
-    for (int rangee = 1; rangee < NbRangees(); ++rangee)
+    for (int rangee = 1; rangee < NbRangees(); ++rangee) {
         setRowHidden(rangee - 1, modele_->RangeeMasquee(rangee));
+        colonnesFixes_->setRowHidden(rangee - 1, modele_->RangeeMasquee(rangee));
+    }
+}
+
+void GrilleChaines::PlacerColonnesFixes()
+{
+    const int fixes = std::min(nbColonnesFixes_, NbColonnes());
+    int largeur = 0;
+    for (int colonne = 0; colonne < NbColonnes(); ++colonne) {
+        const bool visible = colonne < fixes && !isColumnHidden(colonne);
+        colonnesFixes_->setColumnHidden(colonne, !visible);
+        if (visible) {
+            colonnesFixes_->setColumnWidth(colonne, columnWidth(colonne));
+            largeur += columnWidth(colonne);
+        }
+    }
+    if (largeur == 0) {
+        colonnesFixes_->hide();
+        return;
+    }
+    colonnesFixes_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    colonnesFixes_->setGeometry(frameWidth(), frameWidth(), largeur, horizontalHeader()->height() + viewport()->height());
+    colonnesFixes_->show();
+}
+
+void GrilleChaines::resizeEvent(QResizeEvent *evenement)
+{
+    QTableView::resizeEvent(evenement);
+    PlacerColonnesFixes();
+}
+
+void GrilleChaines::Rafraichir()
+{
+    for (QTableView *vue : {static_cast<QTableView *>(this), colonnesFixes_}) {
+        vue->viewport()->update();
+        vue->horizontalHeader()->viewport()->update();
+    }
 }
 
 void GrilleChaines::FixerApparenceNormale(const ApparenceCellule &apparence)
 {
     apparenceNormale_ = apparence;
-    viewport()->update();
+    Rafraichir();
 }
 
 void GrilleChaines::FixerApparenceFixe(const ApparenceCellule &apparence)
 {
     apparenceFixe_ = apparence;
-    viewport()->update();
-    horizontalHeader()->viewport()->update();
+    Rafraichir();
 }
 
 void GrilleChaines::FixerAspectProgression(const AspectProgression &aspect)
 {
     aspectProgression_ = aspect;
-    viewport()->update();
+    Rafraichir();
 }
 
 void GrilleChaines::FixerSelectionVisible(bool visible)
 {
     selectionVisible_ = visible;
-    viewport()->update();
+    Rafraichir();
 }
 
 ApparenceCellule GrilleChaines::Apparence(int colonne, int rangee) const
@@ -156,8 +231,7 @@ ApparenceCellule GrilleChaines::Apparence(int colonne, int rangee) const
 void GrilleChaines::AjouterImage(const QString &nom, const QImage &image, const QString &texteRemplacement)
 {
     images_[nom] = ImageGrille{image, texteRemplacement};
-    viewport()->update();
-    horizontalHeader()->viewport()->update();
+    Rafraichir();
 }
 
 void GrilleChaines::FixerComparaison(int colonne, Comparaison comparaison)
@@ -262,37 +336,50 @@ void GrilleChaines::CacherBulle()
     celluleBulle_ = {-1, -1};
 }
 
-bool GrilleChaines::viewportEvent(QEvent *evenement)
+bool GrilleChaines::TraiterEvenementVue(QTableView *vue, QEvent *evenement)
 {
-    if (evenement->type() == QEvent::ToolTip) {
+    switch (evenement->type()) {
+    case QEvent::ToolTip: {
         const auto *aide = static_cast<QHelpEvent *>(evenement);
-        const QModelIndex index = indexAt(aide->pos());
+        const QModelIndex index = vue->indexAt(aide->pos());
         if (index.isValid())
             MontrerAide(aide->globalPos(), index.column(), index.row() + 1);
         else
             CacherBulle();
         return true;
     }
-    if (evenement->type() == QEvent::Leave)
+    case QEvent::Leave:
         CacherBulle();
-    return QTableView::viewportEvent(evenement);
+        return false;
+    case QEvent::MouseButtonPress: {
+        CacherBulle();
+        const auto *souris = static_cast<QMouseEvent *>(evenement);
+        const QModelIndex index = vue->indexAt(souris->position().toPoint());
+        if (souris->button() == Qt::RightButton && index.isValid())
+            emit celluleCliqueeDroite(index.column(), index.row() + 1);
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const QModelIndex index = vue->indexAt(static_cast<QMouseEvent *>(evenement)->position().toPoint());
+        if (bulle_->isVisible() && (!index.isValid() || QPoint(index.column(), index.row() + 1) != celluleBulle_))
+            CacherBulle();
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
-void GrilleChaines::mousePressEvent(QMouseEvent *evenement)
+bool GrilleChaines::viewportEvent(QEvent *evenement)
 {
-    CacherBulle();
-    const QModelIndex index = indexAt(evenement->position().toPoint());
-    if (evenement->button() == Qt::RightButton && index.isValid())
-        emit celluleCliqueeDroite(index.column(), index.row() + 1);
-    QTableView::mousePressEvent(evenement);
+    return TraiterEvenementVue(this, evenement) || QTableView::viewportEvent(evenement);
 }
 
-void GrilleChaines::mouseMoveEvent(QMouseEvent *evenement)
+bool GrilleChaines::eventFilter(QObject *objet, QEvent *evenement)
 {
-    const QModelIndex index = indexAt(evenement->position().toPoint());
-    if (bulle_->isVisible() && (!index.isValid() || QPoint(index.column(), index.row() + 1) != celluleBulle_))
-        CacherBulle();
-    QTableView::mouseMoveEvent(evenement);
+    if (objet == colonnesFixes_->viewport() && TraiterEvenementVue(colonnesFixes_, evenement))
+        return true;
+    return QTableView::eventFilter(objet, evenement);
 }
 
 TableExport GrilleChaines::ContenuExport() const

@@ -1,6 +1,6 @@
 #pragma once
 // Grille de chaînes : une table de textes dont la rangée 0 est l'en-tête (fixe) et
-// les premières colonnes peuvent être fixes. Tri par clic sur l'en-tête (MAJ+clic
+// les premières colonnes peuvent être fixes (elles ne défilent pas horizontalement). Tri par clic sur l'en-tête (MAJ+clic
 // ajoute une clé secondaire), comparaison propre à une colonne, colonne numérotée
 // qui garde les rangs au tri, cellules de progression, dégradés, images dans les
 // textes (<IMG src="nom">), bulles et indices par cellule, exports.
@@ -28,6 +28,7 @@ class GrilleChaines : public QTableView {
     Q_OBJECT
 public:
     explicit GrilleChaines(QWidget *parent = nullptr);
+    ~GrilleChaines() override;
 
     // Dimensions (rangée d'en-tête comprise dans le nombre de rangées).
     void FixerTaille(int colonnes, int rangees);
@@ -100,6 +101,9 @@ public:
     // Montre la bulle de la cellule, ou sinon son indice, au point donné de l'écran.
     void MontrerAide(const QPoint &pointEcran, int colonne, int rangee);
 
+    // Redessine toute la grille (après un changement de ce que lisent les rappels).
+    void Rafraichir();
+
     // Contenu exportable : rangées et colonnes visibles, en-tête compris.
     TableExport ContenuExport() const;
 
@@ -119,14 +123,18 @@ signals:
 
 protected:
     bool viewportEvent(QEvent *evenement) override;
-    void mousePressEvent(QMouseEvent *evenement) override;
-    void mouseMoveEvent(QMouseEvent *evenement) override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+    void resizeEvent(QResizeEvent *evenement) override;
 
 private:
     void SynchroniserRangeesMasquees();
+    void PlacerColonnesFixes();
     void CacherBulle();
+    // Aide, clic droit et sortie de la souris sur une vue de la grille (elle-même ou ses colonnes fixes).
+    bool TraiterEvenementVue(QTableView *vue, QEvent *evenement);
 
     ModeleGrille *modele_;
+    QTableView *colonnesFixes_ = nullptr;  // posée sur le bord gauche, ne défile pas horizontalement
     QLabel *bulle_;
     QPoint celluleBulle_{-1, -1};
     ApparenceCellule apparenceNormale_;
