@@ -1,3 +1,4 @@
+#include "core/app/Configuration.h"
 #include "core/app/Echelle.h"
 #include "core/app/FichierIni.h"
 #include "core/app/FichiersTexte.h"
@@ -143,4 +144,30 @@ TEST(Echelle, TableDesEcrans)
     }
     EXPECT_EQ(AEchelle(26, 1.28), 33);
     EXPECT_EQ(AEchelle(21, 1.8), 37);
+}
+
+TEST(Configuration, DossierDuProgramme)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.path();
+    auto sansReglages = LireConfiguration(chemin);
+    ASSERT_FALSE(sansReglages.ok());
+    EXPECT_TRUE(sansReglages.erreur().contains("Reglages.ini"));
+
+    ASSERT_TRUE(EcrireTexte(dossier.filePath("Reglages.ini"), ReglagesComplets()).isEmpty());
+    auto config = LireConfiguration(chemin);
+    ASSERT_TRUE(config.ok()) << config.erreur().toStdString();
+    EXPECT_FALSE(config->BaseRecente);
+    EXPECT_EQ(config->MonnaieTexte, QString::fromUtf8("€"));
+    EXPECT_DOUBLE_EQ(config->EuroCalc1.Taux(), 6.55957);
+
+    ASSERT_TRUE(EcrireTexte(dossier.filePath("BaseRecente.txt"), "").isEmpty());
+    EXPECT_TRUE(LireConfiguration(chemin)->BaseRecente);
+
+    QString tauxPoint = ReglagesComplets();
+    tauxPoint.replace("6,55957", "6.55957");
+    ASSERT_TRUE(EcrireTexte(dossier.filePath("Reglages.ini"), tauxPoint).isEmpty());
+    const auto refus = LireConfiguration(chemin);
+    ASSERT_FALSE(refus.ok());
+    EXPECT_TRUE(refus.erreur().contains("TauxEuro")) << refus.erreur().toStdString();
 }
