@@ -35,9 +35,12 @@ std::optional<ChoixFichier> MontrerDialogueFichier(QWidget *parent, const Demand
 
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return std::nullopt;
-    const qsizetype index = filtres.indexOf(dialogue.selectedNameFilter());
-    return ChoixFichier{dialogue.selectedFiles().first(),
-                        index >= 0 ? static_cast<int>(index) + 1 : demande.indexFiltre};
+    // Le dialogue rend le filtre tel qu'il l'affiche : sans ses motifs ajoutés.
+    const QString choisi = dialogue.selectedNameFilter();
+    for (qsizetype i = 0; i < filtres.size(); ++i)
+        if (filtres[i] == choisi || filtres[i].left(filtres[i].lastIndexOf(QStringLiteral(" ("))) == choisi)
+            return ChoixFichier{dialogue.selectedFiles().first(), static_cast<int>(i) + 1};
+    return ChoixFichier{dialogue.selectedFiles().first(), demande.indexFiltre};
 }
 
 } // namespace
