@@ -12,8 +12,7 @@ HautBas::HautBas(QWidget *parent) : QWidget(parent), haut_(new QToolButton(this)
     disposition->setSpacing(0);
     for (QToolButton *bouton : {haut_, bas_}) {
         bouton->setAutoRepeat(true);
-        bouton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        bouton->setFixedWidth(18);
+        bouton->setFixedSize(18, 12);
         disposition->addWidget(bouton);
     }
     haut_->setArrowType(Qt::UpArrow);
