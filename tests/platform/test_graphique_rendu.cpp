@@ -177,3 +177,40 @@ TEST(Graphique, TexteDesMarques)
             EXPECT_EQ(serie.TexteMarque(i), c.attendus[i]) << i;
     }
 }
+
+// Les cas limites se dessinent sans planter ni boucler : aucun point, place minuscule,
+// valeurs toutes égales, valeurs énormes, bornes inversées par le programme.
+TEST(Graphique, RenduDesCasLimites)
+{
+    const auto rendre = [](Graphique &g) {
+        for (const QSize taille : {QSize(640, 400), QSize(12, 8)})
+            EXPECT_EQ(g.RendreImage(taille).size(), taille);
+        g.DefinirVue3D(true);
+        g.DefinirOrthogonale(false);
+        g.DefinirRotation(270);
+        g.DefinirElevation(270);
+        EXPECT_FALSE(g.RendreImage(QSize(640, 400)).isNull());
+    };
+    Graphique vide;
+    rendre(vide);
+    vide.AjouterSerie(QStringLiteral("vide"));
+    rendre(vide);
+
+    const struct {
+        double x1, y1, x2, y2;
+    } cas[] = {{5, 5, 5, 5}, {1e16, 0, 1e16 + 4, 1e300}, {-1e-300, -3, 1e-300, 3}};
+    for (const auto &c : cas) {
+        Graphique g;
+        Serie &serie = g.AjouterSerie(QStringLiteral("points"));
+        serie.DefinirMarquesVisibles(true);
+        g.AxeGauche().DefinirGraduationsMineures(4);
+        serie.Ajouter(c.x1, c.y1, QStringLiteral("a"));
+        serie.Ajouter(c.x2, c.y2, QStringLiteral("b"));
+        rendre(g);
+    }
+
+    Graphique inverse;
+    RemplirEssai(inverse);
+    inverse.AxeBas().DefinirBornes(59, 0);
+    rendre(inverse);
+}

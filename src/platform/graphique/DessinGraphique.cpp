@@ -46,7 +46,11 @@ std::vector<Graduation> GraduationsValeurs(BornesAxe b, double increment, double
         pas = PasSuivant(pas);
     std::vector<Graduation> graduations;
     const double tolerance = pas * 1e-9;
-    for (double v = std::ceil(bas / pas - 1e-9) * pas; v <= haut + tolerance; v += pas) {
+    const double premiere = std::ceil(bas / pas - 1e-9) * pas;
+    for (int k = 0; k <= MaxGraduations; ++k) {
+        const double v = premiere + k * pas;
+        if (v > haut + tolerance)
+            break;
         const double arrondie = std::abs(v) < tolerance ? 0 : v;
         graduations.push_back({arrondie, TexteValeurGraphique(arrondie)});
     }
@@ -69,11 +73,12 @@ void Graphique::Dessiner(QPainter &peintre, const DispositionGraphique &d) const
     DessinerMurs(peintre, d);
     DessinerAxe(peintre, d, axeGauche_);
     DessinerAxe(peintre, d, axeBas_);
+    DessinerTitres(peintre, d);
+    // Les points en dernier : un point non écrêté reste visible même hors du tracé.
     for (int s = NbSeries() - 1; s >= 0; --s) {
         DessinerSerie(peintre, d, s);
         DessinerMarques(peintre, d, s);
     }
-    DessinerTitres(peintre, d);
 }
 
 void Graphique::DessinerMurs(QPainter &peintre, const DispositionGraphique &d) const
@@ -150,12 +155,18 @@ void Graphique::DessinerAxe(QPainter &peintre, const DispositionGraphique &d, co
     }
 
     // Graduations mineures entre les principales (axe gradué en valeurs).
-    if (axe.graduations_ && axe.graduationsMineures_ > 0 && graduations.size() >= 2) {
+    if (axe.style_ == StyleLibelles::Valeurs && axe.graduations_ && axe.graduationsMineures_ > 0 &&
+        graduations.size() >= 2) {
         peintre.setPen(QPen(CouleurTraits, 1));
-        const double pas = (graduations[1].valeur - graduations[0].valeur) / (axe.graduationsMineures_ + 1);
+        const int parIntervalle = axe.graduationsMineures_ + 1;
+        const double pas = (graduations[1].valeur - graduations[0].valeur) / parIntervalle;
         const double bas = std::min(bornes.minimum, bornes.maximum), haut = std::max(bornes.minimum, bornes.maximum);
-        for (double v = graduations[0].valeur - pas * axe.graduationsMineures_; v <= haut; v += pas) {
-            if (v < bas)
+        // De l'intervalle avant la première graduation à celui après la dernière.
+        const double depart = graduations[0].valeur - parIntervalle * pas;
+        const int nombre = (static_cast<int>(graduations.size()) + 1) * parIntervalle;
+        for (int k = 1; k < nombre; ++k) {
+            const double v = depart + k * pas;
+            if (k % parIntervalle == 0 || v < bas || v > haut)
                 continue;
             const QPointF p = pied(position(v), 0);
             peintre.drawLine(p, horizontal ? p + QPointF(0, LongueurGraduation / 2)

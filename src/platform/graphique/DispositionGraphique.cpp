@@ -118,7 +118,12 @@ DispositionGraphique Graphique::CalculerDisposition(const QSizeF &taille) const
             largeurLibellesGauche =
                 std::max(largeurLibellesGauche, mesure.horizontalAdvance(premiere.PointNumero(i).etiquette));
     }
-    const double haut = Marge + titre_.size() * mesureTitre.height() + (titre_.isEmpty() ? 0 : Marge);
+    // Sous le titre, la place des marques des points du haut du tracé.
+    const bool marques = std::any_of(series_.begin(), series_.end(),
+                                     [](const auto &serie) { return serie->marquesVisibles_; });
+    const double hauteurMarques = marques ? QFontMetricsF(d.policeMarques).height() + 2 : 0;
+    const double haut = Marge + titre_.size() * mesureTitre.height() + (titre_.isEmpty() ? 0 : Marge) +
+                        hauteurMarques;
     const double gauche = Marge + (axeGauche_.titre_.isEmpty() ? 0 : mesure.height() + Marge) +
                           largeurLibellesGauche + Graduation + 4;
     const double basZone = Marge + (axeBas_.titre_.isEmpty() ? 0 : mesure.height() + Marge / 2) +
@@ -141,17 +146,15 @@ DispositionGraphique Graphique::CalculerDisposition(const QSizeF &taille) const
 
     // Marges des axes automatiques : les pointeurs et les marques restent dans le tracé.
     int demiLargeur = 0, demiHauteur = 0;
-    bool marques = false;
     for (const auto &serie : series_) {
         demiLargeur = std::max(demiLargeur, serie->demiLargeur_);
         demiHauteur = std::max(demiHauteur, serie->demiHauteur_);
-        marques = marques || serie->marquesVisibles_;
     }
     if (!axeBas_.vue_ && axeBas_.automatique_)
         d.bas = AvecMarges(d.bas, d.largeur, demiLargeur + 2, demiLargeur + 2);
     if (!axeGauche_.vue_ && axeGauche_.automatique_) {
         const double dessous = demiHauteur + 2;
-        const double dessus = dessous + (marques ? QFontMetricsF(d.policeMarques).height() + 2 : 0);
+        const double dessus = dessous + hauteurMarques;
         d.gauche = d.gaucheInverse ? AvecMarges(d.gauche, d.hauteur, dessus, dessous)
                                    : AvecMarges(d.gauche, d.hauteur, dessous, dessus);
     }
