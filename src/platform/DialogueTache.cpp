@@ -36,7 +36,10 @@ DialogueTache::DialogueTache(QWidget *parent) : QDialog(parent)
 
     labelInstruction_ = NouveauTexte("Instruction", this);
     QFont police = labelInstruction_->font();
-    police.setPointSizeF(police.pointSizeF() * 1.3);
+    if (police.pointSizeF() > 0)
+        police.setPointSizeF(police.pointSizeF() * 1.3);
+    else
+        police.setPixelSize(police.pixelSize() * 13 / 10);
     labelInstruction_->setFont(police);
     QPalette palette = labelInstruction_->palette();
     palette.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x99));

@@ -20,6 +20,8 @@ class LecteurSonsQt : public LecteurSons {
 public:
     LecteurSonsQt();
     ~LecteurSonsQt() override;
+    LecteurSonsQt(const LecteurSonsQt &) = delete;
+    LecteurSonsQt &operator=(const LecteurSonsQt &) = delete;
     void Jouer(const QUrl &son) override;
     bool Muet() const { return muet_; }
 

@@ -76,23 +76,23 @@ TEST(DialoguesFichiers, LeVraiDialogueOuvreSurSonDossierEtRemetLeDossierCourant)
         DemandeFichier::Sorte::Ouvrir, "Ouvrir l'historique", fichiers.path(), FiltreHistorique, 1, {}, {}};
     for (const bool confirme : {true, false}) {
         SCOPED_TRACE(confirme ? "confirmé" : "annulé");
-        const auto choix = PiloterModal<QFileDialog>([&] { return ChoisirFichier(nullptr, demande); },
-                                                     [&](QFileDialog &d) {
-                                                         EXPECT_EQ(d.windowTitle(), demande.titre);
-                                                         EXPECT_EQ(QDir(d.directory()), QDir(fichiers.path()));
-                                                         EXPECT_EQ(d.nameFilters(), FiltresQt(FiltreHistorique));
-                                                         // La description montrée est celle demandée.
-                                                         EXPECT_EQ(d.selectedNameFilter(), "Format Texte (*.txt)");
-                                                         d.selectNameFilter(d.nameFilters()[1]);
-                                                         // Un dialogue qui change de dossier courant.
-                                                         QDir::setCurrent(fichiers.path());
-                                                         if (confirme) {
-                                                             d.selectFile(cheminHtml);
-                                                             static_cast<QDialog &>(d).accept();
-                                                         } else {
-                                                             d.reject();
-                                                         }
-                                                     });
+        const auto repondre = [&](QFileDialog &d) {
+            EXPECT_EQ(d.windowTitle(), demande.titre);
+            EXPECT_EQ(QDir(d.directory()), QDir(fichiers.path()));
+            EXPECT_EQ(d.nameFilters(), FiltresQt(FiltreHistorique));
+            // La description montrée est celle demandée ; l'utilisateur prend le filtre 2.
+            EXPECT_EQ(d.selectedNameFilter(), "Format Texte (*.txt)");
+            d.selectNameFilter(d.nameFilters()[1]);
+            // Un dialogue qui change de dossier courant.
+            QDir::setCurrent(fichiers.path());
+            if (confirme) {
+                d.selectFile(cheminHtml);
+                static_cast<QDialog &>(d).accept();
+            } else {
+                d.reject();
+            }
+        };
+        const auto choix = PiloterModal<QFileDialog>([&] { return ChoisirFichier(nullptr, demande); }, repondre);
         EXPECT_EQ(QDir::current(), QDir(programme.path()));
         ASSERT_EQ(choix.has_value(), confirme);
         if (confirme) {
