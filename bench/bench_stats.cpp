@@ -5,6 +5,7 @@
 #include "core/stats/EcartsSuites.h"
 #include "core/stats/RecalculTables.h"
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <vector>
 
 namespace {
