@@ -65,7 +65,8 @@ struct TablesTirages {
     TablePositionsChances PositionsChances{};
     // Bit k du masque d'un tirage : le numéro k + 1 est dans ce tirage.
     std::array<std::uint64_t, CapaciteTirages> MasquesTirages{};
-    // Tirages de toute la base qui contiennent le numéro k + 1.
+    // Tirages de toute la base qui contiennent le numéro k + 1 : les tirages qui contiennent
+    // plusieurs numéros sont le ET de leurs ensembles (compte : EnsembleTirages::Compter).
     std::array<EnsembleTirages, NbNumeros> TiragesNumeros{};
 
     // Toute la base.

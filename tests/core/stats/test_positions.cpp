@@ -123,6 +123,11 @@ TEST(Positions, PairesEgalentLaReference)
                             if (ContientNumero(base.Tirages[listes[a][i]], b + 1))
                                 communs.push_back(listes[a][i]);
                         ASSERT_EQ(compte[b], communs.size()) << "b=" << b;
+                        // Sur toute la base, le même compte par les ensembles de tirages en bits.
+                        if (!intervalle && c == nb[a] && b > a) {
+                            ASSERT_EQ((tables.TiragesNumeros[a] & tables.TiragesNumeros[b]).Compter(),
+                                      int(communs.size()));
+                        }
                         ASSERT_EQ(travail.CoSorties[0][b], communs.size()) << "b=" << b;
                         for (std::size_t i = 0; i < communs.size(); ++i)
                             ASSERT_EQ(travail.ListesCoSorties[0][b][i], communs[i]) << "b=" << b;
