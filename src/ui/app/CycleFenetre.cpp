@@ -4,6 +4,7 @@
 
 #include "core/app/DecisionFermeture.h"
 #include "core/app/FichiersResultats.h"
+#include "core/stats/NumeroHasard.h"
 #include "core/stats/RecalculTables.h"
 
 #include <QCloseEvent>
@@ -54,6 +55,8 @@ void TKenoMainForm::FormShow()
     DateTimePickerChange();
     AfficherMode();
     RafraichirApresBase();
+    // L'historique d'un numéro sorti au moins une fois, tiré au hasard.
+    NumeroHistorique = TirerNumeroSorti(Tables.NbSorties, Hasard);
 }
 
 void TKenoMainForm::RafraichirApresBase()

@@ -2,6 +2,7 @@
 
 #include "core/app/BullesNumeros.h"
 #include "core/app/Echelle.h"
+#include "core/app/FichiersResultats.h"
 #include "platform/DialogueTache.h"
 #include "platform/Messagerie.h"
 #include "platform/Sons.h"
@@ -16,6 +17,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QPrinterInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -28,7 +31,6 @@
 #include <QTabWidget>
 #include <QToolTip>
 
-#include <cstdlib>
 #include <ctime>
 
 // Les ressources (images, sons, curseurs) sont compilées dans la bibliothèque statique.
@@ -99,9 +101,14 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
     static const std::vector<EtapeCreation> etapes = {
         {"dossier du programme, marqueur et réglages", &TKenoMainForm::LireReglages},
         {"échelle de l'écran", &TKenoMainForm::MettreAEchelle},
+        {"imprimante", &TKenoMainForm::DetecterImprimante},
+        {"bornes des recherches", &TKenoMainForm::LireFichierBornes},
         {"tables des tirages", &TKenoMainForm::ConstruireTablesTirages},
         {"onglet Résultats", &TKenoMainForm::InitialiserOngletResultats},
+        {"sons des gains", &TKenoMainForm::ChargerSons},
         {"curseurs", &TKenoMainForm::ChargerCurseurs},
+        {"dossiers des dialogues", &TKenoMainForm::FixerDossiersDialogues},
+        {"fenêtre agrandie", &TKenoMainForm::Maximiser},
         {"listes et capacités", &TKenoMainForm::InitialiserListes},
         {"générateur de hasard", &TKenoMainForm::AmorcerHasard},
     };
@@ -157,8 +164,37 @@ void TKenoMainForm::MettreAEchelle()
     QFont police = StatusBar1->font();
     police.setPointSize(std::max(1, AEchelle(8, Config.Echelle.FacteurZoom)));
     StatusBar1->setFont(police);
+}
+
+void TKenoMainForm::Maximiser()
+{
     if (Config.Echelle.Maximiser)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TKenoMainForm::DetecterImprimante() { ImprimantePresente = !QPrinterInfo::availablePrinters().isEmpty(); }
+
+void TKenoMainForm::LireFichierBornes()
+{
+    // Un fichier absent ou illisible laisse les bornes en mémoire, sans message.
+    QFile fichier(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc));
+    if (fichier.open(QIODevice::ReadOnly))
+        LireBornes(fichier.read(64 * 1024), Base.NbTirages, Bornes);
+}
+
+void TKenoMainForm::ChargerSons()
+{
+    SonGainPetit = QUrl("qrc:/sons/gain_petit.wav");
+    SonGainGros = QUrl("qrc:/sons/gain_gros.wav");
+    SonGainMoyen = QUrl("qrc:/sons/gain_moyen.wav");
+}
+
+void TKenoMainForm::FixerDossiersDialogues()
+{
+    const QDir dossier(Config.RepertoireProgramme);
+    Dossiers = {dossier.filePath(DossierGrilles), dossier.filePath(DossierSelections),
+                dossier.filePath(DossierListes),  dossier.filePath(DossierSystemes),
+                dossier.path(),                   dossier.filePath(FichierAide)};
 }
 
 void TKenoMainForm::InitialiserListes() { Config.CapaciteListe = CapaciteListeDefaut; }
@@ -166,10 +202,12 @@ void TKenoMainForm::InitialiserListes() { Config.CapaciteListe = CapaciteListeDe
 void TKenoMainForm::ChargerCurseurs()
 {
     // Curseurs 30 à 38 ; la zone du numéro de tirage prend le 31.
-    EditTirGlob->setCursor(QCursor(QPixmap(":/curseurs/curseur31.png"), 1, 1));
+    for (int i = 0; i < 9; ++i)
+        Curseurs[i] = QCursor(QPixmap(QStringLiteral(":/curseurs/curseur%1.png").arg(30 + i)), 1, 1);
+    EditTirGlob->setCursor(Curseurs[31 - 30]);
 }
 
-void TKenoMainForm::AmorcerHasard() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
+void TKenoMainForm::AmorcerHasard() { Hasard.seed(static_cast<std::uint32_t>(std::time(nullptr))); }
 
 bool TKenoMainForm::TraitementPossible()
 {

@@ -6,12 +6,17 @@
 #include "core/app/NavigationResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "core/app/Tirages.h"
+#include "core/search/BornesRecherche.h"
 #include "core/stats/TablesTirages.h"
 #include "platform/TMainFormC.h"
+
+#include <QCursor>
+#include <QUrl>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 class Bulle;
@@ -21,6 +26,7 @@ class HautBas;
 class LecteurSons;
 class Messagerie;
 class QComboBox;
+class QCursor;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -113,6 +119,16 @@ public:
     bool RedemarrageDemande = false;
     bool FermetureDemandee = false;
     int ChiffresJoker[7] = {};
+    BornesRecherche Bornes;         // bornes des recherches (COMBCALC.INI)
+    int NumeroHistorique = 0;       // numéro dont l'onglet « Historiques » montre l'histoire
+    std::mt19937 Hasard;            // grilles au hasard, numéro de l'historique
+    bool ImprimantePresente = false;
+    // Sons des gains, curseurs 30 à 38, dossiers de départ des dialogues de fichiers.
+    QUrl SonGainPetit, SonGainMoyen, SonGainGros;
+    std::array<QCursor, 9> Curseurs;
+    struct DossiersDialogues {
+        QString Grilles, Selections, Listes, Systemes, Historique, Aide;
+    } Dossiers;
     int NbGrillesChoix = 0;  // grilles du choix libre (sauvegardées à la fermeture)
 
     // --- Contrôles.
@@ -178,10 +194,15 @@ private:
     // Étapes de création du sous-système principal.
     void LireReglages();
     void MettreAEchelle();
+    void DetecterImprimante();
+    void LireFichierBornes();
     void ConstruireTablesTirages();
     void InitialiserOngletResultats();
-    void InitialiserListes();
+    void ChargerSons();
     void ChargerCurseurs();
+    void FixerDossiersDialogues();
+    void Maximiser();
+    void InitialiserListes();
     void AmorcerHasard();
 
     std::unique_ptr<Messagerie> messagerie_;
