@@ -233,6 +233,8 @@ bool TKenoMainForm::eventFilter(QObject *objet, QEvent *evenement)
     // Bulles « court|long » : la partie courte en info-bulle, la longue dans la barre d'état.
     if (objet == EditTirGlob && FiltrerEditTirGlob(evenement))
         return true;
+    if (objet == RxLabelMode)
+        FiltrerRxLabelMode(evenement);
     if (evenement->type() == QEvent::ToolTip && objet->isWidgetType()) {
         auto *controle = static_cast<QWidget *>(objet);
         if (controle->window() == this && controle->toolTip().contains('|')) {

@@ -188,6 +188,7 @@ private:
     void MontrerTirage(int n);
     void AfficherEtatNavigation();
     bool FiltrerEditTirGlob(QEvent *evenement);
+    void FiltrerRxLabelMode(QEvent *evenement);
     QTableWidget *GrilleRapportsVisible() const;
     void AppliquerAspect(int controle, AspectBouton aspect);
 
