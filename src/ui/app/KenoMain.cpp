@@ -146,7 +146,7 @@ void TKenoMainForm::CreerDialogues()
 
 void TKenoMainForm::LireReglages()
 {
-    auto config = LireConfiguration(QDir::currentPath());
+    auto config = LireConfiguration(RepertoireCourant());
     if (!config)
         throw EchecCreation{config.erreur()};
     Config = std::move(config).valeur();
