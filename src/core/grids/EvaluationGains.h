@@ -40,7 +40,7 @@ double RapportRang(const BaseTirages &base, int p, int rang);
 
 // Cumul d'une grille sur la plage : gagnants et montants par rang (indice 0 = rang 1).
 struct BilanRangs {
-    std::array<double, NbRangsPremierTirage> Gagnants{};
+    std::array<std::int64_t, NbRangsPremierTirage> Gagnants{};
     std::array<double, NbRangsPremierTirage> Montants{};
 };
 struct BilanGrille {

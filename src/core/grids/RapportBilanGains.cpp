@@ -2,10 +2,14 @@
 
 namespace {
 
+// Taille approchée du texte : en-tête et bloc d'une grille (une quarantaine de lignes au plus).
+constexpr qsizetype CaracteresEntete = 512;
+constexpr qsizetype CaracteresParGrille = 1100;
+
 void LignesRangs(RedactionGains &r, const BilanRangs &rangs, int nbRangs, QString (*libelle)(int))
 {
     for (int rang = 1; rang <= nbRangs; ++rang)
-        r << libelle(rang) << TexteFlux(rangs.Gagnants[rang - 1]) << QStringLiteral(" fois ; gain= ")
+        r << libelle(rang) << QString::number(rangs.Gagnants[rang - 1]) << QStringLiteral(" fois ; gain= ")
           << FormatMontant(rangs.Montants[rang - 1]) << r.Queue() << QStringLiteral("\n");
 }
 
@@ -22,6 +26,7 @@ QString TexteBilanGains(const QString &titre, const ListeGrilles &grilles, const
                         const ReglagesMonnaie &monnaie)
 {
     RedactionGains r(monnaie);
+    r.Reserver(CaracteresEntete + static_cast<qsizetype>(grilles.size()) * CaracteresParGrille);
     const bool euro = EstEuro(monnaie.MonnaieTexte);
     const QString queue = euro ? QStringLiteral(" Euros") : ' ' + monnaie.MonnaieTexte;
     r << titre << QStringLiteral("\n\n\n\n")

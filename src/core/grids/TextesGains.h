@@ -28,6 +28,8 @@ class RedactionGains {
 public:
     explicit RedactionGains(const ReglagesMonnaie &reglages);
 
+    // Réserve la place d'un long rapport d'un coup (évite les recopies en cours de route).
+    void Reserver(qsizetype caracteres) { texte_.reserve(caracteres); }
     RedactionGains &operator<<(const QString &morceau);
     RedactionGains &operator<<(int entier);
     const QString &Texte() const { return texte_; }
