@@ -115,6 +115,23 @@ TEST(RapportsGains, InvestissementCompteChaqueJeuUneFois)
     EXPECT_EQ(CalculerBilan(base, {simple}, -5, 1000).JoursPremierTirage, 50);
 }
 
+TEST(RapportsGains, PlagesParticulieres)
+{
+    BaseTirages base = BaseCompilee();
+    // Que des seconds tirages : le détail passe directement à l'option second tirage.
+    EXPECT_TRUE(Bilan(base, {G1}, 2, 2, Euros)
+                    .contains(QStringLiteral("Détail des rangs de gain :\nOption 2nd Tirage :\n")));
+    // Que des premiers tirages : pas de section du second tirage.
+    EXPECT_FALSE(Bilan(base, {G1}, 1, 1, Euros).contains(QStringLiteral("Option 2nd Tirage")));
+    // Un tirage daté d'après le 4 novembre 2019 sans marque 1 ou 2 ne compte nulle part.
+    base.Tirages[0].TirageDuJour = 0;
+    const BilanGains bilan = CalculerBilan(base, {G1}, 1, 1);
+    EXPECT_FALSE(bilan.AvecPremierTirage);
+    EXPECT_FALSE(bilan.AvecSecondTirage);
+    EXPECT_EQ(Investissement(G1, bilan), 0.0);
+    EXPECT_EQ(bilan.Grilles[0].Total(), 0.0);
+}
+
 TEST(RapportsGains, MiseDuSecondTirageSeulementSansPremierTirage)
 {
     BaseTirages base = BaseCompilee();
