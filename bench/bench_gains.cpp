@@ -15,7 +15,8 @@ namespace {
 // plus quelques grilles de quatre numéros sans chance.
 ListeGrilles GrillesMelees()
 {
-    const std::pair<int, int> formes[] = {{5, 1}, {5, 3}, {6, 2}, {7, 1}, {7, 8}, {8, 3}, {9, 1}, {5, 10}, {4, 0}};
+    const std::pair<int, int> formes[] = {{5, 1}, {5, 3}, {6, 2},  {7, 1}, {7, 8},
+                                          {8, 3}, {9, 1}, {5, 10}, {4, 0}};
     std::mt19937 generateur(2023);
     ListeGrilles grilles;
     for (int i = 0; i < CapaciteGrilles; ++i) {

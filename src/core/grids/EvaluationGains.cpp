@@ -30,21 +30,31 @@ void Ajouter(BilanRangs &bilan, const ResultatGrille &resultat, const BaseTirage
 // couvertes, aucune ligne ne s'applique.
 bool CleValide(const TGrille &grille, const ResultatGrille &resultat)
 {
-    return resultat.NumerosTrouves <= 5 && resultat.ChancesTrouvees <= 1 && grille.NbNumeros() <= MaxNumerosTarif &&
-           grille.NbChances() <= MaxChancesTarif;
+    return resultat.NumerosTrouves <= 5 && resultat.ChancesTrouvees <= 1 &&
+           grille.NbNumeros() <= MaxNumerosTarif && grille.NbChances() <= MaxChancesTarif;
 }
 
 } // namespace
 
-bool EstPremierTirage(const TTirage &tirage) { return tirage.Date < DateSecondTirage || tirage.TirageDuJour == 1; }
+bool EstPremierTirage(const TTirage &tirage)
+{
+    return tirage.Date < DateSecondTirage || tirage.TirageDuJour == 1;
+}
 
-bool EstSecondTirage(const TTirage &tirage) { return tirage.Date >= DateSecondTirage && tirage.TirageDuJour == 2; }
+bool EstSecondTirage(const TTirage &tirage)
+{
+    return tirage.Date >= DateSecondTirage && tirage.TirageDuJour == 2;
+}
 
-bool EstGrilleQuatreNumeros(const TGrille &grille) { return grille.NbNumeros() == 4 && grille.NbChances() == 0; }
+bool EstGrilleQuatreNumeros(const TGrille &grille)
+{
+    return grille.NbNumeros() == 4 && grille.NbChances() == 0;
+}
 
 bool NumeroSorti(int numero, const TTirage &tirage)
 {
-    return std::find(std::begin(tirage.Numeros), std::end(tirage.Numeros), numero) != std::end(tirage.Numeros);
+    return std::find(std::begin(tirage.Numeros), std::end(tirage.Numeros), numero) !=
+           std::end(tirage.Numeros);
 }
 
 int NumerosTrouves(const TGrille &grille, const TTirage &tirage)
@@ -102,7 +112,10 @@ ResultatGrille EvaluerSecondTirage(const TGrille &grille, const TTirage &tirage)
     return resultat;
 }
 
-double RapportRang(const BaseTirages &base, int p, int rang) { return base.Rapports[p - 1].Rangs[rang - 1].Rapport; }
+double RapportRang(const BaseTirages &base, int p, int rang)
+{
+    return base.Rapports[p - 1].Rangs[rang - 1].Rapport;
+}
 
 double BilanGrille::Total() const
 {
@@ -114,11 +127,13 @@ double BilanGrille::Total() const
     return total;
 }
 
-void CumulerGainsTirage(const BaseTirages &base, const ListeGrilles &grilles, int p, std::vector<BilanGrille> &bilans)
+void CumulerGainsTirage(const BaseTirages &base, const ListeGrilles &grilles, int p,
+                        std::vector<BilanGrille> &bilans)
 {
     const TTirage &tirage = base.Tirages[p - 1];
     for (std::size_t i = 0; i < grilles.size(); ++i)
-        Ajouter(bilans[i].PremierTirage, EvaluerPremierTirage(grilles[i], tirage), base, p, NbRangsPremierTirage);
+        Ajouter(bilans[i].PremierTirage, EvaluerPremierTirage(grilles[i], tirage), base, p,
+                NbRangsPremierTirage);
 }
 
 void CumulerGains2ndTirage(const BaseTirages &base, const ListeGrilles &grilles, int p,
@@ -127,7 +142,8 @@ void CumulerGains2ndTirage(const BaseTirages &base, const ListeGrilles &grilles,
     const TTirage &tirage = base.Tirages[p - 1];
     for (std::size_t i = 0; i < grilles.size(); ++i)
         if (JoueSecondTirage(grilles[i]))
-            Ajouter(bilans[i].SecondTirage, EvaluerSecondTirage(grilles[i], tirage), base, p, NbRangsSecondTirage);
+            Ajouter(bilans[i].SecondTirage, EvaluerSecondTirage(grilles[i], tirage), base, p,
+                    NbRangsSecondTirage);
 }
 
 BilanGains CalculerBilan(const BaseTirages &base, const ListeGrilles &grilles, int premier, int dernier)
@@ -149,8 +165,8 @@ BilanGains CalculerBilan(const BaseTirages &base, const ListeGrilles &grilles, i
         }
     }
     bilan.JoursPremierTirage = static_cast<int>(joursPremier.size());
-    bilan.JoursSecondTirageSeul = static_cast<int>(
-        std::count_if(joursSecond.begin(), joursSecond.end(), [&](int jour) { return !joursPremier.contains(jour); }));
+    bilan.JoursSecondTirageSeul = static_cast<int>(std::count_if(
+        joursSecond.begin(), joursSecond.end(), [&](int jour) { return !joursPremier.contains(jour); }));
     return bilan;
 }
 

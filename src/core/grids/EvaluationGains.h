@@ -45,22 +45,23 @@ struct BilanRangs {
 };
 struct BilanGrille {
     BilanRangs PremierTirage;
-    BilanRangs SecondTirage;  // rangs 1 à 4
+    BilanRangs SecondTirage; // rangs 1 à 4
     double Total() const;
 };
 
 // Ajoute à chaque grille ce qu'elle gagne au tirage à la position p (1 à NbTirages).
-void CumulerGainsTirage(const BaseTirages &base, const ListeGrilles &grilles, int p, std::vector<BilanGrille> &bilans);
+void CumulerGainsTirage(const BaseTirages &base, const ListeGrilles &grilles, int p,
+                        std::vector<BilanGrille> &bilans);
 // Idem au second tirage, pour les grilles qui le jouent.
 void CumulerGains2ndTirage(const BaseTirages &base, const ListeGrilles &grilles, int p,
                            std::vector<BilanGrille> &bilans);
 
 struct BilanGains {
-    std::vector<BilanGrille> Grilles;  // une par grille, dans l'ordre de la liste
-    bool AvecPremierTirage = false;    // la plage tient au moins un premier tirage
+    std::vector<BilanGrille> Grilles; // une par grille, dans l'ordre de la liste
+    bool AvecPremierTirage = false;   // la plage tient au moins un premier tirage
     bool AvecSecondTirage = false;
-    int JoursPremierTirage = 0;        // jours dont la plage tient le premier tirage
-    int JoursSecondTirageSeul = 0;     // jours dont la plage ne tient que le second tirage
+    int JoursPremierTirage = 0;    // jours dont la plage tient le premier tirage
+    int JoursSecondTirageSeul = 0; // jours dont la plage ne tient que le second tirage
 };
 
 // Bilan des grilles sur les tirages premier..dernier (positions de 1 à NbTirages,

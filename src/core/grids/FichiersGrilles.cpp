@@ -185,8 +185,8 @@ template <typename T> Resultat<T> AvecNomFichier(Resultat<T> resultat, const QSt
 {
     if (resultat)
         return resultat;
-    return Resultat<T>::Erreur(
-        QStringLiteral("Le fichier « %1 » n'est pas valide : %2.").arg(QFileInfo(chemin).fileName(), resultat.erreur()));
+    return Resultat<T>::Erreur(QStringLiteral("Le fichier « %1 » n'est pas valide : %2.")
+                                   .arg(QFileInfo(chemin).fileName(), resultat.erreur()));
 }
 
 } // namespace
@@ -202,7 +202,7 @@ QByteArray EcrireGrilles(const ListeGrilles &grilles)
             octets += QByteArray::number(numero) + ' ';
         octets += QByteArray::number(g.NbChances());
         if (g.Chances.empty()) {
-            octets += ' ';  // sans chance : pas de fin de ligne, la grille suivante continue la ligne
+            octets += ' '; // sans chance : pas de fin de ligne, la grille suivante continue la ligne
             continue;
         }
         for (const int chance : g.Chances)
@@ -223,7 +223,10 @@ QByteArray EcrireJokers(const std::vector<TJoker> &jokers)
     return octets;
 }
 
-QByteArray EcrireRecu(const ContenuRecu &recu) { return EcrireGrilles(recu.Grilles) + EcrireJokers(recu.Jokers); }
+QByteArray EcrireRecu(const ContenuRecu &recu)
+{
+    return EcrireGrilles(recu.Grilles) + EcrireJokers(recu.Jokers);
+}
 
 Resultat<ListeGrilles> LireGrilles(const QByteArray &octets)
 {
@@ -249,7 +252,10 @@ QString EnregistrerGrilles(const QString &chemin, const ListeGrilles &grilles)
     return EcrireOctets(chemin, EcrireGrilles(grilles));
 }
 
-QString EnregistrerRecu(const QString &chemin, const ContenuRecu &recu) { return EcrireOctets(chemin, EcrireRecu(recu)); }
+QString EnregistrerRecu(const QString &chemin, const ContenuRecu &recu)
+{
+    return EcrireOctets(chemin, EcrireRecu(recu));
+}
 
 Resultat<ListeGrilles> ChargerGrilles(const QString &chemin)
 {

@@ -44,7 +44,7 @@ ResultatJoker EvaluerJoker(const TJoker &joker, const ChiffresJokerTirage &tirag
     ResultatJoker resultat;
     int &gauche = resultat.Gauche.Longueur;
     int &droite = resultat.Droite.Longueur;
-    int toleranceGauche = -1;  // position tolérée, de 0 à 6
+    int toleranceGauche = -1; // position tolérée, de 0 à 6
     int toleranceDroite = -1;
 
     while (gauche < 7 && joue[gauche] == tirage[gauche])
@@ -105,8 +105,9 @@ double VerifierGainsJoker(const std::vector<TJoker> &jokers, const ChiffresJoker
         if (r.Droite.Longueur > 0)
             redaction << tete << LigneSerie(r.Droite, r.MontantDroite, false, monnaie);
         if (r.Gauche.Longueur > 0 && r.Droite.Longueur > 0)
-            redaction << tete << QStringLiteral(" Vous gagnez ") << FormatMontant(r.MontantGauche + r.MontantDroite)
-                      << redaction.Queue() << QStringLiteral(" au total pour ce numéro\n");
+            redaction << tete << QStringLiteral(" Vous gagnez ")
+                      << FormatMontant(r.MontantGauche + r.MontantDroite) << redaction.Queue()
+                      << QStringLiteral(" au total pour ce numéro\n");
         totalGagne += r.MontantGauche + r.MontantDroite;
         gagnant = gagnant || r.Gauche.Longueur > 0 || r.Droite.Longueur > 0;
     }
@@ -114,12 +115,14 @@ double VerifierGainsJoker(const std::vector<TJoker> &jokers, const ChiffresJoker
     const QString queue = redaction.Queue();
     if (!gagnant)
         redaction << QStringLiteral("Perdu...\n");
-    redaction << (totalGagne == 0.0 ? QStringLiteral("Gain= 0") : QStringLiteral("Gain=") + FormatMontant(totalGagne))
+    redaction << (totalGagne == 0.0 ? QStringLiteral("Gain= 0")
+                                    : QStringLiteral("Gain=") + FormatMontant(totalGagne))
               << queue << QStringLiteral(" , Mise totale=") << FormatMontant(miseTotale) << queue
               << QStringLiteral(" donc ");
     const double net = totalGagne - miseTotale;
     redaction.Convertir(net < 0 ? -net : net);
-    redaction << (net < 0 ? QStringLiteral("Perte=") : QStringLiteral("Gain=")) << FormatMontant(net < 0 ? -net : net)
-              << queue << QStringLiteral(" (") << FormatMontant(redaction.Francs()) << QStringLiteral(" F)\n\n");
+    redaction << (net < 0 ? QStringLiteral("Perte=") : QStringLiteral("Gain="))
+              << FormatMontant(net < 0 ? -net : net) << queue << QStringLiteral(" (")
+              << FormatMontant(redaction.Francs()) << QStringLiteral(" F)\n\n");
     return totalGagne;
 }

@@ -11,17 +11,17 @@
 inline constexpr int GainsJoker[8] = {0, 1, 5, 50, 500, 2500, 25000, 250000};
 inline constexpr double GainsJokerPlusOuMoins1[8] = {0, 1, 1.5, 6, 60, 600, 3000, 30000};
 
-using ChiffresJokerTirage = std::array<int, 7>;  // le plus fort en premier
+using ChiffresJokerTirage = std::array<int, 7>; // le plus fort en premier
 
 // Série de chiffres trouvés depuis un bout du numéro.
 struct SerieJoker {
     int Longueur = 0;
-    bool Tolerance = false;  // un chiffre à un pas près (« +ou-1 ») fait partie de la série
+    bool Tolerance = false; // un chiffre à un pas près (« +ou-1 ») fait partie de la série
 };
 
 struct ResultatJoker {
-    SerieJoker Gauche;  // depuis le premier chiffre
-    SerieJoker Droite;  // depuis le dernier chiffre
+    SerieJoker Gauche; // depuis le premier chiffre
+    SerieJoker Droite; // depuis le dernier chiffre
     double MontantGauche = 0.0;
     double MontantDroite = 0.0;
 };

@@ -15,7 +15,8 @@ double MiseGrille(int n, int m, bool optionSecondTirage)
 TGrille ConstruireGrille(std::vector<int> numeros, std::vector<int> chances, bool optionSecondTirage)
 {
     TGrille grille;
-    grille.Mise = MiseGrille(static_cast<int>(numeros.size()), static_cast<int>(chances.size()), optionSecondTirage);
+    grille.Mise =
+        MiseGrille(static_cast<int>(numeros.size()), static_cast<int>(chances.size()), optionSecondTirage);
     grille.Numeros = std::move(numeros);
     grille.Chances = std::move(chances);
     return grille;
@@ -26,7 +27,10 @@ bool JoueSecondTirage(const TGrille &grille)
     return grille.Mise != TarifsGrilles(grille.NbNumeros(), grille.NbChances());
 }
 
-bool MemesNumeros(const TGrille &a, const TGrille &b) { return a.Numeros == b.Numeros && a.Chances == b.Chances; }
+bool MemesNumeros(const TGrille &a, const TGrille &b)
+{
+    return a.Numeros == b.Numeros && a.Chances == b.Chances;
+}
 
 int ChercherGrille(const ListeGrilles &grillesChoix, const TGrille &grille)
 {

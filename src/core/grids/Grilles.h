@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-constexpr int CapaciteGrilles = 9999;  // une liste ne dépasse jamais 9999 grilles
+constexpr int CapaciteGrilles = 9999; // une liste ne dépasse jamais 9999 grilles
 constexpr int CapaciteJokers = 9999;
-constexpr double SupplementSecondTirage = 0.80;  // par grille simple
+constexpr double SupplementSecondTirage = 0.80; // par grille simple
 
 // Une grille : la mise, les numéros (1..49) et les numéros chance (1..10), dans
 // l'ordre où ils ont été saisis ou écrits. La grille vide (mise 0, aucun numéro,
@@ -34,7 +34,7 @@ struct TJoker {
 
     bool PlusOuMoins1() const { return Option >= 3; }
     int MiseUnitaire() const { return Option < 3 ? Option : Option - 2; }  // 1 ou 2 euros
-    int MisePayee() const { return Option < 3 ? Option : 2 * Option - 4; }  // « +ou-1 » double la mise
+    int MisePayee() const { return Option < 3 ? Option : 2 * Option - 4; } // « +ou-1 » double la mise
     bool operator==(const TJoker &) const = default;
 };
 

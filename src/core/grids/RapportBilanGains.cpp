@@ -17,7 +17,8 @@ void LignesRangs(RedactionGains &r, const BilanRangs &rangs, int nbRangs, QStrin
 QString MontantConverti(RedactionGains &r, double montant, const QString &queue)
 {
     r.Convertir(montant);
-    return FormatMontant(r.Euros()) + queue + QStringLiteral("  (") + FormatMontant(r.Francs()) + QStringLiteral(" F)");
+    return FormatMontant(r.Euros()) + queue + QStringLiteral("  (") + FormatMontant(r.Francs()) +
+           QStringLiteral(" F)");
 }
 
 } // namespace
@@ -43,7 +44,8 @@ QString TexteBilanGains(const QString &titre, const ListeGrilles &grilles, const
         const QString investissement = MontantConverti(r, Investissement(grille, bilan), queue);
         investissementTotal += r.Euros();
         r << QStringLiteral("Pour ") << TexteReel(grille.Mise) << queue
-          << QStringLiteral(" sur toute la période; Investissement= ") << investissement << QStringLiteral("\n");
+          << QStringLiteral(" sur toute la période; Investissement= ") << investissement
+          << QStringLiteral("\n");
 
         r << QStringLiteral("\nDétail des rangs de gain :\n");
         if (bilan.AvecPremierTirage)
@@ -64,7 +66,8 @@ QString TexteBilanGains(const QString &titre, const ListeGrilles &grilles, const
     if (grilles.size() > 1) {
         r << QStringLiteral("\nInvestissement total pour toutes les grilles = ")
           << MontantConverti(r, investissementTotal, queue) << QStringLiteral("\n\n\n")
-          << QStringLiteral("Cumul des gains de toutes les grilles = ") << MontantConverti(r, gainsTotaux, queue);
+          << QStringLiteral("Cumul des gains de toutes les grilles = ")
+          << MontantConverti(r, gainsTotaux, queue);
     }
     return r.Texte();
 }

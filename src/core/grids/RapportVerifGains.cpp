@@ -19,14 +19,15 @@ void LigneNumerosSortis(RedactionGains &r, const TGrille &grille, int i, const T
         ++trouves;
     }
     if (trouves > 0)
-        r << QStringLiteral("soit ") << trouves << QStringLiteral(" sur ") << grille.NbNumeros() << QStringLiteral("; ");
+        r << QStringLiteral("soit ") << trouves << QStringLiteral(" sur ") << grille.NbNumeros()
+          << QStringLiteral("; ");
     else
         r << QStringLiteral("Aucun; ");
 }
 
 // Rangs gagnés listés un par ligne, puis le cumul de la grille ; rend ses gains.
-double LignesRangs(RedactionGains &r, const ResultatGrille &resultat, const BaseTirages &base, int p, int nbRangs,
-                   QString (*libelle)(int))
+double LignesRangs(RedactionGains &r, const ResultatGrille &resultat, const BaseTirages &base, int p,
+                   int nbRangs, QString (*libelle)(int))
 {
     double gains = 0.0;
     r << QStringLiteral("BRAVO!! Vous gagnez pour les rangs suivants:\n");
@@ -36,15 +37,16 @@ double LignesRangs(RedactionGains &r, const ResultatGrille &resultat, const Base
             continue;
         const double montant = nombre * RapportRang(base, p, rang);
         gains += montant;
-        r << libelle(rang) << nombre << QStringLiteral(" fois; soit la somme de ") << r.Groupe(montant) << "\n";
+        r << libelle(rang) << nombre << QStringLiteral(" fois; soit la somme de ") << r.Groupe(montant)
+          << "\n";
     }
     r << QStringLiteral("Soit la somme cumulative de ") << r.Groupe(gains) << FinGrille;
     return gains;
 }
 
 // Contrôle d'une grille contre un premier tirage.
-void VerifierGrillePremierTirage(RedactionGains &r, const BaseTirages &base, const TGrille &grille, int i, int p,
-                                 TotauxVerif &totaux)
+void VerifierGrillePremierTirage(RedactionGains &r, const BaseTirages &base, const TGrille &grille, int i,
+                                 int p, TotauxVerif &totaux)
 {
     const TTirage &tirage = base.Tirages[p - 1];
     const ResultatGrille resultat = EvaluerPremierTirage(grille, tirage);
@@ -54,8 +56,8 @@ void VerifierGrillePremierTirage(RedactionGains &r, const BaseTirages &base, con
         if (chance == tirage.Chance)
             r << chance << QStringLiteral("  ");
     if (resultat.ChancesTrouvees > 0)
-        r << QStringLiteral("soit ") << resultat.ChancesTrouvees << QStringLiteral(" sur ") << grille.NbChances()
-          << QStringLiteral("; \n");
+        r << QStringLiteral("soit ") << resultat.ChancesTrouvees << QStringLiteral(" sur ")
+          << grille.NbChances() << QStringLiteral("; \n");
     else
         r << QStringLiteral("Aucunes; \n");
     totaux.Mises += grille.Mise;
@@ -80,11 +82,12 @@ void VerifierGrillePremierTirage(RedactionGains &r, const BaseTirages &base, con
     if (gains == 0.0)
         r << QStringLiteral("perdu...") << FinGrille;
     else
-        r << QStringLiteral("BRAVO!! Vous gagnez pour cette grille un total de ") << r.Groupe(gains) << FinGrille;
+        r << QStringLiteral("BRAVO!! Vous gagnez pour cette grille un total de ") << r.Groupe(gains)
+          << FinGrille;
 }
 
-void VerifierGrilleSecondTirage(RedactionGains &r, const BaseTirages &base, const TGrille &grille, int i, int p,
-                                TotauxVerif &totaux)
+void VerifierGrilleSecondTirage(RedactionGains &r, const BaseTirages &base, const TGrille &grille, int i,
+                                int p, TotauxVerif &totaux)
 {
     const ResultatGrille resultat = EvaluerSecondTirage(grille, base.Tirages[p - 1]);
     LigneNumerosSortis(r, grille, i, base.Tirages[p - 1]);
@@ -106,19 +109,20 @@ void Recapitulatif(RedactionGains &r, const TotauxVerif &totaux)
     const double ecart = difference < 0 ? -difference : difference;
     r.Convertir(ecart);
     r << (difference < 0 ? QStringLiteral("Perte effective= ") : QStringLiteral("Gain effectif= "))
-      << FormatMontant(ecart) << queue << QStringLiteral(" (") << FormatMontant(r.Francs()) << QStringLiteral(" F)")
-      << FinGrille;
+      << FormatMontant(ecart) << queue << QStringLiteral(" (") << FormatMontant(r.Francs())
+      << QStringLiteral(" F)") << FinGrille;
 }
 
 void EnteteTirage(RedactionGains &r, const QString &titre, int p, const QString &dateTexte)
 {
-    r << QStringLiteral("\n") << titre << p << QStringLiteral(" du ") << dateTexte << QStringLiteral(" :\n\n");
+    r << QStringLiteral("\n") << titre << p << QStringLiteral(" du ") << dateTexte
+      << QStringLiteral(" :\n\n");
 }
 
 } // namespace
 
-TotauxVerif VerifierGainsTirage(const BaseTirages &base, const ListeGrilles &grilles, int p, const QString &dateTexte,
-                                RedactionGains &redaction)
+TotauxVerif VerifierGainsTirage(const BaseTirages &base, const ListeGrilles &grilles, int p,
+                                const QString &dateTexte, RedactionGains &redaction)
 {
     TotauxVerif totaux;
     EnteteTirage(redaction, QStringLiteral("Tirage n°"), p, dateTexte);
@@ -158,7 +162,7 @@ TotauxVerif VerifierGainsTiragesJour(const BaseTirages &base, const ListeGrilles
                           << QStringLiteral(" non participante...") << FinGrille;
                 continue;
             }
-            if (q1 == 0)  // sinon la mise du jour est déjà comptée au premier tirage
+            if (q1 == 0) // sinon la mise du jour est déjà comptée au premier tirage
                 totaux.Mises += grilles[i].Mise;
             VerifierGrilleSecondTirage(redaction, base, grilles[i], static_cast<int>(i), q2, totaux);
         }
@@ -171,7 +175,8 @@ Resultat<QString> TexteVerifGains(const DemandeVerifGains &demande)
 {
     const BaseTirages &base = *demande.Base;
     if (demande.Position < 1 || demande.Position > base.NbTirages)
-        return Resultat<QString>::Erreur(QStringLiteral("Il faut d'abord sélectionner un tirage en mémoire..."));
+        return Resultat<QString>::Erreur(
+            QStringLiteral("Il faut d'abord sélectionner un tirage en mémoire..."));
     RedactionGains redaction(demande.Monnaie);
     const std::vector<TJoker> &jokers = *demande.Jokers;
     redaction << TexteGrillesVerif(*demande.Grilles, demande.Monnaie.MonnaieTexte);

@@ -11,14 +11,14 @@
 #include <QDate>
 
 struct TotauxVerif {
-    double Gains = 0.0;  // euros gagnés par toutes les grilles
-    double Mises = 0.0;  // euros misés
+    double Gains = 0.0; // euros gagnés par toutes les grilles
+    double Mises = 0.0; // euros misés
 };
 
 // Tirage à la position p (1 à NbTirages), daté d'avant le 4 novembre 2019 : en-tête,
 // contrôle de chaque grille et récapitulatif.
-TotauxVerif VerifierGainsTirage(const BaseTirages &base, const ListeGrilles &grilles, int p, const QString &dateTexte,
-                                RedactionGains &redaction);
+TotauxVerif VerifierGainsTirage(const BaseTirages &base, const ListeGrilles &grilles, int p,
+                                const QString &dateTexte, RedactionGains &redaction);
 // Les deux tirages du jour du tirage à la position p : section du premier tirage,
 // section du second tirage pour les grilles qui le jouent, puis récapitulatif. La mise
 // d'une grille n'est comptée qu'une fois par jour : au second tirage seulement quand
@@ -30,8 +30,8 @@ struct DemandeVerifGains {
     const BaseTirages *Base = nullptr;
     const ListeGrilles *Grilles = nullptr;
     const std::vector<TJoker> *Jokers = nullptr;
-    int Position = 0;  // tirage affiché, de 1 à NbTirages
-    QDate Date;        // date du tirage affiché
+    int Position = 0; // tirage affiché, de 1 à NbTirages
+    QDate Date;       // date du tirage affiché
     ChiffresJokerTirage ChiffresJoker{};
     ReglagesMonnaie Monnaie;
 };

@@ -36,7 +36,8 @@ Tarifs ConstruireTarifs()
 
 // Gagnants par rang (indice 0 = rang 1) d'une grille de n numéros et m chances dont
 // k numéros et c chance sont sortis, selon les règles de la période.
-std::array<std::int32_t, NbRangsPremierTirage> CompterPremierTirage(int n, int k, int m, int c, bool avant2017)
+std::array<std::int32_t, NbRangsPremierTirage> CompterPremierTirage(int n, int k, int m, int c,
+                                                                    bool avant2017)
 {
     std::array<std::int32_t, NbRangsPremierTirage> rangs{};
     for (int j = 0; j <= 5; ++j) {

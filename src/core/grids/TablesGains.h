@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int DateRegles2017 = 20170306;  // règles des rangs en vigueur depuis le 6 mars 2017
+constexpr int DateRegles2017 = 20170306; // règles des rangs en vigueur depuis le 6 mars 2017
 constexpr int NbRangsPremierTirage = 9;
 constexpr int NbRangsSecondTirage = 4;
-constexpr int MaxNumerosTarif = 10;  // TarifsGrilles couvre 0..10 numéros et 0..10 chances
+constexpr int MaxNumerosTarif = 10; // TarifsGrilles couvre 0..10 numéros et 0..10 chances
 constexpr int MaxChancesTarif = 10;
 
 // Prix en euros d'une grille de n numéros et m chances : C(n,5) × 2,20 × m pour une

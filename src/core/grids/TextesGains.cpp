@@ -6,11 +6,12 @@ namespace {
 
 const QChar SigneEuro(0x20AC);
 
-const char *const LibellesRangs[] = {"Rang1 (5N + C)   --> ", "Rang2 (5N)       --> ", "Rang3 (4N + C)   --> ",
-                                     "Rang4 (4N)       --> ", "Rang5 (3N + C)   --> ", "Rang6 (3N)       --> ",
-                                     "Rang7 (2N + C)   --> ", "Rang8 (2N)       --> ", "Rang9(1 + C ou C)--> "};
-const char *const LibellesRangs2nd[] = {"Rang1 (5N)       --> ", "Rang2 (4N)       --> ", "Rang3 (3N)       --> ",
-                                        "Rang4 (2N)       --> "};
+const char *const LibellesRangs[] = {
+    "Rang1 (5N + C)   --> ", "Rang2 (5N)       --> ", "Rang3 (4N + C)   --> ",
+    "Rang4 (4N)       --> ", "Rang5 (3N + C)   --> ", "Rang6 (3N)       --> ",
+    "Rang7 (2N + C)   --> ", "Rang8 (2N)       --> ", "Rang9(1 + C ou C)--> "};
+const char *const LibellesRangs2nd[] = {"Rang1 (5N)       --> ", "Rang2 (4N)       --> ",
+                                        "Rang3 (3N)       --> ", "Rang4 (2N)       --> "};
 
 } // namespace
 
@@ -43,7 +44,8 @@ RedactionGains &RedactionGains::operator<<(int entier)
 QString RedactionGains::Groupe(double montant)
 {
     Convertir(montant);
-    return FormatMontant(Euros()) + Queue() + QStringLiteral(" (") + FormatMontant(Francs()) + QStringLiteral(" F)");
+    return FormatMontant(Euros()) + Queue() + QStringLiteral(" (") + FormatMontant(Francs()) +
+           QStringLiteral(" F)");
 }
 
 QString LibelleRang(int rang) { return QString::fromLatin1(LibellesRangs[rang - 1]); }
@@ -71,7 +73,8 @@ QString TexteGrillesVerif(const ListeGrilles &grilles, const QString &monnaie)
 {
     QString texte;
     for (std::size_t i = 0; i < grilles.size(); ++i)
-        texte += LigneGrilleVerif(static_cast<int>(i) + 1, grilles[i], monnaie, CommenceParEuro(monnaie)) + '\n';
+        texte +=
+            LigneGrilleVerif(static_cast<int>(i) + 1, grilles[i], monnaie, CommenceParEuro(monnaie)) + '\n';
     return texte;
 }
 

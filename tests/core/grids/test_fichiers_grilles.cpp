@@ -18,7 +18,8 @@ const QByteArray ExempleRecu = "1\r\n"
 
 ListeGrilles GrillesExemple()
 {
-    return {ConstruireGrille({3, 12, 25, 33, 41}, {7}, false), ConstruireGrille({2, 9, 14, 20, 31, 40, 47}, {3, 8}, true)};
+    return {ConstruireGrille({3, 12, 25, 33, 41}, {7}, false),
+            ConstruireGrille({2, 9, 14, 20, 31, 40, 47}, {3, 8}, true)};
 }
 
 } // namespace
@@ -37,7 +38,8 @@ TEST(FichiersGrilles, ExempleDeGrillesOctetPourOctet)
 
 TEST(FichiersGrilles, ExempleDeRecuOctetPourOctet)
 {
-    const ContenuRecu recu{{ConstruireGrille({3, 12, 25, 33, 41}, {7}, false)}, {TJoker{{0, 1, 2, 3, 4, 5, 6}, 3}}};
+    const ContenuRecu recu{{ConstruireGrille({3, 12, 25, 33, 41}, {7}, false)},
+                           {TJoker{{0, 1, 2, 3, 4, 5, 6}, 3}}};
     EXPECT_EQ(EcrireRecu(recu), ExempleRecu);
     const auto lu = LireGrillesEtJokers(ExempleRecu);
     ASSERT_TRUE(lu) << lu.erreur().toStdString();
@@ -56,7 +58,8 @@ TEST(FichiersGrilles, ExempleDeRecuOctetPourOctet)
 TEST(FichiersGrilles, FormesParticulieres)
 {
     // Chances 1 et 10 ; la mise avec l'option s'écrit « 3 ».
-    EXPECT_EQ(EcrireGrilles({ConstruireGrille({1, 2, 3, 4, 5}, {1, 10}, false)}), "1\r\n4.4 5 1 2 3 4 5 2 1 10\r\n");
+    EXPECT_EQ(EcrireGrilles({ConstruireGrille({1, 2, 3, 4, 5}, {1, 10}, false)}),
+              "1\r\n4.4 5 1 2 3 4 5 2 1 10\r\n");
     EXPECT_EQ(EcrireGrilles({ConstruireGrille({1, 2, 3, 4, 5}, {1}, true)}), "1\r\n3 5 1 2 3 4 5 1 1\r\n");
     // Sans chance : « 0 » et un blanc, sans fin de ligne ; la grille suivante continue la ligne.
     const ListeGrilles copiees = {TGrille{1.0, {4, 8, 15, 16}, {}}, TGrille{0.0, {}, {}},
@@ -83,7 +86,7 @@ TEST(FichiersGrilles, FichiersMalformesRefuses)
         const char *nom;
         QByteArray octets;
         bool recu;
-        const char *attendu;  // morceau du message
+        const char *attendu; // morceau du message
     };
     const std::vector<Cas> cas = {
         {"vide", "", false, "s'arrête avant le nombre de grilles"},
@@ -92,9 +95,11 @@ TEST(FichiersGrilles, FichiersMalformesRefuses)
         {"compte trop grand", "10000\r\n", false, "entier de 0 à 9999"},
         {"compte énorme", "99999999999999999999\r\n", false, "entier de 0 à 9999"},
         {"compte décimal", "1.5\r\n2.2 5 1 2 3 4 5 1 1\r\n", false, "nombre de grilles"},
-        {"moins de grilles qu'annoncé", "2\r\n2.2 5 3 12 25 33 41 1 7\r\n", false, "s'arrête avant la mise de la grille 2"},
+        {"moins de grilles qu'annoncé", "2\r\n2.2 5 3 12 25 33 41 1 7\r\n", false,
+         "s'arrête avant la mise de la grille 2"},
         {"grille tronquée", "1\r\n2.2 5 3 12 25\r\n", false, "s'arrête avant un numéro de la grille 1"},
-        {"onze numéros", "1\r\n0 11 1 2 3 4 5 6 7 8 9 10 11 0 \r\n", false, "nombre de numéros de la grille 1"},
+        {"onze numéros", "1\r\n0 11 1 2 3 4 5 6 7 8 9 10 11 0 \r\n", false,
+         "nombre de numéros de la grille 1"},
         {"onze chances", "1\r\n0 5 1 2 3 4 5 11 1 2 3 4 5 6 7 8 9 10 1\r\n", false, "nombre de chances"},
         {"numéro 50", "1\r\n2.2 5 1 2 3 4 50 1 1\r\n", false, "« 50 »"},
         {"numéro 0", "1\r\n2.2 5 0 2 3 4 5 1 1\r\n", false, "« 0 »"},
@@ -120,8 +125,10 @@ TEST(FichiersGrilles, FichiersMalformesRefuses)
     const ListeGrilles choix = GrillesExemple();
     const ContenuRecu recu{{GrillesExemple()[1]}, {TJoker{{9, 9, 9, 9, 9, 9, 9}, 4}}};
     for (const Cas &c : cas) {
-        const QString message = c.recu ? LireGrillesEtJokers(c.octets).erreur() : LireGrilles(c.octets).erreur();
-        EXPECT_TRUE(message.contains(QString::fromUtf8(c.attendu))) << c.nom << " : " << message.toStdString();
+        const QString message =
+            c.recu ? LireGrillesEtJokers(c.octets).erreur() : LireGrilles(c.octets).erreur();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.attendu)))
+            << c.nom << " : " << message.toStdString();
 
         // Ouvert dans l'état de l'onglet : refusé, les listes restent telles quelles.
         EtatGrilles etat;
@@ -166,5 +173,6 @@ TEST(FichiersGrilles, EnregistrerPuisOuvrir)
     // Un fichier absent ou un dossier inexistant : erreur rapportée, rien ne change.
     EXPECT_FALSE(OuvrirFichierGrilles(etat, QDir(dossier.path()).filePath("absent.grl")).isEmpty());
     EXPECT_EQ(etat.Grilles.size(), 2U);
-    EXPECT_FALSE(EnregistrerGrilles(QDir(dossier.path()).filePath("absent/x.grl"), GrillesExemple()).isEmpty());
+    EXPECT_FALSE(
+        EnregistrerGrilles(QDir(dossier.path()).filePath("absent/x.grl"), GrillesExemple()).isEmpty());
 }

@@ -26,8 +26,8 @@ void ComparerReference(const QString &nom, const QString &obtenu)
     EXPECT_EQ(attendu.valeur().toStdString(), obtenu.toStdString()) << nom.toStdString();
 }
 
-QString Verif(const BaseTirages &base, const ListeGrilles &grilles, const std::vector<TJoker> &jokers, int position,
-              const ReglagesMonnaie &monnaie)
+QString Verif(const BaseTirages &base, const ListeGrilles &grilles, const std::vector<TJoker> &jokers,
+              int position, const ReglagesMonnaie &monnaie)
 {
     DemandeVerifGains demande;
     demande.Base = &base;
@@ -104,9 +104,12 @@ TEST(RapportsGains, InvestissementCompteChaqueJeuUneFois)
     EXPECT_DOUBLE_EQ(Investissement(simple, dix), 11.0);
     EXPECT_DOUBLE_EQ(Investissement(avecOption, dix), 15.0);
     const QString texte = Bilan(base, {simple, avecOption}, 1, 10, Euros);
-    EXPECT_TRUE(texte.contains(QStringLiteral("Pour 2,2 Euros sur toute la période; Investissement= 11,00 Euros  (")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Pour 3 Euros sur toute la période; Investissement= 15,00 Euros  (")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Investissement total pour toutes les grilles = 26,00 Euros  (170,55 F)")));
+    EXPECT_TRUE(texte.contains(
+        QStringLiteral("Pour 2,2 Euros sur toute la période; Investissement= 11,00 Euros  (")));
+    EXPECT_TRUE(
+        texte.contains(QStringLiteral("Pour 3 Euros sur toute la période; Investissement= 15,00 Euros  (")));
+    EXPECT_TRUE(texte.contains(
+        QStringLiteral("Investissement total pour toutes les grilles = 26,00 Euros  (170,55 F)")));
     // Un second tirage seul ne coûte qu'aux grilles qui le jouent.
     const BilanGains secondSeul = CalculerBilan(base, {simple, avecOption}, 2, 2);
     EXPECT_DOUBLE_EQ(Investissement(simple, secondSeul), 0.0);
@@ -135,7 +138,9 @@ TEST(RapportsGains, PlagesParticulieres)
 TEST(RapportsGains, MiseDuSecondTirageSeulementSansPremierTirage)
 {
     BaseTirages base = BaseCompilee();
-    const auto recap = [](const QString &texte) { return texte.mid(texte.indexOf(QStringLiteral("Récapitulatif"))); };
+    const auto recap = [](const QString &texte) {
+        return texte.mid(texte.indexOf(QStringLiteral("Récapitulatif")));
+    };
     // Les deux tirages du jour : la mise de 3,00 est comptée une fois.
     EXPECT_TRUE(recap(Verif(base, {G1}, {}, 2, Euros)).contains(QStringLiteral("Mise totale= 3,00 Euros")));
     // Base réduite aux seconds tirages : la mise est comptée au second tirage.
@@ -160,27 +165,31 @@ TEST(RapportsGains, MiseDuSecondTirageSeulementSansPremierTirage)
 TEST(RapportsGains, ReglesAvantEtDepuis2017)
 {
     const BaseTirages base = BaseAutour2017();
-    const ListeGrilles grilles = {ConstruireGrille({1, 2, 3, 4, 5, 6}, {3}, false), TGrille{1.0, {1, 2, 3, 40}, {}},
-                                  TGrille{1.0, {1, 40, 41, 42}, {}}};
+    const ListeGrilles grilles = {ConstruireGrille({1, 2, 3, 4, 5, 6}, {3}, false),
+                                  TGrille{1.0, {1, 2, 3, 40}, {}}, TGrille{1.0, {1, 40, 41, 42}, {}}};
     const QString avant = Verif(base, grilles, {}, 1, Euros);
     EXPECT_TRUE(avant.contains(QStringLiteral("\nTirage n°1 du samedi 4 mars 2017 :\n\n")));
-    EXPECT_TRUE(avant.contains(QStringLiteral("BRAVO!! Vous gagnez pour les rangs suivants:\n"
-                                              "Rang1 (5N + C)   --> 1 fois; soit la somme de 1,00 Euros (6,56 F)\n"
-                                              "Rang4 (4N)       --> 5 fois; soit la somme de 20,00 Euros (131,19 F)\n"
-                                              "Rang9(1 + C ou C)--> 5 fois; soit la somme de 45,00 Euros (295,18 F)\n"
-                                              "Soit la somme cumulative de 66,00 Euros (432,93 F)\n\n")));
+    EXPECT_TRUE(
+        avant.contains(QStringLiteral("BRAVO!! Vous gagnez pour les rangs suivants:\n"
+                                      "Rang1 (5N + C)   --> 1 fois; soit la somme de 1,00 Euros (6,56 F)\n"
+                                      "Rang4 (4N)       --> 5 fois; soit la somme de 20,00 Euros (131,19 F)\n"
+                                      "Rang9(1 + C ou C)--> 5 fois; soit la somme de 45,00 Euros (295,18 F)\n"
+                                      "Soit la somme cumulative de 66,00 Euros (432,93 F)\n\n")));
     // Quatre numéros sans chance : trois trouvés, rang 6 ; un seul trouvé, perdu sans ligne vide avant.
-    EXPECT_TRUE(avant.contains(QStringLiteral("Chances sorties pour la combinaison 2:  Aucunes; \n\n"
-                                              "Euro Millions: Vous gagnez pour le rang 6 (3N); 6,00 Euros (39,36 F)\n"
-                                              "BRAVO!! Vous gagnez pour cette grille un total de 6,00 Euros (39,36 F)\n\n")));
-    EXPECT_TRUE(avant.contains(QStringLiteral("Numéros sortis pour la combinaison 3:  1  soit 1 sur 4; \n"
-                                              "Chances sorties pour la combinaison 3:  Aucunes; \nperdu...\n\n")));
+    EXPECT_TRUE(avant.contains(
+        QStringLiteral("Chances sorties pour la combinaison 2:  Aucunes; \n\n"
+                       "Euro Millions: Vous gagnez pour le rang 6 (3N); 6,00 Euros (39,36 F)\n"
+                       "BRAVO!! Vous gagnez pour cette grille un total de 6,00 Euros (39,36 F)\n\n")));
+    EXPECT_TRUE(
+        avant.contains(QStringLiteral("Numéros sortis pour la combinaison 3:  1  soit 1 sur 4; \n"
+                                      "Chances sorties pour la combinaison 3:  Aucunes; \nperdu...\n\n")));
     EXPECT_TRUE(avant.contains(QStringLiteral("Gain= 72,00 Euros ; Mise totale= 15,20 Euros donc "
                                               "Gain effectif= 56,80 Euros (372,58 F)\n\n")));
     const QString depuis = Verif(base, grilles, {}, 2, Euros);
-    EXPECT_TRUE(depuis.contains(QStringLiteral("Rang1 (5N + C)   --> 1 fois; soit la somme de 1,00 Euros (6,56 F)\n"
-                                               "Rang3 (4N + C)   --> 5 fois; soit la somme de 15,00 Euros (98,39 F)\n"
-                                               "Soit la somme cumulative de 16,00 Euros (104,95 F)\n\n")));
+    EXPECT_TRUE(
+        depuis.contains(QStringLiteral("Rang1 (5N + C)   --> 1 fois; soit la somme de 1,00 Euros (6,56 F)\n"
+                                       "Rang3 (4N + C)   --> 5 fois; soit la somme de 15,00 Euros (98,39 F)\n"
+                                       "Soit la somme cumulative de 16,00 Euros (104,95 F)\n\n")));
 }
 
 TEST(RapportsGains, TestsDeMonnaie)
@@ -188,22 +197,26 @@ TEST(RapportsGains, TestsDeMonnaie)
     const BaseTirages base = BaseCompilee();
     const ReglagesMonnaie euroLong{QStringLiteral("€uro"), 6.55957};
     const QString verif = Verif(base, {G1}, {}, 1, euroLong);
-    EXPECT_TRUE(verif.startsWith(QStringLiteral("Combinaison 1 (5N + 1C) N: 7  20 23 31 41  C: 1  (Mise: 3 Euros)\n")));
+    EXPECT_TRUE(verif.startsWith(
+        QStringLiteral("Combinaison 1 (5N + 1C) N: 7  20 23 31 41  C: 1  (Mise: 3 Euros)\n")));
     const QString bilan = Bilan(base, {G1, G2}, 1, 2, euroLong);
     EXPECT_TRUE(bilan.contains(QStringLiteral("C: 1  (Mise: 3 €uro)\nPour 3 €uro sur toute la période; "
                                               "Investissement= 3,00 €uro  (19,68 F)\n")));
     EXPECT_TRUE(bilan.contains(Insecables("Rang3 (4N + C)   --> 1 fois ; gain= 6_290,00 Euros\n")));
-    EXPECT_TRUE(bilan.endsWith(Insecables("Cumul des gains de toutes les grilles = 6_494,20 €uro  (42_599,16 F)")));
+    EXPECT_TRUE(
+        bilan.endsWith(Insecables("Cumul des gains de toutes les grilles = 6_494,20 €uro  (42_599,16 F)")));
     // Une mise de 1,50 s'écrit « Euro » (la partie entière vaut 1).
-    EXPECT_TRUE(LigneGrilleVerif(1, TGrille{1.5, {1}, {}}, QStringLiteral("€"), true).endsWith("(Mise: 1,5 Euro)"));
+    EXPECT_TRUE(
+        LigneGrilleVerif(1, TGrille{1.5, {1}, {}}, QStringLiteral("€"), true).endsWith("(Mise: 1,5 Euro)"));
 }
 
 TEST(RapportsGains, AucuneGrilleEtTirageAbsent)
 {
     const BaseTirages base = BaseCompilee();
-    EXPECT_EQ(Bilan(base, {}, 1, 4, Euros),
-              QStringLiteral("Tirages n°1 à n°4\n\n\n\n"
-                             "BILAN DES GAINS (pour toutes les combinaisons et tous les rangs de gain) :\n\n"));
+    EXPECT_EQ(
+        Bilan(base, {}, 1, 4, Euros),
+        QStringLiteral("Tirages n°1 à n°4\n\n\n\n"
+                       "BILAN DES GAINS (pour toutes les combinaisons et tous les rangs de gain) :\n\n"));
     DemandeVerifGains demande;
     const ListeGrilles grilles = {G1};
     const std::vector<TJoker> jokers;

@@ -160,7 +160,7 @@ TEST(TablesGains, Cles)
 // sont comptés et comparés à l'évaluation par les tables.
 namespace {
 
-using Rangs = std::vector<int>;  // rangs gagnés par une grille simple (1 à 9), 0 ou 2 rangs possibles
+using Rangs = std::vector<int>; // rangs gagnés par une grille simple (1 à 9), 0 ou 2 rangs possibles
 
 Rangs Regles2017(int j, bool chance)
 {
@@ -227,13 +227,13 @@ TEST(TablesGains, ForceBruteContreLesTables)
                 continue;
             TGrille grille;
             for (int i = 1; i <= n; ++i)
-                grille.Numeros.push_back(i * 3);  // 3, 6, ..., 27
+                grille.Numeros.push_back(i * 3); // 3, 6, ..., 27
             for (int i = 1; i <= m; ++i)
                 grille.Chances.push_back(i);
             for (int k = 0; k <= 5; ++k)
                 for (int c = 0; c <= 1; ++c) {
                     if (m == 10 && c == 0)
-                        continue;  // les dix chances jouées : la chance est toujours trouvée
+                        continue; // les dix chances jouées : la chance est toujours trouvée
                     std::vector<int> sortis(grille.Numeros.begin(), grille.Numeros.begin() + k);
                     for (int autre = 40; static_cast<int>(sortis.size()) < 5; ++autre)
                         sortis.push_back(autre);
@@ -260,7 +260,7 @@ TEST(TablesGains, ForceBruteContreLesTables)
                     ++formesVerifiees;
                 }
         }
-    EXPECT_EQ(formesVerifiees, 372);  // 312 lignes et 60 clés sans ligne (k ≤ 1 sans chance)
+    EXPECT_EQ(formesVerifiees, 372); // 312 lignes et 60 clés sans ligne (k ≤ 1 sans chance)
 }
 
 TEST(TablesGains, GrilleDeQuatreNumerosSansChance)
