@@ -5,15 +5,6 @@
 
 namespace {
 
-std::uint64_t MasqueNumeros(const TTirage &tirage)
-{
-    std::uint64_t masque = 0;
-    for (const int numero : tirage.Numeros)
-        if (numero >= 0 && numero < 64)
-            masque |= std::uint64_t{1} << numero;
-    return masque;
-}
-
 void Ajouter(BilanRangs &bilan, const ResultatGrille &resultat, const BaseTirages &base, int p, int nbRangs)
 {
     if (!resultat.Gagnante)
@@ -59,10 +50,8 @@ bool NumeroSorti(int numero, const TTirage &tirage)
 
 int NumerosTrouves(const TGrille &grille, const TTirage &tirage)
 {
-    const std::uint64_t masque = MasqueNumeros(tirage);
-    return static_cast<int>(std::count_if(grille.Numeros.begin(), grille.Numeros.end(), [masque](int numero) {
-        return numero >= 0 && numero < 64 && (masque >> numero & 1U);
-    }));
+    return static_cast<int>(std::count_if(grille.Numeros.begin(), grille.Numeros.end(),
+                                          [&tirage](int numero) { return NumeroSorti(numero, tirage); }));
 }
 
 int ChancesTrouvees(const TGrille &grille, const TTirage &tirage)
