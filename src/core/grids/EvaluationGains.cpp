@@ -42,12 +42,6 @@ bool EstGrilleQuatreNumeros(const TGrille &grille)
     return grille.NbNumeros() == 4 && grille.NbChances() == 0;
 }
 
-bool NumeroSorti(int numero, const TTirage &tirage)
-{
-    return std::find(std::begin(tirage.Numeros), std::end(tirage.Numeros), numero) !=
-           std::end(tirage.Numeros);
-}
-
 int NumerosTrouves(const TGrille &grille, const TTirage &tirage)
 {
     return static_cast<int>(std::count_if(grille.Numeros.begin(), grille.Numeros.end(),

@@ -17,7 +17,13 @@ bool EstSecondTirage(const TTirage &tirage);
 // Une grille de quatre numéros sans chance se note comme une grille simple.
 bool EstGrilleQuatreNumeros(const TGrille &grille);
 
-bool NumeroSorti(int numero, const TTirage &tirage);
+inline bool NumeroSorti(int numero, const TTirage &tirage)
+{
+    for (const int sorti : tirage.Numeros)
+        if (sorti == numero)
+            return true;
+    return false;
+}
 int NumerosTrouves(const TGrille &grille, const TTirage &tirage);
 int ChancesTrouvees(const TGrille &grille, const TTirage &tirage);
 
