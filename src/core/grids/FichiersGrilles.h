@@ -13,7 +13,6 @@
 #include <QString>
 
 inline const QString NomSauvegardeGrilles = QStringLiteral("Grlbak.grl");
-inline const QString NomDossierRecus = QStringLiteral("Grilles&Reçus");
 inline const QString ExtensionGrilles = QStringLiteral(".grl");
 inline const QString ExtensionRecu = QStringLiteral(".rdj");
 

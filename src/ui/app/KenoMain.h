@@ -6,6 +6,7 @@
 #include "core/app/NavigationResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "core/app/Tirages.h"
+#include "core/grids/Grilles.h"
 #include "core/search/BornesRecherche.h"
 #include "core/stats/TablesTirages.h"
 #include "platform/TMainFormC.h"
@@ -129,7 +130,9 @@ public:
     struct DossiersDialogues {
         QString Grilles, Selections, Listes, Systemes, Historique, Aide;
     } Dossiers;
-    int NbGrillesChoix = 0;  // grilles du choix libre (sauvegardées à la fermeture)
+    EtatGrilles Grilles;            // grilles de travail, du reçu, du choix libre
+    int GrilleEnSaisie = 0;          // numéro de Edit1 moins 1
+    bool OptionSecondTirage = false; // la grille en saisie joue aussi le second tirage
 
     // --- Contrôles.
     QTabWidget *PageControl1 = nullptr;
@@ -183,6 +186,9 @@ private:
     QTableWidget *ConstruireGrilleRapports(const char *nom, int nbRangs);
     void FormShow();
     bool FormCloseQuery();
+    bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);
+    TGrille GrilleDuPanneau() const;
+    void EcrireBornesARecalculer();
     void FormClose();
     void DisposerBoules();
     void MontrerTirage(int n);
