@@ -9,6 +9,8 @@
 #include "core/grids/Grilles.h"
 #include "core/search/BornesRecherche.h"
 #include "core/stats/TablesTirages.h"
+#include "platform/DialogueTache.h"
+#include "platform/Messagerie.h"
 #include "platform/TMainFormC.h"
 
 #include <QCursor>
@@ -22,10 +24,8 @@
 
 class Bulle;
 class BoutonLumineux;
-class DialogueTache;
 class HautBas;
 class LecteurSons;
-class Messagerie;
 class QComboBox;
 class QCursor;
 class QDateEdit;
@@ -47,7 +47,15 @@ struct EchecCreation {
     QString message;
 };
 
-class TKenoMainForm : public TMainFormC {
+// Le dialogue de tâche de la fenêtre, créé avant la messagerie qui l'utilise.
+struct AvecDialogueTache {
+    explicit AvecDialogueTache(QWidget *fenetre) : AdvTaskDialogEx1(new DialogueTache(fenetre)) {}
+    DialogueTache *AdvTaskDialogEx1;
+};
+
+// Les neuf fonctions de message (MessageInfo ... AvertissementOuiNon) viennent de
+// Messagerie, sur le dialogue de tâche de la fenêtre.
+class TKenoMainForm : public TMainFormC, public AvecDialogueTache, public Messagerie {
     Q_OBJECT
 public:
     explicit TKenoMainForm(QWidget *parent = nullptr);
@@ -65,16 +73,6 @@ public:
     std::function<void()> Relancer;
     void FixerLecteurSons(std::unique_ptr<LecteurSons> lecteur);
 
-    // --- Messages (toujours par le dialogue de tâche de la fenêtre).
-    void MessageInfo(const QString &instruction, const QString &titre, const QString &contenu);
-    void MessageErreur(const QString &instruction, const QString &titre, const QString &contenu);
-    void MessageAvertissement(const QString &instruction, const QString &titre, const QString &contenu);
-    int QuestionOkAnnuler(const QString &instruction, const QString &titre, const QString &contenu);
-    int QuestionOuiNon(const QString &instruction, const QString &titre, const QString &contenu);
-    int QuestionOuiNonAnnuler(const QString &instruction, const QString &titre, const QString &contenu);
-    int QuestionQuitter(const QString &instruction, const QString &titre, const QString &contenu);
-    int AvertissementOkAnnuler(const QString &instruction, const QString &titre, const QString &contenu);
-    int AvertissementOuiNon(const QString &instruction, const QString &titre, const QString &contenu);
     // Texte saisi qui n'est pas un nombre : message d'erreur qui nomme la valeur.
     void SignalerErreurConversion(const QString &erreur);
 
@@ -166,7 +164,6 @@ public:
     TImprimerBox *ImprimerBox = nullptr;
     TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;
 
-    DialogueTache *AdvTaskDialogEx1 = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -212,7 +209,6 @@ private:
     void InitialiserListes();
     void AmorcerHasard();
 
-    std::unique_ptr<Messagerie> messagerie_;
     std::unique_ptr<LecteurSons> sons_;
     std::unique_ptr<NavigationResultats> navigation_;
     PeintureTirage peinture_;
