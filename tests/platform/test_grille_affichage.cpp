@@ -161,8 +161,7 @@ TEST(GrilleAffichage, BulleColoreeAvecTitrePuisIndice)
     QHelpEvent aide(QEvent::ToolTip, point, grille.viewport()->mapToGlobal(point));
     QCoreApplication::sendEvent(grille.viewport(), &aide);
     EXPECT_TRUE(grille.BulleAffichee());
-    EXPECT_TRUE(grille.TexteBulleAffichee().contains(QStringLiteral("<b>Ratio Précis</b>")));
-    EXPECT_TRUE(grille.TexteBulleAffichee().contains(QStringLiteral("12,00% ")));
+    EXPECT_EQ(grille.TexteBulleAffichee(), QStringLiteral("Ratio Précis\n12,00% "));
 
     const QPoint ailleurs = Centre(grille, 2, 2);
     QHelpEvent autre(QEvent::ToolTip, ailleurs, grille.viewport()->mapToGlobal(ailleurs));

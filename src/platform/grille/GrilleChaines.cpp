@@ -1,11 +1,11 @@
 #include "platform/grille/GrilleChaines.h"
 
+#include "platform/bulle/Bulle.h"
 #include "platform/grille/ElementsGrille.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStatusTipEvent>
@@ -13,7 +13,7 @@
 #include <QToolTip>
 
 GrilleChaines::GrilleChaines(QWidget *parent)
-    : QTableView(parent), modele_(new ModeleGrille(this)), bulle_(new QLabel(this, Qt::ToolTip))
+    : QTableView(parent), modele_(new ModeleGrille(this)), bulle_(new ::Bulle(this))
 {
     apparenceNormale_ = {QColor(255, 255, 255), std::nullopt, QColor(0, 0, 0), font(),
                          Qt::AlignLeft | Qt::AlignVCenter};
@@ -33,8 +33,6 @@ GrilleChaines::GrilleChaines(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setMouseTracking(true);
-    bulle_->setTextFormat(Qt::RichText);
-    bulle_->setMargin(4);
 
     colonnesFixes_ = CreerVueColonnesFixes(this);
     viewport()->stackUnder(colonnesFixes_);
@@ -357,7 +355,7 @@ bool GrilleChaines::BulleAffichee() const
 }
 QString GrilleChaines::TexteBulleAffichee() const
 {
-    return bulle_->isVisible() ? bulle_->text() : QString();
+    return bulle_->isVisible() ? bulle_->Texte() : QString();
 }
 
 void GrilleChaines::MontrerAide(const QPoint &pointEcran, int colonne, int rangee)
@@ -365,14 +363,11 @@ void GrilleChaines::MontrerAide(const QPoint &pointEcran, int colonne, int range
     const BulleCellule bulle = Bulle(colonne, rangee);
     if (!bulle.Vide()) {
         QToolTip::hideText();
-        bulle_->setStyleSheet(
-            QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid black; }")
-                .arg(bulle.couleur.name()));
-        bulle_->setText(
-            QStringLiteral("<b>%1</b><br>%2").arg(bulle.titre.toHtmlEscaped(), bulle.texte.toHtmlEscaped()));
-        bulle_->adjustSize();
-        bulle_->move(pointEcran + QPoint(12, 12));
-        bulle_->show();
+        QStringList lignes; // le titre, puis le texte
+        for (const QString &ligne : {bulle.titre, bulle.texte})
+            if (!ligne.isEmpty())
+                lignes << ligne;
+        bulle_->Afficher(pointEcran, lignes.join(u'@'), bulle.couleur);
         celluleBulle_ = {colonne, rangee};
         return;
     }
@@ -389,7 +384,7 @@ void GrilleChaines::MontrerAide(const QPoint &pointEcran, int colonne, int range
 
 void GrilleChaines::CacherBulle()
 {
-    bulle_->hide();
+    bulle_->Masquer();
     celluleBulle_ = {-1, -1};
 }
 

@@ -13,10 +13,10 @@
 #include <functional>
 #include <set>
 
-class QLabel;
+class Bulle;
 
-// Bulle d'une cellule : un titre, un texte et une couleur de fond. Sans titre ni
-// texte, aucune bulle ne s'affiche.
+// Bulle d'une cellule : un titre (sa première ligne), un texte et une couleur de
+// fond. Sans titre ni texte, aucune bulle ne s'affiche.
 struct BulleCellule {
     QString titre;
     QString texte;
@@ -98,7 +98,7 @@ public:
     BulleCellule Bulle(int colonne, int rangee) const;
     QString Indice(int colonne, int rangee) const;
     bool BulleAffichee() const;
-    QString TexteBulleAffichee() const;
+    QString TexteBulleAffichee() const; // lignes séparées par "\n"
     // Montre la bulle de la cellule, ou sinon son indice, au point donné de l'écran.
     void MontrerAide(const QPoint &pointEcran, int colonne, int rangee);
 
@@ -137,7 +137,7 @@ private:
 
     ModeleGrille *modele_;
     QTableView *colonnesFixes_ = nullptr; // posée sur le bord gauche, ne défile pas horizontalement
-    QLabel *bulle_;
+    ::Bulle *bulle_;
     QPoint celluleBulle_{-1, -1};
     ApparenceCellule apparenceNormale_;
     ApparenceCellule apparenceFixe_;
