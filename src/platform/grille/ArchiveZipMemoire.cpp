@@ -45,7 +45,6 @@ QByteArray ArchiveZipMemoire::Octets(QString &erreur) const
         zip_error_fini(&erreurZip);
         return {};
     }
-    zip_source_keep(tampon); // l'archive fermée, le tampon garde les octets écrits
     zip_t *archive = zip_open_from_source(tampon, ZIP_TRUNCATE, &erreurZip);
     if (!archive) {
         erreur = MessageZip(&erreurZip);
@@ -53,6 +52,7 @@ QByteArray ArchiveZipMemoire::Octets(QString &erreur) const
         zip_source_free(tampon);
         return {};
     }
+    zip_source_keep(tampon); // l'archive fermée, le tampon garde les octets écrits
     for (const auto &[nom, contenu] : membres_) {
         zip_source_t *membre =
             zip_source_buffer(archive, contenu.constData(), zip_uint64_t(contenu.size()), 0);
