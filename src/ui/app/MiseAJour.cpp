@@ -143,6 +143,12 @@ void TKenoMainForm::AjoutLibreClick()
                           insertion.erreur());
             return;
         }
+        // Un enregistrement neuf part d'un panneau vide, chances permises selon sa date.
+        ViderSaisie();
+        const bool chances = ChancesPermises(DateVersEntier(DateTimePicker->date()), ComboBox3->currentIndex() == 1,
+                                             Config.BaseRecente);
+        for (int c = PremiereChance; c < int(BoutonsNumeros.size()); ++c)
+            BoutonsNumeros[c]->setEnabled(chances);
         LabelTirageNum->setText(QString::number(insertion->NumeroJour));
         LabelTirageAn->setText(FormatZeros(insertion->Annee, 4));
         EditTirGlob->setText(QString::number(insertion->Position + 2));
