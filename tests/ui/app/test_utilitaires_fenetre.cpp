@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -161,4 +162,15 @@ TEST_F(Utilitaires, PositionDeLaBoiteGardee)
     });
     fenetre_->ButtonAproposClick();
     EXPECT_EQ(seconde, premiere + QPoint(37, 23));
+}
+
+TEST_F(Utilitaires, PageAideLivreeDecritChaqueOnglet)
+{
+    const auto aide = LireTexte(QStringLiteral(BRISAMUND_SOURCES) + "/data/Brisamund.html");
+    ASSERT_TRUE(aide.ok());
+    auto *onglets = Controle<QTabWidget>("PageControl1");
+    for (int i = 0; i < onglets->count(); ++i)
+        EXPECT_TRUE(aide.valeur().contains(QString::fromUtf8("« %1 »").arg(onglets->tabText(i))))
+            << onglets->tabText(i).toStdString();
+    EXPECT_TRUE(aide.valeur().contains(QString::fromUtf8("Filtre de Base de données des tirages")));
 }
