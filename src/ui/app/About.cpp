@@ -44,7 +44,13 @@ void PanneauGenerique::FixerContenu(const QPixmap &image, const QStringList &lig
     update();
 }
 
-void PanneauGenerique::Demarrer() { minuterie_->start(); }
+void PanneauGenerique::Demarrer()
+{
+    // Chaque affichage part de l'image en haut du panneau.
+    decalage_ = height();
+    update();
+    minuterie_->start();
+}
 void PanneauGenerique::Arreter() { minuterie_->stop(); }
 bool PanneauGenerique::Defile() const { return minuterie_->isActive(); }
 

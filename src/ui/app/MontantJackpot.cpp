@@ -68,7 +68,7 @@ TMontantJackpotBox::TMontantJackpotBox(QWidget *parent) : TFormC(parent)
                                        QStringLiteral("septembre"), QStringLiteral("octobre"),
                                        QStringLiteral("novembre"), QStringLiteral("décembre")},
                                       1, 92, 225);
-    RxCheckListBox2 = ConstruireListe("RxCheckListBox2", jours, 6, 230, 134);
+    RxCheckListBox2 = ConstruireListe("RxCheckListBox2", jours, 6, 252, 134);
     RxCheckListBox3 = ConstruireListe("RxCheckListBox3",
                                       {QStringLiteral("lundi"), QStringLiteral("mercredi"), QStringLiteral("samedi")},
                                       1, 92, 134);
@@ -132,9 +132,12 @@ QListWidget *TMontantJackpotBox::ConstruireListe(const char *nom, const QStringL
     liste->setFlow(QListView::TopToBottom);
     liste->setWrapping(colonnes > 1);
     liste->setResizeMode(QListView::Adjust);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QSize cellule((largeur - 6) / colonnes, 18);
     if (colonnes > 1) {
         liste->setFlow(QListView::LeftToRight);
-        liste->setGridSize(QSize((largeur - 8) / colonnes, 18));
+        liste->setGridSize(cellule);
     }
     QFont police(QStringLiteral("Liberation Sans Narrow"));
     police.setPixelSize(13);
@@ -147,7 +150,7 @@ QListWidget *TMontantJackpotBox::ConstruireListe(const char *nom, const QStringL
         auto *element = new QListWidgetItem(texte, liste);
         element->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         element->setCheckState(Qt::Unchecked);
-        element->setSizeHint(QSize(0, 18));
+        element->setSizeHint(cellule);
     }
     return liste;
 }
