@@ -18,9 +18,13 @@ struct FichierMisDeCote {
 const QList<FichierMisDeCote> &FichiersMisDeCote();
 
 // Met de côté les fichiers de la base totale (renommage) ; ceux qui manquent sont ignorés.
-void MettreDeCoteFichiersResultats(const QDir &dossier);
+// Aucun fichier n'est jamais écrasé : quand une copie mise de côté existe déjà, ou qu'un
+// renommage échoue, les renommages déjà faits sont défaits et le message d'erreur est
+// rendu (vide en cas de succès).
+QString MettreDeCoteFichiersResultats(const QDir &dossier);
 // Efface les fichiers de la base filtrée et rend leur nom aux copies mises de côté.
-// Sans copie, le fichier de la base filtrée disparaît quand même.
-void RemettreFichiersResultats(const QDir &dossier);
+// Sans copie, le fichier de la base filtrée disparaît quand même. Rend le message des
+// fichiers qui n'ont pas pu être effacés ou remis (vide en cas de succès).
+QString RemettreFichiersResultats(const QDir &dossier);
 // Des copies mises de côté existent-elles (filtre actif, ou arrêt brutal) ?
 bool FichiersResultatsDeCote(const QDir &dossier);

@@ -90,6 +90,7 @@ void TKenoMainForm::ConstruireFenetre()
     BulleGraphique2->setObjectName("BulleGraphique2");
 
     ConstruireOngletResultats(PageControl1->widget(0));
+    ConstruireCommandesResultats(PageControl1->widget(0));
 }
 
 const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
@@ -107,6 +108,7 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
         {"dossiers des dialogues", &TKenoMainForm::FixerDossiersDialogues},
         {"fenêtre agrandie", &TKenoMainForm::Maximiser},
         {"listes et capacités", &TKenoMainForm::InitialiserListes},
+        {"menu copier-coller et filtres de touches", &TKenoMainForm::BrancherMenuEtTouches},
         {"générateur de hasard", &TKenoMainForm::AmorcerHasard},
     };
     return etapes;
@@ -139,6 +141,7 @@ void TKenoMainForm::CreerDialogues()
     MontantJackpotBox = new TMontantJackpotBox(this);
     ImprimerBox = new TImprimerBox(this);
     TriEcartAvanceBox = new TTriEcartAvanceBox(this);
+    PreparerDialoguesUtilitaires();
 }
 
 void TKenoMainForm::LireReglages()

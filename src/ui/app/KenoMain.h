@@ -3,6 +3,8 @@
 // classe qui appartiennent à son sous-système.
 
 #include "core/app/Configuration.h"
+#include "core/app/FiltreBase.h"
+#include "core/app/Utilitaires.h"
 #include "core/app/NavigationResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "core/app/Tirages.h"
@@ -31,6 +33,9 @@ class QCursor;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QAction;
+class QMenu;
+class QPushButton;
 class QProgressBar;
 class QStatusBar;
 class QTabWidget;
@@ -165,6 +170,52 @@ public:
     TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;
 
 
+    // --- Filtre de la base, mode de mise à jour, utilitaires, boîte A propos.
+    void Button75Click();
+    // Application d'un filtre choisi (sans le dialogue) et retour à la base totale.
+    void AppliquerFiltre(const FiltreBase &filtre);
+    void RetirerFiltre();
+    void ButtonAproposClick();
+    void ButtonAideClick();
+    void FormShortCut();  // F1
+    void Timer4Timer();
+    void ZipBuilderProgress(EvenementZip evenement, qint64 taille);
+    void ExitClick();
+    void AdvStringGrid1ClickSort();
+    void CrochetApresRecalcul();
+    void PopupMenu1Popup(QWidget *controle);
+    void Copier1Click();
+    void Coller1Click();
+    // Mode de mise à jour (aucune commande de la fenêtre n'y entre encore).
+    void EntrerModeMiseAJour();
+    void AjoutLibreClick();
+    void SupprGrilleClick();
+    void VideRapportsClick();
+    void ValiderCelluleRapports(QTableWidget *grille, int rang, int colonne);
+    void ChargerTirageSaisie(int n);
+    // Presse ou relâche un bouton du panneau de saisie en mode de mise à jour.
+    void PresserBoutonSaisie(int controle, bool enfonce);
+    void ViderSaisie();
+    bool EditionEnregistrement() const { return editionEnregistrement_; }
+
+    QPushButton *Button75 = nullptr;
+    QPushButton *ButtonApropos = nullptr;
+    QPushButton *ButtonAide = nullptr;
+    QPushButton *Exit = nullptr;
+    QPushButton *AjoutLibre = nullptr;
+    QPushButton *DeSelect = nullptr;
+    QPushButton *SupprGrille = nullptr;
+    QPushButton *VideRapports = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Copier1 = nullptr;
+    QAction *Coller1 = nullptr;
+    QTimer *Timer4 = nullptr;
+    VerrouAide Aide;
+    ProgressionZip Zip;
+    QString TexteCelluleHistorique;
+    // Ouverture d'un document par le bureau (remplacée dans les tests).
+    std::function<bool(const QUrl &)> OuvrirDocument;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -217,4 +268,15 @@ private:
     bool redessinCommuns_ = false;
     bool dejaMontree_ = false;
     bool fermetureAcceptee_ = false;
+    // --- Filtre de la base, mode de mise à jour, utilitaires.
+    void ConstruireCommandesResultats(QWidget *page);
+    void BrancherMenuEtTouches();
+    void PreparerDialoguesUtilitaires();
+    // Tables reconstruites après un changement de la base, puis le tirage n montré.
+    void ReconstruireApresBase(int n);
+    void QuitterEditionEnregistrement();
+    std::array<int, 5> NumerosSaisis() const;
+    bool editionEnregistrement_ = false;
+    int chanceSaisie_ = 0;
+    QWidget *controleMenu_ = nullptr;
 };

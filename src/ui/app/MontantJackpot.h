@@ -1,10 +1,44 @@
 #pragma once
-// Dialogue « Filtre de Base de données des tirages », créé au démarrage et montré en modal.
+// Dialogue « Filtre de Base de données des tirages », créé au démarrage et montré en
+// modal : genre de tirage, mois, jours du mois et jours de la semaine ; ouverture et
+// enregistrement des filtres ("*.flt", dossier « Filtres »). Les coches restent d'une
+// ouverture à l'autre.
 
+#include "core/app/FiltreBase.h"
 #include "platform/TFormC.h"
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
 
 class TMontantJackpotBox : public TFormC {
     Q_OBJECT
 public:
     explicit TMontantJackpotBox(QWidget *parent = nullptr);
+
+    FiltreBase Filtre() const;
+    void FixerFiltre(const FiltreBase &filtre);
+
+    // Dossier de départ des dialogues de fichiers (le dossier « Filtres » du programme).
+    QString DossierFiltres;
+    // Message d'erreur d'un fichier illisible ou d'un enregistrement manqué (instruction, contenu).
+    std::function<void(const QString &, const QString &)> SignalerErreur;
+
+    void ButtonDecocherClick();
+    void Button1Click();
+    void Button2Click();
+    void ButtonOuvrirSltClick();
+    void ButtonSauverSltClick();
+
+    QListWidget *RxCheckListBox1 = nullptr;  // genres (un seul coché)
+    QListWidget *RxCheckListBox4 = nullptr;  // mois
+    QListWidget *RxCheckListBox2 = nullptr;  // jours du mois
+    QListWidget *RxCheckListBox3 = nullptr;  // jours de la semaine
+
+private:
+    QListWidget *ConstruireListe(const char *nom, const QStringList &elements, int colonnes, int largeur,
+                                 int hauteur);
+    QPushButton *ConstruireBouton(const char *nom, const QString &texte, const QString &bulle);
+    void CocherGenreSeul(int genre);
 };

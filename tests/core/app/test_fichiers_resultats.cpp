@@ -20,7 +20,7 @@ TEST(FichiersResultats, MiseDeCoteEtRetour)
     EcrireTexte(d.filePath("comb2.dat"), "paires totales");
     EXPECT_FALSE(FichiersResultatsDeCote(d));
 
-    MettreDeCoteFichiersResultats(d);
+    EXPECT_EQ(MettreDeCoteFichiersResultats(d), QString());
     EXPECT_TRUE(FichiersResultatsDeCote(d));
     EXPECT_EQ(Lire(d, "COMBCALC.INI"), "<absent>");
     // La base filtrée écrit ses propres fichiers.
@@ -28,19 +28,40 @@ TEST(FichiersResultats, MiseDeCoteEtRetour)
     EcrireTexte(d.filePath("comb2.dat"), "paires filtrées");
     EcrireTexte(d.filePath("comb3.dat"), "triplets filtrés");
 
-    RemettreFichiersResultats(d);
+    EXPECT_EQ(RemettreFichiersResultats(d), QString());
     EXPECT_FALSE(FichiersResultatsDeCote(d));
     EXPECT_EQ(Lire(d, "COMBCALC.INI"), "total");
     EXPECT_EQ(Lire(d, "comb2.dat"), "paires totales");
     EXPECT_EQ(Lire(d, "comb3.dat"), "<absent>");
 }
 
-TEST(FichiersResultats, CopieAncienneRemplacee)
+TEST(FichiersResultats, CopieAncienneJamaisEcrasee)
+{
+    // Une copie restée d'une session précédente : rien n'est écrasé, les renommages
+    // déjà faits sont défaits et la mise de côté est refusée avec un message.
+    QTemporaryDir temporaire;
+    const QDir d(temporaire.path());
+    EcrireTexte(d.filePath("COMBCALC.INI"), "bornes");
+    EcrireTexte(d.filePath("comb2.dat"), "paires");
+    EcrireTexte(d.filePath("comb3.~da"), "vieille copie");
+    EcrireTexte(d.filePath("comb3.dat"), QString::fromUtf8("récent"));
+    const QString erreur = MettreDeCoteFichiersResultats(d);
+    EXPECT_TRUE(erreur.contains("comb3.~da")) << erreur.toStdString();
+    EXPECT_EQ(Lire(d, "COMBCALC.INI"), "bornes");
+    EXPECT_EQ(Lire(d, "comb2.dat"), "paires");
+    EXPECT_EQ(Lire(d, "comb2.~da"), "<absent>");
+    EXPECT_EQ(Lire(d, "comb3.dat"), QString::fromUtf8("récent"));
+    EXPECT_EQ(Lire(d, "comb3.~da"), "vieille copie");
+}
+
+TEST(FichiersResultats, FichiersManquantsIgnores)
 {
     QTemporaryDir temporaire;
     const QDir d(temporaire.path());
-    EcrireTexte(d.filePath("comb2.~da"), "vieille copie");
-    EcrireTexte(d.filePath("comb2.dat"), "récent");
-    MettreDeCoteFichiersResultats(d);
-    EXPECT_EQ(Lire(d, "comb2.~da"), QString::fromUtf8("récent"));
+    EXPECT_EQ(MettreDeCoteFichiersResultats(d), QString());
+    EXPECT_FALSE(FichiersResultatsDeCote(d));
+    // Un fichier écrit pendant le filtre sans copie de la base totale disparaît au retour.
+    EcrireTexte(d.filePath("comb4.dat"), "filtré");
+    EXPECT_EQ(RemettreFichiersResultats(d), QString());
+    EXPECT_EQ(Lire(d, "comb4.dat"), "<absent>");
 }

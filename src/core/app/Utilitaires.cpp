@@ -1,0 +1,138 @@
+#include "core/app/Utilitaires.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+AffichageProgression ProgressionZip::Suivre(EvenementZip evenement, qint64 taille)
+{
+    AffichageProgression affichage;
+    switch (evenement) {
+    case EvenementZip::NouveauFichier:
+        affichage.position = 0;
+        TailleFichierZip = static_cast<qint32>(taille);
+        ProgressionFichierZip = 0;
+        break;
+    case EvenementZip::Avancement: {
+        ProgressionFichierZip += static_cast<qint32>(taille);
+        ProgressionTotaleZip += static_cast<qint32>(taille);
+        qint64 position = TailleFichierZip == 0 ? 10001 : qint64(ProgressionFichierZip) * 10000 / TailleFichierZip + 1;
+        if (TailleTotaleZip != 0)
+            position = qint64(ProgressionTotaleZip) * 10000 / TailleTotaleZip + 1;
+        affichage.position = static_cast<int>(position);
+        break;
+    }
+    case EvenementZip::TailleTotale:
+        affichage.texte = ModeDecompression
+                              ? QStringLiteral("Décompression en cours...")
+                              : QStringLiteral("Taille totale: %1 Kb, Compression en cours...").arg(taille / 1024);
+        affichage.position = 0;
+        TailleTotaleZip = static_cast<qint32>(taille);
+        ProgressionTotaleZip = 0;
+        break;
+    case EvenementZip::FinLot:
+        affichage.texte = QString();
+        affichage.position = 0;
+        break;
+    case EvenementZip::NombreFichiers:
+        break;
+    }
+    return affichage;
+}
+
+FiltreSaisie FiltreSaisieDe(const QString &nomControle)
+{
+    static const QHash<QString, FiltreSaisie> filtres = [] {
+        QHash<QString, FiltreSaisie> table;
+        QStringList sansSuppr = {"EditTirGlob", "EditRang", "Edit24", "Edit1", "Edit26", "Edit30",
+                                 "Edit27",      "Edit23",   "Edit25", "RxSpinEditGraphe"};
+        for (int i = 2; i <= 19; ++i)
+            sansSuppr.append(QStringLiteral("Edit%1").arg(i));
+        for (const QString &nom : sansSuppr)
+            table.insert(nom, FiltreSaisie::SansSuppr);
+        // Le décalage d'impression a son propre filtre, le même que celui de la plage.
+        table.insert("RxSpinEditStats", FiltreSaisie::Plage);
+        table.insert("RxSpinEditDecalageHaut", FiltreSaisie::Plage);
+        return table;
+    }();
+    return filtres.value(nomControle, FiltreSaisie::Aucun);
+}
+
+bool ToucheRefusee(FiltreSaisie filtre, int touche, const QString &texte)
+{
+    if (filtre == FiltreSaisie::Aucun)
+        return false;
+    if (touche == Qt::Key_Delete)
+        return true;
+    if (filtre == FiltreSaisie::Plage)
+        return touche == Qt::Key_Backspace || texte == QStringLiteral("+") || texte == QStringLiteral("-");
+    return false;
+}
+
+bool PorteMenuCopier(const QString &nomControle)
+{
+    static const QSet<QString> noms = [] {
+        QSet<QString> table = {"Edit24",
+                               "EditTirGlob",
+                               "Edit1",
+                               "MaskEdit1",
+                               "Edit26",
+                               "EditRang",
+                               "Edit30",
+                               "Edit27",
+                               "Edit23",
+                               "Edit25",
+                               "RxSpinEditStats",
+                               "RxSpinEditStats2",
+                               "RxSpinEditStatsE",
+                               "RxSpinEditStats2E",
+                               "RxSpinEdit3",
+                               "RxSpinEdit4",
+                               "RxSpinEdit5",
+                               "RxSpinEditDivListMem",
+                               "RxSpinEditStats3",
+                               "RxSpinEditStats32",
+                               "RxSpinEditGraphe",
+                               "RxSpinEditGraphe0",
+                               "RxSpinEditDecalageHaut",
+                               "RxSpinEditDecalageGauche",
+                               "AdvStringGrid3"};
+        for (int i = 2; i <= 19; ++i)
+            table.insert(QStringLiteral("Edit%1").arg(i));
+        return table;
+    }();
+    return noms.contains(nomControle);
+}
+
+EtatMenu EtatMenuCopier(SorteMenu sorte, bool texteSelectionne)
+{
+    switch (sorte) {
+    case SorteMenu::Edition:
+        return {true, texteSelectionne, true, false};
+    case SorteMenu::Masque:
+        return {false, false, false, false};
+    case SorteMenu::Grille:
+        return {true, true, false, false};
+    case SorteMenu::Memo:
+    case SorteMenu::Autre:
+        break;
+    }
+    return {false, false, false, true};
+}
+
+bool VerrouAide::F1()
+{
+    if (AideF1Ouverte != 0)
+        return false;
+    AideF1Ouverte = 1;
+    return true;
+}
+
+bool VerrouAide::Top()
+{
+    if (++TopsTimer4 < 10)
+        return false;
+    TopsTimer4 = 0;
+    AideF1Ouverte = 0;
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Services de la fenêtre principale qui n'appartiennent à aucun onglet : suivi de la
+// progression des archives zip dans la barre d'état, filtres de touches des champs de
+// saisie, sorte de contrôle du menu « Co&pier » / « C&oller », verrou de la touche F1.
+
+#include <QString>
+#include <optional>
+
+// --- Progression des archives zip.
+enum class EvenementZip { NouveauFichier, Avancement, TailleTotale, FinLot, NombreFichiers };
+
+// Ce que la barre d'état doit montrer après un événement (rien quand vide).
+struct AffichageProgression {
+    std::optional<QString> texte;     // panneau 0
+    std::optional<int> position;      // panneau 1, de 0 à 10001
+};
+
+class ProgressionZip {
+public:
+    // taille : du fichier (NouveauFichier), des octets traités (Avancement) ou du lot (TailleTotale).
+    AffichageProgression Suivre(EvenementZip evenement, qint64 taille);
+
+    bool ModeDecompression = true;  // l'écrivain des systèmes le passe à faux le temps d'écrire
+    qint32 TailleFichierZip = 0;
+    qint32 ProgressionFichierZip = 0;
+    qint32 TailleTotaleZip = 0;
+    qint32 ProgressionTotaleZip = 0;
+};
+
+// --- Filtres de touches : un champ filtré refuse certaines touches, les autres agissent.
+enum class FiltreSaisie {
+    Aucun,
+    SansSuppr,   // Suppr refusée
+    Plage,       // Suppr, Retour arrière, "+" et "-" refusés
+};
+// Le filtre de chaque champ de la fenêtre principale, par son nom.
+FiltreSaisie FiltreSaisieDe(const QString &nomControle);
+// touche : code Qt::Key ; texte : le caractère produit (vide pour une touche sans caractère).
+bool ToucheRefusee(FiltreSaisie filtre, int touche, const QString &texte);
+
+// --- Menu « Co&pier » / « C&oller ».
+enum class SorteMenu { Edition, Memo, Masque, Grille, Autre };
+// Les champs et la grille qui portent le menu, par leur nom.
+bool PorteMenuCopier(const QString &nomControle);
+
+struct EtatMenu {
+    bool copierVisible = false;
+    bool copierActif = false;
+    bool collerVisible = false;
+    bool bip = false;  // rien ne s'ouvre : signal sonore
+};
+// État du menu à son ouverture sur un contrôle de cette sorte.
+EtatMenu EtatMenuCopier(SorteMenu sorte, bool texteSelectionne);
+
+// --- Verrou de F1 : une seule ouverture de l'aide par tranche de dix tops de Timer4.
+class VerrouAide {
+public:
+    // Vrai quand F1 doit ouvrir l'aide (et démarrer Timer4).
+    bool F1();
+    // Un top de Timer4 ; vrai au dixième, quand Timer4 s'arrête (et les bulles se cachent).
+    bool Top();
+    bool AideOuverte() const { return AideF1Ouverte != 0; }
+
+    int AideF1Ouverte = 0;
+    int TopsTimer4 = 0;
+};

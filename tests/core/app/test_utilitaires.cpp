@@ -1,0 +1,83 @@
+#include "commun/ImpressionQt.h"
+#include "core/app/Utilitaires.h"
+#include <gtest/gtest.h>
+
+TEST(Utilitaires, ProgressionZip)
+{
+    ProgressionZip zip;
+    zip.ModeDecompression = false;
+    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 10240).texte, QString("Taille totale: 10 Kb, Compression en cours..."));
+    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 1023).texte, QString("Taille totale: 0 Kb, Compression en cours..."));
+    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 4000).position, 0);
+    EXPECT_EQ(zip.Suivre(EvenementZip::NouveauFichier, 2000).position, 0);
+    EXPECT_EQ(zip.Suivre(EvenementZip::Avancement, 1000).position, 2501);  // la part du lot l'emporte
+    EXPECT_EQ(zip.Suivre(EvenementZip::Avancement, 1000).position, 5001);
+    const auto fin = zip.Suivre(EvenementZip::FinLot, 0);
+    EXPECT_EQ(fin.texte, QString());
+    EXPECT_EQ(fin.position, 0);
+    EXPECT_FALSE(zip.Suivre(EvenementZip::NombreFichiers, 3).position.has_value());
+
+    ProgressionZip lecture;  // décompression, sans taille de lot
+    EXPECT_EQ(lecture.Suivre(EvenementZip::TailleTotale, 0).texte, QString::fromUtf8("Décompression en cours..."));
+    lecture.Suivre(EvenementZip::NouveauFichier, 0);
+    EXPECT_EQ(lecture.Suivre(EvenementZip::Avancement, 10).position, 10001);
+    lecture.Suivre(EvenementZip::NouveauFichier, 300);
+    EXPECT_EQ(lecture.Suivre(EvenementZip::Avancement, 100).position, 3334);
+    // Grandes tailles : le produit est calculé sur 64 bits.
+    ProgressionZip gros;
+    gros.Suivre(EvenementZip::NouveauFichier, 2000000000);
+    EXPECT_EQ(gros.Suivre(EvenementZip::Avancement, 1000000000).position, 5001);
+}
+
+TEST(Utilitaires, FiltresDeTouches)
+{
+    const int suppr = Qt::Key_Delete, retour = Qt::Key_Backspace, a = Qt::Key_A, plus = Qt::Key_Plus;
+    const struct {
+        const char *champ;
+        int touche;
+        const char *texte;
+        bool refusee;
+    } cas[] = {
+        {"EditTirGlob", suppr, "", true},           {"EditTirGlob", retour, "\b", false},
+        {"EditTirGlob", Qt::Key_5, "5", false},     {"Edit7", suppr, "", true},
+        {"Edit25", suppr, "", true},                {"RxSpinEditGraphe", suppr, "", true},
+        {"RxSpinEditGraphe", plus, "+", false},     {"RxSpinEditStats", suppr, "", true},
+        {"RxSpinEditStats", retour, "\b", true},    {"RxSpinEditStats", plus, "+", true},
+        {"RxSpinEditStats", Qt::Key_Minus, "-", true}, {"RxSpinEditStats", Qt::Key_3, "3", false},
+        {"RxSpinEditDecalageHaut", retour, "\b", true}, {"RxSpinEditDecalageHaut", a, "a", false},
+        {"RxSpinEditStats2", suppr, "", false},     {"MaskEdit1", suppr, "", false},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(ToucheRefusee(FiltreSaisieDe(c.champ), c.touche, QString::fromUtf8(c.texte)), c.refusee)
+            << c.champ << " " << c.touche;
+}
+
+TEST(Utilitaires, MenuCopierColler)
+{
+    EXPECT_TRUE(PorteMenuCopier("Edit12"));
+    EXPECT_TRUE(PorteMenuCopier("AdvStringGrid3"));
+    EXPECT_FALSE(PorteMenuCopier("AdvStringGrid1"));
+    const EtatMenu edition = EtatMenuCopier(SorteMenu::Edition, false);
+    EXPECT_TRUE(edition.copierVisible && edition.collerVisible && !edition.copierActif && !edition.bip);
+    EXPECT_TRUE(EtatMenuCopier(SorteMenu::Edition, true).copierActif);
+    const EtatMenu masque = EtatMenuCopier(SorteMenu::Masque, true);
+    EXPECT_FALSE(masque.copierVisible || masque.collerVisible || masque.bip);
+    const EtatMenu grille = EtatMenuCopier(SorteMenu::Grille, false);
+    EXPECT_TRUE(grille.copierVisible && grille.copierActif && !grille.collerVisible);
+    EXPECT_TRUE(EtatMenuCopier(SorteMenu::Memo, true).bip);
+    EXPECT_TRUE(EtatMenuCopier(SorteMenu::Autre, true).bip);
+}
+
+TEST(Utilitaires, VerrouF1)
+{
+    VerrouAide verrou;
+    EXPECT_TRUE(verrou.F1());
+    EXPECT_FALSE(verrou.F1());
+    for (int top = 1; top < 10; ++top) {
+        EXPECT_FALSE(verrou.Top());
+        EXPECT_FALSE(verrou.F1()) << top;
+    }
+    EXPECT_TRUE(verrou.Top());
+    EXPECT_FALSE(verrou.AideOuverte());
+    EXPECT_TRUE(verrou.F1());
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Une fenêtre principale créée dans un dossier de programme temporaire, copie du modèle,
+// avec les dialogues en mode script.
+
+#include "commun/ImpressionQt.h"
+#include "platform/CoutureDialogues.h"
+#include "ui/app/KenoMain.h"
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+class FenetreEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier_.isValid());
+        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini", dossier_.filePath("Reglages.ini"));
+        QDir(dossier_.path()).mkdir("Filtres");
+        ancien_ = QDir::currentPath();
+        QDir::setCurrent(dossier_.path());
+        CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
+        fenetre_ = std::make_unique<TKenoMainForm>();
+        ASSERT_TRUE(fenetre_->FormCreate());
+        fenetre_->CreerDialogues();
+        fenetre_->show();
+        CoutureDialogues::Instance().EffacerJournaux();
+    }
+    void TearDown() override
+    {
+        fenetre_.reset();
+        QDir::setCurrent(ancien_);
+    }
+    template <typename T> T *Controle(const char *nom) { return fenetre_->findChild<T *>(nom); }
+    QString Chemin(const QString &nom) const { return dossier_.filePath(nom); }
+    const QList<MessageAffiche> &Messages() { return CoutureDialogues::Instance().MessagesAffiches(); }
+
+    QTemporaryDir dossier_;
+    QString ancien_;
+    std::unique_ptr<TKenoMainForm> fenetre_;
+};

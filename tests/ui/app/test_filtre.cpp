@@ -1,0 +1,214 @@
+#include "FenetreEssai.h"
+
+#include "core/app/FichiersTexte.h"
+#include "core/app/TextesResultats.h"
+#include "ui/app/MontantJackpot.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+constexpr int Lundi = 0;
+FiltreBase Filtre(int genre, int mois = 0, int jour = 0, int semaine = -1)
+{
+    FiltreBase f;
+    f.Genre = genre;
+    if (mois)
+        f.Mois[mois - 1] = true;
+    if (jour)
+        f.Jours[jour - 1] = true;
+    if (semaine >= 0)
+        f.JoursSemaine[semaine] = true;
+    return f;
+}
+
+class Filtrage : public FenetreEssai {
+protected:
+    void EcrireResultats()
+    {
+        EcrireTexte(Chemin("COMBCALC.INI"), "0 0 1\n");
+        EcrireTexte(Chemin("comb2.dat"), "paires de la base totale");
+    }
+    // Le rapport affiché est celui du tirage montré.
+    void VerifierRapportAffiche()
+    {
+        const int n = Controle<QLineEdit>("EditTirGlob")->text().toInt() - 1;
+        auto *grille = Controle<QTableWidget>(
+            UtiliseRapportsSecondTirage(fenetre_->Base.Tirages[n]) ? "AdvStringGrid8" : "AdvStringGrid6");
+        const auto textes = TextesRapports(fenetre_->Base.Rapports[n], 4, fenetre_->Config.MonnaieTexte);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(grille->item(r + 1, 2)->text(), textes[r].rapport) << "rang " << r + 1;
+    }
+};
+} // namespace
+
+TEST_F(Filtrage, JanvierPuisRetourALaBaseTotale)
+{
+    EcrireResultats();
+    const BaseTirages totale = fenetre_->Base;
+    auto *bouton = Controle<QPushButton>("Button75");
+    EXPECT_EQ(bouton->text(), "&Filtrer la base des tirages");
+
+    fenetre_->AppliquerFiltre(Filtre(0, 1));
+    EXPECT_EQ(fenetre_->Base.NbTirages, 22);
+    EXPECT_EQ(bouton->text(), QString::fromUtf8("&Retour à la base totale des tirages"));
+    EXPECT_EQ(bouton->toolTip(), QString::fromUtf8("Revenir à la base totale des tirages"));
+    EXPECT_EQ(fenetre_->Tables.NbTirages, 22);
+    EXPECT_EQ(fenetre_->Tables.TirageSup, 22);
+    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "22");
+    EXPECT_FALSE(QFile::exists(Chemin("COMBCALC.INI")));
+    EXPECT_TRUE(QFile::exists(Chemin("Combcalc.~in")));
+    EXPECT_TRUE(QFile::exists(Chemin("comb2.~da")));
+    EXPECT_EQ(fenetre_->Bornes.TiragesBornes[0], TiragesBornesAucun);
+    VerifierRapportAffiche();
+    // Un tirage du milieu de la base filtrée montre son propre rapport.
+    Controle<QLineEdit>("EditTirGlob")->setText("7");
+    fenetre_->EditTirGlobChange();
+    VerifierRapportAffiche();
+
+    // La base filtrée écrit ses propres résultats ; le retour les efface.
+    EcrireTexte(Chemin("comb3.dat"), "triplets du filtre");
+    fenetre_->Button75Click();
+    EXPECT_EQ(bouton->text(), "&Filtrer la base des tirages");
+    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+    EXPECT_EQ(fenetre_->Base.NbTiragesTotal, 0);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(fenetre_->Base.Tirages[i].NumeroTirage, totale.Tirages[i].NumeroTirage);
+        EXPECT_EQ(fenetre_->Base.Rapports[i].Rangs[0].Gagnants, totale.Rapports[i].Rangs[0].Gagnants);
+    }
+    EXPECT_EQ(fenetre_->Tables.TirageSup, 100);
+    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
+    VerifierRapportAffiche();
+    EXPECT_EQ(LireTexte(Chemin("comb2.dat")).valeur(), "paires de la base totale");
+    EXPECT_TRUE(QFile::exists(Chemin("COMBCALC.INI")));
+    EXPECT_FALSE(QFile::exists(Chemin("comb3.dat")));
+    EXPECT_FALSE(QFile::exists(Chemin("comb2.~da")));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(Filtrage, FiltresAnnulesAvecLeurMessage)
+{
+    EcrireResultats();
+    const struct {
+        FiltreBase filtre;
+        const char *instruction;
+    } cas[] = {
+        {Filtre(0, 0, 1), "Le filtre choisi a laissé moins de 2 tirages dans la base..."},
+        {Filtre(0), "Tous les tirages ont été conservés suite au filtre défini..."},
+        {Filtre(2), "Tous les tirages ont été conservés suite au filtre défini..."},
+    };
+    for (const auto &c : cas) {
+        CoutureDialogues::Instance().EffacerJournaux();
+        fenetre_->AppliquerFiltre(c.filtre);
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0].instruction, QString::fromUtf8(c.instruction));
+        EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+        EXPECT_FALSE(fenetre_->FiltreActif);
+        EXPECT_TRUE(QFile::exists(Chemin("COMBCALC.INI")));
+        EXPECT_FALSE(QFile::exists(Chemin("Combcalc.~in")));
+    }
+    EXPECT_EQ(Messages()[0].contenu,
+              QString::fromUtf8("Vous pouvez choisir un autre filtre en affinant vos critères."));
+}
+
+TEST_F(Filtrage, CopieRestanteEmpecheLeFiltre)
+{
+    EcrireResultats();
+    EcrireTexte(Chemin("comb2.~da"), "ancienne copie");
+    fenetre_->AppliquerFiltre(Filtre(0, 1));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contenu.contains("comb2.~da"));
+    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+    EXPECT_FALSE(fenetre_->FiltreActif);
+    EXPECT_TRUE(QFile::exists(Chemin("COMBCALC.INI")));
+    EXPECT_EQ(LireTexte(Chemin("comb2.~da")).valeur(), "ancienne copie");
+}
+
+TEST_F(Filtrage, ParLeDialogueEtRefusPendantUnTraitement)
+{
+    auto *dialogue = fenetre_->MontantJackpotBox;
+    const auto choisir = [&](const FiltreBase &filtre) {
+        QTimer::singleShot(0, dialogue, [=] {
+            dialogue->FixerFiltre(filtre);
+            dialogue->findChild<QPushButton *>("BitBtnOK")->click();
+        });
+    };
+    fenetre_->NbTraitements = 1;
+    fenetre_->Button75Click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...");
+    fenetre_->NbTraitements = 0;
+
+    choisir(Filtre(0, 0, 0, Lundi));
+    fenetre_->Button75Click();
+    EXPECT_EQ(fenetre_->Base.NbTirages, 34);
+    fenetre_->Button75Click();
+    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+    // Les coches restent d'une ouverture à l'autre ; Annuler ne change rien.
+    QTimer::singleShot(0, dialogue, [=] { dialogue->findChild<QPushButton *>("BitBtn2")->click(); });
+    fenetre_->Button75Click();
+    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+    EXPECT_EQ(dialogue->Filtre(), Filtre(0, 0, 0, Lundi));
+
+    choisir(Filtre(4, 0, 0, Lundi));
+    fenetre_->Button75Click();
+    EXPECT_EQ(fenetre_->Base.NbTirages, 17);
+}
+
+TEST_F(Filtrage, DialogueDesCoches)
+{
+    auto *dialogue = fenetre_->MontantJackpotBox;
+    auto *genres = dialogue->findChild<QListWidget *>("RxCheckListBox1");
+    ASSERT_EQ(genres->count(), 5);
+    EXPECT_EQ(dialogue->Filtre().Genre, 0);
+    genres->item(3)->setCheckState(Qt::Checked);  // un seul genre coché à la fois
+    EXPECT_EQ(genres->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(dialogue->Filtre().Genre, 3);
+    EXPECT_EQ(dialogue->findChild<QListWidget *>("RxCheckListBox4")->item(7)->text(), QString::fromUtf8("août"));
+    dialogue->FixerFiltre(Filtre(1, 3, 31, 2));
+    dialogue->ButtonDecocherClick();
+    EXPECT_EQ(dialogue->Filtre(), Filtre(1, 0, 31, 2));
+    dialogue->Button1Click();
+    dialogue->Button2Click();
+    EXPECT_EQ(dialogue->Filtre(), Filtre(1));
+}
+
+TEST_F(Filtrage, EnregistrerEtRouvrirUnFiltre)
+{
+    auto &couture = CoutureDialogues::Instance();
+    auto *dialogue = fenetre_->MontantJackpotBox;
+    const FiltreBase choisi = Filtre(1, 1, 0, 2);  // « Avec N°Chance », janvier, samedi
+    dialogue->FixerFiltre(choisi);
+    const QString chemin = Chemin("Filtres/essai.flt");
+    couture.AjouterChoixFichier(chemin);
+    dialogue->ButtonSauverSltClick();
+    ASSERT_EQ(couture.DialoguesFichiersAffiches().size(), 1);
+    EXPECT_EQ(couture.DialoguesFichiersAffiches()[0].demande.titre, QString::fromUtf8("Enregistrer le filtre défini"));
+    EXPECT_EQ(couture.DialoguesFichiersAffiches()[0].demande.dossierDepart, Chemin("Filtres"));
+    const auto octets = LireOctets(chemin);
+    ASSERT_TRUE(octets.ok());
+    EXPECT_EQ(octets.valeur(), "0 1 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 " + QByteArray("0 ").repeated(31) + "0 0 1");
+
+    dialogue->FixerFiltre(Filtre(4, 5, 6, 0));
+    couture.AjouterChoixFichier(chemin);
+    dialogue->ButtonOuvrirSltClick();
+    EXPECT_EQ(dialogue->Filtre(), choisi);
+
+    // Un fichier malformé : message clair, aucune coche ne change.
+    EcrireOctets(Chemin("Filtres/court.flt"), "1 0 0");
+    couture.AjouterChoixFichier(Chemin("Filtres/court.flt"));
+    dialogue->ButtonOuvrirSltClick();
+    EXPECT_EQ(dialogue->Filtre(), choisi);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, QString::fromUtf8("Ce filtre ne peut pas être ouvert."));
+    EXPECT_TRUE(Messages()[0].contenu.contains("3 valeurs"));
+
+    // Un enregistrement impossible est signalé.
+    couture.AjouterChoixFichier(Chemin("absent/dossier/x.flt"));
+    dialogue->ButtonSauverSltClick();
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[1].instruction, QString::fromUtf8("Le filtre n'a pas été enregistré."));
+}

@@ -1,0 +1,176 @@
+#include "FenetreEssai.h"
+
+#include "core/app/FichiersTexte.h"
+#include "ui/app/About.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+class Utilitaires : public FenetreEssai {
+protected:
+    void SetUp() override
+    {
+        FenetreEssai::SetUp();
+        fenetre_->OuvrirDocument = [this](const QUrl &url) {
+            ouverts_.append(url);
+            return true;
+        };
+    }
+    QList<QUrl> ouverts_;
+};
+} // namespace
+
+TEST_F(Utilitaires, AideParF1UneFoisParDixSecondes)
+{
+    EcrireTexte(Chemin("Brisamund.html"), "<html></html>");
+    fenetre_->FormShortCut();
+    fenetre_->FormShortCut();
+    ASSERT_EQ(ouverts_.size(), 1);
+    EXPECT_EQ(ouverts_[0], QUrl::fromLocalFile(Chemin("Brisamund.html")));
+    EXPECT_TRUE(fenetre_->Timer4->isActive());
+    for (int top = 0; top < 9; ++top)
+        fenetre_->Timer4Timer();
+    fenetre_->FormShortCut();
+    EXPECT_EQ(ouverts_.size(), 1);
+    fenetre_->Timer4Timer();
+    EXPECT_FALSE(fenetre_->Timer4->isActive());
+    fenetre_->FormShortCut();
+    EXPECT_EQ(ouverts_.size(), 2);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(Utilitaires, AideAbsenteSignalee)
+{
+    fenetre_->ButtonAideClick();
+    EXPECT_TRUE(ouverts_.isEmpty());
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Impossible de lancer l'aide depuis l'application!");
+}
+
+TEST_F(Utilitaires, ProgressionZipDansLaBarreEtat)
+{
+    fenetre_->Zip.ModeDecompression = false;
+    fenetre_->PanneauProgression->setMaximum(10001);
+    fenetre_->ZipBuilderProgress(EvenementZip::TailleTotale, 10240);
+    EXPECT_EQ(Controle<QLabel>("PanneauStatut")->text(), "Taille totale: 10 Kb, Compression en cours...");
+    fenetre_->ZipBuilderProgress(EvenementZip::NouveauFichier, 10240);
+    fenetre_->ZipBuilderProgress(EvenementZip::Avancement, 5120);
+    EXPECT_EQ(fenetre_->PanneauProgression->value(), 5001);
+    fenetre_->ZipBuilderProgress(EvenementZip::FinLot, 0);
+    EXPECT_EQ(Controle<QLabel>("PanneauStatut")->text(), "");
+    EXPECT_EQ(fenetre_->PanneauProgression->value(), 0);
+}
+
+TEST_F(Utilitaires, MenuCopierColler)
+{
+    auto *numero = Controle<QLineEdit>("EditTirGlob");
+    EXPECT_FALSE(fenetre_->Coller1->isEnabled());
+    fenetre_->PopupMenu1Popup(Controle<QLineEdit>("MaskEdit1"));
+    EXPECT_FALSE(fenetre_->Copier1->isVisible());
+    EXPECT_FALSE(fenetre_->Coller1->isVisible());
+
+    numero->deselect();
+    fenetre_->PopupMenu1Popup(numero);
+    EXPECT_TRUE(fenetre_->Copier1->isVisible());
+    EXPECT_FALSE(fenetre_->Copier1->isEnabled());
+    numero->selectAll();
+    fenetre_->PopupMenu1Popup(numero);
+    EXPECT_TRUE(fenetre_->Copier1->isEnabled());
+    fenetre_->Copier1Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "100");
+    EXPECT_TRUE(fenetre_->Coller1->isEnabled());
+
+    // La grille de l'historique copie le texte de la dernière cellule cliquée à droite.
+    fenetre_->TexteCelluleHistorique = "12/01/2023";
+    QTableWidget grille;
+    fenetre_->PopupMenu1Popup(&grille);
+    EXPECT_TRUE(fenetre_->Copier1->isEnabled());
+    EXPECT_FALSE(fenetre_->Coller1->isVisible());
+    fenetre_->Copier1Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "12/01/2023");
+}
+
+TEST_F(Utilitaires, QuitterDemandeConfirmation)
+{
+    CoutureDialogues::Instance().AjouterReponse(101);
+    fenetre_->ExitClick();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Souhaitez vous quitter l'application ?");
+    EXPECT_TRUE(fenetre_->isVisible());
+}
+
+TEST_F(Utilitaires, BoiteAPropos)
+{
+    TAboutBox *boite = fenetre_->AboutBox;
+    EXPECT_EQ(boite->windowTitle(), "A propos de Brisamund Version 8.0.74.39");
+    bool defilait = false;
+    int decalage = -1;
+    QTimer::singleShot(400, boite, [&] {
+        defilait = boite->SecretPanel1->Defile();
+        decalage = boite->SecretPanel1->Decalage();
+        boite->findChild<QPushButton *>("BitBtnOK")->click();
+    });
+    fenetre_->ButtonAproposClick();
+    EXPECT_TRUE(defilait);
+    EXPECT_GT(decalage, 0);
+    EXPECT_FALSE(boite->SecretPanel1->Defile());
+
+    // Fermée par Échap ou par la fenêtre : le générique s'arrête aussi.
+    QTimer::singleShot(0, boite, [&] { boite->reject(); });
+    fenetre_->ButtonAproposClick();
+    EXPECT_FALSE(boite->SecretPanel1->Defile());
+
+    // Réglages sans adresse : le lien mail est caché ; le lien web ouvre l'aide.
+    EXPECT_FALSE(boite->MailLabel->isVisibleTo(boite));
+    QList<QUrl> liens;
+    boite->OuvrirLien = [&](const QUrl &url) {
+        liens.append(url);
+        return true;
+    };
+    boite->WebLabelClick();
+    boite->FixerLiens(QUrl::fromLocalFile(Chemin("Brisamund.html")), "contact@exemple.invalid");
+    EXPECT_TRUE(boite->MailLabel->isVisibleTo(boite));
+    boite->MailLabelClick();
+    ASSERT_EQ(liens.size(), 2);
+    EXPECT_EQ(liens[0], QUrl::fromLocalFile(Chemin("Brisamund.html")));
+    EXPECT_EQ(liens[1], QUrl("mailto:contact@exemple.invalid"));
+}
+
+TEST_F(Utilitaires, PositionDeLaBoiteGardee)
+{
+    TAboutBox *boite = fenetre_->AboutBox;
+    QPoint premiere;
+    QTimer::singleShot(0, boite, [&] {
+        premiere = boite->pos();
+        boite->move(premiere + QPoint(37, 23));
+        boite->accept();
+    });
+    fenetre_->ButtonAproposClick();
+    QPoint seconde;
+    QTimer::singleShot(0, boite, [&] {
+        seconde = boite->pos();
+        boite->accept();
+    });
+    fenetre_->ButtonAproposClick();
+    EXPECT_EQ(seconde, premiere + QPoint(37, 23));
+}
+
+TEST_F(Utilitaires, PageAideLivreeDecritChaqueOnglet)
+{
+    const auto aide = LireTexte(QStringLiteral(BRISAMUND_SOURCES) + "/data/Brisamund.html");
+    ASSERT_TRUE(aide.ok());
+    auto *onglets = Controle<QTabWidget>("PageControl1");
+    for (int i = 0; i < onglets->count(); ++i)
+        EXPECT_TRUE(aide.valeur().contains(QString::fromUtf8("« %1 »").arg(onglets->tabText(i))))
+            << onglets->tabText(i).toStdString();
+    EXPECT_TRUE(aide.valeur().contains(QString::fromUtf8("Filtre de Base de données des tirages")));
+}
