@@ -40,35 +40,6 @@ AffichageProgression ProgressionZip::Suivre(EvenementZip evenement, qint64 taill
     return affichage;
 }
 
-FiltreSaisie FiltreSaisieDe(const QString &nomControle)
-{
-    static const QHash<QString, FiltreSaisie> filtres = [] {
-        QHash<QString, FiltreSaisie> table;
-        QStringList sansSuppr = {"EditTirGlob", "EditRang", "Edit24", "Edit1", "Edit26", "Edit30",
-                                 "Edit27",      "Edit23",   "Edit25", "RxSpinEditGraphe"};
-        for (int i = 2; i <= 19; ++i)
-            sansSuppr.append(QStringLiteral("Edit%1").arg(i));
-        for (const QString &nom : sansSuppr)
-            table.insert(nom, FiltreSaisie::SansSuppr);
-        // Le décalage d'impression a son propre filtre, le même que celui de la plage.
-        table.insert("RxSpinEditStats", FiltreSaisie::Plage);
-        table.insert("RxSpinEditDecalageHaut", FiltreSaisie::Plage);
-        return table;
-    }();
-    return filtres.value(nomControle, FiltreSaisie::Aucun);
-}
-
-bool ToucheRefusee(FiltreSaisie filtre, int touche, const QString &texte)
-{
-    if (filtre == FiltreSaisie::Aucun)
-        return false;
-    if (touche == Qt::Key_Delete)
-        return true;
-    if (filtre == FiltreSaisie::Plage)
-        return touche == Qt::Key_Backspace || texte == QStringLiteral("+") || texte == QStringLiteral("-");
-    return false;
-}
-
 bool PorteMenuCopier(const QString &nomControle)
 {
     static const QSet<QString> noms = [] {

@@ -1,7 +1,6 @@
 #pragma once
 // Services de la fenêtre principale qui n'appartiennent à aucun onglet : suivi de la
-// progression des archives zip dans la barre d'état, filtres de touches des champs de
-// saisie, sorte de contrôle du menu « Co&pier » / « C&oller », verrou de la touche F1.
+// progression des archives zip dans la barre d'état, sorte de contrôle du menu « Co&pier » / « C&oller », verrou de la touche F1.
 
 #include <QString>
 #include <optional>
@@ -26,17 +25,6 @@ public:
     qint32 TailleTotaleZip = 0;
     qint32 ProgressionTotaleZip = 0;
 };
-
-// --- Filtres de touches : un champ filtré refuse certaines touches, les autres agissent.
-enum class FiltreSaisie {
-    Aucun,
-    SansSuppr,   // Suppr refusée
-    Plage,       // Suppr, Retour arrière, "+" et "-" refusés
-};
-// Le filtre de chaque champ de la fenêtre principale, par son nom.
-FiltreSaisie FiltreSaisieDe(const QString &nomControle);
-// touche : code Qt::Key ; texte : le caractère produit (vide pour une touche sans caractère).
-bool ToucheRefusee(FiltreSaisie filtre, int touche, const QString &texte);
 
 // --- Menu « Co&pier » / « C&oller ».
 enum class SorteMenu { Edition, Memo, Masque, Grille, Autre };

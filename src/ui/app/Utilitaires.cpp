@@ -5,6 +5,7 @@
 
 #include "platform/Classes.h"
 #include "ui/app/About.h"
+#include "ui/app/FiltresChamps.h"
 #include "ui/app/MontantJackpot.h"
 
 #include <QAbstractItemView>
@@ -26,21 +27,6 @@
 #include <QTimer>
 
 namespace {
-// Refuse les touches que le filtre du champ interdit ; les autres passent.
-class FiltreTouchesChamps : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *objet, QEvent *evenement) override
-    {
-        if (evenement->type() != QEvent::KeyPress)
-            return false;
-        const auto *touche = static_cast<QKeyEvent *>(evenement);
-        return ToucheRefusee(FiltreSaisieDe(objet->objectName()), touche->key(), touche->text());
-    }
-};
-
 SorteMenu SorteDe(const QWidget *controle)
 {
     if (!controle)
@@ -138,11 +124,10 @@ void TKenoMainForm::ConstruireCommandesResultats(QWidget *page)
 void TKenoMainForm::BrancherMenuEtTouches()
 {
     // Les champs de tous les onglets existent à cette étape.
-    auto *filtre = new FiltreTouchesChamps(this);
     for (QWidget *controle : findChildren<QWidget *>()) {
         const QString nom = controle->objectName();
-        if (FiltreSaisieDe(nom) != FiltreSaisie::Aucun)
-            controle->installEventFilter(filtre);
+        if (auto *champ = qobject_cast<QLineEdit *>(controle); champ && FiltreTouchesDe(nom) != FiltreTouches::Aucun)
+            InstallerFiltreTouches(champ, FiltreTouchesDe(nom));
         if (!PorteMenuCopier(nom))
             continue;
         // Le menu d'une grille s'ouvre sur sa zone de cellules.

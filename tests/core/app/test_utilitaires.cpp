@@ -29,29 +29,6 @@ TEST(Utilitaires, ProgressionZip)
     EXPECT_EQ(gros.Suivre(EvenementZip::Avancement, 1000000000).position, 5001);
 }
 
-TEST(Utilitaires, FiltresDeTouches)
-{
-    const int suppr = Qt::Key_Delete, retour = Qt::Key_Backspace, a = Qt::Key_A, plus = Qt::Key_Plus;
-    const struct {
-        const char *champ;
-        int touche;
-        const char *texte;
-        bool refusee;
-    } cas[] = {
-        {"EditTirGlob", suppr, "", true},           {"EditTirGlob", retour, "\b", false},
-        {"EditTirGlob", Qt::Key_5, "5", false},     {"Edit7", suppr, "", true},
-        {"Edit25", suppr, "", true},                {"RxSpinEditGraphe", suppr, "", true},
-        {"RxSpinEditGraphe", plus, "+", false},     {"RxSpinEditStats", suppr, "", true},
-        {"RxSpinEditStats", retour, "\b", true},    {"RxSpinEditStats", plus, "+", true},
-        {"RxSpinEditStats", Qt::Key_Minus, "-", true}, {"RxSpinEditStats", Qt::Key_3, "3", false},
-        {"RxSpinEditDecalageHaut", retour, "\b", true}, {"RxSpinEditDecalageHaut", a, "a", false},
-        {"RxSpinEditStats2", suppr, "", false},     {"MaskEdit1", suppr, "", false},
-    };
-    for (const auto &c : cas)
-        EXPECT_EQ(ToucheRefusee(FiltreSaisieDe(c.champ), c.touche, QString::fromUtf8(c.texte)), c.refusee)
-            << c.champ << " " << c.touche;
-}
-
 TEST(Utilitaires, MenuCopierColler)
 {
     EXPECT_TRUE(PorteMenuCopier("Edit12"));

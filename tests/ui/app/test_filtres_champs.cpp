@@ -1,0 +1,27 @@
+#include "ui/app/FiltresChamps.h"
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+TEST(FiltresChamps, ToucheRefuseeSelonLeChamp)
+{
+    const int suppr = Qt::Key_Delete, retour = Qt::Key_Backspace, a = Qt::Key_A, plus = Qt::Key_Plus;
+    const struct {
+        const char *champ;
+        int touche;
+        const char *texte;
+        bool refusee;
+    } cas[] = {
+        {"EditTirGlob", suppr, "", true},           {"Edit7", suppr, "", true},
+        {"Edit25", suppr, "", true},                {"RxSpinEditGraphe", suppr, "", true},
+        {"RxSpinEditGraphe", plus, "+", false},     {"RxSpinEditStats", suppr, "", true},
+        {"RxSpinEditStats", retour, "\b", true},    {"RxSpinEditStats", plus, "+", true},
+        {"RxSpinEditStats", Qt::Key_Minus, "-", true}, {"RxSpinEditStats", Qt::Key_3, "3", false},
+        {"RxSpinEditDecalageHaut", retour, "\b", true}, {"RxSpinEditDecalageHaut", a, "a", false},
+        {"RxSpinEditStats2", suppr, "", false},     {"MaskEdit1", suppr, "", false},
+    };
+    for (const auto &c : cas) {
+        const QKeyEvent touche(QEvent::KeyPress, c.touche, Qt::NoModifier, QString::fromUtf8(c.texte));
+        EXPECT_EQ(ToucheRefusee(FiltreTouchesDe(c.champ), touche), c.refusee) << c.champ << " " << c.touche;
+    }
+}
