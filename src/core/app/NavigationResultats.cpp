@@ -108,6 +108,22 @@ void NavigationResultats::AfficherNumero()
 
 void NavigationResultats::Reafficher() { AfficherNumero(); }
 
+void NavigationResultats::FixerModeMiseAJour(bool actif, int premierTirageChance)
+{
+    modeMiseAJour_ = actif;
+    premierTirageChance_ = premierTirageChance;
+}
+
+void NavigationResultats::PreparerSaisie(int n, bool quatreRangs)
+{
+    // Le tirage manquant du jour sera saisi après l'enregistrement n.
+    indexTirageAffiche_ = n;
+    texte_.clear();
+    tirageAffiche_ = -1;
+    quatreRangs_ = quatreRangs;
+    dateSansTirage_ = true;
+}
+
 void NavigationResultats::EntrerNumero()
 {
     if (dateSansTirage_)
@@ -143,6 +159,19 @@ void NavigationResultats::ChoisirTirageDuJour(int choix)
     const int n = std::clamp(numero.valeur() - 1, 0, base_.NbTirages - 1);
     if (t[n].TirageDuJour == choix + 1)
         return;
+    if (modeMiseAJour_) {
+        if (choix == 1 && n + 1 < base_.NbTirages && t[n + 1].Date == cle)
+            EcrireNumero(QString::number(n + 2));
+        else if (choix == 1 && (cle >= DateSecondTirage || (!baseRecente_ && n + 1 < premierTirageChance_)))
+            PreparerSaisie(n, cle >= DateSecondTirage);
+        else if (choix == 1)
+            tirageDuJour_ = 0;
+        else if (n >= 1 && t[n - 1].Date == cle)
+            EcrireNumero(QString::number(n));
+        else
+            PreparerSaisie(n, false);
+        return;
+    }
     if (choix == 1) {
         int m = n + 1;
         if (m < base_.NbTirages && t[m].Date != cle) {

@@ -30,6 +30,9 @@ public:
     void ChoisirTirageDuJour(int choix);
     // Réaffiche le tirage du numéro courant (après un changement de la base, ou « Communs »).
     void Reafficher();
+    // Mode de mise à jour : « 1er » / « 2nd » sur un jour qui n'a que l'autre tirage
+    // prépare la saisie de celui qui manque au lieu de refuser.
+    void FixerModeMiseAJour(bool actif, int premierTirageChance);
 
     QDate Date() const { return date_; }
     int TirageDuJour() const { return tirageDuJour_; }  // 0 « 1er », 1 « 2nd »
@@ -46,6 +49,7 @@ private:
     void AfficherNumero();
     void Montrer(int n);
     void DateVide();
+    void PreparerSaisie(int n, bool quatreRangs);
 
     const BaseTirages &base_;
     bool baseRecente_;
@@ -56,4 +60,6 @@ private:
     bool quatreRangs_ = false;
     bool dateSansTirage_ = false;
     int indexTirageAffiche_ = -1;
+    bool modeMiseAJour_ = false;
+    int premierTirageChance_ = 0;
 };

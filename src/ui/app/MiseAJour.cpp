@@ -23,6 +23,7 @@ void TKenoMainForm::EntrerModeMiseAJour()
     if (ModeMiseAJour)
         return;
     ModeMiseAJour = true;
+    ModeNormal = false;
     AjoutLibre->show();
     Panel1->setEnabled(false);
     for (QTableWidget *grille : {AdvStringGrid6, AdvStringGrid8}) {

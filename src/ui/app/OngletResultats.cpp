@@ -3,6 +3,7 @@
 #include "ui/app/KenoMain.h"
 
 #include "core/app/Echelle.h"
+#include "core/app/MiseAJour.h"
 #include "core/app/TextesResultats.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bouton/HautBas.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -206,12 +208,14 @@ void TKenoMainForm::InitialiserOngletResultats()
 
 void TKenoMainForm::DateTimePickerChange()
 {
+    navigation_->FixerModeMiseAJour(ModeMiseAJour, PremierTirageChance);
     navigation_->ChoisirDate(DateTimePicker->date());
     AfficherEtatNavigation();
 }
 
 void TKenoMainForm::EditTirGlobChange()
 {
+    navigation_->FixerModeMiseAJour(ModeMiseAJour, PremierTirageChance);
     const auto resultat = navigation_->ChangerNumero(EditTirGlob->text());
     if (!resultat) {
         SignalerErreurConversion(resultat.erreur());
@@ -223,8 +227,16 @@ void TKenoMainForm::EditTirGlobChange()
 
 void TKenoMainForm::ComboBox3Change()
 {
+    navigation_->FixerModeMiseAJour(ModeMiseAJour, PremierTirageChance);
     navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
     AfficherEtatNavigation();
+    // En mise à jour, le tirage à saisir dit si les chances se saisissent.
+    if (ModeMiseAJour && navigation_->TirageAffiche() < 0) {
+        const bool chances = ChancesPermises(DateVersEntier(DateTimePicker->date()),
+                                             navigation_->TirageDuJour() == 1, Config.BaseRecente);
+        for (int c = 49; c < 59; ++c)
+            BoutonsNumeros[c]->setEnabled(chances);
+    }
 }
 
 void TKenoMainForm::FiltrerRxLabelMode(QEvent *evenement)
@@ -278,6 +290,17 @@ void TKenoMainForm::AfficherEtatNavigation()
         MontrerTirage(nav.TirageAffiche());
         return;
     }
+    if (ModeMiseAJour) {
+        // Un tirage à saisir : panneau, boules et champs vidés ; bulles gardées.
+        ViderSaisie();
+        LabelTirageNum->clear();
+        LabelTirageAn->clear();
+        MaskEdit1->clear();
+        for (BoutonLumineux *boule : Boules)
+            boule->setText(QString());
+        EffacerRapports();
+        return;
+    }
     ConstruireBullesNumeros(-1);
     if (!peinture_.AucunTirageAffiche) {
         EffacerTirageBoutons();
@@ -297,6 +320,10 @@ void TKenoMainForm::MontrerTirage(int n)
     AfficherNumeroTirage(n);
     DecomposerNumeroJoker(Base.Tirages[n].JokerPlus, ChiffresJoker);
     MaskEdit1->setText(TexteJoker(Base.Tirages[n].JokerPlus));
+    if (ModeMiseAJour) {
+        ChargerTirageSaisie(n);
+        return;
+    }
     PeindreTirageBoutons(n);
     ConstruireBullesNumeros(n);
 }
@@ -350,7 +377,7 @@ void TKenoMainForm::AfficherNumeroTirage(int index)
 
 void TKenoMainForm::AfficherMode()
 {
-    RxLabelMode->setText(TexteMode({ModeNormal, ModeConsultation, ModeMiseAJour, false}));
+    RxLabelMode->setText(TexteMode({ModeNormal, ModeConsultation, ModeMiseAJour, !AjoutLibre->isHidden()}));
     compteurClignotement_ = 0;
     Timer2->start();
 }

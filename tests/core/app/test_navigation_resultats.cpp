@@ -122,3 +122,28 @@ TEST(NavigationResultats, SecondTirageSelonLaDate)
         EXPECT_EQ(nav.RapportsQuatreRangs(), c.tirageDuJour == 1) << c.date.toString().toStdString();
     }
 }
+
+TEST(NavigationResultats, MiseAJourPrepareLeTirageManquant)
+{
+    // Une base où le 25 janvier 2023 n'a que son premier tirage.
+    BaseTirages base = Base;
+    base.NbTirages = 99;
+    NavigationResultats nav(base, true);
+    nav.FixerModeMiseAJour(true, 0);
+    nav.ChangerNumero("99");
+    nav.ChoisirTirageDuJour(1);
+    EXPECT_EQ(nav.TirageAffiche(), -1);
+    EXPECT_EQ(nav.TexteNumero(), "");
+    EXPECT_EQ(nav.IndexTirageAffiche(), 98);
+    EXPECT_TRUE(nav.DateSansTirage());
+    EXPECT_TRUE(nav.RapportsQuatreRangs());
+    EXPECT_EQ(nav.TirageDuJour(), 1);
+
+    // Le jour a ses deux tirages : « 2nd » montre simplement le second.
+    NavigationResultats complet(Base, true);
+    complet.FixerModeMiseAJour(true, 0);
+    complet.ChangerNumero("97");
+    complet.ChoisirTirageDuJour(1);
+    EXPECT_EQ(complet.TirageAffiche(), 97);
+    EXPECT_EQ(complet.TirageDuJour(), 1);
+}
