@@ -93,6 +93,7 @@ void TKenoMainForm::ConstruireFenetre()
     BulleGraphique2->setObjectName("BulleGraphique2");
 
     ConstruireOngletResultats(PageControl1->widget(0));
+    ConstruireOngletGraphes(PageControl1->widget(6));
 }
 
 const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
@@ -108,6 +109,8 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
         {"sons des gains", &TKenoMainForm::ChargerSons},
         {"curseurs", &TKenoMainForm::ChargerCurseurs},
         {"dossiers des dialogues", &TKenoMainForm::FixerDossiersDialogues},
+        {"graphes", &TKenoMainForm::InitialiserGraphes},
+        {"graphes et plages", &TKenoMainForm::RemplirGraphesDepart},
         {"fenêtre agrandie", &TKenoMainForm::Maximiser},
         {"listes et capacités", &TKenoMainForm::InitialiserListes},
         {"générateur de hasard", &TKenoMainForm::AmorcerHasard},
