@@ -272,3 +272,18 @@ TEST_F(Graphes, UneReconstructionArreteLAnimation)
     EXPECT_EQ(f->RxSpinEditGraphe->text(), "40");
     EXPECT_EQ(f->RxSpinEditGraphe0->text(), "1");
 }
+
+TEST_F(Graphes, EtiquettesEtValeurs)
+{
+    EXPECT_EQ(Sorties().TexteMarque(6), "7");
+    f->CheckBoxLibelles->setChecked(true);
+    EXPECT_EQ(Sorties().Style(), StyleMarques::EtiquetteEtValeur);
+    f->CheckBox4->setChecked(false);
+    EXPECT_FALSE(Sorties().MarquesVisibles());
+    EXPECT_FALSE(f->CheckBoxLibelles->isEnabled());
+    f->CheckBox4->setChecked(true);
+    EXPECT_TRUE(Sorties().MarquesVisibles());
+    EXPECT_TRUE(f->CheckBoxLibelles->isEnabled());
+    f->CheckBoxLibelles->setChecked(false);
+    EXPECT_EQ(Sorties().Style(), StyleMarques::Etiquette);
+}
