@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-int AnimationGraphique::Cible(int maximum) const { return std::min(tirageFin_ + 1, maximum); }
+int AnimationGraphique::Cible(int maximum) const
+{
+    return std::min(tirageFin_ + 1, maximum);
+}
 
 int AnimationGraphique::Demarrer(int inferieur, int superieur)
 {

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-class AnimationGraphique {
+class AnimationGraphique
+{
 public:
     bool EnCours() const { return enCours_; }
     // Tirage supérieur gardé au départ, moins 1 ; 0 après une animation terminée.

@@ -5,9 +5,12 @@
 
 namespace {
 
-std::int16_t Signe(std::uint16_t mot) { return static_cast<std::int16_t>(mot); }
+std::int16_t Signe(std::uint16_t mot)
+{
+    return static_cast<std::int16_t>(mot);
+}
 
-}  // namespace
+} // namespace
 
 void RemplirLignesStats(TableLignesStats &lignes, const TablesTirages &tables, int premier, int dernier)
 {
@@ -16,9 +19,10 @@ void RemplirLignesStats(TableLignesStats &lignes, const TablesTirages &tables, i
         const bool chance = i >= NbNumeros;
         ligne[ColonneNumero] = static_cast<std::int16_t>(chance ? i - NbNumeros + 1 : i + 1);
         const EcartsSuites r =
-            chance ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances,
-                                                    i - NbNumeros, premier, dernier)
-                   : CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, i, premier, dernier);
+            chance
+                ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances,
+                                                 i - NbNumeros, premier, dernier)
+                : CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, i, premier, dernier);
         ligne[ColonneNbFois] = Signe(r.NbFois);
         ligne[ColonneEcart] = Signe(r.Ecart);
         ligne[ColonneEcartMax] = Signe(r.EcartMax);
@@ -63,8 +67,9 @@ void TrierBlocsLignesStats(TableLignesStats &lignes, int cle)
     TrierLignesStats(lignes, NbNumeros, NbLignesStats - 1, cle);
 }
 
-std::vector<PointGraphe> PointsGraphiqueStats(const TableLignesStats &lignes, const BaseTirages &base, int dernier,
-                                              std::uint32_t couleurSortis, std::uint32_t couleurNonSortis)
+std::vector<PointGraphe> PointsGraphiqueStats(const TableLignesStats &lignes, const BaseTirages &base,
+                                              int dernier, std::uint32_t couleurSortis,
+                                              std::uint32_t couleurNonSortis)
 {
     std::vector<PointGraphe> points;
     points.reserve(NbLignesStats);
@@ -74,7 +79,8 @@ std::vector<PointGraphe> PointsGraphiqueStats(const TableLignesStats &lignes, co
         if (p < NbNumeros)
             couleur = ChercherNumeroTirage(base, dernier, numero) >= 0 ? couleurSortis : couleurNonSortis;
         else
-            couleur = ChercherChanceTirage(base, dernier, numero) >= 0 ? CouleursGraphes::Bleu : CouleursGraphes::Jaune;
+            couleur = ChercherChanceTirage(base, dernier, numero) >= 0 ? CouleursGraphes::Bleu
+                                                                       : CouleursGraphes::Jaune;
         points.push_back({p + 1, lignes[p][ColonneNbFois], numero, couleur});
     }
     return points;

@@ -27,7 +27,8 @@ using LigneStats = std::array<std::int16_t, NbColonnesStats>;
 using TableLignesStats = std::array<LigneStats, NbLignesStats>;
 
 // Couleurs 0x00BBGGRR des points.
-namespace CouleursGraphes {
+namespace CouleursGraphes
+{
 constexpr std::uint32_t Rouge = 0x0000FF, Lime = 0x00FF00, Bleu = 0xFF0000, Jaune = 0x00FFFF, Aqua = 0xFFFF00;
 }
 
@@ -54,5 +55,6 @@ void TrierBlocsLignesStats(TableLignesStats &lignes, int cle);
 // Les 59 points, dans l'ordre des lignes. Un numéro prend couleurSortis quand il est dans le
 // tirage dernier (indice), couleurNonSortis sinon ; un numéro chance est bleu quand c'est celui
 // du tirage dernier, jaune sinon.
-std::vector<PointGraphe> PointsGraphiqueStats(const TableLignesStats &lignes, const BaseTirages &base, int dernier,
-                                              std::uint32_t couleurSortis, std::uint32_t couleurNonSortis);
+std::vector<PointGraphe> PointsGraphiqueStats(const TableLignesStats &lignes, const BaseTirages &base,
+                                              int dernier, std::uint32_t couleurSortis,
+                                              std::uint32_t couleurNonSortis);

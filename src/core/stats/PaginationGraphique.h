@@ -15,7 +15,8 @@ struct ColonnesGraphe {
     bool operator==(const ColonnesGraphe &) const = default;
 };
 
-class PaginationGraphique {
+class PaginationGraphique
+{
 public:
     int PointsParPage() const { return p_; }
     int Page() const { return page_; }
@@ -46,7 +47,7 @@ private:
     int p_ = NbColonnesGraphe;
     int page_ = 1;
     int total_ = 1;
-    int minimum_ = 1;  // colonnes de la page montrée
+    int minimum_ = 1; // colonnes de la page montrée
     int maximum_ = NbColonnesGraphe;
     bool retour_ = false;
     bool avance_ = false;

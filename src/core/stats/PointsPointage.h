@@ -20,7 +20,7 @@ struct CouleursPointage {
 };
 
 struct GraphePointage {
-    int minimum, maximum;  // axe gauche : positions des tirages (1 = le plus ancien)
+    int minimum, maximum; // axe gauche : positions des tirages (1 = le plus ancien)
     std::vector<PointGraphe> points;
 };
 

@@ -16,7 +16,7 @@ QString Max(std::uint16_t valeur, std::uint16_t nombre, std::uint16_t fin)
     return QStringLiteral("%1  (%2  %3)").arg(valeur).arg(nombre).arg(fin);
 }
 
-}  // namespace
+} // namespace
 
 QString TitreGraphiqueStats(const BaseTirages &base, int premier, int dernier)
 {
@@ -30,7 +30,8 @@ QString TitreGraphiqueStats(const BaseTirages &base, int premier, int dernier)
 
 TextesBulle TextesBulleGraphique(bool chance, int etiquette, const EcartsSuites &r)
 {
-    const QString tete = (chance ? QStringLiteral("Chance ") : QStringLiteral("Numéro ")) + QString::number(etiquette);
+    const QString tete =
+        (chance ? QStringLiteral("Chance ") : QStringLiteral("Numéro ")) + QString::number(etiquette);
     const QString sorties = QStringLiteral("Sorties ->   %1").arg(r.NbFois);
     const QString ecart = QStringLiteral("Ecart ->     %1").arg(r.Ecart);
     const QString ecartMax = QStringLiteral("EcartMax ->  ") + Max(r.EcartMax, r.NbEcartMax, r.FinEcartMax);
@@ -40,9 +41,10 @@ TextesBulle TextesBulleGraphique(bool chance, int etiquette, const EcartsSuites 
                             .arg(r.SuitePrecedente)
                             .arg(r.EcartPrecedent);
     const QString barre = QStringLiteral("   |   ");
-    return {tete + QStringLiteral("  ! @@") + sorties + '@' + ecart + '@' + ecartMax + '@' + suite + '@' + suiteMax +
-                '@' + fin,
-            tete + barre + sorties + '@' + ecart + barre + ecartMax + '@' + suite + barre + suiteMax + '@' + fin};
+    return {tete + QStringLiteral("  ! @@") + sorties + '@' + ecart + '@' + ecartMax + '@' + suite + '@' +
+                suiteMax + '@' + fin,
+            tete + barre + sorties + '@' + ecart + barre + ecartMax + '@' + suite + barre + suiteMax + '@' +
+                fin};
 }
 
 int PourcentageHauteur(int nbFois, int yMin, int yMax)
@@ -56,12 +58,14 @@ BulleGraphe DecrireBulleGraphique(const TableLignesStats &lignes, const TablesTi
     const bool chance = position >= NbNumeros;
     const int numero = lignes[position][ColonneNumero];
     const EcartsSuites r =
-        chance ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances, numero - 1,
-                                                premier, dernier)
-               : CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, numero - 1, premier, dernier);
-    const auto [plusBas, plusHaut] = std::minmax_element(
-        lignes.begin(), lignes.end(),
-        [](const LigneStats &a, const LigneStats &b) { return a[ColonneNbFois] < b[ColonneNbFois]; });
+        chance ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances,
+                                                numero - 1, premier, dernier)
+               : CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, numero - 1, premier,
+                                                dernier);
+    const auto [plusBas, plusHaut] =
+        std::minmax_element(lignes.begin(), lignes.end(), [](const LigneStats &a, const LigneStats &b) {
+            return a[ColonneNbFois] < b[ColonneNbFois];
+        });
     const int pct = PourcentageHauteur(r.NbFois, (*plusBas)[ColonneNbFois], (*plusHaut)[ColonneNbFois]);
     const TextesBulle textes = TextesBulleGraphique(chance, numero, r);
     return {position < 30 ? 1 : 2, pct > 90 ? textes.compact : textes.haut};

@@ -27,8 +27,8 @@ const QColor CouleurPanneauGraphes(128, 128, 255);
 
 // Réglages communs aux deux graphiques : titre jaune gras, vue 3D oblique de départ, axe du bas
 // sur les 59 colonnes, une série de points à marques jaunes.
-Serie &ConfigurerGraphique(Graphique *graphique, const char *nom, const QString &titre, const QString &titreSerie,
-                           const QString &titreAxeGauche)
+Serie &ConfigurerGraphique(Graphique *graphique, const char *nom, const QString &titre,
+                           const QString &titreSerie, const QString &titreAxeGauche)
 {
     graphique->setObjectName(nom);
     graphique->DefinirTitre({titre});
@@ -148,12 +148,13 @@ void TKenoMainForm::ConstruireOngletGraphes(QWidget *page)
                          QStringLiteral("Ecart Max"), QStringLiteral("Suite"), QStringLiteral("Suite Max")});
     CheckBoxMarques = Case(barreCommune, "CheckBoxMarques", QStringLiteral("Etiquettes"),
                            QStringLiteral("Affichage d'une légende pour chaque point"), true);
-    CheckBoxMarques->hide();  // sous la liste des tris, montrée avec le graphique de pointage
+    CheckBoxMarques->hide(); // sous la liste des tris, montrée avec le graphique de pointage
     Notebook9 = new QStackedWidget(barreCommune);
     Notebook9->setObjectName("Notebook9");
     Notebook9->addWidget(ConstruireBarreStats());
     Notebook9->addWidget(ConstruireBarrePointage());
-    for (QWidget *controle : std::initializer_list<QWidget *>{ComboBoxGraphe, RxLabel8, ComboBox2, CheckBoxMarques})
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{ComboBoxGraphe, RxLabel8, ComboBox2, CheckBoxMarques})
         commune->addWidget(controle);
     commune->addWidget(Notebook9, 1);
 
@@ -182,8 +183,8 @@ QWidget *TKenoMainForm::ConstruireBarreStats()
                                     QStringLiteral("Choisissez le tirage supérieur pour les statistiques"));
     ColorComboBox3 = CreerListeCouleurs(barre, "ColorComboBox3", QStringLiteral("Couleur des numéros sortis"),
                                         CouleurNumerosSortis);
-    ColorComboBox2 = CreerListeCouleurs(barre, "ColorComboBox2", QStringLiteral("Couleur des numéros non sortis"),
-                                        CouleurNumerosNonSortis);
+    ColorComboBox2 = CreerListeCouleurs(
+        barre, "ColorComboBox2", QStringLiteral("Couleur des numéros non sortis"), CouleurNumerosNonSortis);
     CheckBox4 = Case(barre, "CheckBox4", QStringLiteral("Etiquettes"),
                      QStringLiteral("Affichage d'une légende pour chaque point"), true);
     CheckBoxLibelles = Case(barre, "CheckBoxLibelles", QStringLiteral("Valeurs"), QString(), false);
@@ -200,9 +201,8 @@ QWidget *TKenoMainForm::ConstruireBarreStats()
     disposition->addWidget(RxSpinEditGraphe0);
     disposition->addWidget(new QLabel(QStringLiteral("Tir sup"), barre));
     disposition->addWidget(RxSpinEditGraphe);
-    for (QWidget *controle :
-         std::initializer_list<QWidget *>{ColorComboBox3, ColorComboBox2, CheckBox4, CheckBoxLibelles, tout, numeros,
-                                          chances})
+    for (QWidget *controle : std::initializer_list<QWidget *>{ColorComboBox3, ColorComboBox2, CheckBox4,
+                                                              CheckBoxLibelles, tout, numeros, chances})
         disposition->addWidget(controle);
     disposition->addStretch(1);
 
@@ -216,7 +216,8 @@ QWidget *TKenoMainForm::ConstruireBarreStats()
     connect(CheckBoxLibelles, &QCheckBox::toggled, this, &TKenoMainForm::CheckBoxLibellesClick);
     connect(tout, &QAbstractButton::clicked, this, [this] { FixerPageGraphique(1, NbColonnesGraphe); });
     connect(numeros, &QAbstractButton::clicked, this, [this] { FixerPageGraphique(1, NbNumeros); });
-    connect(chances, &QAbstractButton::clicked, this, [this] { FixerPageGraphique(NbNumeros + 1, NbColonnesGraphe); });
+    connect(chances, &QAbstractButton::clicked, this,
+            [this] { FixerPageGraphique(NbNumeros + 1, NbColonnesGraphe); });
     return barre;
 }
 
@@ -224,8 +225,9 @@ QWidget *TKenoMainForm::ConstruireBarrePointage()
 {
     auto *barre = new QWidget;
     barre->setObjectName("PagePointage");
-    const auto ppp = CreerCurseur(barre, "ScrollBarPointsPerPage", QStringLiteral("Nombre de points par page"),
-                                  QStringLiteral("PPP: %1"), 1, NbColonnesGraphe, NbColonnesGraphe);
+    const auto ppp =
+        CreerCurseur(barre, "ScrollBarPointsPerPage", QStringLiteral("Nombre de points par page"),
+                     QStringLiteral("PPP: %1"), 1, NbColonnesGraphe, NbColonnesGraphe);
     ScrollBarPointsPerPage = ppp.curseur;
     BFirstPage = Bouton(barre, "BFirstPage", QStringLiteral("|<"), QStringLiteral("Première page"));
     ButtonPrevious = Bouton(barre, "ButtonPrevious", QStringLiteral("<"), QStringLiteral("Page précédente"));
@@ -253,22 +255,26 @@ QWidget *TKenoMainForm::ConstruireBarrePointage()
         CouleurNumerosNeutres);
     ColorComboBox1 = CreerListeCouleurs(
         barre, "ColorComboBox1",
-        QStringLiteral("Sélection : Priorité absolue|Couleur pour votre sélection personnelle (Priorité absolue)"),
+        QStringLiteral(
+            "Sélection : Priorité absolue|Couleur pour votre sélection personnelle (Priorité absolue)"),
         CouleurPrioriteAbsolue);
-    ColorComboBox5 = CreerListeCouleurs(barre, "ColorComboBox5",
-                                        QStringLiteral("Sélection : Priorité secondaire|Couleur pour votre sélection "
-                                                       "personnelle (Priorité secondaire)"),
-                                        CouleurPrioriteSecondaire);
+    ColorComboBox5 =
+        CreerListeCouleurs(barre, "ColorComboBox5",
+                           QStringLiteral("Sélection : Priorité secondaire|Couleur pour votre sélection "
+                                          "personnelle (Priorité secondaire)"),
+                           CouleurPrioriteSecondaire);
 
     auto *disposition = new QHBoxLayout(barre);
     disposition->setContentsMargins(0, 0, 0, 0);
     for (QWidget *controle : std::initializer_list<QWidget *>{
-             ppp.curseur, ppp.etiquette, BFirstPage, ButtonPrevious, LabelNumPage, separation, LabelTotalPages,
-             ButtonNext, BLastPage, tout, numeros, chances, ColorComboBox4, ColorComboBox1, ColorComboBox5})
+             ppp.curseur, ppp.etiquette, BFirstPage, ButtonPrevious, LabelNumPage, separation,
+             LabelTotalPages, ButtonNext, BLastPage, tout, numeros, chances, ColorComboBox4, ColorComboBox1,
+             ColorComboBox5})
         disposition->addWidget(controle);
     disposition->addStretch(1);
 
-    connect(ScrollBarPointsPerPage, &QSlider::valueChanged, this, &TKenoMainForm::ScrollBarPointsPerPageChange);
+    connect(ScrollBarPointsPerPage, &QSlider::valueChanged, this,
+            &TKenoMainForm::ScrollBarPointsPerPageChange);
     connect(BFirstPage, &QPushButton::clicked, this, &TKenoMainForm::BFirstPageClick);
     connect(ButtonPrevious, &QPushButton::clicked, this, &TKenoMainForm::ButtonPreviousClick);
     connect(ButtonNext, &QPushButton::clicked, this, &TKenoMainForm::ButtonNextClick);
@@ -289,8 +295,8 @@ QWidget *TKenoMainForm::ConstruireBarreVue()
     CheckBox3 = Case(barre, "CheckBox3", QStringLiteral("&Init"), QString(), true);
     const auto profondeur = CreerCurseur(barre, "ScrollBar1", QStringLiteral("Profondeur"),
                                          QStringLiteral("Profondeur: %1"), 1, 100, 10);
-    const auto rotation =
-        CreerCurseur(barre, "ScrollBar3", QStringLiteral("Rotation"), QStringLiteral("Rotation: %1"), 270, 360, 350);
+    const auto rotation = CreerCurseur(barre, "ScrollBar3", QStringLiteral("Rotation"),
+                                       QStringLiteral("Rotation: %1"), 270, 360, 350);
     const auto elevation = CreerCurseur(barre, "ScrollBar4", QStringLiteral("Élévation"),
                                         QStringLiteral("Élévation: %1"), 270, 360, 340);
     ScrollBar1 = profondeur.curseur;
@@ -300,7 +306,8 @@ QWidget *TKenoMainForm::ConstruireBarreVue()
     ScrollBar4->setEnabled(false);
     BitBtn2 = Bouton(barre, "BitBtn2", QStringLiteral("+"), QStringLiteral("Agrandir"));
     BitBtn3 = Bouton(barre, "BitBtn3", QStringLiteral("−"), QStringLiteral("Réduire"));
-    ButtonResetZoom = Bouton(barre, "ButtonResetZoom", QStringLiteral("Reset"), QStringLiteral("Annuler Zoom ou défilement"));
+    ButtonResetZoom = Bouton(barre, "ButtonResetZoom", QStringLiteral("Reset"),
+                             QStringLiteral("Annuler Zoom ou défilement"));
     ButtonResetZoom->setEnabled(false);
     CheckBox2 = Case(barre, "CheckBox2", QStringLiteral("&Animation"), QString(), false);
     const auto vitesse = CreerCurseur(barre, "ScrollBar2", QStringLiteral("Vitesse de l'animation"),
@@ -314,17 +321,20 @@ QWidget *TKenoMainForm::ConstruireBarreVue()
     auto *disposition = new QHBoxLayout(barre);
     disposition->setContentsMargins(0, 0, 0, 0);
     for (QWidget *controle : std::initializer_list<QWidget *>{
-             CheckBox1, CheckBox3, profondeur.curseur, profondeur.etiquette, rotation.curseur, rotation.etiquette,
-             elevation.curseur, elevation.etiquette, BitBtn2, BitBtn3, ButtonResetZoom, CheckBox2, vitesse.curseur,
-             vitesse.etiquette})
+             CheckBox1, CheckBox3, profondeur.curseur, profondeur.etiquette, rotation.curseur,
+             rotation.etiquette, elevation.curseur, elevation.etiquette, BitBtn2, BitBtn3, ButtonResetZoom,
+             CheckBox2, vitesse.curseur, vitesse.etiquette})
         disposition->addWidget(controle);
     disposition->addStretch(1);
 
     connect(CheckBox1, &QCheckBox::toggled, this, &TKenoMainForm::CheckBox1Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &TKenoMainForm::CheckBox3Click);
-    connect(ScrollBar1, &QSlider::valueChanged, this, [this](int p) { GraphiqueActif()->DefinirProfondeur3D(p); });
-    connect(ScrollBar3, &QSlider::valueChanged, this, [this](int p) { GraphiqueActif()->DefinirRotation(p); });
-    connect(ScrollBar4, &QSlider::valueChanged, this, [this](int p) { GraphiqueActif()->DefinirElevation(p); });
+    connect(ScrollBar1, &QSlider::valueChanged, this,
+            [this](int p) { GraphiqueActif()->DefinirProfondeur3D(p); });
+    connect(ScrollBar3, &QSlider::valueChanged, this,
+            [this](int p) { GraphiqueActif()->DefinirRotation(p); });
+    connect(ScrollBar4, &QSlider::valueChanged, this,
+            [this](int p) { GraphiqueActif()->DefinirElevation(p); });
     connect(BitBtn2, &QPushButton::clicked, this, &TKenoMainForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TKenoMainForm::BitBtn3Click);
     connect(ButtonResetZoom, &QPushButton::clicked, this, &TKenoMainForm::ButtonResetZoomClick);
@@ -350,7 +360,8 @@ void TKenoMainForm::RemplirGraphesDepart()
     // changement de plage.
     Serie &sorties = Chart1->SerieNumero(0);
     for (int i = 1; i <= NbColonnesGraphe; ++i)
-        sorties.Ajouter(i, i <= NbNumeros ? Tables.NbSorties[i - 1] : Tables.NbSortiesChances[i - NbNumeros - 1],
+        sorties.Ajouter(i,
+                        i <= NbNumeros ? Tables.NbSorties[i - 1] : Tables.NbSortiesChances[i - NbNumeros - 1],
                         QString::number(i <= NbNumeros ? i : i - NbNumeros));
     FixerPlageGraphes(Base.NbTirages);
     EssaiClick();

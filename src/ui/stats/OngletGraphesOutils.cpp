@@ -15,7 +15,8 @@ constexpr std::uint32_t CouleursNommees[] = {0x000000, 0x000080, 0x008000, 0x008
                                              0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
                                              0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
-class SelectionAuClic : public QObject {
+class SelectionAuClic : public QObject
+{
 public:
     using QObject::QObject;
 
@@ -30,7 +31,10 @@ protected:
 
 } // namespace
 
-QColor CouleurGraphe(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor CouleurGraphe(std::uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 QComboBox *CreerListeCouleurs(QWidget *parent, const char *nom, const QString &bulle, std::uint32_t depart)
 {
@@ -47,10 +51,13 @@ QComboBox *CreerListeCouleurs(QWidget *parent, const char *nom, const QString &b
     return liste;
 }
 
-std::uint32_t CouleurChoisie(const QComboBox *liste) { return liste->currentData().toUInt(); }
+std::uint32_t CouleurChoisie(const QComboBox *liste)
+{
+    return liste->currentData().toUInt();
+}
 
-CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bulle, const QString &format, int minimum,
-                             int maximum, int position)
+CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bulle, const QString &format,
+                             int minimum, int maximum, int position)
 {
     auto *curseur = new QSlider(Qt::Horizontal, parent);
     curseur->setObjectName(nom);
@@ -63,4 +70,7 @@ CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bu
     return {curseur, etiquette};
 }
 
-void SelectionnerToutAuClic(QLineEdit *champ) { champ->installEventFilter(new SelectionAuClic(champ)); }
+void SelectionnerToutAuClic(QLineEdit *champ)
+{
+    champ->installEventFilter(new SelectionAuClic(champ));
+}

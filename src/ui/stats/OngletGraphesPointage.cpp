@@ -68,11 +68,35 @@ void TKenoMainForm::AfficherEtatPages()
     BLastPage->setEnabled(Pagination.AvancePossible());
 }
 
-void TKenoMainForm::ScrollBarPointsPerPageChange(int p) { AppliquerPage(Pagination.ChangerPointsParPage(p)); }
-void TKenoMainForm::ButtonPreviousClick() { AppliquerPage(Pagination.Precedente()); }
-void TKenoMainForm::ButtonNextClick() { AppliquerPage(Pagination.Suivante()); }
-void TKenoMainForm::BFirstPageClick() { AppliquerPage(Pagination.Premiere()); }
-void TKenoMainForm::BLastPageClick() { AppliquerPage(Pagination.Derniere()); }
-void TKenoMainForm::AdvGlowButton2Click() { AppliquerPage(Pagination.NumerosSeuls()); }
-void TKenoMainForm::AdvGlowButton3Click() { AppliquerPage(Pagination.ChancesSeules()); }
-void TKenoMainForm::AdvGlowButton4Click() { AppliquerPage(Pagination.Tout()); }
+void TKenoMainForm::ScrollBarPointsPerPageChange(int p)
+{
+    AppliquerPage(Pagination.ChangerPointsParPage(p));
+}
+void TKenoMainForm::ButtonPreviousClick()
+{
+    AppliquerPage(Pagination.Precedente());
+}
+void TKenoMainForm::ButtonNextClick()
+{
+    AppliquerPage(Pagination.Suivante());
+}
+void TKenoMainForm::BFirstPageClick()
+{
+    AppliquerPage(Pagination.Premiere());
+}
+void TKenoMainForm::BLastPageClick()
+{
+    AppliquerPage(Pagination.Derniere());
+}
+void TKenoMainForm::AdvGlowButton2Click()
+{
+    AppliquerPage(Pagination.NumerosSeuls());
+}
+void TKenoMainForm::AdvGlowButton3Click()
+{
+    AppliquerPage(Pagination.ChancesSeules());
+}
+void TKenoMainForm::AdvGlowButton4Click()
+{
+    AppliquerPage(Pagination.Tout());
+}

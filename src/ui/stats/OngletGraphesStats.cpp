@@ -15,7 +15,10 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-Graphique *TKenoMainForm::GraphiqueActif() const { return Notebook1->currentIndex() == 0 ? Chart1 : Chart2; }
+Graphique *TKenoMainForm::GraphiqueActif() const
+{
+    return Notebook1->currentIndex() == 0 ? Chart1 : Chart2;
+}
 
 void TKenoMainForm::RxSpinEditGrapheChange(int premier, int dernier)
 {
@@ -55,7 +58,8 @@ void TKenoMainForm::CheckBox4Click(bool coche)
 
 void TKenoMainForm::CheckBoxLibellesClick(bool coche)
 {
-    Chart1->SerieNumero(0).DefinirStyleMarques(coche ? StyleMarques::EtiquetteEtValeur : StyleMarques::Etiquette);
+    Chart1->SerieNumero(0).DefinirStyleMarques(coche ? StyleMarques::EtiquetteEtValeur
+                                                     : StyleMarques::Etiquette);
 }
 
 void TKenoMainForm::Chart1ClickSeries(int serie, int point, const QPoint &position)
@@ -64,7 +68,8 @@ void TKenoMainForm::Chart1ClickSeries(int serie, int point, const QPoint &positi
     const BulleGraphe bulle = DecrireBulleGraphique(LignesStats, Tables, RxSpinEditGraphe0->Valeur() - 1,
                                                     RxSpinEditGraphe->Valeur() - 1, point);
     Bulle *cible = bulle.bulle == 1 ? BulleGraphique1 : BulleGraphique2;
-    cible->Afficher(Chart1->mapToGlobal(position), bulle.texte, Chart1->SerieNumero(serie).CouleurPoint(point));
+    cible->Afficher(Chart1->mapToGlobal(position), bulle.texte,
+                    Chart1->SerieNumero(serie).CouleurPoint(point));
     // Le compte des dix tics continue s'il tourne déjà.
     if (!Timer4->isActive())
         Timer4->start();

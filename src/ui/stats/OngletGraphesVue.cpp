@@ -61,7 +61,10 @@ void TKenoMainForm::ButtonResetZoomClick()
     ButtonResetZoom->setEnabled(false);
 }
 
-void TKenoMainForm::CheckBoxMarquesClick(bool coche) { GraphiqueActif()->SerieNumero(0).DefinirMarquesVisibles(coche); }
+void TKenoMainForm::CheckBoxMarquesClick(bool coche)
+{
+    GraphiqueActif()->SerieNumero(0).DefinirMarquesVisibles(coche);
+}
 
 void TKenoMainForm::ScrollBar2Change(int position)
 {
@@ -74,7 +77,8 @@ void TKenoMainForm::CheckBox2Click(bool coche)
     if (coche) {
         RxSpinEditGraphe->setText(
             QString::number(Animation.Demarrer(RxSpinEditGraphe0->Valeur(), RxSpinEditGraphe->Valeur())));
-        for (QWidget *controle : std::initializer_list<QWidget *>{RxSpinEditGraphe0, RxSpinEditGraphe, ComboBoxGraphe})
+        for (QWidget *controle :
+             std::initializer_list<QWidget *>{RxSpinEditGraphe0, RxSpinEditGraphe, ComboBoxGraphe})
             controle->setEnabled(false);
         ScrollBar2->setEnabled(true);
         ScrollBar2->setValue(VitesseAnimationStats);
@@ -85,7 +89,8 @@ void TKenoMainForm::CheckBox2Click(bool coche)
     }
     Timer3->stop();
     ScrollBar2->setEnabled(false);
-    for (QWidget *controle : std::initializer_list<QWidget *>{RxSpinEditGraphe0, RxSpinEditGraphe, ComboBoxGraphe})
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{RxSpinEditGraphe0, RxSpinEditGraphe, ComboBoxGraphe})
         controle->setEnabled(true);
     if (Animation.EnCours())
         RxSpinEditGraphe->setText(QString::number(Animation.Arreter(RxSpinEditGraphe->Maximum())));
@@ -104,8 +109,11 @@ void TKenoMainForm::PasAnimationGraphique()
         RxSpinEditGraphe->setText(QString::number(*suivant));
         return;
     }
-    CheckBox2->setChecked(false);  // arrêt : minuterie, vitesse, contrôles, plage remise
+    CheckBox2->setChecked(false); // arrêt : minuterie, vitesse, contrôles, plage remise
     RxSpinEditGraphe->setText(QString::number(Animation.Terminer(maximum)));
 }
 
-void TKenoMainForm::ArreterAnimationGraphique() { CheckBox2->setChecked(false); }
+void TKenoMainForm::ArreterAnimationGraphique()
+{
+    CheckBox2->setChecked(false);
+}

@@ -26,7 +26,7 @@ TEST(AnimationGraphique, DeUnACentPuisFin)
 {
     AnimationGraphique animation;
     const Deroulement d = Derouler(animation, 1, 100, 100);
-    ASSERT_EQ(d.superieurs.size(), 100u);  // le départ puis 99 tics ; le 100e tic finit
+    ASSERT_EQ(d.superieurs.size(), 100u); // le départ puis 99 tics ; le 100e tic finit
     for (int k = 0; k < 100; ++k)
         EXPECT_EQ(d.superieurs[k], k + 1);
     EXPECT_EQ(d.remis, 100);
@@ -50,7 +50,7 @@ TEST(AnimationGraphique, ArretEnCoursRemetLeTirageGarde)
     EXPECT_EQ(animation.Pas(10, 100), 11);
     EXPECT_EQ(animation.Arreter(100), 80);
     EXPECT_FALSE(animation.EnCours());
-    EXPECT_EQ(animation.Pas(11, 100), std::nullopt);  // plus de tic après l'arrêt
+    EXPECT_EQ(animation.Pas(11, 100), std::nullopt); // plus de tic après l'arrêt
 }
 
 TEST(AnimationGraphique, UneBaseReduiteEnCoursFinitAuMaximumDeLEdition)

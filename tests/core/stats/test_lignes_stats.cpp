@@ -104,7 +104,8 @@ TEST(LignesStats, UnTriGardeHauteursEtCouleursAvecLeurNumero)
     TableLignesStats lignes{};
     RemplirLignesStats(lignes, b.tables, 0, 99);
     TrierBlocsLignesStats(lignes, ColonneSuiteMax);
-    const auto points = PointsGraphiqueStats(lignes, b.base, 99, CouleursGraphes::Rouge, CouleursGraphes::Lime);
+    const auto points =
+        PointsGraphiqueStats(lignes, b.base, 99, CouleursGraphes::Rouge, CouleursGraphes::Lime);
     // Dernier tirage : 9 13 19 33 39, sans chance ; hauteur = apparitions sur les cent tirages.
     for (int p = 0; p < 59; ++p) {
         const int numero = points[p].etiquette;

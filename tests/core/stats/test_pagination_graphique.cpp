@@ -5,7 +5,10 @@
 #include <ostream>
 #include <vector>
 
-void PrintTo(const ColonnesGraphe &c, std::ostream *os) { *os << c.minimum << ".." << c.maximum; }
+void PrintTo(const ColonnesGraphe &c, std::ostream *os)
+{
+    *os << c.minimum << ".." << c.maximum;
+}
 
 namespace {
 
@@ -102,10 +105,10 @@ TEST(PaginationGraphique, DixParPageDernierePuisPrecedente)
 TEST(PaginationGraphique, Raccourcis)
 {
     PaginationGraphique pages;
-    EXPECT_EQ(pages.Tout(), std::nullopt);  // déjà 59 par page
+    EXPECT_EQ(pages.Tout(), std::nullopt); // déjà 59 par page
     EXPECT_EQ(pages.ChancesSeules(), (ColonnesGraphe{50, 59}));
     EXPECT_EQ(pages.Page(), 2);
-    EXPECT_EQ(pages.ChancesSeules(), std::nullopt);  // déjà en page 2 de 49
+    EXPECT_EQ(pages.ChancesSeules(), std::nullopt); // déjà en page 2 de 49
     EXPECT_EQ(pages.NumerosSeuls(), (ColonnesGraphe{1, 49}));
     EXPECT_EQ(pages.Page(), 1);
     EXPECT_EQ(pages.NumerosSeuls(), std::nullopt);

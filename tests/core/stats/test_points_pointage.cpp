@@ -28,7 +28,10 @@ std::vector<PointGraphe> PointsTirage(const BaseTirages &base, int i, const Etat
     for (const int n : t.Numeros) {
         const int e = etats[n - 1];
         if (e >= -1 && e <= 1)
-            points.push_back({n, i, n, e == -1 ? c.neutres : e == 0 ? c.prioriteAbsolue : c.prioriteSecondaire});
+            points.push_back({n, i, n,
+                              e == -1  ? c.neutres
+                              : e == 0 ? c.prioriteAbsolue
+                                       : c.prioriteSecondaire});
     }
     if (t.Chance)
         points.push_back({49 + t.Chance, i, t.Chance, CouleursGraphes::Jaune});
@@ -82,7 +85,7 @@ TEST(PointsPointage, CouleursDeLaSelection)
     etats[7 - 1] = 0;
     etats[23 - 1] = 0;
     etats[41 - 1] = 1;
-    etats[9 - 1] = 2;  // état inconnu : pas de point
+    etats[9 - 1] = 2; // état inconnu : pas de point
     const CouleursPointage couleurs{0x000001, 0x000002, 0x000003};
     const GraphePointage g = PointsPointage(base, etats, couleurs);
     int vus[50] = {};

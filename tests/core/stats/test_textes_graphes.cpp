@@ -1,8 +1,8 @@
 // Textes du graphique des statistiques : titre et bulles (seuil de 90 %, côté de la bulle).
 #include "core/stats/RecalculTables.h"
 #include "core/stats/TextesGraphes.h"
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "commun/ImpressionQt.h"
 
@@ -25,7 +25,7 @@ BaseTirages PetiteBase()
         while (numeros.size() < 5)
             numeros.push_back(bouche++);
         std::copy(numeros.begin(), numeros.end(), tirage.Numeros);
-        tirage.Chance = d % 9 + 1;  // la chance 10 jamais
+        tirage.Chance = d % 9 + 1; // la chance 10 jamais
         tirage.Date = 20230101 + d;
         tirage.TirageDuJour = 1;
     }
@@ -36,7 +36,10 @@ struct Graphe {
     BaseTirages base;
     TablesTirages tables;
     TableLignesStats lignes{};
-    explicit Graphe(BaseTirages b) : base(std::move(b)) { RecalculerTablesTirages(base, tables, true, 0, {}); }
+    explicit Graphe(BaseTirages b) : base(std::move(b))
+    {
+        RecalculerTablesTirages(base, tables, true, 0, {});
+    }
     BulleGraphe Bulle(int premier, int dernier, int position)
     {
         RemplirLignesStats(lignes, tables, premier, dernier);
@@ -44,21 +47,26 @@ struct Graphe {
     }
 };
 
-int NbLignes(const QString &texte) { return static_cast<int>(texte.count('@')) + 1; }
+int NbLignes(const QString &texte)
+{
+    return static_cast<int>(texte.count('@')) + 1;
+}
 
 } // namespace
 
 TEST(TextesGraphes, TitreSurUnOuPlusieursTirages)
 {
     const BaseTirages base = BaseCompilee();
-    EXPECT_EQ(TitreGraphiqueStats(base, 1, 1), "Graphe de Statistiques (sur 1 tirage, le lundi 3 octobre 2022)");
-    EXPECT_EQ(TitreGraphiqueStats(base, 1, 100),
-              "Graphe de Statistiques (sur 100 tirages, du lundi 3 octobre 2022 au mercredi 25 janvier 2023)");
+    EXPECT_EQ(TitreGraphiqueStats(base, 1, 1),
+              "Graphe de Statistiques (sur 1 tirage, le lundi 3 octobre 2022)");
+    EXPECT_EQ(
+        TitreGraphiqueStats(base, 1, 100),
+        "Graphe de Statistiques (sur 100 tirages, du lundi 3 octobre 2022 au mercredi 25 janvier 2023)");
 }
 
 TEST(TextesGraphes, PourcentageTronqueEtSeuilDuTexteCompact)
 {
-    EXPECT_EQ(PourcentageHauteur(10, 0, 11), 90);  // 90,9 tronqué
+    EXPECT_EQ(PourcentageHauteur(10, 0, 11), 90); // 90,9 tronqué
     EXPECT_EQ(PourcentageHauteur(11, 0, 12), 91);
     EXPECT_EQ(PourcentageHauteur(5, 5, 18), 0);
     EXPECT_EQ(PourcentageHauteur(3, 3, 3), 0);
@@ -80,10 +88,11 @@ TEST(TextesGraphes, CoteDeLaBulleEtNumerosChance)
     EXPECT_EQ(g.Bulle(0, 11, 0).bulle, 1);
     EXPECT_EQ(g.Bulle(0, 11, 29).bulle, 1);
     EXPECT_EQ(g.Bulle(0, 11, 30).bulle, 2);
-    const BulleGraphe chance = g.Bulle(0, 11, 58);  // chance 10 : jamais sortie
+    const BulleGraphe chance = g.Bulle(0, 11, 58); // chance 10 : jamais sortie
     EXPECT_EQ(chance.bulle, 2);
-    EXPECT_EQ(chance.texte, "Chance 10  ! @@Sorties ->   0@Ecart ->     12@EcartMax ->  12  (1  0)@"
-                            "Suite ->     0@SuiteMax ->  0  (1  0)@Suite précédente ->  0@Ecart précédent ->    0");
+    EXPECT_EQ(chance.texte,
+              "Chance 10  ! @@Sorties ->   0@Ecart ->     12@EcartMax ->  12  (1  0)@"
+              "Suite ->     0@SuiteMax ->  0  (1  0)@Suite précédente ->  0@Ecart précédent ->    0");
 }
 
 TEST(TextesGraphes, NumeroSeptSurLesCentTirages)
@@ -92,9 +101,11 @@ TEST(TextesGraphes, NumeroSeptSurLesCentTirages)
     const BulleGraphe bulle = g.Bulle(0, 99, 6);
     EXPECT_EQ(bulle.bulle, 1);
     // 12 sorties entre 3 et 18 : 60 %, texte haut.
-    EXPECT_EQ(bulle.texte, "Numéro 7  ! @@Sorties ->   12@Ecart ->     7@EcartMax ->  21  (1  80)@"
-                           "Suite ->     0@SuiteMax ->  2  (2  83)@Suite précédente ->  1@Ecart précédent ->    9");
-    const EcartsSuites r = CalculerEcartsSuitesIntervalle(g.tables.ListesSorties, g.tables.NbSorties, 6, 0, 99);
+    EXPECT_EQ(bulle.texte,
+              "Numéro 7  ! @@Sorties ->   12@Ecart ->     7@EcartMax ->  21  (1  80)@"
+              "Suite ->     0@SuiteMax ->  2  (2  83)@Suite précédente ->  1@Ecart précédent ->    9");
+    const EcartsSuites r =
+        CalculerEcartsSuitesIntervalle(g.tables.ListesSorties, g.tables.NbSorties, 6, 0, 99);
     EXPECT_EQ(TextesBulleGraphique(false, 7, r).compact,
               "Numéro 7   |   Sorties ->   12@Ecart ->     7   |   EcartMax ->  21  (1  80)@"
               "Suite ->     0   |   SuiteMax ->  2  (2  83)@Suite précédente ->  1@Ecart précédent ->    9");

@@ -20,12 +20,14 @@
 
 namespace {
 
-class Graphes : public ::testing::Test {
+class Graphes : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dossier_.isValid());
-        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini", dossier_.filePath("Reglages.ini"));
+        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini",
+                    dossier_.filePath("Reglages.ini"));
         ancien_ = QDir::currentPath();
         QDir::setCurrent(dossier_.path());
         CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
@@ -68,8 +70,9 @@ TEST_F(Graphes, DepartSurToutLaBase)
     EXPECT_EQ(f->RxSpinEditGraphe0->text(), "1");
     EXPECT_EQ(f->RxSpinEditGraphe->text(), "100");
     EXPECT_EQ(f->RxSpinEditGraphe->Maximum(), 100);
-    EXPECT_EQ(f->Chart1->Titre().value(0),
-              "Graphe de Statistiques (sur 100 tirages, du lundi 3 octobre 2022 au mercredi 25 janvier 2023)");
+    EXPECT_EQ(
+        f->Chart1->Titre().value(0),
+        "Graphe de Statistiques (sur 100 tirages, du lundi 3 octobre 2022 au mercredi 25 janvier 2023)");
     ASSERT_EQ(Sorties().NbPoints(), 59);
     EXPECT_EQ(Sorties().PointNumero(6).etiquette, "7");
     EXPECT_EQ(Sorties().PointNumero(6).y, 12);
@@ -120,14 +123,16 @@ TEST_F(Graphes, LeTriChangeLOrdreMaisPasLesHauteurs)
 {
     std::map<QString, int> avant;
     for (int i = 0; i < 59; ++i)
-        avant[(i < 49 ? "N" : "C") + Sorties().PointNumero(i).etiquette] = static_cast<int>(Sorties().PointNumero(i).y);
-    f->ComboBox2->setCurrentIndex(1);  // NbFois
+        avant[(i < 49 ? "N" : "C") + Sorties().PointNumero(i).etiquette] =
+            static_cast<int>(Sorties().PointNumero(i).y);
+    f->ComboBox2->setCurrentIndex(1); // NbFois
     const std::vector<int> hauteurs = Hauteurs();
     EXPECT_TRUE(std::is_sorted(hauteurs.begin(), hauteurs.begin() + 49));
     EXPECT_TRUE(std::is_sorted(hauteurs.begin() + 49, hauteurs.end()));
     for (int i = 0; i < 59; ++i) {
         EXPECT_EQ(Sorties().PointNumero(i).x, i + 1);
-        EXPECT_EQ(avant[(i < 49 ? "N" : "C") + Sorties().PointNumero(i).etiquette], Sorties().PointNumero(i).y);
+        EXPECT_EQ(avant[(i < 49 ? "N" : "C") + Sorties().PointNumero(i).etiquette],
+                  Sorties().PointNumero(i).y);
     }
     f->ComboBox2->setCurrentIndex(0);
     EXPECT_EQ(Sorties().PointNumero(6).etiquette, "7");
@@ -140,7 +145,7 @@ TEST_F(Graphes, BullesDUnPointEtMinuterie)
     EXPECT_FALSE(f->BulleGraphique2->isVisible());
     EXPECT_EQ(f->BulleGraphique1->Texte().left(30), "Numéro 7  ! \n\nSorties ->   12\n");
     EXPECT_TRUE(f->Timer4->isActive());
-    f->Chart1ClickSeries(0, 40, QPoint(10, 10));  // le 41, à gauche, remplace la première
+    f->Chart1ClickSeries(0, 40, QPoint(10, 10)); // le 41, à gauche, remplace la première
     EXPECT_FALSE(f->BulleGraphique1->isVisible());
     EXPECT_TRUE(f->BulleGraphique2->isVisible());
     for (int tic = 0; tic < 9; ++tic)
@@ -190,7 +195,7 @@ TEST_F(Graphes, LaSelectionEtLesCouleursReconstruisentLePointage)
     Pointer();
     f->ScrollBarPointsPerPage->setValue(20);
     f->EtatsSelection[24 - 1] = 0;
-    f->ColorComboBox1->setCurrentIndex(f->ColorComboBox1->findData(0x008000u));  // vert foncé
+    f->ColorComboBox1->setCurrentIndex(f->ColorComboBox1->findData(0x008000u)); // vert foncé
     bool vu = false;
     for (int i = 0; i < Pointage().NbPoints(); ++i)
         if (Pointage().PointNumero(i).etiquette == "24" && Pointage().PointNumero(i).x == 24) {
@@ -198,13 +203,13 @@ TEST_F(Graphes, LaSelectionEtLesCouleursReconstruisentLePointage)
             EXPECT_EQ(Pointage().CouleurPoint(i), QColor(0, 128, 0));
         }
     EXPECT_TRUE(vu);
-    EXPECT_EQ(Colonnes(), (ColonnesGraphe{1, 20}));  // la page montrée reste
+    EXPECT_EQ(Colonnes(), (ColonnesGraphe{1, 20})); // la page montrée reste
 }
 
 TEST_F(Graphes, ChaqueGraphiqueGardeSaVue)
 {
     f->BitBtn2Click();
-    f->CheckBox3->setChecked(false);  // « &Init » décoché : rotation et élévation actives
+    f->CheckBox3->setChecked(false); // « &Init » décoché : rotation et élévation actives
     EXPECT_TRUE(f->ScrollBar3->isEnabled());
     f->ScrollBar3->setValue(300);
     EXPECT_EQ(f->Chart1->Rotation(), 300);
@@ -213,7 +218,7 @@ TEST_F(Graphes, ChaqueGraphiqueGardeSaVue)
     EXPECT_TRUE(f->CheckBox3->isChecked());
     EXPECT_FALSE(f->ScrollBar3->isEnabled());
     EXPECT_FALSE(f->CheckBox2->isEnabled());
-    f->CheckBox1->setChecked(false);  // le pointage en 2D
+    f->CheckBox1->setChecked(false); // le pointage en 2D
     EXPECT_FALSE(f->Chart2->Vue3D());
     EXPECT_FALSE(f->CheckBox3->isEnabled());
     f->ComboBoxGraphe->setCurrentIndex(0);
