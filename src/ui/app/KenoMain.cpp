@@ -91,6 +91,7 @@ void TKenoMainForm::ConstruireFenetre()
 
     ConstruireOngletResultats(PageControl1->widget(0));
     ConstruireCommandesResultats(PageControl1->widget(0));
+    ConstruireOngletGraphes(PageControl1->widget(6));
 }
 
 const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
@@ -106,6 +107,8 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
         {"sons des gains", &TKenoMainForm::ChargerSons},
         {"curseurs", &TKenoMainForm::ChargerCurseurs},
         {"dossiers des dialogues", &TKenoMainForm::FixerDossiersDialogues},
+        {"graphes", &TKenoMainForm::InitialiserGraphes},
+        {"graphes et plages", &TKenoMainForm::RemplirGraphesDepart},
         {"fenêtre agrandie", &TKenoMainForm::Maximiser},
         {"listes et capacités", &TKenoMainForm::InitialiserListes},
         {"menu copier-coller et filtres de touches", &TKenoMainForm::BrancherMenuEtTouches},

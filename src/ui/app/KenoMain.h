@@ -10,6 +10,10 @@
 #include "core/app/Tirages.h"
 #include "core/grids/Grilles.h"
 #include "core/search/BornesRecherche.h"
+#include "core/stats/AnimationGraphique.h"
+#include "core/stats/LignesStats.h"
+#include "core/stats/PaginationGraphique.h"
+#include "core/stats/PointsPointage.h"
 #include "core/stats/TablesTirages.h"
 #include "platform/DialogueTache.h"
 #include "platform/Messagerie.h"
@@ -21,10 +25,17 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
 class Bulle;
+class EditeurNumerique;
+class Graphique;
+class QCheckBox;
+class QPushButton;
+class QSlider;
+class QStackedWidget;
 class BoutonLumineux;
 class HautBas;
 class LecteurSons;
@@ -216,6 +227,75 @@ public:
     // Ouverture d'un document par le bureau (remplacée dans les tests).
     std::function<bool(const QUrl &)> OuvrirDocument;
 
+    // --- Graphes (onglet « Graphes » : statistiques, pointage, barre de vue, animation).
+    Graphique *GraphiqueActif() const;
+    void RemplirGraphiqueStats(int premier, int dernier);
+    void EssaiClick();
+    void FixerPageGraphique(int minimum, int maximum);
+    // Après une reconstruction des tables : arrête l'animation, puis maximum des deux éditions
+    // de plage := nbTirages et plage := toute la base (le dernier tirage d'abord).
+    void FixerPlageGraphes(int nbTirages);
+    void ArreterAnimationGraphique();
+    // Changement de l'une ou l'autre édition de plage, les deux étant à jour (tirages à partir de 1).
+    void RxSpinEditGrapheChange(int premier, int dernier);
+    void ComboBox2Change();
+    void CheckBox4Click(bool coche);
+    void CheckBoxLibellesClick(bool coche);
+    void ComboBoxGrapheChange(int indice);
+    void Chart1ClickSeries(int serie, int point, const QPoint &position);
+    void ColorComboBoxChange(QComboBox *combo);
+    void ScrollBarPointsPerPageChange(int p);
+    void ButtonPreviousClick();
+    void ButtonNextClick();
+    void BFirstPageClick();
+    void BLastPageClick();
+    void AdvGlowButton2Click();
+    void AdvGlowButton3Click();
+    void AdvGlowButton4Click();
+    void CheckBox1Click(bool coche);
+    void CheckBox3Click(bool coche);
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void ButtonResetZoomClick();
+    void CheckBoxMarquesClick(bool coche);
+    void CheckBox2Click(bool coche);
+    void ScrollBar2Change(int position);
+    void Timer3Timer();
+
+    TableLignesStats LignesStats{};
+    EtatsSelectionNumeros EtatsSelection = [] {
+        EtatsSelectionNumeros etats;
+        etats.fill(-1);
+        return etats;
+    }();
+    std::uint32_t CouleurNumerosSortis = CouleursGraphes::Rouge;
+    std::uint32_t CouleurNumerosNonSortis = CouleursGraphes::Lime;
+    std::uint32_t CouleurNumerosNeutres = CouleursGraphes::Aqua;
+    std::uint32_t CouleurPrioriteAbsolue = CouleursGraphes::Rouge;
+    std::uint32_t CouleurPrioriteSecondaire = CouleursGraphes::Bleu;
+    PaginationGraphique Pagination;
+    AnimationGraphique Animation;
+
+    Graphique *Chart1 = nullptr;
+    Graphique *Chart2 = nullptr;
+    QStackedWidget *Notebook1 = nullptr;  // les deux graphiques
+    QStackedWidget *Notebook9 = nullptr;  // leurs pages de contrôles
+    QComboBox *ComboBoxGraphe = nullptr;
+    QLabel *RxLabel8 = nullptr;
+    QComboBox *ComboBox2 = nullptr;
+    EditeurNumerique *RxSpinEditGraphe0 = nullptr;
+    EditeurNumerique *RxSpinEditGraphe = nullptr;
+    QComboBox *ColorComboBox1 = nullptr, *ColorComboBox2 = nullptr, *ColorComboBox3 = nullptr,
+              *ColorComboBox4 = nullptr, *ColorComboBox5 = nullptr;
+    QCheckBox *CheckBox4 = nullptr, *CheckBoxLibelles = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox3 = nullptr, *CheckBoxMarques = nullptr, *CheckBox2 = nullptr;
+    QSlider *ScrollBarPointsPerPage = nullptr;
+    QSlider *ScrollBar1 = nullptr, *ScrollBar2 = nullptr, *ScrollBar3 = nullptr, *ScrollBar4 = nullptr;
+    QPushButton *ButtonPrevious = nullptr, *ButtonNext = nullptr, *BFirstPage = nullptr, *BLastPage = nullptr;
+    QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *ButtonResetZoom = nullptr;
+    QLabel *LabelNumPage = nullptr, *LabelTotalPages = nullptr;
+    QTimer *Timer3 = nullptr;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -279,4 +359,21 @@ private:
     bool editionEnregistrement_ = false;
     int chanceSaisie_ = 0;
     QWidget *controleMenu_ = nullptr;
+
+
+    // --- Graphes.
+    void ConstruireOngletGraphes(QWidget *page);
+    QWidget *ConstruireBarreStats();
+    QWidget *ConstruireBarrePointage();
+    QWidget *ConstruireBarreVue();
+    void InitialiserGraphes();
+    void RemplirGraphesDepart();
+    void AfficherPointsStats(int dernier);
+    void AppliquerPage(std::optional<ColonnesGraphe> colonnes);
+    void AfficherEtatPages();
+    void SynchroniserControlesVue(bool zoomActif, bool orthogonal);
+    void PasAnimationGraphique();
+    bool ZoomActifStats = false, ZoomActifPointage = false;
+    bool OrthogonalStats = true, OrthogonalPointage = true;
+    int VitesseAnimationStats = 100, VitesseAnimationPointage = 100;
 };

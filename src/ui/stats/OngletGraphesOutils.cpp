@@ -1,0 +1,76 @@
+#include "ui/stats/OngletGraphesOutils.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+
+// Les couleurs nommées de la plate-forme d'origine, 0x00BBGGRR.
+constexpr std::uint32_t CouleursNommees[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                             0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                             0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+
+class SelectionAuClic : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, objet, [champ = static_cast<QLineEdit *>(objet)] { champ->selectAll(); });
+        return false;
+    }
+};
+
+} // namespace
+
+QColor CouleurGraphe(std::uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QComboBox *CreerListeCouleurs(QWidget *parent, const char *nom, const QString &bulle, std::uint32_t depart)
+{
+    auto *liste = new QComboBox(parent);
+    liste->setObjectName(nom);
+    liste->setToolTip(bulle);
+    liste->setIconSize(QSize(36, 12));
+    for (const std::uint32_t couleur : CouleursNommees) {
+        QPixmap pastille(liste->iconSize());
+        pastille.fill(CouleurGraphe(couleur));
+        liste->addItem(QIcon(pastille), QString(), static_cast<uint>(couleur));
+    }
+    liste->setCurrentIndex(liste->findData(static_cast<uint>(depart)));
+    return liste;
+}
+
+std::uint32_t CouleurChoisie(const QComboBox *liste)
+{
+    return liste->currentData().toUInt();
+}
+
+CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bulle, const QString &format,
+                             int minimum, int maximum, int position)
+{
+    auto *curseur = new QSlider(Qt::Horizontal, parent);
+    curseur->setObjectName(nom);
+    curseur->setToolTip(bulle);
+    curseur->setRange(minimum, maximum);
+    curseur->setValue(position);
+    auto *etiquette = new QLabel(format.arg(position), parent);
+    QObject::connect(curseur, &QSlider::valueChanged, etiquette,
+                     [etiquette, format](int valeur) { etiquette->setText(format.arg(valeur)); });
+    return {curseur, etiquette};
+}
+
+void SelectionnerToutAuClic(QLineEdit *champ)
+{
+    champ->installEventFilter(new SelectionAuClic(champ));
+}

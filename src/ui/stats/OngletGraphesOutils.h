@@ -1,0 +1,31 @@
+#pragma once
+// Petits contrôles de l'onglet « Graphes » : couleurs 0x00BBGGRR, listes de couleurs,
+// curseurs avec leur étiquette de position, sélection du texte au clic.
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QWidget;
+
+QColor CouleurGraphe(std::uint32_t bgr);
+
+// Liste de couleurs sans noms (une pastille par couleur) ; la donnée de chaque article est la
+// couleur 0x00BBGGRR. La couleur de départ est choisie sans lancer de gestionnaire.
+QComboBox *CreerListeCouleurs(QWidget *parent, const char *nom, const QString &bulle, std::uint32_t depart);
+std::uint32_t CouleurChoisie(const QComboBox *liste);
+
+// Curseur horizontal avec l'étiquette de sa position, écrite par le format (« Profondeur: %1 »).
+struct CurseurEtiquete {
+    QSlider *curseur;
+    QLabel *etiquette;
+};
+CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bulle, const QString &format,
+                             int minimum, int maximum, int position);
+
+// Un clic dans le champ en sélectionne tout le texte.
+void SelectionnerToutAuClic(QLineEdit *champ);
