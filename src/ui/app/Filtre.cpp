@@ -78,6 +78,8 @@ void TKenoMainForm::RetirerFiltre()
 
 void TKenoMainForm::ReconstruireApresBase(int n)
 {
+    // L'animation des graphiques lit les tables : arrêtée avant toute reconstruction.
+    ArreterAnimationGraphique();
     RafraichirApresBase();
     // Bornes des recherches : remises à zéro sur une base filtrée, relues sinon.
     if (FiltreActif) {
@@ -93,6 +95,7 @@ void TKenoMainForm::ReconstruireApresBase(int n)
         UpDown2->FixerBornes(1, n);
         UpDown2->FixerPosition(n);
     };
+    etapes.FixerEditionsPlage = [this](int n) { FixerPlageGraphes(n); };
     etapes.CrochetApresRecalcul = [this] { CrochetApresRecalcul(); };
     RecalculerTablesTirages(Base, Tables, Config.BaseRecente, PremierTirageChance, etapes);
     // La date du tirage d'abord : une date sans tirage affichée avant ne compte plus.
