@@ -1,0 +1,220 @@
+// Éditeur numérique : bornage, flèches, touches filtrées, couplage d'une plage.
+
+#include "platform/grille/CouplagePlage.h"
+#include "platform/grille/EditeurNumerique.h"
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Une touche tapée dans le champ : appui (avec son caractère) puis relâchement.
+void Taper(QWidget *champ, int touche, const QString &caractere = {}, Qt::KeyboardModifiers modificateurs = {})
+{
+    QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, caractere);
+    QApplication::sendEvent(champ, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, modificateurs, caractere);
+    QApplication::sendEvent(champ, &relache);
+}
+
+void TaperTexte(QWidget *champ, const QString &texte)
+{
+    for (const QChar c : texte)
+        Taper(champ, c.unicode() >= u'a' ? Qt::Key(c.toUpper().unicode()) : Qt::Key(c.unicode()), QString(c));
+}
+
+} // namespace
+
+TEST(EditeurNumerique, BornageValeurEtFleches)
+{
+    EditeurNumerique editeur;
+    editeur.FixerMinimum(1);
+    editeur.FixerMaximum(100);
+    struct Cas {
+        int ecrite;
+        const char *texte;
+    };
+    for (const Cas &cas : {Cas{150, "100"}, Cas{0, "1"}, Cas{-7, "1"}, Cas{42, "42"}, Cas{100, "100"}}) {
+        editeur.FixerValeur(cas.ecrite);
+        EXPECT_EQ(editeur.text(), QString::fromLatin1(cas.texte)) << cas.ecrite;
+    }
+
+    // La valeur lue n'est pas bornée ; un texte qui n'est pas un entier lit le minimum.
+    struct Lecture {
+        const char *texte;
+        int valeur;
+    };
+    for (const Lecture &cas : {Lecture{"150", 150}, Lecture{"0", 0}, Lecture{"", 1}, Lecture{"abc", 1}}) {
+        editeur.setText(QString::fromLatin1(cas.texte));
+        EXPECT_EQ(editeur.Valeur(), cas.valeur) << cas.texte;
+    }
+
+    editeur.setText(QStringLiteral("99"));
+    Taper(&editeur, Qt::Key_Up);
+    Taper(&editeur, Qt::Key_Up);  // déjà au maximum
+    EXPECT_EQ(editeur.text(), QStringLiteral("100"));
+    editeur.setText(QStringLiteral("2"));
+    Taper(&editeur, Qt::Key_Down);
+    Taper(&editeur, Qt::Key_Down);
+    EXPECT_EQ(editeur.text(), QStringLiteral("1"));
+}
+
+TEST(EditeurNumerique, EcrireLeTexteParProgrammeDeclencheLeChangement)
+{
+    EditeurNumerique editeur;
+    editeur.FixerMaximum(100);
+    QStringList recus;
+    QObject::connect(&editeur, &QLineEdit::textChanged, [&recus](const QString &t) { recus << t; });
+    editeur.FixerValeur(12);
+    editeur.FixerValeur(12);  // même texte : pas de changement
+    editeur.FixerValeur(500);
+    EXPECT_EQ(recus, QStringList({"12", "100"}));
+}
+
+TEST(EditeurNumerique, TouchesFiltrees)
+{
+    struct Cas {
+        FiltreTouches filtre;
+        int touche;
+        const char *caractere;
+        const char *attendu;  // texte après la touche, en partant de "123" curseur à la fin
+    };
+    const Cas cas[] = {
+        {FiltreTouches::Aucun, Qt::Key_Backspace, "\b", "12"},
+        {FiltreTouches::SansSuppr, Qt::Key_Delete, "\x7f", "123"},
+        {FiltreTouches::SansSuppr, Qt::Key_Backspace, "\b", "12"},
+        {FiltreTouches::SansSuppr, Qt::Key_Minus, "-", "123-"},
+        {FiltreTouches::Plage, Qt::Key_Delete, "\x7f", "123"},
+        {FiltreTouches::Plage, Qt::Key_Backspace, "\b", "123"},
+        {FiltreTouches::Plage, Qt::Key_Plus, "+", "123"},
+        {FiltreTouches::Plage, Qt::Key_Minus, "-", "123"},
+        {FiltreTouches::Plage, Qt::Key_4, "4", "1234"},
+    };
+    for (const Cas &c : cas) {
+        EditeurNumerique editeur;
+        editeur.FixerFiltre(c.filtre);
+        editeur.setText(QStringLiteral("123"));
+        if (c.touche == Qt::Key_Delete)
+            editeur.setCursorPosition(0);
+        Taper(&editeur, c.touche, QString::fromLatin1(c.caractere));
+        EXPECT_EQ(editeur.text(), QString::fromLatin1(c.attendu)) << int(c.filtre) << " " << c.touche;
+    }
+
+    // Suppr sur une sélection ne l'efface pas non plus ; un chiffre tapé la remplace.
+    EditeurNumerique editeur;
+    editeur.FixerFiltre(FiltreTouches::Plage);
+    editeur.setText(QStringLiteral("123"));
+    editeur.selectAll();
+    Taper(&editeur, Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(editeur.text(), QStringLiteral("123"));
+    TaperTexte(&editeur, QStringLiteral("7"));
+    EXPECT_EQ(editeur.text(), QStringLiteral("7"));
+
+    // Les lettres ne se tapent pas dans un éditeur numérique.
+    TaperTexte(&editeur, QStringLiteral("a5"));
+    EXPECT_EQ(editeur.text(), QStringLiteral("75"));
+}
+
+TEST(EditeurNumerique, FiltreSurChampOrdinaire)
+{
+    QLineEdit champ;
+    InstallerFiltreTouches(&champ, FiltreTouches::SansSuppr);
+    champ.setText(QStringLiteral("45"));
+    champ.setCursorPosition(0);
+    Taper(&champ, Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(champ.text(), QStringLiteral("45"));
+    InstallerFiltreTouches(&champ, FiltreTouches::Aucun);  // le filtre est retiré
+    Taper(&champ, Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(champ.text(), QStringLiteral("5"));
+}
+
+namespace {
+
+struct Plage {
+    EditeurNumerique premier, dernier;
+    CouplagePlage couplage{&premier, &dernier};
+    std::vector<std::pair<int, int>> signalees;
+    QStringList invalides;
+
+    explicit Plage(int maximum)
+    {
+        for (EditeurNumerique *e : {&premier, &dernier}) {
+            e->FixerMinimum(1);
+            e->FixerMaximum(maximum);
+            e->setMaxLength(4);
+            e->FixerFiltre(FiltreTouches::Plage);
+        }
+        dernier.setText(QString::number(maximum));
+        premier.setText(QStringLiteral("1"));
+        QObject::connect(&couplage, &CouplagePlage::plageChangee,
+                         [this](int a, int b) { signalees.emplace_back(a, b); });
+        QObject::connect(&couplage, &CouplagePlage::texteInvalide, [this](const QString &t) { invalides << t; });
+    }
+    std::pair<QString, QString> Textes() const { return {premier.text(), dernier.text()}; }
+};
+
+} // namespace
+
+TEST(CouplagePlage, SequencesDeSaisie)
+{
+    struct Cas {
+        const char *depart[2];  // textes de départ (premier, dernier)
+        int champ;              // 0 : premier, 1 : dernier
+        const char *tape;       // tapé sur tout le texte sélectionné
+        const char *attendu[2];
+        std::pair<int, int> derniereSignalee;
+    };
+    const Cas cas[] = {
+        {{"1", "100"}, 1, "150", {"1", "100"}, {1, 100}},    // au-delà du maximum : le maximum
+        {{"1", "40"}, 0, "60", {"60", "60"}, {60, 60}},      // le premier entraîne le dernier
+        // « 45 » tapé chiffre à chiffre sur le dernier : « 4 » passe sous le premier et
+        // l'entraîne à 4, puis « 45 » laisse le premier à 4.
+        {{"50", "80"}, 1, "45", {"4", "45"}, {4, 45}},
+        {{"10", "80"}, 1, "45", {"4", "45"}, {4, 45}},
+        {{"3", "80"}, 1, "45", {"3", "45"}, {3, 45}},
+        {{"10", "80"}, 0, "0", {"1", "80"}, {1, 80}},        // sous le minimum : le minimum
+        {{"10", "20"}, 0, "999", {"100", "100"}, {100, 100}},
+    };
+    for (const Cas &c : cas) {
+        Plage plage(100);
+        plage.premier.setText(QString::fromLatin1(c.depart[0]));
+        plage.dernier.setText(QString::fromLatin1(c.depart[1]));
+        plage.signalees.clear();
+        EditeurNumerique &champ = c.champ == 0 ? plage.premier : plage.dernier;
+        champ.selectAll();
+        TaperTexte(&champ, QString::fromLatin1(c.tape));
+        EXPECT_EQ(plage.Textes(), std::make_pair(QString::fromLatin1(c.attendu[0]), QString::fromLatin1(c.attendu[1])))
+            << c.tape;
+        ASSERT_FALSE(plage.signalees.empty()) << c.tape;
+        EXPECT_EQ(plage.signalees.back(), c.derniereSignalee) << c.tape;
+        for (const auto &[a, b] : plage.signalees) {  // jamais de plage renversée ni hors bornes signalée
+            EXPECT_LE(a, b) << c.tape;
+            EXPECT_GE(a, 1) << c.tape;
+            EXPECT_LE(b, 100) << c.tape;
+        }
+    }
+}
+
+TEST(CouplagePlage, TexteVideOuInvalide)
+{
+    Plage plage(100);
+    plage.premier.setText(QStringLiteral("10"));
+    plage.signalees.clear();
+    plage.premier.setText(QString());  // vide : rien ne change
+    EXPECT_TRUE(plage.signalees.empty());
+    EXPECT_EQ(plage.dernier.text(), QStringLiteral("100"));
+
+    plage.premier.setText(QStringLiteral("4x"));  // collé : signalé, rien ne change
+    EXPECT_EQ(plage.invalides, QStringList({"4x"}));
+    EXPECT_TRUE(plage.signalees.empty());
+    EXPECT_EQ(plage.premier.text(), QStringLiteral("4x"));
+    EXPECT_EQ(plage.dernier.text(), QStringLiteral("100"));
+}
+
+TEST(CouplagePlage, UnSeulSignalParChangement)
+{
+    Plage plage(100);
+    plage.dernier.setText(QStringLiteral("40"));
+    plage.signalees.clear();
+    plage.premier.setText(QStringLiteral("60"));  // entraîne le dernier : un seul signal, à jour
+    EXPECT_EQ(plage.signalees, (std::vector<std::pair<int, int>>{{60, 60}}));
+}
