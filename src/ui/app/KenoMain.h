@@ -7,6 +7,7 @@
 #include "core/app/PeintureTirage.h"
 #include "core/app/Tirages.h"
 #include "core/search/BornesRecherche.h"
+#include "core/stats/HistoriqueNumero.h"
 #include "core/stats/TablesTirages.h"
 #include "platform/TMainFormC.h"
 
@@ -20,6 +21,12 @@
 #include <vector>
 
 class Bulle;
+class EditeurNumerique;
+class GrilleChaines;
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
 class BoutonLumineux;
 class DialogueTache;
 class HautBas;
@@ -165,6 +172,52 @@ public:
 
     DialogueTache *AdvTaskDialogEx1 = nullptr;
 
+    // --- Onglets de statistiques : « Numéros », « Chances », « Historiques », intervalle.
+    // Remplissages sur les tirages premier à dernier (indices, bornes comprises).
+    void RemplirStatsNumeros(int premier, int dernier);
+    void RemplirStatsChances(int premier, int dernier);
+    // Maxima des quatre éditions de plage := nbTirages, puis plages entières (dernier d'abord).
+    void FixerPlagesStats(int nbTirages);
+    void RatioNumerosClick();
+    void RatioEtoilesClick();
+    void AdvStringGrid1DblClickCell(int rangee, int colonne);
+    void AdvStringGrid4DblClickCell(int rangee, int colonne);
+    // Historique d'un numéro sur la plage de « Numéros » (valeurs d'une rangée de cette grille).
+    void RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax, int suiteActuelle,
+                                 int suiteMax);
+    void MontrerHistoriqueNumero(int numero);  // valeurs prises sur la plage de « Numéros »
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void AdvStringGrid3RightClickCell(int rangee, int colonne);
+    void BitBtnWithColor16Click();
+    // « Sélectionner un &Intervalle » : dialogue de l'intervalle, puis tables de l'intervalle.
+    void BitBtnWithColor4Click();
+
+    HistoriqueNumero Historique;      // numéro, plage et tirages de l'historique montré
+    int NbSortiesHistorique = 0;
+    QString TexteCelluleHistorique;   // dernière cellule de l'historique cliquée à droite
+    QString FichierHistorique;        // fichier du dernier export (repris par SaveDialog3)
+
+    QLabel *RxLabelStats1 = nullptr;
+    EditeurNumerique *RxSpinEditStats = nullptr;
+    EditeurNumerique *RxSpinEditStats2 = nullptr;
+    QGroupBox *RatioNumeros = nullptr;
+    GrilleChaines *AdvStringGrid1 = nullptr;
+    QLabel *RxLabelStatsE = nullptr;
+    EditeurNumerique *RxSpinEditStatsE = nullptr;
+    EditeurNumerique *RxSpinEditStats2E = nullptr;
+    QGroupBox *RatioEtoiles = nullptr;
+    GrilleChaines *AdvStringGrid4 = nullptr;
+    QLabel *Label51 = nullptr;
+    QLabel *RxLabel20 = nullptr;
+    QWidget *Notebook5 = nullptr;
+    GrilleChaines *AdvStringGrid3 = nullptr;
+    QLabel *Label41 = nullptr, *Label43 = nullptr, *Label45 = nullptr, *Label47 = nullptr, *Label49 = nullptr;
+    QLabel *Label50 = nullptr;
+    QPushButton *BitBtnWithColor16 = nullptr;
+    QRadioButton *RadioButton3 = nullptr;
+    QRadioButton *RadioButton4 = nullptr;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -214,4 +267,23 @@ private:
     bool redessinCommuns_ = false;
     bool dejaMontree_ = false;
     bool fermetureAcceptee_ = false;
+
+    // --- Onglets de statistiques.
+    void ConstruireOngletNumeros(QWidget *page);
+    void ConstruireOngletChances(QWidget *page);
+    void ConstruireOngletHistoriques(QWidget *page);
+    void AdapterGrillesStatistiques();     // étape de création : tailles à l'échelle
+    void MesurerGrilleHistorique();        // étape de création
+    void InitialiserOngletsStatistiques(); // étape de création : plages entières, grilles remplies
+    void PlageNumerosChangee(int premier, int dernier);
+    void PlageChancesChangee(int premier, int dernier);
+    void RetablirPlage(EditeurNumerique *premier, EditeurNumerique *dernier, int valeurPremier, int valeurDernier,
+                       const QString &texteInvalide);
+    void AllerAuTirage(const QString &numero);
+    void EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes);
+    QString ExporterHistorique(const QString &chemin, int format) const;
+    QButtonGroup *boutonsRatioNumeros_ = nullptr;
+    QButtonGroup *boutonsRatioEtoiles_ = nullptr;
+    int premierNumeros_ = 1, dernierNumeros_ = 1;  // plage remplie de « Numéros » (numéros de tirage)
+    int premierChances_ = 1, dernierChances_ = 1;  // plage remplie de « Chances »
 };
