@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -23,6 +24,20 @@ const char *const EnTetes[] = {"Pos", nullptr, "NbS",       "Ratio", "Date",
 constexpr int LargeursConception[] = {38, 64, 57, 62, 61, 48, 61, 100, 34, 100};
 constexpr int LargeurDateConception = 215;
 const QColor Sarcelle(0, 128, 128);
+
+class SelectionAuClic : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::MouseButtonRelease)
+            static_cast<QLineEdit *>(objet)->selectAll();
+        return QObject::eventFilter(objet, evenement);
+    }
+};
 
 } // namespace
 
@@ -94,7 +109,13 @@ EditeurNumerique *CreerEditionPlage(QWidget *parent, const char *nom)
     edition->FixerMinimum(1);
     edition->FixerFiltre(FiltreTouches::Plage);
     edition->setToolTip(QStringLiteral("Choisissez le nombre de tirages pour les statistiques "));
+    SelectionnerToutAuClic(edition);
     return edition;
+}
+
+void SelectionnerToutAuClic(QLineEdit *champ)
+{
+    champ->installEventFilter(new SelectionAuClic(champ));
 }
 
 QGroupBox *CreerGroupeRatio(QWidget *parent, const char *nom, QButtonGroup *&boutons)

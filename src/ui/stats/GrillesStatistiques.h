@@ -13,6 +13,7 @@ class GrilleChaines;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Grille de 10 colonnes (Pos, Num, NbS, Ratio, Date, E, EM, Ecart max, S, Suite max),
@@ -34,6 +35,8 @@ EditeurNumerique *CreerEditionPlage(QWidget *parent, const char *nom);
 // Groupe « &Ratio : » (Simple, Graphique), « Graphique » choisi.
 QGroupBox *CreerGroupeRatio(QWidget *parent, const char *nom, QButtonGroup *&boutons);
 ModeRatio ModeRatioChoisi(const QButtonGroup *boutons);
+// Un clic dans le champ en sélectionne tout le texte.
+void SelectionnerToutAuClic(QLineEdit *champ);
 // Titre de plage avec ombre, en gras.
 QLabel *CreerTitreStats(QWidget *parent, const char *nom);
 

@@ -6,6 +6,7 @@
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "ui/app/KenoMain.h"
+#include "ui/stats/GrillesStatistiques.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -43,13 +44,8 @@ void Ombre(QWidget *controle, QPointF decalage, const QColor &couleur)
 
 EditeurNumerique *EditionTirage(QWidget *parent, const char *nom, int haut)
 {
-    auto *edition = new EditeurNumerique(parent);
-    edition->setObjectName(nom);
+    EditeurNumerique *edition = CreerEditionPlage(parent, nom);
     edition->setFont(Arial(13));
-    edition->setMaxLength(4);
-    edition->FixerMinimum(1);
-    edition->FixerFiltre(FiltreTouches::Plage);
-    edition->setToolTip(QStringLiteral("Choisissez le nombre de tirages pour les statistiques "));
     edition->setGeometry(237, haut, 65, 21);
     return edition;
 }

@@ -82,12 +82,17 @@ void TKenoMainForm::InitialiserOngletsStatistiques()
 
 void TKenoMainForm::FixerPlagesStats(int nbTirages)
 {
-    for (EditeurNumerique *edition : {RxSpinEditStats, RxSpinEditStats2, RxSpinEditStatsE, RxSpinEditStats2E})
+    // Les deux onglets sont remplis une fois chacun, même quand les textes ne changent pas
+    // (une nouvelle base du même nombre de tirages).
+    for (EditeurNumerique *edition :
+         {RxSpinEditStats, RxSpinEditStats2, RxSpinEditStatsE, RxSpinEditStats2E}) {
+        const QSignalBlocker bloque(edition);
         edition->FixerMaximum(nbTirages);
-    RxSpinEditStats2->setText(QString::number(nbTirages));
-    RxSpinEditStats->setText(QStringLiteral("1"));
-    RxSpinEditStats2E->setText(QString::number(nbTirages));
-    RxSpinEditStatsE->setText(QStringLiteral("1"));
+        edition->setText(
+            QString::number(edition == RxSpinEditStats || edition == RxSpinEditStatsE ? 1 : nbTirages));
+    }
+    PlageNumerosChangee(1, nbTirages);
+    PlageChancesChangee(1, nbTirages);
 }
 
 void TKenoMainForm::RetablirPlage(EditeurNumerique *premier, EditeurNumerique *dernier, int valeurPremier,

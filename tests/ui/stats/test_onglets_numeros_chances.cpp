@@ -3,6 +3,7 @@
 #include "FenetreStats.h"
 
 #include "core/stats/LignesStatistiques.h"
+#include "core/stats/RecalculTables.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/grille/GrilleChaines.h"
 
@@ -170,4 +171,15 @@ TEST_F(FenetreStats, TexteDePlageQuiNEstPasUnEntier)
     Couture().EffacerJournaux();
     Controle<EditeurNumerique>("RxSpinEditStatsE")->setText("");
     EXPECT_TRUE(Couture().MessagesAffiches().isEmpty());
+}
+
+TEST_F(FenetreStats, NouvelleBaseDuMemeNombreDeTiragesRemplitLesGrilles)
+{
+    // La base change sans changer de taille : les tables sont reconstruites, puis les plages,
+    // dont les textes restent les mêmes (1 à 100).
+    fenetre_->Base.Tirages[99].Numeros[0] = 7;
+    RecalculerTablesTirages(fenetre_->Base, fenetre_->Tables, true, 0, {});
+    fenetre_->FixerPlagesStats(100);
+    EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid1")->Cellule(ColNbS, 7), "13");
+    EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid1")->Cellule(ColE, 7), "0");
 }
