@@ -101,6 +101,13 @@ void ApparenceElementStats(int colonne, bool sorti, const Degrade &degradeSorti,
     apparence.degrade = sorti ? degradeSorti : Degrade{{77, 166, 255}, {223, 239, 255}};
 }
 
+BulleCellule BulleRatio(const GrilleChaines *grille, ModeRatio mode, int colonne, int rangee)
+{
+    if (mode != ModeRatio::Graphique || colonne != ColRatio || rangee < 1)
+        return {};
+    return {QStringLiteral("Ratio Précis"), TexteBulleRatio(grille->Cellule(colonne, rangee))};
+}
+
 EditeurNumerique *CreerEditionPlage(QWidget *parent, const char *nom)
 {
     auto *edition = new EditeurNumerique(parent);

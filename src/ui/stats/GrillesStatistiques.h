@@ -8,6 +8,7 @@
 #include <vector>
 
 class CouplagePlage;
+struct BulleCellule;
 class EditeurNumerique;
 class GrilleChaines;
 class QButtonGroup;
@@ -29,6 +30,9 @@ void EcrireGrilleStats(GrilleChaines *grille, const std::vector<LigneStats> &lig
 // Colonnes 0 et 1 : police et dégradé selon que l'élément est dans le dernier tirage.
 void ApparenceElementStats(int colonne, bool sorti, const Degrade &degradeSorti, double facteurZoom,
                            ApparenceCellule &apparence);
+
+// Bulle du ratio précis, en mode graphique, sur la colonne « Ratio » des rangées de données.
+BulleCellule BulleRatio(const GrilleChaines *grille, ModeRatio mode, int colonne, int rangee);
 
 // Édition de plage : entier, 4 caractères au plus, minimum 1, filtres de plage.
 EditeurNumerique *CreerEditionPlage(QWidget *parent, const char *nom);

@@ -34,11 +34,8 @@ void TKenoMainForm::ConstruireOngletChances(QWidget *page)
     connect(AdvStringGrid4, &GrilleChaines::triParClic, this,
             [this] { AdvStringGrid4->FixerRangeeCourante(1); });
     AdvStringGrid4->SurIndice = [](int colonne, int rangee) { return IndiceStats(colonne, rangee, true); };
-    AdvStringGrid4->SurBulle = [this](int colonne, int rangee) -> BulleCellule {
-        if (ModeRatioChoisi(boutonsRatioEtoiles_) != ModeRatio::Graphique || colonne != ColRatio ||
-            rangee < 1)
-            return {};
-        return {QStringLiteral("Ratio Précis"), TexteBulleRatio(AdvStringGrid4->Cellule(colonne, rangee))};
+    AdvStringGrid4->SurBulle = [this](int colonne, int rangee) {
+        return BulleRatio(AdvStringGrid4, ModeRatioChoisi(boutonsRatioEtoiles_), colonne, rangee);
     };
     AdvStringGrid4->SurApparence = [this](int colonne, int rangee, ApparenceCellule &apparence) {
         if (rangee < 1 || colonne > ColNum)

@@ -37,11 +37,8 @@ void TKenoMainForm::ConstruireOngletNumeros(QWidget *page)
     connect(AdvStringGrid1, &GrilleChaines::triParClic, this,
             [this] { AdvStringGrid1->FixerRangeeCourante(1); });
     AdvStringGrid1->SurIndice = [](int colonne, int rangee) { return IndiceStats(colonne, rangee, false); };
-    AdvStringGrid1->SurBulle = [this](int colonne, int rangee) -> BulleCellule {
-        if (ModeRatioChoisi(boutonsRatioNumeros_) != ModeRatio::Graphique || colonne != ColRatio ||
-            rangee < 1)
-            return {};
-        return {QStringLiteral("Ratio Précis"), TexteBulleRatio(AdvStringGrid1->Cellule(colonne, rangee))};
+    AdvStringGrid1->SurBulle = [this](int colonne, int rangee) {
+        return BulleRatio(AdvStringGrid1, ModeRatioChoisi(boutonsRatioNumeros_), colonne, rangee);
     };
     AdvStringGrid1->SurApparence = [this](int colonne, int rangee, ApparenceCellule &apparence) {
         if (rangee < 1 || colonne > ColNum)
