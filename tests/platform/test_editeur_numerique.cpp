@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Une touche tapée dans le champ : appui (avec son caractère) puis relâchement.
-void Taper(QWidget *champ, int touche, const QString &caractere = {}, Qt::KeyboardModifiers modificateurs = {})
+void Taper(QWidget *champ, int touche, const QString &caractere = {},
+           Qt::KeyboardModifiers modificateurs = {})
 {
     QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, caractere);
     QApplication::sendEvent(champ, &appui);
@@ -50,7 +52,7 @@ TEST(EditeurNumerique, BornageValeurEtFleches)
 
     editeur.setText(QStringLiteral("99"));
     Taper(&editeur, Qt::Key_Up);
-    Taper(&editeur, Qt::Key_Up);  // déjà au maximum
+    Taper(&editeur, Qt::Key_Up); // déjà au maximum
     EXPECT_EQ(editeur.text(), QStringLiteral("100"));
     editeur.setText(QStringLiteral("2"));
     Taper(&editeur, Qt::Key_Down);
@@ -65,7 +67,7 @@ TEST(EditeurNumerique, EcrireLeTexteParProgrammeDeclencheLeChangement)
     QStringList recus;
     QObject::connect(&editeur, &QLineEdit::textChanged, [&recus](const QString &t) { recus << t; });
     editeur.FixerValeur(12);
-    editeur.FixerValeur(12);  // même texte : pas de changement
+    editeur.FixerValeur(12); // même texte : pas de changement
     editeur.FixerValeur(500);
     EXPECT_EQ(recus, QStringList({"12", "100"}));
 }
@@ -76,7 +78,7 @@ TEST(EditeurNumerique, TouchesFiltrees)
         FiltreTouches filtre;
         int touche;
         const char *caractere;
-        const char *attendu;  // texte après la touche, en partant de "123" curseur à la fin
+        const char *attendu; // texte après la touche, en partant de "123" curseur à la fin
     };
     const Cas cas[] = {
         {FiltreTouches::Aucun, Qt::Key_Backspace, "\b", "12"},
@@ -122,12 +124,13 @@ TEST(EditeurNumerique, FiltreSurChampOrdinaire)
     champ.setCursorPosition(0);
     Taper(&champ, Qt::Key_Delete, QStringLiteral("\x7f"));
     EXPECT_EQ(champ.text(), QStringLiteral("45"));
-    InstallerFiltreTouches(&champ, FiltreTouches::Aucun);  // le filtre est retiré
+    InstallerFiltreTouches(&champ, FiltreTouches::Aucun); // le filtre est retiré
     Taper(&champ, Qt::Key_Delete, QStringLiteral("\x7f"));
     EXPECT_EQ(champ.text(), QStringLiteral("5"));
 }
 
-namespace {
+namespace
+{
 
 struct Plage {
     EditeurNumerique premier, dernier;
@@ -147,7 +150,8 @@ struct Plage {
         premier.setText(QStringLiteral("1"));
         QObject::connect(&couplage, &CouplagePlage::plageChangee,
                          [this](int a, int b) { signalees.emplace_back(a, b); });
-        QObject::connect(&couplage, &CouplagePlage::texteInvalide, [this](const QString &t) { invalides << t; });
+        QObject::connect(&couplage, &CouplagePlage::texteInvalide,
+                         [this](const QString &t) { invalides << t; });
     }
     std::pair<QString, QString> Textes() const { return {premier.text(), dernier.text()}; }
 };
@@ -157,21 +161,21 @@ struct Plage {
 TEST(CouplagePlage, SequencesDeSaisie)
 {
     struct Cas {
-        const char *depart[2];  // textes de départ (premier, dernier)
-        int champ;              // 0 : premier, 1 : dernier
-        const char *tape;       // tapé sur tout le texte sélectionné
+        const char *depart[2]; // textes de départ (premier, dernier)
+        int champ;             // 0 : premier, 1 : dernier
+        const char *tape;      // tapé sur tout le texte sélectionné
         const char *attendu[2];
         std::pair<int, int> derniereSignalee;
     };
     const Cas cas[] = {
-        {{"1", "100"}, 1, "150", {"1", "100"}, {1, 100}},    // au-delà du maximum : le maximum
-        {{"1", "40"}, 0, "60", {"60", "60"}, {60, 60}},      // le premier entraîne le dernier
+        {{"1", "100"}, 1, "150", {"1", "100"}, {1, 100}}, // au-delà du maximum : le maximum
+        {{"1", "40"}, 0, "60", {"60", "60"}, {60, 60}},   // le premier entraîne le dernier
         // « 45 » tapé chiffre à chiffre sur le dernier : « 4 » passe sous le premier et
         // l'entraîne à 4, puis « 45 » laisse le premier à 4.
         {{"50", "80"}, 1, "45", {"4", "45"}, {4, 45}},
         {{"10", "80"}, 1, "45", {"4", "45"}, {4, 45}},
         {{"3", "80"}, 1, "45", {"3", "45"}, {3, 45}},
-        {{"10", "80"}, 0, "0", {"1", "80"}, {1, 80}},        // sous le minimum : le minimum
+        {{"10", "80"}, 0, "0", {"1", "80"}, {1, 80}}, // sous le minimum : le minimum
         {{"10", "20"}, 0, "999", {"100", "100"}, {100, 100}},
     };
     for (const Cas &c : cas) {
@@ -182,11 +186,12 @@ TEST(CouplagePlage, SequencesDeSaisie)
         EditeurNumerique &champ = c.champ == 0 ? plage.premier : plage.dernier;
         champ.selectAll();
         TaperTexte(&champ, QString::fromLatin1(c.tape));
-        EXPECT_EQ(plage.Textes(), std::make_pair(QString::fromLatin1(c.attendu[0]), QString::fromLatin1(c.attendu[1])))
+        EXPECT_EQ(plage.Textes(),
+                  std::make_pair(QString::fromLatin1(c.attendu[0]), QString::fromLatin1(c.attendu[1])))
             << c.tape;
         ASSERT_FALSE(plage.signalees.empty()) << c.tape;
         EXPECT_EQ(plage.signalees.back(), c.derniereSignalee) << c.tape;
-        for (const auto &[a, b] : plage.signalees) {  // jamais de plage renversée ni hors bornes signalée
+        for (const auto &[a, b] : plage.signalees) { // jamais de plage renversée ni hors bornes signalée
             EXPECT_LE(a, b) << c.tape;
             EXPECT_GE(a, 1) << c.tape;
             EXPECT_LE(b, 100) << c.tape;
@@ -199,11 +204,11 @@ TEST(CouplagePlage, TexteVideOuInvalide)
     Plage plage(100);
     plage.premier.setText(QStringLiteral("10"));
     plage.signalees.clear();
-    plage.premier.setText(QString());  // vide : rien ne change
+    plage.premier.setText(QString()); // vide : rien ne change
     EXPECT_TRUE(plage.signalees.empty());
     EXPECT_EQ(plage.dernier.text(), QStringLiteral("100"));
 
-    plage.premier.setText(QStringLiteral("4x"));  // collé : signalé, rien ne change
+    plage.premier.setText(QStringLiteral("4x")); // collé : signalé, rien ne change
     EXPECT_EQ(plage.invalides, QStringList({"4x"}));
     EXPECT_TRUE(plage.signalees.empty());
     EXPECT_EQ(plage.premier.text(), QStringLiteral("4x"));
@@ -215,6 +220,6 @@ TEST(CouplagePlage, UnSeulSignalParChangement)
     Plage plage(100);
     plage.dernier.setText(QStringLiteral("40"));
     plage.signalees.clear();
-    plage.premier.setText(QStringLiteral("60"));  // entraîne le dernier : un seul signal, à jour
+    plage.premier.setText(QStringLiteral("60")); // entraîne le dernier : un seul signal, à jour
     EXPECT_EQ(plage.signalees, (std::vector<std::pair<int, int>>{{60, 60}}));
 }

@@ -7,7 +7,8 @@
 #include <map>
 #include <zip.h>
 
-namespace {
+namespace
+{
 
 using Tableau = std::vector<QStringList>;
 
@@ -16,7 +17,8 @@ QByteArray LireMembre(const QByteArray &archive, const char *nom)
 {
     zip_error_t erreur;
     zip_error_init(&erreur);
-    zip_source_t *source = zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &erreur);
+    zip_source_t *source =
+        zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &erreur);
     zip_t *zip = source ? zip_open_from_source(source, ZIP_RDONLY, &erreur) : nullptr;
     zip_error_fini(&erreur);
     if (!zip) {

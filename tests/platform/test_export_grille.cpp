@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Historique réduit : en-tête avec l'image « C », une colonne masquée, une rangée
 // masquée, des textes à protéger en CSV et en HTML.
@@ -71,7 +72,7 @@ TEST(ExportGrille, EcritureDesCinqFormatsEtEchecRapporte)
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const std::pair<FormatExport, const char *> formats[] = {
-        {FormatExport::Texte, "h.txt"}, {FormatExport::Html, "h.html"}, {FormatExport::Csv, "h.csv"},
+        {FormatExport::Texte, "h.txt"}, {FormatExport::Html, "h.html"},  {FormatExport::Csv, "h.csv"},
         {FormatExport::Word, "h.docx"}, {FormatExport::Excel, "h.xlsx"},
     };
     for (const auto &[format, nom] : formats) {
@@ -85,6 +86,7 @@ TEST(ExportGrille, EcritureDesCinqFormatsEtEchecRapporte)
 
     const QString impossible = dossier.filePath(QStringLiteral("absent/h.csv"));
     const QString erreur = ExporterFichier(table, FormatExport::Csv, impossible);
-    EXPECT_TRUE(erreur.startsWith(QStringLiteral("Impossible d'écrire le fichier « h.csv »"))) << erreur.toStdString();
+    EXPECT_TRUE(erreur.startsWith(QStringLiteral("Impossible d'écrire le fichier « h.csv »")))
+        << erreur.toStdString();
     EXPECT_FALSE(QFile::exists(impossible));
 }

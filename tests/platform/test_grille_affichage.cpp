@@ -9,7 +9,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using Cellules = std::vector<std::pair<int, int>>;
 
@@ -19,8 +20,8 @@ void Cliquer(QWidget *cible, QPoint point, Qt::MouseButton bouton, Qt::KeyboardM
 {
     const QPointF global = cible->mapToGlobal(point);
     const auto envoyer = [&](QEvent::Type type) {
-        QMouseEvent evenement(type, point, global, bouton, type == QEvent::MouseButtonRelease ? Qt::NoButton : bouton,
-                              modificateurs);
+        QMouseEvent evenement(type, point, global, bouton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : bouton, modificateurs);
         QApplication::sendEvent(cible, &evenement);
     };
     envoyer(QEvent::MouseButtonPress);
@@ -66,9 +67,9 @@ TEST(GrilleAffichage, AspectDeBasePuisRappel)
     GrilleChaines grille;
     grille.FixerTaille(3, 4);
     grille.FixerNbColonnesFixes(1);
-    EXPECT_TRUE(grille.Apparence(0, 2).degrade.has_value());   // colonne fixe
-    EXPECT_TRUE(grille.Apparence(2, 0).degrade.has_value());   // en-tête
-    EXPECT_FALSE(grille.Apparence(2, 2).degrade.has_value());  // cellule normale
+    EXPECT_TRUE(grille.Apparence(0, 2).degrade.has_value());  // colonne fixe
+    EXPECT_TRUE(grille.Apparence(2, 0).degrade.has_value());  // en-tête
+    EXPECT_FALSE(grille.Apparence(2, 2).degrade.has_value()); // cellule normale
 
     grille.SurApparence = [](int colonne, int rangee, ApparenceCellule &apparence) {
         if (colonne == 1 && rangee == 2) {
@@ -87,7 +88,7 @@ TEST(GrilleAffichage, ProgressionEtDegradeDessines)
     Preparer(grille);
     grille.FixerSelectionVisible(false);
     grille.FixerCellule(1, 1, QStringLiteral("5000"));
-    grille.FixerProgression(1, 1, 0, 10000);  // 50 % : niveau moyen, rose
+    grille.FixerProgression(1, 1, 0, 10000); // 50 % : niveau moyen, rose
     grille.SurApparence = [](int colonne, int rangee, ApparenceCellule &apparence) {
         if (colonne == 2 && rangee == 2)
             apparence.degrade = Degrade{QColor(0, 0, 128), QColor(53, 53, 255)};
@@ -116,9 +117,12 @@ TEST(GrilleAffichage, ClicsSignales)
     Preparer(grille);
     Cellules simples, doubles, droits;
     int tris = 0;
-    QObject::connect(&grille, &GrilleChaines::celluleCliquee, [&](int c, int r) { simples.emplace_back(c, r); });
-    QObject::connect(&grille, &GrilleChaines::celluleDoubleCliquee, [&](int c, int r) { doubles.emplace_back(c, r); });
-    QObject::connect(&grille, &GrilleChaines::celluleCliqueeDroite, [&](int c, int r) { droits.emplace_back(c, r); });
+    QObject::connect(&grille, &GrilleChaines::celluleCliquee,
+                     [&](int c, int r) { simples.emplace_back(c, r); });
+    QObject::connect(&grille, &GrilleChaines::celluleDoubleCliquee,
+                     [&](int c, int r) { doubles.emplace_back(c, r); });
+    QObject::connect(&grille, &GrilleChaines::celluleCliqueeDroite,
+                     [&](int c, int r) { droits.emplace_back(c, r); });
     QObject::connect(&grille, &GrilleChaines::triParClic, [&tris] { ++tris; });
 
     Cliquer(grille.viewport(), Centre(grille, 2, 3), Qt::LeftButton, {}, true);
@@ -143,8 +147,8 @@ TEST(GrilleAffichage, BulleColoreeAvecTitrePuisIndice)
     GrilleChaines grille;
     Preparer(grille);
     grille.SurBulle = [](int colonne, int rangee) {
-        return colonne == 1 && rangee >= 1 ? BulleCellule{QStringLiteral("Ratio Précis"), QStringLiteral("12,00% "),
-                                                          QColor(255, 255, 0)}
+        return colonne == 1 && rangee >= 1 ? BulleCellule{QStringLiteral("Ratio Précis"),
+                                                          QStringLiteral("12,00% "), QColor(255, 255, 0)}
                                            : BulleCellule{};
     };
     grille.SurIndice = [](int colonne, int rangee) {
@@ -157,8 +161,7 @@ TEST(GrilleAffichage, BulleColoreeAvecTitrePuisIndice)
     QHelpEvent aide(QEvent::ToolTip, point, grille.viewport()->mapToGlobal(point));
     QCoreApplication::sendEvent(grille.viewport(), &aide);
     EXPECT_TRUE(grille.BulleAffichee());
-    EXPECT_TRUE(grille.TexteBulleAffichee().contains(QStringLiteral("<b>Ratio Précis</b>")));
-    EXPECT_TRUE(grille.TexteBulleAffichee().contains(QStringLiteral("12,00% ")));
+    EXPECT_EQ(grille.TexteBulleAffichee(), QStringLiteral("Ratio Précis\n12,00% "));
 
     const QPoint ailleurs = Centre(grille, 2, 2);
     QHelpEvent autre(QEvent::ToolTip, ailleurs, grille.viewport()->mapToGlobal(ailleurs));
@@ -178,7 +181,7 @@ TEST(GrilleAffichage, TaillesRangeesEtColonnes)
     EXPECT_EQ(grille.HauteurRangee(3), 30);
     grille.FixerHauteurRangee(2, 41);
     EXPECT_EQ(grille.HauteurRangee(2), 41);
-    grille.FixerHauteurRangeesParDefaut(17);  // s'applique aux rangées existantes
+    grille.FixerHauteurRangeesParDefaut(17); // s'applique aux rangées existantes
     EXPECT_EQ(grille.HauteurRangee(1), 17);
     EXPECT_EQ(grille.HauteurRangee(2), 17);
     EXPECT_EQ(grille.LargeurColonne(1), 100);
@@ -200,13 +203,13 @@ TEST(GrilleAffichage, MiseAJourGroupeeEtNombreDeRangees)
     grille.DebutMiseAJour();
     for (int r = 1; r < 4; ++r)
         grille.FixerCellule(1, r, QStringLiteral("x"));
-    grille.FixerNbRangees(6);  // deux rangées ajoutées, vides
+    grille.FixerNbRangees(6); // deux rangées ajoutées, vides
     grille.FinMiseAJour();
     EXPECT_EQ(changements, 0);
     EXPECT_FALSE(grille.updatesEnabled());
     grille.FinMiseAJour();
     EXPECT_TRUE(grille.updatesEnabled());
-    EXPECT_EQ(changements, 1);  // un seul signalement à la fin
+    EXPECT_EQ(changements, 1); // un seul signalement à la fin
 
     EXPECT_EQ(grille.NbRangees(), 6);
     EXPECT_EQ(grille.Cellule(1, 5), QString());
@@ -214,7 +217,7 @@ TEST(GrilleAffichage, MiseAJourGroupeeEtNombreDeRangees)
     grille.FixerNbRangees(2);
     EXPECT_EQ(grille.NbRangees(), 2);
     EXPECT_EQ(grille.Cellule(0, 1), QStringLiteral("0-1"));
-    EXPECT_EQ(grille.Cellule(0, 2), QString());  // hors de la grille
+    EXPECT_EQ(grille.Cellule(0, 2), QString()); // hors de la grille
 
     grille.FixerRangeeCourante(1);
     EXPECT_EQ(grille.RangeeCourante(), 1);
@@ -234,7 +237,8 @@ TEST(GrilleAffichage, LesColonnesFixesNeDefilentPasHorizontalement)
     grille.show();
     QApplication::processEvents();
     Cellules simples;
-    QObject::connect(&grille, &GrilleChaines::celluleCliquee, [&](int c, int r) { simples.emplace_back(c, r); });
+    QObject::connect(&grille, &GrilleChaines::celluleCliquee,
+                     [&](int c, int r) { simples.emplace_back(c, r); });
 
     grille.verticalScrollBar()->setValue(10);
     grille.horizontalScrollBar()->setValue(grille.horizontalScrollBar()->maximum());

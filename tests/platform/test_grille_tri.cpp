@@ -4,7 +4,8 @@
 #include "platform/grille/GrilleChaines.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Clé « à l'envers » comme celle des dates : la plus grande vient en tête dans
 // l'ordre croissant, et le repère « Jamais » en dernier.
@@ -39,7 +40,7 @@ QStringList Colonne(const GrilleChaines &grille, int colonne)
 }
 
 const std::vector<QStringList> Donnees = {
-    {"1", "2023-01-05", "7"}, {"2", "Jamais ", "0"}, {"3", "2023-01-18", "12"},
+    {"1", "2023-01-05", "7"}, {"2", "Jamais ", "0"},    {"3", "2023-01-18", "12"},
     {"4", "2023-01-05", "3"}, {"5", "2022-12-30", "3"},
 };
 
@@ -52,20 +53,20 @@ TEST(GrilleTri, CleProprePuisCleSecondaireEtColonneNumeroteeImmobile)
     int tris = 0;
     QObject::connect(&grille, &GrilleChaines::triParClic, [&tris] { ++tris; });
 
-    grille.CliquerEnTete(2, false);  // Date, croissant : la plus récente en tête, « Jamais » en bas
+    grille.CliquerEnTete(2, false); // Date, croissant : la plus récente en tête, « Jamais » en bas
     EXPECT_EQ(Colonne(grille, 1), QStringList({"3", "1", "4", "5", "2"}));
     EXPECT_EQ(Colonne(grille, 0), QStringList({"1", "2", "3", "4", "5"}));
 
-    grille.CliquerEnTete(3, true);  // MAJ+clic : NbS départage les deux 5 janvier
+    grille.CliquerEnTete(3, true); // MAJ+clic : NbS départage les deux 5 janvier
     EXPECT_EQ(grille.IndicesTri(), (std::vector<CleTri>{{2, true}, {3, true}}));
     EXPECT_EQ(Colonne(grille, 1), QStringList({"3", "4", "1", "5", "2"}));
     EXPECT_EQ(Colonne(grille, 0), QStringList({"1", "2", "3", "4", "5"}));
 
-    grille.CliquerEnTete(3, true);  // second MAJ+clic sur la même clé : elle s'inverse
+    grille.CliquerEnTete(3, true); // second MAJ+clic sur la même clé : elle s'inverse
     EXPECT_EQ(grille.IndicesTri(), (std::vector<CleTri>{{2, true}, {3, false}}));
     EXPECT_EQ(Colonne(grille, 1), QStringList({"3", "1", "4", "5", "2"}));
 
-    grille.CliquerEnTete(2, false);  // clic simple sur la clé principale : décroissant, une seule clé
+    grille.CliquerEnTete(2, false); // clic simple sur la clé principale : décroissant, une seule clé
     EXPECT_EQ(grille.IndicesTri(), (std::vector<CleTri>{{2, false}}));
     EXPECT_EQ(Colonne(grille, 1), QStringList({"2", "5", "1", "4", "3"}));
     EXPECT_EQ(tris, 4);
@@ -77,11 +78,12 @@ TEST(GrilleTri, ColonnesNonTriablesEtIndicationSansTri)
     Remplir(grille, Donnees);
     grille.FixerTriable(1, false);
     std::vector<std::pair<int, int>> clics;
-    QObject::connect(&grille, &GrilleChaines::celluleCliquee, [&clics](int c, int r) { clics.emplace_back(c, r); });
+    QObject::connect(&grille, &GrilleChaines::celluleCliquee,
+                     [&clics](int c, int r) { clics.emplace_back(c, r); });
     int tris = 0;
     QObject::connect(&grille, &GrilleChaines::triParClic, [&tris] { ++tris; });
 
-    grille.CliquerEnTete(0, false);  // la colonne numérotée ne se trie jamais
+    grille.CliquerEnTete(0, false); // la colonne numérotée ne se trie jamais
     grille.CliquerEnTete(1, false);
     EXPECT_EQ(Colonne(grille, 1), QStringList({"1", "2", "3", "4", "5"}));
     EXPECT_TRUE(grille.IndicesTri().empty());
@@ -89,7 +91,7 @@ TEST(GrilleTri, ColonnesNonTriablesEtIndicationSansTri)
     // le clic sur l'en-tête est signalé même sans tri
     EXPECT_EQ(clics, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}}));
 
-    grille.FixerIndicesTri({{1, true}});  // indication seule : les rangées ne bougent pas
+    grille.FixerIndicesTri({{1, true}}); // indication seule : les rangées ne bougent pas
     grille.Trier({{3, false}});
     EXPECT_EQ(Colonne(grille, 1), QStringList({"3", "1", "4", "5", "2"}));
 }
@@ -98,8 +100,8 @@ TEST(GrilleTri, LesRangeesMasqueesEtLesProgressionsSuiventLeurRangee)
 {
     GrilleChaines grille;
     Remplir(grille, Donnees);
-    grille.MasquerRangee(2, true);  // numéro 2
-    grille.FixerProgression(3, 3, 0, 10000);  // numéro 3
+    grille.MasquerRangee(2, true);           // numéro 2
+    grille.FixerProgression(3, 3, 0, 10000); // numéro 3
     grille.Trier({{3, false}});
     const QStringList ordre = Colonne(grille, 1);
     ASSERT_EQ(ordre, QStringList({"3", "1", "4", "5", "2"}));
@@ -118,18 +120,19 @@ TEST(GrilleTri, ComparaisonParDefaut)
         int attendu;
     };
     const Cas cas[] = {
-        {"9", "10", -1},                       // nombres, pas texte
-        {"6,77", "6.5", 1},                    // virgule ou point décimal
-        {"1\u00A0234", "999", 1},            // espace insécable des milliers
-        {"04,00% ", "12,00% ", -1},            // nombre en tête, suffixe ignoré à valeur différente
-        {"21  (01 080)", "21  (02 083)", -1},  // à nombre égal, la suite départage
-        {"05/11/2022", "12/01/2023", -1},      // dates courtes
+        {"9", "10", -1},                      // nombres, pas texte
+        {"6,77", "6.5", 1},                   // virgule ou point décimal
+        {"1\u00A0234", "999", 1},             // espace insécable des milliers
+        {"04,00% ", "12,00% ", -1},           // nombre en tête, suffixe ignoré à valeur différente
+        {"21  (01 080)", "21  (02 083)", -1}, // à nombre égal, la suite départage
+        {"05/11/2022", "12/01/2023", -1},     // dates courtes
         {"31/12/2022", "01/01/2023", -1},
-        {"12", "abc", -1},                     // un nombre avant un texte
-        {"abc", "ABD", -1},                    // texte sans casse
+        {"12", "abc", -1},  // un nombre avant un texte
+        {"abc", "ABD", -1}, // texte sans casse
         {"7", "7", 0},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(ComparerAlphaNumerique(QString::fromUtf8(c.premier), QString::fromUtf8(c.second)), c.attendu)
+        EXPECT_EQ(ComparerAlphaNumerique(QString::fromUtf8(c.premier), QString::fromUtf8(c.second)),
+                  c.attendu)
             << c.premier << " / " << c.second;
 }

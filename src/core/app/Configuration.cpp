@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+QString RepertoireCourant() { return QDir::currentPath(); }
+
 Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire)
 {
     using R = Resultat<ConfigurationProgramme>;

@@ -37,6 +37,9 @@ struct ConfigurationProgramme {
     int CapaciteListe = CapaciteListeDefaut;
 };
 
+// Le dossier courant, chemin complet sans séparateur final (sauf à la racine).
+QString RepertoireCourant();
+
 // Lit les réglages du dossier : fichier présent, monnaie, taux de l'euro et table
 // des gains. Une valeur illisible est un échec qui nomme la section et la clé.
 Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire);

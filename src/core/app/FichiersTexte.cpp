@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 // Caractères de Windows-1252 pour les octets 0x80 à 0x9F (les autres valent Latin-1).
@@ -53,7 +54,15 @@ Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax)
             QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(chemin, fichier.errorString()));
     if (fichier.size() > tailleMax)
         return Resultat<QByteArray>::Erreur(QStringLiteral("Le fichier « %1 » est trop grand.").arg(chemin));
-    QByteArray octets = fichier.read(tailleMax + 1);
+    // Lecture par morceaux : lire d'un coup tailleMax + 1 octets réserverait toute la
+    // taille maximale à chaque fichier, même minuscule.
+    QByteArray octets;
+    while (octets.size() <= tailleMax) {
+        const QByteArray morceau = fichier.read(std::min<qint64>(1 << 20, tailleMax + 1 - octets.size()));
+        if (morceau.isEmpty())
+            break;
+        octets += morceau;
+    }
     if (octets.size() > tailleMax)
         return Resultat<QByteArray>::Erreur(QStringLiteral("Le fichier « %1 » est trop grand.").arg(chemin));
     if (fichier.error() != QFileDevice::NoError)

@@ -2,11 +2,13 @@
 
 #include <zip.h>
 
-namespace {
+namespace
+{
 
 QString MessageZip(zip_error_t *erreur)
 {
-    return QStringLiteral("Impossible de construire l'archive : %1").arg(QString::fromLocal8Bit(zip_error_strerror(erreur)));
+    return QStringLiteral("Impossible de construire l'archive : %1")
+        .arg(QString::fromLocal8Bit(zip_error_strerror(erreur)));
 }
 
 // Lit tout le contenu d'une source libzip.
@@ -43,7 +45,6 @@ QByteArray ArchiveZipMemoire::Octets(QString &erreur) const
         zip_error_fini(&erreurZip);
         return {};
     }
-    zip_source_keep(tampon);  // l'archive fermée, le tampon garde les octets écrits
     zip_t *archive = zip_open_from_source(tampon, ZIP_TRUNCATE, &erreurZip);
     if (!archive) {
         erreur = MessageZip(&erreurZip);
@@ -51,8 +52,10 @@ QByteArray ArchiveZipMemoire::Octets(QString &erreur) const
         zip_source_free(tampon);
         return {};
     }
+    zip_source_keep(tampon); // l'archive fermée, le tampon garde les octets écrits
     for (const auto &[nom, contenu] : membres_) {
-        zip_source_t *membre = zip_source_buffer(archive, contenu.constData(), zip_uint64_t(contenu.size()), 0);
+        zip_source_t *membre =
+            zip_source_buffer(archive, contenu.constData(), zip_uint64_t(contenu.size()), 0);
         if (!membre || zip_file_add(archive, nom.toUtf8().constData(), membre, ZIP_FL_ENC_UTF_8) < 0) {
             zip_source_free(membre);
             erreur = MessageZip(zip_get_error(archive));

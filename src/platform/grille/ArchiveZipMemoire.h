@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-class ArchiveZipMemoire {
+class ArchiveZipMemoire
+{
 public:
     void Ajouter(const QString &nom, const QByteArray &contenu) { membres_.emplace_back(nom, contenu); }
     // Octets de l'archive ; en cas d'échec, octets vides et erreur renseignée.

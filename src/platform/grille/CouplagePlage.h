@@ -10,7 +10,8 @@
 
 class EditeurNumerique;
 
-class CouplagePlage : public QObject {
+class CouplagePlage : public QObject
+{
     Q_OBJECT
 public:
     CouplagePlage(EditeurNumerique *premier, EditeurNumerique *dernier, QObject *parent = nullptr);
@@ -32,5 +33,5 @@ private:
 
     EditeurNumerique *premier_;
     EditeurNumerique *dernier_;
-    int profondeur_ = 0;  // changements imbriqués en cours
+    int profondeur_ = 0; // changements imbriqués en cours
 };

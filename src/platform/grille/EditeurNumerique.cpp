@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 constexpr int LargeurFleches = 16;
 
@@ -35,7 +36,10 @@ int EditeurNumerique::Valeur() const
     return ok ? valeur : minimum_;
 }
 
-void EditeurNumerique::FixerValeur(int valeur) { setText(QString::number(Borner(valeur))); }
+void EditeurNumerique::FixerValeur(int valeur)
+{
+    setText(QString::number(Borner(valeur)));
+}
 
 int EditeurNumerique::Borner(int valeur) const
 {
@@ -46,7 +50,10 @@ int EditeurNumerique::Borner(int valeur) const
     return valeur;
 }
 
-void EditeurNumerique::Incrementer(int pas) { FixerValeur(Valeur() + pas); }
+void EditeurNumerique::Incrementer(int pas)
+{
+    FixerValeur(Valeur() + pas);
+}
 
 void EditeurNumerique::keyPressEvent(QKeyEvent *evenement)
 {

@@ -11,7 +11,8 @@
 
 class QToolButton;
 
-class EditeurNumerique : public QLineEdit {
+class EditeurNumerique : public QLineEdit
+{
     Q_OBJECT
 public:
     explicit EditeurNumerique(QWidget *parent = nullptr);

@@ -9,13 +9,15 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-namespace {
+namespace
+{
 
 const QColor CouleurTrait(128, 128, 128);
 
 // En-tête de la grille : la rangée 0, dessinée comme les autres cellules, avec les
 // indications de tri ; rapporte ses clics à la grille.
-class EnTeteGrille : public QHeaderView {
+class EnTeteGrille : public QHeaderView
+{
 public:
     explicit EnTeteGrille(GrilleChaines *grille) : QHeaderView(Qt::Horizontal, grille), grille_(grille)
     {
@@ -75,7 +77,8 @@ private:
     void PeindreIndicationTri(QPainter &peintre, const QRect &rect, int colonne) const
     {
         const auto &cles = grille_->IndicesTri();
-        const auto cle = std::find_if(cles.begin(), cles.end(), [colonne](const CleTri &c) { return c.colonne == colonne; });
+        const auto cle = std::find_if(cles.begin(), cles.end(),
+                                      [colonne](const CleTri &c) { return c.colonne == colonne; });
         if (cle == cles.end())
             return;
         const int x = rect.right() - 10;
@@ -108,7 +111,8 @@ private:
     Qt::KeyboardModifiers modificateurs_;
 };
 
-class DelegueGrille : public QStyledItemDelegate {
+class DelegueGrille : public QStyledItemDelegate
+{
 public:
     explicit DelegueGrille(GrilleChaines *grille) : QStyledItemDelegate(grille), grille_(grille) {}
 
@@ -124,8 +128,14 @@ private:
 
 } // namespace
 
-QHeaderView *CreerEnTeteGrille(GrilleChaines *grille) { return new EnTeteGrille(grille); }
-QAbstractItemDelegate *CreerDelegueGrille(GrilleChaines *grille) { return new DelegueGrille(grille); }
+QHeaderView *CreerEnTeteGrille(GrilleChaines *grille)
+{
+    return new EnTeteGrille(grille);
+}
+QAbstractItemDelegate *CreerDelegueGrille(GrilleChaines *grille)
+{
+    return new DelegueGrille(grille);
+}
 
 QTableView *CreerVueColonnesFixes(GrilleChaines *grille)
 {

@@ -10,14 +10,15 @@
 #include <QXmlStreamWriter>
 #include <xlsxwriter.h>
 
-namespace {
+namespace
+{
 
-constexpr int LargeurParDefaut = 64;  // pixels
+constexpr int LargeurParDefaut = 64; // pixels
 
 int Largeur(const TableExport &table, int colonne)
 {
     return colonne < int(table.largeurs.size()) && table.largeurs[colonne] > 0 ? table.largeurs[colonne]
-                                                                             : LargeurParDefaut;
+                                                                               : LargeurParDefaut;
 }
 
 QString TexteCellule(const TableExport &table, int rangee, int colonne)
@@ -29,14 +30,14 @@ const QString EspaceWord = QStringLiteral("http://schemas.openxmlformats.org/wor
 
 QByteArray TypesContenu()
 {
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-        "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-        "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-        "</Types>");
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                             "<Default Extension=\"rels\" "
+                             "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                             "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+                             "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+                             "</Types>");
 }
 
 QByteArray Relations()
@@ -44,7 +45,8 @@ QByteArray Relations()
     return QByteArrayLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "<Relationship Id=\"rId1\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
         "officeDocument\" Target=\"word/document.xml\"/>"
         "</Relationships>");
 }
@@ -109,7 +111,8 @@ QByteArray DocumentWord(const TableExport &table)
         xml.writeStartElement(EspaceWord, QStringLiteral("tblGrid"));
         for (int c = 0; c < n; ++c) {
             xml.writeEmptyElement(EspaceWord, QStringLiteral("gridCol"));
-            xml.writeAttribute(EspaceWord, QStringLiteral("w"), QString::number(Largeur(table, c) * TwipsParPixel));
+            xml.writeAttribute(EspaceWord, QStringLiteral("w"),
+                               QString::number(Largeur(table, c) * TwipsParPixel));
         }
         xml.writeEndElement();
         for (int r = 0; r < int(table.rangees.size()); ++r) {
@@ -120,7 +123,7 @@ QByteArray DocumentWord(const TableExport &table)
         }
         xml.writeEndElement();
     }
-    xml.writeEmptyElement(EspaceWord, QStringLiteral("p"));  // le corps finit par un paragraphe
+    xml.writeEmptyElement(EspaceWord, QStringLiteral("p")); // le corps finit par un paragraphe
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
@@ -135,7 +138,8 @@ bool EstEntier(const QString &texte)
 
 QString MessageExcel(lxw_error erreur)
 {
-    return QStringLiteral("Impossible de construire le classeur Excel : %1").arg(QString::fromLocal8Bit(lxw_strerror(erreur)));
+    return QStringLiteral("Impossible de construire le classeur Excel : %1")
+        .arg(QString::fromLocal8Bit(lxw_strerror(erreur)));
 }
 
 } // namespace
@@ -156,7 +160,8 @@ ResultatExport ExportXlsx(const TableExport &table)
     // libxlsxwriter n'écrit que dans un fichier : un fichier temporaire, relu ensuite.
     QTemporaryDir dossier;
     if (!dossier.isValid())
-        return {{}, QStringLiteral("Impossible de créer un dossier temporaire : %1").arg(dossier.errorString())};
+        return {{},
+                QStringLiteral("Impossible de créer un dossier temporaire : %1").arg(dossier.errorString())};
     const QString chemin = dossier.filePath(QStringLiteral("export.xlsx"));
     const QByteArray cheminLocal = QFile::encodeName(chemin);
     const QByteArray dossierLocal = QFile::encodeName(dossier.path());
@@ -181,7 +186,8 @@ ResultatExport ExportXlsx(const TableExport &table)
             if (EstEntier(texte))
                 worksheet_write_number(feuille, lxw_row_t(r), lxw_col_t(c), texte.toDouble(), format);
             else
-                worksheet_write_string(feuille, lxw_row_t(r), lxw_col_t(c), texte.toUtf8().constData(), format);
+                worksheet_write_string(feuille, lxw_row_t(r), lxw_col_t(c), texte.toUtf8().constData(),
+                                       format);
         }
     }
     const lxw_error erreur = workbook_close(classeur);

@@ -19,7 +19,8 @@ QString TableExport::Cellule(int rangee, int colonne) const
     return colonne < cellules.size() ? cellules[colonne] : QString();
 }
 
-namespace {
+namespace
+{
 
 // Image incluse dans la page (PNG en base 64).
 QString ImageHtml(const QImage &image, const QString &alternatif)
@@ -51,7 +52,8 @@ QString CelluleHtml(const QString &texte, const ImagesGrille &images)
 
 QString ChampCsv(const QString &texte, QChar separateur)
 {
-    if (!texte.contains(separateur) && !texte.contains(u'"') && !texte.contains(u'\n') && !texte.contains(u'\r'))
+    if (!texte.contains(separateur) && !texte.contains(u'"') && !texte.contains(u'\n') &&
+        !texte.contains(u'\r'))
         return texte;
     QString double_ = texte;
     double_.replace(u'"', QStringLiteral("\"\""));
@@ -122,7 +124,8 @@ QString EcrireFichierExport(const QString &chemin, const QByteArray &octets)
     return {};
 }
 
-QString ExporterFichier(const TableExport &table, FormatExport format, const QString &chemin, QChar separateur)
+QString ExporterFichier(const TableExport &table, FormatExport format, const QString &chemin,
+                        QChar separateur)
 {
     ResultatExport resultat;
     switch (format) {

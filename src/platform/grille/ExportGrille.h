@@ -13,11 +13,11 @@
 // colonnes visibles, avec les textes bruts des cellules (balises d'image comprises).
 struct TableExport {
     std::vector<QStringList> rangees;
-    std::vector<int> largeurs;  // largeur de chaque colonne en pixels
+    std::vector<int> largeurs; // largeur de chaque colonne en pixels
     ImagesGrille images;
 
-    int NbColonnes() const;                            // la plus longue rangée
-    QString Cellule(int rangee, int colonne) const;  // vide hors de la rangée
+    int NbColonnes() const;                         // la plus longue rangée
+    QString Cellule(int rangee, int colonne) const; // vide hors de la rangée
 };
 
 enum class FormatExport { Texte, Html, Word, Excel, Csv };

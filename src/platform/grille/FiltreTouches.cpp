@@ -2,16 +2,19 @@
 
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 
-class FiltreSurChamp : public QObject {
+class FiltreSurChamp : public QObject
+{
 public:
     FiltreSurChamp(FiltreTouches filtre, QObject *parent) : QObject(parent), filtre_(filtre) {}
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override
     {
-        if (evenement->type() == QEvent::KeyPress && ToucheRefusee(filtre_, *static_cast<QKeyEvent *>(evenement)))
+        if (evenement->type() == QEvent::KeyPress &&
+            ToucheRefusee(filtre_, *static_cast<QKeyEvent *>(evenement)))
             return true;
         return QObject::eventFilter(objet, evenement);
     }

@@ -1,22 +1,22 @@
 #include "platform/grille/GrilleChaines.h"
 
+#include "platform/bulle/Bulle.h"
 #include "platform/grille/ElementsGrille.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QStatusTipEvent>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QToolTip>
 
-
 GrilleChaines::GrilleChaines(QWidget *parent)
-    : QTableView(parent), modele_(new ModeleGrille(this)), bulle_(new QLabel(this, Qt::ToolTip))
+    : QTableView(parent), modele_(new ModeleGrille(this)), bulle_(new ::Bulle(this))
 {
-    apparenceNormale_ = {QColor(255, 255, 255), std::nullopt, QColor(0, 0, 0), font(), Qt::AlignLeft | Qt::AlignVCenter};
+    apparenceNormale_ = {QColor(255, 255, 255), std::nullopt, QColor(0, 0, 0), font(),
+                         Qt::AlignLeft | Qt::AlignVCenter};
     QFont gras = font();
     gras.setBold(true);
     apparenceFixe_ = {QColor(192, 192, 192), Degrade{{77, 166, 255}, {223, 239, 255}}, QColor(0, 0, 0), gras,
@@ -33,8 +33,6 @@ GrilleChaines::GrilleChaines(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setMouseTracking(true);
-    bulle_->setTextFormat(Qt::RichText);
-    bulle_->setMargin(4);
 
     colonnesFixes_ = CreerVueColonnesFixes(this);
     viewport()->stackUnder(colonnesFixes_);
@@ -42,8 +40,9 @@ GrilleChaines::GrilleChaines(QWidget *parent)
     for (QTableView *vue : {static_cast<QTableView *>(this), colonnesFixes_}) {
         connect(vue, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex &index) { emit celluleCliquee(index.column(), index.row() + 1); });
-        connect(vue, &QAbstractItemView::doubleClicked, this,
-                [this](const QModelIndex &index) { emit celluleDoubleCliquee(index.column(), index.row() + 1); });
+        connect(vue, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+            emit celluleDoubleCliquee(index.column(), index.row() + 1);
+        });
     }
     connect(colonnesFixes_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
             &QAbstractSlider::setValue);
@@ -73,9 +72,18 @@ void GrilleChaines::FixerTaille(int colonnes, int rangees)
     modele_->FixerTaille(colonnes, rangees);
     PlacerColonnesFixes();
 }
-void GrilleChaines::FixerNbRangees(int rangees) { modele_->FixerNbRangees(rangees); }
-int GrilleChaines::NbColonnes() const { return modele_->NbColonnes(); }
-int GrilleChaines::NbRangees() const { return modele_->NbRangees(); }
+void GrilleChaines::FixerNbRangees(int rangees)
+{
+    modele_->FixerNbRangees(rangees);
+}
+int GrilleChaines::NbColonnes() const
+{
+    return modele_->NbColonnes();
+}
+int GrilleChaines::NbRangees() const
+{
+    return modele_->NbRangees();
+}
 
 void GrilleChaines::FixerNbColonnesFixes(int colonnes)
 {
@@ -84,7 +92,10 @@ void GrilleChaines::FixerNbColonnesFixes(int colonnes)
     Rafraichir();
 }
 
-QString GrilleChaines::Cellule(int colonne, int rangee) const { return modele_->Texte(colonne, rangee); }
+QString GrilleChaines::Cellule(int colonne, int rangee) const
+{
+    return modele_->Texte(colonne, rangee);
+}
 void GrilleChaines::FixerCellule(int colonne, int rangee, const QString &texte)
 {
     modele_->FixerTexte(colonne, rangee, texte);
@@ -105,7 +116,10 @@ bool GrilleChaines::EstProgression(int colonne, int rangee) const
     return modele_->ProgressionCellule(colonne, rangee).has_value();
 }
 
-void GrilleChaines::FixerColonneNumerotee(int colonne) { modele_->FixerColonneNumerotee(colonne); }
+void GrilleChaines::FixerColonneNumerotee(int colonne)
+{
+    modele_->FixerColonneNumerotee(colonne);
+}
 
 void GrilleChaines::DebutMiseAJour()
 {
@@ -120,8 +134,14 @@ void GrilleChaines::FinMiseAJour()
         setUpdatesEnabled(true);
 }
 
-void GrilleChaines::FixerLargeurColonne(int colonne, int largeur) { setColumnWidth(colonne, largeur); }
-int GrilleChaines::LargeurColonne(int colonne) const { return columnWidth(colonne); }
+void GrilleChaines::FixerLargeurColonne(int colonne, int largeur)
+{
+    setColumnWidth(colonne, largeur);
+}
+int GrilleChaines::LargeurColonne(int colonne) const
+{
+    return columnWidth(colonne);
+}
 
 void GrilleChaines::FixerHauteurRangee(int rangee, int hauteur)
 {
@@ -143,15 +163,27 @@ void GrilleChaines::FixerHauteurRangeesParDefaut(int hauteur)
     verticalHeader()->setDefaultSectionSize(hauteur);
     colonnesFixes_->verticalHeader()->setDefaultSectionSize(hauteur);
 }
-int GrilleChaines::LargeurTrait() const { return showGrid() ? 1 : 0; }
+int GrilleChaines::LargeurTrait() const
+{
+    return showGrid() ? 1 : 0;
+}
 void GrilleChaines::MasquerColonne(int colonne, bool masquee)
 {
     setColumnHidden(colonne, masquee);
     PlacerColonnesFixes();
 }
-bool GrilleChaines::ColonneMasquee(int colonne) const { return isColumnHidden(colonne); }
-void GrilleChaines::MasquerRangee(int rangee, bool masquee) { modele_->MasquerRangee(rangee, masquee); }
-bool GrilleChaines::RangeeMasquee(int rangee) const { return modele_->RangeeMasquee(rangee); }
+bool GrilleChaines::ColonneMasquee(int colonne) const
+{
+    return isColumnHidden(colonne);
+}
+void GrilleChaines::MasquerRangee(int rangee, bool masquee)
+{
+    modele_->MasquerRangee(rangee, masquee);
+}
+bool GrilleChaines::RangeeMasquee(int rangee) const
+{
+    return modele_->RangeeMasquee(rangee);
+}
 
 void GrilleChaines::SynchroniserRangeesMasquees()
 {
@@ -178,7 +210,8 @@ void GrilleChaines::PlacerColonnesFixes()
         return;
     }
     colonnesFixes_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
-    colonnesFixes_->setGeometry(frameWidth(), frameWidth(), largeur, horizontalHeader()->height() + viewport()->height());
+    colonnesFixes_->setGeometry(frameWidth(), frameWidth(), largeur,
+                                horizontalHeader()->height() + viewport()->height());
     colonnesFixes_->show();
 }
 
@@ -222,7 +255,8 @@ void GrilleChaines::FixerSelectionVisible(bool visible)
 
 ApparenceCellule GrilleChaines::Apparence(int colonne, int rangee) const
 {
-    ApparenceCellule apparence = rangee == 0 || colonne < nbColonnesFixes_ ? apparenceFixe_ : apparenceNormale_;
+    ApparenceCellule apparence =
+        rangee == 0 || colonne < nbColonnesFixes_ ? apparenceFixe_ : apparenceNormale_;
     if (SurApparence)
         SurApparence(colonne, rangee, apparence);
     return apparence;
@@ -253,9 +287,18 @@ bool GrilleChaines::Triable(int colonne) const
            !nonTriables_.contains(colonne);
 }
 
-void GrilleChaines::Trier(const std::vector<CleTri> &cles) { modele_->Trier(cles); }
-const std::vector<CleTri> &GrilleChaines::IndicesTri() const { return modele_->IndicesTri(); }
-void GrilleChaines::FixerIndicesTri(const std::vector<CleTri> &cles) { modele_->FixerIndicesTri(cles); }
+void GrilleChaines::Trier(const std::vector<CleTri> &cles)
+{
+    modele_->Trier(cles);
+}
+const std::vector<CleTri> &GrilleChaines::IndicesTri() const
+{
+    return modele_->IndicesTri();
+}
+void GrilleChaines::FixerIndicesTri(const std::vector<CleTri> &cles)
+{
+    modele_->FixerIndicesTri(cles);
+}
 
 void GrilleChaines::CliquerEnTete(int colonne, bool secondaire)
 {
@@ -263,15 +306,16 @@ void GrilleChaines::CliquerEnTete(int colonne, bool secondaire)
     if (!Triable(colonne))
         return;
     std::vector<CleTri> cles = IndicesTri();
-    const auto existante =
-        std::find_if(cles.begin(), cles.end(), [colonne](const CleTri &cle) { return cle.colonne == colonne; });
+    const auto existante = std::find_if(cles.begin(), cles.end(),
+                                        [colonne](const CleTri &cle) { return cle.colonne == colonne; });
     if (secondaire && !cles.empty()) {
         if (existante != cles.end())
             existante->croissant = !existante->croissant;
         else
             cles.push_back({colonne, true});
     } else {
-        const bool croissant = !(existante == cles.begin() && existante != cles.end() && existante->croissant);
+        const bool croissant =
+            !(existante == cles.begin() && existante != cles.end() && existante->croissant);
         cles = {{colonne, croissant}};
     }
     Trier(cles);
@@ -300,22 +344,30 @@ BulleCellule GrilleChaines::Bulle(int colonne, int rangee) const
     return bullesActives_ && SurBulle ? SurBulle(colonne, rangee) : BulleCellule{};
 }
 
-QString GrilleChaines::Indice(int colonne, int rangee) const { return SurIndice ? SurIndice(colonne, rangee) : QString(); }
+QString GrilleChaines::Indice(int colonne, int rangee) const
+{
+    return SurIndice ? SurIndice(colonne, rangee) : QString();
+}
 
-bool GrilleChaines::BulleAffichee() const { return bulle_->isVisible(); }
-QString GrilleChaines::TexteBulleAffichee() const { return bulle_->isVisible() ? bulle_->text() : QString(); }
+bool GrilleChaines::BulleAffichee() const
+{
+    return bulle_->isVisible();
+}
+QString GrilleChaines::TexteBulleAffichee() const
+{
+    return bulle_->isVisible() ? bulle_->Texte() : QString();
+}
 
 void GrilleChaines::MontrerAide(const QPoint &pointEcran, int colonne, int rangee)
 {
     const BulleCellule bulle = Bulle(colonne, rangee);
     if (!bulle.Vide()) {
         QToolTip::hideText();
-        bulle_->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid black; }")
-                                  .arg(bulle.couleur.name()));
-        bulle_->setText(QStringLiteral("<b>%1</b><br>%2").arg(bulle.titre.toHtmlEscaped(), bulle.texte.toHtmlEscaped()));
-        bulle_->adjustSize();
-        bulle_->move(pointEcran + QPoint(12, 12));
-        bulle_->show();
+        QStringList lignes; // le titre, puis le texte
+        for (const QString &ligne : {bulle.titre, bulle.texte})
+            if (!ligne.isEmpty())
+                lignes << ligne;
+        bulle_->Afficher(pointEcran, lignes.join(u'@'), bulle.couleur);
         celluleBulle_ = {colonne, rangee};
         return;
     }
@@ -332,7 +384,7 @@ void GrilleChaines::MontrerAide(const QPoint &pointEcran, int colonne, int range
 
 void GrilleChaines::CacherBulle()
 {
-    bulle_->hide();
+    bulle_->Masquer();
     celluleBulle_ = {-1, -1};
 }
 
@@ -361,7 +413,8 @@ bool GrilleChaines::TraiterEvenementVue(QTableView *vue, QEvent *evenement)
     }
     case QEvent::MouseMove: {
         const QModelIndex index = vue->indexAt(static_cast<QMouseEvent *>(evenement)->position().toPoint());
-        if (bulle_->isVisible() && (!index.isValid() || QPoint(index.column(), index.row() + 1) != celluleBulle_))
+        if (bulle_->isVisible() &&
+            (!index.isValid() || QPoint(index.column(), index.row() + 1) != celluleBulle_))
             CacherBulle();
         return false;
     }
@@ -413,7 +466,8 @@ void GrilleChaines::PeindreCellule(QPainter &peintre, const QRect &rect, int col
     PeindreFond(peintre, rect, apparence);
     const QString texte = Cellule(colonne, rangee);
     if (const auto progression = modele_->ProgressionCellule(colonne, rangee))
-        PeindreProgression(peintre, rect, texte.trimmed().toInt(), *progression, aspectProgression_, apparence.police);
+        PeindreProgression(peintre, rect, texte.trimmed().toInt(), *progression, aspectProgression_,
+                           apparence.police);
     else
         PeindreTexte(peintre, rect, apparence, texte, images_);
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Grille de chaînes : une table de textes dont la rangée 0 est l'en-tête (fixe) et
-// les premières colonnes peuvent être fixes (elles ne défilent pas horizontalement). Tri par clic sur l'en-tête (MAJ+clic
-// ajoute une clé secondaire), comparaison propre à une colonne, colonne numérotée
-// qui garde les rangs au tri, cellules de progression, dégradés, images dans les
-// textes (<IMG src="nom">), bulles et indices par cellule, exports.
-// Les coordonnées sont toujours (colonne, rangée), rangée 0 = en-tête.
+// Grille de chaînes : une table de textes dont la rangée 0 est l'en-tête (fixe) et dont
+// les premières colonnes peuvent être fixes (elles ne défilent pas horizontalement).
+// Tri par clic sur l'en-tête (MAJ+clic ajoute une clé secondaire), comparaison propre
+// à une colonne, colonne numérotée qui garde les rangs au tri, cellules de progression,
+// dégradés, images dans les textes (<IMG src="nom">), bulles et indices par cellule,
+// exports. Les coordonnées sont toujours (colonne, rangée), rangée 0 = en-tête.
 
 #include "platform/grille/ExportGrille.h"
 #include "platform/grille/ModeleGrille.h"
@@ -13,10 +13,10 @@
 #include <functional>
 #include <set>
 
-class QLabel;
+class Bulle;
 
-// Bulle d'une cellule : un titre, un texte et une couleur de fond. Sans titre ni
-// texte, aucune bulle ne s'affiche.
+// Bulle d'une cellule : un titre (sa première ligne), un texte et une couleur de
+// fond. Sans titre ni texte, aucune bulle ne s'affiche.
 struct BulleCellule {
     QString titre;
     QString texte;
@@ -24,7 +24,8 @@ struct BulleCellule {
     bool Vide() const { return titre.isEmpty() && texte.isEmpty(); }
 };
 
-class GrilleChaines : public QTableView {
+class GrilleChaines : public QTableView
+{
     Q_OBJECT
 public:
     explicit GrilleChaines(QWidget *parent = nullptr);
@@ -57,8 +58,8 @@ public:
     int LargeurColonne(int colonne) const;
     void FixerHauteurRangee(int rangee, int hauteur);
     int HauteurRangee(int rangee) const;
-    void FixerHauteurRangeesParDefaut(int hauteur);  // toutes les rangées de données
-    int LargeurTrait() const;                         // épaisseur des lignes de la grille
+    void FixerHauteurRangeesParDefaut(int hauteur); // toutes les rangées de données
+    int LargeurTrait() const;                       // épaisseur des lignes de la grille
     void MasquerColonne(int colonne, bool masquee);
     bool ColonneMasquee(int colonne) const;
     void MasquerRangee(int rangee, bool masquee);
@@ -79,12 +80,12 @@ public:
     const ImagesGrille &Images() const { return images_; }
 
     // Tri.
-    void FixerComparaison(int colonne, Comparaison comparaison);  // vide : comparaison par défaut
+    void FixerComparaison(int colonne, Comparaison comparaison); // vide : comparaison par défaut
     void FixerTriable(int colonne, bool triable);
     bool Triable(int colonne) const;
     void Trier(const std::vector<CleTri> &cles);
     const std::vector<CleTri> &IndicesTri() const;
-    void FixerIndicesTri(const std::vector<CleTri> &cles);  // indication seule, sans trier
+    void FixerIndicesTri(const std::vector<CleTri> &cles); // indication seule, sans trier
     // Ce que fait un clic sur l'en-tête de la colonne (secondaire : MAJ enfoncée).
     void CliquerEnTete(int colonne, bool secondaire);
 
@@ -97,7 +98,7 @@ public:
     BulleCellule Bulle(int colonne, int rangee) const;
     QString Indice(int colonne, int rangee) const;
     bool BulleAffichee() const;
-    QString TexteBulleAffichee() const;
+    QString TexteBulleAffichee() const; // lignes séparées par "\n"
     // Montre la bulle de la cellule, ou sinon son indice, au point donné de l'écran.
     void MontrerAide(const QPoint &pointEcran, int colonne, int rangee);
 
@@ -108,7 +109,8 @@ public:
     TableExport ContenuExport() const;
 
     // Dessin d'une cellule (utilisé par l'en-tête et le délégué des cellules).
-    void PeindreCellule(QPainter &peintre, const QRect &rect, int colonne, int rangee, bool selectionnee) const;
+    void PeindreCellule(QPainter &peintre, const QRect &rect, int colonne, int rangee,
+                        bool selectionnee) const;
 
     // Rappels, équivalents des événements de la grille ; tous facultatifs.
     std::function<void(int colonne, int rangee, ApparenceCellule &apparence)> SurApparence;
@@ -119,7 +121,7 @@ signals:
     void celluleCliquee(int colonne, int rangee);
     void celluleDoubleCliquee(int colonne, int rangee);
     void celluleCliqueeDroite(int colonne, int rangee);
-    void triParClic(int colonne);  // après le tri fait par un clic sur l'en-tête
+    void triParClic(int colonne); // après le tri fait par un clic sur l'en-tête
 
 protected:
     bool viewportEvent(QEvent *evenement) override;
@@ -134,8 +136,8 @@ private:
     bool TraiterEvenementVue(QTableView *vue, QEvent *evenement);
 
     ModeleGrille *modele_;
-    QTableView *colonnesFixes_ = nullptr;  // posée sur le bord gauche, ne défile pas horizontalement
-    QLabel *bulle_;
+    QTableView *colonnesFixes_ = nullptr; // posée sur le bord gauche, ne défile pas horizontalement
+    ::Bulle *bulle_;
     QPoint celluleBulle_{-1, -1};
     ApparenceCellule apparenceNormale_;
     ApparenceCellule apparenceFixe_;

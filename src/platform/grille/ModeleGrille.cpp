@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 std::optional<QString> CleDate(const QString &texte)
 {
@@ -29,7 +30,10 @@ std::optional<std::pair<double, QString>> NombreEnTete(QString texte)
     return std::make_pair(valeur, texte.mid(correspondance.capturedEnd()));
 }
 
-int Signe(int valeur) { return (valeur > 0) - (valeur < 0); }
+int Signe(int valeur)
+{
+    return (valeur > 0) - (valeur < 0);
+}
 
 int ComparerTextes(const QString &premier, const QString &second)
 {
@@ -219,7 +223,10 @@ int ModeleGrille::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : NbRangees() - 1;
 }
 
-int ModeleGrille::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : nbColonnes_; }
+int ModeleGrille::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : nbColonnes_;
+}
 
 QVariant ModeleGrille::data(const QModelIndex &index, int role) const
 {

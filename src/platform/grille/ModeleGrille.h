@@ -23,15 +23,16 @@ using Comparaison = std::function<int(const QString &premier, const QString &sec
 // ou point décimal, espaces de milliers ignorés), puis texte sans casse.
 int ComparerAlphaNumerique(const QString &premier, const QString &second);
 
-class ModeleGrille : public QAbstractTableModel {
+class ModeleGrille : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     explicit ModeleGrille(QObject *parent = nullptr);
 
     int NbColonnes() const { return nbColonnes_; }
-    int NbRangees() const { return int(rangees_.size()); }  // rangée d'en-tête comprise
+    int NbRangees() const { return int(rangees_.size()); } // rangée d'en-tête comprise
     void FixerTaille(int colonnes, int rangees);
-    void FixerNbRangees(int rangees);  // retire ou ajoute des rangées à la fin
+    void FixerNbRangees(int rangees); // retire ou ajoute des rangées à la fin
 
     QString Texte(int colonne, int rangee) const;
     void FixerTexte(int colonne, int rangee, const QString &texte);
@@ -40,7 +41,7 @@ public:
     bool RangeeMasquee(int rangee) const;
     void MasquerRangee(int rangee, bool masquee);
 
-    void FixerColonneNumerotee(int colonne);  // -1 : aucune
+    void FixerColonneNumerotee(int colonne); // -1 : aucune
     int ColonneNumerotee() const { return colonneNumerotee_; }
     void FixerComparaison(int colonne, Comparaison comparaison);
     int Comparer(int colonne, const QString &premier, const QString &second) const;
@@ -48,10 +49,10 @@ public:
     // Trie les rangées de données (tri stable) ; les clés deviennent les indices de tri.
     void Trier(const std::vector<CleTri> &cles);
     const std::vector<CleTri> &IndicesTri() const { return cles_; }
-    void FixerIndicesTri(const std::vector<CleTri> &cles);  // indication seule, sans trier
+    void FixerIndicesTri(const std::vector<CleTri> &cles); // indication seule, sans trier
 
     void DebutMiseAJour() { ++miseAJour_; }
-    void FinMiseAJour();  // signale d'un coup tout ce qui a changé
+    void FinMiseAJour(); // signale d'un coup tout ce qui a changé
     bool EnMiseAJour() const { return miseAJour_ > 0; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int Marge = 2;
 
@@ -56,7 +57,8 @@ void PeindreTexte(QPainter &peintre, const QRect &rect, const ApparenceCellule &
     for (const auto &morceau : morceaux) {
         if (morceau.estImage) {
             const auto image = images.find(morceau.contenu);
-            const QSize taille = image == images.end() ? QSize() : TailleImage(image->second.image, zone.height());
+            const QSize taille =
+                image == images.end() ? QSize() : TailleImage(image->second.image, zone.height());
             largeur += taille.width();
             hauteur = std::max(hauteur, taille.height());
         } else {
@@ -85,11 +87,12 @@ void PeindreTexte(QPainter &peintre, const QRect &rect, const ApparenceCellule &
             if (image == images.end())
                 continue;
             const QSize taille = TailleImage(image->second.image, zone.height());
-            peintre.drawImage(QRect(QPoint(x, y + (hauteur - taille.height()) / 2), taille), image->second.image);
+            peintre.drawImage(QRect(QPoint(x, y + (hauteur - taille.height()) / 2), taille),
+                              image->second.image);
             x += taille.width();
         } else {
-            const QRect boite(x, y + (hauteur - mesures.height()) / 2, mesures.horizontalAdvance(morceau.contenu),
-                              mesures.height());
+            const QRect boite(x, y + (hauteur - mesures.height()) / 2,
+                              mesures.horizontalAdvance(morceau.contenu), mesures.height());
             peintre.drawText(boite, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, morceau.contenu);
             x += boite.width();
         }

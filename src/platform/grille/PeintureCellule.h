@@ -19,7 +19,7 @@ struct Degrade {
 
 struct ApparenceCellule {
     QColor fond;
-    std::optional<Degrade> degrade;  // quand présent, remplace le fond uni
+    std::optional<Degrade> degrade; // quand présent, remplace le fond uni
     QColor texte;
     QFont police;
     Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter;
@@ -38,9 +38,8 @@ struct AspectProgression {
     QColor vide{255, 255, 255};
     int seuilMoyen = 33;
     int seuilHaut = 66;
-    Degrade niveaux[3] = {{{0, 255, 0}, {0, 255, 0}},
-                          {{255, 128, 255}, {255, 202, 255}},
-                          {{255, 0, 0}, {255, 0, 0}}};
+    Degrade niveaux[3] = {
+        {{0, 255, 0}, {0, 255, 0}}, {{255, 128, 255}, {255, 202, 255}}, {{255, 0, 0}, {255, 0, 0}}};
 };
 
 // Part remplie d'une progression, de 0 à 1 (bornée).

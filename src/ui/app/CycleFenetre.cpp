@@ -4,6 +4,8 @@
 
 #include "core/app/DecisionFermeture.h"
 #include "core/app/FichiersResultats.h"
+#include "core/app/FichiersTexte.h"
+#include "core/grids/FichiersGrilles.h"
 #include "core/stats/NumeroHasard.h"
 #include "core/stats/RecalculTables.h"
 
@@ -87,7 +89,11 @@ bool TKenoMainForm::FormCloseQuery()
     etat.ModeMiseAJour = ModeMiseAJour;
     etat.RedemarrageDemande = RedemarrageDemande;
     etat.ModeNormal = ModeNormal;
-    etat.NbGrillesChoix = NbGrillesChoix;
+    etat.ModeGrillesChoix = Grilles.ModeGrillesChoix;
+    etat.NbGrilles = int(Grilles.Grilles.size());
+    etat.NbGrillesChoix = int(Grilles.GrillesChoix.size());
+    etat.GrilleEnSaisie = GrilleEnSaisie;
+    etat.NbNumerosSaisis = GrilleDuPanneau().NbNumeros();
     etat.FiltreActif = FiltreActif;
     const DecisionFermeture decision = DeciderFermeture(etat, [this](QuestionFermeture question) {
         switch (question) {
@@ -110,10 +116,58 @@ bool TKenoMainForm::FormCloseQuery()
         FermetureDemandee = decision.ArreterConstructionNC;
         return false;
     }
+    if (decision.ReconstruireGrilleEnSaisie && GrilleEnSaisie < int(Grilles.Grilles.size()))
+        Grilles.Grilles[GrilleEnSaisie] = GrilleDuPanneau();
+    if (decision.RetirerDerniereGrille)
+        Grilles.Grilles.pop_back();
+    const bool sauvegarde = decision.Sauvegarde == SauvegardeGrilles::Aucune ||
+                            SauvegarderGrillesFermeture(decision.Sauvegarde == SauvegardeGrilles::Grilles
+                                                            ? Grilles.Grilles
+                                                            : Grilles.GrillesChoix);
+    if (!sauvegarde)
+        return false;
     if (decision.RestaurerFichiersResultats)
         RemettreFichiersResultats(QDir(Config.RepertoireProgramme));
+    if (decision.EcrireBornesVides)
+        EcrireBornesARecalculer();
     RedemarrageDemande = RedemarrageDemande || decision.Redemarrer;
     return true;
+}
+
+TGrille TKenoMainForm::GrilleDuPanneau() const
+{
+    std::vector<int> numeros, chances;
+    for (int b = 1; b <= 59; ++b)
+        if (EtatBoutons[b] == 1)
+            (b <= 49 ? numeros : chances).push_back(b <= 49 ? b : b - 49);
+    return ConstruireGrille(numeros, chances, OptionSecondTirage);
+}
+
+bool TKenoMainForm::SauvegarderGrillesFermeture(const ListeGrilles &grilles)
+{
+    // Dans « Grilles&Reçus », ou dans le dossier du programme quand ce dossier manque.
+    const QDir programme(Config.RepertoireProgramme);
+    const QDir dossier = programme.exists(DossierGrilles) ? QDir(programme.filePath(DossierGrilles)) : programme;
+    const QString erreur = EnregistrerGrilles(dossier.filePath(NomSauvegardeGrilles), grilles);
+    if (erreur.isEmpty())
+        return true;
+    return AvertissementOkAnnuler(QStringLiteral("La sauvegarde des grilles a échoué."), QStringLiteral("Attention"),
+                                  erreur + QStringLiteral("\nCliquez sur \"OK\" pour quitter quand même, ou sur "
+                                                          "\"Annuler\" pour garder le programme ouvert.")) == 100;
+}
+
+void TKenoMainForm::EcrireBornesARecalculer()
+{
+    // Après un ajout dans la base : toutes les bornes sont à recalculer.
+    BornesRecherche aRecalculer;
+    for (int k = 0; k < 9; ++k) {
+        aRecalculer.TiragesBornes[k] = 0;
+        aRecalculer.Bornes[k] = {0, k < 4 ? 1 : 0};
+    }
+    const QString erreur =
+        EcrireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc), TexteBornes(aRecalculer));
+    if (!erreur.isEmpty())
+        MessageErreur(erreur, QStringLiteral("Erreur"), QString());
 }
 
 void TKenoMainForm::FormClose()

@@ -3,8 +3,6 @@
 #include "core/app/BullesNumeros.h"
 #include "core/app/Echelle.h"
 #include "core/app/FichiersResultats.h"
-#include "platform/DialogueTache.h"
-#include "platform/Messagerie.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
 #include "ui/analyses/ImprimerBox.h"
@@ -46,14 +44,13 @@ constexpr int HauteurConception = 600;
 } // namespace
 
 TKenoMainForm::TKenoMainForm(QWidget *parent)
-    : TMainFormC(parent), sons_(std::make_unique<LecteurSonsMuet>())
+    : TMainFormC(parent), AvecDialogueTache(this), Messagerie(*AdvTaskDialogEx1),
+      sons_(std::make_unique<LecteurSonsMuet>())
 {
     InitialiserRessources();
     setObjectName("KenoMainForm");
     setWindowTitle("Brisamund");
-    AdvTaskDialogEx1 = new DialogueTache(this);
     AdvTaskDialogEx1->setObjectName("AdvTaskDialogEx1");
-    messagerie_ = std::make_unique<Messagerie>(*AdvTaskDialogEx1);
     ConstruireFenetre();
     connect(this, &TMainFormC::reductionApplication, this, &TKenoMainForm::MasquerBulles);
     qApp->installEventFilter(this);
@@ -152,7 +149,7 @@ void TKenoMainForm::CreerDialogues()
 
 void TKenoMainForm::LireReglages()
 {
-    auto config = LireConfiguration(QDir::currentPath());
+    auto config = LireConfiguration(RepertoireCourant());
     if (!config)
         throw EchecCreation{config.erreur()};
     Config = std::move(config).valeur();
@@ -239,6 +236,8 @@ bool TKenoMainForm::eventFilter(QObject *objet, QEvent *evenement)
     // Bulles « court|long » : la partie courte en info-bulle, la longue dans la barre d'état.
     if (objet == EditTirGlob && FiltrerEditTirGlob(evenement))
         return true;
+    if (objet == RxLabelMode)
+        FiltrerRxLabelMode(evenement);
     if (evenement->type() == QEvent::ToolTip && objet->isWidgetType()) {
         auto *controle = static_cast<QWidget *>(objet);
         if (controle->window() == this && controle->toolTip().contains('|')) {
@@ -255,33 +254,3 @@ bool TKenoMainForm::eventFilter(QObject *objet, QEvent *evenement)
 
 void TKenoMainForm::AfficherAideStatut(const QString &bulle) { PanneauStatut->setText(SeparerBulle(bulle).second); }
 
-void TKenoMainForm::MessageInfo(const QString &i, const QString &t, const QString &c) { messagerie_->MessageInfo(i, t, c); }
-void TKenoMainForm::MessageErreur(const QString &i, const QString &t, const QString &c) { messagerie_->MessageErreur(i, t, c); }
-void TKenoMainForm::MessageAvertissement(const QString &i, const QString &t, const QString &c)
-{
-    messagerie_->MessageAvertissement(i, t, c);
-}
-int TKenoMainForm::QuestionOkAnnuler(const QString &i, const QString &t, const QString &c)
-{
-    return messagerie_->QuestionOkAnnuler(i, t, c);
-}
-int TKenoMainForm::QuestionOuiNon(const QString &i, const QString &t, const QString &c)
-{
-    return messagerie_->QuestionOuiNon(i, t, c);
-}
-int TKenoMainForm::QuestionOuiNonAnnuler(const QString &i, const QString &t, const QString &c)
-{
-    return messagerie_->QuestionOuiNonAnnuler(i, t, c);
-}
-int TKenoMainForm::QuestionQuitter(const QString &i, const QString &t, const QString &c)
-{
-    return messagerie_->QuestionQuitter(i, t, c);
-}
-int TKenoMainForm::AvertissementOkAnnuler(const QString &i, const QString &t, const QString &c)
-{
-    return messagerie_->AvertissementOkAnnuler(i, t, c);
-}
-int TKenoMainForm::AvertissementOuiNon(const QString &i, const QString &t, const QString &c)
-{
-    return messagerie_->AvertissementOuiNon(i, t, c);
-}

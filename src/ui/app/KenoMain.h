@@ -6,9 +6,12 @@
 #include "core/app/NavigationResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "core/app/Tirages.h"
+#include "core/grids/Grilles.h"
 #include "core/search/BornesRecherche.h"
 #include "core/stats/HistoriqueNumero.h"
 #include "core/stats/TablesTirages.h"
+#include "platform/DialogueTache.h"
+#include "platform/Messagerie.h"
 #include "platform/TMainFormC.h"
 
 #include <QCursor>
@@ -28,10 +31,8 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class BoutonLumineux;
-class DialogueTache;
 class HautBas;
 class LecteurSons;
-class Messagerie;
 class QComboBox;
 class QCursor;
 class QDateEdit;
@@ -53,7 +54,15 @@ struct EchecCreation {
     QString message;
 };
 
-class TKenoMainForm : public TMainFormC {
+// Le dialogue de tâche de la fenêtre, créé avant la messagerie qui l'utilise.
+struct AvecDialogueTache {
+    explicit AvecDialogueTache(QWidget *fenetre) : AdvTaskDialogEx1(new DialogueTache(fenetre)) {}
+    DialogueTache *AdvTaskDialogEx1;
+};
+
+// Les neuf fonctions de message (MessageInfo ... AvertissementOuiNon) viennent de
+// Messagerie, sur le dialogue de tâche de la fenêtre.
+class TKenoMainForm : public TMainFormC, public AvecDialogueTache, public Messagerie {
     Q_OBJECT
 public:
     explicit TKenoMainForm(QWidget *parent = nullptr);
@@ -71,16 +80,6 @@ public:
     std::function<void()> Relancer;
     void FixerLecteurSons(std::unique_ptr<LecteurSons> lecteur);
 
-    // --- Messages (toujours par le dialogue de tâche de la fenêtre).
-    void MessageInfo(const QString &instruction, const QString &titre, const QString &contenu);
-    void MessageErreur(const QString &instruction, const QString &titre, const QString &contenu);
-    void MessageAvertissement(const QString &instruction, const QString &titre, const QString &contenu);
-    int QuestionOkAnnuler(const QString &instruction, const QString &titre, const QString &contenu);
-    int QuestionOuiNon(const QString &instruction, const QString &titre, const QString &contenu);
-    int QuestionOuiNonAnnuler(const QString &instruction, const QString &titre, const QString &contenu);
-    int QuestionQuitter(const QString &instruction, const QString &titre, const QString &contenu);
-    int AvertissementOkAnnuler(const QString &instruction, const QString &titre, const QString &contenu);
-    int AvertissementOuiNon(const QString &instruction, const QString &titre, const QString &contenu);
     // Texte saisi qui n'est pas un nombre : message d'erreur qui nomme la valeur.
     void SignalerErreurConversion(const QString &erreur);
 
@@ -136,7 +135,9 @@ public:
     struct DossiersDialogues {
         QString Grilles, Selections, Listes, Systemes, Historique, Aide;
     } Dossiers;
-    int NbGrillesChoix = 0;  // grilles du choix libre (sauvegardées à la fermeture)
+    EtatGrilles Grilles;            // grilles de travail, du reçu, du choix libre
+    int GrilleEnSaisie = 0;          // numéro de Edit1 moins 1
+    bool OptionSecondTirage = false; // la grille en saisie joue aussi le second tirage
 
     // --- Contrôles.
     QTabWidget *PageControl1 = nullptr;
@@ -170,7 +171,6 @@ public:
     TImprimerBox *ImprimerBox = nullptr;
     TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;
 
-    DialogueTache *AdvTaskDialogEx1 = nullptr;
 
     // --- Onglets de statistiques : « Numéros », « Chances », « Historiques », intervalle.
     // Remplissages sur les tirages premier à dernier (indices, bornes comprises).
@@ -236,11 +236,15 @@ private:
     QTableWidget *ConstruireGrilleRapports(const char *nom, int nbRangs);
     void FormShow();
     bool FormCloseQuery();
+    bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);
+    TGrille GrilleDuPanneau() const;
+    void EcrireBornesARecalculer();
     void FormClose();
     void DisposerBoules();
     void MontrerTirage(int n);
     void AfficherEtatNavigation();
     bool FiltrerEditTirGlob(QEvent *evenement);
+    void FiltrerRxLabelMode(QEvent *evenement);
     QTableWidget *GrilleRapportsVisible() const;
     void AppliquerAspect(int controle, AspectBouton aspect);
 
@@ -258,7 +262,6 @@ private:
     void InitialiserListes();
     void AmorcerHasard();
 
-    std::unique_ptr<Messagerie> messagerie_;
     std::unique_ptr<LecteurSons> sons_;
     std::unique_ptr<NavigationResultats> navigation_;
     PeintureTirage peinture_;

@@ -227,6 +227,16 @@ void TKenoMainForm::ComboBox3Change()
     AfficherEtatNavigation();
 }
 
+void TKenoMainForm::FiltrerRxLabelMode(QEvent *evenement)
+{
+    // Survol : vert clair ; au départ de la souris, bleu marine.
+    if (evenement->type() != QEvent::Enter && evenement->type() != QEvent::Leave)
+        return;
+    QPalette palette = RxLabelMode->palette();
+    palette.setColor(QPalette::WindowText, evenement->type() == QEvent::Enter ? QColor(0, 255, 0) : QColor(0, 0, 0x80));
+    RxLabelMode->setPalette(palette);
+}
+
 bool TKenoMainForm::FiltrerEditTirGlob(QEvent *evenement)
 {
     switch (evenement->type()) {

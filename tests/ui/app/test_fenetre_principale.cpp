@@ -111,6 +111,17 @@ TEST_F(FenetrePrincipale, FermetureDemandeConfirmation)
     EXPECT_TRUE(fenetre_->close());
 }
 
+TEST_F(FenetrePrincipale, SauvegardeDesGrillesALaFermeture)
+{
+    QDir(dossier_.path()).mkdir("Grilles&Reçus");
+    fenetre_->Grilles.GrillesChoix.push_back(ConstruireGrille({1, 2, 3, 4, 5}, {6}, false));
+    CoutureDialogues::Instance().AjouterReponse(100);
+    EXPECT_TRUE(fenetre_->close());
+    QFile sauvegarde(QDir(dossier_.path()).filePath("Grilles&Reçus/Grlbak.grl"));
+    ASSERT_TRUE(sauvegarde.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sauvegarde.readAll(), QByteArray("1\r\n2.2 5 1 2 3 4 5 1 6\r\n"));
+}
+
 TEST(DemarrageSansReglages, EchecMontreEtArret)
 {
     QTemporaryDir dossier;

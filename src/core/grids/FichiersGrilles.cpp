@@ -1,0 +1,292 @@
+#include "core/grids/FichiersGrilles.h"
+
+#include "core/app/FichiersTexte.h"
+#include "core/app/Formats.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QByteArray FinLigne = QByteArrayLiteral("\r\n");
+constexpr int MaxNumerosFichier = 10;
+constexpr int MaxChancesFichier = 10;
+
+QByteArray Nombre(double valeur) { return TexteFlux(valeur).toLatin1(); }
+
+// Lecture des valeurs séparées par des blancs ; la première erreur est gardée.
+class Analyseur {
+public:
+    explicit Analyseur(const QByteArray &octets) : octets_(octets) {}
+
+    const QString &Erreur() const { return erreur_; }
+    bool EnErreur() const { return !erreur_.isEmpty(); }
+
+    // Nombre d'éléments (entier signé) compris entre 0 et maximum.
+    std::optional<int> Compte(const QString &quoi, int maximum)
+    {
+        const auto valeur = Suivante(quoi);
+        if (!valeur)
+            return std::nullopt;
+        bool ok = false;
+        const int compte = valeur->toInt(&ok);
+        if (!ok || compte < 0 || compte > maximum)
+            return Echec(QStringLiteral("%1 : « %2 » n'est pas un entier de 0 à %3")
+                             .arg(quoi, QString::fromLatin1(*valeur))
+                             .arg(maximum));
+        return compte;
+    }
+
+    // Valeur entière (écrite ou non avec des décimales nulles) comprise entre minimum et maximum.
+    std::optional<int> Entier(const QString &quoi, int minimum, int maximum)
+    {
+        const auto valeur = Suivante(quoi);
+        if (!valeur)
+            return std::nullopt;
+        bool ok = false;
+        const double reel = valeur->toDouble(&ok);
+        if (!ok || !std::isfinite(reel) || reel != std::trunc(reel) || reel < minimum || reel > maximum)
+            return Echec(QStringLiteral("%1 : « %2 » n'est pas un entier de %3 à %4")
+                             .arg(quoi, QString::fromLatin1(*valeur))
+                             .arg(minimum)
+                             .arg(maximum));
+        return static_cast<int>(reel);
+    }
+
+    std::optional<double> Mise(const QString &quoi)
+    {
+        const auto valeur = Suivante(quoi);
+        if (!valeur)
+            return std::nullopt;
+        bool ok = false;
+        const double mise = valeur->toDouble(&ok);
+        if (!ok || !std::isfinite(mise) || mise < 0.0)
+            return Echec(QStringLiteral("%1 : « %2 » n'est pas un montant positif ou nul")
+                             .arg(quoi, QString::fromLatin1(*valeur)));
+        return mise;
+    }
+
+    bool Termine()
+    {
+        if (const auto reste = Jeton())
+            Echec(QStringLiteral("contenu inattendu après la fin des données (« %1 »)")
+                      .arg(QString::fromLatin1(*reste)));
+        return !EnErreur();
+    }
+
+    std::nullopt_t Echec(const QString &message)
+    {
+        if (erreur_.isEmpty())
+            erreur_ = message;
+        return std::nullopt;
+    }
+
+private:
+    std::optional<QByteArray> Jeton()
+    {
+        const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        while (position_ < octets_.size() && blanc(octets_[position_]))
+            ++position_;
+        if (position_ >= octets_.size())
+            return std::nullopt;
+        const qsizetype debut = position_;
+        while (position_ < octets_.size() && !blanc(octets_[position_]))
+            ++position_;
+        return octets_.mid(debut, position_ - debut);
+    }
+
+    std::optional<QByteArray> Suivante(const QString &quoi)
+    {
+        if (EnErreur())
+            return std::nullopt;
+        if (auto jeton = Jeton())
+            return jeton;
+        return Echec(QStringLiteral("le fichier s'arrête avant %1").arg(quoi));
+    }
+
+    const QByteArray &octets_;
+    qsizetype position_ = 0;
+    QString erreur_;
+};
+
+// Valeurs distinctes comprises entre 1 et maximum.
+std::optional<std::vector<int>> LireValeurs(Analyseur &a, int nombre, int maximum, const QString &quoi)
+{
+    std::vector<int> valeurs;
+    for (int i = 0; i < nombre; ++i) {
+        const auto v = a.Entier(quoi, 1, maximum);
+        if (!v)
+            return std::nullopt;
+        if (std::find(valeurs.begin(), valeurs.end(), *v) != valeurs.end())
+            return a.Echec(QStringLiteral("%1 : %2 figure deux fois").arg(quoi).arg(*v));
+        valeurs.push_back(*v);
+    }
+    return valeurs;
+}
+
+std::optional<TGrille> LireGrille(Analyseur &a, int rang)
+{
+    const QString grille = QStringLiteral("la grille %1").arg(rang);
+    const auto mise = a.Mise(QStringLiteral("la mise de %1").arg(grille));
+    const auto n = a.Entier(QStringLiteral("le nombre de numéros de %1").arg(grille), 0, MaxNumerosFichier);
+    if (!mise || !n)
+        return std::nullopt;
+    auto numeros = LireValeurs(a, *n, 49, QStringLiteral("un numéro de %1").arg(grille));
+    const auto m = a.Entier(QStringLiteral("le nombre de chances de %1").arg(grille), 0, MaxChancesFichier);
+    if (!numeros || !m)
+        return std::nullopt;
+    auto chances = LireValeurs(a, *m, 10, QStringLiteral("un numéro chance de %1").arg(grille));
+    if (!chances)
+        return std::nullopt;
+    return TGrille{*mise, std::move(*numeros), std::move(*chances)};
+}
+
+std::optional<ListeGrilles> LireBlocGrilles(Analyseur &a)
+{
+    const auto nombre = a.Compte(QStringLiteral("le nombre de grilles"), CapaciteGrilles);
+    if (!nombre)
+        return std::nullopt;
+    ListeGrilles grilles;
+    grilles.reserve(*nombre);
+    for (int i = 1; i <= *nombre; ++i) {
+        auto grille = LireGrille(a, i);
+        if (!grille)
+            return std::nullopt;
+        grilles.push_back(std::move(*grille));
+    }
+    return grilles;
+}
+
+std::optional<std::vector<TJoker>> LireBlocJokers(Analyseur &a)
+{
+    const auto nombre = a.Compte(QStringLiteral("le nombre de numéros JOKER+"), CapaciteJokers);
+    if (!nombre)
+        return std::nullopt;
+    std::vector<TJoker> jokers(*nombre);
+    for (int i = 0; i < *nombre; ++i) {
+        const QString entree = QStringLiteral("du numéro JOKER+ %1").arg(i + 1);
+        for (int &chiffre : jokers[i].Chiffres) {
+            const auto c = a.Entier(QStringLiteral("un chiffre %1").arg(entree), 0, 9);
+            if (!c)
+                return std::nullopt;
+            chiffre = *c;
+        }
+        const auto option = a.Entier(QStringLiteral("l'option %1").arg(entree), 1, 4);
+        if (!option)
+            return std::nullopt;
+        jokers[i].Option = *option;
+    }
+    return jokers;
+}
+
+template <typename T> Resultat<T> AvecNomFichier(Resultat<T> resultat, const QString &chemin)
+{
+    if (resultat)
+        return resultat;
+    return Resultat<T>::Erreur(QStringLiteral("Le fichier « %1 » n'est pas valide : %2.")
+                                   .arg(QFileInfo(chemin).fileName(), resultat.erreur()));
+}
+
+} // namespace
+
+QString NomFichierRecu(int dateCle) { return QString::number(dateCle) + ExtensionRecu; }
+
+QByteArray EcrireGrilles(const ListeGrilles &grilles)
+{
+    QByteArray octets = QByteArray::number(static_cast<qsizetype>(grilles.size())) + FinLigne;
+    for (const TGrille &g : grilles) {
+        octets += Nombre(g.Mise) + ' ' + QByteArray::number(g.NbNumeros()) + ' ';
+        for (const int numero : g.Numeros)
+            octets += QByteArray::number(numero) + ' ';
+        octets += QByteArray::number(g.NbChances());
+        if (g.Chances.empty()) {
+            octets += ' '; // sans chance : pas de fin de ligne, la grille suivante continue la ligne
+            continue;
+        }
+        for (const int chance : g.Chances)
+            octets += ' ' + QByteArray::number(chance);
+        octets += FinLigne;
+    }
+    return octets;
+}
+
+QByteArray EcrireJokers(const std::vector<TJoker> &jokers)
+{
+    QByteArray octets = QByteArray::number(static_cast<qsizetype>(jokers.size())) + FinLigne;
+    for (const TJoker &j : jokers) {
+        for (const int chiffre : j.Chiffres)
+            octets += QByteArray::number(chiffre) + ' ';
+        octets += QByteArray::number(j.Option) + ' ' + FinLigne;
+    }
+    return octets;
+}
+
+QByteArray EcrireRecu(const ContenuRecu &recu)
+{
+    return EcrireGrilles(recu.Grilles) + EcrireJokers(recu.Jokers);
+}
+
+Resultat<ListeGrilles> LireGrilles(const QByteArray &octets)
+{
+    Analyseur a(octets);
+    auto grilles = LireBlocGrilles(a);
+    if (!grilles || !a.Termine())
+        return Resultat<ListeGrilles>::Erreur(a.Erreur());
+    return std::move(*grilles);
+}
+
+Resultat<ContenuRecu> LireGrillesEtJokers(const QByteArray &octets)
+{
+    Analyseur a(octets);
+    auto grilles = LireBlocGrilles(a);
+    auto jokers = grilles ? LireBlocJokers(a) : std::nullopt;
+    if (!jokers || !a.Termine())
+        return Resultat<ContenuRecu>::Erreur(a.Erreur());
+    return ContenuRecu{std::move(*grilles), std::move(*jokers)};
+}
+
+QString EnregistrerGrilles(const QString &chemin, const ListeGrilles &grilles)
+{
+    return EcrireOctets(chemin, EcrireGrilles(grilles));
+}
+
+QString EnregistrerRecu(const QString &chemin, const ContenuRecu &recu)
+{
+    return EcrireOctets(chemin, EcrireRecu(recu));
+}
+
+Resultat<ListeGrilles> ChargerGrilles(const QString &chemin)
+{
+    const auto octets = LireOctets(chemin);
+    if (!octets)
+        return Resultat<ListeGrilles>::Erreur(octets.erreur());
+    return AvecNomFichier(LireGrilles(octets.valeur()), chemin);
+}
+
+Resultat<ContenuRecu> ChargerRecu(const QString &chemin)
+{
+    const auto octets = LireOctets(chemin);
+    if (!octets)
+        return Resultat<ContenuRecu>::Erreur(octets.erreur());
+    return AvecNomFichier(LireGrillesEtJokers(octets.valeur()), chemin);
+}
+
+QString OuvrirFichierGrilles(EtatGrilles &etat, const QString &chemin)
+{
+    auto grilles = ChargerGrilles(chemin);
+    if (!grilles)
+        return grilles.erreur();
+    RemplacerGrillesChoix(etat, std::move(grilles).valeur());
+    return {};
+}
+
+QString OuvrirFichierRecu(EtatGrilles &etat, const QString &chemin)
+{
+    auto recu = ChargerRecu(chemin);
+    if (!recu)
+        return recu.erreur();
+    RemplacerParRecu(etat, std::move(recu).valeur());
+    return {};
+}

@@ -1,0 +1,56 @@
+#include "core/grids/Grilles.h"
+
+#include "core/grids/TablesGains.h"
+
+#include <utility>
+
+double MiseGrille(int n, int m, bool optionSecondTirage)
+{
+    const double prix = TarifsGrilles(n, m);
+    if (!optionSecondTirage || n < 0 || n >= static_cast<int>(CoefficientsBinomiaux().size()))
+        return prix;
+    return prix + CoefficientsBinomiaux()[n][5] * SupplementSecondTirage;
+}
+
+TGrille ConstruireGrille(std::vector<int> numeros, std::vector<int> chances, bool optionSecondTirage)
+{
+    TGrille grille;
+    grille.Mise =
+        MiseGrille(static_cast<int>(numeros.size()), static_cast<int>(chances.size()), optionSecondTirage);
+    grille.Numeros = std::move(numeros);
+    grille.Chances = std::move(chances);
+    return grille;
+}
+
+bool JoueSecondTirage(const TGrille &grille)
+{
+    return grille.Mise != TarifsGrilles(grille.NbNumeros(), grille.NbChances());
+}
+
+bool MemesNumeros(const TGrille &a, const TGrille &b)
+{
+    return a.Numeros == b.Numeros && a.Chances == b.Chances;
+}
+
+int ChercherGrille(const ListeGrilles &grillesChoix, const TGrille &grille)
+{
+    for (int i = 0; i < static_cast<int>(grillesChoix.size()); ++i)
+        if (MemesNumeros(grillesChoix[i], grille))
+            return i;
+    return -1;
+}
+
+void RemplacerParRecu(EtatGrilles &etat, ContenuRecu recu)
+{
+    etat.GrillesRecu = std::move(recu.Grilles);
+    etat.Jokers = std::move(recu.Jokers);
+    etat.Grilles = etat.GrillesRecu;
+    etat.ModeGrillesChoix = false;
+}
+
+void RemplacerGrillesChoix(EtatGrilles &etat, ListeGrilles grilles)
+{
+    etat.GrillesChoix = std::move(grilles);
+    etat.Grilles = etat.GrillesChoix;
+    etat.ModeGrillesChoix = true;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Aides communes aux tests des grilles.
+
+#include <QString>
+
+// « _ » marque l'espace insécable des milliers.
+inline QString Insecables(const char *texte) { return QString::fromUtf8(texte).replace('_', QChar(0x00A0)); }
