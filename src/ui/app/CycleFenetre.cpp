@@ -59,6 +59,8 @@ void TKenoMainForm::FormShow()
     RafraichirApresBase();
     // L'historique d'un numéro sorti au moins une fois, tiré au hasard.
     NumeroHistorique = TirerNumeroSorti(Tables.NbSorties, Hasard);
+    if (NumeroHistorique > 0)
+        MontrerHistoriqueNumero(NumeroHistorique);
 }
 
 void TKenoMainForm::RafraichirApresBase()

@@ -92,6 +92,9 @@ void TKenoMainForm::ConstruireFenetre()
     ConstruireOngletResultats(PageControl1->widget(0));
     ConstruireCommandesResultats(PageControl1->widget(0));
     ConstruireOngletGraphes(PageControl1->widget(6));
+    ConstruireOngletNumeros(PageControl1->widget(1));
+    ConstruireOngletChances(PageControl1->widget(2));
+    ConstruireOngletHistoriques(PageControl1->widget(7));
 }
 
 const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
@@ -100,10 +103,13 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
     static const std::vector<EtapeCreation> etapes = {
         {"dossier du programme, marqueur et réglages", &TKenoMainForm::LireReglages},
         {"échelle de l'écran", &TKenoMainForm::MettreAEchelle},
+        {"grilles de statistiques à l'échelle", &TKenoMainForm::AdapterGrillesStatistiques},
         {"imprimante", &TKenoMainForm::DetecterImprimante},
+        {"grille de l'historique", &TKenoMainForm::MesurerGrilleHistorique},
         {"bornes des recherches", &TKenoMainForm::LireFichierBornes},
         {"tables des tirages", &TKenoMainForm::ConstruireTablesTirages},
         {"onglet Résultats", &TKenoMainForm::InitialiserOngletResultats},
+        {"onglets Numéros et Chances", &TKenoMainForm::InitialiserOngletsStatistiques},
         {"sons des gains", &TKenoMainForm::ChargerSons},
         {"curseurs", &TKenoMainForm::ChargerCurseurs},
         {"dossiers des dialogues", &TKenoMainForm::FixerDossiersDialogues},

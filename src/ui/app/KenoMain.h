@@ -14,6 +14,7 @@
 #include "core/stats/LignesStats.h"
 #include "core/stats/PaginationGraphique.h"
 #include "core/stats/PointsPointage.h"
+#include "core/stats/HistoriqueNumero.h"
 #include "core/stats/TablesTirages.h"
 #include "platform/DialogueTache.h"
 #include "platform/Messagerie.h"
@@ -29,33 +30,36 @@
 #include <random>
 #include <vector>
 
+class BoutonLumineux;
 class Bulle;
 class EditeurNumerique;
 class Graphique;
-class QCheckBox;
-class QPushButton;
-class QSlider;
-class QStackedWidget;
-class BoutonLumineux;
+class GrilleChaines;
 class HautBas;
 class LecteurSons;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QCursor;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QAction;
 class QMenu;
-class QPushButton;
 class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QStackedWidget;
 class QStatusBar;
-class QTabWidget;
 class QTableWidget;
+class QTabWidget;
 class QTimer;
 class TAboutBox;
 class TChoixIntervalle;
-class TMontantJackpotBox;
 class TImprimerBox;
+class TMontantJackpotBox;
 class TTriEcartAvanceBox;
 
 // Échec d'une étape de création : le message est montré et le programme s'arrête.
@@ -295,6 +299,50 @@ public:
     QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *ButtonResetZoom = nullptr;
     QLabel *LabelNumPage = nullptr, *LabelTotalPages = nullptr;
     QTimer *Timer3 = nullptr;
+    // --- Onglets de statistiques : « Numéros », « Chances », « Historiques », intervalle.
+    // Remplissages sur les tirages premier à dernier (indices, bornes comprises).
+    void RemplirStatsNumeros(int premier, int dernier);
+    void RemplirStatsChances(int premier, int dernier);
+    // Maxima des quatre éditions de plage := nbTirages, puis plages entières (dernier d'abord).
+    void FixerPlagesStats(int nbTirages);
+    void RatioNumerosClick();
+    void RatioEtoilesClick();
+    void AdvStringGrid1DblClickCell(int rangee, int colonne);
+    void AdvStringGrid4DblClickCell(int rangee, int colonne);
+    // Historique d'un numéro sur la plage de « Numéros » (valeurs d'une rangée de cette grille).
+    void RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax, int suiteActuelle,
+                                 int suiteMax);
+    void MontrerHistoriqueNumero(int numero);  // valeurs prises sur la plage de « Numéros »
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void AdvStringGrid3RightClickCell(int rangee, int colonne);
+    void BitBtnWithColor16Click();
+    // « Sélectionner un &Intervalle » : dialogue de l'intervalle, puis tables de l'intervalle.
+    void BitBtnWithColor4Click();
+
+    HistoriqueNumero Historique;      // numéro, plage et tirages de l'historique montré
+    int NbSortiesHistorique = 0;
+    QString FichierHistorique;        // fichier du dernier export (repris par SaveDialog3)
+
+    QLabel *RxLabelStats1 = nullptr;
+    EditeurNumerique *RxSpinEditStats = nullptr;
+    EditeurNumerique *RxSpinEditStats2 = nullptr;
+    QGroupBox *RatioNumeros = nullptr;
+    GrilleChaines *AdvStringGrid1 = nullptr;
+    QLabel *RxLabelStatsE = nullptr;
+    EditeurNumerique *RxSpinEditStatsE = nullptr;
+    EditeurNumerique *RxSpinEditStats2E = nullptr;
+    QGroupBox *RatioEtoiles = nullptr;
+    GrilleChaines *AdvStringGrid4 = nullptr;
+    QLabel *Label51 = nullptr;
+    QLabel *RxLabel20 = nullptr;
+    QWidget *Notebook5 = nullptr;
+    GrilleChaines *AdvStringGrid3 = nullptr;
+    QLabel *Label41 = nullptr, *Label43 = nullptr, *Label45 = nullptr, *Label47 = nullptr, *Label49 = nullptr;
+    QLabel *Label50 = nullptr;
+    QPushButton *BitBtnWithColor16 = nullptr;
+    QRadioButton *RadioButton3 = nullptr;
+    QRadioButton *RadioButton4 = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -376,4 +424,23 @@ private:
     bool ZoomActifStats = false, ZoomActifPointage = false;
     bool OrthogonalStats = true, OrthogonalPointage = true;
     int VitesseAnimationStats = 100, VitesseAnimationPointage = 100;
+
+    // --- Onglets de statistiques.
+    void ConstruireOngletNumeros(QWidget *page);
+    void ConstruireOngletChances(QWidget *page);
+    void ConstruireOngletHistoriques(QWidget *page);
+    void AdapterGrillesStatistiques();     // étape de création : tailles à l'échelle
+    void MesurerGrilleHistorique();        // étape de création
+    void InitialiserOngletsStatistiques(); // étape de création : plages entières, grilles remplies
+    void PlageNumerosChangee(int premier, int dernier);
+    void PlageChancesChangee(int premier, int dernier);
+    void RetablirPlage(EditeurNumerique *premier, EditeurNumerique *dernier, int valeurPremier, int valeurDernier,
+                       const QString &texteInvalide);
+    void AllerAuTirage(const QString &numero);
+    void EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes);
+    QString ExporterHistorique(const QString &chemin, int format) const;
+    QButtonGroup *boutonsRatioNumeros_ = nullptr;
+    QButtonGroup *boutonsRatioEtoiles_ = nullptr;
+    int premierNumeros_ = 1, dernierNumeros_ = 1;  // plage remplie de « Numéros » (numéros de tirage)
+    int premierChances_ = 1, dernierChances_ = 1;  // plage remplie de « Chances »
 };

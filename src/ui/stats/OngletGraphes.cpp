@@ -1,6 +1,7 @@
 // Onglet « Graphes » : construction des deux graphiques et de leurs barres de contrôles,
 // état de départ.
 #include "ui/app/KenoMain.h"
+#include "ui/stats/EditionsPlage.h"
 
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/graphique/Graphique.h"
@@ -80,15 +81,8 @@ QCheckBox *Case(QWidget *parent, const char *nom, const QString &texte, const QS
 
 EditeurNumerique *EditionPlage(QWidget *parent, const char *nom, const QString &bulle)
 {
-    auto *edition = new EditeurNumerique(parent);
-    edition->setObjectName(nom);
-    edition->setToolTip(bulle);
-    edition->setMaxLength(4);
-    edition->FixerMinimum(1);
-    edition->FixerMaximum(1);
-    edition->FixerFiltre(FiltreTouches::Plage);
+    EditeurNumerique *edition = CreerEditionPlage(parent, nom, bulle);
     edition->setFixedWidth(70);
-    SelectionnerToutAuClic(edition);
     return edition;
 }
 

@@ -1,12 +1,9 @@
 #include "ui/stats/OngletGraphesOutils.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QSlider>
-#include <QTimer>
 
 namespace {
 
@@ -14,20 +11,6 @@ namespace {
 constexpr std::uint32_t CouleursNommees[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                              0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
                                              0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-
-class SelectionAuClic : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *objet, QEvent *evenement) override
-    {
-        if (evenement->type() == QEvent::MouseButtonRelease)
-            QTimer::singleShot(0, objet, [champ = static_cast<QLineEdit *>(objet)] { champ->selectAll(); });
-        return false;
-    }
-};
 
 } // namespace
 
@@ -68,9 +51,4 @@ CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bu
     QObject::connect(curseur, &QSlider::valueChanged, etiquette,
                      [etiquette, format](int valeur) { etiquette->setText(format.arg(valeur)); });
     return {curseur, etiquette};
-}
-
-void SelectionnerToutAuClic(QLineEdit *champ)
-{
-    champ->installEventFilter(new SelectionAuClic(champ));
 }

@@ -27,5 +27,4 @@ struct CurseurEtiquete {
 CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bulle, const QString &format,
                              int minimum, int maximum, int position);
 
-// Un clic dans le champ en sélectionne tout le texte.
-void SelectionnerToutAuClic(QLineEdit *champ);
+

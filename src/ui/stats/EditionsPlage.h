@@ -1,0 +1,15 @@
+#pragma once
+// Éditions de plage de tirages des onglets de statistiques et du dialogue de
+// l'intervalle : quatre chiffres au plus, à partir de 1, filtre de touches de plage,
+// tout le texte sélectionné au clic.
+
+#include <QString>
+
+class EditeurNumerique;
+class QLineEdit;
+class QWidget;
+
+EditeurNumerique *CreerEditionPlage(QWidget *parent, const char *nom,
+                                    const QString &bulle = QStringLiteral(
+                                        "Choisissez le nombre de tirages pour les statistiques "));
+void SelectionnerToutAuClic(QLineEdit *champ);

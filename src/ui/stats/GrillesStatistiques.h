@@ -1,0 +1,61 @@
+#pragma once
+// Pièces communes des onglets « Numéros » et « Chances » : la grille des statistiques,
+// les deux éditions de plage et le choix du ratio.
+
+#include "core/stats/LignesStatistiques.h"
+#include "ui/stats/EditionsPlage.h"
+#include "platform/grille/PeintureCellule.h"
+#include <QString>
+#include <vector>
+
+class CouplagePlage;
+struct BulleCellule;
+class EditeurNumerique;
+class GrilleChaines;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Grille de 10 colonnes (Pos, Num, NbS, Ratio, Date, E, EM, Ecart max, S, Suite max),
+// nbElements rangées sous l'en-tête, deux colonnes fixes, « Pos » numérotée.
+// enTeteNum : texte de l'en-tête de la colonne « Num ».
+GrilleChaines *CreerGrilleStats(QWidget *parent, const char *nom, int nbElements, const QString &enTeteNum);
+// Largeurs de conception à l'échelle.
+void MettreGrilleStatsAEchelle(GrilleChaines *grille, double facteurZoom);
+// Écrit les rangées (numéros dans l'ordre), la colonne « Date » à sa largeur, la largeur de
+// la grille, et remet l'indication de tri sur la colonne 1 croissante.
+void EcrireGrilleStats(GrilleChaines *grille, const std::vector<RangeeStats> &lignes, ModeRatio mode,
+                       double facteurZoom);
+// Colonnes 0 et 1 : police et dégradé selon que l'élément est dans le dernier tirage.
+void ApparenceElementStats(int colonne, bool sorti, const Degrade &degradeSorti, double facteurZoom,
+                           ApparenceCellule &apparence);
+
+// Bulle du ratio précis, en mode graphique, sur la colonne « Ratio » des rangées de données.
+BulleCellule BulleRatio(const GrilleChaines *grille, ModeRatio mode, int colonne, int rangee);
+
+
+// Groupe « &Ratio : » (Simple, Graphique), « Graphique » choisi.
+QGroupBox *CreerGroupeRatio(QWidget *parent, const char *nom, QButtonGroup *&boutons);
+ModeRatio ModeRatioChoisi(const QButtonGroup *boutons);
+
+// Titre de plage avec ombre, en gras.
+QLabel *CreerTitreStats(QWidget *parent, const char *nom);
+
+// Les contrôles d'un onglet de statistiques et leur disposition : en haut le titre, les deux
+// éditions de plage et le ratio ; la grille dessous.
+struct NomsOngletStats {
+    const char *titre, *premier, *dernier, *ratio, *grille;
+};
+struct OngletStats {
+    QLabel *Titre = nullptr;
+    EditeurNumerique *Premier = nullptr;
+    EditeurNumerique *Dernier = nullptr;
+    QGroupBox *Ratio = nullptr;
+    QButtonGroup *BoutonsRatio = nullptr;
+    GrilleChaines *Grille = nullptr;
+    CouplagePlage *Couplage = nullptr;
+};
+OngletStats ConstruireOngletStats(QWidget *page, const NomsOngletStats &noms, int nbElements,
+                                  const QString &enTeteNum);

@@ -1,0 +1,261 @@
+// Onglet « Historiques » : les sorties d'un numéro sur la plage de « Numéros », ses deux
+// vues, son résumé et son export.
+#include "ui/app/KenoMain.h"
+
+#include "core/app/Echelle.h"
+#include "core/app/FichiersTexte.h"
+#include "core/stats/EcartsSuites.h"
+#include "platform/DialoguesFichiers.h"
+#include "platform/grille/ExportGrille.h"
+#include "platform/grille/GrilleChaines.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QString FiltreExportHistorique = QStringLiteral(
+    "Format Texte (*.txt)|*.txt|Format Html (*.htm,*.html) |*.htm;*.html|Format Word (*.docx)|*.docx|"
+    "Format Excel (*.xlsx)|*.xlsx|Format CSV (*.csv)|*.csv");
+enum FiltreHistorique { FiltreTexte = 1, FiltreHtml, FiltreWord, FiltreExcel, FiltreCsv };
+
+const QColor Sarcelle(0, 128, 128);
+
+// Une valeur du résumé sous son intitulé de deux lignes.
+QLabel *AjouterValeurResume(QWidget *parent, QHBoxLayout *resume, const char *nom, const char *intitule)
+{
+    auto *colonne = new QVBoxLayout;
+    auto *texte = new QLabel(QString::fromUtf8(intitule), parent);
+    texte->setAlignment(Qt::AlignCenter);
+    auto *valeur = new QLabel(parent);
+    valeur->setObjectName(nom);
+    valeur->setAlignment(Qt::AlignCenter);
+    QFont gras = valeur->font();
+    gras.setBold(true);
+    valeur->setFont(gras);
+    colonne->addWidget(texte);
+    colonne->addWidget(valeur);
+    resume->addLayout(colonne);
+    return valeur;
+}
+
+} // namespace
+
+void TKenoMainForm::ConstruireOngletHistoriques(QWidget *page)
+{
+    Label51 = new QLabel(InstructionHistorique, page);
+    Label51->setObjectName("Label51");
+    Label51->setAlignment(Qt::AlignCenter);
+    RxLabel20 = new QLabel(page);
+    RxLabel20->setObjectName("RxLabel20");
+    RxLabel20->setAlignment(Qt::AlignCenter);
+    QFont gras = RxLabel20->font();
+    gras.setBold(true);
+    RxLabel20->setFont(gras);
+
+    Notebook5 = new QWidget(page);
+    Notebook5->setObjectName("Notebook5");
+    Notebook5->hide();
+    AdvStringGrid3 = new GrilleChaines(Notebook5);
+    AdvStringGrid3->setObjectName("AdvStringGrid3");
+    AdvStringGrid3->FixerTaille(NbColonnesHistorique, 2);
+    AdvStringGrid3->FixerNbColonnesFixes(1);
+    const QStringList entetes = EnTetesHistorique();
+    for (int colonne = 0; colonne < NbColonnesHistorique; ++colonne)
+        AdvStringGrid3->FixerCellule(colonne, 0, entetes[colonne]);
+    AdvStringGrid3->AjouterImage(QStringLiteral("C"), QImage(QStringLiteral(":/images/chance.png")),
+                                 TexteChanceExport);
+    ApparenceCellule normale = AdvStringGrid3->ApparenceNormale();
+    normale.fond = Sarcelle;
+    normale.texte = Qt::white;
+    AdvStringGrid3->FixerApparenceNormale(normale);
+    AdvStringGrid3->SurApparence = [this](int colonne, int rangee, ApparenceCellule &apparence) {
+        if (rangee < 1)
+            return;
+        apparence.alignement = Qt::AlignCenter;
+        const int tirage = AdvStringGrid3->Cellule(ColHTirage, rangee).toInt();
+        const bool sorti = tirage >= 1 && tirage <= CapaciteTirages && Historique.Sorties[tirage - 1];
+        const int valeur = AdvStringGrid3->Cellule(colonne, rangee).toInt();
+        if (sorti && colonne >= ColHN1 && colonne < ColHChance && valeur == Historique.Numero) {
+            apparence.texte = Qt::yellow;
+            apparence.degrade = Degrade{{0, 0, 128}, {53, 53, 255}};
+        } else if (colonne == ColHChance && valeur > 0) {
+            apparence.texte = Qt::black;
+            apparence.degrade = Degrade{{255, 255, 66}, {255, 255, 204}};
+        }
+    };
+    connect(AdvStringGrid3, &GrilleChaines::triParClic, this,
+            [this] { AdvStringGrid3->FixerRangeeCourante(1); });
+    connect(AdvStringGrid3, &GrilleChaines::celluleCliqueeDroite, this,
+            [this](int colonne, int rangee) { AdvStringGrid3RightClickCell(rangee, colonne); });
+
+    auto *resume = new QHBoxLayout;
+    Label41 = AjouterValeurResume(Notebook5, resume, "Label41", "Ecart\nActuel");
+    Label43 = AjouterValeurResume(Notebook5, resume, "Label43", "Ecart\nMax");
+    Label45 = AjouterValeurResume(Notebook5, resume, "Label45", "Ecart\nMoyen");
+    Label47 = AjouterValeurResume(Notebook5, resume, "Label47", "Suite\nActuelle");
+    Label49 = AjouterValeurResume(Notebook5, resume, "Label49", "Suite\nMax");
+    Label50 = new QLabel(Notebook5);
+    Label50->setObjectName("Label50");
+    resume->addWidget(Label50);
+    resume->addStretch();
+    auto *vues = new QGroupBox(QStringLiteral("&Afficher : "), Notebook5);
+    auto *dispositionVues = new QHBoxLayout(vues);
+    RadioButton3 = new QRadioButton(QStringLiteral("Sorties"), vues);
+    RadioButton3->setObjectName("RadioButton3");
+    RadioButton3->setChecked(true);
+    RadioButton4 = new QRadioButton(QStringLiteral("Tout"), vues);
+    RadioButton4->setObjectName("RadioButton4");
+    dispositionVues->addWidget(RadioButton3);
+    dispositionVues->addWidget(RadioButton4);
+    resume->addWidget(vues);
+    BitBtnWithColor16 = new QPushButton(QStringLiteral("&SAUVER"), Notebook5);
+    BitBtnWithColor16->setObjectName("BitBtnWithColor16");
+    BitBtnWithColor16->setToolTip(QStringLiteral("Sauver l'historique"));
+    resume->addWidget(BitBtnWithColor16);
+    connect(RadioButton3, &QRadioButton::clicked, this, &TKenoMainForm::RadioButton3Click);
+    connect(RadioButton4, &QRadioButton::clicked, this, &TKenoMainForm::RadioButton4Click);
+    connect(BitBtnWithColor16, &QPushButton::clicked, this, &TKenoMainForm::BitBtnWithColor16Click);
+
+    auto *contenu = new QVBoxLayout(Notebook5);
+    contenu->setContentsMargins(0, 0, 0, 0);
+    contenu->addWidget(AdvStringGrid3, 1);
+    contenu->addLayout(resume);
+
+    auto *disposition = new QVBoxLayout(page);
+    disposition->addWidget(Label51);
+    disposition->addWidget(RxLabel20);
+    disposition->addWidget(Notebook5, 1);
+}
+
+void TKenoMainForm::MesurerGrilleHistorique()
+{
+    const double zoom = Config.Echelle.FacteurZoom;
+    AdvStringGrid3->FixerHauteurRangeesParDefaut(AEchelle(21, zoom));
+    AdvStringGrid3->FixerHauteurRangee(0, AEchelle(21, zoom));
+    for (int colonne = 0; colonne < NbColonnesHistorique; ++colonne) {
+        const bool large = colonne == ColHTirage || colonne == ColHDate || colonne >= ColHEcart;
+        AdvStringGrid3->FixerLargeurColonne(colonne, AEchelle(large ? 80 : 60, zoom));
+    }
+    ApparenceCellule fixe = AdvStringGrid3->ApparenceFixe();
+    fixe.police.setPointSize(std::max(1, AEchelle(13, zoom)));
+    AdvStringGrid3->FixerApparenceFixe(fixe);
+    ApparenceCellule normale = AdvStringGrid3->ApparenceNormale();
+    normale.police.setPointSize(std::max(1, AEchelle(8, zoom)));
+    AdvStringGrid3->FixerApparenceNormale(normale);
+}
+
+void TKenoMainForm::MontrerHistoriqueNumero(int numero)
+{
+    const EcartsSuites es = CalculerEcartsSuitesIntervalle(Tables.ListesSorties, Tables.NbSorties, numero - 1,
+                                                           premierNumeros_ - 1, dernierNumeros_ - 1);
+    NumeroHistorique = numero;
+    NbSortiesHistorique = es.NbFois;
+    RemplirHistoriqueNumero(numero, es.NbFois, es.Ecart, es.EcartMax, es.Suite, es.SuiteMax);
+}
+
+void TKenoMainForm::RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax,
+                                            int suiteActuelle, int suiteMax)
+{
+    Notebook5->show();
+    Historique =
+        CalculerHistorique(Tables.ListesSorties, Tables.NbSorties, numero, premierNumeros_, dernierNumeros_);
+    RadioButton3->setChecked(true);
+    RxLabel20->setText(TitreHistorique(numero));
+    Label50->clear();
+    const std::vector<LigneHistorique> lignes = LignesSorties(Base, Historique);
+    EcrireLignesHistorique(lignes);
+    RadioButton3->setText(LibelleSorties(nbSorties));
+    RadioButton4->setText(LibelleTout(Historique.DernierTirage - Historique.PremierTirage + 1));
+    const ResumeHistorique resume =
+        CalculerResume(lignes, nbSorties, ecartActuel, ecartMax, suiteActuelle, suiteMax);
+    Label41->setText(resume.EcartActuel);
+    Label43->setText(resume.EcartMax);
+    Label45->setText(resume.EcartMoyen);
+    Label47->setText(resume.SuiteActuelle);
+    Label49->setText(resume.SuiteMax);
+}
+
+void TKenoMainForm::EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes)
+{
+    // La grille a exactement une rangée par ligne, sous l'en-tête.
+    AdvStringGrid3->DebutMiseAJour();
+    AdvStringGrid3->FixerNbRangees(int(lignes.size()) + 1);
+    for (int i = 0; i < int(lignes.size()); ++i) {
+        const QStringList cellules = lignes[i].Cellules();
+        for (int colonne = 0; colonne < NbColonnesHistorique; ++colonne)
+            AdvStringGrid3->FixerCellule(colonne, i + 1, cellules[colonne]);
+    }
+    AdvStringGrid3->FinMiseAJour();
+    AdvStringGrid3->Trier({{ColHTirage, false}});
+}
+
+void TKenoMainForm::RadioButton3Click()
+{
+    if (RadioButton3->isChecked())
+        EcrireLignesHistorique(LignesSorties(Base, Historique));
+}
+
+void TKenoMainForm::RadioButton4Click()
+{
+    if (RadioButton4->isChecked())
+        EcrireLignesHistorique(LignesTout(Base, Historique));
+}
+
+void TKenoMainForm::AdvStringGrid3RightClickCell(int rangee, int colonne)
+{
+    TexteCelluleHistorique = AdvStringGrid3->Cellule(colonne, rangee);
+}
+
+void TKenoMainForm::BitBtnWithColor16Click()
+{
+    DemandeFichier demande;
+    demande.sorte = DemandeFichier::Sorte::Enregistrer;
+    demande.titre = QStringLiteral("Sauver l'historique");
+    demande.dossierDepart = Dossiers.Historique;
+    demande.filtre = FiltreExportHistorique;
+    demande.indexFiltre = FiltreTexte;
+    demande.extensionParDefaut = QStringLiteral("TXT");
+    demande.nomPropose = FichierHistorique;
+    const auto choix = ChoisirFichier(this, demande);
+    if (!choix)
+        return;
+    FichierHistorique = choix->chemin;
+    QString erreur;
+    try {
+        erreur = ExporterHistorique(choix->chemin, choix->indexFiltre);
+    } catch (const std::exception &e) {
+        erreur = QString::fromLocal8Bit(e.what());
+    }
+    if (!erreur.isEmpty())
+        MessageErreur(QStringLiteral("L'historique n'a pas pu être sauvé."), QStringLiteral("Erreur"),
+                      erreur);
+}
+
+QString TKenoMainForm::ExporterHistorique(const QString &chemin, int format) const
+{
+    const TableExport table = AdvStringGrid3->ContenuExport();
+    const EnTeteExportHistorique entete{
+        RxLabel20->text(), Label51->text(), Label50->text(),
+        LigneResumeHistorique(
+            {Label41->text(), Label43->text(), Label45->text(), Label47->text(), Label49->text()})};
+    switch (format) {
+    case FiltreTexte:
+        return EcrireTexte(chemin, CadrerExportTexte(ExportTexte(table), entete));
+    case FiltreHtml:
+        return EcrireTexte(chemin, CadrerExportHtml(ExportHtml(table), entete));
+    case FiltreWord:
+        return ExporterFichier(table, FormatExport::Word, chemin);
+    case FiltreExcel:
+        return ExporterFichier(table, FormatExport::Excel, chemin);
+    default:
+        return ExporterFichier(table, FormatExport::Csv, chemin, u';');
+    }
+}

@@ -1,0 +1,168 @@
+// Onglet « Historiques » de la fenêtre réelle : remplissage, vues, résumé, clic droit,
+// export dans les cinq formats.
+#include "FenetreStats.h"
+
+#include "core/app/FichiersTexte.h"
+#include "core/stats/HistoriqueNumero.h"
+#include "platform/grille/GrilleChaines.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <zip.h>
+
+namespace
+{
+
+// Un membre d'une archive zip, lu en mémoire.
+QByteArray LireMembreZip(const QString &chemin, const char *nom)
+{
+    int erreur = 0;
+    zip_t *archive = zip_open(QFile::encodeName(chemin).constData(), ZIP_RDONLY, &erreur);
+    if (!archive)
+        return {};
+    QByteArray contenu;
+    zip_stat_t etat;
+    if (zip_stat(archive, nom, 0, &etat) == 0) {
+        if (zip_file_t *membre = zip_fopen(archive, nom, 0)) {
+            contenu.resize(qsizetype(etat.size));
+            if (zip_fread(membre, contenu.data(), etat.size) != zip_int64_t(etat.size))
+                contenu.clear();
+            zip_fclose(membre);
+        }
+    }
+    zip_close(archive);
+    return contenu;
+}
+
+} // namespace
+
+TEST_F(FenetreStats, HistoriqueDuNumeroTireAuDemarrage)
+{
+    ASSERT_GE(fenetre_->NumeroHistorique, 1);
+    EXPECT_FALSE(Controle<QWidget>("Notebook5")->isHidden());
+    EXPECT_EQ(Controle<QLabel>("RxLabel20")->text(), TitreHistorique(fenetre_->NumeroHistorique));
+    EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid3")->NbRangees(), fenetre_->NbSortiesHistorique + 1);
+}
+
+TEST_F(FenetreStats, HistoriqueDuSeptSurToutesLesTirages)
+{
+    fenetre_->MontrerHistoriqueNumero(7);
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid3");
+    ASSERT_EQ(grille->NbRangees(), 13);
+    // Le plus récent en tête : tirage 93 du 18 janvier 2023, écart 9 (tirages 84 à 92), suite 1.
+    EXPECT_EQ(grille->Cellule(ColHTirage, 1), "93");
+    EXPECT_EQ(grille->Cellule(ColHDate, 1), "18/01/2023");
+    EXPECT_EQ(grille->Cellule(ColHEcart, 1), "9");
+    EXPECT_EQ(grille->Cellule(ColHSuite, 1), "1");
+    // Tirages 82 et 83 consécutifs : la suite 2 sur le 83.
+    EXPECT_EQ(grille->Cellule(ColHTirage, 2), "83");
+    EXPECT_EQ(grille->Cellule(ColHSuite, 2), "2");
+    EXPECT_EQ(grille->Cellule(ColHTirage, 12), "1");
+    EXPECT_EQ(grille->Cellule(ColHEcart, 12), "0");
+    EXPECT_EQ(grille->Cellule(ColHChance, 12), "1");
+    EXPECT_EQ(grille->Cellule(ColHPoids, 12), "122"); // 7 + 20 + 23 + 31 + 40 + 1
+    EXPECT_EQ(Controle<QRadioButton>("RadioButton3")->text(), "Sorties (12)");
+    EXPECT_EQ(Controle<QRadioButton>("RadioButton4")->text(), "Tout (100)");
+    // Écarts des sorties : 0 7 0 6 9 6 12 10 21 1 0 9, plus l'écart actuel 7 : 88 / 13 -> 7.
+    const QStringList resume = {Controle<QLabel>("Label41")->text(), Controle<QLabel>("Label43")->text(),
+                                Controle<QLabel>("Label45")->text(), Controle<QLabel>("Label47")->text(),
+                                Controle<QLabel>("Label49")->text()};
+    EXPECT_EQ(resume, QStringList({"7", "21", "7", "0", "2"}));
+    // Le 7 est en évidence dans ses tirages, la chance partout où elle vaut plus que 0.
+    EXPECT_EQ(grille->Apparence(ColHN1, 12).texte, QColor(Qt::yellow));
+    EXPECT_EQ(grille->Apparence(ColHN1 + 1, 12).texte, QColor(Qt::white));
+    EXPECT_EQ(grille->Apparence(ColHChance, 12).texte, QColor(Qt::black));
+    EXPECT_EQ(grille->Apparence(ColHTirage, 3).alignement, Qt::AlignCenter);
+}
+
+TEST_F(FenetreStats, VuesToutPuisSorties)
+{
+    fenetre_->MontrerHistoriqueNumero(7);
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid3");
+    const TableExport sorties = grille->ContenuExport();
+    Controle<QRadioButton>("RadioButton4")->click();
+    ASSERT_EQ(grille->NbRangees(), 101);
+    EXPECT_EQ(grille->Cellule(ColHTirage, 1), "100");
+    EXPECT_EQ(grille->Cellule(ColHEcart, 1), "6"); // tirages 94 à 99 sans le 7
+    EXPECT_EQ(grille->Cellule(ColHSuite, 1), "0");
+    EXPECT_EQ(grille->Cellule(ColHTirage, 100), "1");
+    EXPECT_EQ(grille->Cellule(ColHEcart, 100), "0");
+    EXPECT_EQ(grille->Cellule(ColHSuite, 100), "1");
+    EXPECT_EQ(grille->Apparence(ColHN1 + 2, 1).texte, QColor(Qt::white)); // tirage sans le 7
+    Controle<QRadioButton>("RadioButton3")->click();
+    EXPECT_EQ(grille->ContenuExport().rangees, sorties.rangees);
+    EXPECT_EQ(Controle<QLabel>("Label45")->text(), "7");
+}
+
+TEST_F(FenetreStats, ClicDroitGardeLeTexteDeLaCellule)
+{
+    fenetre_->MontrerHistoriqueNumero(7);
+    emit Controle<GrilleChaines>("AdvStringGrid3")->celluleCliqueeDroite(ColHDate, 1);
+    EXPECT_EQ(fenetre_->TexteCelluleHistorique, "18/01/2023");
+}
+
+TEST_F(FenetreStats, ExportDansLesCinqFormats)
+{
+    fenetre_->MontrerHistoriqueNumero(7);
+    const QDir dossier(dossier_.path());
+    const QString chemins[] = {dossier.filePath("h.txt"), dossier.filePath("h.htm"),
+                               dossier.filePath("h.docx"), dossier.filePath("h.xlsx"),
+                               dossier.filePath("h.csv")};
+    for (int format = 1; format <= 5; ++format) {
+        Couture().AjouterChoixFichier(chemins[format - 1], format);
+        fenetre_->BitBtnWithColor16Click();
+    }
+    ASSERT_EQ(Couture().DialoguesFichiersAffiches().size(), 5);
+    const DemandeFichier &demande = Couture().DialoguesFichiersAffiches()[0].demande;
+    EXPECT_EQ(demande.titre, "Sauver l'historique");
+    EXPECT_EQ(demande.extensionParDefaut, "TXT");
+    EXPECT_TRUE(demande.filtre.contains("Format Word (*.docx)|*.docx|Format Excel (*.xlsx)|*.xlsx"));
+    // Le nom du fichier précédent reste proposé.
+    EXPECT_EQ(Couture().DialoguesFichiersAffiches()[1].demande.nomPropose, chemins[0]);
+    EXPECT_TRUE(Couture().MessagesAffiches().isEmpty());
+
+    const QStringList texte = DecouperLignes(LireTexte(chemins[0]).valeur());
+    ASSERT_GT(texte.size(), 12);
+    EXPECT_EQ(texte[0], TitreHistorique(7));
+    EXPECT_EQ(texte[1], " ");
+    EXPECT_EQ(texte[2] + "\n" + texte[3], InstructionHistorique);
+    EXPECT_EQ(texte[5], "");
+    EXPECT_EQ(texte[7], "Ecart Actuel=7, Ecart Max=21, Ecart Moyen=7, Suite Actuelle=0, Suite Max=2");
+    EXPECT_TRUE(texte[9].startsWith("Tirage"));
+    EXPECT_TRUE(texte[9].contains("Numéro Chance"));
+    EXPECT_TRUE(texte[10].startsWith("93 "));
+    EXPECT_EQ(texte.size(), 9 + 13);
+
+    const QString html = LireTexte(chemins[1]).valeur();
+    EXPECT_TRUE(html.contains("<center><b>" + TitreHistorique(7) + "<BR><BR> </b></center>"));
+    EXPECT_LT(html.indexOf("<body>"), html.indexOf("<center>"));
+    EXPECT_TRUE(html.contains("<td>18/01/2023</td>"));
+
+    const QByteArray document = LireMembreZip(chemins[2], "word/document.xml");
+    EXPECT_TRUE(document.contains("Numéro Chance"));
+    EXPECT_TRUE(document.contains("18/01/2023"));
+    const QByteArray chaines = LireMembreZip(chemins[3], "xl/sharedStrings.xml");
+    EXPECT_TRUE(chaines.contains("Numéro Chance"));
+    EXPECT_TRUE(chaines.contains("18/01/2023"));
+    EXPECT_FALSE(LireMembreZip(chemins[3], "xl/worksheets/sheet1.xml").isEmpty());
+
+    const QStringList csv = DecouperLignes(LireTexte(chemins[4]).valeur());
+    ASSERT_EQ(csv.size(), 13);
+    EXPECT_EQ(csv[0], "Tirage;Date;N1;N2;N3;N4;N5;Numéro Chance;Ecart;Suite;Poids");
+    EXPECT_TRUE(csv[1].startsWith("93;18/01/2023;"));
+}
+
+TEST_F(FenetreStats, ExportQuiEchoueEstSignaleEtAnnulationNEcritRien)
+{
+    fenetre_->MontrerHistoriqueNumero(7);
+    Couture().AjouterAnnulationFichier();
+    fenetre_->BitBtnWithColor16Click();
+    EXPECT_TRUE(Couture().MessagesAffiches().isEmpty());
+    for (int format = 1; format <= 5; ++format) {
+        Couture().AjouterChoixFichier(QDir(dossier_.path()).filePath("absent/h"), format);
+        fenetre_->BitBtnWithColor16Click();
+        ASSERT_EQ(Couture().MessagesAffiches().size(), format);
+        EXPECT_EQ(Couture().MessagesAffiches().last().instruction, "L'historique n'a pas pu être sauvé.");
+        EXPECT_FALSE(Couture().MessagesAffiches().last().contenu.isEmpty());
+    }
+}
