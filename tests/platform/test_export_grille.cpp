@@ -1,10 +1,9 @@
-// Exports texte, HTML et CSV de la grille (fichiers de référence) et écriture des
-// cinq formats par QSaveFile.
+// Exports texte, HTML et CSV de la grille (fichiers de référence) et les cinq formats
+// produits en octets (l'écriture passe par le même écrivain que tous les fichiers).
 
 #include "platform/grille/GrilleChaines.h"
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -64,29 +63,17 @@ TEST(ExportGrille, ImageIncluseDansLeHtml)
     EXPECT_TRUE(ExportTexte(grille.ContenuExport()).contains(QStringLiteral("<IMG src=\"C\">")));
 }
 
-TEST(ExportGrille, EcritureDesCinqFormatsEtEchecRapporte)
+TEST(ExportGrille, LesCinqFormatsEnOctets)
 {
     GrilleChaines grille;
     Remplir(grille);
     const TableExport table = grille.ContenuExport();
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::pair<FormatExport, const char *> formats[] = {
-        {FormatExport::Texte, "h.txt"}, {FormatExport::Html, "h.html"},  {FormatExport::Csv, "h.csv"},
-        {FormatExport::Word, "h.docx"}, {FormatExport::Excel, "h.xlsx"},
-    };
-    for (const auto &[format, nom] : formats) {
-        const QString chemin = dossier.filePath(QString::fromLatin1(nom));
-        EXPECT_EQ(ExporterFichier(table, format, chemin), QString()) << nom;
-        EXPECT_GT(QFileInfo(chemin).size(), 0) << nom;
+    EXPECT_EQ(QString::fromUtf8(OctetsExport(table, FormatExport::Texte).octets), ExportTexte(table));
+    EXPECT_EQ(QString::fromUtf8(OctetsExport(table, FormatExport::Html).octets), ExportHtml(table));
+    EXPECT_EQ(QString::fromUtf8(OctetsExport(table, FormatExport::Csv).octets), ExportCsv(table));
+    for (const FormatExport format : {FormatExport::Word, FormatExport::Excel}) {
+        const ResultatExport resultat = OctetsExport(table, format);
+        ASSERT_TRUE(resultat.ok()) << resultat.erreur.toStdString();
+        EXPECT_TRUE(resultat.octets.startsWith("PK"));  // une archive zip
     }
-    QFile texte(dossier.filePath(QStringLiteral("h.txt")));
-    ASSERT_TRUE(texte.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(texte.readAll()), ExportTexte(table));
-
-    const QString impossible = dossier.filePath(QStringLiteral("absent/h.csv"));
-    const QString erreur = ExporterFichier(table, FormatExport::Csv, impossible);
-    EXPECT_TRUE(erreur.startsWith(QStringLiteral("Impossible d'écrire le fichier « h.csv »")))
-        << erreur.toStdString();
-    EXPECT_FALSE(QFile::exists(impossible));
 }

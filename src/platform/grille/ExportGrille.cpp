@@ -1,8 +1,6 @@
 #include "platform/grille/ExportGrille.h"
 
 #include <QBuffer>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 int TableExport::NbColonnes() const
@@ -115,17 +113,7 @@ QString ExportCsv(const TableExport &table, QChar separateur)
     return csv;
 }
 
-QString EcrireFichierExport(const QString &chemin, const QByteArray &octets)
-{
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit())
-        return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2")
-            .arg(QFileInfo(chemin).fileName(), fichier.errorString());
-    return {};
-}
-
-QString ExporterFichier(const TableExport &table, FormatExport format, const QString &chemin,
-                        QChar separateur)
+ResultatExport OctetsExport(const TableExport &table, FormatExport format, QChar separateur)
 {
     ResultatExport resultat;
     switch (format) {
@@ -145,7 +133,5 @@ QString ExporterFichier(const TableExport &table, FormatExport format, const QSt
         resultat = ExportXlsx(table);
         break;
     }
-    if (!resultat.ok())
-        return resultat.erreur;
-    return EcrireFichierExport(chemin, resultat.octets);
+    return resultat;
 }

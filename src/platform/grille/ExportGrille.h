@@ -41,9 +41,5 @@ QString ExportCsv(const TableExport &table, QChar separateur = u';');
 ResultatExport ExportDocx(const TableExport &table);
 ResultatExport ExportXlsx(const TableExport &table);
 
-// Produit l'export au format demandé et l'écrit ; rend le message d'erreur, vide en cas de succès.
-QString ExporterFichier(const TableExport &table, FormatExport format, const QString &chemin,
-                        QChar separateur = u';');
-// Écrit le fichier entier par QSaveFile (l'ancien fichier est gardé en cas d'échec) ;
-// rend le message d'erreur, vide en cas de succès.
-QString EcrireFichierExport(const QString &chemin, const QByteArray &octets);
+// L'export au format demandé, en octets ; l'appelant l'écrit (par QSaveFile).
+ResultatExport OctetsExport(const TableExport &table, FormatExport format, QChar separateur = u';');

@@ -95,7 +95,10 @@ void TKenoMainForm::ReconstruireApresBase(int n)
         UpDown2->FixerBornes(1, n);
         UpDown2->FixerPosition(n);
     };
-    etapes.FixerEditionsPlage = [this](int n) { FixerPlageGraphes(n); };
+    etapes.FixerEditionsPlage = [this](int n) {
+        FixerPlagesStats(n);
+        FixerPlageGraphes(n);
+    };
     etapes.CrochetApresRecalcul = [this] { CrochetApresRecalcul(); };
     RecalculerTablesTirages(Base, Tables, Config.BaseRecente, PremierTirageChance, etapes);
     // La date du tirage d'abord : une date sans tirage affichée avant ne compte plus.

@@ -246,16 +246,19 @@ QString TKenoMainForm::ExporterHistorique(const QString &chemin, int format) con
         RxLabel20->text(), Label51->text(), Label50->text(),
         LigneResumeHistorique(
             {Label41->text(), Label43->text(), Label45->text(), Label47->text(), Label49->text()})};
+    auto ecrire = [&chemin](const ResultatExport &export_) {
+        return export_.ok() ? EcrireOctets(chemin, export_.octets) : export_.erreur;
+    };
     switch (format) {
     case FiltreTexte:
         return EcrireTexte(chemin, CadrerExportTexte(ExportTexte(table), entete));
     case FiltreHtml:
         return EcrireTexte(chemin, CadrerExportHtml(ExportHtml(table), entete));
     case FiltreWord:
-        return ExporterFichier(table, FormatExport::Word, chemin);
+        return ecrire(OctetsExport(table, FormatExport::Word));
     case FiltreExcel:
-        return ExporterFichier(table, FormatExport::Excel, chemin);
+        return ecrire(OctetsExport(table, FormatExport::Excel));
     default:
-        return ExporterFichier(table, FormatExport::Csv, chemin, u';');
+        return ecrire(OctetsExport(table, FormatExport::Csv, u';'));
     }
 }
