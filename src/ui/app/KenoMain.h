@@ -319,6 +319,8 @@ public:
     void BitBtnWithColor16Click();
     // « Sélectionner un &Intervalle » : dialogue de l'intervalle, puis tables de l'intervalle.
     void BitBtnWithColor4Click();
+    void PointageClick();
+    QPushButton *Pointage = nullptr;
 
     HistoriqueNumero Historique;      // numéro, plage et tirages de l'historique montré
     int NbSortiesHistorique = 0;

@@ -152,6 +152,7 @@ OngletStats ConstruireOngletStats(QWidget *page, const NomsOngletStats &noms, in
     haut->addWidget(o.Titre, 1);
     haut->addLayout(plage);
     haut->addWidget(o.Ratio);
+    o.Haut = haut;
 
     auto *disposition = new QVBoxLayout(page);
     disposition->addLayout(haut);

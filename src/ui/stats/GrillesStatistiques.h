@@ -14,6 +14,7 @@ class EditeurNumerique;
 class GrilleChaines;
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -56,6 +57,7 @@ struct OngletStats {
     QButtonGroup *BoutonsRatio = nullptr;
     GrilleChaines *Grille = nullptr;
     CouplagePlage *Couplage = nullptr;
+    QHBoxLayout *Haut = nullptr;  // titre, plage, ratio : l'onglet peut y ajouter ses boutons
 };
 OngletStats ConstruireOngletStats(QWidget *page, const NomsOngletStats &noms, int nbElements,
                                   const QString &enTeteNum);

@@ -4,12 +4,16 @@
 
 #include "core/app/Echelle.h"
 #include "core/app/Formats.h"
+#include "core/stats/Pointage.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/grille/GrilleChaines.h"
 #include "ui/stats/GrillesStatistiques.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QDir>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -26,6 +30,13 @@ void TKenoMainForm::ConstruireOngletNumeros(QWidget *page)
     RatioNumeros = o.Ratio;
     boutonsRatioNumeros_ = o.BoutonsRatio;
     AdvStringGrid1 = o.Grille;
+
+    // « &Pointage » : la table des tirages écrite dans le fichier « Pointage » du dossier.
+    Pointage = new QPushButton(QStringLiteral("&Pointage"), page);
+    Pointage->setObjectName("Pointage");
+    Pointage->setToolTip(QStringLiteral("Écrire la table de pointage des tirages dans le fichier « Pointage »"));
+    o.Haut->addWidget(Pointage);
+    connect(Pointage, &QPushButton::clicked, this, &TKenoMainForm::PointageClick);
 
     connect(o.Couplage, &CouplagePlage::plageChangee, this, &TKenoMainForm::PlageNumerosChangee);
     connect(o.Couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
@@ -49,6 +60,17 @@ void TKenoMainForm::ConstruireOngletNumeros(QWidget *page)
         ApparenceElementStats(colonne, sorti, {{0, 0, 128}, {53, 53, 255}}, Config.Echelle.FacteurZoom,
                               apparence);
     };
+}
+
+void TKenoMainForm::PointageClick()
+{
+    const QString chemin = QDir(Config.RepertoireProgramme).filePath(QStringLiteral("Pointage"));
+    const QString erreur = EcrireFichierPointage(chemin, Base);
+    if (!erreur.isEmpty())
+        MessageErreur(QStringLiteral("Le pointage n'a pas pu être écrit."), QStringLiteral("Erreur"), erreur);
+    else
+        MessageInfo(QStringLiteral("Le pointage des tirages est écrit."), QStringLiteral("Message"),
+                    QDir::toNativeSeparators(chemin));
 }
 
 void TKenoMainForm::AdapterGrillesStatistiques()

@@ -1,5 +1,6 @@
 #include "commun/ImpressionQt.h"
 #include "core/app/Configuration.h"
+#include "core/stats/Pointage.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "ui/app/KenoMain.h"
@@ -137,4 +138,21 @@ TEST(DemarrageSansReglages, EchecMontreEtArret)
     ASSERT_EQ(couture.MessagesAffiches().size(), 1);
     EXPECT_TRUE(couture.MessagesAffiches()[0].contenu.contains("Reglages.ini"));
     QDir::setCurrent(ancien);
+}
+
+TEST_F(FenetrePrincipale, PointageEcritOuSignaleLEchec)
+{
+    auto &couture = CoutureDialogues::Instance();
+    fenetre_->PointageClick();
+    QFile pointage(QDir(dossier_.path()).filePath("Pointage"));
+    ASSERT_TRUE(pointage.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pointage.readAll().startsWith(EnTetePointage().toUtf8()));
+    pointage.close();
+
+    QFile::remove(pointage.fileName());
+    QDir(dossier_.path()).mkdir("Pointage");  // un dossier à sa place : l'écriture échoue
+    couture.EffacerJournaux();
+    fenetre_->PointageClick();
+    ASSERT_EQ(couture.MessagesAffiches().size(), 1);
+    EXPECT_EQ(couture.MessagesAffiches()[0].instruction, QString::fromUtf8("Le pointage n'a pas pu être écrit."));
 }
