@@ -93,7 +93,14 @@ void EcrireCellule(QXmlStreamWriter &xml, const QString &texte, int largeurTwips
 QByteArray DocumentWord(const TableExport &table)
 {
     constexpr int TwipsParPixel = 15;
+    constexpr int LargeurPageTwips = 9360;  // page Letter moins deux marges d'un pouce
     const int n = table.NbColonnes();
+    int totalTwips = 0;
+    for (int c = 0; c < n; ++c)
+        totalTwips += Largeur(table, c) * TwipsParPixel;
+    // Un tableau plus large que la page est ramené à sa largeur, colonnes en proportion.
+    const double echelle = totalTwips > LargeurPageTwips ? double(LargeurPageTwips) / totalTwips : 1.0;
+    auto largeurTwips = [&](int c) { return int(Largeur(table, c) * TwipsParPixel * echelle); };
     QByteArray octets;
     QXmlStreamWriter xml(&octets);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -112,13 +119,13 @@ QByteArray DocumentWord(const TableExport &table)
         for (int c = 0; c < n; ++c) {
             xml.writeEmptyElement(EspaceWord, QStringLiteral("gridCol"));
             xml.writeAttribute(EspaceWord, QStringLiteral("w"),
-                               QString::number(Largeur(table, c) * TwipsParPixel));
+                               QString::number(largeurTwips(c)));
         }
         xml.writeEndElement();
         for (int r = 0; r < int(table.rangees.size()); ++r) {
             xml.writeStartElement(EspaceWord, QStringLiteral("tr"));
             for (int c = 0; c < n; ++c)
-                EcrireCellule(xml, TexteCellule(table, r, c), Largeur(table, c) * TwipsParPixel, r == 0);
+                EcrireCellule(xml, TexteCellule(table, r, c), largeurTwips(c), r == 0);
             xml.writeEndElement();
         }
         xml.writeEndElement();
