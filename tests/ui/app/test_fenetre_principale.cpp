@@ -1,4 +1,4 @@
-#include "commun/ImpressionQt.h"
+#include "commun/FenetreEssai.h"
 #include "core/app/Configuration.h"
 #include "core/stats/Pointage.h"
 #include "platform/CoutureDialogues.h"
@@ -16,32 +16,9 @@
 #include <QTemporaryDir>
 
 namespace {
-// Une fenêtre principale créée dans un dossier de programme temporaire, copie du modèle.
-class FenetrePrincipale : public ::testing::Test {
+class FenetrePrincipale : public FenetreEssai {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier_.isValid());
-        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini", dossier_.filePath("Reglages.ini"));
-        ancien_ = QDir::currentPath();
-        QDir::setCurrent(dossier_.path());
-        CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
-        fenetre_ = std::make_unique<TKenoMainForm>();
-        ASSERT_TRUE(fenetre_->FormCreate());
-        fenetre_->CreerDialogues();
-        fenetre_->show();
-    }
-    void TearDown() override
-    {
-        fenetre_.reset();
-        QDir::setCurrent(ancien_);
-    }
-    template <typename T> T *Controle(const char *nom) { return fenetre_->findChild<T *>(nom); }
     QString Cellule(const char *grille, int r, int c) { return Controle<QTableWidget>(grille)->item(r, c)->text(); }
-
-    QTemporaryDir dossier_;
-    QString ancien_;
-    std::unique_ptr<TKenoMainForm> fenetre_;
 };
 } // namespace
 

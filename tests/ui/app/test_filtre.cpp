@@ -1,4 +1,4 @@
-#include "FenetreEssai.h"
+#include "commun/FenetreEssai.h"
 
 #include "core/app/FichiersTexte.h"
 #include "core/app/TextesResultats.h"

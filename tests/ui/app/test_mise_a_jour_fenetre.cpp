@@ -1,4 +1,4 @@
-#include "FenetreEssai.h"
+#include "commun/FenetreEssai.h"
 
 #include "platform/bouton/BoutonLumineux.h"
 

@@ -1,7 +1,6 @@
 // Onglet « Graphes » dans la vraie fenêtre : plage, tri, bulles, pointage et pages,
 // barre de vue, animation.
-#include "commun/ImpressionQt.h"
-#include "platform/CoutureDialogues.h"
+#include "commun/FenetreEssai.h"
 #include "platform/bulle/Bulle.h"
 #include "platform/graphique/Graphique.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -10,36 +9,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
-class Graphes : public ::testing::Test
+class Graphes : public FenetreEssai
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dossier_.isValid());
-        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini",
-                    dossier_.filePath("Reglages.ini"));
-        ancien_ = QDir::currentPath();
-        QDir::setCurrent(dossier_.path());
-        CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
-        f = std::make_unique<TKenoMainForm>();
-        ASSERT_TRUE(f->FormCreate());
-        f->show();
+        FenetreEssai::SetUp();
+        f = fenetre_.get();
         f->PageControl1->setCurrentIndex(6);
-    }
-    void TearDown() override
-    {
-        f.reset();
-        QDir::setCurrent(ancien_);
     }
     const Serie &Sorties() const { return f->Chart1->SerieNumero(0); }
     const Serie &Pointage() const { return f->Chart2->SerieNumero(0); }
@@ -58,9 +42,7 @@ protected:
     }
     QString Page() const { return f->LabelNumPage->text() + "/" + f->LabelTotalPages->text(); }
 
-    QTemporaryDir dossier_;
-    QString ancien_;
-    std::unique_ptr<TKenoMainForm> f;
+    TKenoMainForm *f = nullptr;
 };
 
 } // namespace
