@@ -290,26 +290,22 @@ void TKenoMainForm::AfficherEtatNavigation()
         MontrerTirage(nav.TirageAffiche());
         return;
     }
+    // Date sans tirage. En mise à jour, un tirage à saisir : panneau vidé, bulles gardées.
     if (ModeMiseAJour) {
-        // Un tirage à saisir : panneau, boules et champs vidés ; bulles gardées.
         ViderSaisie();
-        LabelTirageNum->clear();
-        LabelTirageAn->clear();
-        MaskEdit1->clear();
-        for (BoutonLumineux *boule : Boules)
-            boule->setText(QString());
-        EffacerRapports();
-        return;
-    }
-    ConstruireBullesNumeros(-1);
-    if (!peinture_.AucunTirageAffiche) {
+    } else {
+        ConstruireBullesNumeros(-1);
+        if (peinture_.AucunTirageAffiche) {
+            EffacerRapports();
+            return;
+        }
         EffacerTirageBoutons();
-        LabelTirageNum->clear();
-        LabelTirageAn->clear();
-        MaskEdit1->clear();
-        for (BoutonLumineux *boule : Boules)
-            boule->setText(QString());
     }
+    LabelTirageNum->clear();
+    LabelTirageAn->clear();
+    MaskEdit1->clear();
+    for (BoutonLumineux *boule : Boules)
+        boule->setText(QString());
     EffacerRapports();
 }
 
