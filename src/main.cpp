@@ -1,7 +1,47 @@
+// Entrée du programme : une seule instance, écran d'accueil, fenêtre principale
+// et dialogues, boucle des messages.
+#include "platform/Sons.h"
+#include "platform/VerrouInstance.h"
+#include "ui/app/KenoMain.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QScreen>
+#include <QSplashScreen>
+
+#include <exception>
+#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    application.setApplicationName("Brisamund");
+    VerrouInstance verrou(QStringLiteral("brisamund-instance"));
+    if (!verrou.Acquerir())
+        return 0;  // une autre instance tourne : rien ne s'affiche
+
+    try {
+        auto splash = std::make_unique<QSplashScreen>(QPixmap(":/images/splash.png"), Qt::WindowStaysOnTopHint);
+        splash->setEnabled(false);
+        splash->show();
+        splash->repaint();
+
+        TKenoMainForm fenetre;
+        fenetre.FermerSplash = [&splash] { splash.reset(); };
+        fenetre.FixerLecteurSons(std::make_unique<LecteurSonsQt>());
+        fenetre.Relancer = [&verrou, &fenetre] {
+            // La nouvelle instance démarre dans le dossier du programme, une fois le verrou rendu.
+            verrou.Liberer();
+            QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, fenetre.Config.RepertoireProgramme);
+        };
+        if (!fenetre.FormCreate())
+            return 0;
+        fenetre.CreerDialogues();
+        fenetre.show();
+        return application.exec();
+    } catch (const std::exception &exception) {
+        qCritical("Brisamund : %s", exception.what());
+    }
     return 0;
 }

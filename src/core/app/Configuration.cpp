@@ -1,0 +1,35 @@
+#include "core/app/Configuration.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire)
+{
+    using R = Resultat<ConfigurationProgramme>;
+    const QDir dossier(repertoire);
+    ConfigurationProgramme config;
+    config.RepertoireProgramme = repertoire;
+    config.BaseRecente = QFileInfo::exists(dossier.filePath(MarqueurBaseRecente));
+
+    const QString cheminReglages = dossier.filePath(FichierReglages);
+    if (!QFileInfo::exists(cheminReglages))
+        return R::Erreur(QStringLiteral("Le fichier de réglages « %1 » est introuvable dans le dossier « %2 ».")
+                             .arg(FichierReglages, QDir::toNativeSeparators(repertoire)));
+    auto ini = FichierIni::Lire(cheminReglages);
+    if (!ini)
+        return R::Erreur(ini.erreur());
+    config.IniReglages = std::move(ini).valeur();
+
+    config.MonnaieTexte = config.IniReglages.Valeur(SectionGenerale, CleMonnaie);
+    const auto taux = LireReel(config.IniReglages.Valeur(SectionGenerale, CleTauxEuro));
+    if (!taux)
+        return R::Erreur(
+            QStringLiteral("Réglages, section [%1], clé %2 : %3").arg(SectionGenerale, CleTauxEuro, taux.erreur()));
+    config.EuroCalc1.FixerTaux(taux.valeur());
+
+    auto gains = ConstruireTableGains(config.IniReglages);
+    if (!gains)
+        return R::Erreur(gains.erreur());
+    config.Gains = std::move(gains).valeur();
+    return config;
+}

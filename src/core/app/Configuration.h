@@ -1,0 +1,42 @@
+#pragma once
+// Ce que la création de la fenêtre principale lit et fixe pour toute la session :
+// le dossier du programme, les réglages, la table des gains.
+
+#include "core/app/Echelle.h"
+#include "core/app/FichierIni.h"
+#include "core/app/Formats.h"
+#include "core/app/TableGains.h"
+#include <QString>
+
+// Noms des fichiers et dossiers du dossier du programme.
+inline const QString FichierReglages = QStringLiteral("Reglages.ini");
+inline const QString MarqueurBaseRecente = QStringLiteral("BaseRecente.txt");
+inline const QString SectionGenerale = QStringLiteral("General");
+inline const QString CleMonnaie = QStringLiteral("Monnaie");
+inline const QString CleTauxEuro = QStringLiteral("TauxEuro");
+inline const QString DossierGrilles = QStringLiteral("Grilles&Reçus");
+inline const QString DossierFiltres = QStringLiteral("Filtres");
+inline const QString DossierSelections = QStringLiteral("Sélections");
+inline const QString DossierListes = QStringLiteral("Listes");
+inline const QString DossierSystemes = QStringLiteral("Systèmes");
+inline const QString FichierAide = QStringLiteral("Brisamund.html");
+
+constexpr int CapaciteListeDefaut = 32736;
+// Paramètres initiaux du système réducteur choisi : sélection 6, 5 numéros par
+// grille, garantie 2, condition 2, 3 grilles.
+inline const QString NomSystemeInitial = QStringLiteral("060502020003");
+
+struct ConfigurationProgramme {
+    QString RepertoireProgramme;
+    bool BaseRecente = false;
+    FichierIni IniReglages;
+    QString MonnaieTexte;
+    ConvertisseurEuro EuroCalc1;
+    TableGains Gains;
+    EchelleEcran Echelle;
+    int CapaciteListe = CapaciteListeDefaut;
+};
+
+// Lit les réglages du dossier : fichier présent, monnaie, taux de l'euro et table
+// des gains. Une valeur illisible est un échec qui nomme la section et la clé.
+Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire);

@@ -1,0 +1,46 @@
+#include "core/app/DecisionFermeture.h"
+
+DecisionFermeture DeciderFermeture(const EtatFermeture &etat, const std::function<int(QuestionFermeture)> &poser)
+{
+    DecisionFermeture decision;
+    if (!etat.TraitementLibre) {
+        decision.ArreterConstructionNC = true;
+        return decision;
+    }
+    if (etat.NbTirages == 0 || etat.RedemarrageDemande) {
+        decision.Fermer = true;
+        return decision;
+    }
+    if (etat.ModeMiseAJour && etat.ModeAjoutLibre) {
+        if (poser(QuestionFermeture::Redemarrer) != 100)
+            return decision;
+        decision.Fermer = true;
+        decision.RestaurerFichiersResultats = etat.FiltreActif;
+        decision.EcrireBornesVides = true;
+        decision.Redemarrer = true;
+        return decision;
+    }
+    if (etat.ModeNormal) {
+        if (poser(QuestionFermeture::Quitter) != 100)
+            return decision;
+        if (etat.NbGrillesChoix > 0)
+            decision.Sauvegarde = SauvegardeGrilles::GrillesChoix;
+    } else {
+        if (poser(QuestionFermeture::AbandonnerSelection) != 100)
+            return decision;
+        if (etat.ModeGrillesChoix && !etat.ModeMiseAJour) {
+            // Avec 0 ou 1 grille, rien n'est écrit.
+            if (etat.NbGrilles > 1) {
+                decision.ReconstruireGrilleEnSaisie = etat.NbNumerosSaisis > 2;
+                decision.RetirerDerniereGrille =
+                    etat.NbNumerosSaisis <= 2 && etat.GrilleEnSaisie + 1 == etat.NbGrilles;
+                decision.Sauvegarde = SauvegardeGrilles::Grilles;
+            }
+        } else if (etat.NbGrillesChoix > 0) {
+            decision.Sauvegarde = SauvegardeGrilles::GrillesChoix;
+        }
+    }
+    decision.Fermer = true;
+    decision.RestaurerFichiersResultats = etat.FiltreActif;
+    return decision;
+}

@@ -1,0 +1,16 @@
+#include "core/app/Echelle.h"
+
+EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran)
+{
+    const double h = static_cast<double>(hauteurEcran * (1.0L / 600.0L));
+    const double w = static_cast<double>(largeurEcran * (1.0L / 800.0L));
+    const int ecart = static_cast<int>((w - h) * 100.0);
+    EchelleEcran echelle;
+    echelle.FacteurZoom = ecart < 0 ? w : h;
+    echelle.Maximiser = ecart == 0;
+    echelle.Pourcentage = static_cast<int>(echelle.FacteurZoom * 100.0);
+    echelle.ElargirDecalages = largeurEcran > 800;
+    return echelle;
+}
+
+int AEchelle(double valeur, double facteurZoom) { return static_cast<int>(valeur * facteurZoom); }

@@ -1,0 +1,42 @@
+#include "core/app/TextesResultats.h"
+
+#include "core/app/Formats.h"
+
+std::vector<TexteRang> TextesRapports(const TRapport &rapport, int nbRangs, const QString &monnaie)
+{
+    std::vector<TexteRang> textes;
+    for (int r = 0; r < nbRangs; ++r) {
+        const QString gagnants = FormatEntierGroupe(rapport.Rangs[r].Gagnants);
+        textes.push_back({gagnants.isEmpty() ? QStringLiteral("0") : gagnants,
+                          FormatMontant(rapport.Rangs[r].Rapport) + ' ' + monnaie});
+    }
+    return textes;
+}
+
+std::pair<QString, QString> NumeroJourEtAnnee(int numeroTirage)
+{
+    const QString s = QString::number(numeroTirage);
+    const QString jour = s.size() == 8 ? s.mid(5, 3) : s.mid(4, 3);
+    return {QString::number(jour.toInt()), s.left(4)};
+}
+
+QString TexteJoker(int jokerPlus)
+{
+    int chiffres[7];
+    DecomposerNumeroJoker(jokerPlus, chiffres);
+    QStringList textes;
+    for (int chiffre : chiffres)
+        textes << QString::number(chiffre);
+    return textes.join('.');
+}
+
+QString TexteMode(const ModesResultats &modes)
+{
+    if (modes.Consultation)
+        return QStringLiteral("Mode Consultation");
+    if (modes.Normal)
+        return QStringLiteral("Mode Normal");
+    if (modes.MiseAJour)
+        return modes.AjoutLibreVisible ? QStringLiteral("Mode Ajout Libre") : QStringLiteral("Mode Mise à jour");
+    return QStringLiteral("Mode Sélection");
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Textes de l'onglet « Résultats » : rapports, numéro du jour de tirage, JOKER+,
+// étiquette de mode.
+
+#include "core/app/Tirages.h"
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+struct TexteRang {
+    QString gagnants;  // "#,##", "0" quand le format donne un texte vide
+    QString rapport;   // "#,##0.00" + " " + monnaie
+};
+
+// Les rangs 1 à nbRangs d'un rapport de tirage.
+std::vector<TexteRang> TextesRapports(const TRapport &rapport, int nbRangs, const QString &monnaie);
+
+// Numéro du jour de tirage et année d'un identifiant à 8 ou 7 chiffres :
+// 20222119 -> ("119", "2022") ; 2023005 -> ("5", "2023").
+std::pair<QString, QString> NumeroJourEtAnnee(int numeroTirage);
+
+// Les sept chiffres du JOKER+ séparés par des points : 280745 -> "0.2.8.0.7.4.5".
+QString TexteJoker(int jokerPlus);
+
+struct ModesResultats {
+    bool Normal = true;
+    bool Consultation = false;
+    bool MiseAJour = false;
+    bool AjoutLibreVisible = false;
+};
+QString TexteMode(const ModesResultats &modes);

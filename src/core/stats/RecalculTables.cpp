@@ -1,0 +1,69 @@
+// Reconstruction de toutes les tables tirées de la base.
+#include "core/stats/RecalculTables.h"
+#include "core/app/Formats.h"
+
+namespace {
+
+// Date d'un tirage par la fonction de format donnée ; texte vide pour une clé invalide.
+template <class Format>
+QString DateTirage(const BaseTirages &base, int d, Format format)
+{
+    if (d < 0 || d >= base.NbTirages)
+        return {};
+    const auto date = EntierVersDate(base.Tirages[d].Date);
+    return date ? format(*date) : QString();
+}
+
+QString DebutTexteStatistiques(const BaseTirages &base)
+{
+    return QStringLiteral("Statistiques sur %1 tirages\ndu ").arg(base.NbTirages);
+}
+
+template <class Appel, class... Arguments>
+void Appeler(const Appel &appel, Arguments... arguments)
+{
+    if (appel)
+        appel(arguments...);
+}
+
+}  // namespace
+
+QString TexteLabelTirages(const BaseTirages &base)
+{
+    return DebutTexteStatistiques(base) + DateTirage(base, 0, DateLongue) + QStringLiteral("\nau ") +
+           DateTirage(base, base.NbTirages - 1, DateLongue);
+}
+
+QString TexteRxLabel23(const BaseTirages &base)
+{
+    return DebutTexteStatistiques(base) + DateTirage(base, 0, DateCourte) + QStringLiteral(" au ") +
+           DateTirage(base, base.NbTirages - 1, DateCourte);
+}
+
+void RecalculerTablesTirages(const BaseTirages &base, TablesTirages &tables, bool baseRecente,
+                             int premierTirageChance, const EtapesInterfaceRecalcul &etapes)
+{
+    const int n = base.NbTirages;
+    ConstruireTablesPositions(base, tables);
+    Appeler(etapes.EcrireLabelsTirages, TexteLabelTirages(base), TexteRxLabel23(base));
+
+    CompterSortiesNumeros(base, tables.NbSorties, n);
+    tables.ListesSorties = ListerSortiesNumeros(base, tables.NbSorties, n);
+    if (baseRecente) {
+        CompterSortiesChances(base, tables.NbSortiesChances, n);
+        tables.ListesSortiesChances = ListerSortiesChances(base, tables.NbSortiesChances, n);
+    } else {
+        CompterSortiesChancesDepuisChance(base, tables.NbSortiesChances, n, premierTirageChance);
+        tables.ListesSortiesChances = ListerSortiesChancesDepuisChance(base, tables.NbSortiesChances, n,
+                                                                       premierTirageChance);
+    }
+    // L'intervalle devient toute la base (aucun appel de l'interface ne lit les tables entre-temps).
+    ChangerIntervalle(base, tables, 1, n);
+
+    Appeler(etapes.RemettreDateSansTirage);
+    Appeler(etapes.FixerEditionsPlage, n);
+    Appeler(etapes.FixerUpDown2, n);
+    Appeler(etapes.CrochetApresRecalcul);
+    Appeler(etapes.EssaiClick);
+    Appeler(etapes.InitialiserBornes);
+}

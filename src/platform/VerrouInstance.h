@@ -1,0 +1,20 @@
+#pragma once
+// Verrou d'instance unique : un fichier verrou dans le dossier d'exécution de
+// l'utilisateur (à défaut, le dossier temporaire). Un verrou laissé par un
+// programme terminé est repris ; un verrou tenu, même ancien, ne l'est jamais.
+
+#include <QLockFile>
+#include <QString>
+
+class VerrouInstance {
+public:
+    explicit VerrouInstance(const QString &nom);
+    // Faux quand une autre instance tient le verrou.
+    bool Acquerir();
+    void Liberer();
+    QString Chemin() const { return chemin_; }
+
+private:
+    QString chemin_;
+    QLockFile verrou_;
+};

@@ -1,0 +1,35 @@
+#include "platform/bulle/Bulle.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+Bulle::Bulle(QWidget *parent, Cote cote)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint), etiquette_(new QLabel(this)), cote_(cote)
+{
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(8, 6, 8, 6);
+    disposition->addWidget(etiquette_);
+    etiquette_->setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+}
+
+void Bulle::Afficher(const QPoint &positionGlobale, const QString &texte, const QColor &fond)
+{
+    etiquette_->setText(QString(texte).replace('@', '\n'));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, fond);
+    palette.setColor(QPalette::WindowText, fond.lightness() < 110 ? Qt::white : Qt::black);
+    setPalette(palette);
+    adjustSize();
+    const QPoint decalage(16, 16);
+    move(cote_ == Cote::Droite ? positionGlobale + decalage
+                               : positionGlobale + QPoint(-width() - decalage.x(), decalage.y()));
+    show();
+    raise();
+}
+
+void Bulle::Masquer() { hide(); }
+
+QString Bulle::Texte() const { return etiquette_->text(); }
+
+void Bulle::mousePressEvent(QMouseEvent *) { Masquer(); }

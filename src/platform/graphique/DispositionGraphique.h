@@ -1,0 +1,32 @@
+#pragma once
+// Mise en place d'un graphique pour une taille donnée : zone du tracé, projection,
+// bornes affichées des axes et profondeur de chaque série. Interne au graphique.
+
+#include "platform/graphique/Axe.h"
+#include "platform/graphique/Projection3D.h"
+
+#include <QFont>
+#include <QRectF>
+#include <optional>
+#include <vector>
+
+struct DispositionGraphique {
+    QRectF cadre;  // tout le graphique
+    QRectF zone;   // le pavé du tracé projeté y tient exactement
+    double largeur = 1, hauteur = 1, profondeur = 0;
+    Projection3D projection;
+    BornesAxe bas{0, 1}, gauche{0, 1};
+    bool basInverse = false, gaucheInverse = false;
+    std::vector<double> profondeursSeries;  // profondeur du milieu de chaque série
+    QFont policeMarques;
+
+    // Valeur d'axe <-> coordonnée du repère (u de 0 à largeur, v de 0 à hauteur).
+    double U(double x) const;
+    double V(double y) const;
+    double X(double u) const;
+    double Y(double v) const;
+    bool DansBornes(double x, double y) const;
+    QPointF Ecran(double x, double y, double w) const { return projection.Projeter(U(x), V(y), w); }
+    // Valeurs (x, y) sous une position de l'écran, dans le plan de profondeur w.
+    std::optional<QPointF> Valeurs(const QPointF &ecran, double w) const;
+};

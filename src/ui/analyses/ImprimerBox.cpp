@@ -1,0 +1,7 @@
+#include "ui/analyses/ImprimerBox.h"
+
+TImprimerBox::TImprimerBox(QWidget *parent) : TFormC(parent)
+{
+    setObjectName("ImprimerBox");
+    setWindowTitle(QStringLiteral("Impression"));
+}

@@ -1,0 +1,7 @@
+#include "ui/app/About.h"
+
+TAboutBox::TAboutBox(QWidget *parent) : TFormC(parent)
+{
+    setObjectName("AboutBox");
+    setWindowTitle(QStringLiteral("A propos de Brisamund"));
+}

@@ -1,0 +1,62 @@
+#include "core/app/Formats.h"
+#include <gtest/gtest.h>
+
+namespace {
+QString Nbsp(QString texte) { return texte.replace(' ', SeparateurMilliers); }
+} // namespace
+
+TEST(Formats, NombresFrancais)
+{
+    EXPECT_EQ(FormatMontant(1234.5), Nbsp("1 234,50"));
+    EXPECT_EQ(FormatMontant(21000000), Nbsp("21 000 000,00"));
+    EXPECT_EQ(FormatMontant(0), "0,00");
+    EXPECT_EQ(FormatMontant(-6559.57), Nbsp("-6 559,57"));
+    EXPECT_EQ(FormatMontant(2.675), "2,68");
+    EXPECT_EQ(FormatEntierGroupe(0), "");
+    EXPECT_EQ(FormatEntierGroupe(230156), Nbsp("230 156"));
+    EXPECT_EQ(FormatEntierGroupe(999), "999");
+    EXPECT_EQ(FormatZeros(7, 2), "07");
+    EXPECT_EQ(FormatZeros(2022, 4), "2022");
+    EXPECT_EQ(FormatZeros(5, 4), "0005");
+    EXPECT_EQ(TexteReel(2.2), "2,2");
+    EXPECT_EQ(TexteReel(13.2), "13,2");
+    EXPECT_EQ(TexteReel(18), "18");
+    EXPECT_EQ(TexteReel(0.1 + 0.2), "0,3");
+    EXPECT_EQ(TexteFlux(2.2), "2.2");
+    EXPECT_EQ(TexteFlux(3), "3");
+}
+
+TEST(Formats, Dates)
+{
+    EXPECT_EQ(DateLongue(QDate(2023, 1, 25)), "mercredi 25 janvier 2023");
+    EXPECT_EQ(DateLongue(QDate(2022, 8, 1)), QString::fromUtf8("lundi 1 août 2022"));
+    EXPECT_EQ(DateCourte(QDate(2023, 1, 25)), "25/01/2023");
+}
+
+TEST(Formats, ConversionsDeTexteSaisi)
+{
+    EXPECT_EQ(LireEntier(" 42 ").valeur(), 42);
+    EXPECT_EQ(LireReel("6,55957").valeur(), 6.55957);
+    for (const char *mauvais : {"", "abc", "4a", "6.55957", "1e400"}) {
+        const auto reel = LireReel(mauvais);
+        EXPECT_FALSE(reel.ok()) << mauvais;
+        EXPECT_TRUE(reel.erreur().contains(QString::fromUtf8(mauvais))) << mauvais;
+    }
+    EXPECT_FALSE(LireEntier("12,5").ok());
+    EXPECT_FALSE(LireEntier("").ok());
+}
+
+TEST(ConvertisseurEuro, ArrondisEtFrancs)
+{
+    ConvertisseurEuro euro(6.55957);
+    struct Cas {
+        double euros, gardes, francs;
+    };
+    const Cas cas[] = {{1000, 1000, 6559.57}, {2.2, 2.2, 14.43}, {0.005, 0.01, 0.07},
+                       {1.23456, 1.23, 8.07}, {0, 0, 0},       {-2.2, -2.2, -14.43}};
+    for (const Cas &c : cas) {
+        euro.FixerEuros(c.euros);
+        EXPECT_DOUBLE_EQ(euro.Euros(), c.gardes) << c.euros;
+        EXPECT_DOUBLE_EQ(euro.Francs(), c.francs) << c.euros;
+    }
+}

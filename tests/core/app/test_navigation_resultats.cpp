@@ -1,0 +1,124 @@
+#include "core/app/NavigationResultats.h"
+#include <gtest/gtest.h>
+
+namespace {
+const BaseTirages Base = BaseCompilee();
+
+// Ouvre l'onglet comme au démarrage : le dernier tirage, « 2nd ».
+NavigationResultats AuDemarrage(bool baseRecente = true)
+{
+    NavigationResultats nav(Base, baseRecente);
+    nav.ChoisirTirageDuJour(1);
+    nav.ChoisirDate(QDate(2023, 1, 25));
+    return nav;
+}
+
+void AttendreTirage(const NavigationResultats &nav, int numero, int tirageDuJour, bool quatreRangs)
+{
+    EXPECT_EQ(nav.TirageAffiche(), numero - 1);
+    EXPECT_EQ(nav.TexteNumero(), QString::number(numero));
+    EXPECT_EQ(nav.TirageDuJour(), tirageDuJour);
+    EXPECT_EQ(nav.RapportsQuatreRangs(), quatreRangs);
+}
+} // namespace
+
+TEST(NavigationResultats, OuvertureSurLeDernierTirage)
+{
+    const auto nav = AuDemarrage();
+    AttendreTirage(nav, 100, 1, true);
+    EXPECT_FALSE(nav.BouleChanceVisible());
+}
+
+TEST(NavigationResultats, ParDate)
+{
+    auto nav = AuDemarrage();
+    nav.ChoisirTirageDuJour(0);  // le numéro est montré : passe au premier tirage du jour
+    AttendreTirage(nav, 99, 0, false);
+    nav.ChoisirDate(QDate(2022, 10, 3));
+    AttendreTirage(nav, 1, 0, false);
+    EXPECT_TRUE(nav.BouleChanceVisible());
+    nav.ChoisirTirageDuJour(1);
+    AttendreTirage(nav, 2, 1, true);
+    nav.ChoisirDate(QDate(2022, 10, 3));  // « 2nd » gardé : second tirage du jour
+    AttendreTirage(nav, 2, 1, true);
+}
+
+TEST(NavigationResultats, DateSansTirageVideLAffichage)
+{
+    auto nav = AuDemarrage();
+    nav.ChoisirTirageDuJour(0);
+    nav.ChoisirDate(QDate(2022, 10, 4));
+    EXPECT_EQ(nav.TirageAffiche(), -1);
+    EXPECT_EQ(nav.TexteNumero(), "");
+    EXPECT_TRUE(nav.DateSansTirage());
+    nav.EntrerNumero();  // le second tirage du 3 octobre
+    AttendreTirage(nav, 2, 1, true);
+    EXPECT_EQ(nav.Date(), QDate(2022, 10, 3));
+
+    nav.ChoisirDate(QDate(2020, 1, 1));  // avant tout tirage : « 0 » puis le tirage 1
+    nav.EntrerNumero();
+    AttendreTirage(nav, 1, 0, false);
+}
+
+TEST(NavigationResultats, ParNumeroBorne)
+{
+    struct Cas {
+        const char *texte;
+        int numero;
+    };
+    const Cas cas[] = {{"0", 1}, {"150", 100}, {"007", 7}, {"-5", 1}, {"37", 37}};
+    for (const Cas &c : cas) {
+        auto nav = AuDemarrage();
+        ASSERT_TRUE(nav.ChangerNumero(c.texte).ok()) << c.texte;
+        EXPECT_EQ(nav.TirageAffiche(), c.numero - 1) << c.texte;
+        EXPECT_EQ(nav.TexteNumero(), QString::number(c.numero)) << c.texte;
+        EXPECT_EQ(nav.TirageDuJour(), (c.numero - 1) % 2) << c.texte;
+        EXPECT_EQ(DateVersEntier(nav.Date()), Base.Tirages[c.numero - 1].Date) << c.texte;
+    }
+}
+
+TEST(NavigationResultats, TexteCollePasUnNombre)
+{
+    auto nav = AuDemarrage();
+    const auto refus = nav.ChangerNumero("12a");
+    ASSERT_FALSE(refus.ok());
+    EXPECT_TRUE(refus.erreur().contains("12a"));
+    AttendreTirage(nav, 100, 1, true);
+    ASSERT_TRUE(nav.ChangerNumero("").ok());  // vidé : l'affichage reste
+    EXPECT_EQ(nav.TirageAffiche(), 99);
+}
+
+TEST(NavigationResultats, PremierEtSecondTirage)
+{
+    auto nav = AuDemarrage();
+    nav.ChangerNumero("99");
+    nav.ChoisirTirageDuJour(1);
+    AttendreTirage(nav, 100, 1, true);
+    nav.ChoisirTirageDuJour(0);
+    AttendreTirage(nav, 99, 0, false);
+    // Dernier enregistrement, « 2nd » : ramené au dernier tirage.
+    nav.ChangerNumero("100");
+    nav.ChoisirTirageDuJour(1);
+    AttendreTirage(nav, 100, 1, true);
+}
+
+TEST(NavigationResultats, SecondTirageSelonLaDate)
+{
+    struct Cas {
+        QDate date;
+        bool baseRecente;
+        int tirageDuJour;
+    };
+    const Cas cas[] = {
+        {QDate(2015, 10, 20), false, 0}, {QDate(2015, 10, 20), true, 0},
+        {QDate(2005, 3, 15), false, 1},  {QDate(2005, 3, 15), true, 0},
+        {QDate(2025, 1, 6), true, 1},
+    };
+    for (const Cas &c : cas) {
+        auto nav = AuDemarrage(c.baseRecente);  // « 2nd » choisi, second tirage montré
+        nav.ChoisirDate(c.date);
+        EXPECT_EQ(nav.TirageAffiche(), -1);
+        EXPECT_EQ(nav.TirageDuJour(), c.tirageDuJour) << c.date.toString().toStdString();
+        EXPECT_EQ(nav.RapportsQuatreRangs(), c.tirageDuJour == 1) << c.date.toString().toStdString();
+    }
+}

@@ -1,0 +1,173 @@
+#include "core/app/Configuration.h"
+#include "core/app/Echelle.h"
+#include "core/app/FichierIni.h"
+#include "core/app/FichiersTexte.h"
+#include "core/app/TableGains.h"
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+// Réglages minimaux : chaque section paie 1, 10, 250, 50000 pour r = 2 à 5.
+QString ReglagesComplets(const QString &remplacement = {})
+{
+    QString texte = "[General]\nMonnaie=€\nTauxEuro=6,55957\n";
+    const int multiplicateurs[] = {0, 0, 1, 10, 250, 50000, 50000, 50000, 50000, 50000, 50000};
+    for (int k = 1; k <= 10; ++k) {
+        texte += QStringLiteral("[Gains%1]\n").arg(k);
+        for (int r = 0; r <= k; ++r)
+            texte += QStringLiteral("Trouves%1=%2\n").arg(r).arg(k == 1 ? 0 : multiplicateurs[r]);
+    }
+    return remplacement.isEmpty() ? texte : texte + remplacement;
+}
+} // namespace
+
+TEST(FichierIni, LectureEtReecritureFidele)
+{
+    const QString texte = "; commentaire\n[General]\nMonnaie = €\r\nTauxEuro=6,55957\n\n[Autre]\nx=1\n";
+    FichierIni ini = FichierIni::DepuisTexte(texte);
+    EXPECT_EQ(ini.Valeur("general", "TAUXEURO"), "6,55957");
+    EXPECT_EQ(ini.Valeur("General", "Monnaie"), QString::fromUtf8("€"));
+    EXPECT_EQ(ini.Valeur("General", "Absente"), "");
+    EXPECT_EQ(ini.Valeur("Absente", "x"), "");
+    EXPECT_FALSE(ini.ContientCle("General", "Absente"));
+    ini.FixerValeur("Autre", "x", "2");
+    ini.FixerValeur("Nouvelle", "y", "3,5");
+    const FichierIni relu = FichierIni::DepuisTexte(ini.Texte());
+    EXPECT_EQ(relu.Valeur("Autre", "x"), "2");
+    EXPECT_EQ(relu.Valeur("Nouvelle", "y"), "3,5");
+    EXPECT_TRUE(ini.Texte().startsWith("; commentaire\n[General]\n"));
+}
+
+TEST(FichierIni, EcritureParFichierDeSauvegarde)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("r.ini");
+    FichierIni ini = FichierIni::DepuisTexte("[A]\nb=c\n");
+    EXPECT_TRUE(ini.Ecrire(chemin).isEmpty());
+    EXPECT_EQ(FichierIni::Lire(chemin)->Valeur("A", "b"), "c");
+    EXPECT_FALSE(ini.Ecrire(dossier.filePath("absent/r.ini")).isEmpty());
+    EXPECT_FALSE(FichierIni::Lire(dossier.filePath("absent.ini")).ok());
+}
+
+TEST(FichiersTexte, DecodageUtf8OuWindows1252)
+{
+    EXPECT_EQ(DecoderTexte("S\xc3\xa9lection"), QString::fromUtf8("Sélection"));
+    EXPECT_EQ(DecoderTexte("S\xe9lection \x80"), QString::fromUtf8("Sélection €"));
+    EXPECT_EQ(DecouperLignes("a\r\nb\nc\r\n"), QStringList({"a", "b", "c"}));
+}
+
+TEST(TableGains, DerivationDesRangs)
+{
+    auto table = ConstruireTableGains(FichierIni::DepuisTexte(ReglagesComplets()));
+    ASSERT_TRUE(table.ok()) << table.erreur().toStdString();
+    EXPECT_EQ(table->ValeursGain, (std::array<double, 5>{2.2, 4.4, 6.6, 11, 22}));
+    EXPECT_EQ(table->NbRangsGain[0], 0);
+    EXPECT_EQ(table->PremierRangGain[0], -1);
+    EXPECT_EQ(table->NbRangsGain[1], 0);
+    EXPECT_EQ(table->NbRangsGain[5], 4);
+    EXPECT_EQ(table->PremierRangGain[5], 2);
+    EXPECT_EQ(table->NbRangsGain[10], 9);
+    EXPECT_EQ(table->FormatsRangsGain[5 - 2].NbMots, 25);
+    EXPECT_EQ(table->FormatsRangsGain[5 - 2].DebutDernierBloc, 15);
+    EXPECT_DOUBLE_EQ(table->GainsRangs[5][4][1], 250 * 4.4);
+}
+
+TEST(TableGains, CasParticuliers)
+{
+    // Rien payé pour K = 4 ; K = 6 paie r = 0 (jamais un rang), r = 3 et r = 5 seulement ;
+    // K = 7 paie 0,4 à r = 2 (moins de 1 à la première mise : pas un rang) ; clé r > K ignorée.
+    QString texte = ReglagesComplets();
+    texte.replace("[Gains4]\nTrouves0=0\nTrouves1=0\nTrouves2=1\nTrouves3=10\nTrouves4=250\n",
+                  "[Gains4]\nTrouves0=0\nTrouves1=0\nTrouves2=0\nTrouves3=0\nTrouves4=0\nTrouves5=9\n");
+    texte.replace("[Gains6]\nTrouves0=0\nTrouves1=0\nTrouves2=1\nTrouves3=10\nTrouves4=250\n",
+                  "[Gains6]\nTrouves0=7\nTrouves1=0\nTrouves2=0\nTrouves3=10\nTrouves4=0\n");
+    texte.replace("[Gains6]\nTrouves0=7\nTrouves1=0\nTrouves2=0\nTrouves3=10\nTrouves4=0\nTrouves5=50000\nTrouves6=50000",
+                  "[Gains6]\nTrouves0=7\nTrouves1=0\nTrouves2=0\nTrouves3=10\nTrouves4=0\nTrouves5=50000\nTrouves6=0");
+    auto table = ConstruireTableGains(FichierIni::DepuisTexte(texte), "0,4;4,4;6,6;11;22");
+    ASSERT_TRUE(table.ok()) << table.erreur().toStdString();
+    EXPECT_EQ(table->NbRangsGain[4], 0);
+    EXPECT_EQ(table->PremierRangGain[4], -1);
+    EXPECT_EQ(table->FormatsRangsGain[4 - 2].NbMots, 4);
+    EXPECT_EQ(table->FormatsRangsGain[4 - 2].DebutDernierBloc, -5);
+    EXPECT_EQ(table->NbRangsGain[6], 2);
+    EXPECT_EQ(table->PremierRangGain[6], 3);
+    EXPECT_DOUBLE_EQ(table->GainsRangs[6][0][0], 7 * 0.4);
+    EXPECT_EQ(table->PremierRangGain[7], 3);  // r = 2 paie 0,4 : pas un rang
+}
+
+TEST(TableGains, ReglagesIllisiblesRefuses)
+{
+    QString sansCle = ReglagesComplets();
+    sansCle.remove("Trouves3=10\n");
+    QString pointDecimal = ReglagesComplets();
+    pointDecimal.replace("Trouves2=1\n", "Trouves2=1.5\n");
+    for (const QString &texte : {sansCle, pointDecimal}) {
+        const auto table = ConstruireTableGains(FichierIni::DepuisTexte(texte));
+        ASSERT_FALSE(table.ok());
+        EXPECT_TRUE(table.erreur().contains("section [Gains")) << table.erreur().toStdString();
+    }
+    EXPECT_FALSE(ConstruireTableGains(FichierIni::DepuisTexte(ReglagesComplets()), "2.2;4,4;6,6;11;22").ok());
+    EXPECT_FALSE(ConstruireTableGains(FichierIni::DepuisTexte(ReglagesComplets()), "2,2;4,4;6,6;11").ok());
+}
+
+TEST(TableGains, ReglagesLivresValides)
+{
+    const auto ini = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini");
+    ASSERT_TRUE(ini.ok());
+    EXPECT_TRUE(ConstruireTableGains(ini.valeur()).ok());
+    EXPECT_EQ(ini->Valeur("General", "TauxEuro"), "6,55957");
+    const auto table = ConstruireTableGains(ini.valeur());
+    for (int k = 2; k <= 10; ++k) {
+        EXPECT_EQ(table->PremierRangGain[k], 2);
+        EXPECT_EQ(table->NbRangsGain[k], k - 1);  // r = 2 à K sans trou
+    }
+}
+
+TEST(Echelle, TableDesEcrans)
+{
+    struct Cas {
+        int largeur, hauteur;
+        double facteur;
+        int pourcentage;
+        bool maximiser;
+    };
+    const Cas cas[] = {{800, 600, 1.0, 100, true},        {1024, 768, 1.28, 128, true},
+                       {1280, 1024, 1.6, 160, false},     {1920, 1080, 1.8, 180, false},
+                       {1280, 800, 1.3333333, 133, false}, {804, 600, 1.0, 100, true},
+                       {792, 600, 0.99, 99, false}};
+    for (const Cas &c : cas) {
+        const EchelleEcran e = CalculerEchelle(c.largeur, c.hauteur);
+        EXPECT_NEAR(e.FacteurZoom, c.facteur, 1e-6) << c.largeur << "x" << c.hauteur;
+        EXPECT_EQ(e.Pourcentage, c.pourcentage) << c.largeur << "x" << c.hauteur;
+        EXPECT_EQ(e.Maximiser, c.maximiser) << c.largeur << "x" << c.hauteur;
+    }
+    EXPECT_EQ(AEchelle(26, 1.28), 33);
+    EXPECT_EQ(AEchelle(21, 1.8), 37);
+}
+
+TEST(Configuration, DossierDuProgramme)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.path();
+    auto sansReglages = LireConfiguration(chemin);
+    ASSERT_FALSE(sansReglages.ok());
+    EXPECT_TRUE(sansReglages.erreur().contains("Reglages.ini"));
+
+    ASSERT_TRUE(EcrireTexte(dossier.filePath("Reglages.ini"), ReglagesComplets()).isEmpty());
+    auto config = LireConfiguration(chemin);
+    ASSERT_TRUE(config.ok()) << config.erreur().toStdString();
+    EXPECT_FALSE(config->BaseRecente);
+    EXPECT_EQ(config->MonnaieTexte, QString::fromUtf8("€"));
+    EXPECT_DOUBLE_EQ(config->EuroCalc1.Taux(), 6.55957);
+
+    ASSERT_TRUE(EcrireTexte(dossier.filePath("BaseRecente.txt"), "").isEmpty());
+    EXPECT_TRUE(LireConfiguration(chemin)->BaseRecente);
+
+    QString tauxPoint = ReglagesComplets();
+    tauxPoint.replace("6,55957", "6.55957");
+    ASSERT_TRUE(EcrireTexte(dossier.filePath("Reglages.ini"), tauxPoint).isEmpty());
+    const auto refus = LireConfiguration(chemin);
+    ASSERT_FALSE(refus.ok());
+    EXPECT_TRUE(refus.erreur().contains("TauxEuro")) << refus.erreur().toStdString();
+}

@@ -1,0 +1,30 @@
+#include "core/app/TextesResultats.h"
+#include <gtest/gtest.h>
+
+TEST(TextesResultats, Rapports)
+{
+    const auto &rapports = RapportsCompiles();
+    const auto premier = TextesRapports(rapports[0], 9, QString::fromUtf8("€"));
+    ASSERT_EQ(premier.size(), 9u);
+    EXPECT_EQ(premier[0].gagnants, "0");
+    EXPECT_EQ(premier[0].rapport, QString::fromUtf8("0,00 €"));
+    EXPECT_EQ(premier[8].gagnants, QString("230") + QChar(0xA0) + "156");
+    EXPECT_EQ(premier[3].rapport, QString::fromUtf8("405,70 €"));
+    const auto second = TextesRapports(rapports[99], 4, "F");
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[0].rapport, QString("63") + QChar(0xA0) + "539,00 F");
+}
+
+TEST(TextesResultats, NumeroJourJokerEtMode)
+{
+    using P = std::pair<QString, QString>;
+    EXPECT_EQ(NumeroJourEtAnnee(20222119), P("119", "2022"));
+    EXPECT_EQ(NumeroJourEtAnnee(20233001), P("1", "2023"));
+    EXPECT_EQ(NumeroJourEtAnnee(2023005), P("5", "2023"));
+    EXPECT_EQ(TexteJoker(280745), "0.2.8.0.7.4.5");
+    EXPECT_EQ(TexteMode({true, true, false, false}), "Mode Consultation");
+    EXPECT_EQ(TexteMode({true, false, false, false}), "Mode Normal");
+    EXPECT_EQ(TexteMode({false, false, true, true}), "Mode Ajout Libre");
+    EXPECT_EQ(TexteMode({false, false, true, false}), QString::fromUtf8("Mode Mise à jour"));
+    EXPECT_EQ(TexteMode({false, false, false, false}), QString::fromUtf8("Mode Sélection"));
+}

@@ -1,0 +1,103 @@
+#include "platform/CoutureDialogues.h"
+#include "platform/DialoguesFichiers.h"
+#include "test_dialogue_pilote.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString FiltreHistorique = "Format Texte (*.txt)|*.txt|Format Html (*.htm,*.html) |*.htm;*.html";
+
+// Remet le dossier courant du test à la fin, quoi qu'il arrive.
+class DossierCourantGarde {
+public:
+    ~DossierCourantGarde() { QDir::setCurrent(avant_); }
+
+private:
+    QString avant_ = QDir::currentPath();
+};
+
+} // namespace
+
+TEST(DialoguesFichiers, FiltresQtGardeLesDescriptionsEtReunitLesMotifs)
+{
+    EXPECT_EQ(FiltresQt(FiltreHistorique),
+              (QStringList{"Format Texte (*.txt) (*.txt)", "Format Html (*.htm,*.html) (*.htm *.html)"}));
+    EXPECT_EQ(FiltresQt("Fichiers Grilles (*.grl)|*.grl"), QStringList{"Fichiers Grilles (*.grl) (*.grl)"});
+    EXPECT_TRUE(FiltresQt("").isEmpty());
+    EXPECT_TRUE(FiltresQt("Description sans motifs").isEmpty());
+}
+
+TEST(DialoguesFichiers, EnScriptLesChoixPrevusSontRendusPuisLAnnulation)
+{
+    ModeDialoguesTemporaire script(ModeDialogues::Script);
+    CoutureDialogues &couture = CoutureDialogues::Instance();
+    couture.AjouterChoixFichier("/donnees/a.txt");
+    couture.AjouterChoixFichier("/donnees/b.htm", 2);
+    couture.AjouterAnnulationFichier();
+
+    DemandeFichier demande{DemandeFichier::Sorte::Enregistrer, "Sauver l'historique", "/donnees", FiltreHistorique,
+                           1, "TXT", {}};
+    const auto premier = ChoisirFichier(nullptr, demande);
+    ASSERT_TRUE(premier);
+    EXPECT_EQ(premier->chemin, "/donnees/a.txt");
+    EXPECT_EQ(premier->indexFiltre, 1);
+    const auto second = ChoisirFichier(nullptr, demande);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->indexFiltre, 2);
+    EXPECT_FALSE(ChoisirFichier(nullptr, demande));
+    EXPECT_FALSE(ChoisirFichier(nullptr, demande)) << "rien de prévu : annulé";
+
+    const QList<DialogueFichierAffiche> &affiches = couture.DialoguesFichiersAffiches();
+    ASSERT_EQ(affiches.size(), 4);
+    EXPECT_EQ(affiches[0].demande.titre, "Sauver l'historique");
+    EXPECT_EQ(affiches[0].demande.sorte, DemandeFichier::Sorte::Enregistrer);
+    EXPECT_EQ(affiches[1].choix->chemin, "/donnees/b.htm");
+    EXPECT_FALSE(affiches[3].choix);
+}
+
+TEST(DialoguesFichiers, LeVraiDialogueOuvreSurSonDossierEtRemetLeDossierCourant)
+{
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    DossierCourantGarde garde;
+    QTemporaryDir programme, fichiers;
+    ASSERT_TRUE(programme.isValid() && fichiers.isValid());
+    const QString cheminHtml = QDir(fichiers.path()).filePath("historique.htm");
+    QFile fichier(cheminHtml);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    ASSERT_TRUE(QDir::setCurrent(programme.path()));
+
+    const DemandeFichier demande{
+        DemandeFichier::Sorte::Ouvrir, "Ouvrir l'historique", fichiers.path(), FiltreHistorique, 1, {}, {}};
+    for (const bool confirme : {true, false}) {
+        SCOPED_TRACE(confirme ? "confirmé" : "annulé");
+        const auto repondre = [&](QFileDialog &d) {
+            EXPECT_EQ(d.windowTitle(), demande.titre);
+            EXPECT_EQ(QDir(d.directory()), QDir(fichiers.path()));
+            EXPECT_EQ(d.nameFilters(), FiltresQt(FiltreHistorique));
+            // La description montrée est celle demandée ; l'utilisateur prend le filtre 2.
+            EXPECT_EQ(d.selectedNameFilter(), "Format Texte (*.txt)");
+            d.selectNameFilter(d.nameFilters()[1]);
+            // Un dialogue qui change de dossier courant.
+            QDir::setCurrent(fichiers.path());
+            if (confirme) {
+                d.selectFile(cheminHtml);
+                static_cast<QDialog &>(d).accept();
+            } else {
+                d.reject();
+            }
+        };
+        const auto choix = PiloterModal<QFileDialog>([&] { return ChoisirFichier(nullptr, demande); }, repondre);
+        EXPECT_EQ(QDir::current(), QDir(programme.path()));
+        ASSERT_EQ(choix.has_value(), confirme);
+        if (confirme) {
+            EXPECT_EQ(QFileInfo(choix->chemin), QFileInfo(cheminHtml));
+            EXPECT_EQ(choix->indexFiltre, 2);
+        }
+    }
+}

@@ -1,0 +1,167 @@
+#include "platform/Classes.h"
+#include "platform/TFormC.h"
+#include "platform/TMainFormC.h"
+#include "platform/ZoneTravail.h"
+#include "test_dialogue_pilote.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+TEST(Fenetres, GarderDansZoneTravailPousseVersLInterieurEtLeHautGaucheLEmporte)
+{
+    struct Cas {
+        QRect fenetre;
+        QRect zone;
+        QPoint attendu;
+    };
+    const QRect ecran(0, 0, 800, 600);
+    const QRect decalee(100, 30, 800, 570); // barre du bureau à gauche et en haut
+    const Cas table[] = {
+        {{100, 100, 200, 150}, ecran, {100, 100}},  // déjà dedans
+        {{600, 450, 200, 150}, ecran, {600, 450}},  // juste contre les bords droit et bas
+        {{601, 451, 200, 150}, ecran, {600, 450}},  // d'un pixel dehors
+        {{700, 100, 200, 150}, ecran, {600, 100}},  // dépasse à droite
+        {{100, 500, 200, 150}, ecran, {100, 450}},  // dépasse en bas
+        {{-50, -20, 200, 150}, ecran, {0, 0}},      // dépasse à gauche et en haut
+        {{50, 50, 1000, 700}, ecran, {0, 0}},       // plus grande que la zone
+        {{-300, 900, 1000, 100}, ecran, {0, 500}},  // plus large seulement
+        {{0, 0, 200, 150}, decalee, {100, 30}},     // sous la barre du bureau
+        {{850, 560, 200, 150}, decalee, {700, 450}}, // hors de la zone décalée
+    };
+    for (const Cas &cas : table) {
+        SCOPED_TRACE(testing::Message() << cas.fenetre.x() << "," << cas.fenetre.y() << " " << cas.fenetre.width()
+                                        << "x" << cas.fenetre.height());
+        EXPECT_EQ(GarderDansZoneTravail(cas.fenetre, cas.zone), cas.attendu);
+    }
+}
+
+TEST(Fenetres, GarderDansZoneTravailDeplaceLaFenetreSansChangerSaTaille)
+{
+    QWidget fenetre;
+    fenetre.setGeometry(-100, 5000, 200, 100);
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint coin = GarderDansZoneTravail(&fenetre);
+    EXPECT_EQ(coin, QPoint(zone.left(), zone.bottom() + 1 - 100));
+    EXPECT_EQ(fenetre.pos(), coin);
+    EXPECT_EQ(fenetre.size(), QSize(200, 100));
+}
+
+TEST(Fenetres, UnDialogueModalEstCentreAuPremierAffichagePuisGardeSaPositionDansLaZone)
+{
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    TFormC dialogue;
+    dialogue.setFixedSize(300, 200);
+    const auto afficher = [&](const std::function<void(TFormC &)> &action) {
+        return PiloterModal<TFormC>([&] { return dialogue.ShowModal(); }, action);
+    };
+
+    QPoint premiere;
+    afficher([&](TFormC &d) {
+        premiere = d.frameGeometry().center();
+        d.move(10, 20); // l'utilisateur le déplace
+        d.accept();
+    });
+    // Centré, à l'épaisseur du cadre près (inconnue avant le premier affichage).
+    EXPECT_NEAR(premiere.x(), zone.center().x(), 4);
+    EXPECT_NEAR(premiere.y(), zone.center().y(), 4);
+
+    QPoint seconde;
+    EXPECT_EQ(afficher([&](TFormC &d) {
+                  seconde = d.pos();
+                  d.move(zone.right(), zone.bottom()); // laissé en partie hors de l'écran
+                  d.reject();
+              }),
+              QDialog::Rejected);
+    EXPECT_EQ(seconde, QPoint(10, 20));
+
+    QPoint troisieme;
+    afficher([&](TFormC &d) {
+        troisieme = d.pos();
+        d.accept();
+    });
+    const QSize cadre = dialogue.frameGeometry().size();
+    EXPECT_EQ(troisieme, QPoint(zone.right() + 1 - cadre.width(), zone.bottom() + 1 - cadre.height()));
+}
+
+namespace {
+
+struct Compteurs {
+    int reductions = 0;
+    int restaurations = 0;
+};
+
+void Compter(TMainFormC &fenetre, Compteurs &compteurs)
+{
+    QObject::connect(&fenetre, &TMainFormC::reductionApplication, [&] { ++compteurs.reductions; });
+    QObject::connect(&fenetre, &TMainFormC::restaurationApplication, [&] { ++compteurs.restaurations; });
+}
+
+} // namespace
+
+TEST(Fenetres, ReduireEtRestaurerLApplicationParLeProgrammeOuParLaBarreDeTitre)
+{
+    TMainFormC fenetre;
+    Compteurs compteurs;
+    Compter(fenetre, compteurs);
+    fenetre.show();
+
+    fenetre.MinimiserApplication();
+    EXPECT_TRUE(fenetre.isMinimized());
+    fenetre.MinimiserApplication(); // déjà réduite : rien de plus
+    fenetre.RestaurerApplication();
+    EXPECT_FALSE(fenetre.isMinimized());
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_EQ(compteurs.reductions, 1);
+    EXPECT_EQ(compteurs.restaurations, 1);
+
+    // Par la barre de titre : le changement d'état de la fenêtre.
+    fenetre.setWindowState(Qt::WindowMaximized);
+    fenetre.setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    EXPECT_EQ(compteurs.reductions, 2);
+    fenetre.RestaurerApplication();
+    EXPECT_TRUE(fenetre.isMaximized()) << "restaurée dans son état d'avant";
+    EXPECT_EQ(compteurs.restaurations, 2);
+    // Quitter l'agrandissement n'est ni une réduction ni une restauration de l'application.
+    fenetre.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(compteurs.reductions, 2);
+    EXPECT_EQ(compteurs.restaurations, 2);
+}
+
+TEST(Fenetres, FermerLaFenetrePrincipaleLaFermeSaufSiElleDoitSeReduire)
+{
+    TMainFormC fenetre;
+    Compteurs compteurs;
+    Compter(fenetre, compteurs);
+    fenetre.show();
+    fenetre.MinimiserSurFermeture = true;
+    EXPECT_FALSE(fenetre.close());
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_TRUE(fenetre.isMinimized());
+    EXPECT_EQ(compteurs.reductions, 1);
+
+    fenetre.MinimiserSurFermeture = false;
+    EXPECT_TRUE(fenetre.close());
+    EXPECT_FALSE(fenetre.isVisible());
+}
+
+TEST(Fenetres, EstDeClasseRegardeLaClassePropreSansLaCasse)
+{
+    QPushButton bouton;
+    TMainFormC fenetre;
+    struct Cas {
+        const QObject *objet;
+        const char *nom;
+        bool attendu;
+    };
+    const Cas table[] = {
+        {&bouton, "QPushButton", true},  {&bouton, "qpushbutton", true}, {&bouton, "QAbstractButton", false},
+        {&bouton, "QWidget", false},     {&bouton, "", false},           {&fenetre, "TMAINFORMC", true},
+        {&fenetre, "QMainWindow", false}, {nullptr, "QObject", false},
+    };
+    for (const Cas &cas : table) {
+        SCOPED_TRACE(cas.nom);
+        EXPECT_EQ(EstDeClasse(cas.objet, cas.nom), cas.attendu);
+    }
+}

@@ -1,0 +1,216 @@
+// Projection, rendu et test d'atteinte du graphique, en 2D et en 3D.
+
+#include "test_graphique_outils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Vue {
+    const char *nom;
+    bool vue3D, orthogonale;
+    int rotation, elevation, profondeur;
+    bool gaucheInverse;
+};
+
+void Appliquer(Graphique &g, const Vue &vue)
+{
+    g.DefinirVue3D(vue.vue3D);
+    g.DefinirOrthogonale(vue.orthogonale);
+    g.DefinirRotation(vue.rotation);
+    g.DefinirElevation(vue.elevation);
+    g.DefinirProfondeur3D(vue.profondeur);
+    g.AxeGauche().DefinirInverse(vue.gaucheInverse);
+}
+
+const Vue Vues[] = {
+    {"2D", false, true, 350, 340, 10, false},
+    {"2D inversé", false, true, 350, 340, 10, true},
+    {"3D oblique", true, true, 350, 340, 10, false},
+    {"3D rotation 350, élévation 340, profondeur 10", true, false, 350, 340, 10, false},
+    {"3D rotation 350, élévation 340, profondeur 10, inversé", true, false, 350, 340, 10, true},
+    {"3D rotation 300, élévation 290, profondeur 60", true, false, 300, 290, 60, false},
+};
+
+bool ImageContient(const QImage &image, const QColor &couleur)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == couleur.rgb())
+                return true;
+    return false;
+}
+
+} // namespace
+
+// Chaque point est dessiné de sa couleur là où le graphique le place, et un clic à cet
+// endroit signale ce point-là.
+TEST(Graphique, ChaquePointEstAtteintLaOuIlEstDessine)
+{
+    for (const Vue &vue : Vues) {
+        SCOPED_TRACE(vue.nom);
+        Graphique g;
+        Serie &serie = RemplirEssai(g);
+        Appliquer(g, vue);
+        const QImage image = g.RendreImage(g.size());
+        std::vector<PointAtteint> cliques;
+        QObject::connect(&g, &Graphique::PointClique,
+                         [&cliques](int s, int p, QPoint) { cliques.push_back({s, p}); });
+        for (int i = 0; i < serie.NbPoints(); ++i) {
+            const auto position = g.PositionPoint(0, i);
+            ASSERT_TRUE(position) << "point " << i;
+            const QPoint pixel = position->toPoint();
+            ASSERT_TRUE(image.rect().contains(pixel)) << "point " << i;
+            EXPECT_EQ(image.pixel(pixel), CouleurEssai(i).rgb()) << "point " << i;
+            Cliquer(g, *position + QPointF(1, -1));
+            ASSERT_EQ(cliques.size(), 1u) << "point " << i;
+            EXPECT_EQ(cliques[0].serie, 0);
+            EXPECT_EQ(cliques[0].point, i);
+            cliques.clear();
+        }
+        Cliquer(g, QPointF(3, 3));
+        EXPECT_TRUE(cliques.empty());
+    }
+}
+
+// La projection garde l'ordre des valeurs : x croissant vers la droite, et à x égal y croissant
+// vers le haut (vers le bas sur l'axe inversé) ; la 3D déplace bien les points.
+TEST(Graphique, ProjectionGardeLOrdreDesValeurs)
+{
+    for (const Vue &vue : Vues) {
+        SCOPED_TRACE(vue.nom);
+        Graphique g, plan;
+        Serie &serie = RemplirEssai(g);
+        RemplirEssai(plan);
+        Appliquer(g, vue);
+        plan.AxeGauche().DefinirInverse(vue.gaucheInverse);
+        for (int i = 1; i < serie.NbPoints(); ++i)
+            EXPECT_GT(g.PositionPoint(0, i)->x(), g.PositionPoint(0, i - 1)->x());
+        serie.Ajouter(30, 20, QString());
+        serie.Ajouter(30, 200, QString());
+        const int n = serie.NbPoints();
+        const bool basEnHaut = g.PositionPoint(0, n - 2)->y() < g.PositionPoint(0, n - 1)->y();
+        EXPECT_EQ(basEnHaut, vue.gaucheInverse);
+        EXPECT_EQ(*g.PositionPoint(0, 10) != *plan.PositionPoint(0, 10), vue.vue3D);
+    }
+}
+
+// En 3D, le mur de gauche et le sol sont dessinés ; en 2D, seul le mur du fond.
+TEST(Graphique, MursDessinesSelonLaVue)
+{
+    const QColor gauche(250, 140, 10), sol(10, 230, 230), fond(250, 250, 200);
+    Graphique g;
+    RemplirEssai(g);
+    g.DefinirCouleurMur(MurGraphique::Gauche, gauche);
+    g.DefinirCouleurMur(MurGraphique::Bas, sol);
+    g.DefinirCouleurMur(MurGraphique::Fond, fond);
+    QImage image = g.RendreImage(g.size());
+    EXPECT_TRUE(ImageContient(image, fond));
+    EXPECT_FALSE(ImageContient(image, gauche));
+    EXPECT_FALSE(ImageContient(image, sol));
+    for (bool orthogonale : {true, false}) {
+        g.DefinirVue3D(true);
+        g.DefinirOrthogonale(orthogonale);
+        image = g.RendreImage(g.size());
+        EXPECT_TRUE(ImageContient(image, gauche)) << orthogonale;
+        EXPECT_TRUE(ImageContient(image, sol)) << orthogonale;
+    }
+    g.DefinirCouleurMur(MurGraphique::Fond, Qt::transparent);
+    EXPECT_FALSE(ImageContient(g.RendreImage(g.size()), fond));
+}
+
+// Un point hors des bornes n'est ni dessiné ni atteint ; sans écrêtage il est dessiné hors
+// du tracé, à sa place.
+TEST(Graphique, EcretageDesPoints)
+{
+    Graphique g;
+    Serie &serie = RemplirEssai(g);
+    g.AxeGauche().DefinirBornes(0, 100);
+    const QColor couleur(10, 20, 200);
+    serie.Ajouter(30, 110, QStringLiteral("hors"), couleur);
+    const int hors = serie.NbPoints() - 1;
+    EXPECT_FALSE(g.PositionPoint(0, hors));
+    EXPECT_FALSE(ImageContient(g.RendreImage(g.size()), couleur));
+
+    g.DefinirEcretagePoints(false);
+    const auto position = g.PositionPoint(0, hors);
+    ASSERT_TRUE(position);
+    EXPECT_LT(position->y(), g.PositionPoint(0, 0)->y());
+    EXPECT_EQ(g.RendreImage(g.size()).pixel(position->toPoint()), couleur.rgb());
+    const auto atteint = g.PointA(*position);
+    ASSERT_TRUE(atteint);
+    EXPECT_EQ(atteint->point, hors);
+}
+
+// Un point sans couleur propre suit la couleur de la série, même changée après coup.
+TEST(Graphique, CouleurDeLaSerie)
+{
+    Graphique g;
+    Serie &serie = RemplirEssai(g);
+    serie.Vider();
+    serie.Ajouter(30, 50, QStringLiteral("30"));
+    serie.DefinirCouleur(QColor(0, 200, 0));
+    const QPoint pixel = g.PositionPoint(0, 0)->toPoint();
+    EXPECT_EQ(g.RendreImage(g.size()).pixel(pixel), qRgb(0, 200, 0));
+    serie.DefinirCouleur(QColor(200, 0, 200));
+    EXPECT_EQ(g.RendreImage(g.size()).pixel(pixel), qRgb(200, 0, 200));
+}
+
+TEST(Graphique, TexteDesMarques)
+{
+    Graphique g;
+    Serie &serie = g.AjouterSerie(QStringLiteral("Points"));
+    serie.Ajouter(1, 123, QStringLiteral("7"));
+    serie.Ajouter(2, 2.5, QStringLiteral("8"));
+    serie.Ajouter(3, 4, QString());
+    const struct {
+        StyleMarques style;
+        QString attendus[3];
+    } cas[] = {
+        {StyleMarques::Etiquette, {"7", "8", "4"}},
+        {StyleMarques::Valeur, {"123", "2,5", "4"}},
+        {StyleMarques::EtiquetteEtValeur, {"7 123", "8 2,5", "4"}},
+    };
+    for (const auto &c : cas) {
+        serie.DefinirStyleMarques(c.style);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(serie.TexteMarque(i), c.attendus[i]) << i;
+    }
+}
+
+// Les cas limites se dessinent sans planter ni boucler : aucun point, place minuscule,
+// valeurs toutes égales, valeurs énormes, bornes inversées par le programme.
+TEST(Graphique, RenduDesCasLimites)
+{
+    const auto rendre = [](Graphique &g) {
+        for (const QSize taille : {QSize(640, 400), QSize(12, 8)})
+            EXPECT_EQ(g.RendreImage(taille).size(), taille);
+        g.DefinirVue3D(true);
+        g.DefinirOrthogonale(false);
+        g.DefinirRotation(270);
+        g.DefinirElevation(270);
+        EXPECT_FALSE(g.RendreImage(QSize(640, 400)).isNull());
+    };
+    Graphique vide;
+    rendre(vide);
+    vide.AjouterSerie(QStringLiteral("vide"));
+    rendre(vide);
+
+    const struct {
+        double x1, y1, x2, y2;
+    } cas[] = {{5, 5, 5, 5}, {1e16, 0, 1e16 + 4, 1e300}, {-1e-300, -3, 1e-300, 3}};
+    for (const auto &c : cas) {
+        Graphique g;
+        Serie &serie = g.AjouterSerie(QStringLiteral("points"));
+        serie.DefinirMarquesVisibles(true);
+        g.AxeGauche().DefinirGraduationsMineures(4);
+        serie.Ajouter(c.x1, c.y1, QStringLiteral("a"));
+        serie.Ajouter(c.x2, c.y2, QStringLiteral("b"));
+        rendre(g);
+    }
+
+    Graphique inverse;
+    RemplirEssai(inverse);
+    inverse.AxeBas().DefinirBornes(59, 0);
+    rendre(inverse);
+}
