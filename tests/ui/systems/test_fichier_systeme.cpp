@@ -124,11 +124,19 @@ TEST(FichierSysteme, CleAbsenteOuInvalideRefuseEnregistrementEtOuverture)
 
 TEST(FichierSysteme, ExemplesLivresSOuvrentAvecLaCleDesReglages)
 {
+    const Resultat<FichierIni> reglages = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
+    ASSERT_TRUE(reglages.ok());
+    const Resultat<QByteArray> cle = CleSystemesDesReglages(reglages.valeur());
+    ASSERT_TRUE(cle.ok()) << cle.erreur().toStdString();
     const QDir exemples(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes"));
     const QStringList fichiers = exemples.entryList({"*.syr"}, QDir::Files);
     EXPECT_GE(fichiers.size(), 9);
     for (const QString &fichier : fichiers) {
-        const Resultat<TSysteme> lu = OuvrirFichierSysteme(exemples.filePath(fichier), Cle);
-        EXPECT_TRUE(lu.ok()) << fichier.toStdString() << " : " << lu.erreur().toStdString();
+        const Resultat<TSysteme> lu = OuvrirFichierSysteme(exemples.filePath(fichier), cle.valeur());
+        ASSERT_TRUE(lu.ok()) << fichier.toStdString() << " : " << lu.erreur().toStdString();
+        GarantieSysteme garantie{lu->GarantieX, lu->ConditionY, {}, {}};
+        garantie.Selection.assign(lu->Selection.begin(), lu->Selection.begin() + (lu->TailleSelection - lu->NbBase));
+        garantie.Base.assign(lu->Base.begin(), lu->Base.begin() + lu->NbBase);
+        EXPECT_EQ(VerifierGarantie(garantie, lu->Grilles), "") << fichier.toStdString();
     }
 }
