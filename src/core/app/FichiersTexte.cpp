@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 // Caractères de Windows-1252 pour les octets 0x80 à 0x9F (les autres valent Latin-1).
@@ -53,7 +54,15 @@ Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax)
             QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(chemin, fichier.errorString()));
     if (fichier.size() > tailleMax)
         return Resultat<QByteArray>::Erreur(QStringLiteral("Le fichier « %1 » est trop grand.").arg(chemin));
-    QByteArray octets = fichier.read(tailleMax + 1);
+    // Lecture par morceaux : read(tailleMax + 1) réserverait d'un coup toute la taille
+    // maximale (64 Mo par défaut), même pour un petit fichier.
+    QByteArray octets;
+    while (octets.size() <= tailleMax) {
+        const QByteArray morceau = fichier.read(std::min<qint64>(1 << 20, tailleMax + 1 - octets.size()));
+        if (morceau.isEmpty())
+            break;
+        octets += morceau;
+    }
     if (octets.size() > tailleMax)
         return Resultat<QByteArray>::Erreur(QStringLiteral("Le fichier « %1 » est trop grand.").arg(chemin));
     if (fichier.error() != QFileDevice::NoError)
