@@ -492,10 +492,12 @@ int CommandeConstruire(int X, int Y, int B, int S, double duree, const std::stri
     const auto debut = Horloge::now();
     Plan ancien{};
     const bool aAncien = LirePlan(chemin, ancien);
-    std::vector<Masque> depart = Partition(p, duree / 4, 7);
-    std::vector<Masque> direct = Construire(p, (duree - Secondes(debut)) / (depart.empty() ? 1 : 2), {}, 11);
+    // Graines tirées à chaque lancement : relancer l'outil explore d'autres plans.
+    std::random_device hasard;
+    std::vector<Masque> depart = Partition(p, duree / 4, hasard());
+    std::vector<Masque> direct = Construire(p, (duree - Secondes(debut)) / (depart.empty() ? 1 : 2), {}, hasard());
     if (!depart.empty()) {
-        depart = Construire(p, duree - Secondes(debut), depart, 13);
+        depart = Construire(p, duree - Secondes(debut), depart, hasard());
         if (depart.size() < direct.size())
             direct = depart;
     }

@@ -1,8 +1,6 @@
 // Chaque ligne des catalogues livrés est revérifiée contre son plan stocké : même nombre
-// de grilles, grilles valides, garantie vérifiée exhaustivement. Pour les garanties X/5, le
-// parcours des tirages grandit vite avec S : au-delà de SMaxGarantiesSurCinq, la
-// vérification complète est celle de l'outil (plans_systemes verifier), qui la refait
-// avant chaque écriture de plan et de catalogue.
+// de grilles, grilles valides, garantie vérifiée exhaustivement pour toutes les lignes (le
+// parcours des tirages élague chaque préfixe déjà couvert).
 #include "core/app/FichiersTexte.h"
 #include "core/systems/CatalogueSystemes.h"
 #include "core/systems/VerificationGarantie.h"
@@ -13,7 +11,6 @@
 namespace {
 
 const QDir Depot(QStringLiteral(BRISAMUND_SOURCES));
-constexpr int SMaxGarantiesSurCinq = 36;
 
 QString CheminPlan(const EntreeCatalogue &e)
 {
@@ -56,17 +53,17 @@ TEST(CataloguesLivres, ChaqueLigneEstAppuyeeParUnPlanVerifie)
             ASSERT_EQ(std::vector<int>(plan.begin(), plan.begin() + 5), entete);
             ASSERT_EQ(plan.size(), 5u + 5u * std::size_t(e->NbGrillesSysteme));
             std::vector<GrilleSysteme> grilles(std::size_t(e->NbGrillesSysteme));
+            bool numerosValides = true;
             for (std::size_t g = 0; g < grilles.size(); ++g)
                 for (std::size_t i = 0; i < 5; ++i) {
                     grilles[g][i] = plan[5 + 5 * g + i];
-                    ASSERT_TRUE(grilles[g][i] >= 1 && grilles[g][i] <= e->TailleSelectionSysteme);
+                    numerosValides &= grilles[g][i] >= 1 && grilles[g][i] <= e->TailleSelectionSysteme;
                 }
+            ASSERT_TRUE(numerosValides);
             GarantieSysteme garantie{e->GarantieX, e->ConditionY, {}, {}};
             for (int n = 1; n <= e->TailleSelectionSysteme; ++n)
                 (n <= e->NbBaseSysteme ? garantie.Base : garantie.Selection).push_back(n);
-            if (e->ConditionY < 5 || e->TailleSelectionSysteme <= SMaxGarantiesSurCinq) {
-                EXPECT_EQ(VerifierGarantie(garantie, grilles), "");
-            }
+            EXPECT_EQ(VerifierGarantie(garantie, grilles), "");
             ++lignes;
         }
     }
