@@ -1,0 +1,79 @@
+#include "core/systems/CatalogueSystemes.h"
+
+#include "core/app/FichiersTexte.h"
+#include "core/app/Formats.h"
+
+const std::array<TypeGarantie, 9> &TypesGarantie()
+{
+    static const std::array<TypeGarantie, 9> types = {{
+        {"GARANTIE 2/2", "sys22.dat", "Garantie de 2/2 : "},
+        {"GARANTIE 2/3", "sys23.dat", "Garantie de 2/3 : "},
+        {"GARANTIE 2/4", "sys24.dat", "Garantie de 2/4 : "},
+        {"GARANTIE 2/5", "sys25.dat", "Garantie de 2/5 : "},
+        {"GARANTIE 3/3", "sys33.dat", "Garantie de 3/3 : "},
+        {"GARANTIE 3/4", "sys34.dat", "Garantie de 3/4 : "},
+        {"GARANTIE 3/5", "sys35.dat", "Garantie de 3/5 : "},
+        {"GARANTIE 4/4", "sys44.dat", "Garantie de 4/4 : "},
+        {"GARANTIE 4/5", "sys45.dat", "Garantie de 4/5 : "},
+    }};
+    return types;
+}
+
+Resultat<QStringList> LireCatalogue(const QString &chemin)
+{
+    const Resultat<QString> texte = LireTexte(chemin);
+    if (!texte)
+        return Resultat<QStringList>::Erreur(texte.erreur());
+    return DecouperLignes(texte.valeur());
+}
+
+Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne)
+{
+    if (ligne.size() < 49)
+        return Resultat<EntreeCatalogue>::Erreur(
+            QStringLiteral("La ligne du catalogue « %1 » est trop courte : il faut 49 caractères.").arg(ligne));
+    // Colonnes (à partir de 1) : S en 12-13, X en 25, Y en 27, B en 35, G en 46-49.
+    struct Colonne {
+        int debut, largeur;
+        qint32 EntreeCatalogue::*champ;
+    };
+    static const Colonne colonnes[] = {{12, 2, &EntreeCatalogue::TailleSelectionSysteme},
+                                       {25, 1, &EntreeCatalogue::GarantieX},
+                                       {27, 1, &EntreeCatalogue::ConditionY},
+                                       {35, 1, &EntreeCatalogue::NbBaseSysteme},
+                                       {46, 4, &EntreeCatalogue::NbGrillesSysteme}};
+    EntreeCatalogue entree;
+    for (const Colonne &colonne : colonnes) {
+        const QString texte = ligne.mid(colonne.debut - 1, colonne.largeur);
+        bool ok = false;
+        const int valeur = texte.toInt(&ok);
+        if (!ok || texte.trimmed() != texte)
+            return Resultat<EntreeCatalogue>::Erreur(
+                QStringLiteral("Ligne du catalogue « %1 » : %2").arg(ligne, TexteErreurConversion(texte, true)));
+        entree.*colonne.champ = valeur;
+    }
+    return entree;
+}
+
+QString TexteNombreSystemes(int type, qsizetype nombre)
+{
+    return QString::fromUtf8(TypesGarantie()[std::size_t(type)].Prefixe) + QString::number(nombre)
+           + QStringLiteral(" systèmes disponibles");
+}
+
+QString TitreEntree(const EntreeCatalogue &entree)
+{
+    return QStringLiteral("Système de %1 combinaisons à %2 numéros (Base %3) :")
+        .arg(entree.NbGrillesSysteme)
+        .arg(entree.NbNumerosSysteme)
+        .arg(entree.NbBaseSysteme);
+}
+
+QString TexteGarantieEntree(const EntreeCatalogue &entree)
+{
+    return QStringLiteral("Vous êtes assuré d'obtenir %1 numéros sur %2\nsi %3 numéros sortent parmi votre sélection de %4")
+        .arg(entree.GarantieX)
+        .arg(entree.NbNumerosSysteme)
+        .arg(entree.ConditionY)
+        .arg(entree.TailleSelectionSysteme);
+}

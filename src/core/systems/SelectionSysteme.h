@@ -1,0 +1,14 @@
+#pragma once
+// Fichier de sélection ".slt" des systèmes : le compte des numéros choisis puis, pour
+// les numéros 1 à 49, 1 (numéro de base), 2 (choisi) ou 0 ; chaque valeur suivie d'un
+// blanc, sans fin de ligne.
+
+#include <QByteArray>
+#include <array>
+
+using EtatsSelection = std::array<int, 49>;  // l'état du numéro i + 1 : 0, 1 ou 2
+
+QByteArray TexteSelectionSysteme(const EtatsSelection &etats);
+// Le compte est ignoré ; une valeur manquante ou illisible (et toutes les suivantes)
+// vaut 0, une valeur autre que 1 ou 2 aussi.
+EtatsSelection LireSelectionSysteme(const QByteArray &texte);

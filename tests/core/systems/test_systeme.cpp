@@ -1,0 +1,125 @@
+#include "core/app/FichiersTexte.h"
+#include "core/systems/CatalogueSystemes.h"
+#include "core/systems/SelectionSysteme.h"
+#include "core/systems/Systeme.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TSysteme SystemeExemple()
+{
+    TSysteme s;
+    s.Selection = {1, 2, 3, 4, 5, 6};
+    s.Grilles = {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {1, 2, 3, 5, 6}};
+    return s;
+}
+
+TEST(Systeme, TexteClairDeLExempleEtRetour)
+{
+    const QByteArray attendu = "3 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n1 2 3 4 6 \n1 2 3 5 6 \n";
+    EXPECT_EQ(TexteSysteme(SystemeExemple()), attendu);
+    const Resultat<TSysteme> lu = LireTexteSysteme(attendu);
+    ASSERT_TRUE(lu.ok()) << lu.erreur().toStdString();
+    EXPECT_EQ(TexteSysteme(lu.valeur()), attendu);
+
+    TSysteme avecBase = SystemeExemple();
+    avecBase.TailleSelection = 8;
+    avecBase.NbBase = 2;
+    avecBase.Base = {7, 8, 0};
+    for (auto &g : avecBase.Grilles)
+        g = {7, 8, g[0], g[1], g[2]};
+    const Resultat<TSysteme> relu = LireTexteSysteme(TexteSysteme(avecBase));
+    ASSERT_TRUE(relu.ok()) << relu.erreur().toStdString();
+    EXPECT_EQ(relu->Base[1], 8);
+    EXPECT_EQ(relu->Selection[5], 6);
+}
+
+TEST(Systeme, TextesInvalidesRefuses)
+{
+    const char *cas[] = {
+        "",
+        "3 5 6 0 2",                                                          // en-tête incomplet
+        "0 5 6 0 2 2\n1 2 3 4 5 6 \n\n",                                      // G = 0
+        "10000 5 6 0 2 2\n1 2 3 4 5 6 \n\n",                                  // G > 9999
+        "1 6 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 6 \n",                        // P = 6
+        "1 5 6 4 2 2\n1 2 \n3 4 5 6 \n1 2 3 4 5 \n",                          // B = 4
+        "1 5 50 0 2 2\n",                                                     // S > 49
+        "1 5 6 0 2 2\n1 2 3 4 5 50 \n\n1 2 3 4 5 \n",                         // numéro hors 1..49
+        "1 5 6 0 2 2\n1 2 3 4 5 5 \n\n1 2 3 4 5 \n",                          // sélection en double
+        "1 5 6 1 2 2\n1 2 3 4 5 \n5 \n1 2 3 4 5 \n",                          // base dans la sélection
+        "1 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 4 \n",                          // grille en double
+        "2 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n",                          // grille manquante
+        "1 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n7 \n",                      // nombre en trop
+        "1 5 6 0 2 2\n1 2 3 4 5 six \n\n1 2 3 4 5 \n",                        // pas un nombre
+    };
+    for (const char *texte : cas) {
+        const Resultat<TSysteme> lu = LireTexteSysteme(texte);
+        EXPECT_FALSE(lu.ok()) << texte;
+        if (!lu.ok()) {
+            EXPECT_TRUE(lu.erreur().startsWith(QStringLiteral("Le fichier système est invalide"))) << texte;
+        }
+    }
+    // Un troisième numéro de base est accepté ici (la sélection le refusera).
+    EXPECT_TRUE(LireTexteSysteme("1 5 6 3 3 3\n4 5 6 \n1 2 3 \n1 2 3 4 5 \n").ok());
+}
+
+TEST(Catalogue, AnalyseDesColonnesEnUtf8EtWindows1252)
+{
+    const QString ligne = QStringLiteral("Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 0123");
+    for (const QByteArray &octets : {ligne.toUtf8(), ligne.toLatin1()}) {
+        const Resultat<EntreeCatalogue> e = LireLigneCatalogue(DecoderTexte(octets));
+        ASSERT_TRUE(e.ok()) << e.erreur().toStdString();
+        EXPECT_EQ(e->TailleSelectionSysteme, 12);
+        EXPECT_EQ(e->GarantieX, 3);
+        EXPECT_EQ(e->ConditionY, 5);
+        EXPECT_EQ(e->NbBaseSysteme, 2);
+        EXPECT_EQ(e->NbGrillesSysteme, 123);
+        EXPECT_EQ(e->NbNumerosSysteme, 5);
+        EXPECT_EQ(TitreEntree(e.valeur()), QStringLiteral("Système de 123 combinaisons à 5 numéros (Base 2) :"));
+        EXPECT_EQ(TexteGarantieEntree(e.valeur()),
+                  QStringLiteral("Vous êtes assuré d'obtenir 3 numéros sur 5\nsi 5 numéros sortent parmi votre "
+                                 "sélection de 12"));
+    }
+    EXPECT_EQ(TexteNombreSystemes(0, 44), QStringLiteral("Garantie de 2/2 : 44 systèmes disponibles"));
+    EXPECT_STREQ(TypesGarantie()[5].Fichier, "sys34.dat");
+}
+
+TEST(Catalogue, LignesInvalidesEtCatalogueVide)
+{
+    for (const QString &ligne : {QStringLiteral("Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 012"),
+                                 QStringLiteral("Sélection: 1x Garantie: 3/5 Base: 2 Grilles: 0123"),
+                                 QStringLiteral("Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 01-3"),
+                                 QStringLiteral("Sélection: 12 Garantie: ?/5 Base: 2 Grilles: 0123")}) {
+        const Resultat<EntreeCatalogue> e = LireLigneCatalogue(ligne);
+        EXPECT_FALSE(e.ok()) << ligne.toStdString();
+        EXPECT_TRUE(e.erreur().contains(ligne)) << e.erreur().toStdString();
+    }
+    QTemporaryDir dossier;
+    const QString vide = dossier.filePath("sys22.dat");
+    ASSERT_TRUE(EcrireOctets(vide, {}).isEmpty());
+    const Resultat<QStringList> lignes = LireCatalogue(vide);
+    ASSERT_TRUE(lignes.ok());
+    EXPECT_TRUE(lignes->isEmpty());
+    EXPECT_FALSE(LireCatalogue(dossier.filePath("absent.dat")).ok());
+}
+
+TEST(SelectionSysteme, OctetsDeLExempleEtLectureTolerante)
+{
+    EtatsSelection etats{};
+    etats[4] = etats[11] = 1;
+    for (const int n : {1, 20, 33, 40, 49})
+        etats[n - 1] = 2;
+    QByteArray attendu = "7 ";
+    for (int n = 1; n <= 49; ++n)
+        attendu += (n == 5 || n == 12 ? "1 " : (n == 1 || n == 20 || n == 33 || n == 40 || n == 49) ? "2 " : "0 ");
+    EXPECT_EQ(TexteSelectionSysteme(etats), attendu);
+    EXPECT_EQ(LireSelectionSysteme(attendu), etats);
+
+    QByteArray compteFaux = attendu;
+    compteFaux[0] = '3';
+    EXPECT_EQ(LireSelectionSysteme(compteFaux), etats);
+    EXPECT_EQ(LireSelectionSysteme("7 2 1"), (EtatsSelection{2, 1}));  // valeurs manquantes : 0
+    EXPECT_EQ(LireSelectionSysteme("2 2 x 1"), (EtatsSelection{2}));   // illisible : 0 ensuite
+    EXPECT_EQ(LireSelectionSysteme(""), EtatsSelection{});
+    EXPECT_EQ(LireSelectionSysteme("1 9 -1 2"), (EtatsSelection{0, 0, 2}));
+}

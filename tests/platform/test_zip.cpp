@@ -1,0 +1,112 @@
+#include "platform/zip/ArchiveZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+
+// Archive brute écrite avec libzip, pour fabriquer des archives hostiles.
+void EcrireArchive(const QString &chemin, const std::vector<std::pair<const char *, QByteArray>> &membres)
+{
+    int erreur = 0;
+    zip_t *archive = zip_open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    ASSERT_NE(archive, nullptr);
+    for (const auto &[nom, donnees] : membres) {
+        zip_source_t *source = zip_source_buffer(archive, donnees.constData(), zip_uint64_t(donnees.size()), 0);
+        ASSERT_GE(zip_file_add(archive, nom, source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+QByteArray Lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(ArchiveZip, EcritPuisRelitUnMembreAvecSesEvenements)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("essai.syr");
+    QStringList evenements;
+    EvenementsZip ev;
+    ev.NouveauFichier = [&](const QString &nom) { evenements << "nouveau " + nom; };
+    ev.TailleTotale = [&](qint64 taille) { evenements << "taille " + QString::number(taille); };
+    ev.Progression = [&](int p) { EXPECT_TRUE(p >= 0 && p <= 10000); };
+    ev.FinLot = [&] { evenements << "fin"; };
+    const QByteArray donnees(5000, 'z');
+    ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"essai.tmp", donnees}, ev), "");
+    EXPECT_EQ(evenements, (QStringList{"nouveau essai.tmp", "taille 5000", "fin"}));
+    EXPECT_LT(QFileInfo(chemin).size(), 1000);  // compressé
+
+    // Renommée, l'archive s'ouvre encore : le membre est lu quel que soit son nom.
+    ASSERT_TRUE(QFile::rename(chemin, dossier.filePath("autre.syr")));
+    MembreZip membre;
+    ASSERT_EQ(ArchiveZip::LireMembreUnique(dossier.filePath("autre.syr"), 1 << 20, membre), "");
+    EXPECT_EQ(membre.Nom, "essai.tmp");
+    EXPECT_EQ(membre.Donnees, donnees);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"autre.syr"});  // rien d'extrait
+}
+
+TEST(ArchiveZip, ArchivesHostilesRefusees)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("hostile.zip");
+    const QByteArray petit("contenu");
+    struct Cas {
+        const char *nom;
+        std::function<void()> fabriquer;
+    };
+    const Cas cas[] = {
+        {"membre ../x", [&] { EcrireArchive(chemin, {{"../x", petit}}); }},
+        {"membre dans un dossier", [&] { EcrireArchive(chemin, {{"d/x", petit}}); }},
+        {"deux membres", [&] { EcrireArchive(chemin, {{"a", petit}, {"b", petit}}); }},
+        {"aucun membre", [&] {
+             QFile f(chemin);  // fin de répertoire central seule
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, 0));
+         }},
+        {"démesuré", [&] { EcrireArchive(chemin, {{"a", QByteArray(2000, 'a')}}); }},
+        {"tronqué", [&] {
+             EcrireArchive(chemin, {{"a", QByteArray(500, 'a')}});
+             QFile::resize(chemin, QFileInfo(chemin).size() - 30);
+         }},
+        {"pas une archive", [&] {
+             QFile f(chemin);
+             f.open(QIODevice::WriteOnly);
+             f.write("PK pas du tout");
+         }},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(chemin);
+        c.fabriquer();
+        MembreZip membre{"avant", "inchangé"};
+        const QString erreur = ArchiveZip::LireMembreUnique(chemin, 1000, membre);
+        EXPECT_TRUE(erreur.startsWith("Le fichier « hostile.zip » n'est pas une archive valide")) << erreur.toStdString();
+        EXPECT_EQ(membre.Donnees, "inchangé");
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"hostile.zip"});
+    }
+    EXPECT_FALSE(QFile::exists(QDir(dossier.path()).absoluteFilePath("../x")));
+}
+
+TEST(ArchiveZip, EchecDEcritureGardeLAncienneArchive)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("garde.syr");
+    ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"garde.tmp", "ancien"}), "");
+    const QByteArray avant = Lire(chemin);
+    EXPECT_NE(ArchiveZip::EcrireMembreUnique(chemin, {"../evasion", "nouveau"}), "");
+    EXPECT_NE(ArchiveZip::EcrireMembreUnique(dossier.filePath("absent/x.syr"), {"x.tmp", "nouveau"}), "");
+    EXPECT_EQ(Lire(chemin), avant);
+    // Réécrite, l'archive ne tient que le nouveau membre.
+    ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"nouveau.tmp", "nouveau"}), "");
+    MembreZip membre;
+    ASSERT_EQ(ArchiveZip::LireMembreUnique(chemin, 100, membre), "");
+    EXPECT_EQ(membre.Nom, "nouveau.tmp");
+}

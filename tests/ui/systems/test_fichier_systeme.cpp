@@ -1,0 +1,142 @@
+#include "core/systems/Blowfish.h"
+#include "ui/systems/FichierSysteme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+
+const QByteArray Cle = "BrisamundSystemesReducteurs2024";
+const QByteArray TexteExemple = "3 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n1 2 3 4 6 \n1 2 3 5 6 \n";
+
+TSysteme Exemple() { return LireTexteSysteme(TexteExemple).valeur(); }
+
+QByteArray Chiffrer(const QByteArray &clair, const QByteArray &cle = Cle)
+{
+    TBlowfish bf;
+    bf.SetKey(cle);
+    return bf.EncryptBuffer(clair).valeur();
+}
+
+// Archive brute écrite avec libzip, pour fabriquer des archives hostiles.
+void EcrireArchive(const QString &chemin, const std::vector<std::pair<const char *, QByteArray>> &membres)
+{
+    int erreur = 0;
+    zip_t *archive = zip_open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    ASSERT_NE(archive, nullptr);
+    for (const auto &[nom, donnees] : membres) {
+        zip_source_t *source = zip_source_buffer(archive, donnees.constData(), zip_uint64_t(donnees.size()), 0);
+        ASSERT_GE(zip_file_add(archive, nom, source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+QByteArray Lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(FichierSysteme, AllerRetourDeLExempleEtTexteClairExact)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("exemple.syr");
+    ASSERT_EQ(EnregistrerFichierSysteme(chemin, Exemple(), Cle), "");
+    MembreZip membre;
+    ASSERT_EQ(ArchiveZip::LireMembreUnique(chemin, 1 << 20, membre), "");
+    EXPECT_EQ(membre.Nom, "exemple.tmp");
+    EXPECT_EQ(membre.Donnees.size() % 8, 0);
+    TBlowfish bf;
+    bf.SetKey(Cle);
+    EXPECT_EQ(bf.DecryptBuffer(membre.Donnees).valeur(), TexteExemple);
+
+    // Renommée, l'archive s'ouvre encore ; rien n'est écrit à côté.
+    ASSERT_TRUE(QFile::rename(chemin, dossier.filePath("renomme.syr")));
+    const Resultat<TSysteme> lu = OuvrirFichierSysteme(dossier.filePath("renomme.syr"), Cle);
+    ASSERT_TRUE(lu.ok()) << lu.erreur().toStdString();
+    EXPECT_EQ(TexteSysteme(lu.valeur()), TexteExemple);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"renomme.syr"});
+}
+
+TEST(FichierSysteme, ArchivesHostilesRefuseesSansRienEcrireNiChanger)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("hostile.syr");
+    const QByteArray bon = Chiffrer(TexteExemple);
+    const QByteArray mauvaisBourrage = Chiffrer("3 5 6 0 2 2\n").left(8);  // le bourrage est dans le bloc ôté
+    struct Cas {
+        const char *nom;
+        std::vector<std::pair<const char *, QByteArray>> membres;
+        int octetsOtes = 0;
+    };
+    const Cas cas[] = {
+        {"membre ../x", {{"../x", bon}}},
+        {"deux membres", {{"a.tmp", bon}, {"b.tmp", bon}}},
+        {"démesuré", {{"a.tmp", QByteArray(2 << 20, 'a')}}},
+        {"mauvaise clé", {{"a.tmp", Chiffrer(TexteExemple, "autre")}}},
+        {"mauvais bourrage", {{"a.tmp", mauvaisBourrage}}},
+        {"pas des blocs entiers", {{"a.tmp", bon.left(13)}}},
+        {"texte invalide", {{"a.tmp", Chiffrer("1 5 6 0 2 2\n")}}},
+        {"tronqué", {{"a.tmp", bon}}, 25},
+    };
+    // L'appelant ne remplace le système en mémoire que sur une lecture réussie.
+    TSysteme enMemoire = Exemple();
+    const QByteArray avant = TexteSysteme(enMemoire);
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(chemin);
+        EcrireArchive(chemin, c.membres);
+        if (c.octetsOtes)
+            QFile::resize(chemin, QFileInfo(chemin).size() - c.octetsOtes);
+        const Resultat<TSysteme> lu = OuvrirFichierSysteme(chemin, Cle);
+        ASSERT_FALSE(lu.ok());
+        EXPECT_FALSE(lu.erreur().isEmpty());
+        if (lu.ok())
+            enMemoire = lu.valeur();
+        EXPECT_EQ(TexteSysteme(enMemoire), avant);
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"hostile.syr"});
+    }
+    EXPECT_FALSE(QFile::exists(dossier.filePath("../x")));
+}
+
+TEST(FichierSysteme, CleAbsenteOuInvalideRefuseEnregistrementEtOuverture)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("cle.syr");
+    ASSERT_EQ(EnregistrerFichierSysteme(chemin, Exemple(), Cle), "");
+    const QByteArray avant = Lire(chemin);
+    for (const QByteArray &cle : {QByteArray(), QByteArray(57, 'c')}) {
+        EXPECT_TRUE(EnregistrerFichierSysteme(chemin, Exemple(), cle).startsWith("La clé des fichiers système"));
+        EXPECT_TRUE(OuvrirFichierSysteme(chemin, cle).erreur().startsWith("La clé des fichiers système"));
+    }
+    EXPECT_EQ(Lire(chemin), avant);
+
+    const FichierIni sans = FichierIni::DepuisTexte("[General]\nAutre=1\n");
+    EXPECT_FALSE(CleSystemesDesReglages(sans).ok());
+    const FichierIni avec = FichierIni::DepuisTexte("[General]\nCleSystemes=" + QString::fromLatin1(Cle) + "\n");
+    EXPECT_EQ(CleSystemesDesReglages(avec).valeur(), Cle);
+}
+
+TEST(FichierSysteme, ExemplesLivresSOuvrentAvecLaCleDesReglages)
+{
+    const Resultat<FichierIni> reglages = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
+    ASSERT_TRUE(reglages.ok());
+    const Resultat<QByteArray> cle = CleSystemesDesReglages(reglages.valeur());
+    ASSERT_TRUE(cle.ok()) << cle.erreur().toStdString();
+    const QDir exemples(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes"));
+    const QStringList fichiers = exemples.entryList({"*.syr"}, QDir::Files);
+    EXPECT_GE(fichiers.size(), 9);
+    for (const QString &fichier : fichiers) {
+        const Resultat<TSysteme> lu = OuvrirFichierSysteme(exemples.filePath(fichier), cle.valeur());
+        ASSERT_TRUE(lu.ok()) << fichier.toStdString() << " : " << lu.erreur().toStdString();
+        GarantieSysteme garantie{lu->GarantieX, lu->ConditionY, {}, {}};
+        garantie.Selection.assign(lu->Selection.begin(), lu->Selection.begin() + (lu->TailleSelection - lu->NbBase));
+        garantie.Base.assign(lu->Base.begin(), lu->Base.begin() + lu->NbBase);
+        EXPECT_EQ(VerifierGarantie(garantie, lu->Grilles), "") << fichier.toStdString();
+    }
+}
