@@ -1,7 +1,7 @@
 // Exports de grille en document Word (.docx, écrit ici en OOXML) et en classeur
 // Excel (.xlsx, par libxlsxwriter).
 
-#include "platform/grille/ArchiveZipMemoire.h"
+#include "platform/zip/ArchiveZipMemoire.h"
 #include "platform/grille/ExportGrille.h"
 
 #include <QFile>

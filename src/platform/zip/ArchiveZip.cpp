@@ -1,5 +1,7 @@
 #include "platform/zip/ArchiveZip.h"
 
+#include "platform/zip/ArchiveZipMemoire.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -40,13 +42,6 @@ Archive OuvrirEnMemoire(const QByteArray &octets, QString &erreur)
     }
     zip_error_fini(&zerreur);
     return Archive(archive);
-}
-
-void Progression(zip_t *, double fraction, void *ud)
-{
-    const auto *evenements = static_cast<const EvenementsZip *>(ud);
-    if (evenements->Progression)
-        evenements->Progression(int(fraction * 10000.0));
 }
 
 } // namespace
@@ -99,45 +94,16 @@ QString ArchiveZip::EcrireMembreUnique(const QString &chemin, const MembreZip &m
     const QString echec = QStringLiteral("Impossible d'écrire l'archive « %1 » : %2").arg(Nom(chemin));
     if (!NomSur(membre.Nom))
         return echec.arg(QStringLiteral("nom de membre interdit"));
-    zip_error_t zerreur;
-    zip_error_init(&zerreur);
-    zip_source_t *tampon = zip_source_buffer_create(nullptr, 0, 0, &zerreur);
-    zip_error_fini(&zerreur);
-    if (!tampon)
-        return echec.arg(QStringLiteral("mémoire insuffisante"));
-    zip_source_keep(tampon);
-    const std::unique_ptr<zip_source_t, void (*)(zip_source_t *)> garde(tampon, zip_source_free);
-    zip_t *archive = zip_open_from_source(tampon, ZIP_TRUNCATE, nullptr);
-    if (!archive)
-        return echec.arg(QStringLiteral("archive impossible à créer"));
-    zip_source_t *donnees = zip_source_buffer(archive, membre.Donnees.constData(), zip_uint64_t(membre.Donnees.size()), 0);
-    const QByteArray nom = membre.Nom.toUtf8();
-    if (!donnees || zip_file_add(archive, nom.constData(), donnees, ZIP_FL_ENC_UTF_8) < 0) {
-        if (donnees)
-            zip_source_free(donnees);
-        zip_discard(archive);
-        return echec.arg(QStringLiteral("membre impossible à ajouter"));
-    }
+    ArchiveZipMemoire archive;
+    archive.Ajouter(membre.Nom, membre.Donnees);
     if (evenements.NouveauFichier)
         evenements.NouveauFichier(membre.Nom);
     if (evenements.TailleTotale)
         evenements.TailleTotale(membre.Donnees.size());
-    zip_register_progress_callback_with_state(archive, 0.01, Progression, nullptr,
-                                              const_cast<EvenementsZip *>(&evenements));
-    if (zip_close(archive) != 0) {
-        const QString raison = QString::fromUtf8(zip_strerror(archive));
-        zip_discard(archive);
-        return echec.arg(raison);
-    }
-    QByteArray octets;
-    zip_stat_t stat;
-    if (zip_source_stat(tampon, &stat) != 0 || zip_source_open(tampon) != 0)
-        return echec.arg(QStringLiteral("archive illisible en mémoire"));
-    octets.resize(qsizetype(stat.size));
-    const zip_int64_t lus = zip_source_read(tampon, octets.data(), stat.size);
-    zip_source_close(tampon);
-    if (lus != zip_int64_t(stat.size))
-        return echec.arg(QStringLiteral("archive illisible en mémoire"));
+    QString erreur;
+    const QByteArray octets = archive.Octets(erreur, evenements.Progression);
+    if (!erreur.isEmpty())
+        return echec.arg(erreur);
     QSaveFile cible(chemin);
     if (!cible.open(QIODevice::WriteOnly) || cible.write(octets) != octets.size() || !cible.commit())
         return echec.arg(cible.errorString());

@@ -1,4 +1,4 @@
-#include "platform/grille/ArchiveZipMemoire.h"
+#include "platform/zip/ArchiveZipMemoire.h"
 
 #include <zip.h>
 
@@ -33,9 +33,14 @@ QByteArray LireSource(zip_source_t *source, QString &erreur)
     return octets;
 }
 
+void Progression(zip_t *, double fraction, void *ud)
+{
+    (*static_cast<const std::function<void(int)> *>(ud))(int(fraction * 10000.0));
+}
+
 } // namespace
 
-QByteArray ArchiveZipMemoire::Octets(QString &erreur) const
+QByteArray ArchiveZipMemoire::Octets(QString &erreur, const std::function<void(int)> &progression) const
 {
     zip_error_t erreurZip;
     zip_error_init(&erreurZip);
@@ -64,6 +69,9 @@ QByteArray ArchiveZipMemoire::Octets(QString &erreur) const
             return {};
         }
     }
+    if (progression)
+        zip_register_progress_callback_with_state(archive, 0.01, Progression, nullptr,
+                                                  const_cast<std::function<void(int)> *>(&progression));
     if (zip_close(archive) < 0) {
         erreur = MessageZip(zip_get_error(archive));
         zip_discard(archive);
