@@ -1,11 +1,10 @@
+#include "commun/ArchivesEssai.h"
 #include "core/systems/Blowfish.h"
 #include "ui/systems/FichierSysteme.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <zip.h>
 
 namespace {
 
@@ -19,25 +18,6 @@ QByteArray Chiffrer(const QByteArray &clair, const QByteArray &cle = Cle)
     TBlowfish bf;
     bf.SetKey(cle);
     return bf.EncryptBuffer(clair).valeur();
-}
-
-// Archive brute écrite avec libzip, pour fabriquer des archives hostiles.
-void EcrireArchive(const QString &chemin, const std::vector<std::pair<const char *, QByteArray>> &membres)
-{
-    int erreur = 0;
-    zip_t *archive = zip_open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
-    ASSERT_NE(archive, nullptr);
-    for (const auto &[nom, donnees] : membres) {
-        zip_source_t *source = zip_source_buffer(archive, donnees.constData(), zip_uint64_t(donnees.size()), 0);
-        ASSERT_GE(zip_file_add(archive, nom, source, ZIP_FL_ENC_UTF_8), 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
-
-QByteArray Lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
