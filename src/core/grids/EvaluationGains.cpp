@@ -53,6 +53,18 @@ int ChancesTrouvees(const TGrille &grille, const TTirage &tirage)
     return static_cast<int>(std::count(grille.Chances.begin(), grille.Chances.end(), tirage.Chance));
 }
 
+namespace {
+// Les gagnants par rang de la ligne trouvée dans la table ; rien quand aucune ligne.
+void RelireGagnants(const TableGrillesMultiples &table, int ligne, ResultatGrille &resultat)
+{
+    if (ligne < 0)
+        return;
+    resultat.Gagnante = true;
+    for (int r = 1; r <= table.NbRangs(); ++r)
+        resultat.Gagnants[r - 1] = table.Gagnants(ligne, r);
+}
+} // namespace
+
 ResultatGrille EvaluerPremierTirage(const TGrille &grille, const TTirage &tirage)
 {
     ResultatGrille resultat;
@@ -69,13 +81,10 @@ ResultatGrille EvaluerPremierTirage(const TGrille &grille, const TTirage &tirage
     if (!CleValide(grille, resultat))
         return resultat;
     const TableGrillesMultiples &table = TablePremierTirage(tirage.Date);
-    const int ligne = table.Chercher(CleGrillesMultiples(grille.NbNumeros(), resultat.NumerosTrouves,
-                                                         grille.NbChances(), resultat.ChancesTrouvees));
-    if (ligne < 0)
-        return resultat;
-    resultat.Gagnante = true;
-    for (int r = 1; r <= table.NbRangs(); ++r)
-        resultat.Gagnants[r - 1] = table.Gagnants(ligne, r);
+    RelireGagnants(table,
+                   table.Chercher(CleGrillesMultiples(grille.NbNumeros(), resultat.NumerosTrouves,
+                                                      grille.NbChances(), resultat.ChancesTrouvees)),
+                   resultat);
     return resultat;
 }
 
@@ -86,12 +95,8 @@ ResultatGrille EvaluerSecondTirage(const TGrille &grille, const TTirage &tirage)
     if (!CleValide(grille, resultat))
         return resultat;
     const TableGrillesMultiples &table = GrillesMultiples2nd();
-    const int ligne = table.Chercher(CleGrillesMultiples2nd(grille.NbNumeros(), resultat.NumerosTrouves));
-    if (ligne < 0)
-        return resultat;
-    resultat.Gagnante = true;
-    for (int r = 1; r <= table.NbRangs(); ++r)
-        resultat.Gagnants[r - 1] = table.Gagnants(ligne, r);
+    RelireGagnants(table, table.Chercher(CleGrillesMultiples2nd(grille.NbNumeros(), resultat.NumerosTrouves)),
+                   resultat);
     return resultat;
 }
 
