@@ -93,7 +93,8 @@ TAboutBox::TAboutBox(QWidget *parent) : TFormC(parent)
     SecretPanel1->FixerContenu(embleme.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation),
                                {QStringLiteral("Brisamund ®"), QString(), QStringLiteral("Version ") + Version,
                                 QString(), QStringLiteral("Statistiques des tirages du loto"),
-                                QStringLiteral("Recherche de combinaisons, grilles et systèmes réducteurs"),
+                                QStringLiteral("Recherche de combinaisons, grilles"),
+                                QStringLiteral("et systèmes réducteurs"),
                                 QString(), QStringLiteral("Aide complète : fichier Brisamund.html"),
                                 QStringLiteral("Tous droits réservés")});
     auto *image = new QLabel(this);
