@@ -1,10 +1,10 @@
 // Entrée du programme : une seule instance, écran d'accueil, fenêtre principale
 // et dialogues, boucle des messages.
+#include "platform/ApplicationProtegee.h"
 #include "platform/Sons.h"
 #include "platform/VerrouInstance.h"
 #include "ui/app/KenoMain.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QScreen>
@@ -15,7 +15,7 @@
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    ApplicationProtegee application(argc, argv);
     application.setApplicationName("Brisamund");
     VerrouInstance verrou(QStringLiteral("brisamund-instance"));
     if (!verrou.Acquerir())
@@ -30,6 +30,10 @@ int main(int argc, char **argv)
         TKenoMainForm fenetre;
         fenetre.FermerSplash = [&splash] { splash.reset(); };
         fenetre.FixerLecteurSons(std::make_unique<LecteurSonsQt>());
+        application.SurException = [&fenetre](const QString &message) {
+            fenetre.MessageErreur(QStringLiteral("Une erreur inattendue a interrompu l'action en cours."),
+                                  QStringLiteral("Erreur"), message);
+        };
         fenetre.Relancer = [&verrou, &fenetre] {
             // La nouvelle instance démarre dans le dossier du programme, une fois le verrou rendu.
             verrou.Liberer();
@@ -39,7 +43,9 @@ int main(int argc, char **argv)
             return 0;
         fenetre.CreerDialogues();
         fenetre.show();
-        return application.exec();
+        const int code = application.exec();
+        application.SurException = nullptr;  // la fenêtre va disparaître
+        return code;
     } catch (const std::exception &exception) {
         qCritical("Brisamund : %s", exception.what());
     }

@@ -228,12 +228,7 @@ void TKenoMainForm::BitBtnWithColor16Click()
     if (!choix)
         return;
     FichierHistorique = choix->chemin;
-    QString erreur;
-    try {
-        erreur = ExporterHistorique(choix->chemin, choix->indexFiltre);
-    } catch (const std::exception &e) {
-        erreur = QString::fromLocal8Bit(e.what());
-    }
+    const QString erreur = ExporterHistorique(choix->chemin, choix->indexFiltre);
     if (!erreur.isEmpty())
         MessageErreur(QStringLiteral("L'historique n'a pas pu être sauvé."), QStringLiteral("Erreur"),
                       erreur);
