@@ -439,6 +439,8 @@ private:
     void RetablirPlage(EditeurNumerique *premier, EditeurNumerique *dernier, int valeurPremier, int valeurDernier,
                        const QString &texteInvalide);
     void AllerAuTirage(const QString &numero);
+    void DoubleClicGrilleStats(const GrilleChaines *grille, int nbElements, int premier, int dernier, int rangee,
+                               int colonne);
     void EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes);
     QString ExporterHistorique(const QString &chemin, int format) const;
     QButtonGroup *boutonsRatioNumeros_ = nullptr;

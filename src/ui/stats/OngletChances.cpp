@@ -70,10 +70,5 @@ void TKenoMainForm::RatioEtoilesClick()
 
 void TKenoMainForm::AdvStringGrid4DblClickCell(int rangee, int colonne)
 {
-    if (rangee < 1 || rangee > NbChances)
-        return;
-    if (const auto tirage =
-            TirageDoubleClic(colonne, AdvStringGrid4->Cellule(ColE, rangee),
-                             AdvStringGrid4->Cellule(colonne, rangee), premierChances_, dernierChances_))
-        AllerAuTirage(*tirage);
+    DoubleClicGrilleStats(AdvStringGrid4, NbChances, premierChances_, dernierChances_, rangee, colonne);
 }

@@ -149,11 +149,16 @@ void TKenoMainForm::RatioNumerosClick()
 
 void TKenoMainForm::AdvStringGrid1DblClickCell(int rangee, int colonne)
 {
-    if (rangee < 1 || rangee > NbNumeros)
+    DoubleClicGrilleStats(AdvStringGrid1, NbNumeros, premierNumeros_, dernierNumeros_, rangee, colonne);
+}
+
+void TKenoMainForm::DoubleClicGrilleStats(const GrilleChaines *grille, int nbElements, int premier, int dernier,
+                                          int rangee, int colonne)
+{
+    if (rangee < 1 || rangee > nbElements)
         return;
-    if (const auto tirage =
-            TirageDoubleClic(colonne, AdvStringGrid1->Cellule(ColE, rangee),
-                             AdvStringGrid1->Cellule(colonne, rangee), premierNumeros_, dernierNumeros_))
+    if (const auto tirage = TirageDoubleClic(colonne, grille->Cellule(ColE, rangee), grille->Cellule(colonne, rangee),
+                                             premier, dernier))
         AllerAuTirage(*tirage);
 }
 
