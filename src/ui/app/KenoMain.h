@@ -404,7 +404,9 @@ private:
     void PreparerDialoguesUtilitaires();
     // Tables reconstruites après un changement de la base, puis le tirage n montré.
     void ReconstruireApresBase(int n);
-    void QuitterEditionEnregistrement();
+    void FixerEditionEnregistrement(bool edition);
+    // Boutons chance permis ou non pour un tirage de cette date et de ce genre.
+    bool PermettreChances(int cle, bool second);
     std::array<int, 5> NumerosSaisis() const;
     bool editionEnregistrement_ = false;
     int chanceSaisie_ = 0;

@@ -90,14 +90,20 @@ void TKenoMainForm::ChargerTirageSaisie(int n)
 {
     ViderSaisie();
     const TTirage &tirage = Base.Tirages[n];
-    const bool chances = ChancesPermises(tirage.Date, tirage.TirageDuJour == 2, Config.BaseRecente);
-    for (int c = PremiereChance; c < int(BoutonsNumeros.size()); ++c)
-        BoutonsNumeros[c]->setEnabled(chances);
+    const bool chances = PermettreChances(tirage.Date, tirage.TirageDuJour == 2);
     for (int numero : tirage.Numeros)
         if (numero >= 1 && numero <= 49)
             PresserBoutonSaisie(numero - 1, true);
     if (chances && tirage.Chance >= 1 && tirage.Chance <= 10)
         PresserBoutonSaisie(PremiereChance + tirage.Chance - 1, true);
+}
+
+bool TKenoMainForm::PermettreChances(int cle, bool second)
+{
+    const bool chances = ChancesPermises(cle, second, Config.BaseRecente);
+    for (int c = PremiereChance; c < int(BoutonsNumeros.size()); ++c)
+        BoutonsNumeros[c]->setEnabled(chances);
+    return chances;
 }
 
 void TKenoMainForm::AjoutLibreClick()
@@ -126,7 +132,7 @@ void TKenoMainForm::AjoutLibreClick()
                                            DateTimePicker->date(), LabelTirageAn->text().toInt(),
                                            LabelTirageNum->text().toInt(), second,
                                            MaskEdit1->text().remove(QLatin1Char('.')).toInt());
-        QuitterEditionEnregistrement();
+        FixerEditionEnregistrement(false);
         ReconstruireApresBase(n);
         return;
     }
@@ -146,43 +152,34 @@ void TKenoMainForm::AjoutLibreClick()
         }
         // Un enregistrement neuf part d'un panneau vide, chances permises selon sa date.
         ViderSaisie();
-        const bool chances = ChancesPermises(DateVersEntier(DateTimePicker->date()), ComboBox3->currentIndex() == 1,
-                                             Config.BaseRecente);
-        for (int c = PremiereChance; c < int(BoutonsNumeros.size()); ++c)
-            BoutonsNumeros[c]->setEnabled(chances);
+        PermettreChances(DateVersEntier(DateTimePicker->date()), ComboBox3->currentIndex() == 1);
         LabelTirageNum->setText(QString::number(insertion->NumeroJour));
         LabelTirageAn->setText(FormatZeros(insertion->Annee, 4));
         EditTirGlob->setText(QString::number(insertion->Position + 2));
         UpDown2->FixerBornes(1, Base.NbTirages);
     }
-    editionEnregistrement_ = true;
-    AjoutLibre->setText(QStringLiteral("&Valider"));
-    AjoutLibre->setToolTip(QStringLiteral("Valider les modifications en mémoire"));
-    Panel1->setEnabled(true);
-    MaskEdit1->setReadOnly(false);
-    GrilleRapportsVisible()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                             QAbstractItemView::AnyKeyPressed);
-    for (QWidget *controle : std::initializer_list<QWidget *>{DeSelect, SupprGrille, VideRapports})
-        controle->show();
-    for (QWidget *controle : std::initializer_list<QWidget *>{EditTirGlob, UpDown2, DateTimePicker, ComboBox3})
-        controle->setEnabled(false);
-    Exit->hide();
+    FixerEditionEnregistrement(true);
 }
 
-void TKenoMainForm::QuitterEditionEnregistrement()
+void TKenoMainForm::FixerEditionEnregistrement(bool edition)
 {
-    editionEnregistrement_ = false;
-    AjoutLibre->setText(QStringLiteral("&Modifier"));
-    AjoutLibre->setToolTip(QStringLiteral("Modifier l'enregistrement en cours"));
-    Panel1->setEnabled(false);
-    MaskEdit1->setReadOnly(true);
+    // En édition : panneau, JOKER+ et rapports se saisissent ; la navigation est figée.
+    editionEnregistrement_ = edition;
+    AjoutLibre->setText(edition ? QStringLiteral("&Valider") : QStringLiteral("&Modifier"));
+    AjoutLibre->setToolTip(edition ? QStringLiteral("Valider les modifications en mémoire")
+                                   : QStringLiteral("Modifier l'enregistrement en cours"));
+    Panel1->setEnabled(edition);
+    MaskEdit1->setReadOnly(!edition);
     for (QTableWidget *grille : {AdvStringGrid6, AdvStringGrid8})
         grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (edition)
+        GrilleRapportsVisible()->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                                 QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     for (QWidget *controle : std::initializer_list<QWidget *>{DeSelect, SupprGrille, VideRapports})
-        controle->hide();
+        controle->setVisible(edition);
     for (QWidget *controle : std::initializer_list<QWidget *>{EditTirGlob, UpDown2, DateTimePicker, ComboBox3})
-        controle->setEnabled(true);
-    Exit->show();
+        controle->setEnabled(!edition);
+    Exit->setVisible(!edition);
 }
 
 void TKenoMainForm::SupprGrilleClick()
@@ -200,7 +197,7 @@ void TKenoMainForm::SupprGrilleClick()
                       suppression.erreur());
         return;
     }
-    QuitterEditionEnregistrement();
+    FixerEditionEnregistrement(false);
     ReconstruireApresBase(std::min(n, Base.NbTirages - 1));
 }
 

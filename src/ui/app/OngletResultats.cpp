@@ -231,12 +231,8 @@ void TKenoMainForm::ComboBox3Change()
     navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
     AfficherEtatNavigation();
     // En mise à jour, le tirage à saisir dit si les chances se saisissent.
-    if (ModeMiseAJour && navigation_->TirageAffiche() < 0) {
-        const bool chances = ChancesPermises(DateVersEntier(DateTimePicker->date()),
-                                             navigation_->TirageDuJour() == 1, Config.BaseRecente);
-        for (int c = 49; c < 59; ++c)
-            BoutonsNumeros[c]->setEnabled(chances);
-    }
+    if (ModeMiseAJour && navigation_->TirageAffiche() < 0)
+        PermettreChances(DateVersEntier(DateTimePicker->date()), navigation_->TirageDuJour() == 1);
 }
 
 void TKenoMainForm::FiltrerRxLabelMode(QEvent *evenement)
