@@ -108,7 +108,7 @@ void NavigationResultats::AfficherNumero()
 
 void NavigationResultats::Reafficher() { AfficherNumero(); }
 
-void NavigationResultats::FixerModeMiseAJour(bool actif, int premierTirageChance)
+void NavigationResultats::SuivreModeMiseAJour(const bool *actif, const int *premierTirageChance)
 {
     modeMiseAJour_ = actif;
     premierTirageChance_ = premierTirageChance;
@@ -159,10 +159,10 @@ void NavigationResultats::ChoisirTirageDuJour(int choix)
     const int n = std::clamp(numero.valeur() - 1, 0, base_.NbTirages - 1);
     if (t[n].TirageDuJour == choix + 1)
         return;
-    if (modeMiseAJour_) {
+    if (modeMiseAJour_ && *modeMiseAJour_) {
         if (choix == 1 && n + 1 < base_.NbTirages && t[n + 1].Date == cle)
             EcrireNumero(QString::number(n + 2));
-        else if (choix == 1 && (cle >= DateSecondTirage || (!baseRecente_ && n + 1 < premierTirageChance_)))
+        else if (choix == 1 && (cle >= DateSecondTirage || (!baseRecente_ && n + 1 < *premierTirageChance_)))
             PreparerSaisie(n, cle >= DateSecondTirage);
         else if (choix == 1)
             tirageDuJour_ = 0;

@@ -31,8 +31,9 @@ public:
     // Réaffiche le tirage du numéro courant (après un changement de la base, ou « Communs »).
     void Reafficher();
     // Mode de mise à jour : « 1er » / « 2nd » sur un jour qui n'a que l'autre tirage
-    // prépare la saisie de celui qui manque au lieu de refuser.
-    void FixerModeMiseAJour(bool actif, int premierTirageChance);
+    // prépare la saisie de celui qui manque au lieu de refuser. Le modèle lit à chaque
+    // choix l'état du mode et le premier tirage à chance tenus par son propriétaire.
+    void SuivreModeMiseAJour(const bool *actif, const int *premierTirageChance);
 
     QDate Date() const { return date_; }
     int TirageDuJour() const { return tirageDuJour_; }  // 0 « 1er », 1 « 2nd »
@@ -60,6 +61,6 @@ private:
     bool quatreRangs_ = false;
     bool dateSansTirage_ = false;
     int indexTirageAffiche_ = -1;
-    bool modeMiseAJour_ = false;
-    int premierTirageChance_ = 0;
+    const bool *modeMiseAJour_ = nullptr;
+    const int *premierTirageChance_ = nullptr;
 };

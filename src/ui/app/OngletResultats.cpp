@@ -187,6 +187,7 @@ void TKenoMainForm::ConstruireOngletResultats(QWidget *page)
 void TKenoMainForm::InitialiserOngletResultats()
 {
     navigation_ = std::make_unique<NavigationResultats>(Base, Config.BaseRecente);
+    navigation_->SuivreModeMiseAJour(&ModeMiseAJour, &PremierTirageChance);
     UpDown2->FixerBornes(1, Base.NbTirages);
     DateTimePicker->setMaximumDate(QDate::currentDate());
     DateTimePicker->setDate(QDate::currentDate());
@@ -208,14 +209,12 @@ void TKenoMainForm::InitialiserOngletResultats()
 
 void TKenoMainForm::DateTimePickerChange()
 {
-    navigation_->FixerModeMiseAJour(ModeMiseAJour, PremierTirageChance);
     navigation_->ChoisirDate(DateTimePicker->date());
     AfficherEtatNavigation();
 }
 
 void TKenoMainForm::EditTirGlobChange()
 {
-    navigation_->FixerModeMiseAJour(ModeMiseAJour, PremierTirageChance);
     const auto resultat = navigation_->ChangerNumero(EditTirGlob->text());
     if (!resultat) {
         SignalerErreurConversion(resultat.erreur());
@@ -227,7 +226,6 @@ void TKenoMainForm::EditTirGlobChange()
 
 void TKenoMainForm::ComboBox3Change()
 {
-    navigation_->FixerModeMiseAJour(ModeMiseAJour, PremierTirageChance);
     navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
     AfficherEtatNavigation();
     // En mise à jour, le tirage à saisir dit si les chances se saisissent.

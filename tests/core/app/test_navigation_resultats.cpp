@@ -128,8 +128,10 @@ TEST(NavigationResultats, MiseAJourPrepareLeTirageManquant)
     // Une base où le 25 janvier 2023 n'a que son premier tirage.
     BaseTirages base = Base;
     base.NbTirages = 99;
+    const bool miseAJour = true;
+    const int premierTirageChance = 0;
     NavigationResultats nav(base, true);
-    nav.FixerModeMiseAJour(true, 0);
+    nav.SuivreModeMiseAJour(&miseAJour, &premierTirageChance);
     nav.ChangerNumero("99");
     nav.ChoisirTirageDuJour(1);
     EXPECT_EQ(nav.TirageAffiche(), -1);
@@ -141,7 +143,7 @@ TEST(NavigationResultats, MiseAJourPrepareLeTirageManquant)
 
     // Le jour a ses deux tirages : « 2nd » montre simplement le second.
     NavigationResultats complet(Base, true);
-    complet.FixerModeMiseAJour(true, 0);
+    complet.SuivreModeMiseAJour(&miseAJour, &premierTirageChance);
     complet.ChangerNumero("97");
     complet.ChoisirTirageDuJour(1);
     EXPECT_EQ(complet.TirageAffiche(), 97);
