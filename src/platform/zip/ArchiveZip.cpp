@@ -1,19 +1,14 @@
 #include "platform/zip/ArchiveZip.h"
 
 #include "platform/zip/ArchiveZipMemoire.h"
+#include "platform/zip/Libzip.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <memory>
-#include <zip.h>
 
 namespace {
-
-struct FermerArchive {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, FermerArchive>;
 
 struct FermerMembre {
     void operator()(zip_file_t *fichier) const { zip_fclose(fichier); }
@@ -26,22 +21,6 @@ bool NomSur(const QString &nom)
     if (nom.isEmpty() || nom.startsWith('/') || nom.contains('\\') || nom.contains('/') || nom.contains(':'))
         return false;
     return nom != QStringLiteral(".") && nom != QStringLiteral("..");
-}
-
-// Ouvre une archive en mémoire depuis ses octets (la source est alors à l'archive).
-Archive OuvrirEnMemoire(const QByteArray &octets, QString &erreur)
-{
-    zip_error_t zerreur;
-    zip_error_init(&zerreur);
-    zip_source_t *source = zip_source_buffer_create(octets.constData(), zip_uint64_t(octets.size()), 0, &zerreur);
-    zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerreur) : nullptr;
-    if (!archive) {
-        if (source)
-            zip_source_free(source);
-        erreur = QString::fromUtf8(zip_error_strerror(&zerreur));
-    }
-    zip_error_fini(&zerreur);
-    return Archive(archive);
 }
 
 } // namespace
@@ -57,7 +36,8 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
     if (!fichier.atEnd())
         return refus.arg(QStringLiteral("fichier trop grand"));
     QString erreur;
-    const Archive archive = OuvrirEnMemoire(octets, erreur);
+    SourceLibzip tampon;
+    const ArchiveLibzip archive = OuvrirSurTampon(octets, ZIP_RDONLY | ZIP_CHECKCONS, tampon, erreur);
     if (!archive)
         return refus.arg(erreur);
     if (zip_get_num_entries(archive.get(), 0) != 1)
@@ -73,7 +53,7 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
         return refus.arg(QStringLiteral("fichier contenu trop grand"));
     std::unique_ptr<zip_file_t, FermerMembre> contenu(zip_fopen_index(archive.get(), 0, 0));
     if (!contenu)
-        return refus.arg(QString::fromUtf8(zip_strerror(archive.get())));
+        return refus.arg(TexteErreurZip(zip_get_error(archive.get())));
     QByteArray donnees(qsizetype(stat.size), Qt::Uninitialized);
     qint64 lus = 0;
     while (lus < donnees.size()) {
