@@ -5,24 +5,19 @@
 namespace
 {
 
-QString MessageZip(zip_error_t *erreur)
-{
-    return QStringLiteral("Impossible de construire l'archive : %1").arg(TexteErreurZip(erreur));
-}
-
 // Relit tous les octets du tampon où l'archive vient d'être écrite.
 QByteArray LireTampon(zip_source_t *tampon, QString &erreur)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_source_stat(tampon, &stat) < 0 || zip_source_open(tampon) < 0) {
-        erreur = MessageZip(zip_source_error(tampon));
+        erreur = TexteErreurZip(zip_source_error(tampon));
         return {};
     }
     QByteArray octets(qsizetype(stat.size), Qt::Uninitialized);
     const zip_int64_t lus = zip_source_read(tampon, octets.data(), stat.size);
     if (lus != zip_int64_t(stat.size)) {
-        erreur = MessageZip(zip_source_error(tampon));
+        erreur = TexteErreurZip(zip_source_error(tampon));
         octets.clear();
     }
     zip_source_close(tampon);
@@ -48,7 +43,7 @@ QByteArray ArchiveZipMemoire::Octets(QString &erreur, const std::function<void(i
             zip_source_buffer(archive.get(), contenu.constData(), zip_uint64_t(contenu.size()), 0);
         if (!membre || zip_file_add(archive.get(), nom.toUtf8().constData(), membre, ZIP_FL_ENC_UTF_8) < 0) {
             zip_source_free(membre);
-            erreur = MessageZip(zip_get_error(archive.get()));
+            erreur = TexteErreurZip(zip_get_error(archive.get()));
             return {};
         }
     }
@@ -56,7 +51,7 @@ QByteArray ArchiveZipMemoire::Octets(QString &erreur, const std::function<void(i
         zip_register_progress_callback_with_state(archive.get(), 0.01, Progression, nullptr,
                                                   const_cast<std::function<void(int)> *>(&progression));
     if (zip_close(archive.get()) < 0) {
-        erreur = MessageZip(zip_get_error(archive.get()));
+        erreur = TexteErreurZip(zip_get_error(archive.get()));
         return {};
     }
     archive.release(); // zip_close l'a libérée
