@@ -51,7 +51,6 @@ public:
 private:
     friend class Graphique;
     Axe(Graphique &graphique, PositionAxe position);
-    void Redessiner();
 
     Graphique &graphique_;
     PositionAxe position_;
