@@ -43,5 +43,3 @@ void Axe::DefinirGraduationsMineures(int nombre)
 {
     Regler(graphique_, graduationsMineures_, std::clamp(nombre, 0, 20));
 }
-
-void Axe::DefinirGrille(bool visible) { Regler(graphique_, grille_, visible); }

@@ -46,7 +46,6 @@ public:
     void DefinirCouleurLibelles(const QColor &couleur);
     void DefinirGraduations(bool visibles);
     void DefinirGraduationsMineures(int nombre);  // entre deux graduations
-    void DefinirGrille(bool visible);
 
 private:
     friend class Graphique;
@@ -64,5 +63,4 @@ private:
     QColor couleurLibelles_{Qt::black};
     bool graduations_ = true;
     int graduationsMineures_ = 0;
-    bool grille_ = true;
 };
