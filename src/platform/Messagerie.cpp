@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-// Une ligne de la table des messages ; sans boutons personnalisés, le bouton commun "OK".
+// Une ligne de la table des messages ; sans boutons personnalisés, le dialogue montre
+// le bouton commun "OK".
 struct Messagerie::Modele {
     const char *fonction;
     IconeTache icone;
@@ -23,8 +24,6 @@ int Messagerie::Afficher(const Modele &modele, const QString &instruction, const
     dialogue_.DefinirContenu(contenu);
     if (modele.annulationPermise)
         dialogue_.PermettreAnnulation();
-    if (modele.boutons.isEmpty())
-        dialogue_.AjouterBoutonOk();
     for (const QString &texte : modele.boutons)
         dialogue_.AjouterBouton(texte);
     dialogue_.DefinirBoutonParDefaut(modele.boutonParDefaut);

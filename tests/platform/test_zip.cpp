@@ -86,3 +86,18 @@ TEST(ArchiveZip, EchecDEcritureGardeLAncienneArchive)
     ASSERT_EQ(ArchiveZip::LireMembreUnique(chemin, 100, membre), "");
     EXPECT_EQ(membre.Nom, "nouveau.tmp");
 }
+
+TEST(ArchiveZip, LeNomDuFichierResteTelQuelDansLesMessages)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("gain%2.syr");
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("PK pas du tout");
+    fichier.close();
+    MembreZip membre;
+    EXPECT_TRUE(ArchiveZip::LireMembreUnique(chemin, 1000, membre)
+                    .startsWith("Le fichier « gain%2.syr » n'est pas une archive valide : "));
+    EXPECT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"../x", "y"}),
+              "Impossible d'écrire l'archive « gain%2.syr » : nom de membre interdit");
+}

@@ -46,12 +46,10 @@ public:
     void DefinirCouleurLibelles(const QColor &couleur);
     void DefinirGraduations(bool visibles);
     void DefinirGraduationsMineures(int nombre);  // entre deux graduations
-    void DefinirGrille(bool visible);
 
 private:
     friend class Graphique;
     Axe(Graphique &graphique, PositionAxe position);
-    void Redessiner();
 
     Graphique &graphique_;
     PositionAxe position_;
@@ -65,5 +63,4 @@ private:
     QColor couleurLibelles_{Qt::black};
     bool graduations_ = true;
     int graduationsMineures_ = 0;
-    bool grille_ = true;
 };

@@ -137,15 +137,13 @@ void Graphique::DessinerAxe(QPainter &peintre, const DispositionGraphique &d, co
         if (!precedent.isNull() && cadre.adjusted(-2, 0, 2, 0).intersects(precedent))
             continue;
         precedent = cadre;
-        if (axe.grille_) {
-            peintre.setPen(QPen(CouleurGrille, 1, Qt::DotLine));
-            const double bout = horizontal ? d.hauteur : d.largeur;
-            const QPointF fondDebut = pied(t, D);
-            const QPointF fondFin = horizontal ? d.projection.Projeter(t, bout, D) : d.projection.Projeter(bout, t, D);
-            peintre.drawLine(fondDebut, fondFin);
-            if (D > 0)
-                peintre.drawLine(p, fondDebut);
-        }
+        peintre.setPen(QPen(CouleurGrille, 1, Qt::DotLine));
+        const double bout = horizontal ? d.hauteur : d.largeur;
+        const QPointF fondDebut = pied(t, D);
+        const QPointF fondFin = horizontal ? d.projection.Projeter(t, bout, D) : d.projection.Projeter(bout, t, D);
+        peintre.drawLine(fondDebut, fondFin);
+        if (D > 0)
+            peintre.drawLine(p, fondDebut);
         if (axe.graduations_) {
             peintre.setPen(QPen(CouleurTraits, 1));
             peintre.drawLine(p, horizontal ? p + QPointF(0, LongueurGraduation) : p - QPointF(LongueurGraduation, 0));

@@ -1,6 +1,7 @@
 #include "platform/graphique/Graphique.h"
 
 #include "platform/graphique/DispositionGraphique.h"
+#include "platform/graphique/Reglage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,29 +42,13 @@ std::optional<ExtremesPoints> Graphique::Extremes() const
     return resultat;
 }
 
-void Graphique::DefinirTitre(const QStringList &lignes)
-{
-    titre_ = lignes;
-    update();
-}
+void Graphique::DefinirTitre(const QStringList &lignes) { Regler(*this, titre_, lignes); }
 
-void Graphique::DefinirPoliceTitre(const QFont &police)
-{
-    policeTitre_ = police;
-    update();
-}
+void Graphique::DefinirPoliceTitre(const QFont &police) { Regler(*this, policeTitre_, police); }
 
-void Graphique::DefinirCouleurTitre(const QColor &couleur)
-{
-    couleurTitre_ = couleur;
-    update();
-}
+void Graphique::DefinirCouleurTitre(const QColor &couleur) { Regler(*this, couleurTitre_, couleur); }
 
-void Graphique::DefinirCouleurPanneau(const QColor &couleur)
-{
-    couleurPanneau_ = couleur;
-    update();
-}
+void Graphique::DefinirCouleurPanneau(const QColor &couleur) { Regler(*this, couleurPanneau_, couleur); }
 
 void Graphique::DefinirCouleurMur(MurGraphique mur, const QColor &couleur)
 {
@@ -81,41 +66,20 @@ void Graphique::DefinirCouleurMur(MurGraphique mur, const QColor &couleur)
     update();
 }
 
-void Graphique::DefinirVue3D(bool active)
-{
-    vue3D_ = active;
-    update();
-}
+void Graphique::DefinirVue3D(bool active) { Regler(*this, vue3D_, active); }
 
 void Graphique::DefinirProfondeur3D(int pourcent)
 {
-    profondeur_ = std::clamp(pourcent, 1, 100);
-    update();
+    Regler(*this, profondeur_, std::clamp(pourcent, 1, 100));
 }
 
-void Graphique::DefinirRotation(int degres)
-{
-    rotation_ = std::clamp(degres, 0, 360);
-    update();
-}
+void Graphique::DefinirRotation(int degres) { Regler(*this, rotation_, std::clamp(degres, 0, 360)); }
 
-void Graphique::DefinirElevation(int degres)
-{
-    elevation_ = std::clamp(degres, 0, 360);
-    update();
-}
+void Graphique::DefinirElevation(int degres) { Regler(*this, elevation_, std::clamp(degres, 0, 360)); }
 
-void Graphique::DefinirOrthogonale(bool orthogonale)
-{
-    orthogonale_ = orthogonale;
-    update();
-}
+void Graphique::DefinirOrthogonale(bool orthogonale) { Regler(*this, orthogonale_, orthogonale); }
 
-void Graphique::DefinirEcretagePoints(bool ecretage)
-{
-    ecretage_ = ecretage;
-    update();
-}
+void Graphique::DefinirEcretagePoints(bool ecretage) { Regler(*this, ecretage_, ecretage); }
 
 const Axe &Graphique::AxeEn(PositionAxe position) const
 {

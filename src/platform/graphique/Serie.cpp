@@ -1,6 +1,7 @@
 #include "platform/graphique/Serie.h"
 
 #include "platform/graphique/Graphique.h"
+#include "platform/graphique/Reglage.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -8,21 +9,16 @@
 
 Serie::Serie(Graphique &graphique, const QString &titre) : graphique_(graphique), titre_(titre) {}
 
-void Serie::Redessiner()
-{
-    graphique_.update();
-}
-
 void Serie::Ajouter(double x, double y, const QString &etiquette, const QColor &couleur)
 {
     points_.push_back({x, y, etiquette, couleur});
-    Redessiner();
+    graphique_.update();
 }
 
 void Serie::Vider()
 {
     points_.clear();
-    Redessiner();
+    graphique_.update();
 }
 
 QColor Serie::CouleurPoint(int indice) const
@@ -45,30 +41,18 @@ std::optional<ExtremesPoints> Serie::Extremes() const
     return e;
 }
 
-void Serie::DefinirCouleur(const QColor &couleur)
-{
-    couleur_ = couleur;
-    Redessiner();
-}
+void Serie::DefinirCouleur(const QColor &couleur) { Regler(graphique_, couleur_, couleur); }
 
 void Serie::DefinirTaillePointeur(int horizontale, int verticale)
 {
     demiLargeur_ = std::max(1, horizontale);
     demiHauteur_ = std::max(1, verticale);
-    Redessiner();
+    graphique_.update();
 }
 
-void Serie::DefinirMarquesVisibles(bool visibles)
-{
-    marquesVisibles_ = visibles;
-    Redessiner();
-}
+void Serie::DefinirMarquesVisibles(bool visibles) { Regler(graphique_, marquesVisibles_, visibles); }
 
-void Serie::DefinirStyleMarques(StyleMarques style)
-{
-    style_ = style;
-    Redessiner();
-}
+void Serie::DefinirStyleMarques(StyleMarques style) { Regler(graphique_, style_, style); }
 
 QString Serie::TexteMarque(int indice) const
 {
@@ -81,17 +65,9 @@ QString Serie::TexteMarque(int indice) const
     return p.etiquette;
 }
 
-void Serie::DefinirCouleurMarques(const QColor &couleur)
-{
-    couleurMarques_ = couleur;
-    Redessiner();
-}
+void Serie::DefinirCouleurMarques(const QColor &couleur) { Regler(graphique_, couleurMarques_, couleur); }
 
-void Serie::DefinirMarquesEcretees(bool ecretees)
-{
-    marquesEcretees_ = ecretees;
-    Redessiner();
-}
+void Serie::DefinirMarquesEcretees(bool ecretees) { Regler(graphique_, marquesEcretees_, ecretees); }
 
 QString TexteValeurGraphique(double valeur)
 {

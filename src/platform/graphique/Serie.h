@@ -64,7 +64,6 @@ public:
 private:
     friend class Graphique;
     Serie(Graphique &graphique, const QString &titre);
-    void Redessiner();
 
     Graphique &graphique_;
     QString titre_;

@@ -157,9 +157,11 @@ ResultatExport ExportDocx(const TableExport &table)
     archive.Ajouter(QStringLiteral("[Content_Types].xml"), TypesContenu());
     archive.Ajouter(QStringLiteral("_rels/.rels"), Relations());
     archive.Ajouter(QStringLiteral("word/document.xml"), DocumentWord(table));
-    ResultatExport resultat;
-    resultat.octets = archive.Octets(resultat.erreur);
-    return resultat;
+    QString erreur;
+    const QByteArray octets = archive.Octets(erreur);
+    if (!erreur.isEmpty())
+        return {{}, QStringLiteral("Impossible de construire le document Word : %1").arg(erreur)};
+    return {octets, {}};
 }
 
 ResultatExport ExportXlsx(const TableExport &table)

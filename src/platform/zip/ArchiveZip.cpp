@@ -1,19 +1,14 @@
 #include "platform/zip/ArchiveZip.h"
 
 #include "platform/zip/ArchiveZipMemoire.h"
+#include "platform/zip/Libzip.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <memory>
-#include <zip.h>
 
 namespace {
-
-struct FermerArchive {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, FermerArchive>;
 
 struct FermerMembre {
     void operator()(zip_file_t *fichier) const { zip_fclose(fichier); }
@@ -28,72 +23,62 @@ bool NomSur(const QString &nom)
     return nom != QStringLiteral(".") && nom != QStringLiteral("..");
 }
 
-// Ouvre une archive en mémoire depuis ses octets (la source est alors à l'archive).
-Archive OuvrirEnMemoire(const QByteArray &octets, QString &erreur)
-{
-    zip_error_t zerreur;
-    zip_error_init(&zerreur);
-    zip_source_t *source = zip_source_buffer_create(octets.constData(), zip_uint64_t(octets.size()), 0, &zerreur);
-    zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerreur) : nullptr;
-    if (!archive) {
-        if (source)
-            zip_source_free(source);
-        erreur = QString::fromUtf8(zip_error_strerror(&zerreur));
-    }
-    zip_error_fini(&zerreur);
-    return Archive(archive);
-}
-
 } // namespace
 
 QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, MembreZip &membre)
 {
-    const QString refus = QStringLiteral("Le fichier « %1 » n'est pas une archive valide : %2.").arg(Nom(chemin));
+    // Les deux parties en un seul arg : un nom qui contient « %2 » reste tel quel.
+    const auto refus = [&chemin](const QString &raison) {
+        return QStringLiteral("Le fichier « %1 » n'est pas une archive valide : %2.").arg(Nom(chemin), raison);
+    };
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(Nom(chemin), fichier.errorString());
     // Une archive compressée n'est pas plus grande que son membre, à l'en-tête près.
     const QByteArray octets = fichier.read(tailleMax + 64 * 1024);
     if (!fichier.atEnd())
-        return refus.arg(QStringLiteral("fichier trop grand"));
+        return refus(QStringLiteral("fichier trop grand"));
     QString erreur;
-    const Archive archive = OuvrirEnMemoire(octets, erreur);
+    SourceLibzip tampon;
+    const ArchiveLibzip archive = OuvrirSurTampon(octets, ZIP_RDONLY | ZIP_CHECKCONS, tampon, erreur);
     if (!archive)
-        return refus.arg(erreur);
+        return refus(erreur);
     if (zip_get_num_entries(archive.get(), 0) != 1)
-        return refus.arg(QStringLiteral("elle doit contenir un seul fichier"));
+        return refus(QStringLiteral("elle doit contenir un seul fichier"));
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive.get(), 0, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_NAME))
-        return refus.arg(QStringLiteral("membre illisible"));
+        return refus(QStringLiteral("membre illisible"));
     const QString nom = QString::fromUtf8(stat.name);
     if (!NomSur(nom))
-        return refus.arg(QStringLiteral("nom de fichier interdit « %1 »").arg(nom));
+        return refus(QStringLiteral("nom de fichier interdit « %1 »").arg(nom));
     if (stat.size > zip_uint64_t(tailleMax))
-        return refus.arg(QStringLiteral("fichier contenu trop grand"));
+        return refus(QStringLiteral("fichier contenu trop grand"));
     std::unique_ptr<zip_file_t, FermerMembre> contenu(zip_fopen_index(archive.get(), 0, 0));
     if (!contenu)
-        return refus.arg(QString::fromUtf8(zip_strerror(archive.get())));
+        return refus(TexteErreurZip(zip_get_error(archive.get())));
     QByteArray donnees(qsizetype(stat.size), Qt::Uninitialized);
     qint64 lus = 0;
     while (lus < donnees.size()) {
         const zip_int64_t n = zip_fread(contenu.get(), donnees.data() + lus, zip_uint64_t(donnees.size() - lus));
         if (n <= 0)
-            return refus.arg(QStringLiteral("contenu endommagé"));
+            return refus(QStringLiteral("contenu endommagé"));
         lus += n;
     }
     char reste;  // la lecture jusqu'au bout vérifie le CRC
     if (zip_fread(contenu.get(), &reste, 1) != 0)
-        return refus.arg(QStringLiteral("contenu endommagé"));
+        return refus(QStringLiteral("contenu endommagé"));
     membre = {nom, donnees};
     return {};
 }
 
 QString ArchiveZip::EcrireMembreUnique(const QString &chemin, const MembreZip &membre, const EvenementsZip &evenements)
 {
-    const QString echec = QStringLiteral("Impossible d'écrire l'archive « %1 » : %2").arg(Nom(chemin));
+    const auto echec = [&chemin](const QString &raison) {
+        return QStringLiteral("Impossible d'écrire l'archive « %1 » : %2").arg(Nom(chemin), raison);
+    };
     if (!NomSur(membre.Nom))
-        return echec.arg(QStringLiteral("nom de membre interdit"));
+        return echec(QStringLiteral("nom de membre interdit"));
     ArchiveZipMemoire archive;
     archive.Ajouter(membre.Nom, membre.Donnees);
     if (evenements.NouveauFichier)
@@ -103,10 +88,10 @@ QString ArchiveZip::EcrireMembreUnique(const QString &chemin, const MembreZip &m
     QString erreur;
     const QByteArray octets = archive.Octets(erreur, evenements.Progression);
     if (!erreur.isEmpty())
-        return echec.arg(erreur);
+        return echec(erreur);
     QSaveFile cible(chemin);
     if (!cible.open(QIODevice::WriteOnly) || cible.write(octets) != octets.size() || !cible.commit())
-        return echec.arg(cible.errorString());
+        return echec(cible.errorString());
     if (evenements.FinLot)
         evenements.FinLot();
     return {};

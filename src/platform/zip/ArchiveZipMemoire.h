@@ -12,8 +12,8 @@ class ArchiveZipMemoire
 {
 public:
     void Ajouter(const QString &nom, const QByteArray &contenu) { membres_.emplace_back(nom, contenu); }
-    // Octets de l'archive ; en cas d'échec, octets vides et erreur renseignée. La
-    // progression de la compression est donnée de 0 à 10000.
+    // Octets de l'archive ; en cas d'échec, octets vides et erreur renseignée (le texte
+    // de libzip, que l'appelant situe). La progression de la compression va de 0 à 10000.
     QByteArray Octets(QString &erreur, const std::function<void(int pourDixMille)> &progression = {}) const;
 
 private:
