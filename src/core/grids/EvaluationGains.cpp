@@ -37,16 +37,6 @@ void RelireGagnants(const TableGrillesMultiples &table, int ligne, ResultatGrill
 
 } // namespace
 
-bool EstPremierTirage(const TTirage &tirage)
-{
-    return tirage.Date < DateSecondTirage || tirage.TirageDuJour == 1;
-}
-
-bool EstSecondTirage(const TTirage &tirage)
-{
-    return tirage.Date >= DateSecondTirage && tirage.TirageDuJour == 2;
-}
-
 bool EstGrilleQuatreNumeros(const TGrille &grille)
 {
     return grille.NbNumeros() == 4 && grille.NbChances() == 0;
