@@ -69,8 +69,6 @@ int FichierIni::IndiceCle(const Section &section, const QString &cle)
     return -1;
 }
 
-bool FichierIni::ContientSection(const QString &section) const { return Trouver(section) != nullptr; }
-
 QStringList FichierIni::LignesSection(const QString &section) const
 {
     QStringList resultat;

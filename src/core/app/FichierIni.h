@@ -13,7 +13,6 @@ public:
     static FichierIni DepuisTexte(const QString &texte);
     static Resultat<FichierIni> Lire(const QString &chemin);
 
-    bool ContientSection(const QString &section) const;
     // Lignes "clé=valeur" de la section (vide quand elle manque).
     QStringList LignesSection(const QString &section) const;
     // Valeur d'une clé ; texte vide quand la section ou la clé manque.

@@ -10,10 +10,7 @@ bool PeutAvoirSecondTirage(int cle, bool baseRecente)
     return cle >= DateSecondTirage || (!baseRecente && cle < DateBaseRecente);
 }
 
-bool UtiliseRapportsSecondTirage(const TTirage &tirage)
-{
-    return tirage.Date >= DateSecondTirage && tirage.TirageDuJour == 2;
-}
+bool UtiliseRapportsSecondTirage(const TTirage &tirage) { return EstSecondTirage(tirage); }
 
 NavigationResultats::NavigationResultats(const BaseTirages &base, bool baseRecente)
     : base_(base), baseRecente_(baseRecente), date_(QDate::currentDate())
@@ -25,7 +22,7 @@ bool NavigationResultats::BouleChanceVisible() const { return tirageDuJour_ == 0
 void NavigationResultats::Montrer(int n)
 {
     tirageAffiche_ = n;
-    quatreRangs_ = UtiliseRapportsSecondTirage(base_.Tirages[n]);
+    quatreRangs_ = EstSecondTirage(base_.Tirages[n]);
 }
 
 void NavigationResultats::ChoisirDate(const QDate &date)

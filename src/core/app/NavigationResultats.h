@@ -11,7 +11,7 @@
 
 // Une date peut-elle avoir un second tirage ?
 bool PeutAvoirSecondTirage(int cle, bool baseRecente);
-// Le tableau des rapports à quatre rangs sert-il pour ce tirage ?
+// Le tableau des rapports à quatre rangs sert-il pour ce tirage ? (celui d'un second tirage)
 bool UtiliseRapportsSecondTirage(const TTirage &tirage);
 
 class NavigationResultats {

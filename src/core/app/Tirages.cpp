@@ -9,6 +9,16 @@ BaseTirages BaseCompilee()
     return base;
 }
 
+bool EstPremierTirage(const TTirage &tirage)
+{
+    return tirage.Date < DateSecondTirage || tirage.TirageDuJour == 1;
+}
+
+bool EstSecondTirage(const TTirage &tirage)
+{
+    return tirage.Date >= DateSecondTirage && tirage.TirageDuJour == 2;
+}
+
 int DateVersEntier(const QDate &date)
 {
     return date.year() * 10000 + date.month() * 100 + date.day();

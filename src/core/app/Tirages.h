@@ -49,6 +49,11 @@ const std::array<TTirage, CapaciteTirages> &TiragesCompiles();
 const std::array<TRapport, CapaciteTirages> &RapportsCompiles();
 BaseTirages BaseCompilee();
 
+// Premier tirage : tout tirage d'avant le 4 novembre 2019, puis le tirage 1 du jour.
+bool EstPremierTirage(const TTirage &tirage);
+// Second tirage : le tirage 2 d'un jour à partir du 4 novembre 2019 (rapports à quatre rangs).
+bool EstSecondTirage(const TTirage &tirage);
+
 int DateVersEntier(const QDate &date);
 // Une clé qui n'est pas une vraie date (0, mois 13, 31 juin...) donne std::nullopt.
 std::optional<QDate> EntierVersDate(int cle);

@@ -1,8 +1,6 @@
 #include "core/app/Utilitaires.h"
 
-#include <QHash>
 #include <QSet>
-#include <QStringList>
 
 AffichageProgression ProgressionZip::Suivre(EvenementZip evenement, qint64 taille)
 {

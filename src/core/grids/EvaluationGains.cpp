@@ -25,17 +25,17 @@ bool CleValide(const TGrille &grille, const ResultatGrille &resultat)
            grille.NbNumeros() <= MaxNumerosTarif && grille.NbChances() <= MaxChancesTarif;
 }
 
+// Les gagnants par rang de la ligne trouvée dans la table ; rien quand aucune ligne.
+void RelireGagnants(const TableGrillesMultiples &table, int ligne, ResultatGrille &resultat)
+{
+    if (ligne < 0)
+        return;
+    resultat.Gagnante = true;
+    for (int r = 1; r <= table.NbRangs(); ++r)
+        resultat.Gagnants[r - 1] = table.Gagnants(ligne, r);
+}
+
 } // namespace
-
-bool EstPremierTirage(const TTirage &tirage)
-{
-    return tirage.Date < DateSecondTirage || tirage.TirageDuJour == 1;
-}
-
-bool EstSecondTirage(const TTirage &tirage)
-{
-    return tirage.Date >= DateSecondTirage && tirage.TirageDuJour == 2;
-}
 
 bool EstGrilleQuatreNumeros(const TGrille &grille)
 {
@@ -52,18 +52,6 @@ int ChancesTrouvees(const TGrille &grille, const TTirage &tirage)
 {
     return static_cast<int>(std::count(grille.Chances.begin(), grille.Chances.end(), tirage.Chance));
 }
-
-namespace {
-// Les gagnants par rang de la ligne trouvée dans la table ; rien quand aucune ligne.
-void RelireGagnants(const TableGrillesMultiples &table, int ligne, ResultatGrille &resultat)
-{
-    if (ligne < 0)
-        return;
-    resultat.Gagnante = true;
-    for (int r = 1; r <= table.NbRangs(); ++r)
-        resultat.Gagnants[r - 1] = table.Gagnants(ligne, r);
-}
-} // namespace
 
 ResultatGrille EvaluerPremierTirage(const TGrille &grille, const TTirage &tirage)
 {

@@ -10,10 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-// Premier tirage : tout tirage d'avant le 4 novembre 2019, puis le tirage 1 du jour.
-bool EstPremierTirage(const TTirage &tirage);
-// Second tirage : le tirage 2 d'un jour à partir du 4 novembre 2019.
-bool EstSecondTirage(const TTirage &tirage);
 // Une grille de quatre numéros sans chance se note comme une grille simple.
 bool EstGrilleQuatreNumeros(const TGrille &grille);
 

@@ -1,5 +1,7 @@
 #include "core/grids/GainsJoker.h"
 
+#include <cmath>
+
 namespace {
 
 // Chiffres voisins sur le cercle 0..9 (0 et 9 sont voisins).
@@ -19,9 +21,8 @@ QString Debut(const SerieJoker &serie)
 // Fin de la parenthèse du montant ; « Euro » au singulier pour un euro gagné sur un chiffre.
 QString FinMontant(double montant, bool unChiffre, const QString &monnaie)
 {
-    if (!CommenceParEuro(monnaie))
-        return ' ' + monnaie + ')';
-    return unChiffre && montant == 1.0 ? QStringLiteral(" Euro)") : QStringLiteral(" Euros)");
+    const bool singulier = unChiffre && montant == 1.0 && CommenceParEuro(monnaie);
+    return (singulier ? QStringLiteral(" Euro") : QueueMonnaie(monnaie)) + ')';
 }
 
 QString LigneSerie(const SerieJoker &serie, double montant, bool gauche, const QString &monnaie)
@@ -120,9 +121,7 @@ double VerifierGainsJoker(const std::vector<TJoker> &jokers, const ChiffresJoker
               << queue << QStringLiteral(" , Mise totale=") << FormatMontant(miseTotale) << queue
               << QStringLiteral(" donc ");
     const double net = totalGagne - miseTotale;
-    redaction.Convertir(net < 0 ? -net : net);
     redaction << (net < 0 ? QStringLiteral("Perte=") : QStringLiteral("Gain="))
-              << FormatMontant(net < 0 ? -net : net) << queue << QStringLiteral(" (")
-              << FormatMontant(redaction.Francs()) << QStringLiteral(" F)\n\n");
+              << redaction.Groupe(std::abs(net), MontantEcrit::Calcule, queue, QStringLiteral(" (")) << "\n\n";
     return totalGagne;
 }

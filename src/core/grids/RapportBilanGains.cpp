@@ -13,12 +13,10 @@ void LignesRangs(RedactionGains &r, const BilanRangs &rangs, int nbRangs, QStrin
           << FormatMontant(rangs.Montants[rang - 1]) << r.Queue() << QStringLiteral("\n");
 }
 
-// Montant converti : euros gardés par le convertisseur, queue, puis francs.
-QString MontantConverti(RedactionGains &r, double montant, const QString &queue)
+// Groupe monétaire du bilan : queue du texte entier, deux blancs avant la parenthèse.
+QString GroupeBilan(RedactionGains &r, double montant, MontantEcrit ecrit, const QString &queue)
 {
-    r.Convertir(montant);
-    return FormatMontant(r.Euros()) + queue + QStringLiteral("  (") + FormatMontant(r.Francs()) +
-           QStringLiteral(" F)");
+    return r.Groupe(montant, ecrit, queue, QStringLiteral("  ("));
 }
 
 } // namespace
@@ -29,7 +27,7 @@ QString TexteBilanGains(const QString &titre, const ListeGrilles &grilles, const
     RedactionGains r(monnaie);
     r.Reserver(CaracteresEntete + static_cast<qsizetype>(grilles.size()) * CaracteresParGrille);
     const bool euro = EstEuro(monnaie.MonnaieTexte);
-    const QString queue = euro ? QStringLiteral(" Euros") : ' ' + monnaie.MonnaieTexte;
+    const QString queue = QueueMonnaie(monnaie.MonnaieTexte, euro);
     r << titre << QStringLiteral("\n\n\n\n")
       << QStringLiteral("BILAN DES GAINS (pour toutes les combinaisons et tous les rangs de gain) :\n\n");
 
@@ -41,7 +39,7 @@ QString TexteBilanGains(const QString &titre, const ListeGrilles &grilles, const
         const int g = static_cast<int>(i) + 1;
         r << LigneGrilleVerif(g, grille, monnaie.MonnaieTexte, euro) << QStringLiteral("\n");
 
-        const QString investissement = MontantConverti(r, Investissement(grille, bilan), queue);
+        const QString investissement = GroupeBilan(r, Investissement(grille, bilan), MontantEcrit::Converti, queue);
         investissementTotal += r.Euros();
         r << QStringLiteral("Pour ") << TexteReel(grille.Mise) << queue
           << QStringLiteral(" sur toute la période; Investissement= ") << investissement
@@ -57,17 +55,15 @@ QString TexteBilanGains(const QString &titre, const ListeGrilles &grilles, const
 
         const double total = cumul.Total();
         gainsTotaux += total;
-        r.Convertir(total);
         r << QStringLiteral("Total des gains pour tous les rangs de la grille ") << g << QStringLiteral(" = ")
-          << FormatMontant(total) << queue << QStringLiteral("  (") << FormatMontant(r.Francs())
-          << QStringLiteral(" F)\n\n");
+          << GroupeBilan(r, total, MontantEcrit::Calcule, queue) << QStringLiteral("\n\n");
     }
 
     if (grilles.size() > 1) {
         r << QStringLiteral("\nInvestissement total pour toutes les grilles = ")
-          << MontantConverti(r, investissementTotal, queue) << QStringLiteral("\n\n\n")
+          << GroupeBilan(r, investissementTotal, MontantEcrit::Converti, queue) << QStringLiteral("\n\n\n")
           << QStringLiteral("Cumul des gains de toutes les grilles = ")
-          << MontantConverti(r, gainsTotaux, queue);
+          << GroupeBilan(r, gainsTotaux, MontantEcrit::Converti, queue);
     }
     return r.Texte();
 }

@@ -2,6 +2,8 @@
 
 #include "core/grids/EvaluationGains.h"
 
+#include <cmath>
+
 namespace {
 
 const QString FinGrille = QStringLiteral("\n\n");
@@ -106,11 +108,8 @@ void Recapitulatif(RedactionGains &r, const TotauxVerif &totaux)
     r << QStringLiteral("Gain= ") << FormatMontant(gain) << queue << QStringLiteral(" ; Mise totale= ")
       << FormatMontant(totaux.Mises) << queue << QStringLiteral(" donc ");
     const double difference = gain - totaux.Mises;
-    const double ecart = difference < 0 ? -difference : difference;
-    r.Convertir(ecart);
     r << (difference < 0 ? QStringLiteral("Perte effective= ") : QStringLiteral("Gain effectif= "))
-      << FormatMontant(ecart) << queue << QStringLiteral(" (") << FormatMontant(r.Francs())
-      << QStringLiteral(" F)") << FinGrille;
+      << r.Groupe(std::abs(difference), MontantEcrit::Calcule, queue, QStringLiteral(" (")) << FinGrille;
 }
 
 void EnteteTirage(RedactionGains &r, const QString &titre, int p, const QString &dateTexte)

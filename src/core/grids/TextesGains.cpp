@@ -19,10 +19,12 @@ bool CommenceParEuro(const QString &monnaie) { return monnaie.startsWith(SigneEu
 
 bool EstEuro(const QString &monnaie) { return monnaie == SigneEuro; }
 
-QString QueueMonnaie(const QString &monnaie)
+QString QueueMonnaie(const QString &monnaie, bool euro)
 {
-    return CommenceParEuro(monnaie) ? QStringLiteral(" Euros") : ' ' + monnaie;
+    return euro ? QStringLiteral(" Euros") : ' ' + monnaie;
 }
+
+QString QueueMonnaie(const QString &monnaie) { return QueueMonnaie(monnaie, CommenceParEuro(monnaie)); }
 
 RedactionGains::RedactionGains(const ReglagesMonnaie &reglages)
     : monnaie_(reglages.MonnaieTexte), convertisseur_(reglages.TauxEuro)
@@ -41,11 +43,16 @@ RedactionGains &RedactionGains::operator<<(int entier)
     return *this;
 }
 
-QString RedactionGains::Groupe(double montant)
+QString RedactionGains::Groupe(double montant, MontantEcrit ecrit, const QString &queue, const QString &ouverture)
 {
     Convertir(montant);
-    return FormatMontant(Euros()) + Queue() + QStringLiteral(" (") + FormatMontant(Francs()) +
-           QStringLiteral(" F)");
+    const double affiche = ecrit == MontantEcrit::Converti ? Euros() : montant;
+    return FormatMontant(affiche) + queue + ouverture + FormatMontant(Francs()) + QStringLiteral(" F)");
+}
+
+QString RedactionGains::Groupe(double montant)
+{
+    return Groupe(montant, MontantEcrit::Converti, Queue(), QStringLiteral(" ("));
 }
 
 QString LibelleRang(int rang) { return QString::fromLatin1(LibellesRangs[rang - 1]); }
@@ -56,7 +63,7 @@ QString LigneGrilleVerif(int g, const TGrille &grille, const QString &monnaie, b
 {
     QString ligne = QStringLiteral("Combinaison %1 (%2N + %3C) N: ")
                         .arg(g)
-                        .arg(TexteFlux(grille.NbNumeros()))
+                        .arg(grille.NbNumeros())
                         .arg(grille.NbChances());
     for (const int numero : grille.Numeros)
         ligne += QString::number(numero) + (numero < 10 ? QStringLiteral("  ") : QStringLiteral(" "));
@@ -64,9 +71,8 @@ QString LigneGrilleVerif(int g, const TGrille &grille, const QString &monnaie, b
     for (const int chance : grille.Chances)
         ligne += QString::number(chance) + QStringLiteral("  ");
     ligne += QStringLiteral("(Mise: ") + TexteReel(grille.Mise);
-    if (!euro)
-        return ligne + ' ' + monnaie + ')';
-    return ligne + (std::trunc(grille.Mise) == 1.0 ? QStringLiteral(" Euro)") : QStringLiteral(" Euros)"));
+    return ligne + (euro && std::trunc(grille.Mise) == 1.0 ? QStringLiteral(" Euro") : QueueMonnaie(monnaie, euro)) +
+           ')';
 }
 
 QString TexteGrillesVerif(const ListeGrilles &grilles, const QString &monnaie)

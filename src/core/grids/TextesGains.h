@@ -19,8 +19,14 @@ struct ReglagesMonnaie {
 bool CommenceParEuro(const QString &monnaie);
 // Test du texte entier : la monnaie est exactement « € ».
 bool EstEuro(const QString &monnaie);
-// Queue des montants : " Euros" quand le texte commence par « € », sinon un blanc et le texte.
+// Queue des montants : " Euros" quand euro, sinon un blanc et le texte de la monnaie.
+QString QueueMonnaie(const QString &monnaie, bool euro);
+// Idem, test du premier caractère.
 QString QueueMonnaie(const QString &monnaie);
+
+// Montant écrit par un groupe monétaire : celui que garde le convertisseur (dix-millièmes
+// arrondis au pair, puis centimes) ou celui calculé, tel quel.
+enum class MontantEcrit { Converti, Calcule };
 
 // Rédaction d'un rapport : le texte, la monnaie et le convertisseur, qui garde le
 // dernier montant reçu.
@@ -40,7 +46,10 @@ public:
     void Convertir(double montant) { convertisseur_.FixerEuros(montant); }
     double Euros() const { return convertisseur_.Euros(); }
     double Francs() const { return convertisseur_.Francs(); }
-    // Groupe monétaire : euros convertis, queue, " (", francs, " F)".
+    // Groupe monétaire : le montant est donné au convertisseur, puis s'écrivent le montant,
+    // la queue, l'ouverture (" (" ou "  ("), les francs et " F)".
+    QString Groupe(double montant, MontantEcrit ecrit, const QString &queue, const QString &ouverture);
+    // Groupe des contrôles de « Lotoveri.dat » : montant converti, queue du premier caractère, " (".
     QString Groupe(double montant);
 
 private:

@@ -1,7 +1,9 @@
 #pragma once
 // Aides communes aux tests des grilles.
 
+#include "core/app/Formats.h"
+
 #include <QString>
 
 // « _ » marque l'espace insécable des milliers.
-inline QString Insecables(const char *texte) { return QString::fromUtf8(texte).replace('_', QChar(0x00A0)); }
+inline QString Insecables(const char *texte) { return QString::fromUtf8(texte).replace('_', SeparateurMilliers); }
