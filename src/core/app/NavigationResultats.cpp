@@ -10,8 +10,6 @@ bool PeutAvoirSecondTirage(int cle, bool baseRecente)
     return cle >= DateSecondTirage || (!baseRecente && cle < DateBaseRecente);
 }
 
-bool UtiliseRapportsSecondTirage(const TTirage &tirage) { return EstSecondTirage(tirage); }
-
 NavigationResultats::NavigationResultats(const BaseTirages &base, bool baseRecente)
     : base_(base), baseRecente_(baseRecente), date_(QDate::currentDate())
 {

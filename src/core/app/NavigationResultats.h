@@ -11,8 +11,6 @@
 
 // Une date peut-elle avoir un second tirage ?
 bool PeutAvoirSecondTirage(int cle, bool baseRecente);
-// Le tableau des rapports à quatre rangs sert-il pour ce tirage ? (celui d'un second tirage)
-bool UtiliseRapportsSecondTirage(const TTirage &tirage);
 
 class NavigationResultats {
 public:

@@ -3,6 +3,7 @@
 #include "core/app/BullesNumeros.h"
 #include "core/app/Echelle.h"
 #include "core/app/FichiersResultats.h"
+#include "core/app/FichiersTexte.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
 #include "ui/analyses/ImprimerBox.h"
@@ -15,7 +16,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QPrinterInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -186,9 +186,8 @@ void TKenoMainForm::DetecterImprimante() { ImprimantePresente = !QPrinterInfo::a
 void TKenoMainForm::LireFichierBornes()
 {
     // Un fichier absent ou illisible laisse les bornes en mémoire, sans message.
-    QFile fichier(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc));
-    if (fichier.open(QIODevice::ReadOnly))
-        LireBornes(fichier.read(64 * 1024), Base.NbTirages, Bornes);
+    if (const auto contenu = LireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
+        LireBornes(contenu.valeur(), Base.NbTirages, Bornes);
 }
 
 void TKenoMainForm::ChargerSons()

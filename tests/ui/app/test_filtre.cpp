@@ -37,7 +37,7 @@ protected:
     {
         const int n = Controle<QLineEdit>("EditTirGlob")->text().toInt() - 1;
         auto *grille = Controle<QTableWidget>(
-            UtiliseRapportsSecondTirage(fenetre_->Base.Tirages[n]) ? "AdvStringGrid8" : "AdvStringGrid6");
+            EstSecondTirage(fenetre_->Base.Tirages[n]) ? "AdvStringGrid8" : "AdvStringGrid6");
         const auto textes = TextesRapports(fenetre_->Base.Rapports[n], 4, fenetre_->Config.MonnaieTexte);
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(grille->item(r + 1, 2)->text(), textes[r].rapport) << "rang " << r + 1;
