@@ -5,6 +5,7 @@
 #include "core/app/Echelle.h"
 #include "core/app/MiseAJour.h"
 #include "core/app/TextesResultats.h"
+#include "platform/SelectionAuClic.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bouton/HautBas.h"
 
@@ -177,6 +178,7 @@ void TKenoMainForm::ConstruireOngletResultats(QWidget *page)
 
     connect(DateTimePicker, &QDateEdit::userDateChanged, this, [this](QDate) { DateTimePickerChange(); });
     connect(EditTirGlob, &QLineEdit::textEdited, this, [this](const QString &) { EditTirGlobChange(); });
+    SelectionnerToutAuClic(EditTirGlob);
     connect(ComboBox3, &QComboBox::activated, this, [this](int) { ComboBox3Change(); });
     connect(UpDown2, &HautBas::Clic, this, [this](int position) {
         EditTirGlob->setText(QString::number(position));
@@ -252,9 +254,6 @@ bool TKenoMainForm::FiltrerEditTirGlob(QEvent *evenement)
             navigation_->EntrerNumero();
             AfficherEtatNavigation();
         }
-        return false;
-    case QEvent::MouseButtonRelease:
-        EditTirGlob->selectAll();
         return false;
     case QEvent::KeyPress: {
         // Seuls les chiffres s'écrivent ; Suppr et Retour arrière ne modifient jamais.

@@ -6,10 +6,8 @@
 #include <QString>
 
 class EditeurNumerique;
-class QLineEdit;
 class QWidget;
 
 EditeurNumerique *CreerEditionPlage(QWidget *parent, const char *nom,
                                     const QString &bulle = QStringLiteral(
                                         "Choisissez le nombre de tirages pour les statistiques "));
-void SelectionnerToutAuClic(QLineEdit *champ);
