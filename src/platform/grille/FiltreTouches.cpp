@@ -33,10 +33,15 @@ bool ToucheRefusee(FiltreTouches filtre, const QKeyEvent &evenement)
         return false;
     if (evenement.key() == Qt::Key_Delete)
         return true;
-    if (filtre != FiltreTouches::Plage)
+    const QString texte = evenement.text();
+    switch (filtre) {
+    case FiltreTouches::Plage:
+        return evenement.key() == Qt::Key_Backspace || texte == QStringLiteral("+") || texte == QStringLiteral("-");
+    case FiltreTouches::Chiffres:
+        return evenement.key() == Qt::Key_Backspace || (!texte.isEmpty() && texte[0].isPrint() && !texte[0].isDigit());
+    default:
         return false;
-    return evenement.key() == Qt::Key_Backspace || evenement.text() == QStringLiteral("+") ||
-           evenement.text() == QStringLiteral("-");
+    }
 }
 
 void InstallerFiltreTouches(QLineEdit *champ, FiltreTouches filtre)

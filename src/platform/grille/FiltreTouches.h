@@ -7,7 +7,8 @@
 
 class QLineEdit;
 
-enum class FiltreTouches { Aucun, SansSuppr, Plage };
+// Chiffres : seuls les chiffres s'écrivent ; Suppr et Retour arrière sont refusés.
+enum class FiltreTouches { Aucun, SansSuppr, Plage, Chiffres };
 
 bool ToucheRefusee(FiltreTouches filtre, const QKeyEvent &evenement);
 

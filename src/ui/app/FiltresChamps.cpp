@@ -7,12 +7,13 @@ FiltreTouches FiltreTouchesDe(const QString &nomControle)
 {
     static const QHash<QString, FiltreTouches> filtres = [] {
         QHash<QString, FiltreTouches> table;
-        QStringList sansSuppr = {"EditTirGlob", "EditRang", "Edit24", "Edit1", "Edit26", "Edit30",
+        QStringList sansSuppr = {"EditRang", "Edit24", "Edit1", "Edit26", "Edit30",
                                  "Edit27",      "Edit23",   "Edit25", "RxSpinEditGraphe"};
         for (int i = 2; i <= 19; ++i)
             sansSuppr.append(QStringLiteral("Edit%1").arg(i));
         for (const QString &nom : sansSuppr)
             table.insert(nom, FiltreTouches::SansSuppr);
+        table.insert("EditTirGlob", FiltreTouches::Chiffres);
         // Le décalage d'impression a son propre filtre, le même que celui de la plage.
         table.insert("RxSpinEditStats", FiltreTouches::Plage);
         table.insert("RxSpinEditDecalageHaut", FiltreTouches::Plage);

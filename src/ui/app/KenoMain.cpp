@@ -239,8 +239,8 @@ void TKenoMainForm::MasquerBulles()
 bool TKenoMainForm::eventFilter(QObject *objet, QEvent *evenement)
 {
     // Bulles « court|long » : la partie courte en info-bulle, la longue dans la barre d'état.
-    if (objet == EditTirGlob && FiltrerEditTirGlob(evenement))
-        return true;
+    if (objet == EditTirGlob && evenement->type() == QEvent::FocusIn)
+        EditTirGlobEnter();
     if (objet == RxLabelMode)
         FiltrerRxLabelMode(evenement);
     if (evenement->type() == QEvent::ToolTip && objet->isWidgetType()) {

@@ -371,7 +371,7 @@ private:
     void DisposerBoules();
     void MontrerTirage(int n);
     void AfficherEtatNavigation();
-    bool FiltrerEditTirGlob(QEvent *evenement);
+    void EditTirGlobEnter();
     void FiltrerRxLabelMode(QEvent *evenement);
     QTableWidget *GrilleRapportsVisible() const;
     void AppliquerAspect(int controle, AspectBouton aspect);

@@ -13,8 +13,8 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -245,26 +245,12 @@ void TKenoMainForm::FiltrerRxLabelMode(QEvent *evenement)
     RxLabelMode->setPalette(palette);
 }
 
-bool TKenoMainForm::FiltrerEditTirGlob(QEvent *evenement)
+void TKenoMainForm::EditTirGlobEnter()
 {
-    switch (evenement->type()) {
-    case QEvent::FocusIn:
-        // Entrée dans la zone après une date sans tirage : le tirage d'avant cette date.
-        if (navigation_ && navigation_->DateSansTirage()) {
-            navigation_->EntrerNumero();
-            AfficherEtatNavigation();
-        }
-        return false;
-    case QEvent::KeyPress: {
-        // Seuls les chiffres s'écrivent ; Suppr et Retour arrière ne modifient jamais.
-        const auto *touche = static_cast<QKeyEvent *>(evenement);
-        if (touche->key() == Qt::Key_Delete || touche->key() == Qt::Key_Backspace)
-            return true;
-        const QString texte = touche->text();
-        return !texte.isEmpty() && texte[0].isPrint() && !texte[0].isDigit();
-    }
-    default:
-        return false;
+    // Entrée dans la zone après une date sans tirage : le tirage d'avant cette date.
+    if (navigation_ && navigation_->DateSansTirage()) {
+        navigation_->EntrerNumero();
+        AfficherEtatNavigation();
     }
 }
 

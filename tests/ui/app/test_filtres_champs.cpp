@@ -12,7 +12,9 @@ TEST(FiltresChamps, ToucheRefuseeSelonLeChamp)
         const char *texte;
         bool refusee;
     } cas[] = {
-        {"EditTirGlob", suppr, "", true},           {"Edit7", suppr, "", true},
+        {"EditTirGlob", suppr, "", true},           {"EditTirGlob", retour, "\b", true},
+        {"EditTirGlob", a, "a", true},              {"EditTirGlob", Qt::Key_5, "5", false},
+        {"EditTirGlob", Qt::Key_Left, "", false},   {"Edit7", suppr, "", true},
         {"Edit25", suppr, "", true},                {"RxSpinEditGraphe", suppr, "", true},
         {"RxSpinEditGraphe", plus, "+", false},     {"RxSpinEditStats", suppr, "", true},
         {"RxSpinEditStats", retour, "\b", true},    {"RxSpinEditStats", plus, "+", true},
