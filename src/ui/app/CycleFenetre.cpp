@@ -68,6 +68,15 @@ void TKenoMainForm::RafraichirApresBase()
     if (Tables.TirageInf == 1 && Tables.TirageSup == Base.NbTirages)
         return;
     ChangerIntervalle(Base, Tables, 1, Base.NbTirages);
+    // Bornes des recherches : remises à zéro sur une base filtrée, relues sinon.
+    if (FiltreActif) {
+        for (int k = 0; k < 9; ++k) {
+            Bornes.TiragesBornes[k] = k < 4 ? TiragesBornesAucun : Base.NbTirages;
+            Bornes.Bornes[k] = {0, k < 4 ? 1 : 0};
+        }
+    } else {
+        LireFichierBornes();
+    }
 }
 
 void TKenoMainForm::closeEvent(QCloseEvent *event)

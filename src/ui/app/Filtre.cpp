@@ -81,15 +81,6 @@ void TKenoMainForm::ReconstruireApresBase(int n)
     // L'animation des graphiques lit les tables : arrêtée avant toute reconstruction.
     ArreterAnimationGraphique();
     RafraichirApresBase();
-    // Bornes des recherches : remises à zéro sur une base filtrée, relues sinon.
-    if (FiltreActif) {
-        for (int k = 0; k < 9; ++k) {
-            Bornes.TiragesBornes[k] = k < 4 ? TiragesBornesAucun : Base.NbTirages;
-            Bornes.Bornes[k] = {0, k < 4 ? 1 : 0};
-        }
-    } else {
-        LireFichierBornes();
-    }
     EtapesInterfaceRecalcul etapes;
     etapes.FixerUpDown2 = [this](int n) {
         UpDown2->FixerBornes(1, n);
