@@ -166,30 +166,27 @@ void TBlowfish::TraiterBlocs(QByteArray &octets, bool chiffrer)
         TraiterBloc(Octets(octets) + i, chiffrer);
 }
 
-QString TBlowfish::EncryptBlock(quint32 &gauche, quint32 &droite)
+QString TBlowfish::TraiterMots(quint32 &gauche, quint32 &droite, bool chiffrer)
 {
     if (const QString erreur = Verifier(); !erreur.isEmpty())
         return erreur;
     quint8 bloc[8];
     EcrireMot(bloc, gauche);
     EcrireMot(bloc + 4, droite);
-    TraiterBloc(bloc, true);
+    TraiterBloc(bloc, chiffrer);
     gauche = LireMot(bloc);
     droite = LireMot(bloc + 4);
     return {};
 }
 
+QString TBlowfish::EncryptBlock(quint32 &gauche, quint32 &droite)
+{
+    return TraiterMots(gauche, droite, true);
+}
+
 QString TBlowfish::DecryptBlock(quint32 &gauche, quint32 &droite)
 {
-    if (const QString erreur = Verifier(); !erreur.isEmpty())
-        return erreur;
-    quint8 bloc[8];
-    EcrireMot(bloc, gauche);
-    EcrireMot(bloc + 4, droite);
-    TraiterBloc(bloc, false);
-    gauche = LireMot(bloc);
-    droite = LireMot(bloc + 4);
-    return {};
+    return TraiterMots(gauche, droite, false);
 }
 
 Resultat<QByteArray> TBlowfish::EncryptBuffer(const QByteArray &clair)

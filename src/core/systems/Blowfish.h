@@ -60,6 +60,8 @@ private:
     quint32 F(quint32 x) const;
     QString Verifier() const;
     void TraiterBloc(quint8 *octets, bool chiffrer);
+    // Un bloc donné par ses deux moitiés, en place ; message d'erreur, vide si réussi.
+    QString TraiterMots(quint32 &gauche, quint32 &droite, bool chiffrer);
     // Chiffre ou déchiffre des blocs entiers en place (taille multiple de 8).
     void TraiterBlocs(QByteArray &octets, bool chiffrer);
     QString TraiterFichier(const QString &entree, const QString &sortie, bool chiffrer);
