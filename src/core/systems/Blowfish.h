@@ -55,8 +55,8 @@ public:
 
 private:
     using Bloc = std::array<quint8, 8>;
-    void Chiffrer(quint32 &gauche, quint32 &droite) const;
-    void Dechiffrer(quint32 &gauche, quint32 &droite) const;
+    // Les seize tours sur un bloc, dans un sens ou dans l'autre.
+    void Tours(quint32 &gauche, quint32 &droite, bool chiffrer) const;
     quint32 F(quint32 x) const;
     QString Verifier() const;
     void TraiterBloc(quint8 *octets, bool chiffrer);
