@@ -57,11 +57,7 @@ BulleGraphe DecrireBulleGraphique(const TableLignesStats &lignes, const TablesTi
 {
     const bool chance = position >= NbNumeros;
     const int numero = lignes[position][ColonneNumero];
-    const EcartsSuites r =
-        chance ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances,
-                                                numero - 1, premier, dernier)
-               : CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, numero - 1, premier,
-                                                dernier);
+    const EcartsSuites r = CalculerEcartsSuitesElement(tables, chance, numero - 1, premier, dernier);
     const auto [plusBas, plusHaut] =
         std::minmax_element(lignes.begin(), lignes.end(), [](const LigneStats &a, const LigneStats &b) {
             return a[ColonneNbFois] < b[ColonneNbFois];
