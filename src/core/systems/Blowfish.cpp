@@ -1,6 +1,6 @@
 #include "core/systems/Blowfish.h"
 
-#include <QFile>
+#include "core/app/FichiersTexte.h"
 #include <QSaveFile>
 #include <algorithm>
 
@@ -221,13 +221,11 @@ QString TBlowfish::TraiterFichier(const QString &entree, const QString &sortie, 
 {
     if (const QString erreur = Verifier(); !erreur.isEmpty())
         return erreur;
-    QFile fichier(entree);
-    if (!fichier.open(QIODevice::ReadOnly))
+    const Resultat<QByteArray> donnees = LireOctets(entree);
+    if (!donnees)
         return QStringLiteral("Blowfish: Input file not found");
-    const QByteArray donnees = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return QStringLiteral("Blowfish: Input file not found");
-    const Resultat<QByteArray> resultat = chiffrer ? EncryptBuffer(donnees) : DecryptBuffer(donnees);
+    const Resultat<QByteArray> resultat =
+        chiffrer ? EncryptBuffer(donnees.valeur()) : DecryptBuffer(donnees.valeur());
     if (!resultat)
         return resultat.erreur();
     QSaveFile destination(sortie);
