@@ -31,7 +31,6 @@ public:
     void SetIV(const QByteArray &vecteur);
     // Efface le moteur et les deux drapeaux.
     void Burn();
-    bool CleFixee() const { return cleFixee_; }
 
     // Un bloc en place, dans le mode courant ; message d'erreur, vide si réussi.
     QString EncryptBlock(quint32 &gauche, quint32 &droite);
