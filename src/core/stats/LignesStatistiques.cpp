@@ -2,18 +2,13 @@
 
 #include "core/app/Formats.h"
 #include "core/stats/ComparaisonDates.h"
+#include "core/stats/DatesTirages.h"
 #include "core/stats/EcartsSuites.h"
 
 #include <cmath>
 
 namespace
 {
-
-QString DateLongueTirage(const BaseTirages &base, int indice)
-{
-    const auto date = EntierVersDate(base.Tirages[indice].Date);
-    return date ? DateLongue(*date) : QString();
-}
 
 const char *const EntetesIndices[] = {
     nullptr,
@@ -144,8 +139,8 @@ QString TitrePlageStats(const BaseTirages &base, int premier, int dernier)
 {
     if (premier == dernier)
         return QStringLiteral("Statistiques sur 1 tirage\nle ") + DateLongueTirage(base, premier);
-    return QStringLiteral("Statistiques sur %1 tirages\ndu ").arg(dernier - premier + 1) +
-           DateLongueTirage(base, premier) + QStringLiteral("\nau ") + DateLongueTirage(base, dernier);
+    return QStringLiteral("Statistiques sur %1 tirages\n").arg(dernier - premier + 1) +
+           PlageDatesLongues(base, premier, dernier);
 }
 
 QString IndiceStats(int colonne, int rangee, bool chances)
