@@ -1,22 +1,11 @@
 #include "core/stats/ChoixIntervalle.h"
 
-#include "core/app/Formats.h"
-
-namespace
-{
-QString DateLongueTirage(const BaseTirages &base, int numero)
-{
-    if (numero < 1 || numero > base.NbTirages)
-        return {};
-    const auto date = EntierVersDate(base.Tirages[numero - 1].Date);
-    return date ? DateLongue(*date) : QString();
-}
-} // namespace
+#include "core/stats/DatesTirages.h"
 
 QString TextePlageIntervalle(const BaseTirages &base, int premier, int dernier)
 {
-    return QStringLiteral("Statistiques sur %1 Tirage(s)\ndu ").arg(dernier - premier + 1) +
-           DateLongueTirage(base, premier) + QStringLiteral("\nau ") + DateLongueTirage(base, dernier);
+    return QStringLiteral("Statistiques sur %1 Tirage(s)\n").arg(dernier - premier + 1) +
+           PlageDatesLongues(base, premier - 1, dernier - 1);
 }
 
 DecisionIntervalle ValiderIntervalle(int premier, int dernier, int infInitial, int supInitial)

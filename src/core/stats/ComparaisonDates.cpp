@@ -1,6 +1,7 @@
 // Clé de tri des textes de dates longues des grilles de statistiques.
 #include "core/stats/ComparaisonDates.h"
-#include <array>
+
+#include "core/app/Formats.h"
 
 namespace {
 
@@ -16,16 +17,8 @@ QString SansBlancsAuxBords(const QString &texte)
     return texte.mid(debut, fin - debut);
 }
 
-const std::array<QString, 7> JoursSuivisDunBlanc = {
-    QStringLiteral("lundi "),    QStringLiteral("mardi "),  QStringLiteral("mercredi "), QStringLiteral("jeudi "),
-    QStringLiteral("vendredi "), QStringLiteral("samedi "), QStringLiteral("dimanche "),
-};
-
-const std::array<QString, 12> Mois = {
-    QStringLiteral("janvier"), QStringLiteral("février"),  QStringLiteral("mars"),      QStringLiteral("avril"),
-    QStringLiteral("mai"),     QStringLiteral("juin"),     QStringLiteral("juillet"),   QStringLiteral("août"),
-    QStringLiteral("septembre"), QStringLiteral("octobre"), QStringLiteral("novembre"), QStringLiteral("décembre"),
-};
+// Le 2 janvier 2023 est un lundi : lui et les six jours suivants donnent les noms des jours.
+const QDate UnLundi(2023, 1, 2);
 
 const QString CleMarqueur = QStringLiteral("00001225");
 
@@ -36,10 +29,10 @@ QString CleDateCellule(const QString &texte, const QString &marqueur)
     QString cle = SansBlancsAuxBords(texte);
     if (cle == marqueur)
         return CleMarqueur;
-    for (const QString &jour : JoursSuivisDunBlanc)
-        cle.remove(jour, Qt::CaseSensitive);
-    for (int m = 0; m < 12; ++m)
-        cle.replace(Mois[m], QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0')), Qt::CaseSensitive);
+    for (int jour = 0; jour < 7; ++jour)
+        cle.remove(NomJour(UnLundi.addDays(jour)) + ' ', Qt::CaseSensitive);
+    for (int mois = 1; mois <= 12; ++mois)
+        cle.replace(NomMois(mois), FormatZeros(mois, 2), Qt::CaseSensitive);
     if (cle.size() < 10)
         cle.prepend(QLatin1Char('0'));
     // Positions 7 à 10, 4 à 5 puis 1 à 2 (comptées à partir de 1) : aaaa mm jj.

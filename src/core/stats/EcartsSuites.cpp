@@ -128,6 +128,15 @@ EcartsSuites CalculerEcartsSuitesIntervalle(std::span<const LigneTirages> listes
     return r;
 }
 
+EcartsSuites CalculerEcartsSuitesElement(const TablesTirages &tables, bool chance, int ligne, int premier,
+                                         int dernier)
+{
+    return chance ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances, ligne,
+                                                   premier, dernier)
+                  : CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, ligne, premier,
+                                                   dernier);
+}
+
 EcartsSuites CalculerEcartsSuitesDetail(std::span<const LigneTirages> listes, std::span<const std::uint16_t> nb,
                                         int ligne, int t)
 {

@@ -76,6 +76,10 @@ EcartsSuites CalculerEcartsSuitesDetail(std::span<const LigneTirages> listes, st
 EcartsSuites CalculerEcartsSuitesIntervalle(std::span<const LigneTirages> listes,
                                             std::span<const std::uint16_t> nb, int ligne, int premier,
                                             int dernier);
+// La même chose pour le numéro (chance faux) ou le numéro chance ligne + 1, d'après les
+// apparitions de toute la base.
+EcartsSuites CalculerEcartsSuitesElement(const TablesTirages &tables, bool chance, int ligne, int premier,
+                                         int dernier);
 
 // Une apparition au tirage d'indice d ; debut est le numéro (base 1) du premier tirage de la
 // plage. Appels dans l'ordre croissant de d.

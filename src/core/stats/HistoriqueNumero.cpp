@@ -1,7 +1,7 @@
 #include "core/stats/HistoriqueNumero.h"
 
 #include "core/app/FichiersTexte.h"
-#include "core/app/Formats.h"
+#include "core/stats/DatesTirages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,7 @@ LigneHistorique LigneTirage(const BaseTirages &base, int d)
     const TTirage &tirage = base.Tirages[d];
     LigneHistorique l;
     l.Tirage = d + 1;
-    if (const auto date = EntierVersDate(tirage.Date))
-        l.Date = DateCourte(*date);
+    l.Date = DateCourteTirage(base, d);
     std::copy(std::begin(tirage.Numeros), std::end(tirage.Numeros), l.Numeros.begin());
     l.Chance = tirage.Chance;
     l.Poids = tirage.Chance;

@@ -2,18 +2,13 @@
 
 #include "core/app/Formats.h"
 #include "core/stats/ComparaisonDates.h"
+#include "core/stats/DatesTirages.h"
 #include "core/stats/EcartsSuites.h"
 
 #include <cmath>
 
 namespace
 {
-
-QString DateLongueTirage(const BaseTirages &base, int indice)
-{
-    const auto date = EntierVersDate(base.Tirages[indice].Date);
-    return date ? DateLongue(*date) : QString();
-}
 
 const char *const EntetesIndices[] = {
     nullptr,
@@ -90,11 +85,15 @@ int ValeurRatioGraphique(int nbFois, int nbTirages)
     return static_cast<int>(nbFois * 100.0 / nbTirages * 100.0 + 0.5);
 }
 
-RangeeStats CalculerLigneStats(const BaseTirages &base, std::span<const LigneTirages> listes,
-                              std::span<const std::uint16_t> nb, int ligne, int premier, int dernier,
-                              ModeRatio mode, bool chance)
+namespace
 {
-    const EcartsSuites es = CalculerEcartsSuitesIntervalle(listes, nb, ligne, premier, dernier);
+
+// Rangée d'un élément (ligne de la table d'apparitions) sur les tirages premier à dernier
+// (indices, bornes comprises). chance : la colonne « Num » s'écrit sur deux chiffres.
+RangeeStats CalculerRangee(const BaseTirages &base, const TablesTirages &tables, bool chance, int ligne,
+                           int premier, int dernier, ModeRatio mode)
+{
+    const EcartsSuites es = CalculerEcartsSuitesElement(tables, chance, ligne, premier, dernier);
     const int n = dernier - premier + 1;
     const int largeur = LargeurFinTirage(dernier + 1);
     RangeeStats l;
@@ -112,32 +111,36 @@ RangeeStats CalculerLigneStats(const BaseTirages &base, std::span<const LigneTir
     return l;
 }
 
+// Les rangées de tous les numéros, ou de tous les numéros chance, dans l'ordre des éléments.
+std::vector<RangeeStats> RangeesElements(const BaseTirages &base, const TablesTirages &tables, bool chance,
+                                         int premier, int dernier, ModeRatio mode)
+{
+    std::vector<RangeeStats> rangees;
+    for (int k = 0; k < (chance ? NbChances : NbNumeros); ++k)
+        rangees.push_back(CalculerRangee(base, tables, chance, k, premier, dernier, mode));
+    return rangees;
+}
+
+} // namespace
+
 std::vector<RangeeStats> LignesStatsNumeros(const BaseTirages &base, const TablesTirages &tables, int premier,
                                            int dernier, ModeRatio mode)
 {
-    std::vector<RangeeStats> lignes;
-    for (int k = 0; k < NbNumeros; ++k)
-        lignes.push_back(CalculerLigneStats(base, tables.ListesSorties, tables.NbSorties, k, premier, dernier,
-                                            mode, false));
-    return lignes;
+    return RangeesElements(base, tables, false, premier, dernier, mode);
 }
 
 std::vector<RangeeStats> LignesStatsChances(const BaseTirages &base, const TablesTirages &tables, int premier,
                                            int dernier, ModeRatio mode)
 {
-    std::vector<RangeeStats> lignes;
-    for (int k = 0; k < NbChances; ++k)
-        lignes.push_back(CalculerLigneStats(base, tables.ListesSortiesChances, tables.NbSortiesChances, k,
-                                            premier, dernier, mode, true));
-    return lignes;
+    return RangeesElements(base, tables, true, premier, dernier, mode);
 }
 
 QString TitrePlageStats(const BaseTirages &base, int premier, int dernier)
 {
     if (premier == dernier)
         return QStringLiteral("Statistiques sur 1 tirage\nle ") + DateLongueTirage(base, premier);
-    return QStringLiteral("Statistiques sur %1 tirages\ndu ").arg(dernier - premier + 1) +
-           DateLongueTirage(base, premier) + QStringLiteral("\nau ") + DateLongueTirage(base, dernier);
+    return QStringLiteral("Statistiques sur %1 tirages\n").arg(dernier - premier + 1) +
+           PlageDatesLongues(base, premier, dernier);
 }
 
 QString IndiceStats(int colonne, int rangee, bool chances)

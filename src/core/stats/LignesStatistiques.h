@@ -6,7 +6,6 @@
 #include "core/stats/TablesTirages.h"
 #include <QString>
 #include <optional>
-#include <span>
 #include <vector>
 
 // Affichage de la colonne « Ratio » : texte "12,00% ", ou barre de progression dont la
@@ -38,12 +37,8 @@ QString TexteRatioSimple(int nbFois, int nbTirages);
 // Ratio en centièmes de pour cent, arrondi : 12 sorties sur 100 tirages -> 1200.
 int ValeurRatioGraphique(int nbFois, int nbTirages);
 
-// Rangée d'un élément (ligne de la table d'apparitions) sur les tirages premier à dernier
-// (indices, bornes comprises). chance : la colonne « Num » s'écrit sur deux chiffres.
-RangeeStats CalculerLigneStats(const BaseTirages &base, std::span<const LigneTirages> listes,
-                              std::span<const std::uint16_t> nb, int ligne, int premier, int dernier,
-                              ModeRatio mode, bool chance);
-// Les 49 rangées des numéros (toute la base) et les 10 des chances, dans l'ordre des éléments.
+// Rangées sur les tirages premier à dernier (indices, bornes comprises), dans l'ordre des
+// éléments : les 49 des numéros, les 10 des chances (colonne « Num » sur deux chiffres).
 std::vector<RangeeStats> LignesStatsNumeros(const BaseTirages &base, const TablesTirages &tables, int premier,
                                            int dernier, ModeRatio mode);
 std::vector<RangeeStats> LignesStatsChances(const BaseTirages &base, const TablesTirages &tables, int premier,

@@ -19,10 +19,7 @@ void RemplirLignesStats(TableLignesStats &lignes, const TablesTirages &tables, i
         const bool chance = i >= NbNumeros;
         ligne[ColonneNumero] = static_cast<std::int16_t>(chance ? i - NbNumeros + 1 : i + 1);
         const EcartsSuites r =
-            chance
-                ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances,
-                                                 i - NbNumeros, premier, dernier)
-                : CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, i, premier, dernier);
+            CalculerEcartsSuitesElement(tables, chance, chance ? i - NbNumeros : i, premier, dernier);
         ligne[ColonneNbFois] = Signe(r.NbFois);
         ligne[ColonneEcart] = Signe(r.Ecart);
         ligne[ColonneEcartMax] = Signe(r.EcartMax);

@@ -1,22 +1,12 @@
 // Reconstruction de toutes les tables tirées de la base.
 #include "core/stats/RecalculTables.h"
-#include "core/app/Formats.h"
+#include "core/stats/DatesTirages.h"
 
 namespace {
 
-// Date d'un tirage par la fonction de format donnée ; texte vide pour une clé invalide.
-template <class Format>
-QString DateTirage(const BaseTirages &base, int d, Format format)
-{
-    if (d < 0 || d >= base.NbTirages)
-        return {};
-    const auto date = EntierVersDate(base.Tirages[d].Date);
-    return date ? format(*date) : QString();
-}
-
 QString DebutTexteStatistiques(const BaseTirages &base)
 {
-    return QStringLiteral("Statistiques sur %1 tirages\ndu ").arg(base.NbTirages);
+    return QStringLiteral("Statistiques sur %1 tirages\n").arg(base.NbTirages);
 }
 
 template <class Appel, class... Arguments>
@@ -30,14 +20,13 @@ void Appeler(const Appel &appel, Arguments... arguments)
 
 QString TexteLabelTirages(const BaseTirages &base)
 {
-    return DebutTexteStatistiques(base) + DateTirage(base, 0, DateLongue) + QStringLiteral("\nau ") +
-           DateTirage(base, base.NbTirages - 1, DateLongue);
+    return DebutTexteStatistiques(base) + PlageDatesLongues(base, 0, base.NbTirages - 1);
 }
 
 QString TexteRxLabel23(const BaseTirages &base)
 {
-    return DebutTexteStatistiques(base) + DateTirage(base, 0, DateCourte) + QStringLiteral(" au ") +
-           DateTirage(base, base.NbTirages - 1, DateCourte);
+    return DebutTexteStatistiques(base) + QStringLiteral("du ") + DateCourteTirage(base, 0) +
+           QStringLiteral(" au ") + DateCourteTirage(base, base.NbTirages - 1);
 }
 
 void RecalculerTablesTirages(const BaseTirages &base, TablesTirages &tables, bool baseRecente,

@@ -1,15 +1,9 @@
 #include "core/stats/TextesGraphes.h"
 
-#include "core/app/Formats.h"
+#include "core/stats/DatesTirages.h"
 #include <algorithm>
 
 namespace {
-
-QString DateTirage(const BaseTirages &base, int numero)
-{
-    const auto date = EntierVersDate(base.Tirages[numero - 1].Date);
-    return date ? DateLongue(*date) : QString();
-}
 
 QString Max(std::uint16_t valeur, std::uint16_t nombre, std::uint16_t fin)
 {
@@ -22,10 +16,11 @@ QString TitreGraphiqueStats(const BaseTirages &base, int premier, int dernier)
 {
     const int n = dernier - premier + 1;
     if (n == 1)
-        return QStringLiteral("Graphe de Statistiques (sur 1 tirage, le %1)").arg(DateTirage(base, premier));
+        return QStringLiteral("Graphe de Statistiques (sur 1 tirage, le %1)")
+            .arg(DateLongueTirage(base, premier - 1));
     return QStringLiteral("Graphe de Statistiques (sur %1 tirages, du %2 au %3)")
         .arg(n)
-        .arg(DateTirage(base, premier), DateTirage(base, dernier));
+        .arg(DateLongueTirage(base, premier - 1), DateLongueTirage(base, dernier - 1));
 }
 
 TextesBulle TextesBulleGraphique(bool chance, int etiquette, const EcartsSuites &r)
@@ -57,11 +52,7 @@ BulleGraphe DecrireBulleGraphique(const TableLignesStats &lignes, const TablesTi
 {
     const bool chance = position >= NbNumeros;
     const int numero = lignes[position][ColonneNumero];
-    const EcartsSuites r =
-        chance ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances,
-                                                numero - 1, premier, dernier)
-               : CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, numero - 1, premier,
-                                                dernier);
+    const EcartsSuites r = CalculerEcartsSuitesElement(tables, chance, numero - 1, premier, dernier);
     const auto [plusBas, plusHaut] =
         std::minmax_element(lignes.begin(), lignes.end(), [](const LigneStats &a, const LigneStats &b) {
             return a[ColonneNbFois] < b[ColonneNbFois];

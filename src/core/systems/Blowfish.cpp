@@ -1,6 +1,6 @@
 #include "core/systems/Blowfish.h"
 
-#include <QFile>
+#include "core/app/FichiersTexte.h"
 #include <QSaveFile>
 #include <algorithm>
 
@@ -30,32 +30,19 @@ quint32 TBlowfish::F(quint32 x) const
     return ((s_[0][x >> 24] + s_[1][(x >> 16) & 0xFF]) ^ s_[2][(x >> 8) & 0xFF]) + s_[3][x & 0xFF];
 }
 
-void TBlowfish::Chiffrer(quint32 &gauche, quint32 &droite) const
+void TBlowfish::Tours(quint32 &gauche, quint32 &droite, bool chiffrer) const
 {
+    // Le déchiffrement prend les sous-clés dans l'ordre inverse.
+    const auto sousCle = [&](int i) { return p_[chiffrer ? i : 17 - i]; };
     quint32 g = gauche, d = droite;
     for (int i = 0; i < 16; ++i) {
-        g ^= p_[i];
+        g ^= sousCle(i);
         d ^= F(g);
         std::swap(g, d);
     }
     std::swap(g, d);
-    d ^= p_[16];
-    g ^= p_[17];
-    gauche = g;
-    droite = d;
-}
-
-void TBlowfish::Dechiffrer(quint32 &gauche, quint32 &droite) const
-{
-    quint32 g = gauche, d = droite;
-    for (int i = 17; i > 1; --i) {
-        g ^= p_[i];
-        d ^= F(g);
-        std::swap(g, d);
-    }
-    std::swap(g, d);
-    d ^= p_[1];
-    g ^= p_[0];
+    d ^= sousCle(16);
+    g ^= sousCle(17);
     gauche = g;
     droite = d;
 }
@@ -79,13 +66,13 @@ QString TBlowfish::SetKey(const QByteArray &cle)
     }
     quint32 g = 0, d = 0;
     for (int i = 0; i < 18; i += 2) {
-        Chiffrer(g, d);
+        Tours(g, d, true);
         p_[i] = g;
         p_[i + 1] = d;
     }
     for (auto &boite : s_)
         for (int i = 0; i < 256; i += 2) {
-            Chiffrer(g, d);
+            Tours(g, d, true);
             boite[i] = g;
             boite[i + 1] = d;
         }
@@ -126,18 +113,18 @@ void TBlowfish::TraiterBloc(quint8 *octets, bool chiffrer)
     const quint32 vg = LireMot(vecteur_.data()), vd = LireMot(vecteur_.data() + 4);
     switch (CipherMode) {
     case TCipherMode::ECB:
-        chiffrer ? Chiffrer(g, d) : Dechiffrer(g, d);
+        Tours(g, d, chiffrer);
         break;
     case TCipherMode::CBC:
         if (chiffrer) {
             g ^= vg;
             d ^= vd;
-            Chiffrer(g, d);
+            Tours(g, d, true);
             EcrireMot(vecteur_.data(), g);
             EcrireMot(vecteur_.data() + 4, d);
         } else {
             std::copy_n(octets, 8, vecteur_.begin());
-            Dechiffrer(g, d);
+            Tours(g, d, false);
             g ^= vg;
             d ^= vd;
         }
@@ -145,7 +132,7 @@ void TBlowfish::TraiterBloc(quint8 *octets, bool chiffrer)
     case TCipherMode::CFB:
     case TCipherMode::OFB: {
         quint32 kg = vg, kd = vd;
-        Chiffrer(kg, kd);
+        Tours(kg, kd, true);
         const quint32 entreeG = g, entreeD = d;
         g ^= kg;
         d ^= kd;
@@ -166,30 +153,27 @@ void TBlowfish::TraiterBlocs(QByteArray &octets, bool chiffrer)
         TraiterBloc(Octets(octets) + i, chiffrer);
 }
 
-QString TBlowfish::EncryptBlock(quint32 &gauche, quint32 &droite)
+QString TBlowfish::TraiterMots(quint32 &gauche, quint32 &droite, bool chiffrer)
 {
     if (const QString erreur = Verifier(); !erreur.isEmpty())
         return erreur;
     quint8 bloc[8];
     EcrireMot(bloc, gauche);
     EcrireMot(bloc + 4, droite);
-    TraiterBloc(bloc, true);
+    TraiterBloc(bloc, chiffrer);
     gauche = LireMot(bloc);
     droite = LireMot(bloc + 4);
     return {};
 }
 
+QString TBlowfish::EncryptBlock(quint32 &gauche, quint32 &droite)
+{
+    return TraiterMots(gauche, droite, true);
+}
+
 QString TBlowfish::DecryptBlock(quint32 &gauche, quint32 &droite)
 {
-    if (const QString erreur = Verifier(); !erreur.isEmpty())
-        return erreur;
-    quint8 bloc[8];
-    EcrireMot(bloc, gauche);
-    EcrireMot(bloc + 4, droite);
-    TraiterBloc(bloc, false);
-    gauche = LireMot(bloc);
-    droite = LireMot(bloc + 4);
-    return {};
+    return TraiterMots(gauche, droite, false);
 }
 
 Resultat<QByteArray> TBlowfish::EncryptBuffer(const QByteArray &clair)
@@ -237,13 +221,11 @@ QString TBlowfish::TraiterFichier(const QString &entree, const QString &sortie, 
 {
     if (const QString erreur = Verifier(); !erreur.isEmpty())
         return erreur;
-    QFile fichier(entree);
-    if (!fichier.open(QIODevice::ReadOnly))
+    const Resultat<QByteArray> donnees = LireOctets(entree);
+    if (!donnees)
         return QStringLiteral("Blowfish: Input file not found");
-    const QByteArray donnees = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return QStringLiteral("Blowfish: Input file not found");
-    const Resultat<QByteArray> resultat = chiffrer ? EncryptBuffer(donnees) : DecryptBuffer(donnees);
+    const Resultat<QByteArray> resultat =
+        chiffrer ? EncryptBuffer(donnees.valeur()) : DecryptBuffer(donnees.valeur());
     if (!resultat)
         return resultat.erreur();
     QSaveFile destination(sortie);

@@ -31,7 +31,6 @@ public:
     void SetIV(const QByteArray &vecteur);
     // Efface le moteur et les deux drapeaux.
     void Burn();
-    bool CleFixee() const { return cleFixee_; }
 
     // Un bloc en place, dans le mode courant ; message d'erreur, vide si réussi.
     QString EncryptBlock(quint32 &gauche, quint32 &droite);
@@ -55,11 +54,13 @@ public:
 
 private:
     using Bloc = std::array<quint8, 8>;
-    void Chiffrer(quint32 &gauche, quint32 &droite) const;
-    void Dechiffrer(quint32 &gauche, quint32 &droite) const;
+    // Les seize tours sur un bloc, dans un sens ou dans l'autre.
+    void Tours(quint32 &gauche, quint32 &droite, bool chiffrer) const;
     quint32 F(quint32 x) const;
     QString Verifier() const;
     void TraiterBloc(quint8 *octets, bool chiffrer);
+    // Un bloc donné par ses deux moitiés, en place ; message d'erreur, vide si réussi.
+    QString TraiterMots(quint32 &gauche, quint32 &droite, bool chiffrer);
     // Chiffre ou déchiffre des blocs entiers en place (taille multiple de 8).
     void TraiterBlocs(QByteArray &octets, bool chiffrer);
     QString TraiterFichier(const QString &entree, const QString &sortie, bool chiffrer);

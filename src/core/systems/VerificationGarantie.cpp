@@ -5,6 +5,17 @@
 
 namespace {
 
+// Rang colex du sous-ensemble des elements[j] (croissants) dont le bit j est dans masque.
+std::uint64_t RangColex(const int *elements, int n, unsigned masque)
+{
+    std::uint64_t rang = 0;
+    int i = 0;
+    for (int j = 0; j < n; ++j)
+        if (masque & (1u << j))
+            rang += Binomial(elements[j], ++i);
+    return rang;
+}
+
 // Parcours des Y-sous-ensembles des numéros hors base, dans l'ordre croissant : un
 // préfixe qui contient déjà un T-sous-ensemble couvert (T = X - B) couvre tout son
 // sous-arbre, qui est sauté.
@@ -37,18 +48,11 @@ private:
     {
         if (profondeur < t_ - 1)
             return false;
-        for (unsigned masque = 0; masque < (1u << profondeur); ++masque) {
-            if (std::popcount(masque) != t_ - 1)
-                continue;
-            std::uint64_t rang = 0;
-            int i = 0;
-            for (int j = 0; j < profondeur; ++j)
-                if (masque & (1u << j))
-                    rang += Binomial(choisis_[j], ++i);
-            rang += Binomial(choisis_[profondeur], ++i);
-            if (couverts_[rang])
+        const unsigned dernier = 1u << profondeur;
+        for (unsigned masque = 0; masque < dernier; ++masque)
+            if (std::popcount(masque) == t_ - 1
+                && couverts_[RangColex(choisis_.data(), profondeur + 1, masque | dernier)])
                 return true;
-        }
         return false;
     }
 
@@ -62,16 +66,9 @@ private:
 void MarquerSousEnsembles(const std::vector<int> &indices, int t, std::vector<std::uint8_t> &couverts)
 {
     const int n = static_cast<int>(indices.size());
-    for (unsigned masque = 0; masque < (1u << n); ++masque) {
-        if (std::popcount(masque) != t)
-            continue;
-        std::uint64_t rang = 0;
-        int i = 0;
-        for (int j = 0; j < n; ++j)
-            if (masque & (1u << j))
-                rang += Binomial(indices[j], ++i);
-        couverts[rang] = 1;
-    }
+    for (unsigned masque = 0; masque < (1u << n); ++masque)
+        if (std::popcount(masque) == t)
+            couverts[RangColex(indices.data(), n, masque)] = 1;
 }
 
 std::string TexteNumeros(const std::vector<int> &numeros)

@@ -32,75 +32,54 @@ QStringList Colonnes(const RangeeStats &l)
 TEST(LignesStatistiques, RangeesDeReference)
 {
     const auto &[base, tables] = Table();
+    // Chaque cas est vérifié dans les deux modes : seule la colonne « Ratio » change.
     struct Cas {
-        bool chance;
-        int element, premier, dernier; // indices de tirages
-        ModeRatio mode;
-        QStringList attendu; // colonnes 1 à 9
+        struct {
+            bool chance;
+            int element, premier, dernier; // indices de tirages
+        } rangee;
+        const char *ratioGraphique;
+        QStringList attendu; // colonnes 1 à 9 en mode simple
     };
     const Cas cas[] = {
-        {false,
-         7,
-         0,
-         99,
-         ModeRatio::Simple,
+        {{false, 7, 0, 99},
+         "1200",
          {"7", "12", "12,00% ", "mercredi 18 janvier 2023", "7", "6,77", "21  (01 080)", "0",
           "02  (02 083)"}},
-        {false,
-         7,
-         0,
-         99,
-         ModeRatio::Graphique,
-         {"7", "12", "1200", "mercredi 18 janvier 2023", "7", "6,77", "21  (01 080)", "0", "02  (02 083)"}},
         // Jamais sorti dans la plage : la fin de l'écart est le tirage d'avant la plage (0).
-        {false,
-         1,
-         0,
-         4,
-         ModeRatio::Simple,
+        {{false, 1, 0, 4},
+         "0",
          {"1", "0", "00,00% ", "Pas encore sorti ", "5", "5,00", "05  (01 0)", "0", "00  (01 0)"}},
-        {true,
-         1,
-         0,
-         99,
-         ModeRatio::Simple,
+        {{true, 1, 0, 99},
+         "400",
          {"01", "4", "04,00% ", "mercredi 16 novembre 2022", "61", "19,20", "61  (01 039)", "0",
           "01  (04 039)"}},
-        {true,
-         1,
-         0,
-         99,
-         ModeRatio::Graphique,
-         {"01", "4", "400", "mercredi 16 novembre 2022", "61", "19,20", "61  (01 039)", "0", "01  (04 039)"}},
         // Un seul tirage (le premier : 7 20 23 31 40, chance 1).
-        {false,
-         7,
-         0,
-         0,
-         ModeRatio::Simple,
+        {{false, 7, 0, 0},
+         "10000",
          {"7", "1", "100,00% ", "lundi 3 octobre 2022", "0", "0,00", "00  (01 1)", "1", "01  (01 1)"}},
-        {true,
-         1,
-         0,
-         0,
-         ModeRatio::Graphique,
-         {"01", "1", "10000", "lundi 3 octobre 2022", "0", "0,00", "00  (01 1)", "1", "01  (01 1)"}},
+        {{true, 1, 0, 0},
+         "10000",
+         {"01", "1", "100,00% ", "lundi 3 octobre 2022", "0", "0,00", "00  (01 1)", "1", "01  (01 1)"}},
         // Le second tirage du même jour n'a pas de chance : aucune ne sort.
-        {true,
-         1,
-         1,
-         1,
-         ModeRatio::Simple,
+        {{true, 1, 1, 1},
+         "0",
          {"01", "0", "00,00% ", "Pas encore sorti ", "1", "1,00", "01  (01 1)", "0", "00  (01 0)"}},
     };
-    for (const Cas &c : cas) {
-        const auto lignes = c.chance ? LignesStatsChances(base, tables, c.premier, c.dernier, c.mode)
-                                     : LignesStatsNumeros(base, tables, c.premier, c.dernier, c.mode);
-        ASSERT_EQ(lignes.size(), c.chance ? 10u : 49u);
-        const RangeeStats &l = lignes[c.element - 1];
-        EXPECT_EQ(l.Element, c.element);
-        EXPECT_EQ(Colonnes(l), c.attendu)
-            << (c.chance ? "chance " : "numéro ") << c.element << " sur " << c.premier << ".." << c.dernier;
+    for (const auto &[r, ratioGraphique, attenduSimple] : cas) {
+        for (const ModeRatio mode : {ModeRatio::Simple, ModeRatio::Graphique}) {
+            const auto lignes = r.chance ? LignesStatsChances(base, tables, r.premier, r.dernier, mode)
+                                         : LignesStatsNumeros(base, tables, r.premier, r.dernier, mode);
+            ASSERT_EQ(lignes.size(), r.chance ? 10u : 49u);
+            const RangeeStats &l = lignes[r.element - 1];
+            QStringList attendu = attenduSimple;
+            if (mode == ModeRatio::Graphique)
+                attendu[ColRatio - ColNum] = QString::fromUtf8(ratioGraphique);
+            EXPECT_EQ(l.Element, r.element);
+            EXPECT_EQ(Colonnes(l), attendu)
+                << (r.chance ? "chance " : "numéro ") << r.element << " sur " << r.premier << ".."
+                << r.dernier << " en mode " << (mode == ModeRatio::Simple ? "simple" : "graphique");
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/stats/LignesStats.h"
 #include "core/stats/RecalculTables.h"
 #include <gtest/gtest.h>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -44,36 +45,48 @@ TEST(LignesStats, TriDesCentTiragesParEcartPuisParNbFoisDepuisCetOrdre)
 {
     const BaseCompileeEtTables b;
     TableLignesStats lignes{};
-    RemplirLignesStats(lignes, b.tables, 0, 99);
-    TrierBlocsLignesStats(lignes, ColonneEcart);
-    EXPECT_EQ(Numeros(lignes, 0, 48),
-              (std::vector<int>{13, 9,  19, 39, 33, 26, 18, 21, 44, 32, 6,  27, 8,  10, 35, 28, 22,
-                                49, 17, 4,  45, 24, 41, 12, 48, 11, 7,  42, 25, 31, 5,  20, 36, 40,
-                                14, 47, 16, 3,  30, 1,  38, 37, 43, 34, 15, 23, 29, 46, 2}));
-    EXPECT_EQ(Numeros(lignes, 49, 58), (std::vector<int>{10, 9, 6, 8, 4, 3, 5, 7, 2, 1}));
-
-    // Les égalités dépendent de l'ordre d'avant le tri.
-    TrierBlocsLignesStats(lignes, ColonneNbFois);
-    EXPECT_EQ(Numeros(lignes, 0, 48),
-              (std::vector<int>{10, 22, 21, 29, 27, 36, 5,  37, 43, 3,  16, 32, 11, 15, 42, 18, 25,
-                                31, 14, 8,  33, 34, 2,  9,  39, 40, 47, 4,  12, 20, 46, 28, 30, 49,
-                                13, 48, 7,  38, 1,  44, 45, 19, 17, 6,  26, 35, 41, 23, 24}));
     TableLignesStats naturel{};
+    RemplirLignesStats(lignes, b.tables, 0, 99);
     RemplirLignesStats(naturel, b.tables, 0, 99);
-    TrierBlocsLignesStats(naturel, ColonneNbFois);
-    EXPECT_EQ(Numeros(naturel, 0, 48),
-              (std::vector<int>{22, 10, 5,  29, 21, 36, 27, 37, 15, 18, 42, 16, 43, 11, 3,  32, 34,
-                                25, 2,  8,  14, 31, 33, 40, 12, 9,  4,  39, 47, 46, 20, 28, 7,  13,
-                                49, 48, 30, 44, 45, 17, 19, 1,  38, 6,  26, 41, 35, 23, 24}));
-    EXPECT_EQ(Numeros(naturel, 49, 58), (std::vector<int>{2, 3, 6, 1, 8, 9, 4, 5, 10, 7}));
-
-    // « Sans Tri » (colonne 0) rend l'ordre naturel, chaque bloc à sa place.
-    TrierBlocsLignesStats(lignes, ColonneNumero);
-    std::vector<int> attendu;
-    for (int i = 1; i <= 49; ++i)
-        attendu.push_back(i);
-    EXPECT_EQ(Numeros(lignes, 0, 48), attendu);
-    EXPECT_EQ(Numeros(lignes, 49, 58), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    std::vector<int> numerosDansLOrdre(49), chancesDansLOrdre(10);
+    std::iota(numerosDansLOrdre.begin(), numerosDansLOrdre.end(), 1);
+    std::iota(chancesDansLOrdre.begin(), chancesDansLOrdre.end(), 1);
+    // Tris successifs d'une même table : chacun part de l'ordre laissé par le précédent.
+    struct Tri {
+        TableLignesStats *table;
+        int cle;
+        std::vector<int> numeros;
+        std::vector<int> chances; // vide : bloc des chances non vérifié
+    };
+    const Tri tris[] = {
+        {&lignes,
+         ColonneEcart,
+         {13, 9,  19, 39, 33, 26, 18, 21, 44, 32, 6,  27, 8,  10, 35, 28, 22, 49, 17, 4,  45, 24, 41, 12, 48,
+          11, 7,  42, 25, 31, 5,  20, 36, 40, 14, 47, 16, 3,  30, 1,  38, 37, 43, 34, 15, 23, 29, 46, 2},
+         {10, 9, 6, 8, 4, 3, 5, 7, 2, 1}},
+        // Les égalités dépendent de l'ordre d'avant le tri : depuis l'ordre des écarts...
+        {&lignes,
+         ColonneNbFois,
+         {10, 22, 21, 29, 27, 36, 5,  37, 43, 3,  16, 32, 11, 15, 42, 18, 25, 31, 14, 8,  33, 34, 2,  9,  39,
+          40, 47, 4,  12, 20, 46, 28, 30, 49, 13, 48, 7,  38, 1,  44, 45, 19, 17, 6,  26, 35, 41, 23, 24},
+         {}},
+        // ... ou depuis l'ordre naturel.
+        {&naturel,
+         ColonneNbFois,
+         {22, 10, 5,  29, 21, 36, 27, 37, 15, 18, 42, 16, 43, 11, 3,  32, 34, 25, 2,  8,  14, 31, 33, 40, 12,
+          9,  4,  39, 47, 46, 20, 28, 7,  13, 49, 48, 30, 44, 45, 17, 19, 1,  38, 6,  26, 41, 35, 23, 24},
+         {2, 3, 6, 1, 8, 9, 4, 5, 10, 7}},
+        // « Sans Tri » (colonne 0) rend l'ordre naturel, chaque bloc à sa place.
+        {&lignes, ColonneNumero, numerosDansLOrdre, chancesDansLOrdre},
+    };
+    for (const Tri &tri : tris) {
+        SCOPED_TRACE(::testing::Message() << "tri par la colonne " << tri.cle);
+        TrierBlocsLignesStats(*tri.table, tri.cle);
+        EXPECT_EQ(Numeros(*tri.table, 0, 48), tri.numeros);
+        if (!tri.chances.empty()) {
+            EXPECT_EQ(Numeros(*tri.table, 49, 58), tri.chances);
+        }
+    }
 }
 
 TEST(LignesStats, UnSeulTirageDonneLesHauteursEtLesCouleursDeCeTirage)
