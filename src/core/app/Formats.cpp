@@ -58,7 +58,9 @@ QString TexteReel(double valeur)
 
 QString TexteFlux(double valeur) { return QString::number(valeur, 'g', 15); }
 
-QString NomJour(const QDate &date) { return QString::fromUtf8(Jours[date.dayOfWeek() - 1]); }
+QString NomJourSemaine(int jour) { return QString::fromUtf8(Jours[jour - 1]); }
+
+QString NomJour(const QDate &date) { return NomJourSemaine(date.dayOfWeek()); }
 
 QString NomMois(int mois) { return QString::fromUtf8(Mois[mois - 1]); }
 

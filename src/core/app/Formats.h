@@ -23,6 +23,7 @@ QString TexteFlux(double valeur);
 QString DateLongue(const QDate &date);
 QString DateCourte(const QDate &date);
 QString NomJour(const QDate &date);  // "lundi"...
+QString NomJourSemaine(int jour);    // 1 -> "lundi" ... 7 -> "dimanche"
 QString NomMois(int mois);            // 1 -> "janvier"
 
 // Conversions de texte saisi (virgule décimale) ; l'erreur nomme la valeur.

@@ -17,9 +17,6 @@ QString SansBlancsAuxBords(const QString &texte)
     return texte.mid(debut, fin - debut);
 }
 
-// Le 2 janvier 2023 est un lundi : lui et les six jours suivants donnent les noms des jours.
-const QDate UnLundi(2023, 1, 2);
-
 const QString CleMarqueur = QStringLiteral("00001225");
 
 }  // namespace
@@ -29,8 +26,8 @@ QString CleDateCellule(const QString &texte, const QString &marqueur)
     QString cle = SansBlancsAuxBords(texte);
     if (cle == marqueur)
         return CleMarqueur;
-    for (int jour = 0; jour < 7; ++jour)
-        cle.remove(NomJour(UnLundi.addDays(jour)) + ' ', Qt::CaseSensitive);
+    for (int jour = 1; jour <= 7; ++jour)
+        cle.remove(NomJourSemaine(jour) + ' ', Qt::CaseSensitive);
     for (int mois = 1; mois <= 12; ++mois)
         cle.replace(NomMois(mois), FormatZeros(mois, 2), Qt::CaseSensitive);
     if (cle.size() < 10)

@@ -111,9 +111,7 @@ void TKenoMainForm::ConstruireBullesNumeros(int n)
     int boule = 0;
     for (int b = 0; b < 59; ++b) {
         const bool chance = b >= 49;
-        const EcartsSuites stats =
-            chance ? CalculerEcartsSuitesDetail(Tables.ListesSortiesChances, Tables.NbSortiesChances, b - 49, n)
-                   : CalculerEcartsSuitesDetail(Tables.ListesSorties, Tables.NbSorties, b, n);
+        const EcartsSuites stats = CalculerEcartsSuitesElement(Tables, chance, chance ? b - 49 : b, 0, n);
         const bool allume = aspectsBoutons_[b] != AspectBouton::Neutre;
         const QString bulle = TexteBulleBouton(
             {stats.NbFois, stats.Ecart, stats.Suite, stats.EcartPrecedent, stats.SuitePrecedente}, allume,
