@@ -9,7 +9,8 @@
 #include <numeric>
 #include <random>
 
-namespace {
+namespace
+{
 
 // Formes jouables (numéros, chances) tirées tour à tour, la moitié avec l'option second tirage,
 // plus quelques grilles de quatre numéros sans chance.

@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 BaseTirages BaseDeMesure(int argument)
 {
@@ -25,7 +26,10 @@ TablesTirages TablesDe(const BaseTirages &base)
     return tables;
 }
 
-void Arguments(benchmark::internal::Benchmark *mesure) { mesure->Arg(0)->Arg(1); }
+void Arguments(benchmark::internal::Benchmark *mesure)
+{
+    mesure->Arg(0)->Arg(1);
+}
 
 // --- Reconstruction complète.
 
@@ -87,7 +91,8 @@ void Paires(benchmark::State &etat)
     CompteursNumeros compteurs;
     for (auto _ : etat) {
         for (int a = 0; a < NbNumeros - 1; ++a) {
-            CompterSortiesPaires(tables, tables.ListesSortiesIntervalle, compteurs, a, tables.NbSortiesIntervalle[a]);
+            CompterSortiesPaires(tables, tables.ListesSortiesIntervalle, compteurs, a,
+                                 tables.NbSortiesIntervalle[a]);
             benchmark::DoNotOptimize(compteurs.data());
         }
         benchmark::ClobberMemory();
@@ -137,8 +142,8 @@ void EcartsSuitesIntervalle(benchmark::State &etat)
     const TablesTirages tables = TablesDe(base);
     for (auto _ : etat)
         for (int k = 0; k < NbNumeros; ++k)
-            benchmark::DoNotOptimize(
-                CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, k, 0, base.NbTirages - 1));
+            benchmark::DoNotOptimize(CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, k,
+                                                                    0, base.NbTirages - 1));
 }
 BENCHMARK(EcartsSuitesIntervalle)->Apply(Arguments);
 
@@ -245,7 +250,7 @@ void TableEcartsForceBrute(benchmark::State &etat)
     TableDistancesNumeros distances;
     for (auto _ : etat) {
         for (int k = 0; k < NbNumeros; ++k) {
-            int suivant = n;  // prochain tirage qui contient le numéro, en remontant
+            int suivant = n; // prochain tirage qui contient le numéro, en remontant
             for (int d = n - 1; d >= 0; --d) {
                 const bool present = ContientNumero(base.Tirages[d], k + 1);
                 distances[d][k] = static_cast<std::int16_t>(present ? suivant - d : d - suivant);
@@ -258,4 +263,4 @@ void TableEcartsForceBrute(benchmark::State &etat)
 }
 BENCHMARK(TableEcartsForceBrute)->Apply(Arguments);
 
-}  // namespace
+} // namespace

@@ -19,10 +19,11 @@ int main(int argc, char **argv)
     application.setApplicationName("Brisamund");
     VerrouInstance verrou(QStringLiteral("brisamund-instance"));
     if (!verrou.Acquerir())
-        return 0;  // une autre instance tourne : rien ne s'affiche
+        return 0; // une autre instance tourne : rien ne s'affiche
 
     try {
-        auto splash = std::make_unique<QSplashScreen>(QPixmap(":/images/splash.png"), Qt::WindowStaysOnTopHint);
+        auto splash =
+            std::make_unique<QSplashScreen>(QPixmap(":/images/splash.png"), Qt::WindowStaysOnTopHint);
         splash->setEnabled(false);
         splash->show();
         splash->repaint();
@@ -37,14 +38,15 @@ int main(int argc, char **argv)
         fenetre.Relancer = [&verrou, &fenetre] {
             // La nouvelle instance démarre dans le dossier du programme, une fois le verrou rendu.
             verrou.Liberer();
-            QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, fenetre.Config.RepertoireProgramme);
+            QProcess::startDetached(QCoreApplication::applicationFilePath(), {},
+                                    fenetre.Config.RepertoireProgramme);
         };
         if (!fenetre.FormCreate())
             return 0;
         fenetre.CreerDialogues();
         fenetre.show();
         const int code = application.exec();
-        application.SurException = nullptr;  // la fenêtre va disparaître
+        application.SurException = nullptr; // la fenêtre va disparaître
         return code;
     } catch (const std::exception &exception) {
         qCritical("Brisamund : %s", exception.what());

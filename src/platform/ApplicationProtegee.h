@@ -12,7 +12,8 @@ using SignalementException = std::function<void(const QString &message)>;
 // Exécute l'appel ; une exception est arrêtée, signalée, et l'appel rend faux.
 bool ExecuterProtege(const std::function<bool()> &appel, const SignalementException &signaler);
 
-class ApplicationProtegee : public QApplication {
+class ApplicationProtegee : public QApplication
+{
 public:
     ApplicationProtegee(int &argc, char **argv) : QApplication(argc, argv) {}
     bool notify(QObject *destinataire, QEvent *evenement) override;

@@ -23,14 +23,20 @@ void CoutureDialogues::DefinirMode(ModeDialogues mode)
     EffacerJournaux();
 }
 
-void CoutureDialogues::AjouterReponse(int reponse) { reponses_.enqueue(reponse); }
+void CoutureDialogues::AjouterReponse(int reponse)
+{
+    reponses_.enqueue(reponse);
+}
 
 void CoutureDialogues::AjouterChoixFichier(const QString &chemin, int indexFiltre)
 {
     choixFichiers_.enqueue(ChoixFichier{chemin, indexFiltre});
 }
 
-void CoutureDialogues::AjouterAnnulationFichier() { choixFichiers_.enqueue(std::nullopt); }
+void CoutureDialogues::AjouterAnnulationFichier()
+{
+    choixFichiers_.enqueue(std::nullopt);
+}
 
 void CoutureDialogues::EffacerJournaux()
 {
@@ -38,7 +44,8 @@ void CoutureDialogues::EffacerJournaux()
     fichiers_.clear();
 }
 
-std::optional<int> CoutureDialogues::InterceptionMessage(const DialogueTache &dialogue, const QString &fonction)
+std::optional<int> CoutureDialogues::InterceptionMessage(const DialogueTache &dialogue,
+                                                         const QString &fonction)
 {
     if (mode_ != ModeDialogues::Script)
         return std::nullopt;
@@ -79,9 +86,13 @@ bool CoutureDialogues::InterceptionFichier(const DemandeFichier &demande, std::o
     return true;
 }
 
-ModeDialoguesTemporaire::ModeDialoguesTemporaire(ModeDialogues mode) : ancien_(CoutureDialogues::Instance().Mode())
+ModeDialoguesTemporaire::ModeDialoguesTemporaire(ModeDialogues mode)
+    : ancien_(CoutureDialogues::Instance().Mode())
 {
     CoutureDialogues::Instance().DefinirMode(mode);
 }
 
-ModeDialoguesTemporaire::~ModeDialoguesTemporaire() { CoutureDialogues::Instance().DefinirMode(ancien_); }
+ModeDialoguesTemporaire::~ModeDialoguesTemporaire()
+{
+    CoutureDialogues::Instance().DefinirMode(ancien_);
+}

@@ -37,7 +37,8 @@ struct DialogueFichierAffiche {
 
 enum class ModeDialogues { Reel, Script };
 
-class CoutureDialogues {
+class CoutureDialogues
+{
 public:
     static CoutureDialogues &Instance();
 
@@ -72,7 +73,8 @@ private:
 
 // Met la couture dans un mode le temps d'une portée (d'un test), puis remet l'ancien ;
 // réponses et journaux sont vidés à l'entrée et à la sortie.
-class ModeDialoguesTemporaire {
+class ModeDialoguesTemporaire
+{
 public:
     explicit ModeDialoguesTemporaire(ModeDialogues mode);
     ~ModeDialoguesTemporaire();

@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int TailleIcone = 32;
 constexpr int LargeurTextes = 360;
@@ -110,7 +111,10 @@ void DialogueTache::DefinirIcone(IconeTache icone)
     labelIcone_->show();
 }
 
-void DialogueTache::DefinirTitre(const QString &titre) { setWindowTitle(titre); }
+void DialogueTache::DefinirTitre(const QString &titre)
+{
+    setWindowTitle(titre);
+}
 
 void DialogueTache::DefinirInstruction(const QString &instruction)
 {
@@ -124,8 +128,14 @@ void DialogueTache::DefinirContenu(const QString &contenu)
     labelContenu_->setVisible(!contenu.isEmpty());
 }
 
-QString DialogueTache::Instruction() const { return labelInstruction_->text(); }
-QString DialogueTache::Contenu() const { return labelContenu_->text(); }
+QString DialogueTache::Instruction() const
+{
+    return labelInstruction_->text();
+}
+QString DialogueTache::Contenu() const
+{
+    return labelContenu_->text();
+}
 
 void DialogueTache::PermettreAnnulation()
 {
@@ -133,11 +143,20 @@ void DialogueTache::PermettreAnnulation()
     MettreAJourCaseFermeture();
 }
 
-void DialogueTache::ActiverMinuterie() { minuterieActive_ = true; }
+void DialogueTache::ActiverMinuterie()
+{
+    minuterieActive_ = true;
+}
 
-void DialogueTache::AjouterBoutonOk() { AjouterBoutonReponse("OK", ReponseOk); }
+void DialogueTache::AjouterBoutonOk()
+{
+    AjouterBoutonReponse("OK", ReponseOk);
+}
 
-void DialogueTache::AjouterBouton(const QString &texte) { AjouterBoutonReponse(texte, prochaineReponse_++); }
+void DialogueTache::AjouterBouton(const QString &texte)
+{
+    AjouterBoutonReponse(texte, prochaineReponse_++);
+}
 
 void DialogueTache::AjouterBoutonReponse(const QString &texte, int reponse)
 {
@@ -149,7 +168,10 @@ void DialogueTache::AjouterBoutonReponse(const QString &texte, int reponse)
     boutons_.append({bouton, reponse});
 }
 
-void DialogueTache::DefinirBoutonParDefaut(int reponse) { boutonParDefaut_ = reponse; }
+void DialogueTache::DefinirBoutonParDefaut(int reponse)
+{
+    boutonParDefaut_ = reponse;
+}
 
 QStringList DialogueTache::TextesBoutons() const
 {

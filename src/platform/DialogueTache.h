@@ -17,7 +17,8 @@ class QPushButton;
 // Icônes par numéro, dans l'ordre du composant.
 enum class IconeTache { Aucune = 0, Avertissement = 1, Question = 2, Erreur = 3, Information = 4 };
 
-class DialogueTache : public QDialog {
+class DialogueTache : public QDialog
+{
     Q_OBJECT
 public:
     static constexpr int ReponseOk = 1;

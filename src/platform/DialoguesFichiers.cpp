@@ -16,7 +16,8 @@ QStringList FiltresQt(const QString &filtre)
     return filtres;
 }
 
-namespace {
+namespace
+{
 
 std::optional<ChoixFichier> MontrerDialogueFichier(QWidget *parent, const DemandeFichier &demande)
 {

@@ -30,7 +30,8 @@ int Messagerie::Afficher(const Modele &modele, const QString &instruction, const
     return dialogue_.Executer(QString::fromLatin1(modele.fonction));
 }
 
-namespace {
+namespace
+{
 const QString Oui = QStringLiteral("Oui");
 const QString Non = QStringLiteral("Non");
 const QString Ok = QStringLiteral("OK");
@@ -47,7 +48,8 @@ void Messagerie::MessageErreur(const QString &instruction, const QString &titre,
     Afficher({"MessageErreur", IconeTache::Erreur, {}, true, 0}, instruction, titre, contenu);
 }
 
-void Messagerie::MessageAvertissement(const QString &instruction, const QString &titre, const QString &contenu)
+void Messagerie::MessageAvertissement(const QString &instruction, const QString &titre,
+                                      const QString &contenu)
 {
     Afficher({"MessageAvertissement", IconeTache::Avertissement, {}, true, 0}, instruction, titre, contenu);
 }
@@ -60,13 +62,15 @@ int Messagerie::QuestionOkAnnuler(const QString &instruction, const QString &tit
 
 int Messagerie::QuestionOuiNon(const QString &instruction, const QString &titre, const QString &contenu)
 {
-    return Afficher({"QuestionOuiNon", IconeTache::Question, {Oui, Non}, false, 0}, instruction, titre, contenu);
+    return Afficher({"QuestionOuiNon", IconeTache::Question, {Oui, Non}, false, 0}, instruction, titre,
+                    contenu);
 }
 
-int Messagerie::QuestionOuiNonAnnuler(const QString &instruction, const QString &titre, const QString &contenu)
+int Messagerie::QuestionOuiNonAnnuler(const QString &instruction, const QString &titre,
+                                      const QString &contenu)
 {
-    return Afficher({"QuestionOuiNonAnnuler", IconeTache::Question, {Oui, Non, Annuler}, true, 0}, instruction,
-                    titre, contenu);
+    return Afficher({"QuestionOuiNonAnnuler", IconeTache::Question, {Oui, Non, Annuler}, true, 0},
+                    instruction, titre, contenu);
 }
 
 int Messagerie::QuestionQuitter(const QString &instruction, const QString &titre, const QString &contenu)
@@ -80,14 +84,15 @@ int Messagerie::QuestionQuitter(const QString &instruction, const QString &titre
                     instruction, titre, contenu);
 }
 
-int Messagerie::AvertissementOkAnnuler(const QString &instruction, const QString &titre, const QString &contenu)
+int Messagerie::AvertissementOkAnnuler(const QString &instruction, const QString &titre,
+                                       const QString &contenu)
 {
-    return Afficher({"AvertissementOkAnnuler", IconeTache::Avertissement, {Ok, Annuler}, true, 0}, instruction,
-                    titre, contenu);
+    return Afficher({"AvertissementOkAnnuler", IconeTache::Avertissement, {Ok, Annuler}, true, 0},
+                    instruction, titre, contenu);
 }
 
 int Messagerie::AvertissementOuiNon(const QString &instruction, const QString &titre, const QString &contenu)
 {
-    return Afficher({"AvertissementOuiNon", IconeTache::Avertissement, {Oui, Non}, false, 0}, instruction, titre,
-                    contenu);
+    return Afficher({"AvertissementOuiNon", IconeTache::Avertissement, {Oui, Non}, false, 0}, instruction,
+                    titre, contenu);
 }

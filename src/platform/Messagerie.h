@@ -9,7 +9,8 @@
 
 class DialogueTache;
 
-class Messagerie {
+class Messagerie
+{
 public:
     explicit Messagerie(DialogueTache &dialogue) : dialogue_(dialogue) {}
 
@@ -25,7 +26,8 @@ public:
 
 private:
     struct Modele;
-    int Afficher(const Modele &modele, const QString &instruction, const QString &titre, const QString &contenu);
+    int Afficher(const Modele &modele, const QString &instruction, const QString &titre,
+                 const QString &contenu);
 
     DialogueTache &dialogue_;
 };

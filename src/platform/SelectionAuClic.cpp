@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace {
-class SelectionAuClic : public QObject {
+namespace
+{
+class SelectionAuClic : public QObject
+{
 public:
     using QObject::QObject;
 
@@ -20,4 +22,7 @@ protected:
 };
 } // namespace
 
-void SelectionnerToutAuClic(QLineEdit *champ) { champ->installEventFilter(new SelectionAuClic(champ)); }
+void SelectionnerToutAuClic(QLineEdit *champ)
+{
+    champ->installEventFilter(new SelectionAuClic(champ));
+}

@@ -6,7 +6,10 @@
 
 LecteurSonsQt::LecteurSonsQt() : muet_(QMediaDevices::audioOutputs().isEmpty()) {}
 
-LecteurSonsQt::~LecteurSonsQt() { qDeleteAll(effets_); }
+LecteurSonsQt::~LecteurSonsQt()
+{
+    qDeleteAll(effets_);
+}
 
 void LecteurSonsQt::Jouer(const QUrl &son)
 {

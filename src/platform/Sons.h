@@ -8,7 +8,8 @@
 
 class QSoundEffect;
 
-class LecteurSons {
+class LecteurSons
+{
 public:
     virtual ~LecteurSons() = default;
     virtual void Jouer(const QUrl &son) = 0;
@@ -16,7 +17,8 @@ public:
 
 // Lecteur réel : chaque son est chargé une fois et gardé. Sans sortie audio, il
 // reste muet.
-class LecteurSonsQt : public LecteurSons {
+class LecteurSonsQt : public LecteurSons
+{
 public:
     LecteurSonsQt();
     ~LecteurSonsQt() override;
@@ -31,7 +33,8 @@ private:
 };
 
 // Lecteur muet des tests : il note seulement les sons demandés.
-class LecteurSonsMuet : public LecteurSons {
+class LecteurSonsMuet : public LecteurSons
+{
 public:
     void Jouer(const QUrl &son) override { joues_.append(son); }
     const QList<QUrl> &Joues() const { return joues_; }

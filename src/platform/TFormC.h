@@ -8,7 +8,8 @@
 #include <QPoint>
 #include <optional>
 
-class TFormC : public QDialog {
+class TFormC : public QDialog
+{
     Q_OBJECT
 public:
     explicit TFormC(QWidget *parent = nullptr);

@@ -4,7 +4,10 @@
 
 TMainFormC::TMainFormC(QWidget *parent) : QMainWindow(parent) {}
 
-void TMainFormC::MinimiserApplication() { setWindowState(windowState() | Qt::WindowMinimized); }
+void TMainFormC::MinimiserApplication()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
 
 void TMainFormC::RestaurerApplication()
 {
@@ -29,7 +32,8 @@ bool TMainFormC::event(QEvent *evenement)
 void TMainFormC::changeEvent(QEvent *evenement)
 {
     if (evenement->type() == QEvent::WindowStateChange) {
-        const bool avant = static_cast<QWindowStateChangeEvent *>(evenement)->oldState() & Qt::WindowMinimized;
+        const bool avant =
+            static_cast<QWindowStateChangeEvent *>(evenement)->oldState() & Qt::WindowMinimized;
         const bool apres = windowState() & Qt::WindowMinimized;
         if (!avant && apres)
             emit reductionApplication();

@@ -7,7 +7,8 @@
 
 #include <QMainWindow>
 
-class TMainFormC : public QMainWindow {
+class TMainFormC : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit TMainFormC(QWidget *parent = nullptr);

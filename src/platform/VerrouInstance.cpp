@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 
 QString DossierVerrous()
 {
@@ -20,6 +21,12 @@ VerrouInstance::VerrouInstance(const QString &nom)
     verrou_.setStaleLockTime(0);
 }
 
-bool VerrouInstance::Acquerir() { return verrou_.tryLock(0); }
+bool VerrouInstance::Acquerir()
+{
+    return verrou_.tryLock(0);
+}
 
-void VerrouInstance::Liberer() { verrou_.unlock(); }
+void VerrouInstance::Liberer()
+{
+    verrou_.unlock();
+}

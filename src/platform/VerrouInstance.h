@@ -6,7 +6,8 @@
 #include <QLockFile>
 #include <QString>
 
-class VerrouInstance {
+class VerrouInstance
+{
 public:
     explicit VerrouInstance(const QString &nom);
     // Faux quand une autre instance tient le verrou.

@@ -16,7 +16,8 @@ QPoint GarderDansZoneTravail(const QRect &fenetre, const QRect &zoneTravail)
     return {x, y};
 }
 
-namespace {
+namespace
+{
 
 // L'écran qui contient le centre de la fenêtre, sinon le plus proche de ce centre.
 QScreen *EcranLePlusProche(const QRect &fenetre)

@@ -10,13 +10,15 @@
 #include <vector>
 #include <zip.h>
 
-inline void EcrireArchive(const QString &chemin, const std::vector<std::pair<const char *, QByteArray>> &membres)
+inline void EcrireArchive(const QString &chemin,
+                          const std::vector<std::pair<const char *, QByteArray>> &membres)
 {
     int erreur = 0;
     zip_t *archive = zip_open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
     ASSERT_NE(archive, nullptr);
     for (const auto &[nom, donnees] : membres) {
-        zip_source_t *source = zip_source_buffer(archive, donnees.constData(), zip_uint64_t(donnees.size()), 0);
+        zip_source_t *source =
+            zip_source_buffer(archive, donnees.constData(), zip_uint64_t(donnees.size()), 0);
         ASSERT_GE(zip_file_add(archive, nom, source, ZIP_FL_ENC_UTF_8), 0);
     }
     ASSERT_EQ(zip_close(archive), 0);

@@ -13,12 +13,14 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
-class FenetreEssai : public ::testing::Test {
+class FenetreEssai : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dossier_.isValid());
-        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini", dossier_.filePath("Reglages.ini"));
+        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini",
+                    dossier_.filePath("Reglages.ini"));
         QDir(dossier_.path()).mkdir("Filtres");
         ancien_ = QDir::currentPath();
         QDir::setCurrent(dossier_.path());

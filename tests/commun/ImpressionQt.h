@@ -4,4 +4,7 @@
 #include <QString>
 #include <ostream>
 
-inline void PrintTo(const QString &texte, std::ostream *sortie) { *sortie << '"' << texte.toStdString() << '"'; }
+inline void PrintTo(const QString &texte, std::ostream *sortie)
+{
+    *sortie << '"' << texte.toStdString() << '"';
+}

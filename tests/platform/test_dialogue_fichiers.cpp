@@ -8,12 +8,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString FiltreHistorique = "Format Texte (*.txt)|*.txt|Format Html (*.htm,*.html) |*.htm;*.html";
 
 // Remet le dossier courant du test à la fin, quoi qu'il arrive.
-class DossierCourantGarde {
+class DossierCourantGarde
+{
 public:
     ~DossierCourantGarde() { QDir::setCurrent(avant_); }
 
@@ -40,8 +42,13 @@ TEST(DialoguesFichiers, EnScriptLesChoixPrevusSontRendusPuisLAnnulation)
     couture.AjouterChoixFichier("/donnees/b.htm", 2);
     couture.AjouterAnnulationFichier();
 
-    DemandeFichier demande{DemandeFichier::Sorte::Enregistrer, "Sauver l'historique", "/donnees", FiltreHistorique,
-                           1, "TXT", {}};
+    DemandeFichier demande{DemandeFichier::Sorte::Enregistrer,
+                           "Sauver l'historique",
+                           "/donnees",
+                           FiltreHistorique,
+                           1,
+                           "TXT",
+                           {}};
     const auto premier = ChoisirFichier(nullptr, demande);
     ASSERT_TRUE(premier);
     EXPECT_EQ(premier->chemin, "/donnees/a.txt");
@@ -92,7 +99,8 @@ TEST(DialoguesFichiers, LeVraiDialogueOuvreSurSonDossierEtRemetLeDossierCourant)
                 d.reject();
             }
         };
-        const auto choix = PiloterModal<QFileDialog>([&] { return ChoisirFichier(nullptr, demande); }, repondre);
+        const auto choix =
+            PiloterModal<QFileDialog>([&] { return ChoisirFichier(nullptr, demande); }, repondre);
         EXPECT_EQ(QDir::current(), QDir(programme.path()));
         ASSERT_EQ(choix.has_value(), confirme);
         if (confirme) {

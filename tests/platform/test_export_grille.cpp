@@ -74,6 +74,6 @@ TEST(ExportGrille, LesCinqFormatsEnOctets)
     for (const FormatExport format : {FormatExport::Word, FormatExport::Excel}) {
         const ResultatExport resultat = OctetsExport(table, format);
         ASSERT_TRUE(resultat.ok()) << resultat.erreur.toStdString();
-        EXPECT_TRUE(resultat.octets.startsWith("PK"));  // une archive zip
+        EXPECT_TRUE(resultat.octets.startsWith("PK")); // une archive zip
     }
 }

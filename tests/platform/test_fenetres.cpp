@@ -19,20 +19,20 @@ TEST(Fenetres, GarderDansZoneTravailPousseVersLInterieurEtLeHautGaucheLEmporte)
     const QRect ecran(0, 0, 800, 600);
     const QRect decalee(100, 30, 800, 570); // barre du bureau à gauche et en haut
     const Cas table[] = {
-        {{100, 100, 200, 150}, ecran, {100, 100}},  // déjà dedans
-        {{600, 450, 200, 150}, ecran, {600, 450}},  // juste contre les bords droit et bas
-        {{601, 451, 200, 150}, ecran, {600, 450}},  // d'un pixel dehors
-        {{700, 100, 200, 150}, ecran, {600, 100}},  // dépasse à droite
-        {{100, 500, 200, 150}, ecran, {100, 450}},  // dépasse en bas
-        {{-50, -20, 200, 150}, ecran, {0, 0}},      // dépasse à gauche et en haut
-        {{50, 50, 1000, 700}, ecran, {0, 0}},       // plus grande que la zone
-        {{-300, 900, 1000, 100}, ecran, {0, 500}},  // plus large seulement
-        {{0, 0, 200, 150}, decalee, {100, 30}},     // sous la barre du bureau
+        {{100, 100, 200, 150}, ecran, {100, 100}},   // déjà dedans
+        {{600, 450, 200, 150}, ecran, {600, 450}},   // juste contre les bords droit et bas
+        {{601, 451, 200, 150}, ecran, {600, 450}},   // d'un pixel dehors
+        {{700, 100, 200, 150}, ecran, {600, 100}},   // dépasse à droite
+        {{100, 500, 200, 150}, ecran, {100, 450}},   // dépasse en bas
+        {{-50, -20, 200, 150}, ecran, {0, 0}},       // dépasse à gauche et en haut
+        {{50, 50, 1000, 700}, ecran, {0, 0}},        // plus grande que la zone
+        {{-300, 900, 1000, 100}, ecran, {0, 500}},   // plus large seulement
+        {{0, 0, 200, 150}, decalee, {100, 30}},      // sous la barre du bureau
         {{850, 560, 200, 150}, decalee, {700, 450}}, // hors de la zone décalée
     };
     for (const Cas &cas : table) {
-        SCOPED_TRACE(testing::Message() << cas.fenetre.x() << "," << cas.fenetre.y() << " " << cas.fenetre.width()
-                                        << "x" << cas.fenetre.height());
+        SCOPED_TRACE(testing::Message() << cas.fenetre.x() << "," << cas.fenetre.y() << " "
+                                        << cas.fenetre.width() << "x" << cas.fenetre.height());
         EXPECT_EQ(GarderDansZoneTravail(cas.fenetre, cas.zone), cas.attendu);
     }
 }
@@ -85,7 +85,8 @@ TEST(Fenetres, UnDialogueModalEstCentreAuPremierAffichagePuisGardeSaPositionDans
     EXPECT_EQ(troisieme, QPoint(zone.right() + 1 - cadre.width(), zone.bottom() + 1 - cadre.height()));
 }
 
-namespace {
+namespace
+{
 
 struct Compteurs {
     int reductions = 0;
@@ -156,8 +157,8 @@ TEST(Fenetres, EstDeClasseRegardeLaClassePropreSansLaCasse)
         bool attendu;
     };
     const Cas table[] = {
-        {&bouton, "QPushButton", true},  {&bouton, "qpushbutton", true}, {&bouton, "QAbstractButton", false},
-        {&bouton, "QWidget", false},     {&bouton, "", false},           {&fenetre, "TMAINFORMC", true},
+        {&bouton, "QPushButton", true},   {&bouton, "qpushbutton", true}, {&bouton, "QAbstractButton", false},
+        {&bouton, "QWidget", false},      {&bouton, "", false},           {&fenetre, "TMAINFORMC", true},
         {&fenetre, "QMainWindow", false}, {nullptr, "QObject", false},
     };
     for (const Cas &cas : table) {

@@ -33,7 +33,8 @@ inline Serie &RemplirEssai(Graphique &g)
 
 inline void EnvoyerSouris(Graphique &g, QEvent::Type type, QPointF position, Qt::MouseButton bouton)
 {
-    const Qt::MouseButtons boutons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
+    const Qt::MouseButtons boutons =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
     const Qt::MouseButton declencheur = type == QEvent::MouseMove ? Qt::NoButton : bouton;
     QMouseEvent evenement(type, position, g.mapToGlobal(position), declencheur, boutons, Qt::NoModifier);
     QApplication::sendEvent(&g, &evenement);

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct Vue {
     const char *nom;
@@ -54,8 +55,9 @@ TEST(Graphique, ChaquePointEstAtteintLaOuIlEstDessine)
         Appliquer(g, vue);
         const QImage image = g.RendreImage(g.size());
         std::vector<PointAtteint> cliques;
-        QObject::connect(&g, &Graphique::PointClique,
-                         [&cliques](int s, int p, QPoint) { cliques.push_back({s, p}); });
+        QObject::connect(&g, &Graphique::PointClique, [&cliques](int s, int p, QPoint) {
+            cliques.push_back({s, p});
+        });
         for (int i = 0; i < serie.NbPoints(); ++i) {
             const auto position = g.PositionPoint(0, i);
             ASSERT_TRUE(position) << "point " << i;

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct Compteurs {
     int zoome = 0, annule = 0, defile = 0;
@@ -60,7 +61,7 @@ TEST(GraphiqueZoom, ZoomsCumulesEtBornesDuProgramme)
     AttendreBornes(g.AxeBas(), 30 - 7.25, 30 + 7.25);
     g.AxeBas().DefinirBornes(10, 20);
     AttendreBornes(g.AxeBas(), 10, 20);
-    EXPECT_TRUE(g.EstZoome());  // l'axe gauche reste zoomé
+    EXPECT_TRUE(g.EstZoome()); // l'axe gauche reste zoomé
     g.AnnulerZoom();
     AttendreBornes(g.AxeBas(), 10, 20);
 }
@@ -103,7 +104,7 @@ TEST(GraphiqueDefilement, PermissionParAxe)
     Graphique g;
     Serie &serie = RemplirEssai(g);
     g.AxeGauche().DefinirBornes(0, 100);
-    g.ZoomerPourcentage(200);  // bas 15,5..44,5 ; gauche 25..75
+    g.ZoomerPourcentage(200); // bas 15,5..44,5 ; gauche 25..75
     serie.Vider();
     serie.Ajouter(30, 50, QString());
     serie.Ajouter(31, 50, QString());
@@ -121,7 +122,7 @@ TEST(GraphiqueDefilement, PermissionParAxe)
     Glisser(g, centre, centre - QPointF(10 * pixelsParUnite, 0), Qt::RightButton);
     AttendreBornes(g.AxeBas(), 25.5, 54.5);
     AttendreBornes(g.AxeGauche(), 25, 75);
-    EXPECT_EQ(compteurs.defile, 2);  // deux déplacements de la souris
+    EXPECT_EQ(compteurs.defile, 2); // deux déplacements de la souris
     EXPECT_EQ(demandes, std::vector<PositionAxe>(2, PositionAxe::Bas));
 
     // Encore 10 unités : le maximum proposé dépasserait 59, refusé ; rien ne bouge.

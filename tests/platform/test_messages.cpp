@@ -8,7 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr int SansResultat = -1;
 
@@ -24,7 +25,9 @@ template <void (Messagerie::*Fonction)(const QString &, const QString &, const Q
 
 template <int (Messagerie::*Fonction)(const QString &, const QString &, const QString &)> Appel Question()
 {
-    return [](Messagerie &m, const QString &i, const QString &t, const QString &c) { return (m.*Fonction)(i, t, c); };
+    return [](Messagerie &m, const QString &i, const QString &t, const QString &c) {
+        return (m.*Fonction)(i, t, c);
+    };
 }
 
 struct CasMessage {
@@ -45,13 +48,17 @@ const std::vector<CasMessage> &TableMessages()
     static const std::vector<CasMessage> table{
         {"MessageInfo", Message<&Messagerie::MessageInfo>(), Ok, IconeTache::Information, 1, true},
         {"MessageErreur", Message<&Messagerie::MessageErreur>(), Ok, IconeTache::Erreur, 1, true},
-        {"MessageAvertissement", Message<&Messagerie::MessageAvertissement>(), Ok, IconeTache::Avertissement, 1,
-         true},
-        {"QuestionOkAnnuler", Question<&Messagerie::QuestionOkAnnuler>(), OkAnnuler, IconeTache::Question, 100,
-         true},
+        {"MessageAvertissement", Message<&Messagerie::MessageAvertissement>(), Ok, IconeTache::Avertissement,
+         1, true},
+        {"QuestionOkAnnuler", Question<&Messagerie::QuestionOkAnnuler>(), OkAnnuler, IconeTache::Question,
+         100, true},
         {"QuestionOuiNon", Question<&Messagerie::QuestionOuiNon>(), OuiNon, IconeTache::Question, 100, false},
-        {"QuestionOuiNonAnnuler", Question<&Messagerie::QuestionOuiNonAnnuler>(), {"Oui", "Non", "Annuler"},
-         IconeTache::Question, 100, true},
+        {"QuestionOuiNonAnnuler",
+         Question<&Messagerie::QuestionOuiNonAnnuler>(),
+         {"Oui", "Non", "Annuler"},
+         IconeTache::Question,
+         100,
+         true},
         {"QuestionQuitter",
          Question<&Messagerie::QuestionQuitter>(),
          {"Oui, Quitter l'application maintenant", "Non, je souhaite continuer à travailler"},
@@ -60,8 +67,8 @@ const std::vector<CasMessage> &TableMessages()
          true},
         {"AvertissementOkAnnuler", Question<&Messagerie::AvertissementOkAnnuler>(), OkAnnuler,
          IconeTache::Avertissement, 100, true},
-        {"AvertissementOuiNon", Question<&Messagerie::AvertissementOuiNon>(), OuiNon, IconeTache::Avertissement, 100,
-         false},
+        {"AvertissementOuiNon", Question<&Messagerie::AvertissementOuiNon>(), OuiNon,
+         IconeTache::Avertissement, 100, false},
     };
     return table;
 }

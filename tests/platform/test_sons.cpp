@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Un court son WAV PCM 16 bits mono de silence.
 QByteArray SonWav(int echantillons)

@@ -18,7 +18,7 @@ TEST(ArchiveZip, EcritPuisRelitUnMembreAvecSesEvenements)
     const QByteArray donnees(5000, 'z');
     ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"essai.tmp", donnees}, ev), "");
     EXPECT_EQ(evenements, (QStringList{"nouveau essai.tmp", "taille 5000", "fin"}));
-    EXPECT_LT(QFileInfo(chemin).size(), 1000);  // compressé
+    EXPECT_LT(QFileInfo(chemin).size(), 1000); // compressé
 
     // Renommée, l'archive s'ouvre encore : le membre est lu quel que soit son nom.
     ASSERT_TRUE(QFile::rename(chemin, dossier.filePath("autre.syr")));
@@ -26,7 +26,7 @@ TEST(ArchiveZip, EcritPuisRelitUnMembreAvecSesEvenements)
     ASSERT_EQ(ArchiveZip::LireMembreUnique(dossier.filePath("autre.syr"), 1 << 20, membre), "");
     EXPECT_EQ(membre.Nom, "essai.tmp");
     EXPECT_EQ(membre.Donnees, donnees);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"autre.syr"});  // rien d'extrait
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"autre.syr"}); // rien d'extrait
 }
 
 TEST(ArchiveZip, ArchivesHostilesRefusees)
@@ -39,20 +39,35 @@ TEST(ArchiveZip, ArchivesHostilesRefusees)
         std::function<void()> fabriquer;
     };
     const Cas cas[] = {
-        {"membre ../x", [&] { EcrireArchive(chemin, {{"../x", petit}}); }},
-        {"membre dans un dossier", [&] { EcrireArchive(chemin, {{"d/x", petit}}); }},
-        {"deux membres", [&] { EcrireArchive(chemin, {{"a", petit}, {"b", petit}}); }},
-        {"aucun membre", [&] {
-             QFile f(chemin);  // fin de répertoire central seule
+        {"membre ../x",
+         [&] {
+             EcrireArchive(chemin, {{"../x", petit}});
+         }},
+        {"membre dans un dossier",
+         [&] {
+             EcrireArchive(chemin, {{"d/x", petit}});
+         }},
+        {"deux membres",
+         [&] {
+             EcrireArchive(chemin, {{"a", petit}, {"b", petit}});
+         }},
+        {"aucun membre",
+         [&] {
+             QFile f(chemin); // fin de répertoire central seule
              f.open(QIODevice::WriteOnly);
              f.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, 0));
          }},
-        {"démesuré", [&] { EcrireArchive(chemin, {{"a", QByteArray(2000, 'a')}}); }},
-        {"tronqué", [&] {
+        {"démesuré",
+         [&] {
+             EcrireArchive(chemin, {{"a", QByteArray(2000, 'a')}});
+         }},
+        {"tronqué",
+         [&] {
              EcrireArchive(chemin, {{"a", QByteArray(500, 'a')}});
              QFile::resize(chemin, QFileInfo(chemin).size() - 30);
          }},
-        {"pas une archive", [&] {
+        {"pas une archive",
+         [&] {
              QFile f(chemin);
              f.open(QIODevice::WriteOnly);
              f.write("PK pas du tout");
@@ -64,9 +79,11 @@ TEST(ArchiveZip, ArchivesHostilesRefusees)
         c.fabriquer();
         MembreZip membre{"avant", "inchangé"};
         const QString erreur = ArchiveZip::LireMembreUnique(chemin, 1000, membre);
-        EXPECT_TRUE(erreur.startsWith("Le fichier « hostile.zip » n'est pas une archive valide")) << erreur.toStdString();
+        EXPECT_TRUE(erreur.startsWith("Le fichier « hostile.zip » n'est pas une archive valide"))
+            << erreur.toStdString();
         EXPECT_EQ(membre.Donnees, "inchangé");
-        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"hostile.zip"});
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"hostile.zip"});
     }
     EXPECT_FALSE(QFile::exists(QDir(dossier.path()).absoluteFilePath("../x")));
 }

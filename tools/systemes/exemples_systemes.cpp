@@ -10,15 +10,16 @@
 #include <QFile>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 struct Exemple {
     int X, Y, B, S;
 };
 
-const Exemple Exemples[] = {{2, 2, 0, 10}, {2, 3, 0, 12}, {2, 4, 0, 15}, {2, 5, 0, 20}, {3, 3, 0, 10},
-                            {3, 4, 0, 12}, {3, 5, 0, 15}, {4, 4, 0, 9},  {4, 5, 0, 10}, {3, 5, 2, 12},
-                            {4, 4, 1, 10}};
+const Exemple Exemples[] = {{2, 2, 0, 10}, {2, 3, 0, 12}, {2, 4, 0, 15}, {2, 5, 0, 20},
+                            {3, 3, 0, 10}, {3, 4, 0, 12}, {3, 5, 0, 15}, {4, 4, 0, 9},
+                            {4, 5, 0, 10}, {3, 5, 2, 12}, {4, 4, 1, 10}};
 
 } // namespace
 
@@ -31,8 +32,8 @@ int main(int argc, char **argv)
     const QDir plans(QString::fromLocal8Bit(argv[1]));
     const QDir sortie(QString::fromLocal8Bit(argv[2]));
     const Resultat<FichierIni> reglages = FichierIni::Lire(QString::fromLocal8Bit(argv[3]));
-    const Resultat<QByteArray> cle =
-        reglages ? CleSystemesDesReglages(reglages.valeur()) : Resultat<QByteArray>::Erreur(reglages.erreur());
+    const Resultat<QByteArray> cle = reglages ? CleSystemesDesReglages(reglages.valeur())
+                                              : Resultat<QByteArray>::Erreur(reglages.erreur());
     if (!cle) {
         std::fprintf(stderr, "%s\n", qPrintable(cle.erreur()));
         return 1;
@@ -61,9 +62,15 @@ int main(int argc, char **argv)
         for (int g = 0; g < s.NbGrilles; ++g)
             for (int i = 0; i < 5; ++i)
                 s.Grilles[std::size_t(g)][std::size_t(i)] = mots[5 + 5 * g + i].toInt();
-        const QString nom = e.B ? QStringLiteral("Garantie %1-%2 sur %3 numéros dont %4 de base.syr").arg(e.X).arg(e.Y).arg(e.S).arg(e.B)
-                                : QStringLiteral("Garantie %1-%2 sur %3 numéros.syr").arg(e.X).arg(e.Y).arg(e.S);
-        if (const QString erreur = EnregistrerFichierSysteme(sortie.filePath(nom), s, cle.valeur()); !erreur.isEmpty()) {
+        const QString nom =
+            e.B ? QStringLiteral("Garantie %1-%2 sur %3 numéros dont %4 de base.syr")
+                      .arg(e.X)
+                      .arg(e.Y)
+                      .arg(e.S)
+                      .arg(e.B)
+                : QStringLiteral("Garantie %1-%2 sur %3 numéros.syr").arg(e.X).arg(e.Y).arg(e.S);
+        if (const QString erreur = EnregistrerFichierSysteme(sortie.filePath(nom), s, cle.valeur());
+            !erreur.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(erreur));
             return 1;
         }

@@ -29,7 +29,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Masque = std::uint64_t;
 using Horloge = std::chrono::steady_clock;
@@ -101,7 +102,8 @@ struct Probleme {
 };
 
 // Recouvrement L(v, k, m, t) tenu à jour pendant les mouvements du recuit.
-class Recouvrement {
+class Recouvrement
+{
 public:
     Recouvrement(Probleme p, std::uint64_t graine) : p_(p), alea_(graine)
     {
@@ -186,7 +188,8 @@ public:
                 if ((iteration & 255) == 0) {
                     if (Secondes(debut) >= duree)
                         return false;
-                    temperature = t0 * std::pow(tFin / t0, static_cast<double>(iteration) / static_cast<double>(cycle));
+                    temperature =
+                        t0 * std::pow(tFin / t0, static_cast<double>(iteration) / static_cast<double>(cycle));
                 }
                 Mouvement(temperature, uniforme(alea_));
             }
@@ -357,9 +360,11 @@ std::vector<Masque> Reduire(Recouvrement &r, Horloge::time_point fin)
 
 // Plus petit recouvrement trouvé dans la durée donnée, partant de `depart` s'il est
 // donné (une couverture complète), sinon du glouton.
-std::vector<Masque> Construire(Probleme p, double duree, const std::vector<Masque> &depart, std::uint64_t graine)
+std::vector<Masque> Construire(Probleme p, double duree, const std::vector<Masque> &depart,
+                               std::uint64_t graine)
 {
-    const auto fin = Horloge::now() + std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(duree));
+    const auto fin =
+        Horloge::now() + std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(duree));
     Recouvrement r(p, graine);
     if (p.k >= p.v) {
         r.AjouterBloc((Masque{1} << p.v) - 1);
@@ -373,8 +378,8 @@ std::vector<Masque> Construire(Probleme p, double duree, const std::vector<Masqu
 }
 
 // Borne inférieure simple : une cible couverte par bloc au mieux.
-bool ExisteCouverture(Recouvrement &r, const std::vector<Masque> &candidats, int reste, std::uint64_t maxParBloc,
-                      std::uint64_t &noeuds)
+bool ExisteCouverture(Recouvrement &r, const std::vector<Masque> &candidats, int reste,
+                      std::uint64_t maxParBloc, std::uint64_t &noeuds)
 {
     if (r.Cout() == 0)
         return true;
@@ -477,7 +482,8 @@ bool EcrirePlan(const std::string &chemin, const Plan &plan)
         std::ofstream f(temporaire);
         f << plan.X << ' ' << plan.Y << ' ' << plan.B << ' ' << plan.S << ' ' << plan.grilles.size() << '\n';
         for (const auto &grille : plan.grilles)
-            f << grille[0] << ' ' << grille[1] << ' ' << grille[2] << ' ' << grille[3] << ' ' << grille[4] << '\n';
+            f << grille[0] << ' ' << grille[1] << ' ' << grille[2] << ' ' << grille[3] << ' ' << grille[4]
+              << '\n';
         if (!f)
             return false;
     }
@@ -494,7 +500,8 @@ int CommandeConstruire(int X, int Y, int B, int S, double duree, const std::stri
     // Graines tirées à chaque lancement : relancer l'outil explore d'autres plans.
     std::random_device hasard;
     std::vector<Masque> depart = Partition(p, duree / 4, hasard());
-    std::vector<Masque> direct = Construire(p, (duree - Secondes(debut)) / (depart.empty() ? 1 : 2), {}, hasard());
+    std::vector<Masque> direct =
+        Construire(p, (duree - Secondes(debut)) / (depart.empty() ? 1 : 2), {}, hasard());
     if (!depart.empty()) {
         depart = Construire(p, duree - Secondes(debut), depart, hasard());
         if (depart.size() < direct.size())
@@ -515,8 +522,8 @@ int CommandeConstruire(int X, int Y, int B, int S, double duree, const std::stri
         std::cerr << "ERREUR " << X << '/' << Y << " B" << B << " S" << S << " : " << erreur << '\n';
         return 1;
     }
-    const bool optimal = plan.grilles.size() <= BorneInferieure(p)
-                         || ProuverImpossible(p, static_cast<int>(plan.grilles.size()) - 1);
+    const bool optimal = plan.grilles.size() <= BorneInferieure(p) ||
+                         ProuverImpossible(p, static_cast<int>(plan.grilles.size()) - 1);
     if (aAncien && ancien.grilles.size() <= plan.grilles.size()) {
         std::cout << X << '/' << Y << " B" << B << " S" << S << " : " << plan.grilles.size() << " (garde "
                   << ancien.grilles.size() << ")\n";
@@ -534,8 +541,8 @@ int CommandeVerifier(int argc, char **argv)
     int echecs = 0;
     for (int i = 0; i < argc; ++i) {
         Plan plan{};
-        std::string erreur = LirePlan(argv[i], plan) ? VerifierGarantie(GarantieDuPlan(plan), plan.grilles)
-                                                     : "plan illisible";
+        std::string erreur =
+            LirePlan(argv[i], plan) ? VerifierGarantie(GarantieDuPlan(plan), plan.grilles) : "plan illisible";
         if (!erreur.empty()) {
             std::cerr << argv[i] << " : " << erreur << '\n';
             ++echecs;
@@ -565,8 +572,9 @@ int CommandeCatalogues(const std::string &dossierPlans, const std::string &dossi
         std::ofstream f(dossierData + "/sys" + type + ".dat");
         for (const Plan &plan : plans) {
             char ligne[80];
-            std::snprintf(ligne, sizeof ligne, "S\xC3\xA9lection: %02d Garantie: %d/%d Base: %d Grilles: %04d\n",
-                          plan.S, plan.X, plan.Y, plan.B, static_cast<int>(plan.grilles.size()));
+            std::snprintf(ligne, sizeof ligne,
+                          "S\xC3\xA9lection: %02d Garantie: %d/%d Base: %d Grilles: %04d\n", plan.S, plan.X,
+                          plan.Y, plan.B, static_cast<int>(plan.grilles.size()));
             f << ligne;
         }
         std::cout << "sys" << type << ".dat : " << plans.size() << " lignes\n";
@@ -580,8 +588,8 @@ int main(int argc, char **argv)
 {
     const std::string commande = argc > 1 ? argv[1] : "";
     if (commande == "construire" && argc == 8)
-        return CommandeConstruire(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]),
-                                  std::stod(argv[6]), argv[7]);
+        return CommandeConstruire(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]),
+                                  std::stoi(argv[5]), std::stod(argv[6]), argv[7]);
     if (commande == "verifier")
         return CommandeVerifier(argc - 2, argv + 2);
     if (commande == "catalogues" && argc == 4)

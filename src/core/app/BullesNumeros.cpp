@@ -4,7 +4,8 @@ QString TexteBulleBouton(const StatsBulle &s, bool allume, int valeur, bool chan
 {
     QString corps = QStringLiteral("Sorties: %1").arg(s.Sorties);
     if (allume && s.Suite == 1)
-        corps += QStringLiteral(", Ecartprec: %1, Suiteprec: %2").arg(s.EcartPrecedent).arg(s.SuitePrecedente);
+        corps +=
+            QStringLiteral(", Ecartprec: %1, Suiteprec: %2").arg(s.EcartPrecedent).arg(s.SuitePrecedente);
     else if (allume)
         corps += QStringLiteral(", Suite: %1, Ecartprec: %2").arg(s.Suite).arg(s.EcartPrecedent);
     else

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString RepertoireCourant() { return QDir::currentPath(); }
+QString RepertoireCourant()
+{
+    return QDir::currentPath();
+}
 
 Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire)
 {
@@ -15,8 +18,9 @@ Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire)
 
     const QString cheminReglages = dossier.filePath(FichierReglages);
     if (!QFileInfo::exists(cheminReglages))
-        return R::Erreur(QStringLiteral("Le fichier de réglages « %1 » est introuvable dans le dossier « %2 ».")
-                             .arg(FichierReglages, QDir::toNativeSeparators(repertoire)));
+        return R::Erreur(
+            QStringLiteral("Le fichier de réglages « %1 » est introuvable dans le dossier « %2 ».")
+                .arg(FichierReglages, QDir::toNativeSeparators(repertoire)));
     auto ini = FichierIni::Lire(cheminReglages);
     if (!ini)
         return R::Erreur(ini.erreur());
@@ -25,8 +29,8 @@ Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire)
     config.MonnaieTexte = config.IniReglages.Valeur(SectionGenerale, CleMonnaie);
     const auto taux = LireReel(config.IniReglages.Valeur(SectionGenerale, CleTauxEuro));
     if (!taux)
-        return R::Erreur(
-            QStringLiteral("Réglages, section [%1], clé %2 : %3").arg(SectionGenerale, CleTauxEuro, taux.erreur()));
+        return R::Erreur(QStringLiteral("Réglages, section [%1], clé %2 : %3")
+                             .arg(SectionGenerale, CleTauxEuro, taux.erreur()));
     config.EuroCalc1.FixerTaux(taux.valeur());
 
     auto gains = ConstruireTableGains(config.IniReglages);

@@ -1,6 +1,7 @@
 #include "core/app/DecisionFermeture.h"
 
-DecisionFermeture DeciderFermeture(const EtatFermeture &etat, const std::function<int(QuestionFermeture)> &poser)
+DecisionFermeture DeciderFermeture(const EtatFermeture &etat,
+                                   const std::function<int(QuestionFermeture)> &poser)
 {
     DecisionFermeture decision;
     if (!etat.TraitementLibre) {

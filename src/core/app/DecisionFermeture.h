@@ -5,16 +5,16 @@
 #include <functional>
 
 struct EtatFermeture {
-    bool TraitementLibre = true;       // faux pendant la construction de la liste N + C
+    bool TraitementLibre = true; // faux pendant la construction de la liste N + C
     int NbTirages = 0;
     bool ModeMiseAJour = false;
-    bool ModeAjoutLibre = false;        // l'étiquette de mode lit « Mode Ajout Libre »
+    bool ModeAjoutLibre = false; // l'étiquette de mode lit « Mode Ajout Libre »
     bool RedemarrageDemande = false;
     bool ModeNormal = true;
     bool ModeGrillesChoix = false;
     int NbGrilles = 0;
     int NbGrillesChoix = 0;
-    int GrilleEnSaisie = 0;             // numéro de Edit1 moins 1
+    int GrilleEnSaisie = 0; // numéro de Edit1 moins 1
     int NbNumerosSaisis = 0;
     bool FiltreActif = false;
 };
@@ -25,14 +25,15 @@ enum class SauvegardeGrilles { Aucune, GrillesChoix, Grilles };
 
 struct DecisionFermeture {
     bool Fermer = false;
-    bool ArreterConstructionNC = false;   // la fermeture reprendra à la fin de la construction
+    bool ArreterConstructionNC = false; // la fermeture reprendra à la fin de la construction
     SauvegardeGrilles Sauvegarde = SauvegardeGrilles::Aucune;
-    bool ReconstruireGrilleEnSaisie = false;  // depuis le panneau, avant la sauvegarde
-    bool RetirerDerniereGrille = false;       // grille en saisie trop courte
-    bool RestaurerFichiersResultats = false;  // un filtre est actif
-    bool EcrireBornesVides = false;           // après un ajout libre : bornes à recalculer
+    bool ReconstruireGrilleEnSaisie = false; // depuis le panneau, avant la sauvegarde
+    bool RetirerDerniereGrille = false;      // grille en saisie trop courte
+    bool RestaurerFichiersResultats = false; // un filtre est actif
+    bool EcrireBornesVides = false;          // après un ajout libre : bornes à recalculer
     bool Redemarrer = false;
 };
 
 // poser(question) rend la réponse du dialogue (100, 101 ou 2).
-DecisionFermeture DeciderFermeture(const EtatFermeture &etat, const std::function<int(QuestionFermeture)> &poser);
+DecisionFermeture DeciderFermeture(const EtatFermeture &etat,
+                                   const std::function<int(QuestionFermeture)> &poser);

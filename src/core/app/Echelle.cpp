@@ -13,4 +13,7 @@ EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran)
     return echelle;
 }
 
-int AEchelle(double valeur, double facteurZoom) { return static_cast<int>(valeur * facteurZoom); }
+int AEchelle(double valeur, double facteurZoom)
+{
+    return static_cast<int>(valeur * facteurZoom);
+}

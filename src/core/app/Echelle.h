@@ -3,9 +3,9 @@
 
 struct EchelleEcran {
     double FacteurZoom = 1.0;
-    bool Maximiser = false;   // les deux facteurs diffèrent de moins de 0,01
-    int Pourcentage = 100;    // FacteurZoom × 100 tronqué
-    bool ElargirDecalages = false;  // écran plus large que 800 pixels
+    bool Maximiser = false;        // les deux facteurs diffèrent de moins de 0,01
+    int Pourcentage = 100;         // FacteurZoom × 100 tronqué
+    bool ElargirDecalages = false; // écran plus large que 800 pixels
 };
 
 EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran);

@@ -4,7 +4,8 @@
 
 #include <utility>
 
-namespace {
+namespace
+{
 bool EstCommentaire(const QString &ligne)
 {
     const QString t = ligne.trimmed();
@@ -64,7 +65,8 @@ FichierIni::Section *FichierIni::Trouver(const QString &nom)
 int FichierIni::IndiceCle(const Section &section, const QString &cle)
 {
     for (int i = 0; i < section.lignes.size(); ++i)
-        if (!EstCommentaire(section.lignes[i]) && CleDe(section.lignes[i]).compare(cle, Qt::CaseInsensitive) == 0)
+        if (!EstCommentaire(section.lignes[i]) &&
+            CleDe(section.lignes[i]).compare(cle, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -120,4 +122,7 @@ QString FichierIni::Texte() const
     return texte;
 }
 
-QString FichierIni::Ecrire(const QString &chemin) const { return EcrireTexte(chemin, Texte()); }
+QString FichierIni::Ecrire(const QString &chemin) const
+{
+    return EcrireTexte(chemin, Texte());
+}

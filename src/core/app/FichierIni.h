@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <vector>
 
-class FichierIni {
+class FichierIni
+{
 public:
     static FichierIni DepuisTexte(const QString &texte);
     static Resultat<FichierIni> Lire(const QString &chemin);
@@ -21,17 +22,17 @@ public:
     void FixerValeur(const QString &section, const QString &cle, const QString &valeur);
 
     QString Texte() const;
-    QString Ecrire(const QString &chemin) const;  // message d'erreur, vide si réussi
+    QString Ecrire(const QString &chemin) const; // message d'erreur, vide si réussi
 
 private:
     struct Section {
         QString nom;
-        QStringList lignes;  // lignes brutes, commentaires compris
+        QStringList lignes; // lignes brutes, commentaires compris
     };
     const Section *Trouver(const QString &nom) const;
     Section *Trouver(const QString &nom);
     static int IndiceCle(const Section &section, const QString &cle);
-    std::vector<Section> sections_;  // la première, sans nom, tient ce qui précède toute section
+    std::vector<Section> sections_; // la première, sans nom, tient ce qui précède toute section
 };
 
 // Valeur d'une clé dans des lignes "clé=valeur" lues d'une section.

@@ -26,7 +26,8 @@ QString MettreDeCoteFichiersResultats(const QDir &dossier)
                                     "déplacez-le ou effacez-le avant de filtrer la base.")
                          .arg(f.deCote);
         else if (!QFile::rename(dossier.filePath(f.nom), dossier.filePath(f.deCote)))
-            erreur = QStringLiteral("Le fichier « %1 » n'a pas pu être renommé en « %2 ».").arg(f.nom, f.deCote);
+            erreur =
+                QStringLiteral("Le fichier « %1 » n'a pas pu être renommé en « %2 ».").arg(f.nom, f.deCote);
         if (!erreur.isEmpty())
             break;
         faits.append(f);

@@ -6,7 +6,8 @@
 #include <QStringDecoder>
 #include <algorithm>
 
-namespace {
+namespace
+{
 // Caractères de Windows-1252 pour les octets 0x80 à 0x9F (les autres valent Latin-1).
 const char16_t Cp1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
@@ -88,4 +89,7 @@ QString EcrireOctets(const QString &chemin, const QByteArray &octets)
     return {};
 }
 
-QString EcrireTexte(const QString &chemin, const QString &texte) { return EcrireOctets(chemin, texte.toUtf8()); }
+QString EcrireTexte(const QString &chemin, const QString &texte)
+{
+    return EcrireOctets(chemin, texte.toUtf8());
+}

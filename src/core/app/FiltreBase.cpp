@@ -3,7 +3,8 @@
 #include <QList>
 #include <algorithm>
 
-namespace {
+namespace
+{
 template <std::size_t N> bool Restrictive(const std::array<bool, N> &coches)
 {
     const auto n = std::count(coches.begin(), coches.end(), true);
@@ -49,7 +50,8 @@ template <std::size_t N> void AjouterValeurs(QList<QByteArray> &valeurs, const s
         valeurs.append(coche ? "1" : "0");
 }
 
-template <std::size_t N> void LireValeurs(const QList<QByteArray> &valeurs, int &i, std::array<bool, N> &coches)
+template <std::size_t N>
+void LireValeurs(const QList<QByteArray> &valeurs, int &i, std::array<bool, N> &coches)
 {
     for (bool &coche : coches)
         coche = valeurs[i++] == "1";
@@ -132,11 +134,14 @@ Resultat<FiltreBase> LireFichierFiltre(const QByteArray &contenu)
     const qsizetype nombre = contenu.simplified().isEmpty() ? 0 : valeurs.size();
     if (nombre != NbValeursFichierFiltre)
         return Resultat<FiltreBase>::Erreur(
-            QStringLiteral("Ce fichier de filtre contient %1 valeurs au lieu de %2.").arg(nombre).arg(NbValeursFichierFiltre));
+            QStringLiteral("Ce fichier de filtre contient %1 valeurs au lieu de %2.")
+                .arg(nombre)
+                .arg(NbValeursFichierFiltre));
     for (const QByteArray &valeur : valeurs)
         if (valeur != "0" && valeur != "1")
             return Resultat<FiltreBase>::Erreur(
-                QStringLiteral("Ce fichier de filtre contient la valeur « %1 » : seules 0 et 1 sont permises.")
+                QStringLiteral(
+                    "Ce fichier de filtre contient la valeur « %1 » : seules 0 et 1 sont permises.")
                     .arg(QString::fromUtf8(valeur.left(20))));
     FiltreBase filtre;
     filtre.Genre = -1;
@@ -144,8 +149,8 @@ Resultat<FiltreBase> LireFichierFiltre(const QByteArray &contenu)
         if (valeurs[g] != "1")
             continue;
         if (filtre.Genre != -1)
-            return Resultat<FiltreBase>::Erreur(
-                QStringLiteral("Ce fichier de filtre coche plusieurs genres de tirages : un seul est permis."));
+            return Resultat<FiltreBase>::Erreur(QStringLiteral(
+                "Ce fichier de filtre coche plusieurs genres de tirages : un seul est permis."));
         filtre.Genre = g;
     }
     int i = NbGenresFiltre;

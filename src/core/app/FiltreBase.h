@@ -19,10 +19,10 @@ constexpr int NbGenresFiltre = 5;
 constexpr int NbValeursFichierFiltre = NbGenresFiltre + 12 + 31 + 3;
 
 struct FiltreBase {
-    int Genre = 0;  // genre coché (GenreFiltre), -1 quand aucun n'est coché
+    int Genre = 0; // genre coché (GenreFiltre), -1 quand aucun n'est coché
     std::array<bool, 12> Mois{};
     std::array<bool, 31> Jours{};
-    std::array<bool, 3> JoursSemaine{};  // lundi, mercredi, samedi
+    std::array<bool, 3> JoursSemaine{}; // lundi, mercredi, samedi
     bool operator==(const FiltreBase &) const = default;
 };
 

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const char *const Jours[] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
-const char *const Mois[] = {"janvier", "février", "mars", "avril", "mai", "juin",
-                            "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
+const char *const Mois[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                            "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
 
 QString GrouperMilliers(const QString &chiffres)
 {
@@ -21,7 +22,10 @@ QString GrouperMilliers(const QString &chiffres)
 }
 
 // Arrondi au plus proche, moitié loin de zéro (arrondi des monnaies).
-long long ArrondiMonetaire(double valeur) { return static_cast<long long>(std::llround(valeur)); }
+long long ArrondiMonetaire(double valeur)
+{
+    return static_cast<long long>(std::llround(valeur));
+}
 
 } // namespace
 
@@ -56,13 +60,25 @@ QString TexteReel(double valeur)
     return texte;
 }
 
-QString TexteFlux(double valeur) { return QString::number(valeur, 'g', 15); }
+QString TexteFlux(double valeur)
+{
+    return QString::number(valeur, 'g', 15);
+}
 
-QString NomJourSemaine(int jour) { return QString::fromUtf8(Jours[jour - 1]); }
+QString NomJourSemaine(int jour)
+{
+    return QString::fromUtf8(Jours[jour - 1]);
+}
 
-QString NomJour(const QDate &date) { return NomJourSemaine(date.dayOfWeek()); }
+QString NomJour(const QDate &date)
+{
+    return NomJourSemaine(date.dayOfWeek());
+}
 
-QString NomMois(int mois) { return QString::fromUtf8(Mois[mois - 1]); }
+QString NomMois(int mois)
+{
+    return QString::fromUtf8(Mois[mois - 1]);
+}
 
 QString DateLongue(const QDate &date)
 {
@@ -72,7 +88,8 @@ QString DateLongue(const QDate &date)
 
 QString DateCourte(const QDate &date)
 {
-    return FormatZeros(date.day(), 2) + '/' + FormatZeros(date.month(), 2) + '/' + FormatZeros(date.year(), 4);
+    return FormatZeros(date.day(), 2) + '/' + FormatZeros(date.month(), 2) + '/' +
+           FormatZeros(date.year(), 4);
 }
 
 QString TexteErreurConversion(const QString &valeur, bool entier)

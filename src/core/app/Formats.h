@@ -22,9 +22,9 @@ QString TexteFlux(double valeur);
 // Dates : longue "mercredi 25 janvier 2023", courte "25/01/2023".
 QString DateLongue(const QDate &date);
 QString DateCourte(const QDate &date);
-QString NomJour(const QDate &date);  // "lundi"...
-QString NomJourSemaine(int jour);    // 1 -> "lundi" ... 7 -> "dimanche"
-QString NomMois(int mois);            // 1 -> "janvier"
+QString NomJour(const QDate &date); // "lundi"...
+QString NomJourSemaine(int jour);   // 1 -> "lundi" ... 7 -> "dimanche"
+QString NomMois(int mois);          // 1 -> "janvier"
 
 // Conversions de texte saisi (virgule décimale) ; l'erreur nomme la valeur.
 Resultat<int> LireEntier(const QString &texte);
@@ -35,7 +35,8 @@ QString TexteErreurConversion(const QString &valeur, bool entier);
 // Convertisseur euro : le montant est pris en dix-millièmes d'euro (arrondi au
 // plus proche, moitié au pair), gardé au centime, et converti en francs au taux
 // des réglages, arrondi au centime.
-class ConvertisseurEuro {
+class ConvertisseurEuro
+{
 public:
     explicit ConvertisseurEuro(double taux = 6.55957) : taux_(taux) {}
     void FixerTaux(double taux) { taux_ = taux; }

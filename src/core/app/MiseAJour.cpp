@@ -4,9 +4,15 @@
 
 #include <algorithm>
 
-int NumeroJourTirage(const TTirage &tirage) { return tirage.NumeroTirage % 1000; }
+int NumeroJourTirage(const TTirage &tirage)
+{
+    return tirage.NumeroTirage % 1000;
+}
 
-int AnneeTirage(const TTirage &tirage) { return tirage.Date / 10000; }
+int AnneeTirage(const TTirage &tirage)
+{
+    return tirage.Date / 10000;
+}
 
 bool ChancesPermises(int cle, bool second, bool baseRecente)
 {
@@ -20,13 +26,14 @@ bool ChanceRequise(int cle, bool second, bool baseRecente, int n, int premierTir
     return !((second && cle >= DateSecondTirage) || (!baseRecente && n < premierTirageChance));
 }
 
-Resultat<InsertionTirage> InsererTirage(BaseTirages &base, int indexAffiche, int cle, bool second, bool baseRecente,
-                                        int &premierTirageChance)
+Resultat<InsertionTirage> InsererTirage(BaseTirages &base, int indexAffiche, int cle, bool second,
+                                        bool baseRecente, int &premierTirageChance)
 {
     if (base.NbTirages >= CapaciteTirages)
         return Resultat<InsertionTirage>::Erreur(
-            QStringLiteral("La table des tirages est pleine (%1 tirages) : supprimez un enregistrement avant d'en "
-                           "ajouter un.")
+            QStringLiteral(
+                "La table des tirages est pleine (%1 tirages) : supprimez un enregistrement avant d'en "
+                "ajouter un.")
                 .arg(CapaciteTirages));
     auto &t = base.Tirages;
     const int i = indexAffiche;
@@ -93,8 +100,8 @@ std::pair<QString, QString> TexteRefus(RefusValidation refus)
     return {};
 }
 
-TTirage ConstruireTirage(const std::array<int, 5> &numeros, int chance, const QDate &date, int annee, int numeroJour,
-                         bool second, int joker)
+TTirage ConstruireTirage(const std::array<int, 5> &numeros, int chance, const QDate &date, int annee,
+                         int numeroJour, bool second, int joker)
 {
     TTirage tirage{};
     std::copy(numeros.begin(), numeros.end(), tirage.Numeros);
@@ -111,8 +118,9 @@ TTirage ConstruireTirage(const std::array<int, 5> &numeros, int chance, const QD
 Resultat<bool> SupprimerTirage(BaseTirages &base, int n, bool baseRecente, int &premierTirageChance)
 {
     if (base.NbTirages <= 2)
-        return Resultat<bool>::Erreur(QStringLiteral("La base doit contenir au moins 2 tirages : cet enregistrement "
-                                                     "ne peut pas être supprimé."));
+        return Resultat<bool>::Erreur(
+            QStringLiteral("La base doit contenir au moins 2 tirages : cet enregistrement "
+                           "ne peut pas être supprimé."));
     if (n < 0 || n >= base.NbTirages)
         return Resultat<bool>::Erreur(QStringLiteral("Aucun enregistrement n'est affiché."));
     for (int k = n; k + 1 < base.NbTirages; ++k) {

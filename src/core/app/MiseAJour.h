@@ -20,17 +20,17 @@ bool ChancesPermises(int cle, bool second, bool baseRecente);
 bool ChanceRequise(int cle, bool second, bool baseRecente, int n, int premierTirageChance);
 
 struct InsertionTirage {
-    int Position = -1;     // le nouvel enregistrement est à Position + 1
-    int NumeroJour = 0;    // ce que montre LabelTirageNum
-    int Annee = 0;         // ce que montre LabelTirageAn
+    int Position = -1;  // le nouvel enregistrement est à Position + 1
+    int NumeroJour = 0; // ce que montre LabelTirageNum
+    int Annee = 0;      // ce que montre LabelTirageAn
 };
 
 // Insère un enregistrement pour la date cle (genre « 2nd » quand second), indexAffiche
 // étant le dernier tirage daté avant cette date ou le tirage du jour. La place est une
 // copie de l'enregistrement qui y était, en attendant la validation. Refusé (message)
 // quand la table est pleine.
-Resultat<InsertionTirage> InsererTirage(BaseTirages &base, int indexAffiche, int cle, bool second, bool baseRecente,
-                                        int &premierTirageChance);
+Resultat<InsertionTirage> InsererTirage(BaseTirages &base, int indexAffiche, int cle, bool second,
+                                        bool baseRecente, int &premierTirageChance);
 
 // Vérifications de la validation, dans leur ordre ; la première qui échoue arrête.
 enum class RefusValidation { Aucun, CinqNumeros, UneChance, ChampsRapports, Joker };
@@ -39,7 +39,7 @@ struct SaisieValidation {
     bool ChancePressee = false;
     bool ChanceRequise = true;
     bool ChampsRapportsVides = false;
-    bool JokerIncomplet = false;  // le champ JOKER+ est visible et garde un blanc
+    bool JokerIncomplet = false; // le champ JOKER+ est visible et garde un blanc
 };
 RefusValidation VerifierValidation(const SaisieValidation &saisie);
 // Instruction et contenu du message d'erreur (titre « Attention »).
@@ -48,8 +48,8 @@ std::pair<QString, QString> TexteRefus(RefusValidation refus);
 // L'enregistrement validé : numéros des boules 1 à 5, chance de la boule 6 (0 quand non
 // requise), identifiant à sept chiffres annee × 1000 + jour, date plus deux mois en jours
 // depuis le 30 décembre 1899.
-TTirage ConstruireTirage(const std::array<int, 5> &numeros, int chance, const QDate &date, int annee, int numeroJour,
-                         bool second, int joker);
+TTirage ConstruireTirage(const std::array<int, 5> &numeros, int chance, const QDate &date, int annee,
+                         int numeroJour, bool second, int joker);
 
 // Supprime l'enregistrement n ; refusé (message) quand il resterait moins de deux tirages.
 Resultat<bool> SupprimerTirage(BaseTirages &base, int n, bool baseRecente, int &premierTirageChance);

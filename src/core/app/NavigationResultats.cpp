@@ -15,7 +15,10 @@ NavigationResultats::NavigationResultats(const BaseTirages &base, bool baseRecen
 {
 }
 
-bool NavigationResultats::BouleChanceVisible() const { return tirageDuJour_ == 0 && Cle() >= DateBaseRecente; }
+bool NavigationResultats::BouleChanceVisible() const
+{
+    return tirageDuJour_ == 0 && Cle() >= DateBaseRecente;
+}
 
 void NavigationResultats::Montrer(int n)
 {
@@ -101,7 +104,10 @@ void NavigationResultats::AfficherNumero()
         date_ = *date;
 }
 
-void NavigationResultats::Reafficher() { AfficherNumero(); }
+void NavigationResultats::Reafficher()
+{
+    AfficherNumero();
+}
 
 void NavigationResultats::SuivreModeMiseAJour(const bool *actif, const int *premierTirageChance)
 {

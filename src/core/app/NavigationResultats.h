@@ -12,7 +12,8 @@
 // Une date peut-elle avoir un second tirage ?
 bool PeutAvoirSecondTirage(int cle, bool baseRecente);
 
-class NavigationResultats {
+class NavigationResultats
+{
 public:
     NavigationResultats(const BaseTirages &base, bool baseRecente);
 
@@ -34,9 +35,9 @@ public:
     void SuivreModeMiseAJour(const bool *actif, const int *premierTirageChance);
 
     QDate Date() const { return date_; }
-    int TirageDuJour() const { return tirageDuJour_; }  // 0 « 1er », 1 « 2nd »
+    int TirageDuJour() const { return tirageDuJour_; } // 0 « 1er », 1 « 2nd »
     QString TexteNumero() const { return texte_; }
-    int TirageAffiche() const { return tirageAffiche_; }  // -1 : aucun tirage
+    int TirageAffiche() const { return tirageAffiche_; } // -1 : aucun tirage
     bool RapportsQuatreRangs() const { return quatreRangs_; }
     bool BouleChanceVisible() const;
     bool DateSansTirage() const { return dateSansTirage_; }

@@ -1,10 +1,20 @@
 #include "core/app/PeintureTirage.h"
 
-int ControleNumero(int numero) { return numero - 1; }
-int ControleChance(int chance) { return chance + 48; }
+int ControleNumero(int numero)
+{
+    return numero - 1;
+}
+int ControleChance(int chance)
+{
+    return chance + 48;
+}
 
-namespace {
-bool ChanceAffichable(const TTirage &tirage) { return tirage.Date >= DateBaseRecente && tirage.Chance != 0; }
+namespace
+{
+bool ChanceAffichable(const TTirage &tirage)
+{
+    return tirage.Date >= DateBaseRecente && tirage.Chance != 0;
+}
 } // namespace
 
 EcritureBoule PeintureTirage::Ecrire(const BaseTirages &base, int n, int i, int &curseur, bool communs,
@@ -16,7 +26,7 @@ EcritureBoule PeintureTirage::Ecrire(const BaseTirages &base, int n, int i, int 
     EcritureBoule ecriture;
     ecriture.boule = i + 1;
     if (v == 0)
-        return ecriture;  // boule relâchée, vide, police jaune
+        return ecriture; // boule relâchée, vide, police jaune
     ecriture.controle = i < 5 ? ControleNumero(v) : ControleChance(v);
     const bool coche = etatBoutons[ecriture.controle + 1] != 0;
     ecriture.enfonce = coche;
@@ -45,7 +55,8 @@ EcritureBoule PeintureTirage::Ecrire(const BaseTirages &base, int n, int i, int 
 }
 
 PlanPeinture PeintureTirage::Peindre(const BaseTirages &base, int n, bool communs,
-                                     const std::array<int, 60> &etatBoutons, std::uint32_t couleurBoutonsCoches)
+                                     const std::array<int, 60> &etatBoutons,
+                                     std::uint32_t couleurBoutonsCoches)
 {
     const TTirage &tirage = base.Tirages[n];
     PlanPeinture plan;

@@ -13,20 +13,21 @@
 enum class AspectBouton { Neutre, NumeroTire, ChanceTiree };
 
 // Couleurs 0x00BBGGRR.
-namespace Couleurs {
+namespace Couleurs
+{
 constexpr std::uint32_t Noir = 0x000000, Jaune = 0x00FFFF, Fuchsia = 0xFF00FF, Aqua = 0xFFFF00,
                         Bordeaux = 0x000080, Bleu = 0xFF0000, Marine = 0x800000, Neutre = 0xDFDFDF;
 }
 
 struct ChangementAspect {
-    int controle;  // 0 à 58
+    int controle; // 0 à 58
     AspectBouton aspect;
 };
 
 // Écriture d'une position du tirage sur sa boule (1 à 6) et sur son bouton.
 struct EcritureBoule {
     int boule = 0;
-    int controle = -1;  // -1 : aucun bouton (pas de chance)
+    int controle = -1; // -1 : aucun bouton (pas de chance)
     QString texte;
     std::uint32_t couleur = Couleurs::Jaune;
     bool enfonce = false;
@@ -37,10 +38,11 @@ struct PlanPeinture {
     std::vector<EcritureBoule> boules;
 };
 
-int ControleNumero(int numero);  // numéro 1..49 -> contrôle
-int ControleChance(int chance);  // chance 1..10 -> contrôle
+int ControleNumero(int numero); // numéro 1..49 -> contrôle
+int ControleChance(int chance); // chance 1..10 -> contrôle
 
-class PeintureTirage {
+class PeintureTirage
+{
 public:
     // etatBoutons[1..59] : 1 quand le bouton est coché pour la grille en saisie.
     PlanPeinture Peindre(const BaseTirages &base, int n, bool communs, const std::array<int, 60> &etatBoutons,

@@ -6,7 +6,8 @@
 #include <optional>
 #include <utility>
 
-template <typename T> class Resultat {
+template <typename T> class Resultat
+{
 public:
     Resultat(T valeur) : valeur_(std::move(valeur)) {}
     static Resultat Erreur(QString message)

@@ -4,8 +4,14 @@
 
 #include <cmath>
 
-QString SectionGains(int k) { return QStringLiteral("Gains%1").arg(k); }
-QString CleTrouves(int r) { return QStringLiteral("Trouves%1").arg(r); }
+QString SectionGains(int k)
+{
+    return QStringLiteral("Gains%1").arg(k);
+}
+QString CleTrouves(int r)
+{
+    return QStringLiteral("Trouves%1").arg(r);
+}
 
 Resultat<std::array<double, NbValeursGain>> LireValeursGain(const QString &liste)
 {

@@ -14,12 +14,12 @@ constexpr int NbValeursGain = 5;
 inline const QString ListeMises = QStringLiteral("2,2;4,4;6,6;11;22");
 
 // Noms des sections et des clés de la table des gains dans le fichier de réglages.
-QString SectionGains(int k);   // "Gains1" ... "Gains10"
-QString CleTrouves(int r);     // "Trouves0" ... "Trouves10"
+QString SectionGains(int k); // "Gains1" ... "Gains10"
+QString CleTrouves(int r);   // "Trouves0" ... "Trouves10"
 
 struct TFormatRangsGain {
-    std::int16_t NbMots = 0;            // longueur de la fiche en mots de 16 bits
-    std::int16_t DebutDernierBloc = 0;  // premier mot du bloc du rang le plus haut
+    std::int16_t NbMots = 0;           // longueur de la fiche en mots de 16 bits
+    std::int16_t DebutDernierBloc = 0; // premier mot du bloc du rang le plus haut
 };
 
 struct TableGains {
@@ -28,7 +28,7 @@ struct TableGains {
     std::array<std::array<std::array<double, NbValeursGain>, 11>, 11> GainsRangs{};
     std::array<std::int16_t, 11> NbRangsGain{};
     std::array<std::int16_t, 11> PremierRangGain{};
-    std::array<TFormatRangsGain, 9> FormatsRangsGain{};  // entrée K - 2 pour K = 2 à 10
+    std::array<TFormatRangsGain, 9> FormatsRangsGain{}; // entrée K - 2 pour K = 2 à 10
 };
 
 Resultat<std::array<double, NbValeursGain>> LireValeursGain(const QString &liste);

@@ -37,6 +37,7 @@ QString TexteMode(const ModesResultats &modes)
     if (modes.Normal)
         return QStringLiteral("Mode Normal");
     if (modes.MiseAJour)
-        return modes.AjoutLibreVisible ? QStringLiteral("Mode Ajout Libre") : QStringLiteral("Mode Mise à jour");
+        return modes.AjoutLibreVisible ? QStringLiteral("Mode Ajout Libre")
+                                       : QStringLiteral("Mode Mise à jour");
     return QStringLiteral("Mode Sélection");
 }

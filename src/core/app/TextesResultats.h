@@ -10,8 +10,8 @@
 #include <vector>
 
 struct TexteRang {
-    QString gagnants;  // "#,##", "0" quand le format donne un texte vide
-    QString rapport;   // "#,##0.00" + " " + monnaie
+    QString gagnants; // "#,##", "0" quand le format donne un texte vide
+    QString rapport;  // "#,##0.00" + " " + monnaie
 };
 
 // Les rangs 1 à nbRangs d'un rapport de tirage.

@@ -9,28 +9,28 @@
 
 constexpr int CapaciteTirages = 100;
 constexpr int NbRangsRapport = 9;
-constexpr int DateSecondTirage = 20191104;   // second tirage du jour à partir de cette date
-constexpr int DateBaseRecente = 20081006;    // plus ancien tirage d'une base « récente »
+constexpr int DateSecondTirage = 20191104; // second tirage du jour à partir de cette date
+constexpr int DateBaseRecente = 20081006;  // plus ancien tirage d'une base « récente »
 
 // Un tirage : onze entiers 32 bits, dans cet ordre.
 struct TTirage {
-    std::int32_t Numeros[5];        // croissants, 1 à 49
-    std::int32_t Chance;            // 1 à 10 ; 0 sans numéro chance (second tirage)
-    std::int32_t DatePlusDeuxMois;  // clé de date du jour 61 jours après le tirage
-    std::int32_t NumeroTirage;      // année × 10000 + (année mod 10) × 1000 + numéro du jour de tirage
-    std::int32_t Date;              // clé de date du tirage
-    std::int32_t TirageDuJour;      // 1 ou 2
-    std::int32_t JokerPlus;         // 0 à 9999999, lu sur sept chiffres
+    std::int32_t Numeros[5];       // croissants, 1 à 49
+    std::int32_t Chance;           // 1 à 10 ; 0 sans numéro chance (second tirage)
+    std::int32_t DatePlusDeuxMois; // clé de date du jour 61 jours après le tirage
+    std::int32_t NumeroTirage;     // année × 10000 + (année mod 10) × 1000 + numéro du jour de tirage
+    std::int32_t Date;             // clé de date du tirage
+    std::int32_t TirageDuJour;     // 1 ou 2
+    std::int32_t JokerPlus;        // 0 à 9999999, lu sur sept chiffres
 };
 static_assert(sizeof(TTirage) == 11 * sizeof(std::int32_t));
 
 struct TRapportRang {
-    double Gagnants = 0.0;  // nombre de gagnants (entier)
-    double Rapport = 0.0;   // gain par gagnant, en euros
+    double Gagnants = 0.0; // nombre de gagnants (entier)
+    double Rapport = 0.0;  // gain par gagnant, en euros
 };
 
 struct TRapport {
-    TRapportRang Rangs[NbRangsRapport];  // rangs 1 à 9 ; un second tirage n'utilise que 1 à 4
+    TRapportRang Rangs[NbRangsRapport]; // rangs 1 à 9 ; un second tirage n'utilise que 1 à 4
 };
 
 // La base de tirages en service : la table compilée, ou ce qu'en garde un filtre.

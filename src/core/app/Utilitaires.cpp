@@ -14,16 +14,18 @@ AffichageProgression ProgressionZip::Suivre(EvenementZip evenement, qint64 taill
     case EvenementZip::Avancement: {
         ProgressionFichierZip += static_cast<qint32>(taille);
         ProgressionTotaleZip += static_cast<qint32>(taille);
-        qint64 position = TailleFichierZip == 0 ? 10001 : qint64(ProgressionFichierZip) * 10000 / TailleFichierZip + 1;
+        qint64 position =
+            TailleFichierZip == 0 ? 10001 : qint64(ProgressionFichierZip) * 10000 / TailleFichierZip + 1;
         if (TailleTotaleZip != 0)
             position = qint64(ProgressionTotaleZip) * 10000 / TailleTotaleZip + 1;
         affichage.position = static_cast<int>(position);
         break;
     }
     case EvenementZip::TailleTotale:
-        affichage.texte = ModeDecompression
-                              ? QStringLiteral("Décompression en cours...")
-                              : QStringLiteral("Taille totale: %1 Kb, Compression en cours...").arg(taille / 1024);
+        affichage.texte =
+            ModeDecompression
+                ? QStringLiteral("Décompression en cours...")
+                : QStringLiteral("Taille totale: %1 Kb, Compression en cours...").arg(taille / 1024);
         affichage.position = 0;
         TailleTotaleZip = static_cast<qint32>(taille);
         ProgressionTotaleZip = 0;

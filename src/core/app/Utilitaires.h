@@ -1,6 +1,7 @@
 #pragma once
 // Services de la fenêtre principale qui n'appartiennent à aucun onglet : suivi de la
-// progression des archives zip dans la barre d'état, sorte de contrôle du menu « Co&pier » / « C&oller », verrou de la touche F1.
+// progression des archives zip dans la barre d'état, sorte de contrôle du menu « Co&pier » / « C&oller »,
+// verrou de la touche F1.
 
 #include <QString>
 #include <optional>
@@ -10,16 +11,17 @@ enum class EvenementZip { NouveauFichier, Avancement, TailleTotale, FinLot, Nomb
 
 // Ce que la barre d'état doit montrer après un événement (rien quand vide).
 struct AffichageProgression {
-    std::optional<QString> texte;     // panneau 0
-    std::optional<int> position;      // panneau 1, de 0 à 10001
+    std::optional<QString> texte; // panneau 0
+    std::optional<int> position;  // panneau 1, de 0 à 10001
 };
 
-class ProgressionZip {
+class ProgressionZip
+{
 public:
     // taille : du fichier (NouveauFichier), des octets traités (Avancement) ou du lot (TailleTotale).
     AffichageProgression Suivre(EvenementZip evenement, qint64 taille);
 
-    bool ModeDecompression = true;  // l'écrivain des systèmes le passe à faux le temps d'écrire
+    bool ModeDecompression = true; // l'écrivain des systèmes le passe à faux le temps d'écrire
     qint32 TailleFichierZip = 0;
     qint32 ProgressionFichierZip = 0;
     qint32 TailleTotaleZip = 0;
@@ -35,13 +37,14 @@ struct EtatMenu {
     bool copierVisible = false;
     bool copierActif = false;
     bool collerVisible = false;
-    bool bip = false;  // rien ne s'ouvre : signal sonore
+    bool bip = false; // rien ne s'ouvre : signal sonore
 };
 // État du menu à son ouverture sur un contrôle de cette sorte.
 EtatMenu EtatMenuCopier(SorteMenu sorte, bool texteSelectionne);
 
 // --- Verrou de F1 : une seule ouverture de l'aide par tranche de dix tops de Timer4.
-class VerrouAide {
+class VerrouAide
+{
 public:
     // Vrai quand F1 doit ouvrir l'aide (et démarrer Timer4).
     bool F1();

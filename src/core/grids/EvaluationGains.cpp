@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <set>
 
-namespace {
+namespace
+{
 
 void Ajouter(BilanRangs &bilan, const ResultatGrille &resultat, const BaseTirages &base, int p, int nbRangs)
 {

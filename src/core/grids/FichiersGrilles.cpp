@@ -8,16 +8,21 @@
 #include <cmath>
 #include <optional>
 
-namespace {
+namespace
+{
 
 const QByteArray FinLigne = QByteArrayLiteral("\r\n");
 constexpr int MaxNumerosFichier = 10;
 constexpr int MaxChancesFichier = 10;
 
-QByteArray Nombre(double valeur) { return TexteFlux(valeur).toLatin1(); }
+QByteArray Nombre(double valeur)
+{
+    return TexteFlux(valeur).toLatin1();
+}
 
 // Lecture des valeurs séparées par des blancs ; la première erreur est gardée.
-class Analyseur {
+class Analyseur
+{
 public:
     explicit Analyseur(const QByteArray &octets) : octets_(octets) {}
 
@@ -191,7 +196,10 @@ template <typename T> Resultat<T> AvecNomFichier(Resultat<T> resultat, const QSt
 
 } // namespace
 
-QString NomFichierRecu(int dateCle) { return QString::number(dateCle) + ExtensionRecu; }
+QString NomFichierRecu(int dateCle)
+{
+    return QString::number(dateCle) + ExtensionRecu;
+}
 
 QByteArray EcrireGrilles(const ListeGrilles &grilles)
 {

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Chiffres voisins sur le cercle 0..9 (0 et 9 sont voisins).
-bool UnPas(int joue, int tire) { return tire == (joue + 1) % 10 || tire == (joue + 9) % 10; }
+bool UnPas(int joue, int tire)
+{
+    return tire == (joue + 1) % 10 || tire == (joue + 9) % 10;
+}
 
 double Montant(const SerieJoker &serie, int miseUnitaire)
 {
@@ -122,6 +126,7 @@ double VerifierGainsJoker(const std::vector<TJoker> &jokers, const ChiffresJoker
               << QStringLiteral(" donc ");
     const double net = totalGagne - miseTotale;
     redaction << (net < 0 ? QStringLiteral("Perte=") : QStringLiteral("Gain="))
-              << redaction.Groupe(std::abs(net), MontantEcrit::Calcule, queue, QStringLiteral(" (")) << "\n\n";
+              << redaction.Groupe(std::abs(net), MontantEcrit::Calcule, queue, QStringLiteral(" ("))
+              << "\n\n";
     return totalGagne;
 }

@@ -1,6 +1,7 @@
 #include "core/grids/RapportBilanGains.h"
 
-namespace {
+namespace
+{
 
 // Taille approchée du texte : en-tête et bloc d'une grille (une quarantaine de lignes au plus).
 constexpr qsizetype CaracteresEntete = 512;
@@ -39,7 +40,8 @@ QString TexteBilanGains(const QString &titre, const ListeGrilles &grilles, const
         const int g = static_cast<int>(i) + 1;
         r << LigneGrilleVerif(g, grille, monnaie.MonnaieTexte, euro) << QStringLiteral("\n");
 
-        const QString investissement = GroupeBilan(r, Investissement(grille, bilan), MontantEcrit::Converti, queue);
+        const QString investissement =
+            GroupeBilan(r, Investissement(grille, bilan), MontantEcrit::Converti, queue);
         investissementTotal += r.Euros();
         r << QStringLiteral("Pour ") << TexteReel(grille.Mise) << queue
           << QStringLiteral(" sur toute la période; Investissement= ") << investissement

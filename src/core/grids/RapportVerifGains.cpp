@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QString FinGrille = QStringLiteral("\n\n");
 

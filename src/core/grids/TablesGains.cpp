@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace
+{
 
 // Nombre maximal de chances jouables selon le nombre de numéros (5 à 9).
 constexpr int MaxChancesJouables[10] = {0, 0, 0, 0, 0, 10, 10, 8, 3, 1};
@@ -16,7 +17,10 @@ int C(int n, int k)
     return CoefficientsBinomiaux()[n][k];
 }
 
-bool FormeJouable(int n, int m) { return n >= 5 && n <= 9 && m >= 1 && m <= MaxChancesJouables[n]; }
+bool FormeJouable(int n, int m)
+{
+    return n >= 5 && n <= 9 && m >= 1 && m <= MaxChancesJouables[n];
+}
 
 using Tarifs = std::array<std::array<double, MaxChancesTarif + 1>, MaxNumerosTarif + 1>;
 
@@ -162,9 +166,18 @@ const TableGrillesMultiples &GrillesMultiples2nd()
     return table;
 }
 
-int TrouverGrillesMultiples(std::int32_t cle) { return GrillesMultiples().Chercher(cle); }
-int TrouverGrillesMultiplesAvant2017(std::int32_t cle) { return GrillesMultiplesAvant2017().Chercher(cle); }
-int TrouverGrillesMultiples2nd(std::int32_t cle) { return GrillesMultiples2nd().Chercher(cle); }
+int TrouverGrillesMultiples(std::int32_t cle)
+{
+    return GrillesMultiples().Chercher(cle);
+}
+int TrouverGrillesMultiplesAvant2017(std::int32_t cle)
+{
+    return GrillesMultiplesAvant2017().Chercher(cle);
+}
+int TrouverGrillesMultiples2nd(std::int32_t cle)
+{
+    return GrillesMultiples2nd().Chercher(cle);
+}
 
 const TableGrillesMultiples &TablePremierTirage(int dateCle)
 {
@@ -178,4 +191,7 @@ std::int32_t CleGrillesMultiples(int n, int k, int m, int c)
     return 1000 * n + 100 * k + 10 * m + c;
 }
 
-std::int32_t CleGrillesMultiples2nd(int n, int k) { return 10 * n + k; }
+std::int32_t CleGrillesMultiples2nd(int n, int k)
+{
+    return 10 * n + k;
+}

@@ -32,7 +32,8 @@ inline constexpr std::int16_t RangsGainNC[6][2] = {{11, 9}, {10, 8}, {7, 6}, {5,
 
 // Table d'une grille multiple : lignes triées par clé croissante ; une ligne = la clé
 // puis le nombre de grilles simples gagnantes à chaque rang.
-class TableGrillesMultiples {
+class TableGrillesMultiples
+{
 public:
     TableGrillesMultiples(int nbRangs, std::vector<std::int32_t> valeurs);
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QChar SigneEuro(0x20AC);
 
@@ -15,16 +16,25 @@ const char *const LibellesRangs2nd[] = {"Rang1 (5N)       --> ", "Rang2 (4N)    
 
 } // namespace
 
-bool CommenceParEuro(const QString &monnaie) { return monnaie.startsWith(SigneEuro); }
+bool CommenceParEuro(const QString &monnaie)
+{
+    return monnaie.startsWith(SigneEuro);
+}
 
-bool EstEuro(const QString &monnaie) { return monnaie == SigneEuro; }
+bool EstEuro(const QString &monnaie)
+{
+    return monnaie == SigneEuro;
+}
 
 QString QueueMonnaie(const QString &monnaie, bool euro)
 {
     return euro ? QStringLiteral(" Euros") : ' ' + monnaie;
 }
 
-QString QueueMonnaie(const QString &monnaie) { return QueueMonnaie(monnaie, CommenceParEuro(monnaie)); }
+QString QueueMonnaie(const QString &monnaie)
+{
+    return QueueMonnaie(monnaie, CommenceParEuro(monnaie));
+}
 
 RedactionGains::RedactionGains(const ReglagesMonnaie &reglages)
     : monnaie_(reglages.MonnaieTexte), convertisseur_(reglages.TauxEuro)
@@ -43,7 +53,8 @@ RedactionGains &RedactionGains::operator<<(int entier)
     return *this;
 }
 
-QString RedactionGains::Groupe(double montant, MontantEcrit ecrit, const QString &queue, const QString &ouverture)
+QString RedactionGains::Groupe(double montant, MontantEcrit ecrit, const QString &queue,
+                               const QString &ouverture)
 {
     Convertir(montant);
     const double affiche = ecrit == MontantEcrit::Converti ? Euros() : montant;
@@ -55,9 +66,15 @@ QString RedactionGains::Groupe(double montant)
     return Groupe(montant, MontantEcrit::Converti, Queue(), QStringLiteral(" ("));
 }
 
-QString LibelleRang(int rang) { return QString::fromLatin1(LibellesRangs[rang - 1]); }
+QString LibelleRang(int rang)
+{
+    return QString::fromLatin1(LibellesRangs[rang - 1]);
+}
 
-QString LibelleRang2nd(int rang) { return QString::fromLatin1(LibellesRangs2nd[rang - 1]); }
+QString LibelleRang2nd(int rang)
+{
+    return QString::fromLatin1(LibellesRangs2nd[rang - 1]);
+}
 
 QString LigneGrilleVerif(int g, const TGrille &grille, const QString &monnaie, bool euro)
 {
@@ -71,7 +88,8 @@ QString LigneGrilleVerif(int g, const TGrille &grille, const QString &monnaie, b
     for (const int chance : grille.Chances)
         ligne += QString::number(chance) + QStringLiteral("  ");
     ligne += QStringLiteral("(Mise: ") + TexteReel(grille.Mise);
-    return ligne + (euro && std::trunc(grille.Mise) == 1.0 ? QStringLiteral(" Euro") : QueueMonnaie(monnaie, euro)) +
+    return ligne +
+           (euro && std::trunc(grille.Mise) == 1.0 ? QStringLiteral(" Euro") : QueueMonnaie(monnaie, euro)) +
            ')';
 }
 

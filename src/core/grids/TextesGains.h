@@ -30,7 +30,8 @@ enum class MontantEcrit { Converti, Calcule };
 
 // Rédaction d'un rapport : le texte, la monnaie et le convertisseur, qui garde le
 // dernier montant reçu.
-class RedactionGains {
+class RedactionGains
+{
 public:
     explicit RedactionGains(const ReglagesMonnaie &reglages);
 

@@ -29,7 +29,8 @@ QByteArray TexteBornes(const BornesRecherche &bornes)
 {
     QByteArray texte;
     for (int k = 0; k < 9; ++k)
-        texte += QByteArray::number(bornes.TiragesBornes[k]) + ' ' + QByteArray::number(bornes.Bornes[k].Inf) + ' ' +
-                 QByteArray::number(bornes.Bornes[k].Sup) + '\n';
+        texte += QByteArray::number(bornes.TiragesBornes[k]) + ' ' +
+                 QByteArray::number(bornes.Bornes[k].Inf) + ' ' + QByteArray::number(bornes.Bornes[k].Sup) +
+                 '\n';
     return texte;
 }

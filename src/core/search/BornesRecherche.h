@@ -14,7 +14,7 @@ struct BorneInfSup {
 };
 
 struct BornesRecherche {
-    std::array<int, 9> TiragesBornes;  // entrée k : combinaisons de k + 2 numéros
+    std::array<int, 9> TiragesBornes; // entrée k : combinaisons de k + 2 numéros
     std::array<BorneInfSup, 9> Bornes{};
     BornesRecherche() { TiragesBornes.fill(TiragesBornesAucun); }
 };

@@ -2,7 +2,8 @@
 #include "core/stats/TablesTirages.h"
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Plage d'indices de tirages [debut, fin[, limitée aux tirages de la base.
 struct Plage {
@@ -16,7 +17,10 @@ Plage PlageBornee(const BaseTirages &base, int debut, int fin)
 }
 
 // Les n premiers tirages.
-Plage PlageDebut(const BaseTirages &base, int n) { return PlageBornee(base, 0, n); }
+Plage PlageDebut(const BaseTirages &base, int n)
+{
+    return PlageBornee(base, 0, n);
+}
 
 // Les tirages de numéros premier à dernier.
 Plage PlageIntervalle(const BaseTirages &base, int premier, int dernier)
@@ -75,7 +79,7 @@ ListesChances ListerChances(const BaseTirages &base, const CompteursChances &nb,
     return listes;
 }
 
-}  // namespace
+} // namespace
 
 void CompterSortiesNumeros(const BaseTirages &base, CompteursNumeros &nb, int n)
 {
@@ -140,7 +144,8 @@ ListesChances ListerSortiesChancesIntervalle(const BaseTirages &base, const Comp
 ListesChances ListerSortiesChancesIntervalleDepuisChance(const BaseTirages &base, const CompteursChances &nb,
                                                          int premier, int dernier, int premierTirageChance)
 {
-    return ListerChances(base, nb, DepuisChance(PlageIntervalle(base, premier, dernier), premierTirageChance));
+    return ListerChances(base, nb,
+                         DepuisChance(PlageIntervalle(base, premier, dernier), premierTirageChance));
 }
 
 void ChangerIntervalle(const BaseTirages &base, TablesTirages &tables, int tirageInf, int tirageSup)
@@ -148,6 +153,6 @@ void ChangerIntervalle(const BaseTirages &base, TablesTirages &tables, int tirag
     tables.TirageInf = tirageInf;
     tables.TirageSup = tirageSup;
     CompterSortiesNumerosIntervalle(base, tables.NbSortiesIntervalle, tirageInf, tirageSup);
-    tables.ListesSortiesIntervalle = ListerSortiesNumerosIntervalle(base, tables.NbSortiesIntervalle, tirageInf,
-                                                                    tirageSup);
+    tables.ListesSortiesIntervalle =
+        ListerSortiesNumerosIntervalle(base, tables.NbSortiesIntervalle, tirageInf, tirageSup);
 }

@@ -3,7 +3,8 @@
 
 #include "core/app/Formats.h"
 
-namespace {
+namespace
+{
 
 // Ôte les caractères de code 32 ou moins en tête et en fin.
 QString SansBlancsAuxBords(const QString &texte)
@@ -19,7 +20,7 @@ QString SansBlancsAuxBords(const QString &texte)
 
 const QString CleMarqueur = QStringLiteral("00001225");
 
-}  // namespace
+} // namespace
 
 QString CleDateCellule(const QString &texte, const QString &marqueur)
 {

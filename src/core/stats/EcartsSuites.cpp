@@ -3,14 +3,24 @@
 #include "core/stats/EcartsSuites.h"
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 using Mot = std::uint16_t;
 
 // Les valeurs sont des mots de 16 bits comparés comme entiers signés.
-std::int16_t Signe(Mot valeur) { return static_cast<std::int16_t>(valeur); }
-Mot EnMot(int valeur) { return static_cast<Mot>(valeur); }
-Mot Plus16(Mot a, Mot b) { return Signe(b) > Signe(a) ? b : a; }
+std::int16_t Signe(Mot valeur)
+{
+    return static_cast<std::int16_t>(valeur);
+}
+Mot EnMot(int valeur)
+{
+    return static_cast<Mot>(valeur);
+}
+Mot Plus16(Mot a, Mot b)
+{
+    return Signe(b) > Signe(a) ? b : a;
+}
 
 // Écart final d'une plage qui se termine au tirage numéro fin.
 int EcartFinal(Mot dernierTirage, int fin, int debut)
@@ -22,8 +32,7 @@ int EcartFinal(Mot dernierTirage, int fin, int debut)
 // d'indice x, p est le numéro du dernier tirage de la suite qui se termine. Les suites de
 // longueur 1 sont comptées d'avance : NbSuiteMax part de 1 et la suite qui commence en x est
 // comptée tant que SuiteMax vaut 1.
-template <class Etat>
-void CloreSuiteEnCours(Etat &etat, int p, int x)
+template <class Etat> void CloreSuiteEnCours(Etat &etat, int p, int x)
 {
     const std::int16_t suite = Signe(etat.Suite);
     const std::int16_t suiteMax = Signe(etat.SuiteMax);
@@ -40,8 +49,7 @@ void CloreSuiteEnCours(Etat &etat, int p, int x)
 }
 
 // La dernière suite de la plage est candidate ; une suite de longueur 1 est déjà comptée.
-template <class Etat>
-void CloreDerniereSuite(Etat &etat, Mot fin)
+template <class Etat> void CloreDerniereSuite(Etat &etat, Mot fin)
 {
     const std::int16_t suite = Signe(etat.Suite);
     const std::int16_t suiteMax = Signe(etat.SuiteMax);
@@ -57,8 +65,7 @@ void CloreDerniereSuite(Etat &etat, Mot fin)
 }
 
 // Un écart candidat à EcartMax, qui se termine (ou commence, pour l'écart final) à fin.
-template <class Etat>
-void ProposerEcart(Etat &etat, int ecart, Mot fin)
+template <class Etat> void ProposerEcart(Etat &etat, int ecart, Mot fin)
 {
     const std::int16_t g = static_cast<std::int16_t>(ecart);
     if (g > Signe(etat.EcartMax)) {
@@ -71,7 +78,7 @@ void ProposerEcart(Etat &etat, int ecart, Mot fin)
     }
 }
 
-}  // namespace
+} // namespace
 
 EcartsSuites CalculerEcartsSuitesIntervalle(std::span<const LigneTirages> listes,
                                             std::span<const std::uint16_t> nb, int ligne, int premier,
@@ -131,14 +138,14 @@ EcartsSuites CalculerEcartsSuitesIntervalle(std::span<const LigneTirages> listes
 EcartsSuites CalculerEcartsSuitesElement(const TablesTirages &tables, bool chance, int ligne, int premier,
                                          int dernier)
 {
-    return chance ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances, ligne,
-                                                   premier, dernier)
+    return chance ? CalculerEcartsSuitesIntervalle(tables.ListesSortiesChances, tables.NbSortiesChances,
+                                                   ligne, premier, dernier)
                   : CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, ligne, premier,
                                                    dernier);
 }
 
-EcartsSuites CalculerEcartsSuitesDetail(std::span<const LigneTirages> listes, std::span<const std::uint16_t> nb,
-                                        int ligne, int t)
+EcartsSuites CalculerEcartsSuitesDetail(std::span<const LigneTirages> listes,
+                                        std::span<const std::uint16_t> nb, int ligne, int t)
 {
     return CalculerEcartsSuitesIntervalle(listes, nb, ligne, 0, t);
 }
@@ -170,7 +177,7 @@ void MettreAJourEcartsSuites(EtatEcartsSuites &etat, int d, int debut)
 void TerminerEcartsSuites(EtatEcartsSuites &etat, int fin, int debut)
 {
     const int ecartFinal = EcartFinal(etat.DernierTirage, fin, debut);
-    const Mot finDerniereSuite = EnMot(etat.DernierTirage + 1);  // 0 sans apparition
+    const Mot finDerniereSuite = EnMot(etat.DernierTirage + 1); // 0 sans apparition
     if (ecartFinal == 0) {
         CloreDerniereSuite(etat, EnMot(fin));
     } else if (ecartFinal > 0) {
@@ -181,8 +188,9 @@ void TerminerEcartsSuites(EtatEcartsSuites &etat, int fin, int debut)
     }
 }
 
-void MettreAJourEcartsSuitesSimple(std::uint16_t &NbFois, std::uint16_t &DernierTirage, std::uint16_t &EcartMax,
-                                   std::uint16_t &Suite, std::uint16_t &SuiteMax, int d, int debut)
+void MettreAJourEcartsSuitesSimple(std::uint16_t &NbFois, std::uint16_t &DernierTirage,
+                                   std::uint16_t &EcartMax, std::uint16_t &Suite, std::uint16_t &SuiteMax,
+                                   int d, int debut)
 {
     if (DernierTirage == PasEncoreSorti) {
         EcartMax = EnMot(d - (debut - 1));

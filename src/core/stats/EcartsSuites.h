@@ -68,8 +68,8 @@ static_assert(sizeof(EtatEcartsSuites) == 11 * sizeof(std::uint16_t));
 
 // Ligne `ligne` d'une table de listes et de ses compteurs (numéros ou chances), tirages 0 à t
 // (indice). FinEcartMax vaut 0 si l'élément n'est pas sorti. SommeEcarts est aussi rempli.
-EcartsSuites CalculerEcartsSuitesDetail(std::span<const LigneTirages> listes, std::span<const std::uint16_t> nb,
-                                        int ligne, int t);
+EcartsSuites CalculerEcartsSuitesDetail(std::span<const LigneTirages> listes,
+                                        std::span<const std::uint16_t> nb, int ligne, int t);
 // Tirages premier à dernier (indices, bornes comprises) ; les entrées d'avant premier sont
 // sautées, celles d'après dernier ne sont pas lues. FinEcartMax vaut premier (le numéro du
 // tirage d'avant la plage) si l'élément n'est pas sorti dans la plage.
@@ -92,8 +92,9 @@ void TerminerEcartsSuites(EtatEcartsSuites &etat, int fin, int debut);
 
 // Paire réduite, qui écrit directement dans un bloc {NbFois, Ecart, EcartMax, Suite, SuiteMax}
 // d'une combinaison : pendant l'accumulation, le mot Ecart tient DernierTirage.
-void MettreAJourEcartsSuitesSimple(std::uint16_t &NbFois, std::uint16_t &DernierTirage, std::uint16_t &EcartMax,
-                                   std::uint16_t &Suite, std::uint16_t &SuiteMax, int d, int debut);
+void MettreAJourEcartsSuitesSimple(std::uint16_t &NbFois, std::uint16_t &DernierTirage,
+                                   std::uint16_t &EcartMax, std::uint16_t &Suite, std::uint16_t &SuiteMax,
+                                   int d, int debut);
 // Au retour, le premier argument tient Ecart au lieu de DernierTirage.
 void TerminerEcartsSuitesSimple(std::uint16_t &DernierTirage, std::uint16_t &EcartMax, std::uint16_t &Suite,
                                 std::uint16_t &SuiteMax, int fin, int debut);

@@ -124,13 +124,13 @@ std::vector<RangeeStats> RangeesElements(const BaseTirages &base, const TablesTi
 } // namespace
 
 std::vector<RangeeStats> LignesStatsNumeros(const BaseTirages &base, const TablesTirages &tables, int premier,
-                                           int dernier, ModeRatio mode)
+                                            int dernier, ModeRatio mode)
 {
     return RangeesElements(base, tables, false, premier, dernier, mode);
 }
 
 std::vector<RangeeStats> LignesStatsChances(const BaseTirages &base, const TablesTirages &tables, int premier,
-                                           int dernier, ModeRatio mode)
+                                            int dernier, ModeRatio mode)
 {
     return RangeesElements(base, tables, true, premier, dernier, mode);
 }

@@ -15,7 +15,18 @@ enum class ModeRatio { Simple, Graphique };
 constexpr int MaximumRatioGraphique = 10000;
 
 // Colonnes des grilles (colonne 0 : la position, tenue par la grille).
-enum ColonneGrilleStats { ColPos, ColNum, ColNbS, ColRatio, ColDate, ColE, ColEM, ColEcartMax, ColS, ColSuiteMax };
+enum ColonneGrilleStats {
+    ColPos,
+    ColNum,
+    ColNbS,
+    ColRatio,
+    ColDate,
+    ColE,
+    ColEM,
+    ColEcartMax,
+    ColS,
+    ColSuiteMax
+};
 constexpr int NbColonnesGrilleStats = 10;
 
 // Une rangée de grille : les textes des colonnes 1 à 9.
@@ -40,9 +51,9 @@ int ValeurRatioGraphique(int nbFois, int nbTirages);
 // Rangées sur les tirages premier à dernier (indices, bornes comprises), dans l'ordre des
 // éléments : les 49 des numéros, les 10 des chances (colonne « Num » sur deux chiffres).
 std::vector<RangeeStats> LignesStatsNumeros(const BaseTirages &base, const TablesTirages &tables, int premier,
-                                           int dernier, ModeRatio mode);
+                                            int dernier, ModeRatio mode);
 std::vector<RangeeStats> LignesStatsChances(const BaseTirages &base, const TablesTirages &tables, int premier,
-                                           int dernier, ModeRatio mode);
+                                            int dernier, ModeRatio mode);
 
 // Titre d'une plage (indices) : "Statistiques sur 1 tirage\nle <date>" ou
 // "Statistiques sur n tirages\ndu <date>\nau <date>" (dates longues).

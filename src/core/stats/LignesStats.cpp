@@ -3,7 +3,8 @@
 #include "core/stats/EcartsSuites.h"
 #include <utility>
 
-namespace {
+namespace
+{
 
 std::int16_t Signe(std::uint16_t mot)
 {

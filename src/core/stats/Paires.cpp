@@ -2,7 +2,8 @@
 #include "core/stats/TablesTirages.h"
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Pour chacun des c premiers tirages d de la ligne a et chaque numéro b + 1 > a + 1 de ce
 // tirage, dans l'ordre des tirages : action(b, d). Le masque du tirage donne directement les
@@ -20,10 +21,10 @@ void ParcourirPaires(const TablesTirages &tables, const ListesNumeros &listes, i
     }
 }
 
-}  // namespace
+} // namespace
 
-void CompterSortiesPaires(const TablesTirages &tables, const ListesNumeros &listes, CompteursNumeros &compteurs,
-                          int a, int c)
+void CompterSortiesPaires(const TablesTirages &tables, const ListesNumeros &listes,
+                          CompteursNumeros &compteurs, int a, int c)
 {
     compteurs.fill(0);
     ParcourirPaires(tables, listes, a, c, [&](int b, int) { ++compteurs[b]; });

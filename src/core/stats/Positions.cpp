@@ -2,7 +2,8 @@
 #include "core/stats/TablesTirages.h"
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 // Indice de valeur dans trie[bas..haut] (bornes comprises), ou -1.
 int ChercherParDichotomie(const std::int32_t *trie, int valeur, int bas, int haut)
@@ -19,7 +20,7 @@ int ChercherParDichotomie(const std::int32_t *trie, int valeur, int bas, int hau
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 void ConstruireTablesPositions(const BaseTirages &base, TablesTirages &tables)
 {

@@ -2,21 +2,21 @@
 #include "core/stats/RecalculTables.h"
 #include "core/stats/DatesTirages.h"
 
-namespace {
+namespace
+{
 
 QString DebutTexteStatistiques(const BaseTirages &base)
 {
     return QStringLiteral("Statistiques sur %1 tirages\n").arg(base.NbTirages);
 }
 
-template <class Appel, class... Arguments>
-void Appeler(const Appel &appel, Arguments... arguments)
+template <class Appel, class... Arguments> void Appeler(const Appel &appel, Arguments... arguments)
 {
     if (appel)
         appel(arguments...);
 }
 
-}  // namespace
+} // namespace
 
 QString TexteLabelTirages(const BaseTirages &base)
 {
@@ -43,8 +43,8 @@ void RecalculerTablesTirages(const BaseTirages &base, TablesTirages &tables, boo
         tables.ListesSortiesChances = ListerSortiesChances(base, tables.NbSortiesChances, n);
     } else {
         CompterSortiesChancesDepuisChance(base, tables.NbSortiesChances, n, premierTirageChance);
-        tables.ListesSortiesChances = ListerSortiesChancesDepuisChance(base, tables.NbSortiesChances, n,
-                                                                       premierTirageChance);
+        tables.ListesSortiesChances =
+            ListerSortiesChancesDepuisChance(base, tables.NbSortiesChances, n, premierTirageChance);
     }
     // L'intervalle devient toute la base (aucun appel de l'interface ne lit les tables entre-temps).
     ChangerIntervalle(base, tables, 1, n);

@@ -60,7 +60,7 @@ static_assert(CapaciteTirages <= 128, "EnsembleTirages tient sur deux mots de 64
 
 // Les tables tirées de la base en service.
 struct TablesTirages {
-    int NbTirages = 0;  // tirages décrits par les tables
+    int NbTirages = 0; // tirages décrits par les tables
     TablePositionsNumeros PositionsNumeros{};
     TablePositionsChances PositionsChances{};
     // Bit k du masque d'un tirage : le numéro k + 1 est dans ce tirage.
@@ -124,8 +124,8 @@ ListesChances ListerSortiesChancesIntervalleDepuisChance(const BaseTirages &base
 // --- Paires. Les tirages du numéro a + 1 sont les c premiers de la ligne a de listes (toute
 // la base ou l'intervalle, au choix de l'appelant, qui passe le compteur de cette ligne).
 // compteurs[b], b > a : nombre de ces tirages qui contiennent aussi b + 1 ; 0 pour b <= a.
-void CompterSortiesPaires(const TablesTirages &tables, const ListesNumeros &listes, CompteursNumeros &compteurs,
-                          int a, int c);
+void CompterSortiesPaires(const TablesTirages &tables, const ListesNumeros &listes,
+                          CompteursNumeros &compteurs, int a, int c);
 // Mêmes compteurs ; chaque tirage compté est aussi écrit dans la ligne b de sorties (croissante).
 void ListerSortiesPaires(const TablesTirages &tables, const ListesNumeros &listes, ListesNumeros &sorties,
                          CompteursNumeros &compteurs, int a, int c);

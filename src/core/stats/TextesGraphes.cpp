@@ -3,7 +3,8 @@
 #include "core/stats/DatesTirages.h"
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 QString Max(std::uint16_t valeur, std::uint16_t nombre, std::uint16_t fin)
 {

@@ -4,13 +4,16 @@
 #include <QSaveFile>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
-const QByteArray AlphabetUnite = QByteArrayLiteral("./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+const QByteArray AlphabetUnite =
+    QByteArrayLiteral("./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
 quint32 LireMot(const quint8 *octets)
 {
-    return (quint32(octets[0]) << 24) | (quint32(octets[1]) << 16) | (quint32(octets[2]) << 8) | quint32(octets[3]);
+    return (quint32(octets[0]) << 24) | (quint32(octets[1]) << 16) | (quint32(octets[2]) << 8) |
+           quint32(octets[3]);
 }
 
 void EcrireMot(quint8 *octets, quint32 mot)
@@ -21,7 +24,10 @@ void EcrireMot(quint8 *octets, quint32 mot)
     octets[3] = quint8(mot);
 }
 
-quint8 *Octets(QByteArray &tampon) { return reinterpret_cast<quint8 *>(tampon.data()); }
+quint8 *Octets(QByteArray &tampon)
+{
+    return reinterpret_cast<quint8 *>(tampon.data());
+}
 
 } // namespace
 
@@ -192,13 +198,15 @@ Resultat<QByteArray> TBlowfish::DecryptBuffer(const QByteArray &chiffre)
     if (const QString erreur = Verifier(); !erreur.isEmpty())
         return Resultat<QByteArray>::Erreur(erreur);
     if (chiffre.isEmpty() || chiffre.size() % 8 != 0)
-        return Resultat<QByteArray>::Erreur(QStringLiteral("Blowfish: Input not valid - not a whole number of blocks"));
+        return Resultat<QByteArray>::Erreur(
+            QStringLiteral("Blowfish: Input not valid - not a whole number of blocks"));
     const Bloc vecteurAvant = vecteur_;
     QByteArray octets = chiffre;
     TraiterBlocs(octets, false);
     const int bourrage = quint8(octets.back());
-    const bool valide = bourrage >= 1 && bourrage <= 8
-                        && std::all_of(octets.end() - bourrage, octets.end(), [&](char c) { return quint8(c) == bourrage; });
+    const bool valide =
+        bourrage >= 1 && bourrage <= 8 &&
+        std::all_of(octets.end() - bourrage, octets.end(), [&](char c) { return quint8(c) == bourrage; });
     if (!valide) {
         vecteur_ = vecteurAvant;
         return Resultat<QByteArray>::Erreur(QStringLiteral("Blowfish: Input not valid - bad padding"));

@@ -13,7 +13,8 @@
 enum class TCipherMode { ECB, CBC, CFB, OFB };
 enum class TStringMode { smEncode, smNormal };
 
-class TBlowfish {
+class TBlowfish
+{
 public:
     TBlowfish() = default;
     TBlowfish(const TBlowfish &) = delete;

@@ -31,7 +31,8 @@ Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne)
 {
     if (ligne.size() < 49)
         return Resultat<EntreeCatalogue>::Erreur(
-            QStringLiteral("La ligne du catalogue « %1 » est trop courte : il faut 49 caractères.").arg(ligne));
+            QStringLiteral("La ligne du catalogue « %1 » est trop courte : il faut 49 caractères.")
+                .arg(ligne));
     // Colonnes (à partir de 1) : S en 12-13, X en 25, Y en 27, B en 35, G en 46-49.
     struct Colonne {
         int debut, largeur;
@@ -48,8 +49,8 @@ Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne)
         bool ok = false;
         const int valeur = texte.toInt(&ok);
         if (!ok || texte.trimmed() != texte)
-            return Resultat<EntreeCatalogue>::Erreur(
-                QStringLiteral("Ligne du catalogue « %1 » : %2").arg(ligne, TexteErreurConversion(texte, true)));
+            return Resultat<EntreeCatalogue>::Erreur(QStringLiteral("Ligne du catalogue « %1 » : %2")
+                                                         .arg(ligne, TexteErreurConversion(texte, true)));
         entree.*colonne.champ = valeur;
     }
     return entree;
@@ -57,8 +58,8 @@ Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne)
 
 QString TexteNombreSystemes(int type, qsizetype nombre)
 {
-    return QString::fromUtf8(TypesGarantie()[std::size_t(type)].Prefixe) + QString::number(nombre)
-           + QStringLiteral(" systèmes disponibles");
+    return QString::fromUtf8(TypesGarantie()[std::size_t(type)].Prefixe) + QString::number(nombre) +
+           QStringLiteral(" systèmes disponibles");
 }
 
 QString TitreEntree(const EntreeCatalogue &entree)
@@ -71,7 +72,8 @@ QString TitreEntree(const EntreeCatalogue &entree)
 
 QString TexteGarantieEntree(const EntreeCatalogue &entree)
 {
-    return QStringLiteral("Vous êtes assuré d'obtenir %1 numéros sur %2\nsi %3 numéros sortent parmi votre sélection de %4")
+    return QStringLiteral("Vous êtes assuré d'obtenir %1 numéros sur %2\nsi %3 numéros sortent parmi votre "
+                          "sélection de %4")
         .arg(entree.GarantieX)
         .arg(entree.NbNumerosSysteme)
         .arg(entree.ConditionY)

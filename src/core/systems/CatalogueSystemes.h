@@ -19,9 +19,9 @@ struct EntreeCatalogue {
 };
 
 struct TypeGarantie {
-    const char *Legende;  // "GARANTIE 2/2"
-    const char *Fichier;  // "sys22.dat"
-    const char *Prefixe;  // "Garantie de 2/2 : "
+    const char *Legende; // "GARANTIE 2/2"
+    const char *Fichier; // "sys22.dat"
+    const char *Prefixe; // "Garantie de 2/2 : "
 };
 const std::array<TypeGarantie, 9> &TypesGarantie();
 
@@ -30,6 +30,6 @@ Resultat<QStringList> LireCatalogue(const QString &chemin);
 // Une ligne trop courte ou une colonne non numérique donne un message clair.
 Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne);
 
-QString TexteNombreSystemes(int type, qsizetype nombre);  // "Garantie de 2/2 : 44 systèmes disponibles"
-QString TitreEntree(const EntreeCatalogue &entree);       // "Système de 3 combinaisons à 5 numéros (Base 0) :"
-QString TexteGarantieEntree(const EntreeCatalogue &entree);  // deux lignes
+QString TexteNombreSystemes(int type, qsizetype nombre); // "Garantie de 2/2 : 44 systèmes disponibles"
+QString TitreEntree(const EntreeCatalogue &entree); // "Système de 3 combinaisons à 5 numéros (Base 0) :"
+QString TexteGarantieEntree(const EntreeCatalogue &entree); // deux lignes

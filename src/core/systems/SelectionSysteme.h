@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <array>
 
-using EtatsSelection = std::array<int, 49>;  // l'état du numéro i + 1 : 0, 1 ou 2
+using EtatsSelection = std::array<int, 49>; // l'état du numéro i + 1 : 0, 1 ou 2
 
 QByteArray TexteSelectionSysteme(const EtatsSelection &etats);
 // Le compte est ignoré ; une valeur manquante ou illisible (et toutes les suivantes)

@@ -3,7 +3,8 @@
 #include <QList>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 QByteArray NumerosSuivisDUnBlanc(const auto &numeros, int nombre)
 {
@@ -33,9 +34,9 @@ bool NumerosValides(const std::vector<int> &numeros)
 
 QByteArray TexteSysteme(const TSysteme &s)
 {
-    QByteArray texte = QByteArray::number(s.NbGrilles) + ' ' + QByteArray::number(s.NbNumeros) + ' '
-                       + QByteArray::number(s.TailleSelection) + ' ' + QByteArray::number(s.NbBase) + ' '
-                       + QByteArray::number(s.GarantieX) + ' ' + QByteArray::number(s.ConditionY) + '\n';
+    QByteArray texte = QByteArray::number(s.NbGrilles) + ' ' + QByteArray::number(s.NbNumeros) + ' ' +
+                       QByteArray::number(s.TailleSelection) + ' ' + QByteArray::number(s.NbBase) + ' ' +
+                       QByteArray::number(s.GarantieX) + ' ' + QByteArray::number(s.ConditionY) + '\n';
     texte += NumerosSuivisDUnBlanc(s.Selection, s.TailleSelection - s.NbBase);
     texte += NumerosSuivisDUnBlanc(s.Base, s.NbBase);
     for (const GrilleSysteme &grille : s.Grilles)
@@ -52,7 +53,8 @@ Resultat<TSysteme> LireTexteSysteme(const QByteArray &texte)
         bool ok = false;
         const int valeur = mot.toInt(&ok);
         if (!ok)
-            return Refus(QStringLiteral("« %1 » n'est pas un nombre entier").arg(QString::fromLatin1(mot.left(20))));
+            return Refus(
+                QStringLiteral("« %1 » n'est pas un nombre entier").arg(QString::fromLatin1(mot.left(20))));
         valeurs.push_back(valeur);
     }
     if (valeurs.size() < 6)

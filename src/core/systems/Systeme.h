@@ -18,8 +18,8 @@ struct TSysteme {
     qint32 GarantieX = 2;
     qint32 ConditionY = 2;
     std::vector<GrilleSysteme> Grilles = std::vector<GrilleSysteme>(3);
-    std::array<qint16, 49> Selection{};  // les S - B numéros hors base, dans l'ordre du fichier
-    std::array<qint16, 3> Base{};        // les B numéros de base, dans l'ordre du fichier
+    std::array<qint16, 49> Selection{}; // les S - B numéros hors base, dans l'ordre du fichier
+    std::array<qint16, 3> Base{};       // les B numéros de base, dans l'ordre du fichier
 };
 
 QByteArray TexteSysteme(const TSysteme &systeme);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <bit>
 
-namespace {
+namespace
+{
 
 // Rang colex du sous-ensemble des elements[j] (croissants) dont le bit j est dans masque.
 std::uint64_t RangColex(const int *elements, int n, unsigned masque)
@@ -19,10 +20,13 @@ std::uint64_t RangColex(const int *elements, int n, unsigned masque)
 // Parcours des Y-sous-ensembles des numéros hors base, dans l'ordre croissant : un
 // préfixe qui contient déjà un T-sous-ensemble couvert (T = X - B) couvre tout son
 // sous-arbre, qui est sauté.
-class Parcours {
+class Parcours
+{
 public:
     Parcours(int v, int t, int m, std::vector<std::uint8_t> couverts)
-        : v_(v), t_(t), m_(m), couverts_(std::move(couverts)) {}
+        : v_(v), t_(t), m_(m), couverts_(std::move(couverts))
+    {
+    }
 
     // Rend vrai quand tous les m-sous-ensembles sont couverts ; sinon contreExemple.
     bool Explorer(int profondeur, int premier)
@@ -50,8 +54,8 @@ private:
             return false;
         const unsigned dernier = 1u << profondeur;
         for (unsigned masque = 0; masque < dernier; ++masque)
-            if (std::popcount(masque) == t_ - 1
-                && couverts_[RangColex(choisis_.data(), profondeur + 1, masque | dernier)])
+            if (std::popcount(masque) == t_ - 1 &&
+                couverts_[RangColex(choisis_.data(), profondeur + 1, masque | dernier)])
                 return true;
         return false;
     }
@@ -116,8 +120,8 @@ std::string VerifierGarantie(const GarantieSysteme &garantie, const std::vector<
     for (const GrilleSysteme &grille : grilles) {
         for (const int numero : garantie.Base)
             if (std::find(grille.begin(), grille.end(), numero) == grille.end())
-                return "la grille " + TexteNumeros({grille.begin(), grille.end()}) + " n'a pas le numéro de base "
-                       + std::to_string(numero);
+                return "la grille " + TexteNumeros({grille.begin(), grille.end()}) +
+                       " n'a pas le numéro de base " + std::to_string(numero);
         std::vector<int> indices;
         for (const int numero : grille)
             if (numero >= 1 && numero <= 49 && indice[numero] >= 0)

@@ -17,8 +17,8 @@ using GrilleSysteme = std::array<int, 5>;
 struct GarantieSysteme {
     int X = 0;
     int Y = 0;
-    std::vector<int> Selection;  // numéros de la sélection hors base (1..49)
-    std::vector<int> Base;       // numéros de base (1..49)
+    std::vector<int> Selection; // numéros de la sélection hors base (1..49)
+    std::vector<int> Base;      // numéros de base (1..49)
 };
 
 // Message d'échec (avec un contre-exemple), vide quand la garantie tient.

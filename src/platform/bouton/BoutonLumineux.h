@@ -17,7 +17,8 @@ struct AspectLumineux {
     bool operator==(const AspectLumineux &) const = default;
 };
 
-class BoutonLumineux : public QAbstractButton {
+class BoutonLumineux : public QAbstractButton
+{
     Q_OBJECT
 public:
     explicit BoutonLumineux(QWidget *parent = nullptr);

@@ -28,7 +28,10 @@ void HautBas::FixerBornes(int minimum, int maximum)
     position_ = std::clamp(position_, minimum_, maximum_);
 }
 
-void HautBas::FixerPosition(int position) { position_ = std::clamp(position, minimum_, maximum_); }
+void HautBas::FixerPosition(int position)
+{
+    position_ = std::clamp(position, minimum_, maximum_);
+}
 
 void HautBas::Avancer(int pas)
 {

@@ -6,7 +6,8 @@
 
 class QToolButton;
 
-class HautBas : public QWidget {
+class HautBas : public QWidget
+{
     Q_OBJECT
 public:
     explicit HautBas(QWidget *parent = nullptr);

@@ -28,8 +28,17 @@ void Bulle::Afficher(const QPoint &positionGlobale, const QString &texte, const 
     raise();
 }
 
-void Bulle::Masquer() { hide(); }
+void Bulle::Masquer()
+{
+    hide();
+}
 
-QString Bulle::Texte() const { return etiquette_->text(); }
+QString Bulle::Texte() const
+{
+    return etiquette_->text();
+}
 
-void Bulle::mousePressEvent(QMouseEvent *) { Masquer(); }
+void Bulle::mousePressEvent(QMouseEvent *)
+{
+    Masquer();
+}

@@ -9,7 +9,8 @@
 
 class QLabel;
 
-class Bulle : public QWidget {
+class Bulle : public QWidget
+{
     Q_OBJECT
 public:
     enum class Cote { Droite, Gauche };
@@ -17,7 +18,7 @@ public:
 
     void Afficher(const QPoint &positionGlobale, const QString &texte, const QColor &fond);
     void Masquer();
-    QString Texte() const;  // les lignes, séparées par "\n"
+    QString Texte() const; // les lignes, séparées par "\n"
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

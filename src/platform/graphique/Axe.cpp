@@ -7,7 +7,10 @@
 
 Axe::Axe(Graphique &graphique, PositionAxe position) : graphique_(graphique), position_(position) {}
 
-void Axe::DefinirTitre(const QString &titre) { Regler(graphique_, titre_, titre); }
+void Axe::DefinirTitre(const QString &titre)
+{
+    Regler(graphique_, titre_, titre);
+}
 
 void Axe::DefinirBornes(double minimum, double maximum)
 {
@@ -17,7 +20,10 @@ void Axe::DefinirBornes(double minimum, double maximum)
     graphique_.update();
 }
 
-void Axe::DefinirAutomatique(bool automatique) { Regler(graphique_, automatique_, automatique); }
+void Axe::DefinirAutomatique(bool automatique)
+{
+    Regler(graphique_, automatique_, automatique);
+}
 
 double Axe::Minimum() const
 {
@@ -29,15 +35,30 @@ double Axe::Maximum() const
     return graphique_.BornesAffichees(position_).maximum;
 }
 
-void Axe::DefinirInverse(bool inverse) { Regler(graphique_, inverse_, inverse); }
+void Axe::DefinirInverse(bool inverse)
+{
+    Regler(graphique_, inverse_, inverse);
+}
 
-void Axe::DefinirIncrement(double increment) { Regler(graphique_, increment_, std::max(0.0, increment)); }
+void Axe::DefinirIncrement(double increment)
+{
+    Regler(graphique_, increment_, std::max(0.0, increment));
+}
 
-void Axe::DefinirStyleLibelles(StyleLibelles style) { Regler(graphique_, style_, style); }
+void Axe::DefinirStyleLibelles(StyleLibelles style)
+{
+    Regler(graphique_, style_, style);
+}
 
-void Axe::DefinirCouleurLibelles(const QColor &couleur) { Regler(graphique_, couleurLibelles_, couleur); }
+void Axe::DefinirCouleurLibelles(const QColor &couleur)
+{
+    Regler(graphique_, couleurLibelles_, couleur);
+}
 
-void Axe::DefinirGraduations(bool visibles) { Regler(graphique_, graduations_, visibles); }
+void Axe::DefinirGraduations(bool visibles)
+{
+    Regler(graphique_, graduations_, visibles);
+}
 
 void Axe::DefinirGraduationsMineures(int nombre)
 {

@@ -17,7 +17,8 @@ struct BornesAxe {
     double minimum, maximum;
 };
 
-class Axe {
+class Axe
+{
 public:
     Axe(const Axe &) = delete;
     Axe &operator=(const Axe &) = delete;
@@ -45,7 +46,7 @@ public:
     void DefinirStyleLibelles(StyleLibelles style);
     void DefinirCouleurLibelles(const QColor &couleur);
     void DefinirGraduations(bool visibles);
-    void DefinirGraduationsMineures(int nombre);  // entre deux graduations
+    void DefinirGraduationsMineures(int nombre); // entre deux graduations
 
 private:
     friend class Graphique;
@@ -56,7 +57,7 @@ private:
     QString titre_;
     bool automatique_ = true;
     BornesAxe bornes_{0, 1};
-    std::optional<BornesAxe> vue_;  // bornes du zoom ou du défilement
+    std::optional<BornesAxe> vue_; // bornes du zoom ou du défilement
     bool inverse_ = false;
     double increment_ = 0;
     StyleLibelles style_ = StyleLibelles::Valeurs;

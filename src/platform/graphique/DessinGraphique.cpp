@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double Marge = 8;
 constexpr double LongueurGraduation = 4;
@@ -35,7 +36,8 @@ double PasSuivant(double pas)
 }
 
 // Graduations principales d'un axe gradué en valeurs, espacées d'au moins ecartMinimal pixels.
-std::vector<Graduation> GraduationsValeurs(BornesAxe b, double increment, double longueur, double ecartMinimal)
+std::vector<Graduation> GraduationsValeurs(BornesAxe b, double increment, double longueur,
+                                           double ecartMinimal)
 {
     const double bas = std::min(b.minimum, b.maximum), haut = std::max(b.minimum, b.maximum);
     const double etendue = haut - bas;
@@ -108,9 +110,11 @@ void Graphique::DessinerAxe(QPainter &peintre, const DispositionGraphique &d, co
 
     std::vector<Graduation> graduations;
     if (axe.style_ == StyleLibelles::Valeurs) {
-        const double ecart = horizontal ? std::max(mesure.horizontalAdvance(TexteValeurGraphique(bornes.minimum)),
-                                                   mesure.horizontalAdvance(TexteValeurGraphique(bornes.maximum))) + 8
-                                        : mesure.height() * 1.3;
+        const double ecart = horizontal
+                                 ? std::max(mesure.horizontalAdvance(TexteValeurGraphique(bornes.minimum)),
+                                            mesure.horizontalAdvance(TexteValeurGraphique(bornes.maximum))) +
+                                       8
+                                 : mesure.height() * 1.3;
         graduations = GraduationsValeurs(bornes, axe.increment_, longueur, ecart);
     } else if (!series_.empty()) {
         const Serie &premiere = *series_.front();
@@ -129,24 +133,26 @@ void Graphique::DessinerAxe(QPainter &peintre, const DispositionGraphique &d, co
         const double t = position(g.valeur);
         const QPointF p = pied(t, 0);
         const QSizeF taille(mesure.horizontalAdvance(g.texte), mesure.height());
-        const QRectF cadre = horizontal
-                                 ? QRectF(QPointF(p.x() - taille.width() / 2, p.y() + LongueurGraduation + 1), taille)
-                                 : QRectF(QPointF(p.x() - LongueurGraduation - 3 - taille.width(),
-                                                  p.y() - taille.height() / 2),
-                                          taille);
+        const QRectF cadre =
+            horizontal ? QRectF(QPointF(p.x() - taille.width() / 2, p.y() + LongueurGraduation + 1), taille)
+                       : QRectF(QPointF(p.x() - LongueurGraduation - 3 - taille.width(),
+                                        p.y() - taille.height() / 2),
+                                taille);
         if (!precedent.isNull() && cadre.adjusted(-2, 0, 2, 0).intersects(precedent))
             continue;
         precedent = cadre;
         peintre.setPen(QPen(CouleurGrille, 1, Qt::DotLine));
         const double bout = horizontal ? d.hauteur : d.largeur;
         const QPointF fondDebut = pied(t, D);
-        const QPointF fondFin = horizontal ? d.projection.Projeter(t, bout, D) : d.projection.Projeter(bout, t, D);
+        const QPointF fondFin =
+            horizontal ? d.projection.Projeter(t, bout, D) : d.projection.Projeter(bout, t, D);
         peintre.drawLine(fondDebut, fondFin);
         if (D > 0)
             peintre.drawLine(p, fondDebut);
         if (axe.graduations_) {
             peintre.setPen(QPen(CouleurTraits, 1));
-            peintre.drawLine(p, horizontal ? p + QPointF(0, LongueurGraduation) : p - QPointF(LongueurGraduation, 0));
+            peintre.drawLine(p, horizontal ? p + QPointF(0, LongueurGraduation)
+                                           : p - QPointF(LongueurGraduation, 0));
         }
         peintre.setPen(axe.couleurLibelles_);
         peintre.drawText(cadre, Qt::AlignCenter, g.texte);
@@ -158,7 +164,8 @@ void Graphique::DessinerAxe(QPainter &peintre, const DispositionGraphique &d, co
         peintre.setPen(QPen(CouleurTraits, 1));
         const int parIntervalle = axe.graduationsMineures_ + 1;
         const double pas = (graduations[1].valeur - graduations[0].valeur) / parIntervalle;
-        const double bas = std::min(bornes.minimum, bornes.maximum), haut = std::max(bornes.minimum, bornes.maximum);
+        const double bas = std::min(bornes.minimum, bornes.maximum),
+                     haut = std::max(bornes.minimum, bornes.maximum);
         // De l'intervalle avant la première graduation à celui après la dernière.
         const double depart = graduations[0].valeur - parIntervalle * pas;
         const int nombre = (static_cast<int>(graduations.size()) + 1) * parIntervalle;
@@ -238,9 +245,9 @@ void Graphique::DessinerTitres(QPainter &peintre, const DispositionGraphique &d)
     peintre.setFont(policeTitre_);
     peintre.setPen(couleurTitre_);
     for (int i = 0; i < titre_.size(); ++i)
-        peintre.drawText(QRectF(d.cadre.left(), Marge + i * mesureTitre.height(), d.cadre.width(),
-                                mesureTitre.height()),
-                         Qt::AlignCenter, titre_[i]);
+        peintre.drawText(
+            QRectF(d.cadre.left(), Marge + i * mesureTitre.height(), d.cadre.width(), mesureTitre.height()),
+            Qt::AlignCenter, titre_[i]);
 
     const QFontMetricsF mesure(font());
     peintre.setFont(font());

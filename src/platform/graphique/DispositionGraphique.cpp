@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double Marge = 8;
 constexpr double Graduation = 4;
@@ -111,7 +112,8 @@ DispositionGraphique Graphique::CalculerDisposition(const QSizeF &taille) const
     double largeurLibellesGauche = 0;
     if (axeGauche_.style_ == StyleLibelles::Valeurs) {
         for (double v : {d.gauche.minimum, d.gauche.maximum, (d.gauche.minimum + d.gauche.maximum) / 2})
-            largeurLibellesGauche = std::max(largeurLibellesGauche, mesure.horizontalAdvance(TexteValeurGraphique(v)));
+            largeurLibellesGauche =
+                std::max(largeurLibellesGauche, mesure.horizontalAdvance(TexteValeurGraphique(v)));
     } else if (!series_.empty()) {
         const Serie &premiere = *series_.front();
         for (int i = 0; i < premiere.NbPoints(); ++i)
@@ -122,8 +124,8 @@ DispositionGraphique Graphique::CalculerDisposition(const QSizeF &taille) const
     const bool marques = std::any_of(series_.begin(), series_.end(),
                                      [](const auto &serie) { return serie->marquesVisibles_; });
     const double hauteurMarques = marques ? QFontMetricsF(d.policeMarques).height() + 2 : 0;
-    const double haut = Marge + titre_.size() * mesureTitre.height() + (titre_.isEmpty() ? 0 : Marge) +
-                        hauteurMarques;
+    const double haut =
+        Marge + titre_.size() * mesureTitre.height() + (titre_.isEmpty() ? 0 : Marge) + hauteurMarques;
     const double gauche = Marge + (axeGauche_.titre_.isEmpty() ? 0 : mesure.height() + Marge) +
                           largeurLibellesGauche + Graduation + 4;
     const double basZone = Marge + (axeBas_.titre_.isEmpty() ? 0 : mesure.height() + Marge / 2) +
@@ -139,7 +141,8 @@ DispositionGraphique Graphique::CalculerDisposition(const QSizeF &taille) const
     const ModeProjection mode = !vue3D_        ? ModeProjection::Plan
                                 : orthogonale_ ? ModeProjection::Oblique
                                                : ModeProjection::Rotation;
-    d.projection = Projection3D::Ajustee(d.zone, d.largeur, d.hauteur, d.profondeur, mode, rotation_, elevation_);
+    d.projection =
+        Projection3D::Ajustee(d.zone, d.largeur, d.hauteur, d.profondeur, mode, rotation_, elevation_);
     const int nbSeries = std::max(1, NbSeries());
     for (int i = 0; i < NbSeries(); ++i)
         d.profondeursSeries.push_back((i + 0.5) * d.profondeur / nbSeries);

@@ -11,13 +11,13 @@
 #include <vector>
 
 struct DispositionGraphique {
-    QRectF cadre;  // tout le graphique
-    QRectF zone;   // le pavé du tracé projeté y tient exactement
+    QRectF cadre; // tout le graphique
+    QRectF zone;  // le pavé du tracé projeté y tient exactement
     double largeur = 1, hauteur = 1, profondeur = 0;
     Projection3D projection;
     BornesAxe bas{0, 1}, gauche{0, 1};
     bool basInverse = false, gaucheInverse = false;
-    std::vector<double> profondeursSeries;  // profondeur du milieu de chaque série
+    std::vector<double> profondeursSeries; // profondeur du milieu de chaque série
     QFont policeMarques;
 
     // Valeur d'axe <-> coordonnée du repère (u de 0 à largeur, v de 0 à hauteur).

@@ -42,13 +42,25 @@ std::optional<ExtremesPoints> Graphique::Extremes() const
     return resultat;
 }
 
-void Graphique::DefinirTitre(const QStringList &lignes) { Regler(*this, titre_, lignes); }
+void Graphique::DefinirTitre(const QStringList &lignes)
+{
+    Regler(*this, titre_, lignes);
+}
 
-void Graphique::DefinirPoliceTitre(const QFont &police) { Regler(*this, policeTitre_, police); }
+void Graphique::DefinirPoliceTitre(const QFont &police)
+{
+    Regler(*this, policeTitre_, police);
+}
 
-void Graphique::DefinirCouleurTitre(const QColor &couleur) { Regler(*this, couleurTitre_, couleur); }
+void Graphique::DefinirCouleurTitre(const QColor &couleur)
+{
+    Regler(*this, couleurTitre_, couleur);
+}
 
-void Graphique::DefinirCouleurPanneau(const QColor &couleur) { Regler(*this, couleurPanneau_, couleur); }
+void Graphique::DefinirCouleurPanneau(const QColor &couleur)
+{
+    Regler(*this, couleurPanneau_, couleur);
+}
 
 void Graphique::DefinirCouleurMur(MurGraphique mur, const QColor &couleur)
 {
@@ -66,20 +78,35 @@ void Graphique::DefinirCouleurMur(MurGraphique mur, const QColor &couleur)
     update();
 }
 
-void Graphique::DefinirVue3D(bool active) { Regler(*this, vue3D_, active); }
+void Graphique::DefinirVue3D(bool active)
+{
+    Regler(*this, vue3D_, active);
+}
 
 void Graphique::DefinirProfondeur3D(int pourcent)
 {
     Regler(*this, profondeur_, std::clamp(pourcent, 1, 100));
 }
 
-void Graphique::DefinirRotation(int degres) { Regler(*this, rotation_, std::clamp(degres, 0, 360)); }
+void Graphique::DefinirRotation(int degres)
+{
+    Regler(*this, rotation_, std::clamp(degres, 0, 360));
+}
 
-void Graphique::DefinirElevation(int degres) { Regler(*this, elevation_, std::clamp(degres, 0, 360)); }
+void Graphique::DefinirElevation(int degres)
+{
+    Regler(*this, elevation_, std::clamp(degres, 0, 360));
+}
 
-void Graphique::DefinirOrthogonale(bool orthogonale) { Regler(*this, orthogonale_, orthogonale); }
+void Graphique::DefinirOrthogonale(bool orthogonale)
+{
+    Regler(*this, orthogonale_, orthogonale);
+}
 
-void Graphique::DefinirEcretagePoints(bool ecretage) { Regler(*this, ecretage_, ecretage); }
+void Graphique::DefinirEcretagePoints(bool ecretage)
+{
+    Regler(*this, ecretage_, ecretage);
+}
 
 const Axe &Graphique::AxeEn(PositionAxe position) const
 {

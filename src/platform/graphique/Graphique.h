@@ -27,7 +27,8 @@ struct PointAtteint {
     int serie, point;
 };
 
-class Graphique : public QWidget {
+class Graphique : public QWidget
+{
     Q_OBJECT
 public:
     // Permission de défilement : axe, minimum et maximum proposés ; faux refuse ce défilement.

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 
 struct Base {
-    QPointF eu, ev, ew;  // y vers le haut, avant mise à l'échelle
+    QPointF eu, ev, ew; // y vers le haut, avant mise à l'échelle
 };
 
 Base BaseDuMode(ModeProjection mode, int rotation, int elevation)

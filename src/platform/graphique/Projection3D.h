@@ -8,12 +8,13 @@
 #include <optional>
 
 enum class ModeProjection {
-    Plan,     // 2D : pas de profondeur
-    Oblique,  // 3D orthogonale : le fond décalé à 45° vers le haut et la droite
-    Rotation  // 3D tournée : rotation et élévation en degrés (360 = vue de face)
+    Plan,    // 2D : pas de profondeur
+    Oblique, // 3D orthogonale : le fond décalé à 45° vers le haut et la droite
+    Rotation // 3D tournée : rotation et élévation en degrés (360 = vue de face)
 };
 
-class Projection3D {
+class Projection3D
+{
 public:
     // Projection qui fait tenir exactement le pavé [0, largeur] x [0, hauteur] x [0, profondeur]
     // dans la zone donnée.

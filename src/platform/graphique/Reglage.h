@@ -5,8 +5,7 @@
 #include <QWidget>
 #include <utility>
 
-template <typename T, typename V>
-void Regler(QWidget &graphique, T &reglage, V &&valeur)
+template <typename T, typename V> void Regler(QWidget &graphique, T &reglage, V &&valeur)
 {
     reglage = std::forward<V>(valeur);
     graphique.update();

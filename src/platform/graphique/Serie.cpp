@@ -41,7 +41,10 @@ std::optional<ExtremesPoints> Serie::Extremes() const
     return e;
 }
 
-void Serie::DefinirCouleur(const QColor &couleur) { Regler(graphique_, couleur_, couleur); }
+void Serie::DefinirCouleur(const QColor &couleur)
+{
+    Regler(graphique_, couleur_, couleur);
+}
 
 void Serie::DefinirTaillePointeur(int horizontale, int verticale)
 {
@@ -50,9 +53,15 @@ void Serie::DefinirTaillePointeur(int horizontale, int verticale)
     graphique_.update();
 }
 
-void Serie::DefinirMarquesVisibles(bool visibles) { Regler(graphique_, marquesVisibles_, visibles); }
+void Serie::DefinirMarquesVisibles(bool visibles)
+{
+    Regler(graphique_, marquesVisibles_, visibles);
+}
 
-void Serie::DefinirStyleMarques(StyleMarques style) { Regler(graphique_, style_, style); }
+void Serie::DefinirStyleMarques(StyleMarques style)
+{
+    Regler(graphique_, style_, style);
+}
 
 QString Serie::TexteMarque(int indice) const
 {
@@ -65,9 +74,15 @@ QString Serie::TexteMarque(int indice) const
     return p.etiquette;
 }
 
-void Serie::DefinirCouleurMarques(const QColor &couleur) { Regler(graphique_, couleurMarques_, couleur); }
+void Serie::DefinirCouleurMarques(const QColor &couleur)
+{
+    Regler(graphique_, couleurMarques_, couleur);
+}
 
-void Serie::DefinirMarquesEcretees(bool ecretees) { Regler(graphique_, marquesEcretees_, ecretees); }
+void Serie::DefinirMarquesEcretees(bool ecretees)
+{
+    Regler(graphique_, marquesEcretees_, ecretees);
+}
 
 QString TexteValeurGraphique(double valeur)
 {

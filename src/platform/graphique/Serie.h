@@ -15,17 +15,18 @@ struct ExtremesPoints {
 
 // Ce que montre la marque d'un point.
 enum class StyleMarques {
-    Etiquette,         // l'étiquette seule
-    Valeur,            // la valeur (y) seule
-    EtiquetteEtValeur  // l'étiquette suivie de la valeur
+    Etiquette,        // l'étiquette seule
+    Valeur,           // la valeur (y) seule
+    EtiquetteEtValeur // l'étiquette suivie de la valeur
 };
 
-class Serie {
+class Serie
+{
 public:
     struct Point {
         double x, y;
         QString etiquette;
-        QColor couleur;  // invalide : couleur de la série
+        QColor couleur; // invalide : couleur de la série
     };
 
     Serie(const Serie &) = delete;

@@ -1,8 +1,8 @@
 // Exports de grille en document Word (.docx, écrit ici en OOXML) et en classeur
 // Excel (.xlsx, par libxlsxwriter).
 
-#include "platform/zip/ArchiveZipMemoire.h"
 #include "platform/grille/ExportGrille.h"
+#include "platform/zip/ArchiveZipMemoire.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -93,7 +93,7 @@ void EcrireCellule(QXmlStreamWriter &xml, const QString &texte, int largeurTwips
 QByteArray DocumentWord(const TableExport &table)
 {
     constexpr int TwipsParPixel = 15;
-    constexpr int LargeurPageTwips = 9360;  // page Letter moins deux marges d'un pouce
+    constexpr int LargeurPageTwips = 9360; // page Letter moins deux marges d'un pouce
     const int n = table.NbColonnes();
     int totalTwips = 0;
     for (int c = 0; c < n; ++c)
@@ -118,8 +118,7 @@ QByteArray DocumentWord(const TableExport &table)
         xml.writeStartElement(EspaceWord, QStringLiteral("tblGrid"));
         for (int c = 0; c < n; ++c) {
             xml.writeEmptyElement(EspaceWord, QStringLiteral("gridCol"));
-            xml.writeAttribute(EspaceWord, QStringLiteral("w"),
-                               QString::number(largeurTwips(c)));
+            xml.writeAttribute(EspaceWord, QStringLiteral("w"), QString::number(largeurTwips(c)));
         }
         xml.writeEndElement();
         for (int r = 0; r < int(table.rangees.size()); ++r) {

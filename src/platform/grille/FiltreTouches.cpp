@@ -36,9 +36,11 @@ bool ToucheRefusee(FiltreTouches filtre, const QKeyEvent &evenement)
     const QString texte = evenement.text();
     switch (filtre) {
     case FiltreTouches::Plage:
-        return evenement.key() == Qt::Key_Backspace || texte == QStringLiteral("+") || texte == QStringLiteral("-");
+        return evenement.key() == Qt::Key_Backspace || texte == QStringLiteral("+") ||
+               texte == QStringLiteral("-");
     case FiltreTouches::Chiffres:
-        return evenement.key() == Qt::Key_Backspace || (!texte.isEmpty() && texte[0].isPrint() && !texte[0].isDigit());
+        return evenement.key() == Qt::Key_Backspace ||
+               (!texte.isEmpty() && texte[0].isPrint() && !texte[0].isDigit());
     default:
         return false;
     }

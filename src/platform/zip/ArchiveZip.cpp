@@ -8,13 +8,17 @@
 #include <QSaveFile>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct FermerMembre {
     void operator()(zip_file_t *fichier) const { zip_fclose(fichier); }
 };
 
-QString Nom(const QString &chemin) { return QFileInfo(chemin).fileName(); }
+QString Nom(const QString &chemin)
+{
+    return QFileInfo(chemin).fileName();
+}
 
 bool NomSur(const QString &nom)
 {
@@ -29,11 +33,13 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
 {
     // Les deux parties en un seul arg : un nom qui contient « %2 » reste tel quel.
     const auto refus = [&chemin](const QString &raison) {
-        return QStringLiteral("Le fichier « %1 » n'est pas une archive valide : %2.").arg(Nom(chemin), raison);
+        return QStringLiteral("Le fichier « %1 » n'est pas une archive valide : %2.")
+            .arg(Nom(chemin), raison);
     };
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
-        return QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(Nom(chemin), fichier.errorString());
+        return QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2")
+            .arg(Nom(chemin), fichier.errorString());
     // Une archive compressée n'est pas plus grande que son membre, à l'en-tête près.
     const QByteArray octets = fichier.read(tailleMax + 64 * 1024);
     if (!fichier.atEnd())
@@ -47,7 +53,8 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
         return refus(QStringLiteral("elle doit contenir un seul fichier"));
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), 0, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_NAME))
+    if (zip_stat_index(archive.get(), 0, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        !(stat.valid & ZIP_STAT_NAME))
         return refus(QStringLiteral("membre illisible"));
     const QString nom = QString::fromUtf8(stat.name);
     if (!NomSur(nom))
@@ -60,19 +67,21 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
     QByteArray donnees(qsizetype(stat.size), Qt::Uninitialized);
     qint64 lus = 0;
     while (lus < donnees.size()) {
-        const zip_int64_t n = zip_fread(contenu.get(), donnees.data() + lus, zip_uint64_t(donnees.size() - lus));
+        const zip_int64_t n =
+            zip_fread(contenu.get(), donnees.data() + lus, zip_uint64_t(donnees.size() - lus));
         if (n <= 0)
             return refus(QStringLiteral("contenu endommagé"));
         lus += n;
     }
-    char reste;  // la lecture jusqu'au bout vérifie le CRC
+    char reste; // la lecture jusqu'au bout vérifie le CRC
     if (zip_fread(contenu.get(), &reste, 1) != 0)
         return refus(QStringLiteral("contenu endommagé"));
     membre = {nom, donnees};
     return {};
 }
 
-QString ArchiveZip::EcrireMembreUnique(const QString &chemin, const MembreZip &membre, const EvenementsZip &evenements)
+QString ArchiveZip::EcrireMembreUnique(const QString &chemin, const MembreZip &membre,
+                                       const EvenementsZip &evenements)
 {
     const auto echec = [&chemin](const QString &raison) {
         return QStringLiteral("Impossible d'écrire l'archive « %1 » : %2").arg(Nom(chemin), raison);

@@ -11,7 +11,7 @@
 struct EvenementsZip {
     std::function<void(const QString &nomMembre)> NouveauFichier;
     std::function<void(qint64 tailleTotale)> TailleTotale;
-    std::function<void(int pourDixMille)> Progression;  // de 0 à 10000
+    std::function<void(int pourDixMille)> Progression; // de 0 à 10000
     std::function<void()> FinLot;
 };
 
@@ -20,7 +20,8 @@ struct MembreZip {
     QByteArray Donnees;
 };
 
-class ArchiveZip {
+class ArchiveZip
+{
 public:
     // Lit le seul membre de l'archive, quel que soit son nom. Refuse une archive
     // illisible ou tronquée, plusieurs membres, un nom avec dossier ou "..", un membre

@@ -1,6 +1,9 @@
 #include "platform/zip/Libzip.h"
 
-QString TexteErreurZip(zip_error_t *erreur) { return QString::fromUtf8(zip_error_strerror(erreur)); }
+QString TexteErreurZip(zip_error_t *erreur)
+{
+    return QString::fromUtf8(zip_error_strerror(erreur));
+}
 
 ArchiveLibzip OuvrirSurTampon(const QByteArray &octets, int drapeaux, SourceLibzip &tampon, QString &erreur)
 {

@@ -3,7 +3,8 @@
 
 #include "platform/TFormC.h"
 
-class TImprimerBox : public TFormC {
+class TImprimerBox : public TFormC
+{
     Q_OBJECT
 public:
     explicit TImprimerBox(QWidget *parent = nullptr);

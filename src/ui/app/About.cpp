@@ -2,16 +2,17 @@
 
 #include <QDesktopServices>
 #include <QEvent>
-#include <QHideEvent>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
+namespace
+{
 const QString Version = QStringLiteral("8.0.74.39");
-constexpr int PasGenerique = 75;  // ms
+constexpr int PasGenerique = 75; // ms
 constexpr int HauteurLigne = 20;
 
 QLabel *EtiquetteMarine(const QString &texte, QWidget *parent)
@@ -51,10 +52,19 @@ void PanneauGenerique::Demarrer()
     update();
     minuterie_->start();
 }
-void PanneauGenerique::Arreter() { minuterie_->stop(); }
-bool PanneauGenerique::Defile() const { return minuterie_->isActive(); }
+void PanneauGenerique::Arreter()
+{
+    minuterie_->stop();
+}
+bool PanneauGenerique::Defile() const
+{
+    return minuterie_->isActive();
+}
 
-int PanneauGenerique::HauteurContenu() const { return image_.height() + 8 + int(lignes_.size()) * HauteurLigne; }
+int PanneauGenerique::HauteurContenu() const
+{
+    return image_.height() + 8 + int(lignes_.size()) * HauteurLigne;
+}
 
 void PanneauGenerique::Avancer()
 {
@@ -90,20 +100,21 @@ TAboutBox::TAboutBox(QWidget *parent) : TFormC(parent)
     SecretPanel1 = new PanneauGenerique(this);
     SecretPanel1->setObjectName("SecretPanel1");
     SecretPanel1->setFixedSize(361, 189);
-    SecretPanel1->FixerContenu(embleme.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                               {QStringLiteral("Brisamund ®"), QString(), QStringLiteral("Version ") + Version,
-                                QString(), QStringLiteral("Statistiques des tirages du loto"),
-                                QStringLiteral("Recherche de combinaisons, grilles"),
-                                QStringLiteral("et systèmes réducteurs"),
-                                QString(), QStringLiteral("Aide complète : fichier Brisamund.html"),
-                                QStringLiteral("Tous droits réservés")});
+    SecretPanel1->FixerContenu(
+        embleme.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+        {QStringLiteral("Brisamund ®"), QString(), QStringLiteral("Version ") + Version, QString(),
+         QStringLiteral("Statistiques des tirages du loto"),
+         QStringLiteral("Recherche de combinaisons, grilles"), QStringLiteral("et systèmes réducteurs"),
+         QString(), QStringLiteral("Aide complète : fichier Brisamund.html"),
+         QStringLiteral("Tous droits réservés")});
     auto *image = new QLabel(this);
     image->setObjectName("AdvGDIPPicture1");
     image->setPixmap(embleme.scaled(60, 59, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     WebLabel = Lien("WebLabel", QStringLiteral("Consultez le site web de l'auteur|"));
     WebLabel->setText(QStringLiteral("Aide de Brisamund"));
-    MailLabel = Lien("MailLabel", QStringLiteral("N'hesitez pas à m'écrire pour toutes questions ou suggestions|"));
+    MailLabel =
+        Lien("MailLabel", QStringLiteral("N'hesitez pas à m'écrire pour toutes questions ou suggestions|"));
     Label2 = EtiquetteMarine(QStringLiteral("E-mail:"), this);
     Label2->setObjectName("Label2");
     auto *Label1 = EtiquetteMarine(QStringLiteral("Web:"), this);
@@ -184,7 +195,10 @@ void TAboutBox::hideEvent(QHideEvent *evenement)
     TFormC::hideEvent(evenement);
 }
 
-void TAboutBox::BitBtnOKClick() { SecretPanel1->Arreter(); }
+void TAboutBox::BitBtnOKClick()
+{
+    SecretPanel1->Arreter();
+}
 
 void TAboutBox::WebLabelClick()
 {

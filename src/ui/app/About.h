@@ -19,7 +19,8 @@ inline const QString CleCourriel = QStringLiteral("Courriel");
 
 // Générique : une image en haut puis des lignes de texte qui montent d'un pixel à
 // chaque pas (75 ms), et recommencent quand tout est passé.
-class PanneauGenerique : public QWidget {
+class PanneauGenerique : public QWidget
+{
     Q_OBJECT
 public:
     explicit PanneauGenerique(QWidget *parent = nullptr);
@@ -44,7 +45,8 @@ private:
     int decalage_ = 0;
 };
 
-class TAboutBox : public TFormC {
+class TAboutBox : public TFormC
+{
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget *parent = nullptr);

@@ -10,8 +10,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-QColor CouleurBgr(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+namespace
+{
+QColor CouleurBgr(std::uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 AspectLumineux AspectDe(AspectBouton aspect)
 {
@@ -25,7 +29,7 @@ AspectLumineux AspectDe(AspectBouton aspect)
     case AspectBouton::Neutre:
         break;
     }
-    return {};  // neutre : noir sur gris
+    return {}; // neutre : noir sur gris
 }
 } // namespace
 
@@ -41,7 +45,8 @@ QWidget *TKenoMainForm::ConstruirePanneauNumeros()
         const bool chance = c >= 49;
         const int valeur = chance ? c - 48 : c + 1;
         // Noms des boutons : Button1 à Button49, puis Button51 à Button59 et Button100.
-        bouton->setObjectName(QStringLiteral("Button%1").arg(!chance ? valeur : (valeur == 10 ? 100 : 50 + valeur)));
+        bouton->setObjectName(
+            QStringLiteral("Button%1").arg(!chance ? valeur : (valeur == 10 ? 100 : 50 + valeur)));
         bouton->setText(QString::number(valeur));
         bouton->setFixedSize(34, 28);
         BoutonsNumeros[c] = bouton;

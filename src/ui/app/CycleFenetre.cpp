@@ -117,9 +117,10 @@ bool TKenoMainForm::FormCloseQuery()
         }
         return QuestionOkAnnuler(
             QStringLiteral("Brisamund doit redémarrer..."), QStringLiteral("Message"),
-            QStringLiteral("Le logiciel doit être relancé pour prendre en compte les changements effectués dans "
-                           "la base. Cliquez donc sur \"OK\" pour terminer cette session et sauvegarder les "
-                           "modifications."));
+            QStringLiteral(
+                "Le logiciel doit être relancé pour prendre en compte les changements effectués dans "
+                "la base. Cliquez donc sur \"OK\" pour terminer cette session et sauvegarder les "
+                "modifications."));
     });
     if (!decision.Fermer) {
         FermetureDemandee = decision.ArreterConstructionNC;
@@ -129,10 +130,10 @@ bool TKenoMainForm::FormCloseQuery()
         Grilles.Grilles[GrilleEnSaisie] = GrilleDuPanneau();
     if (decision.RetirerDerniereGrille)
         Grilles.Grilles.pop_back();
-    const bool sauvegarde = decision.Sauvegarde == SauvegardeGrilles::Aucune ||
-                            SauvegarderGrillesFermeture(decision.Sauvegarde == SauvegardeGrilles::Grilles
-                                                            ? Grilles.Grilles
-                                                            : Grilles.GrillesChoix);
+    const bool sauvegarde =
+        decision.Sauvegarde == SauvegardeGrilles::Aucune ||
+        SauvegarderGrillesFermeture(decision.Sauvegarde == SauvegardeGrilles::Grilles ? Grilles.Grilles
+                                                                                      : Grilles.GrillesChoix);
     if (!sauvegarde)
         return false;
     if (decision.RestaurerFichiersResultats)
@@ -156,13 +157,15 @@ bool TKenoMainForm::SauvegarderGrillesFermeture(const ListeGrilles &grilles)
 {
     // Dans « Grilles&Reçus », ou dans le dossier du programme quand ce dossier manque.
     const QDir programme(Config.RepertoireProgramme);
-    const QDir dossier = programme.exists(DossierGrilles) ? QDir(programme.filePath(DossierGrilles)) : programme;
+    const QDir dossier =
+        programme.exists(DossierGrilles) ? QDir(programme.filePath(DossierGrilles)) : programme;
     const QString erreur = EnregistrerGrilles(dossier.filePath(NomSauvegardeGrilles), grilles);
     if (erreur.isEmpty())
         return true;
-    return AvertissementOkAnnuler(QStringLiteral("La sauvegarde des grilles a échoué."), QStringLiteral("Attention"),
-                                  erreur + QStringLiteral("\nCliquez sur \"OK\" pour quitter quand même, ou sur "
-                                                          "\"Annuler\" pour garder le programme ouvert.")) == 100;
+    return AvertissementOkAnnuler(
+               QStringLiteral("La sauvegarde des grilles a échoué."), QStringLiteral("Attention"),
+               erreur + QStringLiteral("\nCliquez sur \"OK\" pour quitter quand même, ou sur "
+                                       "\"Annuler\" pour garder le programme ouvert.")) == 100;
 }
 
 void TKenoMainForm::EcrireBornesARecalculer()

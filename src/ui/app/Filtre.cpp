@@ -12,7 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 const QString TexteFiltrer = QStringLiteral("&Filtrer la base des tirages");
 const QString BulleFiltrer = QStringLiteral("Filtrer la base des tirages");
 const QString TexteRetour = QStringLiteral("&Retour à la base totale des tirages");
@@ -45,10 +46,11 @@ void TKenoMainForm::AppliquerFiltre(const FiltreBase &filtre)
         return;
     }
     if (gardes.size() < 2) {
-        MessageInfo(QStringLiteral("Le filtre choisi a laissé moins de 2 tirages dans la base..."),
-                    QStringLiteral("Message"),
-                    QStringLiteral("Rappel: La base doit contenir au moins 2 tirages...\nCe filtre a donc été "
-                                   "annulé, choisissez en un autre en affinant vos critères."));
+        MessageInfo(
+            QStringLiteral("Le filtre choisi a laissé moins de 2 tirages dans la base..."),
+            QStringLiteral("Message"),
+            QStringLiteral("Rappel: La base doit contenir au moins 2 tirages...\nCe filtre a donc été "
+                           "annulé, choisissez en un autre en affinant vos critères."));
         return;
     }
     const QString erreur = MettreDeCoteFichiersResultats(QDir(Config.RepertoireProgramme));
@@ -72,8 +74,9 @@ void TKenoMainForm::RetirerFiltre()
     const QString erreur = RemettreFichiersResultats(QDir(Config.RepertoireProgramme));
     ReconstruireApresBase(Base.NbTirages - 1);
     if (!erreur.isEmpty())
-        MessageErreur(QStringLiteral("Les résultats des recherches sur la base totale n'ont pas tous été remis."),
-                      QStringLiteral("Erreur"), erreur);
+        MessageErreur(
+            QStringLiteral("Les résultats des recherches sur la base totale n'ont pas tous été remis."),
+            QStringLiteral("Erreur"), erreur);
 }
 
 void TKenoMainForm::ReconstruireApresBase(int n)

@@ -7,8 +7,8 @@ FiltreTouches FiltreTouchesDe(const QString &nomControle)
 {
     static const QHash<QString, FiltreTouches> filtres = [] {
         QHash<QString, FiltreTouches> table;
-        QStringList sansSuppr = {"EditRang", "Edit24", "Edit1", "Edit26", "Edit30",
-                                 "Edit27",      "Edit23",   "Edit25", "RxSpinEditGraphe"};
+        QStringList sansSuppr = {"EditRang", "Edit24", "Edit1",  "Edit26",          "Edit30",
+                                 "Edit27",   "Edit23", "Edit25", "RxSpinEditGraphe"};
         for (int i = 2; i <= 19; ++i)
             sansSuppr.append(QStringLiteral("Edit%1").arg(i));
         for (const QString &nom : sansSuppr)

@@ -16,12 +16,12 @@
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
-#include <QPrinterInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -32,13 +32,16 @@
 #include <ctime>
 
 // Les ressources (images, sons, curseurs) sont compilées dans la bibliothèque statique.
-static void InitialiserRessources() { Q_INIT_RESOURCE(ressources); }
+static void InitialiserRessources()
+{
+    Q_INIT_RESOURCE(ressources);
+}
 
-namespace {
-const char *const TitresOnglets[] = {"Résultats",      "Numéros",     "Chances",
-                                     "Combinaisons N", "Combinaisons N + C", "Analyses N",
-                                     "Graphes",        "Historiques", "Impression sur bulletins",
-                                     "Systèmes réducteurs"};
+namespace
+{
+const char *const TitresOnglets[] = {
+    "Résultats",  "Numéros", "Chances",     "Combinaisons N",           "Combinaisons N + C",
+    "Analyses N", "Graphes", "Historiques", "Impression sur bulletins", "Systèmes réducteurs"};
 constexpr int LargeurConception = 800;
 constexpr int HauteurConception = 600;
 } // namespace
@@ -56,9 +59,15 @@ TKenoMainForm::TKenoMainForm(QWidget *parent)
     qApp->installEventFilter(this);
 }
 
-TKenoMainForm::~TKenoMainForm() { qApp->removeEventFilter(this); }
+TKenoMainForm::~TKenoMainForm()
+{
+    qApp->removeEventFilter(this);
+}
 
-void TKenoMainForm::FixerLecteurSons(std::unique_ptr<LecteurSons> lecteur) { sons_ = std::move(lecteur); }
+void TKenoMainForm::FixerLecteurSons(std::unique_ptr<LecteurSons> lecteur)
+{
+    sons_ = std::move(lecteur);
+}
 
 void TKenoMainForm::ConstruireFenetre()
 {
@@ -139,7 +148,8 @@ bool TKenoMainForm::FormCreate()
         FermerSplash();
         FermerSplash = nullptr;
     }
-    MessageInfo(QStringLiteral("Brisamund ne peut pas démarrer."), QStringLiteral("Erreur au démarrage"), echec);
+    MessageInfo(QStringLiteral("Brisamund ne peut pas démarrer."), QStringLiteral("Erreur au démarrage"),
+                echec);
     return false;
 }
 
@@ -181,12 +191,16 @@ void TKenoMainForm::Maximiser()
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TKenoMainForm::DetecterImprimante() { ImprimantePresente = !QPrinterInfo::availablePrinters().isEmpty(); }
+void TKenoMainForm::DetecterImprimante()
+{
+    ImprimantePresente = !QPrinterInfo::availablePrinters().isEmpty();
+}
 
 void TKenoMainForm::LireFichierBornes()
 {
     // Un fichier absent ou illisible laisse les bornes en mémoire, sans message.
-    if (const auto contenu = LireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
+    if (const auto contenu =
+            LireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
         LireBornes(contenu.valeur(), Base.NbTirages, Bornes);
 }
 
@@ -200,12 +214,18 @@ void TKenoMainForm::ChargerSons()
 void TKenoMainForm::FixerDossiersDialogues()
 {
     const QDir dossier(Config.RepertoireProgramme);
-    Dossiers = {dossier.filePath(DossierGrilles), dossier.filePath(DossierSelections),
-                dossier.filePath(DossierListes),  dossier.filePath(DossierSystemes),
-                dossier.path(),                   dossier.filePath(FichierAide)};
+    Dossiers = {dossier.filePath(DossierGrilles),
+                dossier.filePath(DossierSelections),
+                dossier.filePath(DossierListes),
+                dossier.filePath(DossierSystemes),
+                dossier.path(),
+                dossier.filePath(FichierAide)};
 }
 
-void TKenoMainForm::InitialiserListes() { Config.CapaciteListe = CapaciteListeDefaut; }
+void TKenoMainForm::InitialiserListes()
+{
+    Config.CapaciteListe = CapaciteListeDefaut;
+}
 
 void TKenoMainForm::ChargerCurseurs()
 {
@@ -215,13 +235,17 @@ void TKenoMainForm::ChargerCurseurs()
     EditTirGlob->setCursor(Curseurs[31 - 30]);
 }
 
-void TKenoMainForm::AmorcerHasard() { Hasard.seed(static_cast<std::uint32_t>(std::time(nullptr))); }
+void TKenoMainForm::AmorcerHasard()
+{
+    Hasard.seed(static_cast<std::uint32_t>(std::time(nullptr)));
+}
 
 bool TKenoMainForm::TraitementPossible()
 {
     if (!Occupe())
         return true;
-    MessageInfo(QStringLiteral("Attendez la fin du traitement en cours..."), QStringLiteral("Message"), QString());
+    MessageInfo(QStringLiteral("Attendez la fin du traitement en cours..."), QStringLiteral("Message"),
+                QString());
     return false;
 }
 
@@ -257,5 +281,7 @@ bool TKenoMainForm::eventFilter(QObject *objet, QEvent *evenement)
     return TMainFormC::eventFilter(objet, evenement);
 }
 
-void TKenoMainForm::AfficherAideStatut(const QString &bulle) { PanneauStatut->setText(SeparerBulle(bulle).second); }
-
+void TKenoMainForm::AfficherAideStatut(const QString &bulle)
+{
+    PanneauStatut->setText(SeparerBulle(bulle).second);
+}

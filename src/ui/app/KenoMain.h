@@ -4,17 +4,17 @@
 
 #include "core/app/Configuration.h"
 #include "core/app/FiltreBase.h"
-#include "core/app/Utilitaires.h"
 #include "core/app/NavigationResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "core/app/Tirages.h"
+#include "core/app/Utilitaires.h"
 #include "core/grids/Grilles.h"
 #include "core/search/BornesRecherche.h"
 #include "core/stats/AnimationGraphique.h"
+#include "core/stats/HistoriqueNumero.h"
 #include "core/stats/LignesStats.h"
 #include "core/stats/PaginationGraphique.h"
 #include "core/stats/PointsPointage.h"
-#include "core/stats/HistoriqueNumero.h"
 #include "core/stats/TablesTirages.h"
 #include "platform/DialogueTache.h"
 #include "platform/Messagerie.h"
@@ -75,7 +75,8 @@ struct AvecDialogueTache {
 
 // Les neuf fonctions de message (MessageInfo ... AvertissementOuiNon) viennent de
 // Messagerie, sur le dialogue de tâche de la fenêtre.
-class TKenoMainForm : public TMainFormC, public AvecDialogueTache, public Messagerie {
+class TKenoMainForm : public TMainFormC, public AvecDialogueTache, public Messagerie
+{
     Q_OBJECT
 public:
     explicit TKenoMainForm(QWidget *parent = nullptr);
@@ -125,12 +126,12 @@ public:
     ConfigurationProgramme Config;
     BaseTirages Base;
     TablesTirages Tables;
-    int PremierTirageChance = 0;  // premier tirage qui peut porter une chance
+    int PremierTirageChance = 0; // premier tirage qui peut porter une chance
     int NbTraitements = 0;
     bool TraitementLibre = true;
     QString NomSysteme = NomSystemeInitial;
     std::uint32_t CouleurBoutonsCoches = Couleurs::Noir;
-    std::array<int, 60> EtatBoutons{};  // 1 à 59
+    std::array<int, 60> EtatBoutons{}; // 1 à 59
     bool ModeNormal = true;
     bool ModeConsultation = false;
     bool ModeMiseAJour = false;
@@ -138,9 +139,9 @@ public:
     bool RedemarrageDemande = false;
     bool FermetureDemandee = false;
     int ChiffresJoker[7] = {};
-    BornesRecherche Bornes;         // bornes des recherches (COMBCALC.INI)
-    int NumeroHistorique = 0;       // numéro dont l'onglet « Historiques » montre l'histoire
-    std::mt19937 Hasard;            // grilles au hasard, numéro de l'historique
+    BornesRecherche Bornes;   // bornes des recherches (COMBCALC.INI)
+    int NumeroHistorique = 0; // numéro dont l'onglet « Historiques » montre l'histoire
+    std::mt19937 Hasard;      // grilles au hasard, numéro de l'historique
     bool ImprimantePresente = false;
     // Sons des gains, curseurs 30 à 38, dossiers de départ des dialogues de fichiers.
     QUrl SonGainPetit, SonGainMoyen, SonGainGros;
@@ -148,15 +149,15 @@ public:
     struct DossiersDialogues {
         QString Grilles, Selections, Listes, Systemes, Historique, Aide;
     } Dossiers;
-    EtatGrilles Grilles;            // grilles de travail, du reçu, du choix libre
+    EtatGrilles Grilles;             // grilles de travail, du reçu, du choix libre
     int GrilleEnSaisie = 0;          // numéro de Edit1 moins 1
     bool OptionSecondTirage = false; // la grille en saisie joue aussi le second tirage
 
     // --- Contrôles.
     QTabWidget *PageControl1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
-    QLabel *PanneauStatut = nullptr;             // panneau 0 : texte
-    QProgressBar *PanneauProgression = nullptr;  // panneau 1 : progression
+    QLabel *PanneauStatut = nullptr;            // panneau 0 : texte
+    QProgressBar *PanneauProgression = nullptr; // panneau 1 : progression
     QDateEdit *DateTimePicker = nullptr;
     QLineEdit *EditTirGlob = nullptr;
     HautBas *UpDown2 = nullptr;
@@ -164,8 +165,8 @@ public:
     QWidget *Panel1 = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *AdvGDIPPicture1 = nullptr;
-    std::array<BoutonLumineux *, 6> Boules{};              // Label1 à Label6
-    std::array<BoutonLumineux *, 59> BoutonsNumeros{};     // contrôles 0 à 58 de Panel1
+    std::array<BoutonLumineux *, 6> Boules{};          // Label1 à Label6
+    std::array<BoutonLumineux *, 59> BoutonsNumeros{}; // contrôles 0 à 58 de Panel1
     BoutonLumineux *CommunsButton = nullptr;
     QTableWidget *AdvStringGrid6 = nullptr;
     QTableWidget *AdvStringGrid8 = nullptr;
@@ -184,7 +185,6 @@ public:
     TImprimerBox *ImprimerBox = nullptr;
     TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;
 
-
     // --- Filtre de la base, mode de mise à jour, utilitaires, boîte A propos.
     void Button75Click();
     // Application d'un filtre choisi (sans le dialogue) et retour à la base totale.
@@ -192,7 +192,7 @@ public:
     void RetirerFiltre();
     void ButtonAproposClick();
     void ButtonAideClick();
-    void FormShortCut();  // F1
+    void FormShortCut(); // F1
     void Timer4Timer();
     void ZipBuilderProgress(EvenementZip evenement, qint64 taille);
     void ExitClick();
@@ -282,8 +282,8 @@ public:
 
     Graphique *Chart1 = nullptr;
     Graphique *Chart2 = nullptr;
-    QStackedWidget *Notebook1 = nullptr;  // les deux graphiques
-    QStackedWidget *Notebook9 = nullptr;  // leurs pages de contrôles
+    QStackedWidget *Notebook1 = nullptr; // les deux graphiques
+    QStackedWidget *Notebook9 = nullptr; // leurs pages de contrôles
     QComboBox *ComboBoxGraphe = nullptr;
     QLabel *RxLabel8 = nullptr;
     QComboBox *ComboBox2 = nullptr;
@@ -312,7 +312,7 @@ public:
     // Historique d'un numéro sur la plage de « Numéros » (valeurs d'une rangée de cette grille).
     void RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax, int suiteActuelle,
                                  int suiteMax);
-    void MontrerHistoriqueNumero(int numero);  // valeurs prises sur la plage de « Numéros »
+    void MontrerHistoriqueNumero(int numero); // valeurs prises sur la plage de « Numéros »
     void RadioButton3Click();
     void RadioButton4Click();
     void AdvStringGrid3RightClickCell(int rangee, int colonne);
@@ -322,9 +322,9 @@ public:
     void PointageClick();
     QPushButton *Pointage = nullptr;
 
-    HistoriqueNumero Historique;      // numéro, plage et tirages de l'historique montré
+    HistoriqueNumero Historique; // numéro, plage et tirages de l'historique montré
     int NbSortiesHistorique = 0;
-    QString FichierHistorique;        // fichier du dernier export (repris par SaveDialog3)
+    QString FichierHistorique; // fichier du dernier export (repris par SaveDialog3)
 
     QLabel *RxLabelStats1 = nullptr;
     EditeurNumerique *RxSpinEditStats = nullptr;
@@ -393,7 +393,7 @@ private:
     std::unique_ptr<LecteurSons> sons_;
     std::unique_ptr<NavigationResultats> navigation_;
     PeintureTirage peinture_;
-    std::array<AspectBouton, 59> aspectsBoutons_{};  // aspect courant de chaque bouton
+    std::array<AspectBouton, 59> aspectsBoutons_{}; // aspect courant de chaque bouton
     int compteurClignotement_ = 0;
     bool redessinCommuns_ = false;
     bool dejaMontree_ = false;
@@ -411,7 +411,6 @@ private:
     bool editionEnregistrement_ = false;
     int chanceSaisie_ = 0;
     QWidget *controleMenu_ = nullptr;
-
 
     // --- Graphes.
     void ConstruireOngletGraphes(QWidget *page);
@@ -438,15 +437,15 @@ private:
     void InitialiserOngletsStatistiques(); // étape de création : plages entières, grilles remplies
     void PlageNumerosChangee(int premier, int dernier);
     void PlageChancesChangee(int premier, int dernier);
-    void RetablirPlage(EditeurNumerique *premier, EditeurNumerique *dernier, int valeurPremier, int valeurDernier,
-                       const QString &texteInvalide);
+    void RetablirPlage(EditeurNumerique *premier, EditeurNumerique *dernier, int valeurPremier,
+                       int valeurDernier, const QString &texteInvalide);
     void AllerAuTirage(const QString &numero);
-    void DoubleClicGrilleStats(const GrilleChaines *grille, int nbElements, int premier, int dernier, int rangee,
-                               int colonne);
+    void DoubleClicGrilleStats(const GrilleChaines *grille, int nbElements, int premier, int dernier,
+                               int rangee, int colonne);
     void EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes);
     QString ExporterHistorique(const QString &chemin, int format) const;
     QButtonGroup *boutonsRatioNumeros_ = nullptr;
     QButtonGroup *boutonsRatioEtoiles_ = nullptr;
-    int premierNumeros_ = 1, dernierNumeros_ = 1;  // plage remplie de « Numéros » (numéros de tirage)
-    int premierChances_ = 1, dernierChances_ = 1;  // plage remplie de « Chances »
+    int premierNumeros_ = 1, dernierNumeros_ = 1; // plage remplie de « Numéros » (numéros de tirage)
+    int premierChances_ = 1, dernierChances_ = 1; // plage remplie de « Chances »
 };

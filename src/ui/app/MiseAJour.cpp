@@ -14,8 +14,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-namespace {
-constexpr int PremiereChance = 49;  // contrôles 49 à 58 : chances 1 à 10
+namespace
+{
+constexpr int PremiereChance = 49; // contrôles 49 à 58 : chances 1 à 10
 }
 
 void TKenoMainForm::EntrerModeMiseAJour()
@@ -61,11 +62,13 @@ void TKenoMainForm::PresserBoutonSaisie(int controle, bool enfonce)
 {
     const bool chance = controle >= PremiereChance;
     if (enfonce && !chance && NumerosSaisis()[4] != 0) {
-        MessageErreur(QStringLiteral("Pas plus de 5 numéros par tirage..."), QStringLiteral("Attention"), QString());
+        MessageErreur(QStringLiteral("Pas plus de 5 numéros par tirage..."), QStringLiteral("Attention"),
+                      QString());
         return;
     }
     if (enfonce && chance && chanceSaisie_ != 0) {
-        MessageErreur(QStringLiteral("Pas plus d'une chance par tirage..."), QStringLiteral("Attention"), QString());
+        MessageErreur(QStringLiteral("Pas plus d'une chance par tirage..."), QStringLiteral("Attention"),
+                      QString());
         return;
     }
     EtatBoutons[controle + 1] = enfonce ? 1 : 0;
@@ -118,20 +121,22 @@ void TKenoMainForm::AjoutLibreClick()
         QTableWidget *grille = GrilleRapportsVisible();
         bool champsVides = false;
         for (int r = 1; r < grille->rowCount(); ++r)
-            champsVides = champsVides || grille->item(r, 1)->text().isEmpty() || grille->item(r, 2)->text().isEmpty();
-        const RefusValidation refus = VerifierValidation(
-            {int(std::count_if(EtatBoutons.begin() + 1, EtatBoutons.begin() + 50, [](int e) { return e == 1; })),
-             chanceSaisie_ != 0, chanceRequise, champsVides,
-             MaskEdit1->isVisible() && !MaskEdit1->hasAcceptableInput()});
+            champsVides =
+                champsVides || grille->item(r, 1)->text().isEmpty() || grille->item(r, 2)->text().isEmpty();
+        const RefusValidation refus =
+            VerifierValidation({int(std::count_if(EtatBoutons.begin() + 1, EtatBoutons.begin() + 50,
+                                                  [](int e) { return e == 1; })),
+                                chanceSaisie_ != 0, chanceRequise, champsVides,
+                                MaskEdit1->isVisible() && !MaskEdit1->hasAcceptableInput()});
         if (refus != RefusValidation::Aucun) {
             const auto [instruction, contenu] = TexteRefus(refus);
             MessageErreur(instruction, QStringLiteral("Attention"), contenu);
             return;
         }
-        Base.Tirages[n] = ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0,
-                                           DateTimePicker->date(), LabelTirageAn->text().toInt(),
-                                           LabelTirageNum->text().toInt(), second,
-                                           MaskEdit1->text().remove(QLatin1Char('.')).toInt());
+        Base.Tirages[n] =
+            ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, DateTimePicker->date(),
+                             LabelTirageAn->text().toInt(), LabelTirageNum->text().toInt(), second,
+                             MaskEdit1->text().remove(QLatin1Char('.')).toInt());
         FixerEditionEnregistrement(false);
         ReconstruireApresBase(n);
         return;
@@ -174,10 +179,12 @@ void TKenoMainForm::FixerEditionEnregistrement(bool edition)
         grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (edition)
         GrilleRapportsVisible()->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                                 QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+                                                 QAbstractItemView::EditKeyPressed |
+                                                 QAbstractItemView::AnyKeyPressed);
     for (QWidget *controle : std::initializer_list<QWidget *>{DeSelect, SupprGrille, VideRapports})
         controle->setVisible(edition);
-    for (QWidget *controle : std::initializer_list<QWidget *>{EditTirGlob, UpDown2, DateTimePicker, ComboBox3})
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{EditTirGlob, UpDown2, DateTimePicker, ComboBox3})
         controle->setEnabled(!edition);
     Exit->setVisible(!edition);
 }
@@ -203,8 +210,9 @@ void TKenoMainForm::SupprGrilleClick()
 
 void TKenoMainForm::VideRapportsClick()
 {
-    if (QuestionOkAnnuler(QStringLiteral("Vider tous les champs du tableau des rapports et les passer à zéro ?"),
-                          QStringLiteral("Confirmation"), QString()) != 100)
+    if (QuestionOkAnnuler(
+            QStringLiteral("Vider tous les champs du tableau des rapports et les passer à zéro ?"),
+            QStringLiteral("Confirmation"), QString()) != 100)
         return;
     const int n = EditTirGlob->text().toInt() - 1;
     Base.Rapports[n] = TRapport{};
@@ -221,7 +229,8 @@ void TKenoMainForm::ValiderCelluleRapports(QTableWidget *grille, int rang, int c
     // Une cellule vidée reste vide : la validation de l'enregistrement la réclamera.
     if (n < 0 || n >= Base.NbTirages || cellule->text().trimmed().isEmpty())
         return;
-    const auto texte = ValiderCelluleRapport(Base.Rapports[n], rang, colonne, cellule->text(), Config.MonnaieTexte);
+    const auto texte =
+        ValiderCelluleRapport(Base.Rapports[n], rang, colonne, cellule->text(), Config.MonnaieTexte);
     const QSignalBlocker bloque(grille);
     if (!texte) {
         cellule->setText(QString());

@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString FiltreFichiers = QStringLiteral("Fichiers de Filtres de base (*.flt)|*.flt");
 const QColor VertClair(215, 234, 215);
 
@@ -55,23 +56,22 @@ TMontantJackpotBox::TMontantJackpotBox(QWidget *parent) : TFormC(parent)
     QStringList jours;
     for (int j = 1; j <= 31; ++j)
         jours.append(QString::number(j));
-    RxCheckListBox1 = ConstruireListe("RxCheckListBox1",
-                                      {QStringLiteral("Tous"), QStringLiteral("Avec N°Chance"),
-                                       QStringLiteral("Depuis 04/11/2019"),
-                                       QStringLiteral("Avec N°Chance depuis 04/11/2019"),
-                                       QStringLiteral("2nd depuis 04/11/2019")},
-                                      2, 433, 60);
-    RxCheckListBox4 = ConstruireListe("RxCheckListBox4",
-                                      {QStringLiteral("janvier"), QStringLiteral("février"), QStringLiteral("mars"),
-                                       QStringLiteral("avril"), QStringLiteral("mai"), QStringLiteral("juin"),
-                                       QStringLiteral("juillet"), QStringLiteral("août"),
-                                       QStringLiteral("septembre"), QStringLiteral("octobre"),
-                                       QStringLiteral("novembre"), QStringLiteral("décembre")},
-                                      1, 92, 225);
+    RxCheckListBox1 = ConstruireListe(
+        "RxCheckListBox1",
+        {QStringLiteral("Tous"), QStringLiteral("Avec N°Chance"), QStringLiteral("Depuis 04/11/2019"),
+         QStringLiteral("Avec N°Chance depuis 04/11/2019"), QStringLiteral("2nd depuis 04/11/2019")},
+        2, 433, 60);
+    RxCheckListBox4 =
+        ConstruireListe("RxCheckListBox4",
+                        {QStringLiteral("janvier"), QStringLiteral("février"), QStringLiteral("mars"),
+                         QStringLiteral("avril"), QStringLiteral("mai"), QStringLiteral("juin"),
+                         QStringLiteral("juillet"), QStringLiteral("août"), QStringLiteral("septembre"),
+                         QStringLiteral("octobre"), QStringLiteral("novembre"), QStringLiteral("décembre")},
+                        1, 92, 225);
     RxCheckListBox2 = ConstruireListe("RxCheckListBox2", jours, 6, 252, 134);
-    RxCheckListBox3 = ConstruireListe("RxCheckListBox3",
-                                      {QStringLiteral("lundi"), QStringLiteral("mercredi"), QStringLiteral("samedi")},
-                                      1, 92, 134);
+    RxCheckListBox3 = ConstruireListe(
+        "RxCheckListBox3", {QStringLiteral("lundi"), QStringLiteral("mercredi"), QStringLiteral("samedi")}, 1,
+        92, 134);
     RxCheckListBox1->item(0)->setCheckState(Qt::Checked);
     connect(RxCheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem *element) {
         if (element->checkState() == Qt::Checked)
@@ -80,10 +80,13 @@ TMontantJackpotBox::TMontantJackpotBox(QWidget *parent) : TFormC(parent)
 
     auto *ButtonDecocher = ConstruireBouton("ButtonDecocher", QStringLiteral("Vider"),
                                             QStringLiteral("Décocher toutes les cases..."));
-    auto *Button1 = ConstruireBouton("Button1", QStringLiteral("Vider"), QStringLiteral("Décocher toutes les cases..."));
-    auto *Button2 = ConstruireBouton("Button2", QStringLiteral("Vider"), QStringLiteral("Décocher toutes les cases..."));
-    auto *ButtonOuvrirSlt = ConstruireBouton("ButtonOuvrirSlt", QStringLiteral("&Ouvrir un filtre enregistré"),
-                                             QStringLiteral("Ouvrir un filtre enregistré"));
+    auto *Button1 =
+        ConstruireBouton("Button1", QStringLiteral("Vider"), QStringLiteral("Décocher toutes les cases..."));
+    auto *Button2 =
+        ConstruireBouton("Button2", QStringLiteral("Vider"), QStringLiteral("Décocher toutes les cases..."));
+    auto *ButtonOuvrirSlt =
+        ConstruireBouton("ButtonOuvrirSlt", QStringLiteral("&Ouvrir un filtre enregistré"),
+                         QStringLiteral("Ouvrir un filtre enregistré"));
     auto *ButtonSauverSlt = ConstruireBouton("ButtonSauverSlt", QStringLiteral("&Sauver le filtre en cours"),
                                              QStringLiteral("Sauver le filtre en cours"));
     auto *BitBtnOK = ConstruireBouton("BitBtnOK", QStringLiteral("&Appliquer le filtre défini"),
@@ -99,9 +102,10 @@ TMontantJackpotBox::TMontantJackpotBox(QWidget *parent) : TFormC(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *grille = new QGridLayout(this);
-    grille->addWidget(Etiquette(QStringLiteral("Cochez librement parmi les 4 filtres suivants les critères retenus :"),
-                                this, true),
-                      0, 0, 1, 3);
+    grille->addWidget(
+        Etiquette(QStringLiteral("Cochez librement parmi les 4 filtres suivants les critères retenus :"),
+                  this, true),
+        0, 0, 1, 3);
     grille->addWidget(Etiquette(QStringLiteral("Tirages :"), this), 1, 0, 1, 3);
     grille->addWidget(RxCheckListBox1, 2, 0, 1, 3);
     grille->addWidget(Etiquette(QStringLiteral("Mois :"), this), 3, 0);
@@ -192,19 +196,30 @@ void TMontantJackpotBox::FixerFiltre(const FiltreBase &filtre)
     EcrireCoches(RxCheckListBox3, filtre.JoursSemaine);
 }
 
-void TMontantJackpotBox::ButtonDecocherClick() { Decocher(RxCheckListBox4); }
-void TMontantJackpotBox::Button1Click() { Decocher(RxCheckListBox2); }
-void TMontantJackpotBox::Button2Click() { Decocher(RxCheckListBox3); }
+void TMontantJackpotBox::ButtonDecocherClick()
+{
+    Decocher(RxCheckListBox4);
+}
+void TMontantJackpotBox::Button1Click()
+{
+    Decocher(RxCheckListBox2);
+}
+void TMontantJackpotBox::Button2Click()
+{
+    Decocher(RxCheckListBox3);
+}
 
 void TMontantJackpotBox::ButtonOuvrirSltClick()
 {
-    const auto choix = ChoisirFichier(this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Ouvrir vos filtres personnels"),
-                                             DossierFiltres, FiltreFichiers, 1, QStringLiteral("flt"), QString()});
+    const auto choix =
+        ChoisirFichier(this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Ouvrir vos filtres personnels"),
+                              DossierFiltres, FiltreFichiers, 1, QStringLiteral("flt"), QString()});
     if (!choix)
         return;
     // Le fichier est lu et validé en entier avant de toucher aux coches.
     const auto octets = LireOctets(choix->chemin, 64 * 1024);
-    const auto filtre = octets ? LireFichierFiltre(octets.valeur()) : Resultat<FiltreBase>::Erreur(octets.erreur());
+    const auto filtre =
+        octets ? LireFichierFiltre(octets.valeur()) : Resultat<FiltreBase>::Erreur(octets.erreur());
     if (!filtre) {
         if (SignalerErreur)
             SignalerErreur(QStringLiteral("Ce filtre ne peut pas être ouvert."), filtre.erreur());
@@ -215,9 +230,9 @@ void TMontantJackpotBox::ButtonOuvrirSltClick()
 
 void TMontantJackpotBox::ButtonSauverSltClick()
 {
-    const auto choix =
-        ChoisirFichier(this, {DemandeFichier::Sorte::Enregistrer, QStringLiteral("Enregistrer le filtre défini"),
-                              DossierFiltres, FiltreFichiers, 1, QStringLiteral("flt"), QString()});
+    const auto choix = ChoisirFichier(this, {DemandeFichier::Sorte::Enregistrer,
+                                             QStringLiteral("Enregistrer le filtre défini"), DossierFiltres,
+                                             FiltreFichiers, 1, QStringLiteral("flt"), QString()});
     if (!choix)
         return;
     const QString erreur = EcrireOctets(choix->chemin, TexteFichierFiltre(Filtre()));

@@ -12,7 +12,8 @@
 class QListWidget;
 class QPushButton;
 
-class TMontantJackpotBox : public TFormC {
+class TMontantJackpotBox : public TFormC
+{
     Q_OBJECT
 public:
     explicit TMontantJackpotBox(QWidget *parent = nullptr);
@@ -31,10 +32,10 @@ public:
     void ButtonOuvrirSltClick();
     void ButtonSauverSltClick();
 
-    QListWidget *RxCheckListBox1 = nullptr;  // genres (un seul coché)
-    QListWidget *RxCheckListBox4 = nullptr;  // mois
-    QListWidget *RxCheckListBox2 = nullptr;  // jours du mois
-    QListWidget *RxCheckListBox3 = nullptr;  // jours de la semaine
+    QListWidget *RxCheckListBox1 = nullptr; // genres (un seul coché)
+    QListWidget *RxCheckListBox4 = nullptr; // mois
+    QListWidget *RxCheckListBox2 = nullptr; // jours du mois
+    QListWidget *RxCheckListBox3 = nullptr; // jours de la semaine
 
 private:
     QListWidget *ConstruireListe(const char *nom, const QStringList &elements, int colonnes, int largeur,

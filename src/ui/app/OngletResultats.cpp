@@ -11,9 +11,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +24,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 constexpr int RoleChance = Qt::UserRole + 1;
 
 // Dessine l'image « C » de la chance après le texte d'un en-tête de rang.
-class DelegueRangs : public QStyledItemDelegate {
+class DelegueRangs : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -68,7 +70,8 @@ QTableWidget *TKenoMainForm::ConstruireGrilleRapports(const char *nom, int nbRan
         grille->setItem(0, c, entete);
     }
     for (int r = 1; r <= nbRangs; ++r) {
-        auto *rang = new QTableWidgetItem(QString::fromUtf8(nbRangs == 9 ? EnTetesRangs9[r - 1] : EnTetesRangs4[r - 1]));
+        auto *rang = new QTableWidgetItem(
+            QString::fromUtf8(nbRangs == 9 ? EnTetesRangs9[r - 1] : EnTetesRangs4[r - 1]));
         rang->setTextAlignment(Qt::AlignCenter);
         rang->setBackground(palette().button());
         rang->setData(RoleChance, nbRangs == 9 && r % 2 == 1);
@@ -120,7 +123,8 @@ void TKenoMainForm::ConstruireOngletResultats(QWidget *page)
     Panel2->setMinimumHeight(44);
     AdvGDIPPicture1 = new QLabel(Panel2);
     AdvGDIPPicture1->setObjectName("AdvGDIPPicture1");
-    AdvGDIPPicture1->setPixmap(QPixmap(":/images/chance.png").scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    AdvGDIPPicture1->setPixmap(
+        QPixmap(":/images/chance.png").scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     for (int k = 0; k < 6; ++k) {
         Boules[k] = new BoutonLumineux(Panel2);
         Boules[k]->setObjectName(QStringLiteral("Label%1").arg(k + 1));
@@ -241,7 +245,8 @@ void TKenoMainForm::FiltrerRxLabelMode(QEvent *evenement)
     if (evenement->type() != QEvent::Enter && evenement->type() != QEvent::Leave)
         return;
     QPalette palette = RxLabelMode->palette();
-    palette.setColor(QPalette::WindowText, evenement->type() == QEvent::Enter ? QColor(0, 255, 0) : QColor(0, 0, 0x80));
+    palette.setColor(QPalette::WindowText,
+                     evenement->type() == QEvent::Enter ? QColor(0, 255, 0) : QColor(0, 0, 0x80));
     RxLabelMode->setPalette(palette);
 }
 

@@ -26,7 +26,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-namespace {
+namespace
+{
 SorteMenu SorteDe(const QWidget *controle)
 {
     if (!controle)
@@ -71,7 +72,8 @@ void TKenoMainForm::ConstruireCommandesResultats(QWidget *page)
     // Commandes du mode de mise à jour, cachées hors de ce mode.
     AjoutLibre = Commande(page, "AjoutLibre", QStringLiteral("&Modifier"),
                           QStringLiteral("Modifier l'enregistrement en cours"));
-    DeSelect = Commande(page, "DeSelect", QStringLiteral("&Effacer"), QStringLiteral("Désélectionner les numéros"));
+    DeSelect =
+        Commande(page, "DeSelect", QStringLiteral("&Effacer"), QStringLiteral("Désélectionner les numéros"));
     SupprGrille = Commande(page, "SupprGrille", QStringLiteral("&Supprimer"),
                            QStringLiteral("Supprimer l'enregistrement en cours"));
     VideRapports = Commande(page, "VideRapports", QStringLiteral("&Vider les rapports"),
@@ -97,8 +99,9 @@ void TKenoMainForm::ConstruireCommandesResultats(QWidget *page)
     ligneCommandes->addWidget(Exit);
     // Sous la colonne de droite de l'onglet, avant son ressort final.
     auto *disposition = qobject_cast<QBoxLayout *>(page->layout());
-    auto *droite = disposition ? qobject_cast<QBoxLayout *>(disposition->itemAt(disposition->count() - 1)->layout())
-                               : nullptr;
+    auto *droite = disposition
+                       ? qobject_cast<QBoxLayout *>(disposition->itemAt(disposition->count() - 1)->layout())
+                       : nullptr;
     if (!droite)
         droite = disposition;
     droite->insertLayout(droite->count() - 1, ligneFiltre);
@@ -126,7 +129,8 @@ void TKenoMainForm::BrancherMenuEtTouches()
     // Les champs de tous les onglets existent à cette étape.
     for (QWidget *controle : findChildren<QWidget *>()) {
         const QString nom = controle->objectName();
-        if (auto *champ = qobject_cast<QLineEdit *>(controle); champ && FiltreTouchesDe(nom) != FiltreTouches::Aucun)
+        if (auto *champ = qobject_cast<QLineEdit *>(controle);
+            champ && FiltreTouchesDe(nom) != FiltreTouches::Aucun)
             InstallerFiltreTouches(champ, FiltreTouchesDe(nom));
         if (!PorteMenuCopier(nom))
             continue;
@@ -134,11 +138,12 @@ void TKenoMainForm::BrancherMenuEtTouches()
         auto *vue = qobject_cast<QAbstractItemView *>(controle);
         QWidget *zone = vue ? vue->viewport() : controle;
         zone->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(zone, &QWidget::customContextMenuRequested, this, [this, controle, zone](const QPoint &point) {
-            PopupMenu1Popup(controle);
-            if (Copier1->isVisible() || Coller1->isVisible())
-                PopupMenu1->popup(zone->mapToGlobal(point));
-        });
+        connect(zone, &QWidget::customContextMenuRequested, this,
+                [this, controle, zone](const QPoint &point) {
+                    PopupMenu1Popup(controle);
+                    if (Copier1->isVisible() || Coller1->isVisible())
+                        PopupMenu1->popup(zone->mapToGlobal(point));
+                });
     }
 }
 
@@ -192,7 +197,8 @@ void TKenoMainForm::ButtonAideClick()
 {
     const QString chemin = QDir(Config.RepertoireProgramme).filePath(FichierAide);
     if (!QFile::exists(chemin) || !OuvrirDocument(QUrl::fromLocalFile(chemin)))
-        MessageInfo(QStringLiteral("Impossible de lancer l'aide depuis l'application!"), QStringLiteral("Message"),
+        MessageInfo(QStringLiteral("Impossible de lancer l'aide depuis l'application!"),
+                    QStringLiteral("Message"),
                     QStringLiteral("Essayez d'ouvrir le fichier d'aide manuellement dans le répertoire du "
                                    "logiciel..."));
 }
@@ -224,7 +230,10 @@ void TKenoMainForm::ZipBuilderProgress(EvenementZip evenement, qint64 taille)
         PanneauProgression->setValue(*affichage.position);
 }
 
-void TKenoMainForm::ExitClick() { close(); }
+void TKenoMainForm::ExitClick()
+{
+    close();
+}
 
 void TKenoMainForm::AdvStringGrid1ClickSort()
 {
@@ -236,7 +245,10 @@ void TKenoMainForm::AdvStringGrid1ClickSort()
 
 void TKenoMainForm::CrochetApresRecalcul() {}
 
-void TKenoMainForm::ButtonAproposClick() { AboutBox->ShowModal(); }
+void TKenoMainForm::ButtonAproposClick()
+{
+    AboutBox->ShowModal();
+}
 
 void TKenoMainForm::PreparerDialoguesUtilitaires()
 {

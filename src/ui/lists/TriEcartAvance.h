@@ -3,7 +3,8 @@
 
 #include "platform/TFormC.h"
 
-class TTriEcartAvanceBox : public TFormC {
+class TTriEcartAvanceBox : public TFormC
+{
     Q_OBJECT
 public:
     explicit TTriEcartAvanceBox(QWidget *parent = nullptr);

@@ -8,6 +8,6 @@
 class EditeurNumerique;
 class QWidget;
 
-EditeurNumerique *CreerEditionPlage(QWidget *parent, const char *nom,
-                                    const QString &bulle = QStringLiteral(
-                                        "Choisissez le nombre de tirages pour les statistiques "));
+EditeurNumerique *CreerEditionPlage(
+    QWidget *parent, const char *nom,
+    const QString &bulle = QStringLiteral("Choisissez le nombre de tirages pour les statistiques "));

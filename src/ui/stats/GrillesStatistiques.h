@@ -3,8 +3,8 @@
 // les deux éditions de plage et le choix du ratio.
 
 #include "core/stats/LignesStatistiques.h"
-#include "ui/stats/EditionsPlage.h"
 #include "platform/grille/PeintureCellule.h"
+#include "ui/stats/EditionsPlage.h"
 #include <QString>
 #include <vector>
 
@@ -36,7 +36,6 @@ void ApparenceElementStats(int colonne, bool sorti, const Degrade &degradeSorti,
 // Bulle du ratio précis, en mode graphique, sur la colonne « Ratio » des rangées de données.
 BulleCellule BulleRatio(const GrilleChaines *grille, ModeRatio mode, int colonne, int rangee);
 
-
 // Groupe « &Ratio : » (Simple, Graphique), « Graphique » choisi.
 QGroupBox *CreerGroupeRatio(QWidget *parent, const char *nom, QButtonGroup *&boutons);
 ModeRatio ModeRatioChoisi(const QButtonGroup *boutons);
@@ -57,7 +56,7 @@ struct OngletStats {
     QButtonGroup *BoutonsRatio = nullptr;
     GrilleChaines *Grille = nullptr;
     CouplagePlage *Couplage = nullptr;
-    QHBoxLayout *Haut = nullptr;  // titre, plage, ratio : l'onglet peut y ajouter ses boutons
+    QHBoxLayout *Haut = nullptr; // titre, plage, ratio : l'onglet peut y ajouter ses boutons
 };
 OngletStats ConstruireOngletStats(QWidget *page, const NomsOngletStats &noms, int nbElements,
                                   const QString &enTeteNum);

@@ -22,7 +22,8 @@
 
 #include "core/app/Formats.h"
 
-namespace {
+namespace
+{
 
 const QColor CouleurPanneauGraphes(128, 128, 255);
 

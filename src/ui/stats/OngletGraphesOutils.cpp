@@ -5,7 +5,8 @@
 #include <QPixmap>
 #include <QSlider>
 
-namespace {
+namespace
+{
 
 // Les couleurs nommées de la plate-forme d'origine, 0x00BBGGRR.
 constexpr std::uint32_t CouleursNommees[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,

@@ -26,5 +26,3 @@ struct CurseurEtiquete {
 };
 CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bulle, const QString &format,
                              int minimum, int maximum, int position);
-
-

@@ -11,11 +11,11 @@
 #include "ui/stats/GrillesStatistiques.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
 #include <QDir>
-#include <QPushButton>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -34,7 +34,8 @@ void TKenoMainForm::ConstruireOngletNumeros(QWidget *page)
     // « &Pointage » : la table des tirages écrite dans le fichier « Pointage » du dossier.
     Pointage = new QPushButton(QStringLiteral("&Pointage"), page);
     Pointage->setObjectName("Pointage");
-    Pointage->setToolTip(QStringLiteral("Écrire la table de pointage des tirages dans le fichier « Pointage »"));
+    Pointage->setToolTip(
+        QStringLiteral("Écrire la table de pointage des tirages dans le fichier « Pointage »"));
     o.Haut->addWidget(Pointage);
     connect(Pointage, &QPushButton::clicked, this, &TKenoMainForm::PointageClick);
 
@@ -152,13 +153,13 @@ void TKenoMainForm::AdvStringGrid1DblClickCell(int rangee, int colonne)
     DoubleClicGrilleStats(AdvStringGrid1, NbNumeros, premierNumeros_, dernierNumeros_, rangee, colonne);
 }
 
-void TKenoMainForm::DoubleClicGrilleStats(const GrilleChaines *grille, int nbElements, int premier, int dernier,
-                                          int rangee, int colonne)
+void TKenoMainForm::DoubleClicGrilleStats(const GrilleChaines *grille, int nbElements, int premier,
+                                          int dernier, int rangee, int colonne)
 {
     if (rangee < 1 || rangee > nbElements)
         return;
-    if (const auto tirage = TirageDoubleClic(colonne, grille->Cellule(ColE, rangee), grille->Cellule(colonne, rangee),
-                                             premier, dernier))
+    if (const auto tirage = TirageDoubleClic(colonne, grille->Cellule(ColE, rangee),
+                                             grille->Cellule(colonne, rangee), premier, dernier))
         AllerAuTirage(*tirage);
 }
 

@@ -3,15 +3,17 @@
 #include "core/systems/Blowfish.h"
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 // Le plus grand texte clair possible (9999 grilles) tient largement dans 1 Mo.
 constexpr qint64 TailleMaxMembre = 1024 * 1024;
 
 QString MessageCle()
 {
-    return QStringLiteral("La clé des fichiers système est absente ou invalide : le réglage %1 de la section [%2] "
-                          "doit compter de 1 à 56 octets.")
+    return QStringLiteral(
+               "La clé des fichiers système est absente ou invalide : le réglage %1 de la section [%2] "
+               "doit compter de 1 à 56 octets.")
         .arg(QLatin1String(NomCleSystemes), QLatin1String(SectionCleSystemes));
 }
 
@@ -32,14 +34,16 @@ Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray 
     if (!blowfish.SetKey(cle).isEmpty())
         return Resultat<TSysteme>::Erreur(MessageCle());
     MembreZip membre;
-    if (const QString erreur = ArchiveZip::LireMembreUnique(chemin, TailleMaxMembre, membre); !erreur.isEmpty())
+    if (const QString erreur = ArchiveZip::LireMembreUnique(chemin, TailleMaxMembre, membre);
+        !erreur.isEmpty())
         return Resultat<TSysteme>::Erreur(erreur);
     const Resultat<QByteArray> clair = blowfish.DecryptBuffer(membre.Donnees);
     blowfish.Burn();
     if (!clair)
         return Resultat<TSysteme>::Erreur(
-            QStringLiteral("Le fichier « %1 » ne se déchiffre pas : il est endommagé ou a été enregistré avec une "
-                           "autre clé.")
+            QStringLiteral(
+                "Le fichier « %1 » ne se déchiffre pas : il est endommagé ou a été enregistré avec une "
+                "autre clé.")
                 .arg(QFileInfo(chemin).fileName()));
     return LireTexteSysteme(clair.valeur());
 }
@@ -55,5 +59,6 @@ QString EnregistrerFichierSysteme(const QString &chemin, const TSysteme &systeme
     if (!chiffre)
         return chiffre.erreur();
     return ArchiveZip::EcrireMembreUnique(
-        chemin, {QFileInfo(chemin).completeBaseName() + QStringLiteral(".tmp"), chiffre.valeur()}, evenements);
+        chemin, {QFileInfo(chemin).completeBaseName() + QStringLiteral(".tmp"), chiffre.valeur()},
+        evenements);
 }

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 struct Cas {
     const char *nom;
     EtatFermeture etat;

@@ -4,7 +4,8 @@
 
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 QString Lire(const QDir &d, const QString &nom)
 {
     auto texte = LireTexte(d.filePath(nom));

@@ -2,9 +2,10 @@
 #include "core/app/FiltreBase.h"
 #include <gtest/gtest.h>
 
-namespace {
-FiltreBase Filtre(GenreFiltre genre, std::initializer_list<int> mois = {}, std::initializer_list<int> jours = {},
-                  std::initializer_list<int> semaine = {})
+namespace
+{
+FiltreBase Filtre(GenreFiltre genre, std::initializer_list<int> mois = {},
+                  std::initializer_list<int> jours = {}, std::initializer_list<int> semaine = {})
 {
     FiltreBase f;
     f.Genre = static_cast<int>(genre);
@@ -71,7 +72,7 @@ TEST(FiltreBase, AppliquerPuisRetirerRendLaBaseEtSesRapports)
         EXPECT_EQ(base.Tirages[i].NumeroTirage, origine.Tirages[i].NumeroTirage);
         EXPECT_EQ(base.Rapports[i].Rangs[3].Rapport, origine.Rapports[i].Rangs[3].Rapport);
     }
-    RetirerFiltreBase(base);  // sans filtre actif : rien ne change
+    RetirerFiltreBase(base); // sans filtre actif : rien ne change
     EXPECT_EQ(base.NbTirages, 100);
 }
 
@@ -111,7 +112,8 @@ TEST(FiltreBase, FichiersMalformesRefuses)
     for (const auto &c : cas) {
         const auto r = LireFichierFiltre(c.contenu);
         ASSERT_FALSE(r.ok()) << c.nom;
-        EXPECT_TRUE(r.erreur().contains(QString::fromUtf8(c.motDuMessage))) << c.nom << " : " << r.erreur().toStdString();
+        EXPECT_TRUE(r.erreur().contains(QString::fromUtf8(c.motDuMessage)))
+            << c.nom << " : " << r.erreur().toStdString();
     }
     // Aucun genre coché est un filtre permis.
     const auto sansGenre = LireFichierFiltre("0" + bon.mid(1));

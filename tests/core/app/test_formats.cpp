@@ -1,8 +1,12 @@
 #include "core/app/Formats.h"
 #include <gtest/gtest.h>
 
-namespace {
-QString Nbsp(QString texte) { return texte.replace(' ', SeparateurMilliers); }
+namespace
+{
+QString Nbsp(QString texte)
+{
+    return texte.replace(' ', SeparateurMilliers);
+}
 } // namespace
 
 TEST(Formats, NombresFrancais)
@@ -53,7 +57,7 @@ TEST(ConvertisseurEuro, ArrondisEtFrancs)
         double euros, gardes, francs;
     };
     const Cas cas[] = {{1000, 1000, 6559.57}, {2.2, 2.2, 14.43}, {0.005, 0.01, 0.07},
-                       {1.23456, 1.23, 8.07}, {0, 0, 0},       {-2.2, -2.2, -14.43}};
+                       {1.23456, 1.23, 8.07}, {0, 0, 0},         {-2.2, -2.2, -14.43}};
     for (const Cas &c : cas) {
         euro.FixerEuros(c.euros);
         EXPECT_DOUBLE_EQ(euro.Euros(), c.gardes) << c.euros;

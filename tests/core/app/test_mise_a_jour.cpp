@@ -3,7 +3,8 @@
 #include "core/app/MiseAJour.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 // Une petite base : (date, genre, identifiant) ; l'identifiant garde la forme à huit chiffres.
 BaseTirages Base(std::initializer_list<std::array<int, 3>> tirages)
 {
@@ -14,7 +15,7 @@ BaseTirages Base(std::initializer_list<std::array<int, 3>> tirages)
         t.TirageDuJour = genre;
         t.NumeroTirage = id;
         t.Chance = genre == 1 ? 3 : 0;
-        base.Rapports[base.NbTirages].Rangs[0].Gagnants = base.NbTirages + 1;  // marque le rapport
+        base.Rapports[base.NbTirages].Rangs[0].Gagnants = base.NbTirages + 1; // marque le rapport
         ++base.NbTirages;
     }
     return base;
@@ -30,23 +31,59 @@ TEST(MiseAJour, InsertionEtRenumerotation)
                                      {20230104, 1, 20233002}});
     const struct {
         const char *nom;
-        int index;  // dernier tirage avant la date, ou tirage du jour
+        int index; // dernier tirage avant la date, ou tirage du jour
         int cle;
         bool second;
         int position, jour, annee;
-        std::vector<int> identifiants;  // après l'insertion (la nouvelle place est une copie)
+        std::vector<int> identifiants; // après l'insertion (la nouvelle place est une copie)
     } cas[] = {
-        {"jour nouveau dans l'année", 3, 20230103, false, 3, 2, 2023,
+        {"jour nouveau dans l'année",
+         3,
+         20230103,
+         false,
+         3,
+         2,
+         2023,
          {20222151, 20222152, 20233001, 20233001, 20233002, 20233003}},
-        {"premier jour d'une année, en fin de table", 4, 20240101, false, 4, 1, 2024,
+        {"premier jour d'une année, en fin de table",
+         4,
+         20240101,
+         false,
+         4,
+         1,
+         2024,
          {20222151, 20222152, 20233001, 20233001, 20233002, 0}},
-        {"jour de début d'année avant des tirages de l'année", 1, 20230101, false, 1, 1, 2023,
+        {"jour de début d'année avant des tirages de l'année",
+         1,
+         20230101,
+         false,
+         1,
+         1,
+         2023,
          {20222151, 20222152, 20233001, 20233002, 20233002, 20233003}},
-        {"avant tout tirage", -1, 20221201, false, -1, 151, 2022,
+        {"avant tout tirage",
+         -1,
+         20221201,
+         false,
+         -1,
+         151,
+         2022,
          {20222151, 20222152, 20222153, 20233001, 20233001, 20233002}},
-        {"second tirage du jour", 4, 20230104, true, 4, 2, 2023,
+        {"second tirage du jour",
+         4,
+         20230104,
+         true,
+         4,
+         2,
+         2023,
          {20222151, 20222152, 20233001, 20233001, 20233002, 0}},
-        {"premier tirage avant le second du jour", 3, 20230102, false, 2, 1, 2023,
+        {"premier tirage avant le second du jour",
+         3,
+         20230102,
+         false,
+         2,
+         1,
+         2023,
          {20222151, 20222152, 20233001, 20233001, 20233001, 20233002}},
     };
     for (const auto &c : cas) {
@@ -71,17 +108,17 @@ TEST(MiseAJour, InsertionEtRenumerotation)
 TEST(MiseAJour, PremierTirageChanceSuitLesInsertionsEtSuppressions)
 {
     BaseTirages base = Base({{20081001, 1, 20088001}, {20081008, 1, 20088002}, {20081011, 1, 20088003}});
-    int premier = 1;  // le tirage du 8 octobre 2008 est le premier avec une chance
+    int premier = 1; // le tirage du 8 octobre 2008 est le premier avec une chance
     ASSERT_TRUE(InsererTirage(base, 0, 20081004, false, false, premier).ok());
     EXPECT_EQ(premier, 2);
-    base.Tirages[1].Date = 20081004;  // la validation écrit la nouvelle place
+    base.Tirages[1].Date = 20081004; // la validation écrit la nouvelle place
     ASSERT_TRUE(InsererTirage(base, 3, 20081015, false, false, premier).ok());
     EXPECT_EQ(premier, 2);
     ASSERT_TRUE(SupprimerTirage(base, 0, false, premier).ok());
     EXPECT_EQ(premier, 1);
     EXPECT_EQ(base.NbTirages, 4);
     EXPECT_EQ(base.Tirages[0].Date, 20081004);
-    ASSERT_TRUE(SupprimerTirage(base, 3, true, premier).ok());  // base récente : rien ne bouge
+    ASSERT_TRUE(SupprimerTirage(base, 3, true, premier).ok()); // base récente : rien ne bouge
     EXPECT_EQ(premier, 1);
 }
 
@@ -135,7 +172,7 @@ TEST(MiseAJour, EnregistrementValide)
     const TTirage t = ConstruireTirage({3, 9, 21, 33, 48}, 7, QDate(2023, 1, 4), 2023, 5, false, 280745);
     EXPECT_EQ(t.NumeroTirage, 2023005);
     EXPECT_EQ(t.Date, 20230104);
-    EXPECT_EQ(t.DatePlusDeuxMois, 44989);  // 4 mars 2023 en jours depuis le 30/12/1899
+    EXPECT_EQ(t.DatePlusDeuxMois, 44989); // 4 mars 2023 en jours depuis le 30/12/1899
     EXPECT_EQ(t.TirageDuJour, 1);
     EXPECT_EQ(t.Chance, 7);
     EXPECT_EQ(t.Numeros[4], 48);

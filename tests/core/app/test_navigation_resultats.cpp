@@ -1,7 +1,8 @@
 #include "core/app/NavigationResultats.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 const BaseTirages Base = BaseCompilee();
 
 // Ouvre l'onglet comme au démarrage : le dernier tirage, « 2nd ».
@@ -32,14 +33,14 @@ TEST(NavigationResultats, OuvertureSurLeDernierTirage)
 TEST(NavigationResultats, ParDate)
 {
     auto nav = AuDemarrage();
-    nav.ChoisirTirageDuJour(0);  // le numéro est montré : passe au premier tirage du jour
+    nav.ChoisirTirageDuJour(0); // le numéro est montré : passe au premier tirage du jour
     AttendreTirage(nav, 99, 0, false);
     nav.ChoisirDate(QDate(2022, 10, 3));
     AttendreTirage(nav, 1, 0, false);
     EXPECT_TRUE(nav.BouleChanceVisible());
     nav.ChoisirTirageDuJour(1);
     AttendreTirage(nav, 2, 1, true);
-    nav.ChoisirDate(QDate(2022, 10, 3));  // « 2nd » gardé : second tirage du jour
+    nav.ChoisirDate(QDate(2022, 10, 3)); // « 2nd » gardé : second tirage du jour
     AttendreTirage(nav, 2, 1, true);
 }
 
@@ -51,11 +52,11 @@ TEST(NavigationResultats, DateSansTirageVideLAffichage)
     EXPECT_EQ(nav.TirageAffiche(), -1);
     EXPECT_EQ(nav.TexteNumero(), "");
     EXPECT_TRUE(nav.DateSansTirage());
-    nav.EntrerNumero();  // le second tirage du 3 octobre
+    nav.EntrerNumero(); // le second tirage du 3 octobre
     AttendreTirage(nav, 2, 1, true);
     EXPECT_EQ(nav.Date(), QDate(2022, 10, 3));
 
-    nav.ChoisirDate(QDate(2020, 1, 1));  // avant tout tirage : « 0 » puis le tirage 1
+    nav.ChoisirDate(QDate(2020, 1, 1)); // avant tout tirage : « 0 » puis le tirage 1
     nav.EntrerNumero();
     AttendreTirage(nav, 1, 0, false);
 }
@@ -84,7 +85,7 @@ TEST(NavigationResultats, TexteCollePasUnNombre)
     ASSERT_FALSE(refus.ok());
     EXPECT_TRUE(refus.erreur().contains("12a"));
     AttendreTirage(nav, 100, 1, true);
-    ASSERT_TRUE(nav.ChangerNumero("").ok());  // vidé : l'affichage reste
+    ASSERT_TRUE(nav.ChangerNumero("").ok()); // vidé : l'affichage reste
     EXPECT_EQ(nav.TirageAffiche(), 99);
 }
 
@@ -110,12 +111,11 @@ TEST(NavigationResultats, SecondTirageSelonLaDate)
         int tirageDuJour;
     };
     const Cas cas[] = {
-        {QDate(2015, 10, 20), false, 0}, {QDate(2015, 10, 20), true, 0},
-        {QDate(2005, 3, 15), false, 1},  {QDate(2005, 3, 15), true, 0},
-        {QDate(2025, 1, 6), true, 1},
+        {QDate(2015, 10, 20), false, 0}, {QDate(2015, 10, 20), true, 0}, {QDate(2005, 3, 15), false, 1},
+        {QDate(2005, 3, 15), true, 0},   {QDate(2025, 1, 6), true, 1},
     };
     for (const Cas &c : cas) {
-        auto nav = AuDemarrage(c.baseRecente);  // « 2nd » choisi, second tirage montré
+        auto nav = AuDemarrage(c.baseRecente); // « 2nd » choisi, second tirage montré
         nav.ChoisirDate(c.date);
         EXPECT_EQ(nav.TirageAffiche(), -1);
         EXPECT_EQ(nav.TirageDuJour(), c.tirageDuJour) << c.date.toString().toStdString();

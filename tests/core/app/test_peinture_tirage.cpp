@@ -3,7 +3,8 @@
 
 #include <map>
 
-namespace {
+namespace
+{
 const BaseTirages Base = BaseCompilee();
 const std::array<int, 60> AucunCoche{};
 
@@ -36,11 +37,15 @@ TEST(PeintureTirage, ParDifferenceDuTirage5Au6)
         PeintureTirage peinture;
         peinture.Peindre(Base, 4, communs, AucunCoche, Couleurs::Noir);
         const auto plan = peinture.Peindre(Base, 5, communs, AucunCoche, Couleurs::Noir);
-        const std::map<int, AspectBouton> attendu = {
-            {15, AspectBouton::Neutre},     {19, AspectBouton::Neutre},     {33, AspectBouton::Neutre},
-            {47, AspectBouton::Neutre},     {ControleChance(7), AspectBouton::Neutre},
-            {10, AspectBouton::NumeroTire}, {23, AspectBouton::NumeroTire}, {29, AspectBouton::NumeroTire},
-            {36, AspectBouton::NumeroTire}};
+        const std::map<int, AspectBouton> attendu = {{15, AspectBouton::Neutre},
+                                                     {19, AspectBouton::Neutre},
+                                                     {33, AspectBouton::Neutre},
+                                                     {47, AspectBouton::Neutre},
+                                                     {ControleChance(7), AspectBouton::Neutre},
+                                                     {10, AspectBouton::NumeroTire},
+                                                     {23, AspectBouton::NumeroTire},
+                                                     {29, AspectBouton::NumeroTire},
+                                                     {36, AspectBouton::NumeroTire}};
         EXPECT_EQ(Aspects(plan), attendu);
         ASSERT_EQ(plan.boules.size(), 6u);
         for (int i = 0; i < 5; ++i) {

@@ -7,7 +7,8 @@
 
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 // Réglages minimaux : chaque section paie 1, 10, 250, 50000 pour r = 2 à 5.
 QString ReglagesComplets(const QString &remplacement = {})
 {
@@ -82,8 +83,10 @@ TEST(TableGains, CasParticuliers)
                   "[Gains4]\nTrouves0=0\nTrouves1=0\nTrouves2=0\nTrouves3=0\nTrouves4=0\nTrouves5=9\n");
     texte.replace("[Gains6]\nTrouves0=0\nTrouves1=0\nTrouves2=1\nTrouves3=10\nTrouves4=250\n",
                   "[Gains6]\nTrouves0=7\nTrouves1=0\nTrouves2=0\nTrouves3=10\nTrouves4=0\n");
-    texte.replace("[Gains6]\nTrouves0=7\nTrouves1=0\nTrouves2=0\nTrouves3=10\nTrouves4=0\nTrouves5=50000\nTrouves6=50000",
-                  "[Gains6]\nTrouves0=7\nTrouves1=0\nTrouves2=0\nTrouves3=10\nTrouves4=0\nTrouves5=50000\nTrouves6=0");
+    texte.replace(
+        "[Gains6]\nTrouves0=7\nTrouves1=0\nTrouves2=0\nTrouves3=10\nTrouves4=0\nTrouves5=50000\nTrouves6="
+        "50000",
+        "[Gains6]\nTrouves0=7\nTrouves1=0\nTrouves2=0\nTrouves3=10\nTrouves4=0\nTrouves5=50000\nTrouves6=0");
     auto table = ConstruireTableGains(FichierIni::DepuisTexte(texte), "0,4;4,4;6,6;11;22");
     ASSERT_TRUE(table.ok()) << table.erreur().toStdString();
     EXPECT_EQ(table->NbRangsGain[4], 0);
@@ -93,7 +96,7 @@ TEST(TableGains, CasParticuliers)
     EXPECT_EQ(table->NbRangsGain[6], 2);
     EXPECT_EQ(table->PremierRangGain[6], 3);
     EXPECT_DOUBLE_EQ(table->GainsRangs[6][0][0], 7 * 0.4);
-    EXPECT_EQ(table->PremierRangGain[7], 3);  // r = 2 paie 0,4 : pas un rang
+    EXPECT_EQ(table->PremierRangGain[7], 3); // r = 2 paie 0,4 : pas un rang
 }
 
 TEST(TableGains, ReglagesIllisiblesRefuses)
@@ -120,7 +123,7 @@ TEST(TableGains, ReglagesLivresValides)
     const auto table = ConstruireTableGains(ini.valeur());
     for (int k = 2; k <= 10; ++k) {
         EXPECT_EQ(table->PremierRangGain[k], 2);
-        EXPECT_EQ(table->NbRangsGain[k], k - 1);  // r = 2 à K sans trou
+        EXPECT_EQ(table->NbRangsGain[k], k - 1); // r = 2 à K sans trou
     }
 }
 
@@ -132,8 +135,8 @@ TEST(Echelle, TableDesEcrans)
         int pourcentage;
         bool maximiser;
     };
-    const Cas cas[] = {{800, 600, 1.0, 100, true},        {1024, 768, 1.28, 128, true},
-                       {1280, 1024, 1.6, 160, false},     {1920, 1080, 1.8, 180, false},
+    const Cas cas[] = {{800, 600, 1.0, 100, true},         {1024, 768, 1.28, 128, true},
+                       {1280, 1024, 1.6, 160, false},      {1920, 1080, 1.8, 180, false},
                        {1280, 800, 1.3333333, 133, false}, {804, 600, 1.0, 100, true},
                        {792, 600, 0.99, 99, false}};
     for (const Cas &c : cas) {

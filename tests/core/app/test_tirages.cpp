@@ -3,7 +3,8 @@
 
 #include <set>
 
-namespace {
+namespace
+{
 const auto &Table = TiragesCompiles();
 const auto &Rapports = RapportsCompiles();
 } // namespace
@@ -106,7 +107,7 @@ TEST(ChercherTirageParDate, CasLimites)
         int cle, n, indice, insertion;
     };
     const Cas cas[] = {
-        {20221003, 100, 0, -99},  // premier tirage du jour, pas le second
+        {20221003, 100, 0, -99}, // premier tirage du jour, pas le second
         {20221004, 100, -1, 1},   {20200101, 100, -1, -1}, {20230126, 100, -1, 99},
         {20230125, 100, 98, -99}, {20221003, 0, -1, -1},
     };

@@ -6,19 +6,22 @@ TEST(Utilitaires, ProgressionZip)
 {
     ProgressionZip zip;
     zip.ModeDecompression = false;
-    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 10240).texte, QString("Taille totale: 10 Kb, Compression en cours..."));
-    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 1023).texte, QString("Taille totale: 0 Kb, Compression en cours..."));
+    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 10240).texte,
+              QString("Taille totale: 10 Kb, Compression en cours..."));
+    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 1023).texte,
+              QString("Taille totale: 0 Kb, Compression en cours..."));
     EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 4000).position, 0);
     EXPECT_EQ(zip.Suivre(EvenementZip::NouveauFichier, 2000).position, 0);
-    EXPECT_EQ(zip.Suivre(EvenementZip::Avancement, 1000).position, 2501);  // la part du lot l'emporte
+    EXPECT_EQ(zip.Suivre(EvenementZip::Avancement, 1000).position, 2501); // la part du lot l'emporte
     EXPECT_EQ(zip.Suivre(EvenementZip::Avancement, 1000).position, 5001);
     const auto fin = zip.Suivre(EvenementZip::FinLot, 0);
     EXPECT_EQ(fin.texte, QString());
     EXPECT_EQ(fin.position, 0);
     EXPECT_FALSE(zip.Suivre(EvenementZip::NombreFichiers, 3).position.has_value());
 
-    ProgressionZip lecture;  // décompression, sans taille de lot
-    EXPECT_EQ(lecture.Suivre(EvenementZip::TailleTotale, 0).texte, QString::fromUtf8("Décompression en cours..."));
+    ProgressionZip lecture; // décompression, sans taille de lot
+    EXPECT_EQ(lecture.Suivre(EvenementZip::TailleTotale, 0).texte,
+              QString::fromUtf8("Décompression en cours..."));
     lecture.Suivre(EvenementZip::NouveauFichier, 0);
     EXPECT_EQ(lecture.Suivre(EvenementZip::Avancement, 10).position, 10001);
     lecture.Suivre(EvenementZip::NouveauFichier, 300);

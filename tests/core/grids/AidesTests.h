@@ -6,4 +6,7 @@
 #include <QString>
 
 // « _ » marque l'espace insécable des milliers.
-inline QString Insecables(const char *texte) { return QString::fromUtf8(texte).replace('_', SeparateurMilliers); }
+inline QString Insecables(const char *texte)
+{
+    return QString::fromUtf8(texte).replace('_', SeparateurMilliers);
+}

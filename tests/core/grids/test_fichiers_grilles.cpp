@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QByteArray ExempleGrilles = "2\r\n"
                                   "2.2 5 3 12 25 33 41 1 7\r\n"

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 ChiffresJokerTirage Chiffres(const char *texte)
 {
@@ -13,7 +14,10 @@ ChiffresJokerTirage Chiffres(const char *texte)
     return chiffres;
 }
 
-TJoker Joker(const char *texte, int option) { return TJoker{Chiffres(texte), option}; }
+TJoker Joker(const char *texte, int option)
+{
+    return TJoker{Chiffres(texte), option};
+}
 
 QString Rapport(const std::vector<TJoker> &jokers, const char *tirage, const QString &monnaie,
                 double *total = nullptr)

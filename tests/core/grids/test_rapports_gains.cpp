@@ -6,7 +6,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const ReglagesMonnaie Euros{QStringLiteral("€"), 6.55957};
 const ReglagesMonnaie FrancsSuisses{QStringLiteral("CHF"), 6.55957};

@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace
+{
 
 TTirage Tirage(std::vector<int> numeros, int chance, int date, int tirageDuJour = 1)
 {
@@ -158,7 +159,8 @@ TEST(TablesGains, Cles)
 // Référence indépendante : chaque grille simple (cinq numéros, une chance) contenue
 // dans la grille multiple est notée selon les règles de la période, puis les rangs
 // sont comptés et comparés à l'évaluation par les tables.
-namespace {
+namespace
+{
 
 using Rangs = std::vector<int>; // rangs gagnés par une grille simple (1 à 9), 0 ou 2 rangs possibles
 
@@ -181,7 +183,10 @@ Rangs ReglesAvant2017(int j, bool chance)
     return rangs;
 }
 
-Rangs ReglesSecond(int j, bool) { return j >= 2 ? Rangs{6 - j} : Rangs{}; }
+Rangs ReglesSecond(int j, bool)
+{
+    return j >= 2 ? Rangs{6 - j} : Rangs{};
+}
 
 void PourChaqueCinq(const std::vector<int> &numeros, const std::function<void(const std::vector<int> &)> &f)
 {

@@ -10,7 +10,7 @@ TEST(BornesRecherche, LectureDuFichier)
     EXPECT_EQ(bornes.TiragesBornes[0], 100);
     EXPECT_EQ(bornes.Bornes[0].Sup, 12);
     EXPECT_EQ(bornes.TiragesBornes[2], 90);  // tailles 2 à 5 : le compte du fichier
-    EXPECT_EQ(bornes.TiragesBornes[4], 100);  // taille 6 : toujours le nombre de tirages
+    EXPECT_EQ(bornes.TiragesBornes[4], 100); // taille 6 : toujours le nombre de tirages
     EXPECT_EQ(bornes.TiragesBornes[8], 100);
     EXPECT_EQ(TexteBornes(bornes).split('\n').first(), "100 0 12");
 }
@@ -23,7 +23,7 @@ TEST(BornesRecherche, FichierCourtOuIllisible)
     EXPECT_EQ(bornes.TiragesBornes[0], 50);
     EXPECT_EQ(bornes.Bornes[0].Sup, 2);
     EXPECT_EQ(bornes.TiragesBornes[1], 50);
-    EXPECT_EQ(bornes.Bornes[1].Inf, 5);  // illisible : valeur gardée, lecture arrêtée
+    EXPECT_EQ(bornes.Bornes[1].Inf, 5); // illisible : valeur gardée, lecture arrêtée
     EXPECT_EQ(bornes.Bornes[1].Sup, 6);
     EXPECT_EQ(bornes.TiragesBornes[2], TiragesBornesAucun);
     BornesRecherche vide;

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Tirages supérieurs montrés, du départ à la fin, et le tirage remis à la fin.
 struct Deroulement {

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Reference = std::vector<std::vector<int>>;
 
@@ -40,7 +41,7 @@ void Verifier(const std::array<std::uint16_t, N> &nb, const std::array<LigneTira
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(Apparitions, ChaqueNoyauEgaleLaReferenceSurDesPlagesAleatoires)
 {

@@ -30,7 +30,8 @@ TEST(ComparaisonDates, Cles)
         {"   ", MarqueurPasEncoreSorti, "0"},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(CleDateCellule(QString::fromUtf8(c.texte), c.marqueur), QString::fromUtf8(c.cle)) << c.texte;
+        EXPECT_EQ(CleDateCellule(QString::fromUtf8(c.texte), c.marqueur), QString::fromUtf8(c.cle))
+            << c.texte;
 }
 
 TEST(ComparaisonDates, ResultatsInversesDeLOrdreDesCles)
@@ -51,13 +52,14 @@ TEST(ComparaisonDates, ResultatsInversesDeLOrdreDesCles)
 TEST(ComparaisonDates, TriCroissantDateRecenteEnTeteJamaisSortisALaFin)
 {
     QStringList colonne = {QString::fromUtf8("samedi 5 novembre 2022"), "Pas encore sorti ",
-                           QString::fromUtf8("mercredi 25 janvier 2023"), QString::fromUtf8("mardi 1 août 2023"),
-                           QString::fromUtf8("lundi 3 octobre 2022")};
+                           QString::fromUtf8("mercredi 25 janvier 2023"),
+                           QString::fromUtf8("mardi 1 août 2023"), QString::fromUtf8("lundi 3 octobre 2022")};
     // La grille range a avant b quand la comparaison donne -1.
     std::stable_sort(colonne.begin(), colonne.end(), [](const QString &a, const QString &b) {
         return ComparerDatesCellules(a, b, MarqueurPasEncoreSorti) < 0;
     });
-    const QStringList attendu = {QString::fromUtf8("mardi 1 août 2023"), QString::fromUtf8("mercredi 25 janvier 2023"),
+    const QStringList attendu = {QString::fromUtf8("mardi 1 août 2023"),
+                                 QString::fromUtf8("mercredi 25 janvier 2023"),
                                  QString::fromUtf8("samedi 5 novembre 2022"),
                                  QString::fromUtf8("lundi 3 octobre 2022"), "Pas encore sorti "};
     EXPECT_EQ(colonne, attendu);

@@ -8,13 +8,14 @@
 // Affichage lisible des résultats dans les messages d'échec.
 void PrintTo(const EcartsSuites &r, std::ostream *os)
 {
-    *os << "{NbFois " << r.NbFois << ", Ecart " << r.Ecart << ", EcartMax " << r.EcartMax << " (" << r.NbEcartMax
-        << " fin " << r.FinEcartMax << "), Suite " << r.Suite << ", SuiteMax " << r.SuiteMax << " (" << r.NbSuiteMax
-        << " fin " << r.FinSuiteMax << "), EcartPrecedent " << r.EcartPrecedent << ", SuitePrecedente "
-        << r.SuitePrecedente << ", SommeEcarts " << r.SommeEcarts << "}";
+    *os << "{NbFois " << r.NbFois << ", Ecart " << r.Ecart << ", EcartMax " << r.EcartMax << " ("
+        << r.NbEcartMax << " fin " << r.FinEcartMax << "), Suite " << r.Suite << ", SuiteMax " << r.SuiteMax
+        << " (" << r.NbSuiteMax << " fin " << r.FinSuiteMax << "), EcartPrecedent " << r.EcartPrecedent
+        << ", SuitePrecedente " << r.SuitePrecedente << ", SommeEcarts " << r.SommeEcarts << "}";
 }
 
-namespace {
+namespace
+{
 
 // Quantités calculées par leur définition, sur les apparitions de la plage s..e.
 EcartsSuites Reference(const std::vector<int> &toutes, int s, int e)
@@ -35,9 +36,9 @@ EcartsSuites Reference(const std::vector<int> &toutes, int s, int e)
     }
     struct Morceau {
         int longueur;
-        int fin;  // numéro de tirage
+        int fin; // numéro de tirage
     };
-    std::vector<Morceau> ecarts{{a[0] - s, a[0] + 1}};  // candidats, dans l'ordre des tirages
+    std::vector<Morceau> ecarts{{a[0] - s, a[0] + 1}}; // candidats, dans l'ordre des tirages
     std::vector<Morceau> suites{{1, a[0] + 1}};
     for (int i = 1; i < k; ++i) {
         if (a[i] - a[i - 1] >= 2) {
@@ -98,8 +99,11 @@ EcartsSuites ParPaireComplete(const std::vector<int> &toutes, int s, int e)
     EXPECT_EQ(etat.NbFois, avant.NbFois);
     EXPECT_EQ(etat.DernierTirage, avant.DernierTirage);
     EXPECT_EQ(etat.EcartPrecedent, avant.EcartPrecedent);
-    EcartsSuites r{etat.NbFois,     0,           etat.EcartMax,    etat.NbEcartMax,  etat.FinEcartMax,
-                   etat.Suite,      etat.SuiteMax, etat.NbSuiteMax, etat.FinSuiteMax, etat.EcartPrecedent,
+    EcartsSuites r{etat.NbFois,          0,
+                   etat.EcartMax,        etat.NbEcartMax,
+                   etat.FinEcartMax,     etat.Suite,
+                   etat.SuiteMax,        etat.NbSuiteMax,
+                   etat.FinSuiteMax,     etat.EcartPrecedent,
                    etat.SuitePrecedente, 0};
     r.Ecart = etat.DernierTirage == PasEncoreSorti ? e - s + 1 : e + 1 - (etat.DernierTirage + 1);
     r.SommeEcarts = (e - s + 1) - r.NbFois;
@@ -135,8 +139,7 @@ void VerifierTousLesNoyaux(const std::vector<int> &apparitions, int s, int e, co
     EXPECT_EQ(ParPaireSimple(apparitions, s, e), simple) << "paire simple";
 }
 
-
-}  // namespace
+} // namespace
 
 TEST(EcartsSuites, CasLimitesDansChaqueNoyau)
 {
@@ -144,7 +147,7 @@ TEST(EcartsSuites, CasLimitesDansChaqueNoyau)
         const char *nom;
         std::vector<int> apparitions;
         int s, e;
-        EcartsSuites attendu;  // dans l'ordre des champs
+        EcartsSuites attendu; // dans l'ordre des champs
     };
     std::vector<int> toutes(21);
     std::iota(toutes.begin(), toutes.end(), 0);

@@ -6,7 +6,8 @@
 #include <numeric>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::vector<int> Numeros(const TableLignesStats &lignes, int premiere, int derniere)
 {
@@ -61,20 +62,20 @@ TEST(LignesStats, TriDesCentTiragesParEcartPuisParNbFoisDepuisCetOrdre)
     const Tri tris[] = {
         {&lignes,
          ColonneEcart,
-         {13, 9,  19, 39, 33, 26, 18, 21, 44, 32, 6,  27, 8,  10, 35, 28, 22, 49, 17, 4,  45, 24, 41, 12, 48,
-          11, 7,  42, 25, 31, 5,  20, 36, 40, 14, 47, 16, 3,  30, 1,  38, 37, 43, 34, 15, 23, 29, 46, 2},
+         {13, 9, 19, 39, 33, 26, 18, 21, 44, 32, 6,  27, 8, 10, 35, 28, 22, 49, 17, 4,  45, 24, 41, 12, 48,
+          11, 7, 42, 25, 31, 5,  20, 36, 40, 14, 47, 16, 3, 30, 1,  38, 37, 43, 34, 15, 23, 29, 46, 2},
          {10, 9, 6, 8, 4, 3, 5, 7, 2, 1}},
         // Les égalités dépendent de l'ordre d'avant le tri : depuis l'ordre des écarts...
         {&lignes,
          ColonneNbFois,
-         {10, 22, 21, 29, 27, 36, 5,  37, 43, 3,  16, 32, 11, 15, 42, 18, 25, 31, 14, 8,  33, 34, 2,  9,  39,
+         {10, 22, 21, 29, 27, 36, 5,  37, 43, 3,  16, 32, 11, 15, 42, 18, 25, 31, 14, 8,  33, 34, 2,  9, 39,
           40, 47, 4,  12, 20, 46, 28, 30, 49, 13, 48, 7,  38, 1,  44, 45, 19, 17, 6,  26, 35, 41, 23, 24},
          {}},
         // ... ou depuis l'ordre naturel.
         {&naturel,
          ColonneNbFois,
-         {22, 10, 5,  29, 21, 36, 27, 37, 15, 18, 42, 16, 43, 11, 3,  32, 34, 25, 2,  8,  14, 31, 33, 40, 12,
-          9,  4,  39, 47, 46, 20, 28, 7,  13, 49, 48, 30, 44, 45, 17, 19, 1,  38, 6,  26, 41, 35, 23, 24},
+         {22, 10, 5,  29, 21, 36, 27, 37, 15, 18, 42, 16, 43, 11, 3,  32, 34, 25, 2, 8,  14, 31, 33, 40, 12,
+          9,  4,  39, 47, 46, 20, 28, 7,  13, 49, 48, 30, 44, 45, 17, 19, 1,  38, 6, 26, 41, 35, 23, 24},
          {2, 3, 6, 1, 8, 9, 4, 5, 10, 7}},
         // « Sans Tri » (colonne 0) rend l'ordre naturel, chaque bloc à sa place.
         {&lignes, ColonneNumero, numerosDansLOrdre, chancesDansLOrdre},

@@ -10,7 +10,8 @@ void PrintTo(const ColonnesGraphe &c, std::ostream *os)
     *os << c.minimum << ".." << c.maximum;
 }
 
-namespace {
+namespace
+{
 
 // Colonnes de chaque page, de la première à la dernière par « Page suivante ».
 std::vector<ColonnesGraphe> PagesEnAvancant(PaginationGraphique &pages)

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
-namespace {
+namespace
+{
 
 EtatsSelectionNumeros SansSelection()
 {

@@ -4,7 +4,8 @@
 #include "core/stats/TablesTirages.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TablesTirages TablesDe(const BaseTirages &base)
 {
@@ -24,7 +25,7 @@ int DistanceReference(const BaseTirages &base, int d, int numero)
     return ContientNumero(base.Tirages[d], numero) ? m : -m;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Positions, TableCompilee)
 {
@@ -52,7 +53,8 @@ TEST(Positions, ToutesLesTablesDePositionsEgalentLaDefinition)
 {
     std::mt19937 alea(5);
     for (int essai = 0; essai < 50; ++essai) {
-        const BaseTirages base = BaseAleatoire(alea, std::uniform_int_distribution<int>(1, CapaciteTirages)(alea));
+        const BaseTirages base =
+            BaseAleatoire(alea, std::uniform_int_distribution<int>(1, CapaciteTirages)(alea));
         const TablesTirages tables = TablesDe(base);
         ASSERT_EQ(tables.NbTirages, base.NbTirages);
         for (int d = 0; d < CapaciteTirages; ++d) {
@@ -85,8 +87,8 @@ TEST(Positions, FormeEnDistancesEgaleLaDefinitionSansToucherAuxPositions)
         ConstruireTableEcarts(tables, distances);
         for (int d = 0; d < base.NbTirages; ++d)
             for (int k = 0; k < NbNumeros; ++k)
-                ASSERT_EQ(distances[d][k], DistanceReference(base, d, k + 1)) << "n=" << base.NbTirages << " " << d
-                                                                              << " " << k;
+                ASSERT_EQ(distances[d][k], DistanceReference(base, d, k + 1))
+                    << "n=" << base.NbTirages << " " << d << " " << k;
         EXPECT_EQ(tables.PositionsNumeros, positions);
         // Une seconde construction donne la même table.
         TableDistancesNumeros encore = distances;
@@ -110,13 +112,14 @@ TEST(Positions, PairesEgalentLaReference)
             for (int a = 0; a < NbNumeros; ++a) {
                 // Toute la ligne, puis seulement ses c premiers tirages.
                 for (const int c : {int(nb[a]), std::uniform_int_distribution<int>(0, nb[a])(alea)}) {
-                    SCOPED_TRACE(testing::Message() << "n=" << n << " intervalle=" << intervalle << " a=" << a
-                                                    << " c=" << c);
+                    SCOPED_TRACE(testing::Message()
+                                 << "n=" << n << " intervalle=" << intervalle << " a=" << a << " c=" << c);
                     CompteursNumeros compte;
                     compte.fill(9);
                     CompterSortiesPaires(tables, listes, compte, a, c);
                     TablesCoSorties travail;
-                    ListerSortiesPaires(tables, listes, travail.ListesCoSorties[0], travail.CoSorties[0], a, c);
+                    ListerSortiesPaires(tables, listes, travail.ListesCoSorties[0], travail.CoSorties[0], a,
+                                        c);
                     for (int b = 0; b < NbNumeros; ++b) {
                         std::vector<int> communs;
                         for (int i = 0; i < c && b > a; ++i)
@@ -150,7 +153,8 @@ TEST(Positions, RecherchesDansLaTableCompilee)
         for (int valeur = 0; valeur <= 50; ++valeur) {
             const auto &numeros = base.Tirages[d].Numeros;
             const auto trouve = std::find(numeros, numeros + 5, valeur);
-            ASSERT_EQ(ChercherNumeroTirage(base, d, valeur), trouve == numeros + 5 ? -1 : int(trouve - numeros));
+            ASSERT_EQ(ChercherNumeroTirage(base, d, valeur),
+                      trouve == numeros + 5 ? -1 : int(trouve - numeros));
         }
         for (int valeur = 1; valeur <= NbChances; ++valeur)
             ASSERT_EQ(ChercherChanceTirage(base, d, valeur), base.Tirages[d].Chance == valeur ? 5 : -1);
@@ -165,10 +169,11 @@ TEST(Positions, ChercherEntierTrieBorne)
         int dernier;
         bool attendu;
     };
-    const Cas cas[] = {{-4, 5, true}, {21, 5, true}, {8, 5, true}, {2, 5, false}, {30, 5, false},
+    const Cas cas[] = {{-4, 5, true},  {21, 5, true},  {8, 5, true}, {2, 5, false}, {30, 5, false},
                        {-9, 5, false}, {13, 3, false}, {8, 3, true}, {-4, 0, true}, {1, 0, false}};
     for (const Cas &c : cas)
-        EXPECT_EQ(ChercherEntierTrieBorne(trie, c.valeur, c.dernier), c.attendu) << c.valeur << " " << c.dernier;
+        EXPECT_EQ(ChercherEntierTrieBorne(trie, c.valeur, c.dernier), c.attendu)
+            << c.valeur << " " << c.dernier;
     // dernier = -1 : faux sans lire le tableau.
     EXPECT_FALSE(ChercherEntierTrieBorne(nullptr, 0, -1));
 }

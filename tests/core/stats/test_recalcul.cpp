@@ -3,7 +3,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct Journal {
     QStringList appels;
@@ -21,7 +22,7 @@ struct Journal {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Recalcul, EtapesDeLInterfaceDansLOrdre)
 {
@@ -30,9 +31,15 @@ TEST(Recalcul, EtapesDeLInterfaceDansLOrdre)
     Journal journal;
     RecalculerTablesTirages(base, tables, true, 0, journal.Etapes());
     const QStringList attendu = {
-        QString::fromUtf8("Statistiques sur 100 tirages\ndu lundi 3 octobre 2022\nau mercredi 25 janvier 2023"),
+        QString::fromUtf8(
+            "Statistiques sur 100 tirages\ndu lundi 3 octobre 2022\nau mercredi 25 janvier 2023"),
         "Statistiques sur 100 tirages\ndu 03/10/2022 au 25/01/2023",
-        "DateSansTirage", "Editions 100", "UpDown2 100", "Crochet", "Essai", "Bornes"};
+        "DateSansTirage",
+        "Editions 100",
+        "UpDown2 100",
+        "Crochet",
+        "Essai",
+        "Bornes"};
     EXPECT_EQ(journal.appels, attendu);
 }
 

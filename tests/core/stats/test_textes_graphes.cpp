@@ -6,7 +6,8 @@
 
 #include "commun/ImpressionQt.h"
 
-namespace {
+namespace
+{
 
 // Douze tirages : le 1 dans tous, le 2 à partir du deuxième, le 3 à partir du troisième ;
 // les autres numéros au plus une fois, le 49 jamais ; les chances 1 à 9.

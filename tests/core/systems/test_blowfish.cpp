@@ -1,15 +1,19 @@
 #include "core/systems/Blowfish.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QtEndian>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-QByteArray Hex(const char *texte) { return QByteArray::fromHex(texte); }
+QByteArray Hex(const char *texte)
+{
+    return QByteArray::fromHex(texte);
+}
 
 quint32 Mot(const QByteArray &octets, int i)
 {
@@ -122,7 +126,7 @@ TEST(Blowfish, BourrageDuModeFichierEtAllersRetours)
     }
     // Les 3 derniers octets clairs d'un texte de 13 octets valent 3.
     const QByteArray chiffre = bf.EncryptBuffer(QByteArray(13, 'a')).valeur();
-    bf.DecryptBuffer(chiffre);  // laisse le moteur tel quel en ECB
+    bf.DecryptBuffer(chiffre); // laisse le moteur tel quel en ECB
     quint32 g = Mot(chiffre, 8), d = Mot(chiffre, 12);
     ASSERT_TRUE(bf.DecryptBlock(g, d).isEmpty());
     EXPECT_EQ(d & 0xFFFFFF, 0x030303u);
@@ -154,7 +158,8 @@ TEST(Blowfish, CleHorsLimitesRefuseeEtatIntact)
     EXPECT_TRUE(bf.SetKey(QByteArray(56, 'k')).isEmpty());
 
     TBlowfish neuf;
-    EXPECT_EQ(neuf.SetKey(QByteArray(57, 'k')), QStringLiteral("Blowfish: Key must be between 1 and 56 bytes"));
+    EXPECT_EQ(neuf.SetKey(QByteArray(57, 'k')),
+              QStringLiteral("Blowfish: Key must be between 1 and 56 bytes"));
     EXPECT_EQ(neuf.EncryptBuffer("abc").erreur(), QStringLiteral("Blowfish: Key not set"));
 }
 
@@ -163,7 +168,7 @@ TEST(Blowfish, DrapeauxVecteurEtEffacement)
     TBlowfish bf;
     EXPECT_EQ(TBlowfish::GetVersion(), QStringLiteral("Blowfish 1.15"));
     ASSERT_TRUE(bf.SetKey("cle").isEmpty());
-    EXPECT_TRUE(bf.EncryptBuffer("x").ok());  // ECB : pas de vecteur
+    EXPECT_TRUE(bf.EncryptBuffer("x").ok()); // ECB : pas de vecteur
     bf.CipherMode = TCipherMode::CBC;
     EXPECT_EQ(bf.EncryptBuffer("x").erreur(), QStringLiteral("Blowfish: IV not set"));
     bf.CipherMode = TCipherMode::OFB;
@@ -220,7 +225,8 @@ TEST(Blowfish, FichiersChiffresEtDechiffres)
     EXPECT_EQ(QFileInfo(chiffre).size(), 8);
     ASSERT_TRUE(bf.DecryptFile(chiffre, retour).isEmpty());
     EXPECT_EQ(QFileInfo(retour).size(), 0);
-    EXPECT_EQ(bf.EncryptFile(dossier.filePath("absent"), chiffre), QStringLiteral("Blowfish: Input file not found"));
+    EXPECT_EQ(bf.EncryptFile(dossier.filePath("absent"), chiffre),
+              QStringLiteral("Blowfish: Input file not found"));
     EXPECT_EQ(bf.EncryptFile(clair, dossier.filePath("absent/sortie")),
               QStringLiteral("Blowfish: Could not open output file"));
 }

@@ -8,7 +8,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QDir Depot(QStringLiteral(BRISAMUND_SOURCES));
 
@@ -38,7 +39,8 @@ TEST(CataloguesLivres, ChaqueLigneEstAppuyeeParUnPlanVerifie)
 {
     int lignes = 0;
     for (const TypeGarantie &type : TypesGarantie()) {
-        const Resultat<QStringList> catalogue = LireCatalogue(Depot.filePath(QStringLiteral("data/") + type.Fichier));
+        const Resultat<QStringList> catalogue =
+            LireCatalogue(Depot.filePath(QStringLiteral("data/") + type.Fichier));
         ASSERT_TRUE(catalogue.ok()) << catalogue.erreur().toStdString();
         EXPECT_FALSE(catalogue->isEmpty()) << type.Fichier;
         for (const QString &ligne : catalogue.valeur()) {
@@ -48,8 +50,8 @@ TEST(CataloguesLivres, ChaqueLigneEstAppuyeeParUnPlanVerifie)
             EXPECT_EQ(QStringLiteral("GARANTIE %1/%2").arg(e->GarantieX).arg(e->ConditionY), type.Legende);
             const std::vector<int> plan = NombresDuPlan(CheminPlan(e.valeur()));
             ASSERT_GE(plan.size(), 5u);
-            const std::vector<int> entete{e->GarantieX, e->ConditionY, e->NbBaseSysteme, e->TailleSelectionSysteme,
-                                          e->NbGrillesSysteme};
+            const std::vector<int> entete{e->GarantieX, e->ConditionY, e->NbBaseSysteme,
+                                          e->TailleSelectionSysteme, e->NbGrillesSysteme};
             ASSERT_EQ(std::vector<int>(plan.begin(), plan.begin() + 5), entete);
             ASSERT_EQ(plan.size(), 5u + 5u * std::size_t(e->NbGrillesSysteme));
             std::vector<GrilleSysteme> grilles(std::size_t(e->NbGrillesSysteme));

@@ -38,19 +38,19 @@ TEST(Systeme, TextesInvalidesRefuses)
 {
     const char *cas[] = {
         "",
-        "3 5 6 0 2",                                                          // en-tête incomplet
-        "0 5 6 0 2 2\n1 2 3 4 5 6 \n\n",                                      // G = 0
-        "10000 5 6 0 2 2\n1 2 3 4 5 6 \n\n",                                  // G > 9999
-        "1 6 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 6 \n",                        // P = 6
-        "1 5 6 4 2 2\n1 2 \n3 4 5 6 \n1 2 3 4 5 \n",                          // B = 4
-        "1 5 50 0 2 2\n",                                                     // S > 49
-        "1 5 6 0 2 2\n1 2 3 4 5 50 \n\n1 2 3 4 5 \n",                         // numéro hors 1..49
-        "1 5 6 0 2 2\n1 2 3 4 5 5 \n\n1 2 3 4 5 \n",                          // sélection en double
-        "1 5 6 1 2 2\n1 2 3 4 5 \n5 \n1 2 3 4 5 \n",                          // base dans la sélection
-        "1 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 4 \n",                          // grille en double
-        "2 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n",                          // grille manquante
-        "1 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n7 \n",                      // nombre en trop
-        "1 5 6 0 2 2\n1 2 3 4 5 six \n\n1 2 3 4 5 \n",                        // pas un nombre
+        "3 5 6 0 2",                                     // en-tête incomplet
+        "0 5 6 0 2 2\n1 2 3 4 5 6 \n\n",                 // G = 0
+        "10000 5 6 0 2 2\n1 2 3 4 5 6 \n\n",             // G > 9999
+        "1 6 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 6 \n",   // P = 6
+        "1 5 6 4 2 2\n1 2 \n3 4 5 6 \n1 2 3 4 5 \n",     // B = 4
+        "1 5 50 0 2 2\n",                                // S > 49
+        "1 5 6 0 2 2\n1 2 3 4 5 50 \n\n1 2 3 4 5 \n",    // numéro hors 1..49
+        "1 5 6 0 2 2\n1 2 3 4 5 5 \n\n1 2 3 4 5 \n",     // sélection en double
+        "1 5 6 1 2 2\n1 2 3 4 5 \n5 \n1 2 3 4 5 \n",     // base dans la sélection
+        "1 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 4 \n",     // grille en double
+        "2 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n",     // grille manquante
+        "1 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n7 \n", // nombre en trop
+        "1 5 6 0 2 2\n1 2 3 4 5 six \n\n1 2 3 4 5 \n",   // pas un nombre
     };
     for (const char *texte : cas) {
         const Resultat<TSysteme> lu = LireTexteSysteme(texte);
@@ -75,10 +75,12 @@ TEST(Catalogue, AnalyseDesColonnesEnUtf8EtWindows1252)
         EXPECT_EQ(e->NbBaseSysteme, 2);
         EXPECT_EQ(e->NbGrillesSysteme, 123);
         EXPECT_EQ(e->NbNumerosSysteme, 5);
-        EXPECT_EQ(TitreEntree(e.valeur()), QStringLiteral("Système de 123 combinaisons à 5 numéros (Base 2) :"));
-        EXPECT_EQ(TexteGarantieEntree(e.valeur()),
-                  QStringLiteral("Vous êtes assuré d'obtenir 3 numéros sur 5\nsi 5 numéros sortent parmi votre "
-                                 "sélection de 12"));
+        EXPECT_EQ(TitreEntree(e.valeur()),
+                  QStringLiteral("Système de 123 combinaisons à 5 numéros (Base 2) :"));
+        EXPECT_EQ(
+            TexteGarantieEntree(e.valeur()),
+            QStringLiteral("Vous êtes assuré d'obtenir 3 numéros sur 5\nsi 5 numéros sortent parmi votre "
+                           "sélection de 12"));
     }
     EXPECT_EQ(TexteNombreSystemes(0, 44), QStringLiteral("Garantie de 2/2 : 44 systèmes disponibles"));
     EXPECT_STREQ(TypesGarantie()[5].Fichier, "sys34.dat");
@@ -111,15 +113,17 @@ TEST(SelectionSysteme, OctetsDeLExempleEtLectureTolerante)
         etats[n - 1] = 2;
     QByteArray attendu = "7 ";
     for (int n = 1; n <= 49; ++n)
-        attendu += (n == 5 || n == 12 ? "1 " : (n == 1 || n == 20 || n == 33 || n == 40 || n == 49) ? "2 " : "0 ");
+        attendu += (n == 5 || n == 12                                      ? "1 "
+                    : (n == 1 || n == 20 || n == 33 || n == 40 || n == 49) ? "2 "
+                                                                           : "0 ");
     EXPECT_EQ(TexteSelectionSysteme(etats), attendu);
     EXPECT_EQ(LireSelectionSysteme(attendu), etats);
 
     QByteArray compteFaux = attendu;
     compteFaux[0] = '3';
     EXPECT_EQ(LireSelectionSysteme(compteFaux), etats);
-    EXPECT_EQ(LireSelectionSysteme("7 2 1"), (EtatsSelection{2, 1}));  // valeurs manquantes : 0
-    EXPECT_EQ(LireSelectionSysteme("2 2 x 1"), (EtatsSelection{2}));   // illisible : 0 ensuite
+    EXPECT_EQ(LireSelectionSysteme("7 2 1"), (EtatsSelection{2, 1})); // valeurs manquantes : 0
+    EXPECT_EQ(LireSelectionSysteme("2 2 x 1"), (EtatsSelection{2}));  // illisible : 0 ensuite
     EXPECT_EQ(LireSelectionSysteme(""), EtatsSelection{});
     EXPECT_EQ(LireSelectionSysteme("1 9 -1 2"), (EtatsSelection{0, 0, 2}));
 }

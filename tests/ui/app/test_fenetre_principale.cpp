@@ -15,10 +15,15 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-namespace {
-class FenetrePrincipale : public FenetreEssai {
+namespace
+{
+class FenetrePrincipale : public FenetreEssai
+{
 protected:
-    QString Cellule(const char *grille, int r, int c) { return Controle<QTableWidget>(grille)->item(r, c)->text(); }
+    QString Cellule(const char *grille, int r, int c)
+    {
+        return Controle<QTableWidget>(grille)->item(r, c)->text();
+    }
 };
 } // namespace
 
@@ -42,13 +47,14 @@ TEST_F(FenetrePrincipale, NavigationParDateEtParNumero)
     auto *date = Controle<QDateEdit>("DateTimePicker");
     date->setDate(QDate(2022, 10, 3));
     fenetre_->DateTimePickerChange();
-    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "2");  // « 2nd » reste choisi
+    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "2"); // « 2nd » reste choisi
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
     fenetre_->ComboBox3Change();
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "1");
     EXPECT_TRUE(Controle<QTableWidget>("AdvStringGrid6")->isVisible());
     EXPECT_EQ(Cellule("AdvStringGrid6", 3, 1), "33");
-    EXPECT_EQ(Cellule("AdvStringGrid6", 3, 2), QString::fromUtf8("6") + QChar(0xA0) + QString::fromUtf8("290,00 €"));
+    EXPECT_EQ(Cellule("AdvStringGrid6", 3, 2),
+              QString::fromUtf8("6") + QChar(0xA0) + QString::fromUtf8("290,00 €"));
     EXPECT_EQ(Controle<BoutonLumineux>("Label6")->text(), "1");
 
     // Bulles du tirage 1 : le 7 est sorti, le 1 non.
@@ -56,7 +62,8 @@ TEST_F(FenetrePrincipale, NavigationParDateEtParNumero)
               QString::fromUtf8("Sorties: 1, Ecartprec: 0, Suiteprec: 0|Numéro: 7, Sorties: 1, Ecartprec: 0, "
                                 "Suiteprec: 0"));
     EXPECT_EQ(Controle<BoutonLumineux>("Button1")->toolTip(),
-              QString::fromUtf8("Sorties: 0, Ecart: 1, Suiteprec: 0|Numéro: 1, Sorties: 0, Ecart: 1, Suiteprec: 0"));
+              QString::fromUtf8(
+                  "Sorties: 0, Ecart: 1, Suiteprec: 0|Numéro: 1, Sorties: 0, Ecart: 1, Suiteprec: 0"));
 
     auto *numero = Controle<QLineEdit>("EditTirGlob");
     numero->setText("150");
@@ -127,9 +134,10 @@ TEST_F(FenetrePrincipale, PointageEcritOuSignaleLEchec)
     pointage.close();
 
     QFile::remove(pointage.fileName());
-    QDir(dossier_.path()).mkdir("Pointage");  // un dossier à sa place : l'écriture échoue
+    QDir(dossier_.path()).mkdir("Pointage"); // un dossier à sa place : l'écriture échoue
     couture.EffacerJournaux();
     fenetre_->PointageClick();
     ASSERT_EQ(couture.MessagesAffiches().size(), 1);
-    EXPECT_EQ(couture.MessagesAffiches()[0].instruction, QString::fromUtf8("Le pointage n'a pas pu être écrit."));
+    EXPECT_EQ(couture.MessagesAffiches()[0].instruction,
+              QString::fromUtf8("Le pointage n'a pas pu être écrit."));
 }

@@ -10,7 +10,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
-namespace {
+namespace
+{
 constexpr int Lundi = 0;
 FiltreBase Filtre(int genre, int mois = 0, int jour = 0, int semaine = -1)
 {
@@ -25,7 +26,8 @@ FiltreBase Filtre(int genre, int mois = 0, int jour = 0, int semaine = -1)
     return f;
 }
 
-class Filtrage : public FenetreEssai {
+class Filtrage : public FenetreEssai
+{
 protected:
     void EcrireResultats()
     {
@@ -36,8 +38,8 @@ protected:
     void VerifierRapportAffiche()
     {
         const int n = Controle<QLineEdit>("EditTirGlob")->text().toInt() - 1;
-        auto *grille = Controle<QTableWidget>(
-            EstSecondTirage(fenetre_->Base.Tirages[n]) ? "AdvStringGrid8" : "AdvStringGrid6");
+        auto *grille = Controle<QTableWidget>(EstSecondTirage(fenetre_->Base.Tirages[n]) ? "AdvStringGrid8"
+                                                                                         : "AdvStringGrid6");
         const auto textes = TextesRapports(fenetre_->Base.Rapports[n], 4, fenetre_->Config.MonnaieTexte);
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(grille->item(r + 1, 2)->text(), textes[r].rapport) << "rang " << r + 1;
@@ -164,10 +166,11 @@ TEST_F(Filtrage, DialogueDesCoches)
     auto *genres = dialogue->findChild<QListWidget *>("RxCheckListBox1");
     ASSERT_EQ(genres->count(), 5);
     EXPECT_EQ(dialogue->Filtre().Genre, 0);
-    genres->item(3)->setCheckState(Qt::Checked);  // un seul genre coché à la fois
+    genres->item(3)->setCheckState(Qt::Checked); // un seul genre coché à la fois
     EXPECT_EQ(genres->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(dialogue->Filtre().Genre, 3);
-    EXPECT_EQ(dialogue->findChild<QListWidget *>("RxCheckListBox4")->item(7)->text(), QString::fromUtf8("août"));
+    EXPECT_EQ(dialogue->findChild<QListWidget *>("RxCheckListBox4")->item(7)->text(),
+              QString::fromUtf8("août"));
     dialogue->FixerFiltre(Filtre(1, 3, 31, 2));
     dialogue->ButtonDecocherClick();
     EXPECT_EQ(dialogue->Filtre(), Filtre(1, 0, 31, 2));
@@ -180,17 +183,19 @@ TEST_F(Filtrage, EnregistrerEtRouvrirUnFiltre)
 {
     auto &couture = CoutureDialogues::Instance();
     auto *dialogue = fenetre_->MontantJackpotBox;
-    const FiltreBase choisi = Filtre(1, 1, 0, 2);  // « Avec N°Chance », janvier, samedi
+    const FiltreBase choisi = Filtre(1, 1, 0, 2); // « Avec N°Chance », janvier, samedi
     dialogue->FixerFiltre(choisi);
     const QString chemin = Chemin("Filtres/essai.flt");
     couture.AjouterChoixFichier(chemin);
     dialogue->ButtonSauverSltClick();
     ASSERT_EQ(couture.DialoguesFichiersAffiches().size(), 1);
-    EXPECT_EQ(couture.DialoguesFichiersAffiches()[0].demande.titre, QString::fromUtf8("Enregistrer le filtre défini"));
+    EXPECT_EQ(couture.DialoguesFichiersAffiches()[0].demande.titre,
+              QString::fromUtf8("Enregistrer le filtre défini"));
     EXPECT_EQ(couture.DialoguesFichiersAffiches()[0].demande.dossierDepart, Chemin("Filtres"));
     const auto octets = LireOctets(chemin);
     ASSERT_TRUE(octets.ok());
-    EXPECT_EQ(octets.valeur(), "0 1 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 " + QByteArray("0 ").repeated(31) + "0 0 1");
+    EXPECT_EQ(octets.valeur(),
+              "0 1 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 " + QByteArray("0 ").repeated(31) + "0 0 1");
 
     dialogue->FixerFiltre(Filtre(4, 5, 6, 0));
     couture.AjouterChoixFichier(chemin);

@@ -12,15 +12,24 @@ TEST(FiltresChamps, ToucheRefuseeSelonLeChamp)
         const char *texte;
         bool refusee;
     } cas[] = {
-        {"EditTirGlob", suppr, "", true},           {"EditTirGlob", retour, "\b", true},
-        {"EditTirGlob", a, "a", true},              {"EditTirGlob", Qt::Key_5, "5", false},
-        {"EditTirGlob", Qt::Key_Left, "", false},   {"Edit7", suppr, "", true},
-        {"Edit25", suppr, "", true},                {"RxSpinEditGraphe", suppr, "", true},
-        {"RxSpinEditGraphe", plus, "+", false},     {"RxSpinEditStats", suppr, "", true},
-        {"RxSpinEditStats", retour, "\b", true},    {"RxSpinEditStats", plus, "+", true},
-        {"RxSpinEditStats", Qt::Key_Minus, "-", true}, {"RxSpinEditStats", Qt::Key_3, "3", false},
-        {"RxSpinEditDecalageHaut", retour, "\b", true}, {"RxSpinEditDecalageHaut", a, "a", false},
-        {"RxSpinEditStats2", suppr, "", false},     {"MaskEdit1", suppr, "", false},
+        {"EditTirGlob", suppr, "", true},
+        {"EditTirGlob", retour, "\b", true},
+        {"EditTirGlob", a, "a", true},
+        {"EditTirGlob", Qt::Key_5, "5", false},
+        {"EditTirGlob", Qt::Key_Left, "", false},
+        {"Edit7", suppr, "", true},
+        {"Edit25", suppr, "", true},
+        {"RxSpinEditGraphe", suppr, "", true},
+        {"RxSpinEditGraphe", plus, "+", false},
+        {"RxSpinEditStats", suppr, "", true},
+        {"RxSpinEditStats", retour, "\b", true},
+        {"RxSpinEditStats", plus, "+", true},
+        {"RxSpinEditStats", Qt::Key_Minus, "-", true},
+        {"RxSpinEditStats", Qt::Key_3, "3", false},
+        {"RxSpinEditDecalageHaut", retour, "\b", true},
+        {"RxSpinEditDecalageHaut", a, "a", false},
+        {"RxSpinEditStats2", suppr, "", false},
+        {"MaskEdit1", suppr, "", false},
     };
     for (const auto &c : cas) {
         const QKeyEvent touche(QEvent::KeyPress, c.touche, Qt::NoModifier, QString::fromUtf8(c.texte));

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-namespace {
-class MiseAJour : public FenetreEssai {
+namespace
+{
+class MiseAJour : public FenetreEssai
+{
 protected:
     QString Boule(int k) { return fenetre_->Boules[k]->text(); }
     QString Instruction() { return Messages().isEmpty() ? QString() : Messages().last().instruction; }
@@ -28,7 +30,7 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
     EXPECT_EQ(bouton->text(), "&Modifier");
     const TTirage avant = fenetre_->Base.Tirages[99];
     EXPECT_EQ(Boule(0), QString::number(avant.Numeros[0]));
-    EXPECT_FALSE(fenetre_->BoutonsNumeros[49]->isEnabled());  // pas de chance pour ce tirage
+    EXPECT_FALSE(fenetre_->BoutonsNumeros[49]->isEnabled()); // pas de chance pour ce tirage
 
     CoutureDialogues::Instance().AjouterReponse(2);
     fenetre_->AjoutLibreClick();
@@ -56,7 +58,8 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
     const QString ancienne = grille->item(2, 1)->text();
     grille->item(2, 1)->setText(QString());
     fenetre_->AjoutLibreClick();
-    EXPECT_EQ(Instruction(), QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
+    EXPECT_EQ(Instruction(),
+              QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
     grille->item(2, 1)->setText("1500");
     EXPECT_EQ(grille->item(2, 1)->text(), QString("1") + QChar(0xA0) + "500");
     EXPECT_EQ(fenetre_->Base.Rapports[99].Rangs[1].Gagnants, 1500);
@@ -66,7 +69,7 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
     const TTirage &apres = fenetre_->Base.Tirages[99];
     EXPECT_EQ(apres.Numeros[4], avant.Numeros[4] == 49 ? avant.Numeros[3] : 49);
     EXPECT_EQ(apres.Chance, 0);
-    EXPECT_EQ(apres.NumeroTirage, 2023000 + avant.NumeroTirage % 1000);  // forme à sept chiffres
+    EXPECT_EQ(apres.NumeroTirage, 2023000 + avant.NumeroTirage % 1000); // forme à sept chiffres
     EXPECT_EQ(apres.JokerPlus, avant.JokerPlus);
     EXPECT_EQ(apres.TirageDuJour, 2);
     EXPECT_EQ(Controle<QLabel>("LabelTirageNum")->text(), QString::number(avant.NumeroTirage % 1000));
@@ -121,10 +124,11 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
         Presser(numero);
     fenetre_->AjoutLibreClick();
     EXPECT_EQ(Instruction(), QString::fromUtf8("1 chance par tirage..."));
-    fenetre_->PresserBoutonSaisie(49 + 6, true);  // chance 7
+    fenetre_->PresserBoutonSaisie(49 + 6, true); // chance 7
     EXPECT_EQ(Boule(5), "7");
     fenetre_->AjoutLibreClick();
-    EXPECT_EQ(Instruction(), QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
+    EXPECT_EQ(Instruction(),
+              QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
     auto *grille = Controle<QTableWidget>("AdvStringGrid6");
     for (int r = 1; r <= 9; ++r) {
         grille->item(r, 1)->setText(QString::number(r * 10));
@@ -150,7 +154,8 @@ TEST_F(MiseAJour, ViderLesRapports)
     fenetre_->EntrerModeMiseAJour();
     CoutureDialogues::Instance().AjouterReponse(100);
     fenetre_->VideRapportsClick();
-    EXPECT_EQ(Instruction(), QString::fromUtf8("Vider tous les champs du tableau des rapports et les passer à zéro ?"));
+    EXPECT_EQ(Instruction(),
+              QString::fromUtf8("Vider tous les champs du tableau des rapports et les passer à zéro ?"));
     EXPECT_EQ(fenetre_->Base.Rapports[99].Rangs[0].Gagnants, 0);
     EXPECT_EQ(Controle<QTableWidget>("AdvStringGrid8")->item(1, 1)->text(), "0");
 }

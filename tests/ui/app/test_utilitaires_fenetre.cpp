@@ -14,8 +14,10 @@
 #include <QTableWidget>
 #include <QTimer>
 
-namespace {
-class Utilitaires : public FenetreEssai {
+namespace
+{
+class Utilitaires : public FenetreEssai
+{
 protected:
     void SetUp() override
     {

@@ -14,7 +14,8 @@
 #include <QSlider>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 class Graphes : public FenetreEssai
 {

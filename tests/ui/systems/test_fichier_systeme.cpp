@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 const QByteArray Cle = "BrisamundSystemesReducteurs2024";
 const QByteArray TexteExemple = "3 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n1 2 3 4 6 \n1 2 3 5 6 \n";
 
-TSysteme Exemple() { return LireTexteSysteme(TexteExemple).valeur(); }
+TSysteme Exemple()
+{
+    return LireTexteSysteme(TexteExemple).valeur();
+}
 
 QByteArray Chiffrer(const QByteArray &clair, const QByteArray &cle = Cle)
 {
@@ -48,7 +52,7 @@ TEST(FichierSysteme, ArchivesHostilesRefuseesSansRienEcrireNiChanger)
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("hostile.syr");
     const QByteArray bon = Chiffrer(TexteExemple);
-    const QByteArray mauvaisBourrage = Chiffrer("3 5 6 0 2 2\n").left(8);  // le bourrage est dans le bloc ôté
+    const QByteArray mauvaisBourrage = Chiffrer("3 5 6 0 2 2\n").left(8); // le bourrage est dans le bloc ôté
     struct Cas {
         const char *nom;
         std::vector<std::pair<const char *, QByteArray>> membres;
@@ -79,7 +83,8 @@ TEST(FichierSysteme, ArchivesHostilesRefuseesSansRienEcrireNiChanger)
         if (lu.ok())
             enMemoire = lu.valeur();
         EXPECT_EQ(TexteSysteme(enMemoire), avant);
-        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"hostile.syr"});
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"hostile.syr"});
     }
     EXPECT_FALSE(QFile::exists(dossier.filePath("../x")));
 }
@@ -91,20 +96,23 @@ TEST(FichierSysteme, CleAbsenteOuInvalideRefuseEnregistrementEtOuverture)
     ASSERT_EQ(EnregistrerFichierSysteme(chemin, Exemple(), Cle), "");
     const QByteArray avant = Lire(chemin);
     for (const QByteArray &cle : {QByteArray(), QByteArray(57, 'c')}) {
-        EXPECT_TRUE(EnregistrerFichierSysteme(chemin, Exemple(), cle).startsWith("La clé des fichiers système"));
+        EXPECT_TRUE(
+            EnregistrerFichierSysteme(chemin, Exemple(), cle).startsWith("La clé des fichiers système"));
         EXPECT_TRUE(OuvrirFichierSysteme(chemin, cle).erreur().startsWith("La clé des fichiers système"));
     }
     EXPECT_EQ(Lire(chemin), avant);
 
     const FichierIni sans = FichierIni::DepuisTexte("[General]\nAutre=1\n");
     EXPECT_FALSE(CleSystemesDesReglages(sans).ok());
-    const FichierIni avec = FichierIni::DepuisTexte("[General]\nCleSystemes=" + QString::fromLatin1(Cle) + "\n");
+    const FichierIni avec =
+        FichierIni::DepuisTexte("[General]\nCleSystemes=" + QString::fromLatin1(Cle) + "\n");
     EXPECT_EQ(CleSystemesDesReglages(avec).valeur(), Cle);
 }
 
 TEST(FichierSysteme, ExemplesLivresSOuvrentAvecLaCleDesReglages)
 {
-    const Resultat<FichierIni> reglages = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
+    const Resultat<FichierIni> reglages =
+        FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
     ASSERT_TRUE(reglages.ok());
     const Resultat<QByteArray> cle = CleSystemesDesReglages(reglages.valeur());
     ASSERT_TRUE(cle.ok()) << cle.erreur().toStdString();
@@ -115,7 +123,8 @@ TEST(FichierSysteme, ExemplesLivresSOuvrentAvecLaCleDesReglages)
         const Resultat<TSysteme> lu = OuvrirFichierSysteme(exemples.filePath(fichier), cle.valeur());
         ASSERT_TRUE(lu.ok()) << fichier.toStdString() << " : " << lu.erreur().toStdString();
         GarantieSysteme garantie{lu->GarantieX, lu->ConditionY, {}, {}};
-        garantie.Selection.assign(lu->Selection.begin(), lu->Selection.begin() + (lu->TailleSelection - lu->NbBase));
+        garantie.Selection.assign(lu->Selection.begin(),
+                                  lu->Selection.begin() + (lu->TailleSelection - lu->NbBase));
         garantie.Base.assign(lu->Base.begin(), lu->Base.begin() + lu->NbBase);
         EXPECT_EQ(VerifierGarantie(garantie, lu->Grilles), "") << fichier.toStdString();
     }
