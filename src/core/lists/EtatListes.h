@@ -1,0 +1,61 @@
+#pragma once
+// Les listes de combinaisons de la session : la liste en mémoire, les trois listes
+// tampons, la liste des paires extrêmes d'une recherche et l'état de tri de la liste en
+// mémoire. Un seul exemplaire, tenu par la session de la fenêtre principale ; toutes vides
+// au départ, elles vivent jusqu'à la fin du programme.
+//
+// Qui écrit quoi :
+// - ListeMemoire : les recherches (fiches reçues dans le fil principal, voir
+//   ListeCombinaisons.h), l'import d'un système réducteur, les commandes de liste ; son
+//   intervalle est l'intervalle du calcul des combinaisons (TirageInf, TirageSup) ;
+// - ListeTamponI, II, III : les commandes de liste, les fichiers ".lst", les sous-listes ;
+// - ListeExtremes : la recherche de paires y dépose ses paires dans l'ordre où elle les
+//   trouve ; la fin de recherche la lit puis la vide.
+
+#include "core/lists/ListeCombinaisons.h"
+#include <cstdint>
+#include <vector>
+
+// Une paire remise par la recherche des paires extrêmes.
+struct TPaireExtreme {
+    std::uint16_t NbFois = 0;
+    std::uint16_t Numero1 = 0; // le plus petit, 1 à 48
+    std::uint16_t Numero2 = 0; // le plus grand, 2 à 49
+    bool operator==(const TPaireExtreme &) const = default;
+};
+
+constexpr std::uint16_t AucunTri = 0xFFFF;
+
+// Dernier tri appliqué à la liste en mémoire (lu par l'affichage des statistiques et le
+// détail des traitements).
+struct EtatTriMemoire {
+    std::uint16_t TypeTriMemoire = AucunTri;      // 0 simple, 1 profond, 2 gains
+    std::uint16_t RangDebutTriMemoire = AucunTri; // rang de départ du dernier tri profond
+    std::uint16_t ModeStockageTriMemoire = AucunTri;
+
+    // Après une commande qui change le contenu ou l'ordre de la liste : plus de tri, avec
+    // le mode de stockage de la liste.
+    void OublierTri(int modeStockage)
+    {
+        TypeTriMemoire = AucunTri;
+        RangDebutTriMemoire = AucunTri;
+        ModeStockageTriMemoire = std::uint16_t(modeStockage);
+    }
+    bool operator==(const EtatTriMemoire &) const = default;
+};
+
+enum class Tampon { I, II, III };
+
+struct EtatListes {
+    ListeCombinaisons ListeMemoire;
+    ListeCombinaisons ListeTamponI;
+    ListeCombinaisons ListeTamponII;
+    ListeCombinaisons ListeTamponIII;
+    std::vector<TPaireExtreme> ListeExtremes;
+    EtatTriMemoire TriMemoire;
+
+    ListeCombinaisons &ListeTampon(Tampon tampon)
+    {
+        return tampon == Tampon::I ? ListeTamponI : tampon == Tampon::II ? ListeTamponII : ListeTamponIII;
+    }
+};

@@ -1,0 +1,152 @@
+#pragma once
+// Liste de fiches de combinaisons (la liste en mémoire, les trois listes tampons) et les
+// travaux qui s'y appliquent : copie, déplacement et suppression des rangées
+// sélectionnées, ordre lexicographique, retrait des occurrences multiples, vidage.
+//
+// Rangement : toutes les fiches d'une liste sont dans un seul bloc contigu de mots de
+// 16 bits, fiche i aux mots [i × NbMots, (i + 1) × NbMots) ; aucune allocation par fiche.
+// Une liste peut tenir des millions de fiches ; sa boîte de liste n'en montre que les
+// CapaciteListe premières (rangée i = fiche i).
+//
+// Type d'une liste : son K, son mode de stockage (la disposition de ses fiches) et son
+// intervalle de tirages. Les blocs de statistiques de chaque fiche valent pour ce type :
+// des fiches de types différents ne partagent jamais une liste. Une liste vide accepte
+// tout type. L'intervalle de la liste en mémoire est l'intervalle du calcul des
+// combinaisons : qui change l'un change l'autre.
+//
+// Fil d'exécution : tout se fait dans le fil principal. Une recherche de fond ajoute ses
+// fiches par Ajouter, dans le fil principal, à réception de ses résultats ; le remplissage
+// des rangs réécrit les blocs par Fiche(i) dans le fil principal, dans l'ordre des fiches.
+// Aucune commande qui change une liste ne doit tourner pendant qu'un traitement de fond
+// lit ou écrit cette liste : l'interface les refuse par la garde d'occupation.
+
+#include "core/lists/Combinaisons.h"
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct TypeListe {
+    int K = 0;
+    int Mode = PremierRangStocke;
+    int TirageInf = 0; // numéros de tirage, bornes comprises
+    int TirageSup = 0;
+    bool operator==(const TypeListe &) const = default;
+};
+
+class ListeCombinaisons
+{
+public:
+    // Liste vide, K = 0, mode 0, intervalle 0..0 : le type de départ de chaque liste.
+    ListeCombinaisons() = default;
+    ListeCombinaisons(const DispositionFiche &disposition, int tirageInf, int tirageSup);
+
+    const DispositionFiche &Disposition() const { return disposition_; }
+    TypeListe Type() const { return {disposition_.K, disposition_.Mode, tirageInf_, tirageSup_}; }
+    int K() const { return disposition_.K; }
+    int Mode() const { return disposition_.Mode; }
+    int TirageInf() const { return tirageInf_; }
+    int TirageSup() const { return tirageSup_; }
+
+    qsizetype Nombre() const { return nombre_; }
+    bool EstVide() const { return nombre_ == 0; }
+
+    // La fiche i (0 <= i < Nombre()), ses numéros, le compte de son rang le plus haut.
+    // Par la fiche modifiable, seuls les blocs de statistiques changent, jamais les numéros.
+    std::span<const std::uint16_t> Fiche(qsizetype i) const;
+    std::span<std::uint16_t> Fiche(qsizetype i);
+    std::span<const std::uint16_t> Numeros(qsizetype i) const;
+    std::uint16_t NbFois(qsizetype i) const;
+    // "03 17  (05)".
+    QString TexteLigne(qsizetype i) const;
+    // Tous les mots, fiche après fiche (copie instantanée pour un traitement de fond).
+    std::span<const std::uint16_t> Mots() const { return mots_; }
+
+    // Ajoute une ou plusieurs fiches entières (un multiple de NbMots mots) dont les numéros
+    // vont de 1 à 49 en croissant ; std::invalid_argument sinon, et rien n'est ajouté.
+    void Ajouter(std::span<const std::uint16_t> fiches);
+    // Ajoute une copie de la fiche i d'une autre liste de même disposition.
+    void AjouterCopie(const ListeCombinaisons &source, qsizetype i);
+    void Reserver(qsizetype nbFiches);
+
+    // Nouvelle disposition (K et mode) : seulement sur une liste vide (std::logic_error sinon).
+    void FixerDisposition(const DispositionFiche &disposition);
+    // Nouvel intervalle ; les fiches restent (leur adaptation au nouvel intervalle est
+    // l'affaire de l'appelant).
+    void FixerIntervalle(int tirageInf, int tirageSup);
+    // Toutes les fiches détruites ; le type reste (ViderListeMemoire, ViderListeTamponI...).
+    void Vider();
+
+    // Garde les fiches d'indice i pour lesquelles garder(i) est vrai, dans leur ordre, en
+    // un seul passage sur place.
+    template <typename Predicat> void GarderSi(Predicat garder);
+    // Remet les fiches dans un nouvel ordre, sur place : ordre[j] est l'ancien indice de la
+    // nouvelle fiche j (une permutation de 0 .. Nombre() - 1, std::invalid_argument sinon).
+    // Sert à chaque tri de la liste.
+    void Reordonner(std::vector<std::uint32_t> ordre);
+
+private:
+    DispositionFiche disposition_;
+    int tirageInf_ = 0;
+    int tirageSup_ = 0;
+    qsizetype nombre_ = 0;
+    std::vector<std::uint16_t> mots_;
+};
+
+// --- Règle du type : une destination vide accepte tout ; sinon même K, même mode et même
+// intervalle que la source.
+bool TypeAccepte(const ListeCombinaisons &source, const ListeCombinaisons &destination);
+
+// Bilan d'une copie ou d'un déplacement.
+struct BilanTransfert {
+    bool Accepte = false;          // faux : refus par la règle du type, rien n'a changé
+    qsizetype Transferees = 0;     // fiches copiées ou déplacées
+    bool CapaciteAtteinte = false; // la liste tampon est pleine : message de capacité
+};
+
+// Les rangées sont les rangées sélectionnées de la boîte de la source, croissantes ; une
+// rangée hors de la liste est ignorée. Une fois accepté, la destination prend le type de la
+// source (même sans rien recevoir, quand elle était vide).
+//
+// Vers une liste tampon : au plus `capacite` fiches dans la destination ; à la capacité, le
+// transfert s'arrête, ce qui a passé reste, et CapaciteAtteinte demande le message.
+BilanTransfert CopierSelection(const ListeCombinaisons &source, std::span<const int> rangees,
+                               ListeCombinaisons &destination, qsizetype capacite);
+BilanTransfert DeplacerSelection(ListeCombinaisons &source, std::span<const int> rangees,
+                                 ListeCombinaisons &destination, qsizetype capacite);
+// Vers la liste en mémoire : sans limite.
+BilanTransfert CopierVersListePrincipale(const ListeCombinaisons &source, std::span<const int> rangees,
+                                         ListeCombinaisons &memoire);
+BilanTransfert DeplacerVersListePrincipale(ListeCombinaisons &source, std::span<const int> rangees,
+                                           ListeCombinaisons &memoire);
+
+// Texte du message de capacité : "1 combinaison copiée...", "6 combinaisons copiées...",
+// "0 combinaisons copiées..." ; "déplacée(s)" pour un déplacement.
+QString TexteCapaciteAtteinte(qsizetype transferees, bool deplacement);
+
+// Détruit les fiches des rangées sélectionnées (croissantes) ; rend leur nombre.
+qsizetype SupprimerSelectionListe(ListeCombinaisons &liste, std::span<const int> rangees);
+
+// Tri lexicographique des numéros, croissant ou décroissant ; à numéros égaux, l'ordre
+// d'avant est gardé.
+void TrierLexicographique(ListeCombinaisons &liste, bool croissant);
+
+// Sur une liste triée : de chaque suite de fiches aux mêmes numéros, seule la dernière
+// reste ; rend le nombre de fiches retirées (0 pour une liste vide).
+qsizetype RetirerDoublonsListe(ListeCombinaisons &liste);
+
+template <typename Predicat> void ListeCombinaisons::GarderSi(Predicat garder)
+{
+    const auto largeur = std::size_t(disposition_.NbMots);
+    qsizetype gardees = 0;
+    for (qsizetype i = 0; i < nombre_; ++i) {
+        if (!garder(i))
+            continue;
+        if (gardees != i)
+            std::copy_n(mots_.begin() + std::ptrdiff_t(std::size_t(i) * largeur), largeur,
+                        mots_.begin() + std::ptrdiff_t(std::size_t(gardees) * largeur));
+        ++gardees;
+    }
+    nombre_ = gardees;
+    mots_.resize(std::size_t(gardees) * largeur);
+}
