@@ -1,0 +1,69 @@
+#include "platform/liste/ListeLignes.h"
+
+#include <QItemSelectionModel>
+#include <algorithm>
+
+ModeleLignes::ModeleLignes(Nombre nombre, Texte texte, int capacite, QObject *parent)
+    : QAbstractListModel(parent), nombre_(std::move(nombre)), texte_(std::move(texte)), capacite_(capacite)
+{
+    rangees_ = int(std::clamp<qsizetype>(nombre_(), 0, capacite_));
+}
+
+void ModeleLignes::Rafraichir()
+{
+    beginResetModel();
+    rangees_ = int(std::clamp<qsizetype>(nombre_(), 0, capacite_));
+    endResetModel();
+}
+
+int ModeleLignes::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rangees_;
+}
+
+QVariant ModeleLignes::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    return texte_(index.row());
+}
+
+ListeLignes::ListeLignes(ModeleLignes::Nombre nombre, ModeleLignes::Texte texte, int capacite,
+                         QWidget *parent)
+    : QListView(parent), modele_(new ModeleLignes(std::move(nombre), std::move(texte), capacite, this))
+{
+    setModel(modele_);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Toutes les rangées ont la taille de la première : la vue n'en mesure aucune autre.
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+std::vector<int> ListeLignes::RangeesSelectionnees() const
+{
+    std::vector<int> rangees;
+    for (const QItemSelectionRange &plage : selectionModel()->selection())
+        for (int r = plage.top(); r <= plage.bottom(); ++r)
+            rangees.push_back(r);
+    std::sort(rangees.begin(), rangees.end());
+    rangees.erase(std::unique(rangees.begin(), rangees.end()), rangees.end());
+    return rangees;
+}
+
+void ListeLignes::SelectionnerTout()
+{
+    if (modele_->rowCount() == 0)
+        return;
+    selectionModel()->select(QItemSelection(modele_->index(0), modele_->index(modele_->rowCount() - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void ListeLignes::SelectionnerRangee(int rangee)
+{
+    const QModelIndex index = modele_->index(rangee);
+    if (!index.isValid())
+        return;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}

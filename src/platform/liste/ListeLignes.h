@@ -1,0 +1,58 @@
+#pragma once
+// Boîte de liste à sélection étendue sur un fournisseur de textes : le modèle ne tient
+// aucune rangée ; il demande le texte d'une rangée au moment où la vue l'affiche. Une
+// liste d'un million d'éléments ne fabrique ainsi que les quelques textes visibles.
+//
+// Le nombre de rangées est celui du fournisseur, plafonné à la capacité, lu à chaque
+// Rafraichir() : entre deux rafraîchissements, ce que tient le fournisseur peut changer
+// sans que la vue ne le voie.
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <functional>
+#include <vector>
+
+class ModeleLignes : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    using Nombre = std::function<qsizetype()>;
+    using Texte = std::function<QString(qsizetype rangee)>;
+
+    ModeleLignes(Nombre nombre, Texte texte, int capacite, QObject *parent = nullptr);
+
+    // Relit le nombre de rangées ; toutes les rangées affichées sont redemandées.
+    void Rafraichir();
+    int Capacite() const { return capacite_; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    Nombre nombre_;
+    Texte texte_;
+    int capacite_;
+    int rangees_ = 0;
+};
+
+class ListeLignes : public QListView
+{
+    Q_OBJECT
+public:
+    ListeLignes(ModeleLignes::Nombre nombre, ModeleLignes::Texte texte, int capacite,
+                QWidget *parent = nullptr);
+
+    ModeleLignes *Modele() const { return modele_; }
+    // Relit la liste ; la sélection est effacée.
+    void Rafraichir() { modele_->Rafraichir(); }
+    int NbRangees() const { return modele_->rowCount(); }
+    // Les rangées sélectionnées, croissantes.
+    std::vector<int> RangeesSelectionnees() const;
+    // Toutes les rangées sélectionnées d'un coup (une seule mise à jour de la vue).
+    void SelectionnerTout();
+    // La rangée sélectionnée seule, courante et montrée.
+    void SelectionnerRangee(int rangee);
+
+private:
+    ModeleLignes *modele_;
+};
