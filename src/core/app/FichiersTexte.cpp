@@ -47,6 +47,14 @@ QStringList DecouperLignes(const QString &texte)
     return lignes;
 }
 
+QByteArray OctetsLignes(const QStringList &lignes)
+{
+    QByteArray octets;
+    for (const QString &ligne : lignes)
+        octets += ligne.toUtf8() + "\r\n";
+    return octets;
+}
+
 Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax)
 {
     QFile fichier(chemin);
@@ -70,6 +78,12 @@ Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax)
         return Resultat<QByteArray>::Erreur(
             QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(chemin, fichier.errorString()));
     return octets;
+}
+
+QString MessageFichierInvalide(const QString &chemin, const QString &raison)
+{
+    return QStringLiteral("Le fichier « %1 » n'est pas valide : %2.")
+        .arg(QFileInfo(chemin).fileName(), raison);
 }
 
 Resultat<QString> LireTexte(const QString &chemin)

@@ -13,10 +13,32 @@ QString DecoderTexte(const QByteArray &octets);
 QString DecoderWindows1252(const QByteArray &octets);
 // Découpe en lignes ("\r\n" ou "\n") ; une dernière ligne vide finale est omise.
 QStringList DecouperLignes(const QString &texte);
+// Les lignes en UTF-8, chacune finie par CR LF (une liste de lignes enregistrée telle quelle).
+QByteArray OctetsLignes(const QStringList &lignes);
 
 // Lit tout le fichier (taille bornée pour ne pas charger un fichier démesuré).
 Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax = 64 * 1024 * 1024);
 Resultat<QString> LireTexte(const QString &chemin);
+
+// Message d'un fichier refusé par son lecteur : « Le fichier « nom » n'est pas valide :
+// raison. » (le nom sans son dossier).
+QString MessageFichierInvalide(const QString &chemin, const QString &raison);
+
+// Lit tout le fichier puis le donne au lecteur (octets -> Resultat<T>, rien n'est remplacé
+// en cas d'erreur) ; une erreur du lecteur est rendue par MessageFichierInvalide.
+template <typename Lecteur>
+auto ChargerFichier(const QString &chemin, Lecteur lecteur, qint64 tailleMax = 64 * 1024 * 1024)
+    -> decltype(lecteur(QByteArray()))
+{
+    using R = decltype(lecteur(QByteArray()));
+    const auto octets = LireOctets(chemin, tailleMax);
+    if (!octets)
+        return R::Erreur(octets.erreur());
+    auto resultat = lecteur(octets.valeur());
+    if (!resultat)
+        return R::Erreur(MessageFichierInvalide(chemin, resultat.erreur()));
+    return resultat;
+}
 
 // Écrit le fichier entier par QSaveFile ; rend le message d'erreur, vide en cas de succès.
 QString EcrireOctets(const QString &chemin, const QByteArray &octets);

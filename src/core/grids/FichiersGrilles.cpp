@@ -1,9 +1,9 @@
 #include "core/grids/FichiersGrilles.h"
 
+#include "core/app/AnalyseurValeurs.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/Formats.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -20,29 +20,12 @@ QByteArray Nombre(double valeur)
     return TexteFlux(valeur).toLatin1();
 }
 
-// Lecture des valeurs séparées par des blancs ; la première erreur est gardée.
-class Analyseur
+// Lecture des valeurs des grilles : les valeurs entières des fichiers de grilles peuvent
+// s'écrire avec des décimales nulles, les mises sont des montants.
+class Analyseur : public AnalyseurValeurs
 {
 public:
-    explicit Analyseur(const QByteArray &octets) : octets_(octets) {}
-
-    const QString &Erreur() const { return erreur_; }
-    bool EnErreur() const { return !erreur_.isEmpty(); }
-
-    // Nombre d'éléments (entier signé) compris entre 0 et maximum.
-    std::optional<int> Compte(const QString &quoi, int maximum)
-    {
-        const auto valeur = Suivante(quoi);
-        if (!valeur)
-            return std::nullopt;
-        bool ok = false;
-        const int compte = valeur->toInt(&ok);
-        if (!ok || compte < 0 || compte > maximum)
-            return Echec(QStringLiteral("%1 : « %2 » n'est pas un entier de 0 à %3")
-                             .arg(quoi, QString::fromLatin1(*valeur))
-                             .arg(maximum));
-        return compte;
-    }
+    using AnalyseurValeurs::AnalyseurValeurs;
 
     // Valeur entière (écrite ou non avec des décimales nulles) comprise entre minimum et maximum.
     std::optional<int> Entier(const QString &quoi, int minimum, int maximum)
@@ -72,48 +55,6 @@ public:
                              .arg(quoi, QString::fromLatin1(*valeur)));
         return mise;
     }
-
-    bool Termine()
-    {
-        if (const auto reste = Jeton())
-            Echec(QStringLiteral("contenu inattendu après la fin des données (« %1 »)")
-                      .arg(QString::fromLatin1(*reste)));
-        return !EnErreur();
-    }
-
-    std::nullopt_t Echec(const QString &message)
-    {
-        if (erreur_.isEmpty())
-            erreur_ = message;
-        return std::nullopt;
-    }
-
-private:
-    std::optional<QByteArray> Jeton()
-    {
-        const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-        while (position_ < octets_.size() && blanc(octets_[position_]))
-            ++position_;
-        if (position_ >= octets_.size())
-            return std::nullopt;
-        const qsizetype debut = position_;
-        while (position_ < octets_.size() && !blanc(octets_[position_]))
-            ++position_;
-        return octets_.mid(debut, position_ - debut);
-    }
-
-    std::optional<QByteArray> Suivante(const QString &quoi)
-    {
-        if (EnErreur())
-            return std::nullopt;
-        if (auto jeton = Jeton())
-            return jeton;
-        return Echec(QStringLiteral("le fichier s'arrête avant %1").arg(quoi));
-    }
-
-    const QByteArray &octets_;
-    qsizetype position_ = 0;
-    QString erreur_;
 };
 
 // Valeurs distinctes comprises entre 1 et maximum.
@@ -184,14 +125,6 @@ std::optional<std::vector<TJoker>> LireBlocJokers(Analyseur &a)
         jokers[i].Option = *option;
     }
     return jokers;
-}
-
-template <typename T> Resultat<T> AvecNomFichier(Resultat<T> resultat, const QString &chemin)
-{
-    if (resultat)
-        return resultat;
-    return Resultat<T>::Erreur(QStringLiteral("Le fichier « %1 » n'est pas valide : %2.")
-                                   .arg(QFileInfo(chemin).fileName(), resultat.erreur()));
 }
 
 } // namespace
@@ -267,18 +200,12 @@ QString EnregistrerRecu(const QString &chemin, const ContenuRecu &recu)
 
 Resultat<ListeGrilles> ChargerGrilles(const QString &chemin)
 {
-    const auto octets = LireOctets(chemin);
-    if (!octets)
-        return Resultat<ListeGrilles>::Erreur(octets.erreur());
-    return AvecNomFichier(LireGrilles(octets.valeur()), chemin);
+    return ChargerFichier(chemin, LireGrilles);
 }
 
 Resultat<ContenuRecu> ChargerRecu(const QString &chemin)
 {
-    const auto octets = LireOctets(chemin);
-    if (!octets)
-        return Resultat<ContenuRecu>::Erreur(octets.erreur());
-    return AvecNomFichier(LireGrillesEtJokers(octets.valeur()), chemin);
+    return ChargerFichier(chemin, LireGrillesEtJokers);
 }
 
 QString OuvrirFichierGrilles(EtatGrilles &etat, const QString &chemin)

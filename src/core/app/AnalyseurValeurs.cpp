@@ -1,0 +1,71 @@
+#include "core/app/AnalyseurValeurs.h"
+
+namespace
+{
+
+bool Blanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+std::optional<QByteArrayView> AnalyseurValeurs::Jeton()
+{
+    while (position_ < octets_.size() && Blanc(octets_[position_]))
+        ++position_;
+    if (position_ >= octets_.size())
+        return std::nullopt;
+    const qsizetype debut = position_;
+    while (position_ < octets_.size() && !Blanc(octets_[position_]))
+        ++position_;
+    return octets_.sliced(debut, position_ - debut);
+}
+
+std::optional<QByteArrayView> AnalyseurValeurs::Suivante(const QString &quoi)
+{
+    if (EnErreur())
+        return std::nullopt;
+    if (auto jeton = Jeton())
+        return jeton;
+    return Echec(QStringLiteral("le fichier s'arrête avant %1").arg(quoi));
+}
+
+std::optional<int> AnalyseurValeurs::EntierDans(QByteArrayView jeton, int minimum, int maximum)
+{
+    bool ok = false;
+    const qlonglong valeur = jeton.toLongLong(&ok);
+    if (!ok || valeur < minimum || valeur > maximum)
+        return std::nullopt;
+    return int(valeur);
+}
+
+std::optional<int> AnalyseurValeurs::Entier(const QString &quoi, int minimum, int maximum)
+{
+    const auto jeton = Suivante(quoi);
+    if (!jeton)
+        return std::nullopt;
+    if (const auto valeur = EntierDans(*jeton, minimum, maximum))
+        return valeur;
+    return Echec(QStringLiteral("%1 : « %2 » n'est pas un entier de %3 à %4")
+                     .arg(quoi, QString::fromLatin1(*jeton))
+                     .arg(minimum)
+                     .arg(maximum));
+}
+
+bool AnalyseurValeurs::Termine()
+{
+    if (EnErreur())
+        return false;
+    if (const auto reste = Jeton())
+        Echec(QStringLiteral("contenu inattendu après la fin des données (« %1 »)")
+                  .arg(QString::fromLatin1(*reste)));
+    return !EnErreur();
+}
+
+std::nullopt_t AnalyseurValeurs::Echec(const QString &message)
+{
+    if (erreur_.isEmpty())
+        erreur_ = message;
+    return std::nullopt;
+}
