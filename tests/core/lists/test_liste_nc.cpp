@@ -1,0 +1,135 @@
+// Liste N + C : lignes, ensembles de chances, relecture, fichier ".dat", filtre « 00! ».
+
+#include "AidesListes.h"
+#include "core/app/FichiersTexte.h"
+#include "core/lists/ListeNC.h"
+#include "core/stats/RecalculTables.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const std::vector<std::uint16_t> Cinq = {3, 12, 25, 33, 41};
+
+} // namespace
+
+TEST(ListeNC, LignesEtEnsemblesDeChances)
+{
+    EXPECT_EQ(LigneNC(Cinq, std::vector<std::uint16_t>{2, 7}), "N: 03 12 25 33 41   C: 02 07 ");
+    const int attendus[] = {0, 10, 45, 120, 210, 252, 210, 120, 45, 10, 1};
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_EQ(LignesListeNE(Cinq, k).size(), attendus[k]) << k;
+    EXPECT_TRUE(LignesListeNE(Cinq, 11).isEmpty());
+    const QStringList un = LignesListeNE(Cinq, 1);
+    EXPECT_EQ(un.first(), "N: 03 12 25 33 41   C: 01 ");
+    EXPECT_EQ(un.last(), "N: 03 12 25 33 41   C: 10 ");
+    const QStringList deux = LignesListeNE(Cinq, 2);
+    EXPECT_TRUE(deux[0].endsWith("C: 01 02 "));
+    EXPECT_TRUE(deux[9].endsWith("C: 02 03 "));
+    EXPECT_TRUE(deux[44].endsWith("C: 09 10 "));
+    EXPECT_EQ(LignesListeNE(Cinq, 10), QStringList{"N: 03 12 25 33 41   C: 01 02 03 04 05 06 07 08 09 10 "});
+}
+
+TEST(ListeNC, RelectureDesLignes)
+{
+    const auto lue = LireLigneNC("N: 01 02 03 04 05 06 07   C: 04 ");
+    ASSERT_TRUE(lue.has_value());
+    EXPECT_EQ(lue->Numeros, (std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(lue->Chances, std::vector<std::uint16_t>{4});
+    for (const char *fautive :
+         {"N: 01 02 03 04 05   C: 04", "N: 01 02 03 04 05  C: 04 ", "N: 01 02 03 04 05   C: ", "N:   C: 04 ",
+          "N: 01 02 03 04 50   C: 04 ", "N: 01 02 03 04 05   C: 11 ", "N: 01 01 03 04 05   C: 04 ",
+          "N: 01 02 03 04 05   C: 04 04 ", "01 02   C: 04 ", "N: 1 02 03 04 05   C: 04 ",
+          "N: 01 02 03 04 05   C: 04 x", "N: 01 02 03 04 05 06 07 08 09 10 11   C: 04 ", ""})
+        EXPECT_FALSE(LireLigneNC(fautive).has_value()) << fautive;
+}
+
+TEST(ListeNC, FichierAllerRetourEtLignesFautives)
+{
+    const QStringList lignes = LignesListeNE(Cinq, 2);
+    const QByteArray octets = OctetsLignes(lignes);
+    EXPECT_TRUE(octets.startsWith("N: 03 12 25 33 41   C: 01 02 \r\nN: 03 12 25 33 41   C: 01 03 \r\n"));
+    const auto lue = LireFichierNC(octets);
+    ASSERT_TRUE(lue.ok()) << lue.erreur().toStdString();
+    EXPECT_EQ(lue->Lignes, lignes);
+    EXPECT_EQ(lue->NbNumeros, 5);
+    EXPECT_EQ(lue->NbChances, 2);
+    EXPECT_EQ(OctetsLignes(lue->Lignes), octets);
+
+    const auto vide = LireFichierNC({});
+    ASSERT_TRUE(vide.ok());
+    EXPECT_TRUE(vide->Lignes.isEmpty());
+    EXPECT_EQ(vide->NbNumeros, 0);
+
+    const QByteArray fautifs[] = {
+        octets + "N: 03 12 25 33 41   C: 01 \r\n", // une autre forme que la première
+        octets + "\r\n" + octets,                  // ligne vide au milieu
+        "N: 03 12 25 33 41   C: 01 02\r\n",        // sans le blanc final
+        "texte quelconque\r\n",
+    };
+    for (const QByteArray &fautif : fautifs) {
+        const auto lu = LireFichierNC(fautif);
+        ASSERT_FALSE(lu.ok());
+        EXPECT_TRUE(lu.erreur().startsWith("la ligne ")) << lu.erreur().toStdString();
+    }
+    EXPECT_TRUE(LireFichierNC(octets + "N: 03 12 25 33 41   C: 01 \r\n").erreur().startsWith("la ligne 46 "));
+}
+
+TEST(ListeNC, FiltreJamaisSortiesCompareAuDecompteDirect)
+{
+    std::mt19937 alea(9);
+    const BaseTirages base = BaseSerree(alea, 100, 49);
+    TablesTirages tables;
+    RecalculerTablesTirages(base, tables, true, 0, {});
+    ChangerIntervalle(base, tables, 21, 60);
+
+    const DispositionFiche d = Disposition(5, TousRangsStockes);
+    ListeCombinaisons memoire(d, 21, 60);
+    std::vector<std::array<std::uint16_t, 5>> attendues;
+    for (int i = 0; i < 5000; ++i) {
+        std::vector<std::uint16_t> fiche(std::size_t(d.NbMots), 0);
+        std::array<int, 49> numeros;
+        std::iota(numeros.begin(), numeros.end(), 1);
+        std::shuffle(numeros.begin(), numeros.end(), alea);
+        std::sort(numeros.begin(), numeros.begin() + 5);
+        std::copy_n(numeros.begin(), 5, fiche.begin() + d.DebutNumeros);
+        memoire.Ajouter(fiche);
+        if (i >= 3273)
+            continue; // au-delà de CapaciteListe / 10 : ignorées
+        int plus = 0;
+        for (int t = 20; t < 60; ++t)
+            plus = std::max<int>(plus, std::count_if(numeros.begin(), numeros.begin() + 5, [&](int n) {
+                                     return Contient(base.Tirages[std::size_t(t)], n);
+                                 }));
+        if (plus < 2)
+            attendues.push_back({std::uint16_t(numeros[0]), std::uint16_t(numeros[1]),
+                                 std::uint16_t(numeros[2]), std::uint16_t(numeros[3]),
+                                 std::uint16_t(numeros[4])});
+    }
+    ASSERT_GT(attendues.size(), 10u);
+
+    FiltreJamaisSorties filtre(memoire, 32736, tables);
+    EXPECT_EQ(filtre.NbFiches(), 3273);
+    EXPECT_EQ(filtre.ProgressionMaximum(), 100);
+    QStringList lignes;
+    while (!filtre.Termine()) {
+        lignes += filtre.Avancer(500);
+        EXPECT_LE(filtre.ProgressionPosition(), 100);
+    }
+    EXPECT_EQ(filtre.ProgressionPosition(), 100);
+    ASSERT_EQ(lignes.size(), qsizetype(attendues.size()));
+    static const std::vector<std::uint16_t> dix = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (std::size_t i = 0; i < attendues.size(); ++i)
+        EXPECT_EQ(lignes[qsizetype(i)], LigneNC(attendues[i], dix));
+    EXPECT_TRUE(std::ranges::equal(filtre.DerniersNumeros(), memoire.Numeros(3272)));
+
+    // Peu de fiches : un pas de progression par fiche ; une liste de paires : rien.
+    ListeCombinaisons petite(d, 21, 60);
+    for (qsizetype i = 0; i < 40; ++i)
+        petite.AjouterCopie(memoire, i);
+    FiltreJamaisSorties courte(petite, 32736, tables);
+    EXPECT_EQ(courte.ProgressionMaximum(), 40);
+    courte.Avancer(7);
+    EXPECT_EQ(courte.ProgressionPosition(), 7);
+    EXPECT_EQ(FiltreJamaisSorties(ListePaires({{1, 2, 3}}), 32736, tables).NbFiches(), 0);
+}
