@@ -288,3 +288,13 @@ qsizetype RetirerDoublonsListe(ListeCombinaisons &liste)
     });
     return avant - liste.Nombre();
 }
+
+qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros)
+{
+    if (int(numeros.size()) != liste.K())
+        return -1;
+    for (qsizetype i = 0; i < liste.Nombre(); ++i)
+        if (std::ranges::equal(liste.Numeros(i), numeros))
+            return i;
+    return -1;
+}

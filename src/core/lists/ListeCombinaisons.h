@@ -135,6 +135,10 @@ void TrierLexicographique(ListeCombinaisons &liste, bool croissant);
 // reste ; rend le nombre de fiches retirées (0 pour une liste vide).
 qsizetype RetirerDoublonsListe(ListeCombinaisons &liste);
 
+// Indice de la première fiche qui tient exactement ces numéros (dans cet ordre), ou -1
+// (aussi quand la liste est vide ou d'un autre K).
+qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros);
+
 template <typename Predicat> void ListeCombinaisons::GarderSi(Predicat garder)
 {
     const auto largeur = std::size_t(disposition_.NbMots);

@@ -60,9 +60,9 @@ int LargeurFinTirage(int dernierNumeroTirage)
     return dernierNumeroTirage < 1000 ? 3 : 4;
 }
 
-QString TexteMaximumFin(int maximum, int nombre, int fin, int largeur)
+QString TexteMaximumFin(int maximum, int nombre, int fin, int largeur, int largeurMaximum)
 {
-    return FormatZeros(maximum, 2) + QStringLiteral("  (") + FormatZeros(nombre, 2) + ' ' +
+    return FormatZeros(maximum, largeurMaximum) + QStringLiteral("  (") + FormatZeros(nombre, 2) + ' ' +
            FormatZeros(fin, largeur) + ')';
 }
 

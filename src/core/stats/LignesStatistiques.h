@@ -39,8 +39,9 @@ struct RangeeStats {
 // Nombre de chiffres des fins d'écart et de suite : celui du dernier numéro de tirage de
 // la plage (1 sous 10, 2 sous 100, 3 sous 1000, 4 au-delà).
 int LargeurFinTirage(int dernierNumeroTirage);
-// "21  (01 080)" : le maximum et son nombre sur deux chiffres, la fin sur la largeur donnée.
-QString TexteMaximumFin(int maximum, int nombre, int fin, int largeur);
+// "21  (01 080)" : le maximum sur largeurMaximum chiffres, son nombre sur deux chiffres, la
+// fin sur la largeur donnée.
+QString TexteMaximumFin(int maximum, int nombre, int fin, int largeur, int largeurMaximum = 2);
 // Nombre de centièmes écrit avec au moins chiffresEntiers chiffres avant la virgule : (677, 1) -> "6,77".
 QString TexteCentiemes(long long centiemes, int chiffresEntiers);
 // "12,00% " (format "00.00", un blanc après le signe).
