@@ -1,11 +1,10 @@
 // Impression de lignes de texte : découpe par les balises, mise en lignes et en pages sur une
 // surface d'essai à chasse fixe, impression réelle en PDF.
 #include "commun/ImpressionQt.h"
+#include "commun/ImprimantePdf.h"
 #include "platform/impression/QuickPrint.h"
 
-#include <QFile>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -253,8 +252,7 @@ TEST(QuickPrint, ImpressionEnPdf)
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(dossier.filePath("lignes.pdf"));
+    SortiePdf(imprimante, dossier.filePath("lignes.pdf"));
     SurfaceImprimante surface(imprimante);
     TQuickPrint impression(surface);
     impression.SetMargins(4, 2, 15, 5);
@@ -268,9 +266,5 @@ TEST(QuickPrint, ImpressionEnPdf)
     impression.PrintLines();
     impression.EndJob();
     EXPECT_GE(impression.PageNumber(), 3);
-
-    QFile pdf(dossier.filePath("lignes.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QString contenu = QString::fromLatin1(pdf.readAll());
-    EXPECT_EQ(contenu.count(QRegularExpression("/Type\\s*/Page[^s]")), impression.PageNumber());
+    EXPECT_EQ(CompterPagesPdf(dossier.filePath("lignes.pdf")), impression.PageNumber());
 }

@@ -1,0 +1,135 @@
+#include "ui/analyses/RenduRapport.h"
+
+#include "core/analyses/RapportAnalyses.h"
+
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+// Les images sont compilées dans la bibliothèque statique de l'interface.
+static void InitialiserImagesRapport()
+{
+    Q_INIT_RESOURCE(ressources);
+}
+
+namespace
+{
+
+QString NomImage(int image)
+{
+    return QStringLiteral("image%1").arg(image);
+}
+
+QTextCharFormat FormatStyle(const StyleTexte &style)
+{
+    QTextCharFormat format;
+    format.setFont(PoliceStyle(style));
+    format.setForeground(QColor::fromRgb(style.couleur));
+    return format;
+}
+
+void MarquerLien(QTextCharFormat &format, int lien)
+{
+    format.setAnchor(true);
+    format.setAnchorHref(QString::number(lien));
+}
+
+} // namespace
+
+const std::map<int, QImage> &ImagesRapport()
+{
+    static const std::map<int, QImage> images =
+        (InitialiserImagesRapport(), std::map<int, QImage>{
+                                         {ImageRetour, QImage(QStringLiteral(":/images/rapport_retour.png"))},
+                                         {ImagePuce, QImage(QStringLiteral(":/images/rapport_puce.png"))},
+                                     });
+    return images;
+}
+
+QImage ImageFondStyle(int style)
+{
+    InitialiserImagesRapport();
+    return QImage(style == 1 ? QStringLiteral(":/images/fond_style1.png")
+                             : QStringLiteral(":/images/fond_style2.png"));
+}
+
+QFont PoliceStyle(const StyleTexte &style)
+{
+    QFont police(style.police);
+    police.setPointSize(style.taille);
+    police.setBold(style.gras);
+    police.setItalic(style.italique);
+    police.setUnderline(style.souligne);
+    police.setStrikeOut(style.barre);
+    if (style.boite) {
+        police.setStyleHint(QFont::Monospace);
+        police.setKerning(false);
+    }
+    return police;
+}
+
+DocumentAffiche RendreRapport(const DocumentRapport &document, const FeuilleStyles &feuille, int marge)
+{
+    DocumentAffiche affiche;
+    affiche.texte = std::make_unique<QTextDocument>();
+    QTextDocument &texte = *affiche.texte;
+    texte.setUndoRedoEnabled(false);
+    texte.setDocumentMargin(marge);
+    texte.setDefaultFont(PoliceStyle(feuille.styles[0]));
+    for (const auto &[numero, image] : ImagesRapport())
+        texte.addResource(QTextDocument::ImageResource, QUrl(NomImage(numero)), image);
+
+    std::array<QTextCharFormat, NbStylesRapport> formats;
+    for (int s = 0; s < NbStylesRapport; ++s)
+        formats[s] = FormatStyle(feuille.styles[s]);
+    QTextBlockFormat gauche, centre, saut;
+    centre.setAlignment(Qt::AlignHCenter);
+    saut.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                     QTextLength(QTextLength::PercentageLength, 100));
+
+    affiche.positionsPoints.resize(document.NbPointsControle());
+    affiche.plagesLiens.resize(document.NbLiens());
+    std::vector<int> pointsEnAttente; // placés au début de l'élément qui les suit
+    QTextCursor curseur(&texte);
+    bool premiereLigne = true;
+    for (const ElementRapport &element : document.Elements()) {
+        if (element.genre == GenreElement::PointControle) {
+            pointsEnAttente.push_back(element.numero);
+            continue;
+        }
+        if (element.nouvelleLigne) {
+            const QTextBlockFormat &bloc = element.genre == GenreElement::Saut ? saut
+                                           : element.centre                    ? centre
+                                                                               : gauche;
+            if (premiereLigne)
+                curseur.setBlockFormat(bloc);
+            else
+                curseur.insertBlock(bloc);
+            premiereLigne = false;
+        }
+        for (const int point : pointsEnAttente)
+            affiche.positionsPoints[point] = curseur.position();
+        pointsEnAttente.clear();
+
+        const int debut = curseur.position();
+        if (element.genre == GenreElement::Texte) {
+            QTextCharFormat format = formats.at(element.style);
+            if (element.EstLien())
+                MarquerLien(format, element.numero);
+            curseur.insertText(element.texte, format);
+        } else if (element.genre != GenreElement::Saut) {
+            QTextImageFormat image;
+            image.setName(NomImage(element.image));
+            if (element.EstLien())
+                MarquerLien(image, element.numero);
+            curseur.insertImage(image);
+        }
+        if (element.EstLien())
+            affiche.plagesLiens[element.numero] = {debut, curseur.position()};
+    }
+    for (const int point : pointsEnAttente)
+        affiche.positionsPoints[point] = curseur.position();
+    return affiche;
+}

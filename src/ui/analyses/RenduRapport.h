@@ -1,0 +1,21 @@
+#pragma once
+// Mise en forme d'un document de rapport pour la vue ou l'impression : chaque style de la
+// feuille devient une police et une couleur, chaque lien une ancre qui porte son numéro,
+// chaque saut une règle horizontale ; les images viennent de la liste d'images du rapport.
+
+#include "core/analyses/DocumentRapport.h"
+#include "core/analyses/StylesRapport.h"
+#include "platform/rapport/VueRapport.h"
+
+#include <QFont>
+#include <QImage>
+#include <map>
+
+// La liste d'images du rapport, par numéro (puce, retour).
+const std::map<int, QImage> &ImagesRapport();
+// L'image de fond de « Style 1 » (85 × 84) ou de « Style 2 » (300 × 300).
+QImage ImageFondStyle(int style);
+QFont PoliceStyle(const StyleTexte &style);
+
+// marge : marges du texte dans la vue, en points.
+DocumentAffiche RendreRapport(const DocumentRapport &document, const FeuilleStyles &feuille, int marge);
