@@ -20,7 +20,10 @@ def main():
     print("// Fichier généré par tools/generer_table_tirages.py : ne pas modifier à la main.")
     print('#include "core/app/Tirages.h"')
     print()
-    print("namespace {")
+    print("namespace")
+    print("{")
+    print("// Une ligne par tirage, comme dans le fichier CSV.")
+    print("// clang-format off")
     print("constexpr std::array<TTirage, CapaciteTirages> Table{{")
     for l in lignes:
         numeros = ", ".join(str(int(l[f"n{i}"])) for i in range(1, 6))
@@ -35,10 +38,17 @@ def main():
             f"{{{nombre(l[f'gagnants_rang{r}'])}, {nombre(l[f'rapport_rang{r}'])}}}" for r in range(1, 10))
         print(f"    {{{{{rangs}}}}},")
     print("}};")
+    print("// clang-format on")
     print("} // namespace")
     print()
-    print("const std::array<TTirage, CapaciteTirages> &TiragesCompiles() { return Table; }")
-    print("const std::array<TRapport, CapaciteTirages> &RapportsCompiles() { return TableRapports; }")
+    print("const std::array<TTirage, CapaciteTirages> &TiragesCompiles()")
+    print("{")
+    print("    return Table;")
+    print("}")
+    print("const std::array<TRapport, CapaciteTirages> &RapportsCompiles()")
+    print("{")
+    print("    return TableRapports;")
+    print("}")
 
 
 if __name__ == "__main__":
