@@ -22,7 +22,7 @@ BaseTirages BaseDeMesure(int argument)
 TablesTirages TablesDe(const BaseTirages &base)
 {
     TablesTirages tables;
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
     return tables;
 }
 
@@ -38,7 +38,7 @@ void Reconstruction(benchmark::State &etat)
     const BaseTirages base = BaseDeMesure(etat.range(0));
     auto tables = std::make_unique<TablesTirages>();
     for (auto _ : etat) {
-        RecalculerTablesTirages(base, *tables, false, 0, {});
+        RecalculerTablesTirages(base, *tables, false, 0);
         benchmark::DoNotOptimize(tables->ListesSortiesIntervalle[48][0]);
     }
 }

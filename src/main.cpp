@@ -39,7 +39,7 @@ int main(int argc, char **argv)
             // La nouvelle instance démarre dans le dossier du programme, une fois le verrou rendu.
             verrou.Liberer();
             QProcess::startDetached(QCoreApplication::applicationFilePath(), {},
-                                    fenetre.Config.RepertoireProgramme);
+                                    fenetre.SessionEnCours().Config.RepertoireProgramme);
         };
         if (!fenetre.FormCreate())
             return 0;

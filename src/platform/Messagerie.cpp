@@ -96,3 +96,8 @@ int Messagerie::AvertissementOuiNon(const QString &instruction, const QString &t
     return Afficher({"AvertissementOuiNon", IconeTache::Avertissement, {Oui, Non}, false, 0}, instruction,
                     titre, contenu);
 }
+
+void Messagerie::SignalerErreurConversion(const QString &erreur)
+{
+    MessageErreur(erreur, QStringLiteral("Erreur"), QString());
+}

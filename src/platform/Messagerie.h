@@ -24,6 +24,10 @@ public:
     int AvertissementOkAnnuler(const QString &instruction, const QString &titre, const QString &contenu);
     int AvertissementOuiNon(const QString &instruction, const QString &titre, const QString &contenu);
 
+    // Texte saisi qui n'est pas un nombre : MessageErreur, titre « Erreur », l'instruction
+    // nommant la valeur.
+    void SignalerErreurConversion(const QString &erreur);
+
 private:
     struct Modele;
     int Afficher(const Modele &modele, const QString &instruction, const QString &titre,

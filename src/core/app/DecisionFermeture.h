@@ -14,7 +14,7 @@ struct EtatFermeture {
     bool ModeGrillesChoix = false;
     int NbGrilles = 0;
     int NbGrillesChoix = 0;
-    int GrilleEnSaisie = 0; // numéro de Edit1 moins 1
+    int GrilleEnSaisie = 0; // indice de la grille en saisie
     int NbNumerosSaisis = 0;
     bool FiltreActif = false;
 };

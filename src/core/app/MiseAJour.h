@@ -21,8 +21,8 @@ bool ChanceRequise(int cle, bool second, bool baseRecente, int n, int premierTir
 
 struct InsertionTirage {
     int Position = -1;  // le nouvel enregistrement est à Position + 1
-    int NumeroJour = 0; // ce que montre LabelTirageNum
-    int Annee = 0;      // ce que montre LabelTirageAn
+    int NumeroJour = 0; // numéro du jour de tirage du nouvel enregistrement
+    int Annee = 0;      // son année
 };
 
 // Insère un enregistrement pour la date cle (genre « 2nd » quand second), indexAffiche

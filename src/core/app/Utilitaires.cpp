@@ -40,41 +40,6 @@ AffichageProgression ProgressionZip::Suivre(EvenementZip evenement, qint64 taill
     return affichage;
 }
 
-bool PorteMenuCopier(const QString &nomControle)
-{
-    static const QSet<QString> noms = [] {
-        QSet<QString> table = {"Edit24",
-                               "EditTirGlob",
-                               "Edit1",
-                               "MaskEdit1",
-                               "Edit26",
-                               "EditRang",
-                               "Edit30",
-                               "Edit27",
-                               "Edit23",
-                               "Edit25",
-                               "RxSpinEditStats",
-                               "RxSpinEditStats2",
-                               "RxSpinEditStatsE",
-                               "RxSpinEditStats2E",
-                               "RxSpinEdit3",
-                               "RxSpinEdit4",
-                               "RxSpinEdit5",
-                               "RxSpinEditDivListMem",
-                               "RxSpinEditStats3",
-                               "RxSpinEditStats32",
-                               "RxSpinEditGraphe",
-                               "RxSpinEditGraphe0",
-                               "RxSpinEditDecalageHaut",
-                               "RxSpinEditDecalageGauche",
-                               "AdvStringGrid3"};
-        for (int i = 2; i <= 19; ++i)
-            table.insert(QStringLiteral("Edit%1").arg(i));
-        return table;
-    }();
-    return noms.contains(nomControle);
-}
-
 EtatMenu EtatMenuCopier(SorteMenu sorte, bool texteSelectionne)
 {
     switch (sorte) {

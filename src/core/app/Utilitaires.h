@@ -30,8 +30,6 @@ public:
 
 // --- Menu « Co&pier » / « C&oller ».
 enum class SorteMenu { Edition, Memo, Masque, Grille, Autre };
-// Les champs et la grille qui portent le menu, par leur nom.
-bool PorteMenuCopier(const QString &nomControle);
 
 struct EtatMenu {
     bool copierVisible = false;
@@ -42,13 +40,14 @@ struct EtatMenu {
 // État du menu à son ouverture sur un contrôle de cette sorte.
 EtatMenu EtatMenuCopier(SorteMenu sorte, bool texteSelectionne);
 
-// --- Verrou de F1 : une seule ouverture de l'aide par tranche de dix tops de Timer4.
+// --- Verrou de F1 : une seule ouverture de l'aide par tranche de dix tops de la minuterie
+// de l'aide (une seconde).
 class VerrouAide
 {
 public:
-    // Vrai quand F1 doit ouvrir l'aide (et démarrer Timer4).
+    // Vrai quand F1 doit ouvrir l'aide (et démarrer la minuterie).
     bool F1();
-    // Un top de Timer4 ; vrai au dixième, quand Timer4 s'arrête (et les bulles se cachent).
+    // Un top ; vrai au dixième, quand la minuterie s'arrête (et les bulles se cachent).
     bool Top();
     bool AideOuverte() const { return AideF1Ouverte != 0; }
 

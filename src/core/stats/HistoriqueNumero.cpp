@@ -38,7 +38,7 @@ int FinPlage(const HistoriqueNumero &h)
 QString LignesDeTete(const EnTeteExportHistorique &entete, const QString &avant, const QString &apres)
 {
     QString tete;
-    for (const QString *texte : {&entete.Titre, &entete.Instruction, &entete.Label50, &entete.Resume})
+    for (const QString *texte : {&entete.Titre, &entete.Instruction, &entete.Note, &entete.Resume})
         tete += avant + *texte + apres + QStringLiteral("\n \n");
     return tete;
 }

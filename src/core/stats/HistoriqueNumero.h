@@ -67,11 +67,11 @@ QString LigneResumeHistorique(const ResumeHistorique &resume);
 QString TitreHistorique(int numero);
 QString LibelleSorties(int nbSorties);      // "Sorties (12)"
 QString LibelleTout(int nbTirages);         // "Tout (100)"
-extern const QString InstructionHistorique; // texte de Label51 (deux lignes)
+extern const QString InstructionHistorique; // consigne en tête de l'onglet (deux lignes)
 
-// Textes mis en tête des exports : titre (RxLabel20), instruction (Label51), Label50, résumé.
+// Textes mis en tête des exports : titre, consigne, note (vide à chaque remplissage), résumé.
 struct EnTeteExportHistorique {
-    QString Titre, Instruction, Label50, Resume;
+    QString Titre, Instruction, Note, Resume;
 };
 // Export texte : la chance de l'en-tête devient « Numéro Chance », huit lignes en tête
 // (les quatre textes, chacun suivi d'une ligne d'un blanc). Chaque ligne finit par "\n".

@@ -10,31 +10,24 @@ QString DebutTexteStatistiques(const BaseTirages &base)
     return QStringLiteral("Statistiques sur %1 tirages\n").arg(base.NbTirages);
 }
 
-template <class Appel, class... Arguments> void Appeler(const Appel &appel, Arguments... arguments)
-{
-    if (appel)
-        appel(arguments...);
-}
-
 } // namespace
 
-QString TexteLabelTirages(const BaseTirages &base)
+QString TexteTiragesBase(const BaseTirages &base)
 {
     return DebutTexteStatistiques(base) + PlageDatesLongues(base, 0, base.NbTirages - 1);
 }
 
-QString TexteRxLabel23(const BaseTirages &base)
+QString TexteTiragesBaseCourt(const BaseTirages &base)
 {
     return DebutTexteStatistiques(base) + QStringLiteral("du ") + DateCourteTirage(base, 0) +
            QStringLiteral(" au ") + DateCourteTirage(base, base.NbTirages - 1);
 }
 
 void RecalculerTablesTirages(const BaseTirages &base, TablesTirages &tables, bool baseRecente,
-                             int premierTirageChance, const EtapesInterfaceRecalcul &etapes)
+                             int premierTirageChance)
 {
     const int n = base.NbTirages;
     ConstruireTablesPositions(base, tables);
-    Appeler(etapes.EcrireLabelsTirages, TexteLabelTirages(base), TexteRxLabel23(base));
 
     CompterSortiesNumeros(base, tables.NbSorties, n);
     tables.ListesSorties = ListerSortiesNumeros(base, tables.NbSorties, n);
@@ -46,13 +39,5 @@ void RecalculerTablesTirages(const BaseTirages &base, TablesTirages &tables, boo
         tables.ListesSortiesChances =
             ListerSortiesChancesDepuisChance(base, tables.NbSortiesChances, n, premierTirageChance);
     }
-    // L'intervalle devient toute la base (aucun appel de l'interface ne lit les tables entre-temps).
     ChangerIntervalle(base, tables, 1, n);
-
-    Appeler(etapes.RemettreDateSansTirage);
-    Appeler(etapes.FixerEditionsPlage, n);
-    Appeler(etapes.FixerUpDown2, n);
-    Appeler(etapes.CrochetApresRecalcul);
-    Appeler(etapes.EssaiClick);
-    Appeler(etapes.InitialiserBornes);
 }

@@ -1,6 +1,7 @@
 #include "ui/app/FiltresChamps.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 FiltreTouches FiltreTouchesDe(const QString &nomControle)
@@ -20,4 +21,39 @@ FiltreTouches FiltreTouchesDe(const QString &nomControle)
         return table;
     }();
     return filtres.value(nomControle, FiltreTouches::Aucun);
+}
+
+bool PorteMenuCopier(const QString &nomControle)
+{
+    static const QSet<QString> noms = [] {
+        QSet<QString> table = {"Edit24",
+                               "EditTirGlob",
+                               "Edit1",
+                               "MaskEdit1",
+                               "Edit26",
+                               "EditRang",
+                               "Edit30",
+                               "Edit27",
+                               "Edit23",
+                               "Edit25",
+                               "RxSpinEditStats",
+                               "RxSpinEditStats2",
+                               "RxSpinEditStatsE",
+                               "RxSpinEditStats2E",
+                               "RxSpinEdit3",
+                               "RxSpinEdit4",
+                               "RxSpinEdit5",
+                               "RxSpinEditDivListMem",
+                               "RxSpinEditStats3",
+                               "RxSpinEditStats32",
+                               "RxSpinEditGraphe",
+                               "RxSpinEditGraphe0",
+                               "RxSpinEditDecalageHaut",
+                               "RxSpinEditDecalageGauche",
+                               "AdvStringGrid3"};
+        for (int i = 2; i <= 19; ++i)
+            table.insert(QStringLiteral("Edit%1").arg(i));
+        return table;
+    }();
+    return noms.contains(nomControle);
 }

@@ -1,32 +1,46 @@
 #include "ui/app/KenoMain.h"
 
 #include "core/app/BullesNumeros.h"
+#include "core/app/DecisionFermeture.h"
 #include "core/app/Echelle.h"
 #include "core/app/FichiersResultats.h"
 #include "core/app/FichiersTexte.h"
+#include "core/grids/FichiersGrilles.h"
+#include "core/stats/NumeroHasard.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
 #include "ui/analyses/ImprimerBox.h"
+#include "ui/analyses/OngletAnalyses.h"
 #include "ui/app/About.h"
+#include "ui/app/MenuCopierColler.h"
 #include "ui/app/MontantJackpot.h"
+#include "ui/app/OngletResultats.h"
+#include "ui/grids/OngletBulletins.h"
+#include "ui/lists/OngletCombinaisons.h"
+#include "ui/lists/OngletCombinaisonsNC.h"
 #include "ui/lists/TriEcartAvance.h"
 #include "ui/stats/Intervalle.h"
+#include "ui/stats/OngletGraphes.h"
+#include "ui/stats/OngletHistoriques.h"
+#include "ui/stats/OngletStats.h"
+#include "ui/systems/OngletSystemes.h"
 
 #include <QApplication>
-#include <QCursor>
+#include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
-#include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolTip>
 
 #include <ctime>
@@ -44,6 +58,11 @@ const char *const TitresOnglets[] = {
     "Analyses N", "Graphes", "Historiques", "Impression sur bulletins", "Systèmes réducteurs"};
 constexpr int LargeurConception = 800;
 constexpr int HauteurConception = 600;
+
+// Échec d'une étape de création : le message est montré et le programme s'arrête.
+struct EchecCreation {
+    QString message;
+};
 } // namespace
 
 TKenoMainForm::TKenoMainForm(QWidget *parent)
@@ -54,6 +73,7 @@ TKenoMainForm::TKenoMainForm(QWidget *parent)
     setObjectName("KenoMainForm");
     setWindowTitle("Brisamund");
     AdvTaskDialogEx1->setObjectName("AdvTaskDialogEx1");
+    OuvrirDocument = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     ConstruireFenetre();
     connect(this, &TMainFormC::reductionApplication, this, &TKenoMainForm::MasquerBulles);
     qApp->installEventFilter(this);
@@ -73,15 +93,43 @@ void TKenoMainForm::ConstruireFenetre()
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    int numero = 1;
-    for (const char *titre : TitresOnglets) {
-        auto *page = new QWidget(PageControl1);
-        page->setObjectName(QStringLiteral("Keno%1").arg(numero++));
-        PageControl1->addTab(page, QString::fromUtf8(titre));
-    }
+    resultats_ = new TOngletResultats(session_, *this);
+    numeros_ = new TOngletStats(session_, *this, GenreStats::Numeros);
+    chances_ = new TOngletStats(session_, *this, GenreStats::Chances);
+    combinaisons_ = new TOngletCombinaisons(session_, *this);
+    graphes_ = new TOngletGraphes(session_, *this);
+    historiques_ = new TOngletHistoriques(session_, *this);
+    onglets_ = {resultats_,
+                numeros_,
+                chances_,
+                combinaisons_,
+                new TOngletCombinaisonsNC(session_, *this),
+                new TOngletAnalyses(session_, *this),
+                graphes_,
+                historiques_,
+                new TOngletBulletins(session_, *this),
+                new TOngletSystemes(session_, *this)};
+    for (std::size_t i = 0; i < onglets_.size(); ++i)
+        PageControl1->addTab(onglets_[i], QString::fromUtf8(TitresOnglets[i]));
     setCentralWidget(PageControl1);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TKenoMainForm::MasquerBulles);
+    ConstruireBarreEtat();
 
+    BulleGraphique1 = new Bulle(this, Bulle::Cote::Droite);
+    BulleGraphique1->setObjectName("BulleGraphique1");
+    BulleGraphique2 = new Bulle(this, Bulle::Cote::Gauche);
+    BulleGraphique2->setObjectName("BulleGraphique2");
+    PopupMenu1 = new MenuCopierColler(session_, this);
+    Timer4 = new QTimer(this);
+    Timer4->setObjectName("Timer4");
+    Timer4->setInterval(1000);
+    connect(Timer4, &QTimer::timeout, this, &TKenoMainForm::Timer4Timer);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &TKenoMainForm::FormShortCut);
+}
+
+void TKenoMainForm::ConstruireBarreEtat()
+{
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
     PanneauStatut = new QLabel(StatusBar1);
@@ -92,38 +140,19 @@ void TKenoMainForm::ConstruireFenetre()
     StatusBar1->addWidget(PanneauStatut, 1);
     StatusBar1->addPermanentWidget(PanneauProgression);
     setStatusBar(StatusBar1);
-
-    BulleGraphique1 = new Bulle(this, Bulle::Cote::Droite);
-    BulleGraphique1->setObjectName("BulleGraphique1");
-    BulleGraphique2 = new Bulle(this, Bulle::Cote::Gauche);
-    BulleGraphique2->setObjectName("BulleGraphique2");
-
-    ConstruireOngletResultats(PageControl1->widget(0));
-    ConstruireCommandesResultats(PageControl1->widget(0));
-    ConstruireOngletGraphes(PageControl1->widget(6));
-    ConstruireOngletNumeros(PageControl1->widget(1));
-    ConstruireOngletChances(PageControl1->widget(2));
-    ConstruireOngletHistoriques(PageControl1->widget(7));
 }
+
+// --- Création.
 
 const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
 {
-    // L'ordre de la création ; chaque sous-système y ajoute ses étapes.
     static const std::vector<EtapeCreation> etapes = {
         {"dossier du programme, marqueur et réglages", &TKenoMainForm::LireReglages},
         {"échelle de l'écran", &TKenoMainForm::MettreAEchelle},
-        {"grilles de statistiques à l'échelle", &TKenoMainForm::AdapterGrillesStatistiques},
         {"imprimante", &TKenoMainForm::DetecterImprimante},
-        {"grille de l'historique", &TKenoMainForm::MesurerGrilleHistorique},
         {"bornes des recherches", &TKenoMainForm::LireFichierBornes},
         {"tables des tirages", &TKenoMainForm::ConstruireTablesTirages},
-        {"onglet Résultats", &TKenoMainForm::InitialiserOngletResultats},
-        {"onglets Numéros et Chances", &TKenoMainForm::InitialiserOngletsStatistiques},
-        {"sons des gains", &TKenoMainForm::ChargerSons},
-        {"curseurs", &TKenoMainForm::ChargerCurseurs},
-        {"dossiers des dialogues", &TKenoMainForm::FixerDossiersDialogues},
-        {"graphes", &TKenoMainForm::InitialiserGraphes},
-        {"graphes et plages", &TKenoMainForm::RemplirGraphesDepart},
+        {"onglets", &TKenoMainForm::InitialiserOnglets},
         {"fenêtre agrandie", &TKenoMainForm::Maximiser},
         {"listes et capacités", &TKenoMainForm::InitialiserListes},
         {"menu copier-coller et filtres de touches", &TKenoMainForm::BrancherMenuEtTouches},
@@ -160,7 +189,14 @@ void TKenoMainForm::CreerDialogues()
     MontantJackpotBox = new TMontantJackpotBox(this);
     ImprimerBox = new TImprimerBox(this);
     TriEcartAvanceBox = new TTriEcartAvanceBox(this);
-    PreparerDialoguesUtilitaires();
+    const QDir dossier(session_.Config.RepertoireProgramme);
+    AboutBox->FixerLiens(QUrl::fromLocalFile(dossier.filePath(FichierAide)),
+                         session_.Config.IniReglages.Valeur(SectionGenerale, CleCourriel));
+    ChoixIntervalle->Messages = this;
+    MontantJackpotBox->DossierFiltres = dossier.filePath(DossierFiltres);
+    MontantJackpotBox->Messages = this;
+    resultats_->FixerDialogues(AboutBox, MontantJackpotBox);
+    combinaisons_->FixerDialogueIntervalle(ChoixIntervalle);
 }
 
 void TKenoMainForm::LireReglages()
@@ -168,77 +204,72 @@ void TKenoMainForm::LireReglages()
     auto config = LireConfiguration(RepertoireCourant());
     if (!config)
         throw EchecCreation{config.erreur()};
-    Config = std::move(config).valeur();
-    QDir::setCurrent(Config.RepertoireProgramme);
-    Base = BaseCompilee();
+    session_.Config = std::move(config).valeur();
+    QDir::setCurrent(session_.Config.RepertoireProgramme);
+    session_.Base = BaseCompilee();
 }
 
 void TKenoMainForm::MettreAEchelle()
 {
     const QScreen *ecran = QGuiApplication::primaryScreen();
     const QSize taille = ecran ? ecran->size() : QSize(LargeurConception, HauteurConception);
-    Config.Echelle = CalculerEchelle(taille.width(), taille.height());
-    resize(AEchelle(LargeurConception, Config.Echelle.FacteurZoom),
-           AEchelle(HauteurConception, Config.Echelle.FacteurZoom));
+    EchelleEcran &echelle = session_.Config.Echelle;
+    echelle = CalculerEchelle(taille.width(), taille.height());
+    resize(AEchelle(LargeurConception, echelle.FacteurZoom),
+           AEchelle(HauteurConception, echelle.FacteurZoom));
     QFont police = StatusBar1->font();
-    police.setPointSize(std::max(1, AEchelle(8, Config.Echelle.FacteurZoom)));
+    police.setPointSize(std::max(1, AEchelle(8, echelle.FacteurZoom)));
     StatusBar1->setFont(police);
-}
-
-void TKenoMainForm::Maximiser()
-{
-    if (Config.Echelle.Maximiser)
-        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TKenoMainForm::DetecterImprimante()
 {
-    ImprimantePresente = !QPrinterInfo::availablePrinters().isEmpty();
+    session_.ImprimantePresente = !QPrinterInfo::availablePrinters().isEmpty();
 }
 
 void TKenoMainForm::LireFichierBornes()
 {
-    // Un fichier absent ou illisible laisse les bornes en mémoire, sans message.
-    if (const auto contenu =
-            LireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
-        LireBornes(contenu.valeur(), Base.NbTirages, Bornes);
+    session_.LireFichierBornes();
 }
 
-void TKenoMainForm::ChargerSons()
+void TKenoMainForm::ConstruireTablesTirages()
 {
-    SonGainPetit = QUrl("qrc:/sons/gain_petit.wav");
-    SonGainGros = QUrl("qrc:/sons/gain_gros.wav");
-    SonGainMoyen = QUrl("qrc:/sons/gain_moyen.wav");
+    // Des fichiers mis de côté par un filtre lors d'un arrêt brutal : remis en place.
+    const QDir dossier(session_.Config.RepertoireProgramme);
+    if (FichiersResultatsDeCote(dossier))
+        RemettreFichiersResultats(dossier);
+    if (session_.Base.NbTirages >= 2)
+        session_.ConstruireTables();
 }
 
-void TKenoMainForm::FixerDossiersDialogues()
+void TKenoMainForm::InitialiserOnglets()
 {
-    const QDir dossier(Config.RepertoireProgramme);
-    Dossiers = {dossier.filePath(DossierGrilles),
-                dossier.filePath(DossierSelections),
-                dossier.filePath(DossierListes),
-                dossier.filePath(DossierSystemes),
-                dossier.path(),
-                dossier.filePath(FichierAide)};
+    for (Onglet *onglet : onglets_)
+        onglet->Initialiser();
+}
+
+void TKenoMainForm::Maximiser()
+{
+    if (session_.Config.Echelle.Maximiser)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TKenoMainForm::InitialiserListes()
 {
-    Config.CapaciteListe = CapaciteListeDefaut;
+    session_.Config.CapaciteListe = CapaciteListeDefaut;
 }
 
-void TKenoMainForm::ChargerCurseurs()
+void TKenoMainForm::BrancherMenuEtTouches()
 {
-    // Curseurs 30 à 38 ; la zone du numéro de tirage prend le 31.
-    for (int i = 0; i < 9; ++i)
-        Curseurs[i] = QCursor(QPixmap(QStringLiteral(":/curseurs/curseur%1.png").arg(30 + i)), 1, 1);
-    EditTirGlob->setCursor(Curseurs[31 - 30]);
+    PopupMenu1->Brancher(this);
 }
 
 void TKenoMainForm::AmorcerHasard()
 {
-    Hasard.seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    session_.Hasard.seed(static_cast<std::uint32_t>(std::time(nullptr)));
 }
+
+// --- Services offerts aux onglets.
 
 bool TKenoMainForm::TraitementPossible()
 {
@@ -249,9 +280,33 @@ bool TKenoMainForm::TraitementPossible()
     return false;
 }
 
-void TKenoMainForm::SignalerErreurConversion(const QString &erreur)
+void TKenoMainForm::AfficherStatut(const QString &texte)
 {
-    MessageErreur(erreur, QStringLiteral("Erreur"), QString());
+    PanneauStatut->setText(texte);
+}
+
+void TKenoMainForm::AfficherProgression(int position, int maximum)
+{
+    PanneauProgression->setMaximum(maximum);
+    PanneauProgression->setValue(position);
+}
+
+void TKenoMainForm::ZipBuilderProgress(EvenementZip evenement, qint64 taille)
+{
+    const AffichageProgression affichage = session_.Zip.Suivre(evenement, taille);
+    if (affichage.texte)
+        PanneauStatut->setText(*affichage.texte);
+    if (affichage.position)
+        PanneauProgression->setValue(*affichage.position);
+}
+
+void TKenoMainForm::MontrerBulle(bool aGauche, const QPoint &positionGlobale, const QString &texte,
+                                 const QColor &fond)
+{
+    (aGauche ? BulleGraphique2 : BulleGraphique1)->Afficher(positionGlobale, texte, fond);
+    // Le compte des dix tics continue s'il tourne déjà.
+    if (!Timer4->isActive())
+        Timer4->start();
 }
 
 void TKenoMainForm::MasquerBulles()
@@ -260,13 +315,61 @@ void TKenoMainForm::MasquerBulles()
     BulleGraphique2->Masquer();
 }
 
+void TKenoMainForm::MontrerPage(PageFenetre page)
+{
+    PageControl1->setCurrentIndex(static_cast<int>(page));
+}
+
+void TKenoMainForm::MontrerTirage(int numero)
+{
+    MontrerPage(PageFenetre::Resultats);
+    resultats_->MontrerTirage(numero);
+}
+
+void TKenoMainForm::BaseChangee(int tirageAMontrer)
+{
+    const ChangementBase changement = session_.ReconstruireApresBase();
+    // L'ordre des mises à jour : les étiquettes et les bornes des combinaisons, « Résultats »,
+    // les plages de « Graphes » (et son pointage), « Numéros », « Chances », « Analyses N ».
+    for (PageFenetre page :
+         {PageFenetre::CombinaisonsN, PageFenetre::CombinaisonsNC, PageFenetre::Resultats,
+          PageFenetre::Graphes, PageFenetre::Numeros, PageFenetre::Chances, PageFenetre::AnalysesN,
+          PageFenetre::Historiques, PageFenetre::Bulletins, PageFenetre::Systemes})
+        onglets_[static_cast<int>(page)]->BaseChangee(changement);
+    resultats_->MontrerTirage(tirageAMontrer + 1);
+}
+
+void TKenoMainForm::OuvrirAide()
+{
+    const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(FichierAide);
+    if (!QFile::exists(chemin) || !OuvrirDocument(QUrl::fromLocalFile(chemin)))
+        MessageInfo(QStringLiteral("Impossible de lancer l'aide depuis l'application!"),
+                    QStringLiteral("Message"),
+                    QStringLiteral("Essayez d'ouvrir le fichier d'aide manuellement dans le répertoire du "
+                                   "logiciel..."));
+}
+
+void TKenoMainForm::FormShortCut()
+{
+    if (!aide_.F1())
+        return;
+    OuvrirAide();
+    // Déjà en marche (clic sur le graphique) : il continue de compter.
+    if (!Timer4->isActive())
+        Timer4->start();
+}
+
+void TKenoMainForm::Timer4Timer()
+{
+    if (!aide_.Top())
+        return;
+    Timer4->stop();
+    MasquerBulles();
+}
+
 bool TKenoMainForm::eventFilter(QObject *objet, QEvent *evenement)
 {
     // Bulles « court|long » : la partie courte en info-bulle, la longue dans la barre d'état.
-    if (objet == EditTirGlob && evenement->type() == QEvent::FocusIn)
-        EditTirGlobEnter();
-    if (objet == RxLabelMode)
-        FiltrerRxLabelMode(evenement);
     if (evenement->type() == QEvent::ToolTip && objet->isWidgetType()) {
         auto *controle = static_cast<QWidget *>(objet);
         if (controle->window() == this && controle->toolTip().contains('|')) {
@@ -284,4 +387,136 @@ bool TKenoMainForm::eventFilter(QObject *objet, QEvent *evenement)
 void TKenoMainForm::AfficherAideStatut(const QString &bulle)
 {
     PanneauStatut->setText(SeparerBulle(bulle).second);
+}
+
+// --- Premier affichage et fermeture.
+
+void TKenoMainForm::showEvent(QShowEvent *event)
+{
+    TMainFormC::showEvent(event);
+    if (!dejaMontree_) {
+        dejaMontree_ = true;
+        FormShow();
+    }
+}
+
+void TKenoMainForm::FormShow()
+{
+    if (FermerSplash) {
+        FermerSplash();
+        FermerSplash = nullptr;
+    }
+    if (const QScreen *ecran = screen())
+        move(ecran->geometry().x() + (ecran->geometry().width() - frameGeometry().width()) / 2,
+             ecran->geometry().y());
+    if (session_.Base.NbTirages < 2) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    resultats_->MontrerDernierTirage();
+    // L'historique d'un numéro sorti au moins une fois, tiré au hasard, sur la plage de « Numéros ».
+    if (const int numero = TirerNumeroSorti(session_.Tables().NbSorties, session_.Hasard); numero > 0)
+        historiques_->MontrerHistoriqueNumero(numero, numeros_->Premier(), numeros_->Dernier());
+}
+
+void TKenoMainForm::closeEvent(QCloseEvent *event)
+{
+    if (fermetureAcceptee_ || FormCloseQuery()) {
+        fermetureAcceptee_ = true;
+        FormClose();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TKenoMainForm::FormCloseQuery()
+{
+    Session &s = session_;
+    EtatFermeture etat;
+    etat.TraitementLibre = traitementLibre_;
+    etat.NbTirages = s.Base.NbTirages;
+    etat.ModeMiseAJour = s.ModeMiseAJour;
+    etat.RedemarrageDemande = s.RedemarrageDemande;
+    etat.ModeNormal = s.ModeNormal;
+    etat.ModeGrillesChoix = s.Grilles.ModeGrillesChoix;
+    etat.NbGrilles = int(s.Grilles.Grilles.size());
+    etat.NbGrillesChoix = int(s.Grilles.GrillesChoix.size());
+    etat.GrilleEnSaisie = s.GrilleEnSaisie;
+    etat.NbNumerosSaisis = s.GrilleDuPanneau().NbNumeros();
+    etat.FiltreActif = s.FiltreActif;
+    const DecisionFermeture decision = DeciderFermeture(etat, [this](QuestionFermeture question) {
+        switch (question) {
+        case QuestionFermeture::Quitter:
+            return QuestionQuitter(QStringLiteral("Souhaitez vous quitter l'application ?"),
+                                   QStringLiteral("Confirmation"), QStringLiteral("Faites votre choix"));
+        case QuestionFermeture::AbandonnerSelection:
+            return QuestionOkAnnuler(QStringLiteral("Abandonner la sélection en cours ?"),
+                                     QStringLiteral("Confirmation"), QString());
+        case QuestionFermeture::Redemarrer:
+            break;
+        }
+        return QuestionOkAnnuler(
+            QStringLiteral("Brisamund doit redémarrer..."), QStringLiteral("Message"),
+            QStringLiteral(
+                "Le logiciel doit être relancé pour prendre en compte les changements effectués dans "
+                "la base. Cliquez donc sur \"OK\" pour terminer cette session et sauvegarder les "
+                "modifications."));
+    });
+    if (!decision.Fermer) {
+        s.FermetureDemandee = decision.ArreterConstructionNC;
+        return false;
+    }
+    if (decision.ReconstruireGrilleEnSaisie && s.GrilleEnSaisie < int(s.Grilles.Grilles.size()))
+        s.Grilles.Grilles[s.GrilleEnSaisie] = s.GrilleDuPanneau();
+    if (decision.RetirerDerniereGrille)
+        s.Grilles.Grilles.pop_back();
+    const bool sauvegarde = decision.Sauvegarde == SauvegardeGrilles::Aucune ||
+                            SauvegarderGrillesFermeture(decision.Sauvegarde == SauvegardeGrilles::Grilles
+                                                            ? s.Grilles.Grilles
+                                                            : s.Grilles.GrillesChoix);
+    if (!sauvegarde)
+        return false;
+    if (decision.RestaurerFichiersResultats)
+        RemettreFichiersResultats(QDir(s.Config.RepertoireProgramme));
+    if (decision.EcrireBornesVides)
+        EcrireBornesARecalculer();
+    s.RedemarrageDemande = s.RedemarrageDemande || decision.Redemarrer;
+    return true;
+}
+
+bool TKenoMainForm::SauvegarderGrillesFermeture(const ListeGrilles &grilles)
+{
+    // Dans « Grilles&Reçus », ou dans le dossier du programme quand ce dossier manque.
+    const QDir programme(session_.Config.RepertoireProgramme);
+    const QDir dossier =
+        programme.exists(DossierGrilles) ? QDir(programme.filePath(DossierGrilles)) : programme;
+    const QString erreur = EnregistrerGrilles(dossier.filePath(NomSauvegardeGrilles), grilles);
+    if (erreur.isEmpty())
+        return true;
+    return AvertissementOkAnnuler(
+               QStringLiteral("La sauvegarde des grilles a échoué."), QStringLiteral("Attention"),
+               erreur + QStringLiteral("\nCliquez sur \"OK\" pour quitter quand même, ou sur "
+                                       "\"Annuler\" pour garder le programme ouvert.")) == 100;
+}
+
+void TKenoMainForm::EcrireBornesARecalculer()
+{
+    // Après un ajout dans la base : toutes les bornes sont à recalculer.
+    BornesRecherche aRecalculer;
+    for (int k = 0; k < 9; ++k) {
+        aRecalculer.TiragesBornes[k] = 0;
+        aRecalculer.Bornes[k] = {0, k < 4 ? 1 : 0};
+    }
+    const QString erreur = EcrireOctets(QDir(session_.Config.RepertoireProgramme).filePath(FichierCombcalc),
+                                        TexteBornes(aRecalculer));
+    if (!erreur.isEmpty())
+        MessageErreur(erreur, QStringLiteral("Erreur"), QString());
+}
+
+void TKenoMainForm::FormClose()
+{
+    MasquerBulles();
+    if (session_.RedemarrageDemande && Relancer)
+        Relancer();
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/FichiersTexte.h"
 #include "platform/DialoguesFichiers.h"
+#include "platform/Messagerie.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -221,8 +222,8 @@ void TMontantJackpotBox::ButtonOuvrirSltClick()
     const auto filtre =
         octets ? LireFichierFiltre(octets.valeur()) : Resultat<FiltreBase>::Erreur(octets.erreur());
     if (!filtre) {
-        if (SignalerErreur)
-            SignalerErreur(QStringLiteral("Ce filtre ne peut pas être ouvert."), filtre.erreur());
+        Messages->MessageErreur(QStringLiteral("Ce filtre ne peut pas être ouvert."),
+                                QStringLiteral("Erreur"), filtre.erreur());
         return;
     }
     FixerFiltre(filtre.valeur());
@@ -236,6 +237,7 @@ void TMontantJackpotBox::ButtonSauverSltClick()
     if (!choix)
         return;
     const QString erreur = EcrireOctets(choix->chemin, TexteFichierFiltre(Filtre()));
-    if (!erreur.isEmpty() && SignalerErreur)
-        SignalerErreur(QStringLiteral("Le filtre n'a pas été enregistré."), erreur);
+    if (!erreur.isEmpty())
+        Messages->MessageErreur(QStringLiteral("Le filtre n'a pas été enregistré."), QStringLiteral("Erreur"),
+                                erreur);
 }

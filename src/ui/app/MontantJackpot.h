@@ -7,8 +7,7 @@
 #include "core/app/FiltreBase.h"
 #include "platform/TFormC.h"
 
-#include <functional>
-
+class Messagerie;
 class QListWidget;
 class QPushButton;
 
@@ -23,8 +22,8 @@ public:
 
     // Dossier de départ des dialogues de fichiers (le dossier « Filtres » du programme).
     QString DossierFiltres;
-    // Message d'erreur d'un fichier illisible ou d'un enregistrement manqué (instruction, contenu).
-    std::function<void(const QString &, const QString &)> SignalerErreur;
+    // Les messages de la fenêtre : un fichier illisible, un enregistrement manqué.
+    Messagerie *Messages = nullptr;
 
     void ButtonDecocherClick();
     void Button1Click();

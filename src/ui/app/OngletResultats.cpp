@@ -1,124 +1,135 @@
-// Onglet « Résultats » : consultation d'un tirage par date, par numéro, 1er/2nd,
-// boules, rapports, JOKER+ et étiquette de mode.
-#include "ui/app/KenoMain.h"
+#include "ui/app/OngletResultats.h"
 
+#include "core/app/BullesNumeros.h"
 #include "core/app/Echelle.h"
+#include "core/app/FichiersResultats.h"
+#include "core/app/Formats.h"
 #include "core/app/MiseAJour.h"
 #include "core/app/TextesResultats.h"
+#include "core/stats/EcartsSuites.h"
+#include "platform/Controles.h"
+#include "platform/Messagerie.h"
 #include "platform/SelectionAuClic.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bouton/HautBas.h"
+#include "ui/app/About.h"
+#include "ui/app/GrilleRapports.h"
+#include "ui/app/MontantJackpot.h"
+#include "ui/app/PanneauNumeros.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace
 {
-constexpr int RoleChance = Qt::UserRole + 1;
+const QString TexteFiltrer = QStringLiteral("&Filtrer la base des tirages");
+const QString BulleFiltrer = QStringLiteral("Filtrer la base des tirages");
+const QString TexteRetour = QStringLiteral("&Retour à la base totale des tirages");
+const QString BulleRetour = QStringLiteral("Revenir à la base totale des tirages");
+const QColor Marine(0, 0, 0x80);
 
-// Dessine l'image « C » de la chance après le texte d'un en-tête de rang.
-class DelegueRangs : public QStyledItemDelegate
+QColor CouleurBgr(std::uint32_t bgr)
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::paint(peintre, option, index);
-        if (!index.data(RoleChance).toBool())
-            return;
-        static const QPixmap chance(":/images/chance.png");
-        const int cote = std::min(option.rect.height() - 4, 18);
-        const QFontMetrics metriques(option.font);
-        const int x = option.rect.center().x() + metriques.horizontalAdvance(index.data().toString()) / 2 + 3;
-        peintre->drawPixmap(QRect(x, option.rect.center().y() - cote / 2, cote, cote), chance);
-    }
-};
-
-const char *const EnTetesRangs9[] = {"5 +", "5", "4 +", "4", "3 +", "3", "2 +", "2", "1 ou 0 +"};
-const char *const EnTetesRangs4[] = {"5", "4", "3", "2"};
-const char *const EnTetesColonnes[] = {"RANGS", "GAGNANTS", "RAPPORTS", "N"};
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 } // namespace
 
-QTableWidget *TKenoMainForm::ConstruireGrilleRapports(const char *nom, int nbRangs)
+TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, QWidget *parent)
+    : Onglet(session, services, "Keno1", parent)
 {
-    auto *grille = new QTableWidget(nbRangs + 1, 4);
-    grille->setObjectName(nom);
-    grille->horizontalHeader()->hide();
-    grille->verticalHeader()->hide();
-    grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grille->setSelectionMode(QAbstractItemView::NoSelection);
-    grille->setItemDelegateForColumn(0, new DelegueRangs(grille));
-    QFont gras = grille->font();
-    gras.setBold(true);
-    for (int c = 0; c < 4; ++c) {
-        auto *entete = new QTableWidgetItem(QString::fromUtf8(EnTetesColonnes[c]));
-        entete->setTextAlignment(Qt::AlignCenter);
-        entete->setFont(gras);
-        entete->setBackground(palette().button());
-        grille->setItem(0, c, entete);
-    }
-    for (int r = 1; r <= nbRangs; ++r) {
-        auto *rang = new QTableWidgetItem(
-            QString::fromUtf8(nbRangs == 9 ? EnTetesRangs9[r - 1] : EnTetesRangs4[r - 1]));
-        rang->setTextAlignment(Qt::AlignCenter);
-        rang->setBackground(palette().button());
-        rang->setData(RoleChance, nbRangs == 9 && r % 2 == 1);
-        grille->setItem(r, 0, rang);
-        for (int c = 1; c < 4; ++c) {
-            auto *cellule = new QTableWidgetItem;
-            cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grille->setItem(r, c, cellule);
-        }
-    }
-    grille->setColumnHidden(3, true);
-    return grille;
-}
-
-void TKenoMainForm::ConstruireOngletResultats(QWidget *page)
-{
-    auto *disposition = new QHBoxLayout(page);
-    disposition->addWidget(ConstruirePanneauNumeros(), 0, Qt::AlignTop);
+    Panel1 = new PanneauNumeros(this);
+    AdvStringGrid6 = new GrilleRapports("AdvStringGrid6", 9, this);
+    AdvStringGrid8 = new GrilleRapports("AdvStringGrid8", 4, this);
+    AdvStringGrid8->hide();
+    RxLabelMode = new QLabel(this);
+    RxLabelMode->setObjectName("RxLabelMode");
+    RxLabelMode->setAlignment(Qt::AlignCenter);
+    QFont policeMode = RxLabelMode->font();
+    policeMode.setBold(true);
+    policeMode.setPointSize(14);
+    RxLabelMode->setFont(policeMode);
+    RxLabelMode->installEventFilter(this);
 
     auto *droite = new QVBoxLayout;
+    droite->addWidget(ConstruireNavigation());
+    droite->addWidget(ConstruireBoules());
+    droite->addWidget(ConstruireIdentite());
+    droite->addWidget(AdvStringGrid6);
+    droite->addWidget(AdvStringGrid8);
+    droite->addWidget(RxLabelMode);
+    droite->addWidget(ConstruireCommandes());
+    droite->addStretch();
+    auto *disposition = new QHBoxLayout(this);
+    disposition->addWidget(Panel1, 0, Qt::AlignTop);
     disposition->addLayout(droite, 1);
 
-    auto *choix = new QHBoxLayout;
-    DateTimePicker = new QDateEdit(page);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(500);
+    connect(Timer2, &QTimer::timeout, this, &TOngletResultats::Timer2Timer);
+    connect(Panel1, &PanneauNumeros::communsBascule, this, &TOngletResultats::CommunsButtonClick);
+    connect(Panel1, &PanneauNumeros::boutonClique, this, [this](int controle) {
+        if (session_.ModeMiseAJour && editionEnregistrement_)
+            PresserBoutonSaisie(controle, !Panel1->Bouton(controle)->Enfonce());
+    });
+    for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8})
+        connect(grille, &QTableWidget::itemChanged, this, [this, grille](QTableWidgetItem *cellule) {
+            if (editionEnregistrement_ && cellule->row() > 0)
+                ValiderCelluleRapports(grille, cellule->row(), cellule->column());
+        });
+}
+
+QWidget *TOngletResultats::ConstruireNavigation()
+{
+    auto *ligne = new QWidget(this);
+    DateTimePicker = new QDateEdit(ligne);
     DateTimePicker->setObjectName("DateTimePicker");
     DateTimePicker->setLocale(QLocale(QLocale::French, QLocale::France));
     DateTimePicker->setDisplayFormat("dddd d MMMM yyyy");
     DateTimePicker->setCalendarPopup(true);
     DateTimePicker->setToolTip(QStringLiteral("Sélection de tirages par date"));
-    EditTirGlob = new QLineEdit(page);
+    EditTirGlob = new QLineEdit(ligne);
     EditTirGlob->setObjectName("EditTirGlob");
     EditTirGlob->setMaxLength(4);
     EditTirGlob->setMaximumWidth(60);
     EditTirGlob->setToolTip(QStringLiteral("Sélection de tirages par numéro"));
-    UpDown2 = new HautBas(page);
+    EditTirGlob->installEventFilter(this);
+    SelectionnerToutAuClic(EditTirGlob);
+    UpDown2 = new HautBas(ligne);
     UpDown2->setObjectName("UpDown2");
-    ComboBox3 = new QComboBox(page);
+    ComboBox3 = new QComboBox(ligne);
     ComboBox3->setObjectName("ComboBox3");
     ComboBox3->addItems({QStringLiteral("1er"), QStringLiteral("2nd")});
     ComboBox3->setToolTip(QStringLiteral("Sélection du 1er ou 2nd Tirage"));
-    choix->addWidget(DateTimePicker, 1);
-    choix->addWidget(EditTirGlob);
-    choix->addWidget(UpDown2);
-    choix->addWidget(ComboBox3);
-    droite->addLayout(choix);
 
-    Panel2 = new QWidget(page);
+    auto *disposition = new QHBoxLayout(ligne);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(DateTimePicker, 1);
+    disposition->addWidget(EditTirGlob);
+    disposition->addWidget(UpDown2);
+    disposition->addWidget(ComboBox3);
+
+    connect(DateTimePicker, &QDateEdit::userDateChanged, this, [this](QDate) { DateTimePickerChange(); });
+    connect(EditTirGlob, &QLineEdit::textEdited, this, [this](const QString &) { EditTirGlobChange(); });
+    connect(ComboBox3, &QComboBox::activated, this, [this](int) { ComboBox3Change(); });
+    connect(UpDown2, &HautBas::Clic, this, [this](int position) {
+        EditTirGlob->setText(QString::number(position));
+        EditTirGlobChange();
+    });
+    return ligne;
+}
+
+QWidget *TOngletResultats::ConstruireBoules()
+{
+    Panel2 = new QWidget(this);
     Panel2->setObjectName("Panel2");
     Panel2->setMinimumHeight(44);
     AdvGDIPPicture1 = new QLabel(Panel2);
@@ -138,119 +149,173 @@ void TKenoMainForm::ConstruireOngletResultats(QWidget *page)
     }
     Boules[5]->FixerAspect({Qt::yellow, QColor(0x9D, 0, 0), QColor(0x9D, 0, 0), QColor(0xFF, 0xD2, 0xD2),
                             QColor(0x9D, 0, 0), QColor(0xFF, 0x09, 0x09)});
-    droite->addWidget(Panel2);
+    return Panel2;
+}
 
-    auto *identite = new QHBoxLayout;
-    LabelTirageNum = new QLabel(page);
+QWidget *TOngletResultats::ConstruireIdentite()
+{
+    auto *ligne = new QWidget(this);
+    LabelTirageNum = new QLabel(ligne);
     LabelTirageNum->setObjectName("LabelTirageNum");
-    LabelTirageAn = new QLabel(page);
+    LabelTirageAn = new QLabel(ligne);
     LabelTirageAn->setObjectName("LabelTirageAn");
-    MaskEdit1 = new QLineEdit(page);
+    MaskEdit1 = new QLineEdit(ligne);
     MaskEdit1->setObjectName("MaskEdit1");
     MaskEdit1->setInputMask("9.9.9.9.9.9.9;_");
     MaskEdit1->setReadOnly(true);
     MaskEdit1->setToolTip(QStringLiteral("Numéro Joker+"));
     MaskEdit1->setMaximumWidth(140);
-    identite->addWidget(new QLabel(QStringLiteral("Tirage n°"), page));
-    identite->addWidget(LabelTirageNum);
-    identite->addWidget(new QLabel(QStringLiteral("de"), page));
-    identite->addWidget(LabelTirageAn);
-    identite->addStretch();
-    identite->addWidget(new QLabel(QStringLiteral("JOKER+"), page));
-    identite->addWidget(MaskEdit1);
-    droite->addLayout(identite);
-
-    AdvStringGrid6 = ConstruireGrilleRapports("AdvStringGrid6", 9);
-    AdvStringGrid8 = ConstruireGrilleRapports("AdvStringGrid8", 4);
-    AdvStringGrid8->hide();
-    droite->addWidget(AdvStringGrid6);
-    droite->addWidget(AdvStringGrid8);
-
-    RxLabelMode = new QLabel(page);
-    RxLabelMode->setObjectName("RxLabelMode");
-    RxLabelMode->setAlignment(Qt::AlignCenter);
-    QFont policeMode = RxLabelMode->font();
-    policeMode.setBold(true);
-    policeMode.setPointSize(14);
-    RxLabelMode->setFont(policeMode);
-    droite->addWidget(RxLabelMode);
-    droite->addStretch();
-
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(500);
-    connect(Timer2, &QTimer::timeout, this, &TKenoMainForm::Timer2Timer);
-
-    connect(DateTimePicker, &QDateEdit::userDateChanged, this, [this](QDate) { DateTimePickerChange(); });
-    connect(EditTirGlob, &QLineEdit::textEdited, this, [this](const QString &) { EditTirGlobChange(); });
-    SelectionnerToutAuClic(EditTirGlob);
-    connect(ComboBox3, &QComboBox::activated, this, [this](int) { ComboBox3Change(); });
-    connect(UpDown2, &HautBas::Clic, this, [this](int position) {
-        EditTirGlob->setText(QString::number(position));
-        EditTirGlobChange();
-    });
+    auto *disposition = new QHBoxLayout(ligne);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(new QLabel(QStringLiteral("Tirage n°"), ligne));
+    disposition->addWidget(LabelTirageNum);
+    disposition->addWidget(new QLabel(QStringLiteral("de"), ligne));
+    disposition->addWidget(LabelTirageAn);
+    disposition->addStretch();
+    disposition->addWidget(new QLabel(QStringLiteral("JOKER+"), ligne));
+    disposition->addWidget(MaskEdit1);
+    return ligne;
 }
 
-void TKenoMainForm::InitialiserOngletResultats()
+QWidget *TOngletResultats::ConstruireCommandes()
 {
-    navigation_ = std::make_unique<NavigationResultats>(Base, Config.BaseRecente);
-    navigation_->SuivreModeMiseAJour(&ModeMiseAJour, &PremierTirageChance);
-    UpDown2->FixerBornes(1, Base.NbTirages);
+    auto *commandes = new QWidget(this);
+    Button75 = CreerControle<QPushButton>(commandes, "Button75", TexteFiltrer, BulleFiltrer);
+    ButtonApropos = CreerControle<QPushButton>(commandes, "ButtonApropos", QStringLiteral("I&nfos"),
+                                               QStringLiteral("Informations sur le logiciel"));
+    ButtonAide =
+        CreerControle<QPushButton>(commandes, "ButtonAide", QStringLiteral("Aide"),
+                                   QStringLiteral("Aide de l'application (raccourci par la touche F1)"));
+    Exit = CreerControle<QPushButton>(commandes, "Exit", QStringLiteral("&Quitter"),
+                                      QStringLiteral("Quitter l'application"));
+    // Commandes du mode de mise à jour, cachées hors de ce mode.
+    AjoutLibre = CreerControle<QPushButton>(commandes, "AjoutLibre", QStringLiteral("&Modifier"),
+                                            QStringLiteral("Modifier l'enregistrement en cours"));
+    DeSelect = CreerControle<QPushButton>(commandes, "DeSelect", QStringLiteral("&Effacer"),
+                                          QStringLiteral("Désélectionner les numéros"));
+    SupprGrille = CreerControle<QPushButton>(commandes, "SupprGrille", QStringLiteral("&Supprimer"),
+                                             QStringLiteral("Supprimer l'enregistrement en cours"));
+    VideRapports =
+        CreerControle<QPushButton>(commandes, "VideRapports", QStringLiteral("&Vider les rapports"),
+                                   QStringLiteral("Vider le tableau des rapports"));
+    for (QPushButton *bouton : {AjoutLibre, DeSelect, SupprGrille, VideRapports})
+        bouton->hide();
+
+    auto *ligneFiltre = new QHBoxLayout;
+    for (QPushButton *bouton : {Button75, AjoutLibre, DeSelect, SupprGrille, VideRapports})
+        ligneFiltre->addWidget(bouton);
+    ligneFiltre->addStretch();
+    auto *ligneCommandes = new QHBoxLayout;
+    ligneCommandes->addWidget(ButtonApropos);
+    ligneCommandes->addWidget(ButtonAide);
+    ligneCommandes->addStretch();
+    ligneCommandes->addWidget(Exit);
+    auto *disposition = new QVBoxLayout(commandes);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addLayout(ligneFiltre);
+    disposition->addLayout(ligneCommandes);
+
+    connect(Button75, &QPushButton::clicked, this, &TOngletResultats::Button75Click);
+    connect(ButtonApropos, &QPushButton::clicked, this, &TOngletResultats::ButtonAproposClick);
+    connect(ButtonAide, &QPushButton::clicked, this, &TOngletResultats::ButtonAideClick);
+    connect(Exit, &QPushButton::clicked, this, &TOngletResultats::ExitClick);
+    connect(AjoutLibre, &QPushButton::clicked, this, &TOngletResultats::AjoutLibreClick);
+    connect(DeSelect, &QPushButton::clicked, this, &TOngletResultats::ViderSaisie);
+    connect(SupprGrille, &QPushButton::clicked, this, &TOngletResultats::SupprGrilleClick);
+    connect(VideRapports, &QPushButton::clicked, this, &TOngletResultats::VideRapportsClick);
+    return commandes;
+}
+
+void TOngletResultats::FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *filtre)
+{
+    aPropos_ = aPropos;
+    dialogueFiltre_ = filtre;
+}
+
+void TOngletResultats::Initialiser()
+{
+    navigation_ = std::make_unique<NavigationResultats>(session_.Base, session_.Config.BaseRecente);
+    navigation_->SuivreModeMiseAJour(&session_.ModeMiseAJour, &session_.PremierTirageChance);
+    UpDown2->FixerBornes(1, session_.Base.NbTirages);
     DateTimePicker->setMaximumDate(QDate::currentDate());
     DateTimePicker->setDate(QDate::currentDate());
     MaskEdit1->clear();
-    for (const auto &grille : {AdvStringGrid6, AdvStringGrid8}) {
-        const double zoom = Config.Echelle.FacteurZoom;
-        for (int c = 0; c < 3; ++c)
-            grille->setColumnWidth(c, AEchelle(c == 0 ? 90 : 120, zoom));
-        const int hauteurRang = AEchelle(grille == AdvStringGrid6 ? 26 : 58, zoom);
-        grille->setRowHeight(0, AEchelle(18, zoom));
-        for (int r = 1; r < grille->rowCount(); ++r)
-            grille->setRowHeight(r, hauteurRang);
-        grille->setFixedHeight((grille->rowCount() - 1) * hauteurRang + AEchelle(18, zoom) + 4);
-        grille->setFixedWidth(grille->columnWidth(0) + 2 * grille->columnWidth(1) + 4);
-    }
+    EditTirGlob->setCursor(Curseur(31));
+    for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8})
+        grille->MettreAEchelle(session_.Config.Echelle.FacteurZoom);
 }
 
-// --- Gestionnaires.
+void TOngletResultats::BaseChangee(const ChangementBase &)
+{
+    UpDown2->FixerBornes(1, session_.Base.NbTirages);
+    UpDown2->FixerPosition(session_.Base.NbTirages);
+}
 
-void TKenoMainForm::DateTimePickerChange()
+void TOngletResultats::MontrerDernierTirage()
+{
+    const TTirage &dernier = session_.Base.Tirages[session_.Base.NbTirages - 1];
+    ComboBox3->setCurrentIndex(dernier.TirageDuJour == 2 ? 1 : 0);
+    navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
+    if (const auto date = EntierVersDate(dernier.Date))
+        DateTimePicker->setDate(*date);
+    DateTimePickerChange();
+    AfficherMode();
+}
+
+void TOngletResultats::MontrerTirage(int numero)
+{
+    // La date du tirage d'abord : une date sans tirage montrée avant ne compte plus (sinon le
+    // numéro écrit céderait la place au tirage d'avant cette date).
+    const int n = std::clamp(numero, 1, session_.Base.NbTirages) - 1;
+    if (const auto date = EntierVersDate(session_.Base.Tirages[n].Date))
+        navigation_->ChoisirDate(*date);
+    EditTirGlob->setText(QString::number(numero));
+    EditTirGlobChange();
+}
+
+bool TOngletResultats::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == EditTirGlob && evenement->type() == QEvent::FocusIn)
+        EditTirGlobEnter();
+    if (objet == RxLabelMode && (evenement->type() == QEvent::Enter || evenement->type() == QEvent::Leave)) {
+        // Survol : vert clair ; au départ de la souris, bleu marine.
+        QPalette palette = RxLabelMode->palette();
+        palette.setColor(QPalette::WindowText,
+                         evenement->type() == QEvent::Enter ? QColor(0, 255, 0) : Marine);
+        RxLabelMode->setPalette(palette);
+    }
+    return Onglet::eventFilter(objet, evenement);
+}
+
+// --- Consultation.
+
+void TOngletResultats::DateTimePickerChange()
 {
     navigation_->ChoisirDate(DateTimePicker->date());
     AfficherEtatNavigation();
 }
 
-void TKenoMainForm::EditTirGlobChange()
+void TOngletResultats::EditTirGlobChange()
 {
     const auto resultat = navigation_->ChangerNumero(EditTirGlob->text());
     if (!resultat) {
-        SignalerErreurConversion(resultat.erreur());
+        services_.Messages().SignalerErreurConversion(resultat.erreur());
         EditTirGlob->setText(navigation_->TexteNumero());
         return;
     }
     AfficherEtatNavigation();
 }
 
-void TKenoMainForm::ComboBox3Change()
+void TOngletResultats::ComboBox3Change()
 {
     navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
     AfficherEtatNavigation();
     // En mise à jour, le tirage à saisir dit si les chances se saisissent.
-    if (ModeMiseAJour && navigation_->TirageAffiche() < 0)
+    if (session_.ModeMiseAJour && navigation_->TirageAffiche() < 0)
         PermettreChances(DateVersEntier(DateTimePicker->date()), navigation_->TirageDuJour() == 1);
 }
 
-void TKenoMainForm::FiltrerRxLabelMode(QEvent *evenement)
-{
-    // Survol : vert clair ; au départ de la souris, bleu marine.
-    if (evenement->type() != QEvent::Enter && evenement->type() != QEvent::Leave)
-        return;
-    QPalette palette = RxLabelMode->palette();
-    palette.setColor(QPalette::WindowText,
-                     evenement->type() == QEvent::Enter ? QColor(0, 255, 0) : QColor(0, 0, 0x80));
-    RxLabelMode->setPalette(palette);
-}
-
-void TKenoMainForm::EditTirGlobEnter()
+void TOngletResultats::EditTirGlobEnter()
 {
     // Entrée dans la zone après une date sans tirage : le tirage d'avant cette date.
     if (navigation_ && navigation_->DateSansTirage()) {
@@ -259,7 +324,7 @@ void TKenoMainForm::EditTirGlobEnter()
     }
 }
 
-void TKenoMainForm::AfficherEtatNavigation()
+void TOngletResultats::AfficherEtatNavigation()
 {
     const NavigationResultats &nav = *navigation_;
     const QSignalBlocker bloqueDate(DateTimePicker);
@@ -271,11 +336,11 @@ void TKenoMainForm::AfficherEtatNavigation()
     AdvStringGrid8->setVisible(nav.RapportsQuatreRangs());
     DisposerBoules();
     if (nav.TirageAffiche() >= 0) {
-        MontrerTirage(nav.TirageAffiche());
+        AfficherTirage(nav.TirageAffiche());
         return;
     }
     // Date sans tirage. En mise à jour, un tirage à saisir : panneau vidé, bulles gardées.
-    if (ModeMiseAJour) {
+    if (session_.ModeMiseAJour) {
         ViderSaisie();
     } else {
         ConstruireBullesNumeros(-1);
@@ -293,14 +358,14 @@ void TKenoMainForm::AfficherEtatNavigation()
     EffacerRapports();
 }
 
-void TKenoMainForm::MontrerTirage(int n)
+void TOngletResultats::AfficherTirage(int n)
 {
     UpDown2->FixerPosition(n + 1);
     AfficherRapportsTirage(n);
     AfficherNumeroTirage(n);
-    DecomposerNumeroJoker(Base.Tirages[n].JokerPlus, ChiffresJoker);
-    MaskEdit1->setText(TexteJoker(Base.Tirages[n].JokerPlus));
-    if (ModeMiseAJour) {
+    DecomposerNumeroJoker(session_.Base.Tirages[n].JokerPlus, session_.ChiffresJoker);
+    MaskEdit1->setText(TexteJoker(session_.Base.Tirages[n].JokerPlus));
+    if (session_.ModeMiseAJour) {
         ChargerTirageSaisie(n);
         return;
     }
@@ -308,10 +373,10 @@ void TKenoMainForm::MontrerTirage(int n)
     ConstruireBullesNumeros(n);
 }
 
-void TKenoMainForm::DisposerBoules()
+void TOngletResultats::DisposerBoules()
 {
     // Avec la chance : cinq boules étroites et la boule chance ; sinon cinq larges.
-    const double zoom = Config.Echelle.FacteurZoom;
+    const double zoom = session_.Config.Echelle.FacteurZoom;
     const bool chance = navigation_ && navigation_->BouleChanceVisible();
     const int largeur = chance ? 37 : 67;
     const int pas = chance ? 42 : 72;
@@ -325,55 +390,398 @@ void TKenoMainForm::DisposerBoules()
     Panel2->setMinimumHeight(hauteur + 4);
 }
 
-QTableWidget *TKenoMainForm::GrilleRapportsVisible() const
+GrilleRapports *TOngletResultats::GrilleRapportsVisible() const
 {
     return AdvStringGrid8->isVisibleTo(AdvStringGrid8->parentWidget()) ? AdvStringGrid8 : AdvStringGrid6;
 }
 
-void TKenoMainForm::AfficherRapportsTirage(int index)
+void TOngletResultats::AfficherRapportsTirage(int index)
 {
-    QTableWidget *grille = GrilleRapportsVisible();
-    const auto textes = TextesRapports(Base.Rapports[index], grille->rowCount() - 1, Config.MonnaieTexte);
-    for (int r = 0; r < int(textes.size()); ++r) {
-        grille->item(r + 1, 1)->setText(textes[r].gagnants);
-        grille->item(r + 1, 2)->setText(textes[r].rapport);
-    }
+    GrilleRapportsVisible()->AfficherRapport(session_.Base.Rapports[index], session_.Config.MonnaieTexte);
 }
 
-void TKenoMainForm::EffacerRapports()
+void TOngletResultats::EffacerRapports()
 {
-    QTableWidget *grille = GrilleRapportsVisible();
-    for (int r = 1; r < grille->rowCount(); ++r)
-        for (int c = 1; c <= 2; ++c)
-            grille->item(r, c)->setText(QString());
+    GrilleRapportsVisible()->Effacer();
 }
 
-void TKenoMainForm::AfficherNumeroTirage(int index)
+void TOngletResultats::AfficherNumeroTirage(int index)
 {
-    const auto [jour, annee] = NumeroJourEtAnnee(Base.Tirages[index].NumeroTirage);
+    const auto [jour, annee] = NumeroJourEtAnnee(session_.Base.Tirages[index].NumeroTirage);
     LabelTirageNum->setText(jour);
     LabelTirageAn->setText(annee);
 }
 
-void TKenoMainForm::AfficherMode()
+void TOngletResultats::AfficherMode()
 {
-    RxLabelMode->setText(TexteMode({ModeNormal, ModeConsultation, ModeMiseAJour, !AjoutLibre->isHidden()}));
+    RxLabelMode->setText(TexteMode(
+        {session_.ModeNormal, session_.ModeConsultation, session_.ModeMiseAJour, !AjoutLibre->isHidden()}));
     compteurClignotement_ = 0;
     Timer2->start();
 }
 
-void TKenoMainForm::Timer2Timer()
+void TOngletResultats::Timer2Timer()
 {
     // Clignote trois fois (500 ms) puis reste visible.
-    const QColor marine(0, 0, 0x80);
     QPalette palette = RxLabelMode->palette();
     if (compteurClignotement_ == 5) {
-        palette.setColor(QPalette::WindowText, marine);
+        palette.setColor(QPalette::WindowText, Marine);
         Timer2->stop();
     } else {
-        const bool visible = palette.color(QPalette::WindowText) == marine;
-        palette.setColor(QPalette::WindowText, visible ? this->palette().color(QPalette::Window) : marine);
+        const bool visible = palette.color(QPalette::WindowText) == Marine;
+        palette.setColor(QPalette::WindowText, visible ? this->palette().color(QPalette::Window) : Marine);
         ++compteurClignotement_;
     }
     RxLabelMode->setPalette(palette);
+}
+
+// --- Boutons de numéros, « Communs » et bulles.
+
+void TOngletResultats::PeindreTirageBoutons(int n)
+{
+    const PlanPeinture plan = peinture_.Peindre(session_.Base, n, Panel1->Communs()->isChecked(),
+                                                session_.EtatBoutons, session_.CouleurBoutonsCoches);
+    for (const ChangementAspect &changement : plan.aspects)
+        Panel1->AppliquerAspect(changement.controle, changement.aspect,
+                                session_.EtatBoutons[changement.controle + 1] == 1);
+    for (const EcritureBoule &ecriture : plan.boules) {
+        BoutonLumineux *boule = Boules[ecriture.boule - 1];
+        boule->setText(ecriture.texte);
+        boule->FixerCouleurPolice(CouleurBgr(ecriture.couleur));
+        boule->FixerEnfonce(ecriture.enfonce);
+        if (ecriture.controle >= 0) {
+            Panel1->Bouton(ecriture.controle)->FixerCouleurPolice(CouleurBgr(ecriture.couleur));
+            Panel1->Bouton(ecriture.controle)->FixerEnfonce(ecriture.enfonce);
+        }
+    }
+}
+
+void TOngletResultats::EffacerTirageBoutons()
+{
+    for (const ChangementAspect &changement : peinture_.Effacer().aspects)
+        Panel1->AppliquerAspect(changement.controle, changement.aspect,
+                                session_.EtatBoutons[changement.controle + 1] == 1);
+}
+
+void TOngletResultats::ConstruireBullesNumeros(int n)
+{
+    if (n == -1) {
+        EffacerBullesNumeros();
+        return;
+    }
+    int boule = 0;
+    for (int b = 0; b < PanneauNumeros::NbBoutons; ++b) {
+        const bool chance = b >= PanneauNumeros::PremiereChance;
+        const int indice = chance ? b - PanneauNumeros::PremiereChance : b;
+        const EcartsSuites stats = CalculerEcartsSuitesElement(session_.Tables(), chance, indice, 0, n);
+        const bool allume = Panel1->Aspect(b) != AspectBouton::Neutre;
+        const QString bulle = TexteBulleBouton(
+            {stats.NbFois, stats.Ecart, stats.Suite, stats.EcartPrecedent, stats.SuitePrecedente}, allume,
+            indice + 1, chance);
+        Panel1->Bouton(b)->setToolTip(bulle);
+        if (allume && boule < 6)
+            Boules[boule++]->setToolTip(bulle);
+    }
+}
+
+void TOngletResultats::EffacerBullesNumeros()
+{
+    for (int b = 0; b < PanneauNumeros::NbBoutons; ++b)
+        Panel1->Bouton(b)->setToolTip(QString());
+    for (BoutonLumineux *boule : Boules)
+        boule->setToolTip(QString());
+}
+
+void TOngletResultats::CommunsButtonClick()
+{
+    BoutonLumineux *communs = Panel1->Communs();
+    QFont police = communs->font();
+    police.setBold(communs->isChecked());
+    communs->setFont(police);
+    redessinCommuns_ = true;
+    navigation_->Reafficher();
+    AfficherEtatNavigation();
+    redessinCommuns_ = false;
+}
+
+// --- Commandes.
+
+void TOngletResultats::Button75Click()
+{
+    // Le filtre remplace les tables que lisent les traitements de fond.
+    if (!services_.TraitementPossible())
+        return;
+    if (session_.FiltreActif) {
+        RetirerFiltre();
+        return;
+    }
+    if (dialogueFiltre_->ShowModal() != QDialog::Accepted)
+        return;
+    AppliquerFiltre(dialogueFiltre_->Filtre());
+}
+
+void TOngletResultats::AppliquerFiltre(const FiltreBase &filtre)
+{
+    // Les tirages gardés sont connus avant de toucher à quoi que ce soit : un filtre qui
+    // garderait tout, ou moins de deux tirages, ne change rien.
+    BaseTirages &base = session_.Base;
+    Messagerie &messages = services_.Messages();
+    const std::vector<int> gardes = TiragesGardes(base, filtre);
+    if (FiltreGardeTout(filtre) || int(gardes.size()) == base.NbTirages) {
+        messages.MessageInfo(QStringLiteral("Tous les tirages ont été conservés suite au filtre défini..."),
+                             QStringLiteral("Message"),
+                             QStringLiteral("Vous pouvez choisir un autre filtre en affinant vos critères."));
+        return;
+    }
+    if (gardes.size() < 2) {
+        messages.MessageInfo(
+            QStringLiteral("Le filtre choisi a laissé moins de 2 tirages dans la base..."),
+            QStringLiteral("Message"),
+            QStringLiteral("Rappel: La base doit contenir au moins 2 tirages...\nCe filtre a donc été "
+                           "annulé, choisissez en un autre en affinant vos critères."));
+        return;
+    }
+    const QString erreur = MettreDeCoteFichiersResultats(QDir(session_.Config.RepertoireProgramme));
+    if (!erreur.isEmpty()) {
+        messages.MessageErreur(QStringLiteral("Le filtre n'a pas été appliqué."), QStringLiteral("Erreur"),
+                               erreur);
+        return;
+    }
+    session_.FiltreActif = true;
+    Button75->setText(TexteRetour);
+    Button75->setToolTip(BulleRetour);
+    AppliquerFiltreBase(base, gardes);
+    services_.BaseChangee(base.NbTirages - 1);
+}
+
+void TOngletResultats::RetirerFiltre()
+{
+    session_.FiltreActif = false;
+    Button75->setText(TexteFiltrer);
+    Button75->setToolTip(BulleFiltrer);
+    RetirerFiltreBase(session_.Base);
+    const QString erreur = RemettreFichiersResultats(QDir(session_.Config.RepertoireProgramme));
+    services_.BaseChangee(session_.Base.NbTirages - 1);
+    if (!erreur.isEmpty())
+        services_.Messages().MessageErreur(
+            QStringLiteral("Les résultats des recherches sur la base totale n'ont pas tous été remis."),
+            QStringLiteral("Erreur"), erreur);
+}
+
+void TOngletResultats::ButtonAproposClick()
+{
+    aPropos_->ShowModal();
+}
+
+void TOngletResultats::ButtonAideClick()
+{
+    services_.OuvrirAide();
+}
+
+void TOngletResultats::ExitClick()
+{
+    window()->close();
+}
+
+// --- Mode de mise à jour.
+
+void TOngletResultats::EntrerModeMiseAJour()
+{
+    if (session_.ModeMiseAJour)
+        return;
+    session_.ModeMiseAJour = true;
+    session_.ModeNormal = false;
+    AjoutLibre->show();
+    Panel1->setEnabled(false);
+    AfficherMode();
+    if (navigation_->TirageAffiche() >= 0)
+        ChargerTirageSaisie(navigation_->TirageAffiche());
+}
+
+std::array<int, 5> TOngletResultats::NumerosSaisis() const
+{
+    std::array<int, 5> numeros{};
+    int k = 0;
+    for (int numero = 1; numero <= 49 && k < 5; ++numero)
+        if (session_.EtatBoutons[numero] == 1)
+            numeros[k++] = numero;
+    return numeros;
+}
+
+void TOngletResultats::PresserBoutonSaisie(int controle, bool enfonce)
+{
+    const bool chance = controle >= PanneauNumeros::PremiereChance;
+    if (enfonce && !chance && NumerosSaisis()[4] != 0) {
+        services_.Messages().MessageErreur(QStringLiteral("Pas plus de 5 numéros par tirage..."),
+                                           QStringLiteral("Attention"), QString());
+        return;
+    }
+    if (enfonce && chance && chanceSaisie_ != 0) {
+        services_.Messages().MessageErreur(QStringLiteral("Pas plus d'une chance par tirage..."),
+                                           QStringLiteral("Attention"), QString());
+        return;
+    }
+    session_.EtatBoutons[controle + 1] = enfonce ? 1 : 0;
+    Panel1->Bouton(controle)->FixerEnfonce(enfonce);
+    if (chance)
+        chanceSaisie_ = enfonce ? controle - PanneauNumeros::PremiereChance + 1 : 0;
+    // Les boules montrent les numéros pressés, croissants, et la chance.
+    const std::array<int, 5> numeros = NumerosSaisis();
+    for (int k = 0; k < 5; ++k)
+        Boules[k]->setText(numeros[k] ? QString::number(numeros[k]) : QString());
+    Boules[5]->setText(chanceSaisie_ ? QString::number(chanceSaisie_) : QString());
+}
+
+void TOngletResultats::ViderSaisie()
+{
+    for (int c = 0; c < PanneauNumeros::NbBoutons; ++c)
+        if (session_.EtatBoutons[c + 1] == 1)
+            PresserBoutonSaisie(c, false);
+}
+
+void TOngletResultats::ChargerTirageSaisie(int n)
+{
+    ViderSaisie();
+    const TTirage &tirage = session_.Base.Tirages[n];
+    const bool chances = PermettreChances(tirage.Date, tirage.TirageDuJour == 2);
+    for (int numero : tirage.Numeros)
+        if (numero >= 1 && numero <= 49)
+            PresserBoutonSaisie(numero - 1, true);
+    if (chances && tirage.Chance >= 1 && tirage.Chance <= 10)
+        PresserBoutonSaisie(PanneauNumeros::PremiereChance + tirage.Chance - 1, true);
+}
+
+bool TOngletResultats::PermettreChances(int cle, bool second)
+{
+    const bool chances = ChancesPermises(cle, second, session_.Config.BaseRecente);
+    Panel1->PermettreChances(chances);
+    return chances;
+}
+
+void TOngletResultats::AjoutLibreClick()
+{
+    if (!services_.TraitementPossible())
+        return;
+    Messagerie &messages = services_.Messages();
+    BaseTirages &base = session_.Base;
+    if (editionEnregistrement_) {
+        const int n = EditTirGlob->text().toInt() - 1;
+        const int cle = DateVersEntier(DateTimePicker->date());
+        const bool second = ComboBox3->currentIndex() == 1;
+        const bool chanceRequise =
+            ChanceRequise(cle, second, session_.Config.BaseRecente, n, session_.PremierTirageChance);
+        const RefusValidation refus = VerifierValidation(
+            {int(std::count_if(session_.EtatBoutons.begin() + 1, session_.EtatBoutons.begin() + 50,
+                               [](int e) { return e == 1; })),
+             chanceSaisie_ != 0, chanceRequise, GrilleRapportsVisible()->ChampsVides(),
+             MaskEdit1->isVisible() && !MaskEdit1->hasAcceptableInput()});
+        if (refus != RefusValidation::Aucun) {
+            const auto [instruction, contenu] = TexteRefus(refus);
+            messages.MessageErreur(instruction, QStringLiteral("Attention"), contenu);
+            return;
+        }
+        base.Tirages[n] =
+            ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, DateTimePicker->date(),
+                             LabelTirageAn->text().toInt(), LabelTirageNum->text().toInt(), second,
+                             MaskEdit1->text().remove(QLatin1Char('.')).toInt());
+        FixerEditionEnregistrement(false);
+        services_.BaseChangee(n);
+        return;
+    }
+    const bool ajout = EditTirGlob->text().isEmpty();
+    if (messages.QuestionOkAnnuler(ajout ? QStringLiteral("Ajouter un enregistrement en mémoire ?")
+                                         : QStringLiteral("Modification de l'enregistrement en cours ?"),
+                                   QStringLiteral("Confirmation"), QString()) != 100)
+        return;
+    if (ajout) {
+        const auto insertion = InsererTirage(
+            base, navigation_->IndexTirageAffiche(), DateVersEntier(DateTimePicker->date()),
+            ComboBox3->currentIndex() == 1, session_.Config.BaseRecente, session_.PremierTirageChance);
+        if (!insertion) {
+            messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été ajouté."),
+                                   QStringLiteral("Attention"), insertion.erreur());
+            return;
+        }
+        // Un enregistrement neuf part d'un panneau vide, chances permises selon sa date.
+        ViderSaisie();
+        PermettreChances(DateVersEntier(DateTimePicker->date()), ComboBox3->currentIndex() == 1);
+        LabelTirageNum->setText(QString::number(insertion->NumeroJour));
+        LabelTirageAn->setText(FormatZeros(insertion->Annee, 4));
+        EditTirGlob->setText(QString::number(insertion->Position + 2));
+        UpDown2->FixerBornes(1, base.NbTirages);
+    }
+    FixerEditionEnregistrement(true);
+}
+
+void TOngletResultats::FixerEditionEnregistrement(bool edition)
+{
+    // En édition : panneau, JOKER+ et rapports se saisissent ; la navigation est figée.
+    editionEnregistrement_ = edition;
+    AjoutLibre->setText(edition ? QStringLiteral("&Valider") : QStringLiteral("&Modifier"));
+    AjoutLibre->setToolTip(edition ? QStringLiteral("Valider les modifications en mémoire")
+                                   : QStringLiteral("Modifier l'enregistrement en cours"));
+    Panel1->setEnabled(edition);
+    MaskEdit1->setReadOnly(!edition);
+    AdvStringGrid6->PermettreSaisie(false);
+    AdvStringGrid8->PermettreSaisie(false);
+    if (edition)
+        GrilleRapportsVisible()->PermettreSaisie(true);
+    for (QWidget *controle : std::initializer_list<QWidget *>{DeSelect, SupprGrille, VideRapports})
+        controle->setVisible(edition);
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{EditTirGlob, UpDown2, DateTimePicker, ComboBox3})
+        controle->setEnabled(!edition);
+    Exit->setVisible(!edition);
+}
+
+void TOngletResultats::SupprGrilleClick()
+{
+    // Hors du mode de mise à jour, ce bouton supprime une grille (onglet des grilles).
+    if (!session_.ModeMiseAJour || !services_.TraitementPossible())
+        return;
+    Messagerie &messages = services_.Messages();
+    if (messages.QuestionOkAnnuler(QStringLiteral("Supprimer cet enregistrement ?"),
+                                   QStringLiteral("Confirmation"), QString()) != 100)
+        return;
+    const int n = EditTirGlob->text().toInt() - 1;
+    const auto suppression =
+        SupprimerTirage(session_.Base, n, session_.Config.BaseRecente, session_.PremierTirageChance);
+    if (!suppression) {
+        messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été supprimé."),
+                               QStringLiteral("Attention"), suppression.erreur());
+        return;
+    }
+    FixerEditionEnregistrement(false);
+    services_.BaseChangee(std::min(n, session_.Base.NbTirages - 1));
+}
+
+void TOngletResultats::VideRapportsClick()
+{
+    if (services_.Messages().QuestionOkAnnuler(
+            QStringLiteral("Vider tous les champs du tableau des rapports et les passer à zéro ?"),
+            QStringLiteral("Confirmation"), QString()) != 100)
+        return;
+    const int n = EditTirGlob->text().toInt() - 1;
+    session_.Base.Rapports[n] = TRapport{};
+    AfficherRapportsTirage(n);
+}
+
+void TOngletResultats::ValiderCelluleRapports(QTableWidget *grille, int rang, int colonne)
+{
+    if (colonne != 1 && colonne != 2)
+        return;
+    const int n = EditTirGlob->text().toInt() - 1;
+    QTableWidgetItem *cellule = grille->item(rang, colonne);
+    // Une cellule vidée reste vide : la validation de l'enregistrement la réclamera.
+    if (n < 0 || n >= session_.Base.NbTirages || cellule->text().trimmed().isEmpty())
+        return;
+    const auto texte = ValiderCelluleRapport(session_.Base.Rapports[n], rang, colonne, cellule->text(),
+                                             session_.Config.MonnaieTexte);
+    const QSignalBlocker bloque(grille);
+    if (!texte) {
+        cellule->setText(QString());
+        services_.Messages().SignalerErreurConversion(texte.erreur());
+        return;
+    }
+    cellule->setText(texte.valeur());
 }

@@ -131,32 +131,3 @@ QLabel *CreerTitreStats(QWidget *parent, const char *nom)
     titre->setGraphicsEffect(ombre);
     return titre;
 }
-
-OngletStats ConstruireOngletStats(QWidget *page, const NomsOngletStats &noms, int nbElements,
-                                  const QString &enTeteNum)
-{
-    OngletStats o;
-    o.Titre = CreerTitreStats(page, noms.titre);
-    o.Premier = CreerEditionPlage(page, noms.premier);
-    o.Dernier = CreerEditionPlage(page, noms.dernier);
-    o.Ratio = CreerGroupeRatio(page, noms.ratio, o.BoutonsRatio);
-    o.Grille = CreerGrilleStats(page, noms.grille, nbElements, enTeteNum);
-    o.Couplage = new CouplagePlage(o.Premier, o.Dernier, page);
-
-    auto *plage = new QGridLayout;
-    plage->addWidget(new QLabel(QStringLiteral("Tirage inférieur :"), page), 0, 0);
-    plage->addWidget(o.Premier, 0, 1);
-    plage->addWidget(new QLabel(QStringLiteral("Tirage supérieur :"), page), 1, 0);
-    plage->addWidget(o.Dernier, 1, 1);
-    auto *haut = new QHBoxLayout;
-    haut->addWidget(o.Titre, 1);
-    haut->addLayout(plage);
-    haut->addWidget(o.Ratio);
-    o.Haut = haut;
-
-    auto *disposition = new QVBoxLayout(page);
-    disposition->addLayout(haut);
-    disposition->addWidget(o.Grille, 1, Qt::AlignHCenter);
-    disposition->addStretch();
-    return o;
-}

@@ -1,6 +1,6 @@
 #pragma once
-// Pièces communes des onglets « Numéros » et « Chances » : la grille des statistiques,
-// les deux éditions de plage et le choix du ratio.
+// Pièces des onglets « Numéros » et « Chances » : la grille des statistiques, son titre et
+// le choix du ratio.
 
 #include "core/stats/LignesStatistiques.h"
 #include "platform/grille/PeintureCellule.h"
@@ -8,15 +8,11 @@
 #include <QString>
 #include <vector>
 
-class CouplagePlage;
 struct BulleCellule;
-class EditeurNumerique;
 class GrilleChaines;
 class QButtonGroup;
 class QGroupBox;
-class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 // Grille de 10 colonnes (Pos, Num, NbS, Ratio, Date, E, EM, Ecart max, S, Suite max),
@@ -42,21 +38,3 @@ ModeRatio ModeRatioChoisi(const QButtonGroup *boutons);
 
 // Titre de plage avec ombre, en gras.
 QLabel *CreerTitreStats(QWidget *parent, const char *nom);
-
-// Les contrôles d'un onglet de statistiques et leur disposition : en haut le titre, les deux
-// éditions de plage et le ratio ; la grille dessous.
-struct NomsOngletStats {
-    const char *titre, *premier, *dernier, *ratio, *grille;
-};
-struct OngletStats {
-    QLabel *Titre = nullptr;
-    EditeurNumerique *Premier = nullptr;
-    EditeurNumerique *Dernier = nullptr;
-    QGroupBox *Ratio = nullptr;
-    QButtonGroup *BoutonsRatio = nullptr;
-    GrilleChaines *Grille = nullptr;
-    CouplagePlage *Couplage = nullptr;
-    QHBoxLayout *Haut = nullptr; // titre, plage, ratio : l'onglet peut y ajouter ses boutons
-};
-OngletStats ConstruireOngletStats(QWidget *page, const NomsOngletStats &noms, int nbElements,
-                                  const QString &enTeteNum);

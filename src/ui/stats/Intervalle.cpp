@@ -3,10 +3,10 @@
 #include "core/app/Formats.h"
 #include "core/stats/ChoixIntervalle.h"
 #include "core/stats/TablesTirages.h"
+#include "platform/Messagerie.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
-#include "ui/app/KenoMain.h"
-#include "ui/stats/GrillesStatistiques.h"
+#include "ui/stats/EditionsPlage.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -128,8 +128,7 @@ void TChoixIntervalle::TexteInvalide(const QString &texte)
         const QSignalBlocker bloque(edition);
         edition->setText(QString::number(edition == RxSpinEditStats ? premierLu_ : dernierLu_));
     }
-    if (auto *fenetre = qobject_cast<TKenoMainForm *>(parentWidget()))
-        fenetre->SignalerErreurConversion(TexteErreurConversion(texte, true));
+    Messages->SignalerErreurConversion(TexteErreurConversion(texte, true));
 }
 
 void TChoixIntervalle::BitBtn1Click()
@@ -154,19 +153,8 @@ void TChoixIntervalle::BitBtn2Click()
 void TChoixIntervalle::done(int resultat)
 {
     if (FermetureIntervalleRefusee(RxSpinEditStats->Valeur(), RxSpinEditStats2->Valeur(), validation_)) {
-        if (auto *fenetre = qobject_cast<TKenoMainForm *>(parentWidget()))
-            fenetre->MessageErreur(MessageIntervalleInexact, QStringLiteral("Attention"), QString());
+        Messages->MessageErreur(MessageIntervalleInexact, QStringLiteral("Attention"), QString());
         return;
     }
     TFormC::done(resultat == 1 ? 1 : 2);
-}
-
-void TKenoMainForm::BitBtnWithColor4Click()
-{
-    if (!TraitementPossible())
-        return;
-    ChoixIntervalle->Preparer(Base, Tables.TirageInf, Tables.TirageSup);
-    if (ChoixIntervalle->exec() != 1)
-        return;
-    ChangerIntervalle(Base, Tables, ChoixIntervalle->Premier(), ChoixIntervalle->Dernier());
 }

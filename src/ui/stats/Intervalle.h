@@ -7,6 +7,7 @@
 
 struct BaseTirages;
 class EditeurNumerique;
+class Messagerie;
 class QLabel;
 class QPushButton;
 
@@ -21,6 +22,9 @@ public:
     // Intervalle choisi (valable quand le dialogue a rendu 1).
     int Premier() const { return premier_; }
     int Dernier() const { return dernier_; }
+
+    // Les messages de la fenêtre : texte qui n'est pas un nombre, intervalle inversé.
+    Messagerie *Messages = nullptr;
 
     void BitBtn1Click(); // OK
     void BitBtn2Click(); // Annuler

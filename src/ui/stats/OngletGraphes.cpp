@@ -1,17 +1,18 @@
-// Onglet « Graphes » : construction des deux graphiques et de leurs barres de contrôles,
-// état de départ.
-#include "ui/app/KenoMain.h"
-#include "ui/stats/EditionsPlage.h"
+#include "ui/stats/OngletGraphes.h"
 
+#include "core/stats/PointsPointage.h"
+#include "core/stats/TextesGraphes.h"
+#include "platform/Controles.h"
+#include "platform/Messagerie.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/graphique/Graphique.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
+#include "ui/stats/EditionsPlage.h"
 #include "ui/stats/OngletGraphesOutils.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,62 +21,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/app/Formats.h"
-
 namespace
 {
-
-const QColor CouleurPanneauGraphes(128, 128, 255);
-
-// Réglages communs aux deux graphiques : titre jaune gras, vue 3D oblique de départ, axe du bas
-// sur les 59 colonnes, une série de points à marques jaunes.
-Serie &ConfigurerGraphique(Graphique *graphique, const char *nom, const QString &titre,
-                           const QString &titreSerie, const QString &titreAxeGauche)
-{
-    graphique->setObjectName(nom);
-    graphique->DefinirTitre({titre});
-    graphique->DefinirPoliceTitre(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
-    graphique->DefinirCouleurTitre(Qt::yellow);
-    graphique->DefinirCouleurPanneau(CouleurPanneauGraphes);
-    graphique->DefinirVue3D(true);
-    graphique->DefinirProfondeur3D(10);
-    graphique->DefinirElevation(340);
-    graphique->DefinirRotation(350);
-    graphique->DefinirOrthogonale(true);
-    Axe &bas = graphique->AxeBas();
-    bas.DefinirTitre(QStringLiteral("Numéros + Chances"));
-    bas.DefinirBornes(1, NbColonnesGraphe);
-    bas.DefinirIncrement(1);
-    graphique->AxeGauche().DefinirTitre(titreAxeGauche);
-    Serie &serie = graphique->AjouterSerie(titreSerie);
-    serie.DefinirMarquesVisibles(true);
-    serie.DefinirCouleurMarques(Qt::yellow);
-    serie.DefinirMarquesEcretees(true);
-    return serie;
-}
-
-BoutonLumineux *BoutonPage(QWidget *parent, const char *nom, const QString &texte, const QString &bulle)
-{
-    auto *bouton = new BoutonLumineux(parent);
-    bouton->setObjectName(nom);
-    bouton->setText(texte);
-    bouton->setToolTip(bulle);
-    return bouton;
-}
-
-QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte, const QString &bulle)
-{
-    auto *bouton = new QPushButton(texte, parent);
-    bouton->setObjectName(nom);
-    bouton->setToolTip(bulle);
-    return bouton;
-}
+constexpr int GrapheStats = 0; // page du graphique des statistiques (1 : pointage)
 
 QCheckBox *Case(QWidget *parent, const char *nom, const QString &texte, const QString &bulle, bool cochee)
 {
-    auto *caseACocher = new QCheckBox(texte, parent);
-    caseACocher->setObjectName(nom);
-    caseACocher->setToolTip(bulle);
+    auto *caseACocher = CreerControle<QCheckBox>(parent, nom, texte, bulle);
     caseACocher->setChecked(cochee);
     return caseACocher;
 }
@@ -87,11 +39,20 @@ EditeurNumerique *EditionPlage(QWidget *parent, const char *nom, const QString &
     return edition;
 }
 
+void Disposer(QWidget *barre, std::initializer_list<QWidget *> controles)
+{
+    auto *disposition = new QHBoxLayout(barre);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *controle : controles)
+        disposition->addWidget(controle);
+    disposition->addStretch(1);
+}
 } // namespace
 
-void TKenoMainForm::ConstruireOngletGraphes(QWidget *page)
+TOngletGraphes::TOngletGraphes(Session &session, ServicesFenetre &services, QWidget *parent)
+    : Onglet(session, services, "Keno7", parent)
 {
-    Notebook1 = new QStackedWidget(page);
+    Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName("Notebook1");
     Chart1 = new Graphique(Notebook1);
     Serie &sorties = ConfigurerGraphique(Chart1, "Chart1", QStringLiteral("Graphe de Statistiques "),
@@ -127,16 +88,13 @@ void TKenoMainForm::ConstruireOngletGraphes(QWidget *page)
         connect(graphique, &Graphique::Zoome, this, [this] { ButtonResetZoom->setEnabled(true); });
         connect(graphique, &Graphique::ZoomAnnule, this, [this] { ButtonResetZoom->setEnabled(false); });
     }
-    connect(Chart1, &Graphique::PointClique, this, &TKenoMainForm::Chart1ClickSeries);
+    connect(Chart1, &Graphique::PointClique, this, &TOngletGraphes::Chart1ClickSeries);
 
-    auto *barreCommune = new QWidget(page);
-    auto *commune = new QHBoxLayout(barreCommune);
-    commune->setContentsMargins(0, 0, 0, 0);
+    auto *barreCommune = new QWidget(this);
     ComboBoxGraphe = new QComboBox(barreCommune);
     ComboBoxGraphe->setObjectName("ComboBoxGraphe");
     ComboBoxGraphe->addItems({QStringLiteral("Statistiques"), QStringLiteral("Pointage")});
-    RxLabel8 = new QLabel(QStringLiteral("Tri : "), barreCommune);
-    RxLabel8->setObjectName("RxLabel8");
+    RxLabel8 = CreerControle<QLabel>(barreCommune, "RxLabel8", QStringLiteral("Tri : "));
     ComboBox2 = new QComboBox(barreCommune);
     ComboBox2->setObjectName("ComboBox2");
     ComboBox2->addItems({QStringLiteral("Sans Tri"), QStringLiteral("NbFois"), QStringLiteral("Ecart"),
@@ -148,22 +106,24 @@ void TKenoMainForm::ConstruireOngletGraphes(QWidget *page)
     Notebook9->setObjectName("Notebook9");
     Notebook9->addWidget(ConstruireBarreStats());
     Notebook9->addWidget(ConstruireBarrePointage());
+    auto *commune = new QHBoxLayout(barreCommune);
+    commune->setContentsMargins(0, 0, 0, 0);
     for (QWidget *controle :
          std::initializer_list<QWidget *>{ComboBoxGraphe, RxLabel8, ComboBox2, CheckBoxMarques})
         commune->addWidget(controle);
     commune->addWidget(Notebook9, 1);
 
-    auto *disposition = new QVBoxLayout(page);
+    auto *disposition = new QVBoxLayout(this);
     disposition->addWidget(Notebook1, 1);
     disposition->addWidget(barreCommune);
     disposition->addWidget(ConstruireBarreVue());
 
-    connect(ComboBoxGraphe, &QComboBox::currentIndexChanged, this, &TKenoMainForm::ComboBoxGrapheChange);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TKenoMainForm::ComboBox2Change);
-    connect(CheckBoxMarques, &QCheckBox::toggled, this, &TKenoMainForm::CheckBoxMarquesClick);
+    connect(ComboBoxGraphe, &QComboBox::currentIndexChanged, this, &TOngletGraphes::ComboBoxGrapheChange);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TOngletGraphes::ComboBox2Change);
+    connect(CheckBoxMarques, &QCheckBox::toggled, this, &TOngletGraphes::CheckBoxMarquesClick);
 }
 
-QWidget *TKenoMainForm::ConstruireBarreStats()
+QWidget *TOngletGraphes::ConstruireBarreStats()
 {
     auto *barre = new QWidget;
     barre->setObjectName("PageStatistiques");
@@ -178,32 +138,25 @@ QWidget *TKenoMainForm::ConstruireBarreStats()
     CheckBox4 = Case(barre, "CheckBox4", QStringLiteral("Etiquettes"),
                      QStringLiteral("Affichage d'une légende pour chaque point"), true);
     CheckBoxLibelles = Case(barre, "CheckBoxLibelles", QStringLiteral("Valeurs"), QString(), false);
-    auto *tout = BoutonPage(barre, "AdvGlowButton5", QStringLiteral("N° + C"),
-                            QStringLiteral("Afficher l'ensemble des numéros et chances"));
-    auto *numeros = BoutonPage(barre, "AdvGlowButton6", QStringLiteral("N°"),
-                               QStringLiteral("Afficher seulement les numéros"));
-    auto *chances = BoutonPage(barre, "AdvGlowButton7", QStringLiteral("C"),
-                               QStringLiteral("Afficher seulement les chances"));
-
-    auto *disposition = new QHBoxLayout(barre);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(new QLabel(QStringLiteral("Tir inf"), barre));
-    disposition->addWidget(RxSpinEditGraphe0);
-    disposition->addWidget(new QLabel(QStringLiteral("Tir sup"), barre));
-    disposition->addWidget(RxSpinEditGraphe);
-    for (QWidget *controle : std::initializer_list<QWidget *>{ColorComboBox3, ColorComboBox2, CheckBox4,
-                                                              CheckBoxLibelles, tout, numeros, chances})
-        disposition->addWidget(controle);
-    disposition->addStretch(1);
+    auto *tout = CreerControle<BoutonLumineux>(barre, "AdvGlowButton5", QStringLiteral("N° + C"),
+                                               QStringLiteral("Afficher l'ensemble des numéros et chances"));
+    auto *numeros = CreerControle<BoutonLumineux>(barre, "AdvGlowButton6", QStringLiteral("N°"),
+                                                  QStringLiteral("Afficher seulement les numéros"));
+    auto *chances = CreerControle<BoutonLumineux>(barre, "AdvGlowButton7", QStringLiteral("C"),
+                                                  QStringLiteral("Afficher seulement les chances"));
+    Disposer(barre, {new QLabel(QStringLiteral("Tir inf"), barre), RxSpinEditGraphe0,
+                     new QLabel(QStringLiteral("Tir sup"), barre), RxSpinEditGraphe, ColorComboBox3,
+                     ColorComboBox2, CheckBox4, CheckBoxLibelles, tout, numeros, chances});
 
     auto *couplage = new CouplagePlage(RxSpinEditGraphe0, RxSpinEditGraphe, barre);
-    connect(couplage, &CouplagePlage::plageChangee, this, &TKenoMainForm::RxSpinEditGrapheChange);
-    connect(couplage, &CouplagePlage::texteInvalide, this,
-            [this](const QString &texte) { SignalerErreurConversion(TexteErreurConversion(texte, true)); });
+    connect(couplage, &CouplagePlage::plageChangee, this, &TOngletGraphes::RxSpinEditGrapheChange);
+    connect(couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
+        services_.Messages().SignalerErreurConversion(TexteErreurConversion(texte, true));
+    });
     for (QComboBox *liste : {ColorComboBox3, ColorComboBox2})
         connect(liste, &QComboBox::currentIndexChanged, this, [this, liste] { ColorComboBoxChange(liste); });
-    connect(CheckBox4, &QCheckBox::toggled, this, &TKenoMainForm::CheckBox4Click);
-    connect(CheckBoxLibelles, &QCheckBox::toggled, this, &TKenoMainForm::CheckBoxLibellesClick);
+    connect(CheckBox4, &QCheckBox::toggled, this, &TOngletGraphes::CheckBox4Click);
+    connect(CheckBoxLibelles, &QCheckBox::toggled, this, &TOngletGraphes::CheckBoxLibellesClick);
     connect(tout, &QAbstractButton::clicked, this, [this] { FixerPageGraphique(1, NbColonnesGraphe); });
     connect(numeros, &QAbstractButton::clicked, this, [this] { FixerPageGraphique(1, NbNumeros); });
     connect(chances, &QAbstractButton::clicked, this,
@@ -211,7 +164,7 @@ QWidget *TKenoMainForm::ConstruireBarreStats()
     return barre;
 }
 
-QWidget *TKenoMainForm::ConstruireBarrePointage()
+QWidget *TOngletGraphes::ConstruireBarrePointage()
 {
     auto *barre = new QWidget;
     barre->setObjectName("PagePointage");
@@ -219,26 +172,27 @@ QWidget *TKenoMainForm::ConstruireBarrePointage()
         CreerCurseur(barre, "ScrollBarPointsPerPage", QStringLiteral("Nombre de points par page"),
                      QStringLiteral("PPP: %1"), 1, NbColonnesGraphe, NbColonnesGraphe);
     ScrollBarPointsPerPage = ppp.curseur;
-    BFirstPage = Bouton(barre, "BFirstPage", QStringLiteral("|<"), QStringLiteral("Première page"));
-    ButtonPrevious = Bouton(barre, "ButtonPrevious", QStringLiteral("<"), QStringLiteral("Page précédente"));
-    LabelNumPage = new QLabel(QStringLiteral("1"), barre);
-    LabelNumPage->setObjectName("LabelNumPage");
-    auto *separation = new QLabel(QStringLiteral("/"), barre);
-    separation->setObjectName("LabelSeparation");
-    LabelTotalPages = new QLabel(QStringLiteral("1"), barre);
-    LabelTotalPages->setObjectName("LabelTotalPages");
-    ButtonNext = Bouton(barre, "ButtonNext", QStringLiteral(">"), QStringLiteral("Page suivante"));
-    BLastPage = Bouton(barre, "BLastPage", QStringLiteral(">|"), QStringLiteral("Dernière page"));
+    BFirstPage = CreerControle<QPushButton>(barre, "BFirstPage", QStringLiteral("|<"),
+                                            QStringLiteral("Première page"));
+    ButtonPrevious = CreerControle<QPushButton>(barre, "ButtonPrevious", QStringLiteral("<"),
+                                                QStringLiteral("Page précédente"));
+    LabelNumPage = CreerControle<QLabel>(barre, "LabelNumPage", QStringLiteral("1"));
+    auto *separation = CreerControle<QLabel>(barre, "LabelSeparation", QStringLiteral("/"));
+    LabelTotalPages = CreerControle<QLabel>(barre, "LabelTotalPages", QStringLiteral("1"));
+    ButtonNext =
+        CreerControle<QPushButton>(barre, "ButtonNext", QStringLiteral(">"), QStringLiteral("Page suivante"));
+    BLastPage =
+        CreerControle<QPushButton>(barre, "BLastPage", QStringLiteral(">|"), QStringLiteral("Dernière page"));
     for (QPushButton *bouton : {BFirstPage, ButtonPrevious, ButtonNext, BLastPage}) {
         bouton->setEnabled(false);
         bouton->setFixedWidth(32);
     }
-    auto *tout = BoutonPage(barre, "AdvGlowButton4", QStringLiteral("N° + C"),
-                            QStringLiteral("Afficher l'ensemble des numéros et chances"));
-    auto *numeros = BoutonPage(barre, "AdvGlowButton2", QStringLiteral("N°"),
-                               QStringLiteral("Afficher seulement les numéros"));
-    auto *chances = BoutonPage(barre, "AdvGlowButton3", QStringLiteral("C"),
-                               QStringLiteral("Afficher seulement les chances"));
+    auto *tout = CreerControle<BoutonLumineux>(barre, "AdvGlowButton4", QStringLiteral("N° + C"),
+                                               QStringLiteral("Afficher l'ensemble des numéros et chances"));
+    auto *numeros = CreerControle<BoutonLumineux>(barre, "AdvGlowButton2", QStringLiteral("N°"),
+                                                  QStringLiteral("Afficher seulement les numéros"));
+    auto *chances = CreerControle<BoutonLumineux>(barre, "AdvGlowButton3", QStringLiteral("C"),
+                                                  QStringLiteral("Afficher seulement les chances"));
     ColorComboBox4 = CreerListeCouleurs(
         barre, "ColorComboBox4",
         QStringLiteral("Numéros neutres|Couleur des numéros n'appartenant pas à votre sélection personnelle"),
@@ -248,38 +202,31 @@ QWidget *TKenoMainForm::ConstruireBarrePointage()
         QStringLiteral(
             "Sélection : Priorité absolue|Couleur pour votre sélection personnelle (Priorité absolue)"),
         CouleurPrioriteAbsolue);
-    ColorComboBox5 =
-        CreerListeCouleurs(barre, "ColorComboBox5",
-                           QStringLiteral("Sélection : Priorité secondaire|Couleur pour votre sélection "
-                                          "personnelle (Priorité secondaire)"),
-                           CouleurPrioriteSecondaire);
-
-    auto *disposition = new QHBoxLayout(barre);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *controle : std::initializer_list<QWidget *>{
-             ppp.curseur, ppp.etiquette, BFirstPage, ButtonPrevious, LabelNumPage, separation,
-             LabelTotalPages, ButtonNext, BLastPage, tout, numeros, chances, ColorComboBox4, ColorComboBox1,
-             ColorComboBox5})
-        disposition->addWidget(controle);
-    disposition->addStretch(1);
+    ColorComboBox5 = CreerListeCouleurs(barre, "ColorComboBox5",
+                                        QStringLiteral("Sélection : Priorité secondaire|Couleur pour votre "
+                                                       "sélection personnelle (Priorité secondaire)"),
+                                        CouleurPrioriteSecondaire);
+    Disposer(barre, {ppp.curseur, ppp.etiquette, BFirstPage, ButtonPrevious, LabelNumPage, separation,
+                     LabelTotalPages, ButtonNext, BLastPage, tout, numeros, chances, ColorComboBox4,
+                     ColorComboBox1, ColorComboBox5});
 
     connect(ScrollBarPointsPerPage, &QSlider::valueChanged, this,
-            &TKenoMainForm::ScrollBarPointsPerPageChange);
-    connect(BFirstPage, &QPushButton::clicked, this, &TKenoMainForm::BFirstPageClick);
-    connect(ButtonPrevious, &QPushButton::clicked, this, &TKenoMainForm::ButtonPreviousClick);
-    connect(ButtonNext, &QPushButton::clicked, this, &TKenoMainForm::ButtonNextClick);
-    connect(BLastPage, &QPushButton::clicked, this, &TKenoMainForm::BLastPageClick);
-    connect(tout, &QAbstractButton::clicked, this, &TKenoMainForm::AdvGlowButton4Click);
-    connect(numeros, &QAbstractButton::clicked, this, &TKenoMainForm::AdvGlowButton2Click);
-    connect(chances, &QAbstractButton::clicked, this, &TKenoMainForm::AdvGlowButton3Click);
+            &TOngletGraphes::ScrollBarPointsPerPageChange);
+    connect(BFirstPage, &QPushButton::clicked, this, &TOngletGraphes::BFirstPageClick);
+    connect(ButtonPrevious, &QPushButton::clicked, this, &TOngletGraphes::ButtonPreviousClick);
+    connect(ButtonNext, &QPushButton::clicked, this, &TOngletGraphes::ButtonNextClick);
+    connect(BLastPage, &QPushButton::clicked, this, &TOngletGraphes::BLastPageClick);
+    connect(tout, &QAbstractButton::clicked, this, &TOngletGraphes::AdvGlowButton4Click);
+    connect(numeros, &QAbstractButton::clicked, this, &TOngletGraphes::AdvGlowButton2Click);
+    connect(chances, &QAbstractButton::clicked, this, &TOngletGraphes::AdvGlowButton3Click);
     for (QComboBox *liste : {ColorComboBox4, ColorComboBox1, ColorComboBox5})
         connect(liste, &QComboBox::currentIndexChanged, this, [this, liste] { ColorComboBoxChange(liste); });
     return barre;
 }
 
-QWidget *TKenoMainForm::ConstruireBarreVue()
+QWidget *TOngletGraphes::ConstruireBarreVue()
 {
-    auto *barre = new QWidget;
+    auto *barre = new QWidget(this);
     barre->setObjectName("Notebook2");
     CheckBox1 = Case(barre, "CheckBox1", QStringLiteral("3&D"), QString(), true);
     CheckBox3 = Case(barre, "CheckBox3", QStringLiteral("&Init"), QString(), true);
@@ -294,10 +241,10 @@ QWidget *TKenoMainForm::ConstruireBarreVue()
     ScrollBar4 = elevation.curseur;
     ScrollBar3->setEnabled(false);
     ScrollBar4->setEnabled(false);
-    BitBtn2 = Bouton(barre, "BitBtn2", QStringLiteral("+"), QStringLiteral("Agrandir"));
-    BitBtn3 = Bouton(barre, "BitBtn3", QStringLiteral("−"), QStringLiteral("Réduire"));
-    ButtonResetZoom = Bouton(barre, "ButtonResetZoom", QStringLiteral("Reset"),
-                             QStringLiteral("Annuler Zoom ou défilement"));
+    BitBtn2 = CreerControle<QPushButton>(barre, "BitBtn2", QStringLiteral("+"), QStringLiteral("Agrandir"));
+    BitBtn3 = CreerControle<QPushButton>(barre, "BitBtn3", QStringLiteral("−"), QStringLiteral("Réduire"));
+    ButtonResetZoom = CreerControle<QPushButton>(barre, "ButtonResetZoom", QStringLiteral("Reset"),
+                                                 QStringLiteral("Annuler Zoom ou défilement"));
     ButtonResetZoom->setEnabled(false);
     CheckBox2 = Case(barre, "CheckBox2", QStringLiteral("&Animation"), QString(), false);
     const auto vitesse = CreerCurseur(barre, "ScrollBar2", QStringLiteral("Vitesse de l'animation"),
@@ -307,61 +254,359 @@ QWidget *TKenoMainForm::ConstruireBarreVue()
     Timer3 = new QTimer(this);
     Timer3->setObjectName("Timer3");
     Timer3->setInterval(100);
+    Disposer(barre, {CheckBox1, CheckBox3, profondeur.curseur, profondeur.etiquette, rotation.curseur,
+                     rotation.etiquette, elevation.curseur, elevation.etiquette, BitBtn2, BitBtn3,
+                     ButtonResetZoom, CheckBox2, vitesse.curseur, vitesse.etiquette});
 
-    auto *disposition = new QHBoxLayout(barre);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *controle : std::initializer_list<QWidget *>{
-             CheckBox1, CheckBox3, profondeur.curseur, profondeur.etiquette, rotation.curseur,
-             rotation.etiquette, elevation.curseur, elevation.etiquette, BitBtn2, BitBtn3, ButtonResetZoom,
-             CheckBox2, vitesse.curseur, vitesse.etiquette})
-        disposition->addWidget(controle);
-    disposition->addStretch(1);
-
-    connect(CheckBox1, &QCheckBox::toggled, this, &TKenoMainForm::CheckBox1Click);
-    connect(CheckBox3, &QCheckBox::toggled, this, &TKenoMainForm::CheckBox3Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TOngletGraphes::CheckBox1Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &TOngletGraphes::CheckBox3Click);
     connect(ScrollBar1, &QSlider::valueChanged, this,
             [this](int p) { GraphiqueActif()->DefinirProfondeur3D(p); });
     connect(ScrollBar3, &QSlider::valueChanged, this,
             [this](int p) { GraphiqueActif()->DefinirRotation(p); });
     connect(ScrollBar4, &QSlider::valueChanged, this,
             [this](int p) { GraphiqueActif()->DefinirElevation(p); });
-    connect(BitBtn2, &QPushButton::clicked, this, &TKenoMainForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TKenoMainForm::BitBtn3Click);
-    connect(ButtonResetZoom, &QPushButton::clicked, this, &TKenoMainForm::ButtonResetZoomClick);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TKenoMainForm::CheckBox2Click);
-    connect(ScrollBar2, &QSlider::valueChanged, this, &TKenoMainForm::ScrollBar2Change);
-    connect(Timer3, &QTimer::timeout, this, &TKenoMainForm::Timer3Timer);
+    connect(BitBtn2, &QPushButton::clicked, this, &TOngletGraphes::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TOngletGraphes::BitBtn3Click);
+    connect(ButtonResetZoom, &QPushButton::clicked, this, &TOngletGraphes::ButtonResetZoomClick);
+    connect(CheckBox2, &QCheckBox::toggled, this, &TOngletGraphes::CheckBox2Click);
+    connect(ScrollBar2, &QSlider::valueChanged, this, &TOngletGraphes::ScrollBar2Change);
+    connect(Timer3, &QTimer::timeout, this, &TOngletGraphes::Timer3Timer);
     return barre;
 }
 
-void TKenoMainForm::InitialiserGraphes()
+void TOngletGraphes::Initialiser()
 {
-    ComboBoxGraphe->setCurrentIndex(0);
+    ComboBoxGraphe->setCurrentIndex(GrapheStats);
     ComboBox2->setCurrentIndex(0);
     Chart1->DefinirCouleurMur(MurGraphique::Fond, Qt::transparent);
-    Chart1->SerieNumero(0).Vider();
-    ZoomActifPointage = ZoomActifStats = false;
-    VitesseAnimationPointage = VitesseAnimationStats = ScrollBar2->value();
-}
-
-void TKenoMainForm::RemplirGraphesDepart()
-{
+    vues_ = {};
+    vitesseAnimation_ = ScrollBar2->value();
     // Les apparitions sur toute la base, dans la couleur de la série, jusqu'au premier
     // changement de plage.
+    const TablesTirages &tables = session_.Tables();
     Serie &sorties = Chart1->SerieNumero(0);
+    sorties.Vider();
     for (int i = 1; i <= NbColonnesGraphe; ++i)
         sorties.Ajouter(i,
-                        i <= NbNumeros ? Tables.NbSorties[i - 1] : Tables.NbSortiesChances[i - NbNumeros - 1],
+                        i <= NbNumeros ? tables.NbSorties[i - 1] : tables.NbSortiesChances[i - NbNumeros - 1],
                         QString::number(i <= NbNumeros ? i : i - NbNumeros));
-    FixerPlageGraphes(Base.NbTirages);
+    FixerPlageGraphes(session_.Base.NbTirages);
     EssaiClick();
 }
 
-void TKenoMainForm::FixerPlageGraphes(int nbTirages)
+void TOngletGraphes::BaseChangee(const ChangementBase &)
 {
-    ArreterAnimationGraphique();
+    FixerPlageGraphes(session_.Base.NbTirages);
+    EssaiClick();
+}
+
+Graphique *TOngletGraphes::GraphiqueActif() const
+{
+    return Notebook1->currentIndex() == GrapheStats ? Chart1 : Chart2;
+}
+
+// --- Graphique des statistiques.
+
+void TOngletGraphes::FixerPlageGraphes(int nbTirages)
+{
+    CheckBox2->setChecked(false); // l'animation lit les tables : arrêtée d'abord
     for (EditeurNumerique *edition : {RxSpinEditGraphe0, RxSpinEditGraphe})
         edition->FixerMaximum(nbTirages);
     RxSpinEditGraphe->setText(QString::number(nbTirages));
     RxSpinEditGraphe0->setText(QStringLiteral("1"));
+}
+
+void TOngletGraphes::RxSpinEditGrapheChange(int premier, int dernier)
+{
+    Chart1->DefinirTitre({TitreGraphiqueStats(session_.Base, premier, dernier)});
+    RemplirGraphiqueStats(premier - 1, dernier - 1);
+}
+
+void TOngletGraphes::RemplirGraphiqueStats(int premier, int dernier)
+{
+    RemplirLignesStats(lignesStats_, session_.Tables(), premier, dernier);
+    if (ComboBox2->currentIndex() > 0)
+        TrierBlocsLignesStats(lignesStats_, ComboBox2->currentIndex());
+    AfficherPointsStats(dernier);
+}
+
+void TOngletGraphes::AfficherPointsStats(int dernier)
+{
+    Serie &sorties = Chart1->SerieNumero(0);
+    sorties.Vider();
+    for (const PointGraphe &point : PointsGraphiqueStats(lignesStats_, session_.Base, dernier,
+                                                         CouleurNumerosSortis, CouleurNumerosNonSortis))
+        sorties.Ajouter(point.x, point.y, QString::number(point.etiquette), CouleurGraphe(point.couleur));
+}
+
+void TOngletGraphes::ComboBox2Change()
+{
+    // Le nouvel ordre part de l'ordre en place ; les statistiques ne sont pas recalculées.
+    TrierBlocsLignesStats(lignesStats_, std::max(0, ComboBox2->currentIndex()));
+    AfficherPointsStats(RxSpinEditGraphe->Valeur() - 1);
+}
+
+void TOngletGraphes::CheckBox4Click(bool coche)
+{
+    Chart1->SerieNumero(0).DefinirMarquesVisibles(coche);
+    CheckBoxLibelles->setEnabled(coche);
+}
+
+void TOngletGraphes::CheckBoxLibellesClick(bool coche)
+{
+    Chart1->SerieNumero(0).DefinirStyleMarques(coche ? StyleMarques::EtiquetteEtValeur
+                                                     : StyleMarques::Etiquette);
+}
+
+void TOngletGraphes::Chart1ClickSeries(int serie, int point, const QPoint &position)
+{
+    services_.MasquerBulles();
+    const BulleGraphe bulle =
+        DecrireBulleGraphique(lignesStats_, session_.Tables(), RxSpinEditGraphe0->Valeur() - 1,
+                              RxSpinEditGraphe->Valeur() - 1, point);
+    services_.MontrerBulle(bulle.bulle != 1, Chart1->mapToGlobal(position), bulle.texte,
+                           Chart1->SerieNumero(serie).CouleurPoint(point));
+}
+
+void TOngletGraphes::ComboBoxGrapheChange(int indice)
+{
+    if (indice < 0 || indice == Notebook1->currentIndex())
+        return;
+    // L'état de la vue du graphique quitté est gardé, celui du graphique montré est remis.
+    VueGraphique &quittee = vues_[Notebook1->currentIndex()];
+    quittee.ZoomActif = ButtonResetZoom->isEnabled();
+    quittee.Orthogonal = CheckBox3->isChecked();
+    Notebook1->setCurrentIndex(indice);
+    Notebook9->setCurrentIndex(indice);
+    const bool stats = indice == GrapheStats;
+    CheckBox2->setEnabled(stats);
+    RxLabel8->setVisible(stats);
+    ComboBox2->setVisible(stats);
+    CheckBoxMarques->setVisible(!stats);
+    if (!stats)
+        services_.MasquerBulles();
+    SynchroniserControlesVue(vues_[indice]);
+}
+
+void TOngletGraphes::SynchroniserControlesVue(const VueGraphique &vue)
+{
+    // Un contrôle n'est écrit que si son état change ; une case changée lance son gestionnaire.
+    const Graphique *graphique = GraphiqueActif();
+    if (graphique->Vue3D()) {
+        CheckBox1->setChecked(true);
+        ScrollBar1->setValue(graphique->Profondeur3D());
+        CheckBox3->setChecked(graphique->Orthogonale());
+        if (!graphique->Orthogonale()) {
+            ScrollBar3->setValue(graphique->Rotation());
+            ScrollBar4->setValue(graphique->Elevation());
+        }
+    } else {
+        CheckBox1->setChecked(false);
+        CheckBox3->setChecked(vue.Orthogonal);
+    }
+    ButtonResetZoom->setEnabled(vue.ZoomActif);
+}
+
+// --- Graphique de pointage et pages.
+
+void TOngletGraphes::EssaiClick()
+{
+    const GraphePointage graphe =
+        PointsPointage(session_.Base, session_.EtatsSelection,
+                       {CouleurNumerosNeutres, CouleurPrioriteAbsolue, CouleurPrioriteSecondaire});
+    Serie &pointage = Chart2->SerieNumero(0);
+    pointage.Vider();
+    Chart2->AxeGauche().DefinirBornes(graphe.minimum, graphe.maximum);
+    for (const PointGraphe &point : graphe.points)
+        pointage.Ajouter(point.x, point.y, QString::number(point.etiquette), CouleurGraphe(point.couleur));
+}
+
+void TOngletGraphes::ColorComboBoxChange(QComboBox *combo)
+{
+    const std::uint32_t couleur = CouleurChoisie(combo);
+    if (combo == ColorComboBox3 || combo == ColorComboBox2) {
+        (combo == ColorComboBox3 ? CouleurNumerosSortis : CouleurNumerosNonSortis) = couleur;
+        if (combo == ColorComboBox2)
+            Chart1->SerieNumero(0).DefinirCouleur(CouleurGraphe(couleur));
+        RemplirGraphiqueStats(RxSpinEditGraphe0->Valeur() - 1, RxSpinEditGraphe->Valeur() - 1);
+        return;
+    }
+    (combo == ColorComboBox4   ? CouleurNumerosNeutres
+     : combo == ColorComboBox1 ? CouleurPrioriteAbsolue
+                               : CouleurPrioriteSecondaire) = couleur;
+    EssaiClick();
+}
+
+void TOngletGraphes::FixerPageGraphique(int minimum, int maximum)
+{
+    Graphique *graphique = GraphiqueActif();
+    graphique->AnnulerZoom();
+    graphique->AxeBas().DefinirBornes(minimum, maximum);
+}
+
+void TOngletGraphes::AppliquerPage(std::optional<ColonnesGraphe> colonnes)
+{
+    if (colonnes)
+        FixerPageGraphique(colonnes->minimum, colonnes->maximum);
+    if (pagination_.EcretageCoupe())
+        GraphiqueActif()->DefinirEcretagePoints(false);
+    AfficherEtatPages();
+}
+
+void TOngletGraphes::AfficherEtatPages()
+{
+    {
+        const QSignalBlocker bloqueur(ScrollBarPointsPerPage);
+        ScrollBarPointsPerPage->setValue(pagination_.PointsParPage());
+    }
+    LabelNumPage->setText(QString::number(pagination_.Page()));
+    LabelTotalPages->setText(QString::number(pagination_.TotalPages()));
+    ButtonPrevious->setEnabled(pagination_.RetourPossible());
+    BFirstPage->setEnabled(pagination_.RetourPossible());
+    ButtonNext->setEnabled(pagination_.AvancePossible());
+    BLastPage->setEnabled(pagination_.AvancePossible());
+}
+
+void TOngletGraphes::ScrollBarPointsPerPageChange(int p)
+{
+    AppliquerPage(pagination_.ChangerPointsParPage(p));
+}
+
+void TOngletGraphes::ButtonPreviousClick()
+{
+    AppliquerPage(pagination_.Precedente());
+}
+
+void TOngletGraphes::ButtonNextClick()
+{
+    AppliquerPage(pagination_.Suivante());
+}
+
+void TOngletGraphes::BFirstPageClick()
+{
+    AppliquerPage(pagination_.Premiere());
+}
+
+void TOngletGraphes::BLastPageClick()
+{
+    AppliquerPage(pagination_.Derniere());
+}
+
+void TOngletGraphes::AdvGlowButton2Click()
+{
+    AppliquerPage(pagination_.NumerosSeuls());
+}
+
+void TOngletGraphes::AdvGlowButton3Click()
+{
+    AppliquerPage(pagination_.ChancesSeules());
+}
+
+void TOngletGraphes::AdvGlowButton4Click()
+{
+    AppliquerPage(pagination_.Tout());
+}
+
+// --- Barre de vue et animation.
+
+void TOngletGraphes::CheckBox1Click(bool coche)
+{
+    Graphique *graphique = GraphiqueActif();
+    graphique->DefinirVue3D(coche);
+    CheckBox3->setEnabled(coche);
+    ScrollBar1->setEnabled(coche);
+    const bool tournee = coche && !CheckBox3->isChecked();
+    ScrollBar3->setEnabled(tournee);
+    ScrollBar4->setEnabled(tournee);
+    if (coche)
+        ScrollBar1->setValue(graphique->Profondeur3D());
+    if (tournee) {
+        ScrollBar3->setValue(graphique->Rotation());
+        ScrollBar4->setValue(graphique->Elevation());
+    }
+    graphique->SerieNumero(0).DefinirMarquesEcretees(coche);
+}
+
+void TOngletGraphes::CheckBox3Click(bool coche)
+{
+    Graphique *graphique = GraphiqueActif();
+    graphique->DefinirOrthogonale(coche);
+    // En 2D, la rotation et l'élévation restent inactives quel que soit « &Init ».
+    const bool tournee = !coche && CheckBox1->isChecked();
+    ScrollBar3->setEnabled(tournee);
+    ScrollBar4->setEnabled(tournee);
+    if (tournee) {
+        ScrollBar3->setValue(graphique->Rotation());
+        ScrollBar4->setValue(graphique->Elevation());
+    }
+}
+
+void TOngletGraphes::BitBtn2Click()
+{
+    GraphiqueActif()->ZoomerPourcentage(120);
+    ButtonResetZoom->setEnabled(true);
+}
+
+void TOngletGraphes::BitBtn3Click()
+{
+    GraphiqueActif()->ZoomerPourcentage(80);
+    ButtonResetZoom->setEnabled(true);
+}
+
+void TOngletGraphes::ButtonResetZoomClick()
+{
+    GraphiqueActif()->AnnulerZoom();
+    ButtonResetZoom->setEnabled(false);
+}
+
+void TOngletGraphes::CheckBoxMarquesClick(bool coche)
+{
+    GraphiqueActif()->SerieNumero(0).DefinirMarquesVisibles(coche);
+}
+
+void TOngletGraphes::ScrollBar2Change(int position)
+{
+    Timer3->setInterval(position);
+    vitesseAnimation_ = position;
+}
+
+void TOngletGraphes::CheckBox2Click(bool coche)
+{
+    const std::initializer_list<QWidget *> figes = {RxSpinEditGraphe0, RxSpinEditGraphe, ComboBoxGraphe};
+    if (coche) {
+        RxSpinEditGraphe->setText(
+            QString::number(animation_.Demarrer(RxSpinEditGraphe0->Valeur(), RxSpinEditGraphe->Valeur())));
+        for (QWidget *controle : figes)
+            controle->setEnabled(false);
+        ScrollBar2->setEnabled(true);
+        ScrollBar2->setValue(vitesseAnimation_);
+        Timer3->setInterval(vitesseAnimation_);
+        services_.MasquerBulles();
+        Timer3->start();
+        return;
+    }
+    Timer3->stop();
+    ScrollBar2->setEnabled(false);
+    for (QWidget *controle : figes)
+        controle->setEnabled(true);
+    if (animation_.EnCours())
+        RxSpinEditGraphe->setText(QString::number(animation_.Arreter(RxSpinEditGraphe->Maximum())));
+}
+
+void TOngletGraphes::Timer3Timer()
+{
+    if (Notebook1->currentIndex() == GrapheStats)
+        PasAnimationGraphique();
+}
+
+void TOngletGraphes::PasAnimationGraphique()
+{
+    const int maximum = RxSpinEditGraphe->Maximum();
+    if (const auto suivant = animation_.Pas(RxSpinEditGraphe->Valeur(), maximum)) {
+        RxSpinEditGraphe->setText(QString::number(*suivant));
+        return;
+    }
+    CheckBox2->setChecked(false); // arrêt : minuterie, vitesse, contrôles, plage remise
+    RxSpinEditGraphe->setText(QString::number(animation_.Terminer(maximum)));
 }

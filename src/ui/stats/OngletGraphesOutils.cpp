@@ -1,5 +1,8 @@
 #include "ui/stats/OngletGraphesOutils.h"
 
+#include "core/stats/PaginationGraphique.h"
+#include "platform/graphique/Graphique.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
@@ -12,6 +15,8 @@ namespace
 constexpr std::uint32_t CouleursNommees[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                              0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
                                              0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+
+const QColor CouleurPanneauGraphes(128, 128, 255);
 
 } // namespace
 
@@ -52,4 +57,29 @@ CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bu
     QObject::connect(curseur, &QSlider::valueChanged, etiquette,
                      [etiquette, format](int valeur) { etiquette->setText(format.arg(valeur)); });
     return {curseur, etiquette};
+}
+
+Serie &ConfigurerGraphique(Graphique *graphique, const char *nom, const QString &titre,
+                           const QString &titreSerie, const QString &titreAxeGauche)
+{
+    graphique->setObjectName(nom);
+    graphique->DefinirTitre({titre});
+    graphique->DefinirPoliceTitre(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
+    graphique->DefinirCouleurTitre(Qt::yellow);
+    graphique->DefinirCouleurPanneau(CouleurPanneauGraphes);
+    graphique->DefinirVue3D(true);
+    graphique->DefinirProfondeur3D(10);
+    graphique->DefinirElevation(340);
+    graphique->DefinirRotation(350);
+    graphique->DefinirOrthogonale(true);
+    Axe &bas = graphique->AxeBas();
+    bas.DefinirTitre(QStringLiteral("Numéros + Chances"));
+    bas.DefinirBornes(1, NbColonnesGraphe);
+    bas.DefinirIncrement(1);
+    graphique->AxeGauche().DefinirTitre(titreAxeGauche);
+    Serie &serie = graphique->AjouterSerie(titreSerie);
+    serie.DefinirMarquesVisibles(true);
+    serie.DefinirCouleurMarques(Qt::yellow);
+    serie.DefinirMarquesEcretees(true);
+    return serie;
 }

@@ -1,16 +1,17 @@
 #pragma once
-// Petits contrôles de l'onglet « Graphes » : couleurs 0x00BBGGRR, listes de couleurs,
-// curseurs avec leur étiquette de position, sélection du texte au clic.
+// Pièces de l'onglet « Graphes » : réglages communs des deux graphiques, couleurs 0x00BBGGRR,
+// listes de couleurs, curseurs avec leur étiquette de position.
 
 #include <QColor>
 #include <QString>
 #include <cstdint>
 
+class Graphique;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QSlider;
 class QWidget;
+class Serie;
 
 QColor CouleurGraphe(std::uint32_t bgr);
 
@@ -26,3 +27,8 @@ struct CurseurEtiquete {
 };
 CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bulle, const QString &format,
                              int minimum, int maximum, int position);
+
+// Réglages communs aux deux graphiques : titre jaune gras, vue 3D oblique de départ, axe du bas
+// sur les 59 colonnes, une série de points à marques jaunes (rendue).
+Serie &ConfigurerGraphique(Graphique *graphique, const char *nom, const QString &titre,
+                           const QString &titreSerie, const QString &titreAxeGauche);

@@ -1,11 +1,11 @@
-// Onglet « Historiques » : les sorties d'un numéro sur la plage de « Numéros », ses deux
-// vues, son résumé et son export.
-#include "ui/app/KenoMain.h"
+#include "ui/stats/OngletHistoriques.h"
 
 #include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
 #include "core/stats/EcartsSuites.h"
+#include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
+#include "platform/Messagerie.h"
 #include "platform/grille/ExportGrille.h"
 #include "platform/grille/GrilleChaines.h"
 
@@ -48,19 +48,20 @@ QLabel *AjouterValeurResume(QWidget *parent, QHBoxLayout *resume, const char *no
 
 } // namespace
 
-void TKenoMainForm::ConstruireOngletHistoriques(QWidget *page)
+TOngletHistoriques::TOngletHistoriques(Session &session, ServicesFenetre &services, QWidget *parent)
+    : Onglet(session, services, "Keno8", parent)
 {
-    Label51 = new QLabel(InstructionHistorique, page);
+    Label51 = new QLabel(InstructionHistorique, this);
     Label51->setObjectName("Label51");
     Label51->setAlignment(Qt::AlignCenter);
-    RxLabel20 = new QLabel(page);
+    RxLabel20 = new QLabel(this);
     RxLabel20->setObjectName("RxLabel20");
     RxLabel20->setAlignment(Qt::AlignCenter);
     QFont gras = RxLabel20->font();
     gras.setBold(true);
     RxLabel20->setFont(gras);
 
-    Notebook5 = new QWidget(page);
+    Notebook5 = new QWidget(this);
     Notebook5->setObjectName("Notebook5");
     Notebook5->hide();
     AdvStringGrid3 = new GrilleChaines(Notebook5);
@@ -81,9 +82,9 @@ void TKenoMainForm::ConstruireOngletHistoriques(QWidget *page)
             return;
         apparence.alignement = Qt::AlignCenter;
         const int tirage = AdvStringGrid3->Cellule(ColHTirage, rangee).toInt();
-        const bool sorti = tirage >= 1 && tirage <= CapaciteTirages && Historique.Sorties[tirage - 1];
+        const bool sorti = tirage >= 1 && tirage <= CapaciteTirages && historique_.Sorties[tirage - 1];
         const int valeur = AdvStringGrid3->Cellule(colonne, rangee).toInt();
-        if (sorti && colonne >= ColHN1 && colonne < ColHChance && valeur == Historique.Numero) {
+        if (sorti && colonne >= ColHN1 && colonne < ColHChance && valeur == historique_.Numero) {
             apparence.texte = Qt::yellow;
             apparence.degrade = Degrade{{0, 0, 128}, {53, 53, 255}};
         } else if (colonne == ColHChance && valeur > 0) {
@@ -96,48 +97,51 @@ void TKenoMainForm::ConstruireOngletHistoriques(QWidget *page)
     connect(AdvStringGrid3, &GrilleChaines::celluleCliqueeDroite, this,
             [this](int colonne, int rangee) { AdvStringGrid3RightClickCell(rangee, colonne); });
 
-    auto *resume = new QHBoxLayout;
-    Label41 = AjouterValeurResume(Notebook5, resume, "Label41", "Ecart\nActuel");
-    Label43 = AjouterValeurResume(Notebook5, resume, "Label43", "Ecart\nMax");
-    Label45 = AjouterValeurResume(Notebook5, resume, "Label45", "Ecart\nMoyen");
-    Label47 = AjouterValeurResume(Notebook5, resume, "Label47", "Suite\nActuelle");
-    Label49 = AjouterValeurResume(Notebook5, resume, "Label49", "Suite\nMax");
-    Label50 = new QLabel(Notebook5);
-    Label50->setObjectName("Label50");
-    resume->addWidget(Label50);
-    resume->addStretch();
-    auto *vues = new QGroupBox(QStringLiteral("&Afficher : "), Notebook5);
-    auto *dispositionVues = new QHBoxLayout(vues);
-    RadioButton3 = new QRadioButton(QStringLiteral("Sorties"), vues);
-    RadioButton3->setObjectName("RadioButton3");
-    RadioButton3->setChecked(true);
-    RadioButton4 = new QRadioButton(QStringLiteral("Tout"), vues);
-    RadioButton4->setObjectName("RadioButton4");
-    dispositionVues->addWidget(RadioButton3);
-    dispositionVues->addWidget(RadioButton4);
-    resume->addWidget(vues);
-    BitBtnWithColor16 = new QPushButton(QStringLiteral("&SAUVER"), Notebook5);
-    BitBtnWithColor16->setObjectName("BitBtnWithColor16");
-    BitBtnWithColor16->setToolTip(QStringLiteral("Sauver l'historique"));
-    resume->addWidget(BitBtnWithColor16);
-    connect(RadioButton3, &QRadioButton::clicked, this, &TKenoMainForm::RadioButton3Click);
-    connect(RadioButton4, &QRadioButton::clicked, this, &TKenoMainForm::RadioButton4Click);
-    connect(BitBtnWithColor16, &QPushButton::clicked, this, &TKenoMainForm::BitBtnWithColor16Click);
-
     auto *contenu = new QVBoxLayout(Notebook5);
     contenu->setContentsMargins(0, 0, 0, 0);
     contenu->addWidget(AdvStringGrid3, 1);
-    contenu->addLayout(resume);
+    contenu->addWidget(ConstruireResume(Notebook5));
 
-    auto *disposition = new QVBoxLayout(page);
+    auto *disposition = new QVBoxLayout(this);
     disposition->addWidget(Label51);
     disposition->addWidget(RxLabel20);
     disposition->addWidget(Notebook5, 1);
 }
 
-void TKenoMainForm::MesurerGrilleHistorique()
+QWidget *TOngletHistoriques::ConstruireResume(QWidget *parent)
 {
-    const double zoom = Config.Echelle.FacteurZoom;
+    auto *ligne = new QWidget(parent);
+    auto *resume = new QHBoxLayout(ligne);
+    resume->setContentsMargins(0, 0, 0, 0);
+    Label41 = AjouterValeurResume(ligne, resume, "Label41", "Ecart\nActuel");
+    Label43 = AjouterValeurResume(ligne, resume, "Label43", "Ecart\nMax");
+    Label45 = AjouterValeurResume(ligne, resume, "Label45", "Ecart\nMoyen");
+    Label47 = AjouterValeurResume(ligne, resume, "Label47", "Suite\nActuelle");
+    Label49 = AjouterValeurResume(ligne, resume, "Label49", "Suite\nMax");
+    Label50 = new QLabel(ligne);
+    Label50->setObjectName("Label50");
+    resume->addWidget(Label50);
+    resume->addStretch();
+    auto *vues = new QGroupBox(QStringLiteral("&Afficher : "), ligne);
+    auto *dispositionVues = new QHBoxLayout(vues);
+    RadioButton3 = CreerControle<QRadioButton>(vues, "RadioButton3", QStringLiteral("Sorties"));
+    RadioButton3->setChecked(true);
+    RadioButton4 = CreerControle<QRadioButton>(vues, "RadioButton4", QStringLiteral("Tout"));
+    dispositionVues->addWidget(RadioButton3);
+    dispositionVues->addWidget(RadioButton4);
+    resume->addWidget(vues);
+    BitBtnWithColor16 = CreerControle<QPushButton>(ligne, "BitBtnWithColor16", QStringLiteral("&SAUVER"),
+                                                   QStringLiteral("Sauver l'historique"));
+    resume->addWidget(BitBtnWithColor16);
+    connect(RadioButton3, &QRadioButton::clicked, this, &TOngletHistoriques::RadioButton3Click);
+    connect(RadioButton4, &QRadioButton::clicked, this, &TOngletHistoriques::RadioButton4Click);
+    connect(BitBtnWithColor16, &QPushButton::clicked, this, &TOngletHistoriques::BitBtnWithColor16Click);
+    return ligne;
+}
+
+void TOngletHistoriques::Initialiser()
+{
+    const double zoom = session_.Config.Echelle.FacteurZoom;
     AdvStringGrid3->FixerHauteurRangeesParDefaut(AEchelle(21, zoom));
     AdvStringGrid3->FixerHauteurRangee(0, AEchelle(21, zoom));
     for (int colonne = 0; colonne < NbColonnesHistorique; ++colonne) {
@@ -152,28 +156,29 @@ void TKenoMainForm::MesurerGrilleHistorique()
     AdvStringGrid3->FixerApparenceNormale(normale);
 }
 
-void TKenoMainForm::MontrerHistoriqueNumero(int numero)
+void TOngletHistoriques::MontrerHistoriqueNumero(int numero, int premier, int dernier)
 {
-    const EcartsSuites es = CalculerEcartsSuitesIntervalle(Tables.ListesSorties, Tables.NbSorties, numero - 1,
-                                                           premierNumeros_ - 1, dernierNumeros_ - 1);
-    NumeroHistorique = numero;
-    NbSortiesHistorique = es.NbFois;
-    RemplirHistoriqueNumero(numero, es.NbFois, es.Ecart, es.EcartMax, es.Suite, es.SuiteMax);
+    const TablesTirages &tables = session_.Tables();
+    const EcartsSuites es = CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, numero - 1,
+                                                           premier - 1, dernier - 1);
+    nbSorties_ = es.NbFois;
+    RemplirHistoriqueNumero(numero, es.NbFois, es.Ecart, es.EcartMax, es.Suite, es.SuiteMax, premier,
+                            dernier);
 }
 
-void TKenoMainForm::RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax,
-                                            int suiteActuelle, int suiteMax)
+void TOngletHistoriques::RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax,
+                                                 int suiteActuelle, int suiteMax, int premier, int dernier)
 {
+    const TablesTirages &tables = session_.Tables();
     Notebook5->show();
-    Historique =
-        CalculerHistorique(Tables.ListesSorties, Tables.NbSorties, numero, premierNumeros_, dernierNumeros_);
+    historique_ = CalculerHistorique(tables.ListesSorties, tables.NbSorties, numero, premier, dernier);
     RadioButton3->setChecked(true);
     RxLabel20->setText(TitreHistorique(numero));
     Label50->clear();
-    const std::vector<LigneHistorique> lignes = LignesSorties(Base, Historique);
+    const std::vector<LigneHistorique> lignes = LignesSorties(session_.Base, historique_);
     EcrireLignesHistorique(lignes);
     RadioButton3->setText(LibelleSorties(nbSorties));
-    RadioButton4->setText(LibelleTout(Historique.DernierTirage - Historique.PremierTirage + 1));
+    RadioButton4->setText(LibelleTout(historique_.DernierTirage - historique_.PremierTirage + 1));
     const ResumeHistorique resume =
         CalculerResume(lignes, nbSorties, ecartActuel, ecartMax, suiteActuelle, suiteMax);
     Label41->setText(resume.EcartActuel);
@@ -183,7 +188,7 @@ void TKenoMainForm::RemplirHistoriqueNumero(int numero, int nbSorties, int ecart
     Label49->setText(resume.SuiteMax);
 }
 
-void TKenoMainForm::EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes)
+void TOngletHistoriques::EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes)
 {
     // La grille a exactement une rangée par ligne, sous l'en-tête.
     AdvStringGrid3->DebutMiseAJour();
@@ -197,44 +202,44 @@ void TKenoMainForm::EcrireLignesHistorique(const std::vector<LigneHistorique> &l
     AdvStringGrid3->Trier({{ColHTirage, false}});
 }
 
-void TKenoMainForm::RadioButton3Click()
+void TOngletHistoriques::RadioButton3Click()
 {
     if (RadioButton3->isChecked())
-        EcrireLignesHistorique(LignesSorties(Base, Historique));
+        EcrireLignesHistorique(LignesSorties(session_.Base, historique_));
 }
 
-void TKenoMainForm::RadioButton4Click()
+void TOngletHistoriques::RadioButton4Click()
 {
     if (RadioButton4->isChecked())
-        EcrireLignesHistorique(LignesTout(Base, Historique));
+        EcrireLignesHistorique(LignesTout(session_.Base, historique_));
 }
 
-void TKenoMainForm::AdvStringGrid3RightClickCell(int rangee, int colonne)
+void TOngletHistoriques::AdvStringGrid3RightClickCell(int rangee, int colonne)
 {
-    TexteCelluleHistorique = AdvStringGrid3->Cellule(colonne, rangee);
+    session_.TexteCelluleHistorique = AdvStringGrid3->Cellule(colonne, rangee);
 }
 
-void TKenoMainForm::BitBtnWithColor16Click()
+void TOngletHistoriques::BitBtnWithColor16Click()
 {
     DemandeFichier demande;
     demande.sorte = DemandeFichier::Sorte::Enregistrer;
     demande.titre = QStringLiteral("Sauver l'historique");
-    demande.dossierDepart = Dossiers.Historique;
+    demande.dossierDepart = session_.Config.RepertoireProgramme;
     demande.filtre = FiltreExportHistorique;
     demande.indexFiltre = FiltreTexte;
     demande.extensionParDefaut = QStringLiteral("TXT");
-    demande.nomPropose = FichierHistorique;
+    demande.nomPropose = fichierExport_;
     const auto choix = ChoisirFichier(this, demande);
     if (!choix)
         return;
-    FichierHistorique = choix->chemin;
+    fichierExport_ = choix->chemin;
     const QString erreur = ExporterHistorique(choix->chemin, choix->indexFiltre);
     if (!erreur.isEmpty())
-        MessageErreur(QStringLiteral("L'historique n'a pas pu être sauvé."), QStringLiteral("Erreur"),
-                      erreur);
+        services_.Messages().MessageErreur(QStringLiteral("L'historique n'a pas pu être sauvé."),
+                                           QStringLiteral("Erreur"), erreur);
 }
 
-QString TKenoMainForm::ExporterHistorique(const QString &chemin, int format) const
+QString TOngletHistoriques::ExporterHistorique(const QString &chemin, int format) const
 {
     const TableExport table = AdvStringGrid3->ContenuExport();
     const EnTeteExportHistorique entete{

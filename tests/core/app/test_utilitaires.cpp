@@ -34,9 +34,6 @@ TEST(Utilitaires, ProgressionZip)
 
 TEST(Utilitaires, MenuCopierColler)
 {
-    EXPECT_TRUE(PorteMenuCopier("Edit12"));
-    EXPECT_TRUE(PorteMenuCopier("AdvStringGrid3"));
-    EXPECT_FALSE(PorteMenuCopier("AdvStringGrid1"));
     const EtatMenu edition = EtatMenuCopier(SorteMenu::Edition, false);
     EXPECT_TRUE(edition.copierVisible && edition.collerVisible && !edition.copierActif && !edition.bip);
     EXPECT_TRUE(EtatMenuCopier(SorteMenu::Edition, true).copierActif);

@@ -80,7 +80,7 @@ TEST(ListeNC, FiltreJamaisSortiesCompareAuDecompteDirect)
     std::mt19937 alea(9);
     const BaseTirages base = BaseSerree(alea, 100, 49);
     TablesTirages tables;
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
     ChangerIntervalle(base, tables, 21, 60);
 
     const DispositionFiche d = Disposition(5, TousRangsStockes);

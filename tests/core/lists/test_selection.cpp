@@ -42,7 +42,7 @@ TEST(Selection, ValidationCompareeAuDecompteDirect)
     std::mt19937 alea(3);
     const BaseTirages base = BaseSerree(alea, 100, 12);
     TablesTirages tables;
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
     ChangerIntervalle(base, tables, 11, 90); // tirages d'indices 10 à 89
 
     struct Cas {
@@ -200,7 +200,7 @@ TEST(FichierSelection, SauverSActiveQuandLaSelectionDiffereDuFichier)
     std::mt19937 alea(5);
     const BaseTirages base = BaseSerree(alea, 30, 49);
     TablesTirages tables;
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
     SelectionNumeros selection;
     const auto lue = LireFichierSelection(TexteFichierSelection(Cases({3, 9}, {40})));
     RetenirSelectionFichier(lue->Cases, lue->Compte, selection);

@@ -39,7 +39,7 @@ TEST(StatsCombinaison, ColonnesSurDouzeTirages)
 {
     const BaseTirages base = DouzeTirages();
     TablesTirages tables;
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
     const auto rangees = StatsCombinaison(UnDeux, base, tables, ModeRatio::Simple);
     ASSERT_EQ(rangees.size(), 3u); // sortis 0, 1, 2
     using Colonnes = std::array<QString, 8>;
@@ -74,7 +74,7 @@ TEST(StatsCombinaison, IntervalleEtSommeDesSorties)
     std::mt19937 alea(13);
     const BaseTirages base = BaseSerree(alea, 100, 15);
     TablesTirages tables;
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
     for (const auto &[inf, sup] :
          {std::pair{1, 100}, std::pair{7, 9}, std::pair{30, 30}, std::pair{12, 99}}) {
         ChangerIntervalle(base, tables, inf, sup);
@@ -96,7 +96,7 @@ TEST(StatsCombinaison, IssuesNCCompareesAuDecompteDirect)
 {
     const BaseTirages base = DouzeTirages();
     TablesTirages tables;
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
     ChangerIntervalle(base, tables, 2, 12);
     const std::vector<std::uint16_t> chances = {2, 9};
     for (const auto &[baseRecente, premierChance] : {std::pair{true, 0}, std::pair{false, 4}}) {

@@ -40,7 +40,7 @@ struct Historique {
     Historique(int n, std::initializer_list<int> tirages, int premier, int dernier)
         : base(BaseAvec9(n, tirages))
     {
-        RecalculerTablesTirages(base, tables, true, 0, {});
+        RecalculerTablesTirages(base, tables, true, 0);
         h = CalculerHistorique(tables.ListesSorties, tables.NbSorties, 9, premier, dernier);
     }
 };

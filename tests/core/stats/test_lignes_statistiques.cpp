@@ -11,7 +11,7 @@ namespace
 struct Compilee {
     BaseTirages base = BaseCompilee();
     TablesTirages tables;
-    Compilee() { RecalculerTablesTirages(base, tables, false, 0, {}); }
+    Compilee() { RecalculerTablesTirages(base, tables, false, 0); }
 };
 const Compilee &Table()
 {

@@ -20,7 +20,7 @@ std::vector<int> Numeros(const TableLignesStats &lignes, int premiere, int derni
 struct BaseCompileeEtTables {
     BaseTirages base = BaseCompilee();
     TablesTirages tables;
-    BaseCompileeEtTables() { RecalculerTablesTirages(base, tables, true, 0, {}); }
+    BaseCompileeEtTables() { RecalculerTablesTirages(base, tables, true, 0); }
 };
 
 } // namespace

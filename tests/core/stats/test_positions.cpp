@@ -10,7 +10,7 @@ namespace
 TablesTirages TablesDe(const BaseTirages &base)
 {
     TablesTirages tables;
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
     return tables;
 }
 

@@ -1,46 +1,14 @@
 // Reconstruction ordonnée de toutes les tables.
 #include "core/stats/RecalculTables.h"
-#include <QStringList>
 #include <gtest/gtest.h>
 
-namespace
-{
-
-struct Journal {
-    QStringList appels;
-    EtapesInterfaceRecalcul Etapes()
-    {
-        EtapesInterfaceRecalcul etapes;
-        etapes.EcrireLabelsTirages = [this](const QString &l, const QString &r) { appels << l << r; };
-        etapes.RemettreDateSansTirage = [this] { appels << "DateSansTirage"; };
-        etapes.FixerEditionsPlage = [this](int n) { appels << QString("Editions %1").arg(n); };
-        etapes.FixerUpDown2 = [this](int n) { appels << QString("UpDown2 %1").arg(n); };
-        etapes.CrochetApresRecalcul = [this] { appels << "Crochet"; };
-        etapes.EssaiClick = [this] { appels << "Essai"; };
-        etapes.InitialiserBornes = [this] { appels << "Bornes"; };
-        return etapes;
-    }
-};
-
-} // namespace
-
-TEST(Recalcul, EtapesDeLInterfaceDansLOrdre)
+TEST(Recalcul, TextesDesEtiquettesDeLaBase)
 {
     BaseTirages base = BaseCompilee();
-    TablesTirages tables;
-    Journal journal;
-    RecalculerTablesTirages(base, tables, true, 0, journal.Etapes());
-    const QStringList attendu = {
-        QString::fromUtf8(
-            "Statistiques sur 100 tirages\ndu lundi 3 octobre 2022\nau mercredi 25 janvier 2023"),
-        "Statistiques sur 100 tirages\ndu 03/10/2022 au 25/01/2023",
-        "DateSansTirage",
-        "Editions 100",
-        "UpDown2 100",
-        "Crochet",
-        "Essai",
-        "Bornes"};
-    EXPECT_EQ(journal.appels, attendu);
+    EXPECT_EQ(TexteTiragesBase(base),
+              QString::fromUtf8(
+                  "Statistiques sur 100 tirages\ndu lundi 3 octobre 2022\nau mercredi 25 janvier 2023"));
+    EXPECT_EQ(TexteTiragesBaseCourt(base), "Statistiques sur 100 tirages\ndu 03/10/2022 au 25/01/2023");
 }
 
 TEST(Recalcul, ToutesLesTablesDecriventLaNouvelleBase)
@@ -48,11 +16,11 @@ TEST(Recalcul, ToutesLesTablesDecriventLaNouvelleBase)
     BaseTirages base = BaseCompilee();
     TablesTirages tables;
     ChangerIntervalle(base, tables, 30, 40);
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
 
     // Filtre : la base ne garde que ses 37 premiers tirages.
     base.NbTirages = 37;
-    RecalculerTablesTirages(base, tables, true, 0, {});
+    RecalculerTablesTirages(base, tables, true, 0);
     EXPECT_EQ(tables.NbTirages, 37);
     EXPECT_EQ(tables.TirageInf, 1);
     EXPECT_EQ(tables.TirageSup, 37);
@@ -75,10 +43,10 @@ TEST(Recalcul, ChancesDepuisLePremierTirageQuiPeutEnPorterQuandLaBaseNEstPasRece
     CompterSortiesChancesDepuisChance(base, depuis, 100, 10);
     ASSERT_NE(toutes, depuis);
 
-    RecalculerTablesTirages(base, tables, false, 10, {});
+    RecalculerTablesTirages(base, tables, false, 10);
     EXPECT_EQ(tables.NbSortiesChances, depuis);
     EXPECT_EQ(tables.ListesSortiesChances, ListerSortiesChancesDepuisChance(base, depuis, 100, 10));
-    RecalculerTablesTirages(base, tables, true, 10, {});
+    RecalculerTablesTirages(base, tables, true, 10);
     EXPECT_EQ(tables.NbSortiesChances, toutes);
     EXPECT_EQ(tables.ListesSortiesChances, ListerSortiesChances(base, toutes, 100));
 }

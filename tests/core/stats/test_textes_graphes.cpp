@@ -37,10 +37,7 @@ struct Graphe {
     BaseTirages base;
     TablesTirages tables;
     TableLignesStats lignes{};
-    explicit Graphe(BaseTirages b) : base(std::move(b))
-    {
-        RecalculerTablesTirages(base, tables, true, 0, {});
-    }
+    explicit Graphe(BaseTirages b) : base(std::move(b)) { RecalculerTablesTirages(base, tables, true, 0); }
     BulleGraphe Bulle(int premier, int dernier, int position)
     {
         RemplirLignesStats(lignes, tables, premier, dernier);

@@ -1,19 +1,27 @@
 #include "commun/FenetreEssai.h"
 #include "core/app/Configuration.h"
-#include "core/stats/Pointage.h"
+#include "core/stats/LignesStatistiques.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/bouton/BoutonLumineux.h"
+#include "platform/bulle/Bulle.h"
+#include "platform/grille/GrilleChaines.h"
 #include "ui/app/KenoMain.h"
+#include "ui/app/OngletResultats.h"
+#include "ui/stats/OngletGraphes.h"
+#include "ui/stats/OngletHistoriques.h"
+#include "ui/stats/OngletStats.h"
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace
 {
@@ -39,49 +47,14 @@ TEST_F(FenetrePrincipale, OuvreSurLeDernierTirage)
     EXPECT_EQ(Cellule("AdvStringGrid8", 2, 1), "335");
     EXPECT_EQ(Controle<BoutonLumineux>("Label1")->text(), "9");
     EXPECT_EQ(Controle<BoutonLumineux>("Label5")->text(), "39");
-    EXPECT_EQ(fenetre_->Config.Gains.PremierRangGain[5], 2);
-}
+    EXPECT_EQ(Donnees().Config.Gains.PremierRangGain[5], 2);
 
-TEST_F(FenetrePrincipale, NavigationParDateEtParNumero)
-{
-    auto *date = Controle<QDateEdit>("DateTimePicker");
-    date->setDate(QDate(2022, 10, 3));
-    fenetre_->DateTimePickerChange();
-    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "2"); // « 2nd » reste choisi
-    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    fenetre_->ComboBox3Change();
-    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "1");
-    EXPECT_TRUE(Controle<QTableWidget>("AdvStringGrid6")->isVisible());
-    EXPECT_EQ(Cellule("AdvStringGrid6", 3, 1), "33");
-    EXPECT_EQ(Cellule("AdvStringGrid6", 3, 2),
-              QString::fromUtf8("6") + QChar(0xA0) + QString::fromUtf8("290,00 €"));
-    EXPECT_EQ(Controle<BoutonLumineux>("Label6")->text(), "1");
-
-    // Bulles du tirage 1 : le 7 est sorti, le 1 non.
-    EXPECT_EQ(Controle<BoutonLumineux>("Button7")->toolTip(),
-              QString::fromUtf8("Sorties: 1, Ecartprec: 0, Suiteprec: 0|Numéro: 7, Sorties: 1, Ecartprec: 0, "
-                                "Suiteprec: 0"));
-    EXPECT_EQ(Controle<BoutonLumineux>("Button1")->toolTip(),
-              QString::fromUtf8(
-                  "Sorties: 0, Ecart: 1, Suiteprec: 0|Numéro: 1, Sorties: 0, Ecart: 1, Suiteprec: 0"));
-
-    auto *numero = Controle<QLineEdit>("EditTirGlob");
-    numero->setText("150");
-    fenetre_->EditTirGlobChange();
-    EXPECT_EQ(numero->text(), "100");
-    numero->setText("abc");
-    fenetre_->EditTirGlobChange();
-    EXPECT_EQ(numero->text(), "100");
-    ASSERT_FALSE(CoutureDialogues::Instance().MessagesAffiches().isEmpty());
-    EXPECT_TRUE(CoutureDialogues::Instance().MessagesAffiches().last().instruction.contains("abc"));
-
-    date->setDate(QDate(2022, 10, 4));
-    fenetre_->DateTimePickerChange();
-    EXPECT_EQ(numero->text(), "");
-    EXPECT_EQ(Controle<BoutonLumineux>("Label1")->text(), "");
-    // « 2nd » reste possible à cette date : le tableau à quatre rangs, vidé.
-    EXPECT_TRUE(Controle<QTableWidget>("AdvStringGrid8")->isVisible());
-    EXPECT_EQ(Cellule("AdvStringGrid8", 1, 1), "");
+    // L'historique d'un numéro sorti, tiré au hasard, sur la plage de « Numéros ».
+    auto *historiques = Controle<TOngletHistoriques>("Keno8");
+    ASSERT_GE(historiques->NumeroHistorique(), 1);
+    EXPECT_FALSE(Controle<QWidget>("Notebook5")->isHidden());
+    EXPECT_EQ(Controle<QLabel>("RxLabel20")->text(), TitreHistorique(historiques->NumeroHistorique()));
+    EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid3")->NbRangees(), historiques->NbSortiesHistorique() + 1);
 }
 
 TEST_F(FenetrePrincipale, FermetureDemandeConfirmation)
@@ -99,7 +72,7 @@ TEST_F(FenetrePrincipale, FermetureDemandeConfirmation)
 TEST_F(FenetrePrincipale, SauvegardeDesGrillesALaFermeture)
 {
     QDir(dossier_.path()).mkdir("Grilles&Reçus");
-    fenetre_->Grilles.GrillesChoix.push_back(ConstruireGrille({1, 2, 3, 4, 5}, {6}, false));
+    Donnees().Grilles.GrillesChoix.push_back(ConstruireGrille({1, 2, 3, 4, 5}, {6}, false));
     CoutureDialogues::Instance().AjouterReponse(100);
     EXPECT_TRUE(fenetre_->close());
     QFile sauvegarde(QDir(dossier_.path()).filePath("Grilles&Reçus/Grlbak.grl"));
@@ -124,20 +97,55 @@ TEST(DemarrageSansReglages, EchecMontreEtArret)
     QDir::setCurrent(ancien);
 }
 
-TEST_F(FenetrePrincipale, PointageEcritOuSignaleLEchec)
+TEST_F(FenetrePrincipale, BullesDuGraphiqueEtMinuterie)
 {
-    auto &couture = CoutureDialogues::Instance();
-    fenetre_->PointageClick();
-    QFile pointage(QDir(dossier_.path()).filePath("Pointage"));
-    ASSERT_TRUE(pointage.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pointage.readAll().startsWith(EnTetePointage().toUtf8()));
-    pointage.close();
+    auto *graphes = Controle<TOngletGraphes>("Keno7");
+    auto *bulle1 = Controle<Bulle>("BulleGraphique1");
+    auto *bulle2 = Controle<Bulle>("BulleGraphique2");
+    auto *minuterie = Controle<QTimer>("Timer4");
+    Controle<QTabWidget>("PageControl1")->setCurrentIndex(6);
+    graphes->Chart1ClickSeries(0, 6, QPoint(10, 10));
+    EXPECT_TRUE(bulle1->isVisible());
+    EXPECT_FALSE(bulle2->isVisible());
+    EXPECT_EQ(bulle1->Texte().left(30), "Numéro 7  ! \n\nSorties ->   12\n");
+    EXPECT_TRUE(minuterie->isActive());
+    graphes->Chart1ClickSeries(0, 40, QPoint(10, 10)); // le 41, à gauche, remplace la première
+    EXPECT_FALSE(bulle1->isVisible());
+    EXPECT_TRUE(bulle2->isVisible());
+    for (int tic = 0; tic < 9; ++tic)
+        fenetre_->Timer4Timer();
+    EXPECT_TRUE(bulle2->isVisible());
+    fenetre_->Timer4Timer();
+    EXPECT_FALSE(bulle2->isVisible());
+    EXPECT_FALSE(minuterie->isActive());
 
-    QFile::remove(pointage.fileName());
-    QDir(dossier_.path()).mkdir("Pointage"); // un dossier à sa place : l'écriture échoue
-    couture.EffacerJournaux();
-    fenetre_->PointageClick();
-    ASSERT_EQ(couture.MessagesAffiches().size(), 1);
-    EXPECT_EQ(couture.MessagesAffiches()[0].instruction,
-              QString::fromUtf8("Le pointage n'a pas pu être écrit."));
+    // Le pointage montré, puis un autre onglet : les bulles se cachent.
+    graphes->Chart1ClickSeries(0, 50, QPoint(10, 10));
+    Controle<QComboBox>("ComboBoxGraphe")->setCurrentIndex(1);
+    EXPECT_FALSE(bulle2->isVisible());
+    Controle<QComboBox>("ComboBoxGraphe")->setCurrentIndex(0);
+    graphes->Chart1ClickSeries(0, 6, QPoint(10, 10));
+    Controle<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    EXPECT_FALSE(bulle1->isVisible());
+}
+
+TEST_F(FenetrePrincipale, DoubleClicDesStatistiquesMontreLeTirageSurResultats)
+{
+    auto *onglets = Controle<QTabWidget>("PageControl1");
+    auto *numero = Controle<QLineEdit>("EditTirGlob");
+    // « Résultats » montre une date sans tirage : le numéro demandé est montré quand même.
+    auto *date = Controle<QDateEdit>("DateTimePicker");
+    date->setDate(QDate(2022, 10, 4));
+    Controle<TOngletResultats>("Keno1")->DateTimePickerChange();
+    ASSERT_EQ(numero->text(), "");
+    onglets->setCurrentIndex(1);
+    Controle<TOngletStats>("Keno2")->DoubleClicCellule(7, ColDate); // le 7, sorti en dernier au tirage 93
+    EXPECT_EQ(onglets->currentIndex(), 0);
+    EXPECT_EQ(numero->text(), "93");
+    EXPECT_EQ(date->date(), QDate(2023, 1, 18));
+    onglets->setCurrentIndex(2);
+    Controle<TOngletStats>("Keno3")->DoubleClicCellule(1,
+                                                       ColE); // la chance 1, sortie en dernier au tirage 39
+    EXPECT_EQ(onglets->currentIndex(), 0);
+    EXPECT_EQ(numero->text(), "39");
 }

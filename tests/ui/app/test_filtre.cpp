@@ -2,8 +2,12 @@
 
 #include "core/app/FichiersTexte.h"
 #include "core/app/TextesResultats.h"
+#include "platform/bouton/HautBas.h"
+#include "platform/grille/EditeurNumerique.h"
 #include "ui/app/MontantJackpot.h"
+#include "ui/app/OngletResultats.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +33,7 @@ FiltreBase Filtre(int genre, int mois = 0, int jour = 0, int semaine = -1)
 class Filtrage : public FenetreEssai
 {
 protected:
+    TOngletResultats *Resultats() { return Controle<TOngletResultats>("Keno1"); }
     void EcrireResultats()
     {
         EcrireTexte(Chemin("COMBCALC.INI"), "0 0 1\n");
@@ -38,9 +43,9 @@ protected:
     void VerifierRapportAffiche()
     {
         const int n = Controle<QLineEdit>("EditTirGlob")->text().toInt() - 1;
-        auto *grille = Controle<QTableWidget>(EstSecondTirage(fenetre_->Base.Tirages[n]) ? "AdvStringGrid8"
+        auto *grille = Controle<QTableWidget>(EstSecondTirage(Donnees().Base.Tirages[n]) ? "AdvStringGrid8"
                                                                                          : "AdvStringGrid6");
-        const auto textes = TextesRapports(fenetre_->Base.Rapports[n], 4, fenetre_->Config.MonnaieTexte);
+        const auto textes = TextesRapports(Donnees().Base.Rapports[n], 4, Donnees().Config.MonnaieTexte);
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(grille->item(r + 1, 2)->text(), textes[r].rapport) << "rang " << r + 1;
     }
@@ -50,38 +55,44 @@ protected:
 TEST_F(Filtrage, JanvierPuisRetourALaBaseTotale)
 {
     EcrireResultats();
-    const BaseTirages totale = fenetre_->Base;
+    const BaseTirages totale = Donnees().Base;
     auto *bouton = Controle<QPushButton>("Button75");
     EXPECT_EQ(bouton->text(), "&Filtrer la base des tirages");
 
-    fenetre_->AppliquerFiltre(Filtre(0, 1));
-    EXPECT_EQ(fenetre_->Base.NbTirages, 22);
+    Resultats()->AppliquerFiltre(Filtre(0, 1));
+    EXPECT_EQ(Donnees().Base.NbTirages, 22);
     EXPECT_EQ(bouton->text(), QString::fromUtf8("&Retour à la base totale des tirages"));
     EXPECT_EQ(bouton->toolTip(), QString::fromUtf8("Revenir à la base totale des tirages"));
-    EXPECT_EQ(fenetre_->Tables.NbTirages, 22);
-    EXPECT_EQ(fenetre_->Tables.TirageSup, 22);
+    EXPECT_EQ(Donnees().Tables().NbTirages, 22);
+    EXPECT_EQ(Donnees().Tables().TirageSup, 22);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "22");
+    // Chaque onglet suit la base filtrée.
+    EXPECT_EQ(Controle<HautBas>("UpDown2")->Maximum(), 22);
+    EXPECT_TRUE(Controle<QLabel>("RxLabelStats1")->text().startsWith("Statistiques sur 22 tirages"));
+    EXPECT_TRUE(Controle<QLabel>("RxLabelStatsE")->text().startsWith("Statistiques sur 22 tirages"));
+    EXPECT_EQ(Controle<EditeurNumerique>("RxSpinEditGraphe")->text(), "22");
+    EXPECT_EQ(Controle<EditeurNumerique>("RxSpinEditGraphe")->Maximum(), 22);
     EXPECT_FALSE(QFile::exists(Chemin("COMBCALC.INI")));
     EXPECT_TRUE(QFile::exists(Chemin("Combcalc.~in")));
     EXPECT_TRUE(QFile::exists(Chemin("comb2.~da")));
-    EXPECT_EQ(fenetre_->Bornes.TiragesBornes[0], TiragesBornesAucun);
+    EXPECT_EQ(Donnees().Bornes.TiragesBornes[0], TiragesBornesAucun);
     VerifierRapportAffiche();
     // Un tirage du milieu de la base filtrée montre son propre rapport.
     Controle<QLineEdit>("EditTirGlob")->setText("7");
-    fenetre_->EditTirGlobChange();
+    Resultats()->EditTirGlobChange();
     VerifierRapportAffiche();
 
     // La base filtrée écrit ses propres résultats ; le retour les efface.
     EcrireTexte(Chemin("comb3.dat"), "triplets du filtre");
-    fenetre_->Button75Click();
+    Resultats()->Button75Click();
     EXPECT_EQ(bouton->text(), "&Filtrer la base des tirages");
-    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
-    EXPECT_EQ(fenetre_->Base.NbTiragesTotal, 0);
+    EXPECT_EQ(Donnees().Base.NbTirages, 100);
+    EXPECT_EQ(Donnees().Base.NbTiragesTotal, 0);
     for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(fenetre_->Base.Tirages[i].NumeroTirage, totale.Tirages[i].NumeroTirage);
-        EXPECT_EQ(fenetre_->Base.Rapports[i].Rangs[0].Gagnants, totale.Rapports[i].Rangs[0].Gagnants);
+        EXPECT_EQ(Donnees().Base.Tirages[i].NumeroTirage, totale.Tirages[i].NumeroTirage);
+        EXPECT_EQ(Donnees().Base.Rapports[i].Rangs[0].Gagnants, totale.Rapports[i].Rangs[0].Gagnants);
     }
-    EXPECT_EQ(fenetre_->Tables.TirageSup, 100);
+    EXPECT_EQ(Donnees().Tables().TirageSup, 100);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
     VerifierRapportAffiche();
     EXPECT_EQ(LireTexte(Chemin("comb2.dat")).valeur(), "paires de la base totale");
@@ -104,11 +115,11 @@ TEST_F(Filtrage, FiltresAnnulesAvecLeurMessage)
     };
     for (const auto &c : cas) {
         CoutureDialogues::Instance().EffacerJournaux();
-        fenetre_->AppliquerFiltre(c.filtre);
+        Resultats()->AppliquerFiltre(c.filtre);
         ASSERT_EQ(Messages().size(), 1);
         EXPECT_EQ(Messages()[0].instruction, QString::fromUtf8(c.instruction));
-        EXPECT_EQ(fenetre_->Base.NbTirages, 100);
-        EXPECT_FALSE(fenetre_->FiltreActif);
+        EXPECT_EQ(Donnees().Base.NbTirages, 100);
+        EXPECT_FALSE(Donnees().FiltreActif);
         EXPECT_TRUE(QFile::exists(Chemin("COMBCALC.INI")));
         EXPECT_FALSE(QFile::exists(Chemin("Combcalc.~in")));
     }
@@ -120,49 +131,49 @@ TEST_F(Filtrage, CopieRestanteEmpecheLeFiltre)
 {
     EcrireResultats();
     EcrireTexte(Chemin("comb2.~da"), "ancienne copie");
-    fenetre_->AppliquerFiltre(Filtre(0, 1));
+    Resultats()->AppliquerFiltre(Filtre(0, 1));
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contenu.contains("comb2.~da"));
-    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
-    EXPECT_FALSE(fenetre_->FiltreActif);
+    EXPECT_EQ(Donnees().Base.NbTirages, 100);
+    EXPECT_FALSE(Donnees().FiltreActif);
     EXPECT_TRUE(QFile::exists(Chemin("COMBCALC.INI")));
     EXPECT_EQ(LireTexte(Chemin("comb2.~da")).valeur(), "ancienne copie");
 }
 
 TEST_F(Filtrage, ParLeDialogueEtRefusPendantUnTraitement)
 {
-    auto *dialogue = fenetre_->MontantJackpotBox;
+    auto *dialogue = Controle<TMontantJackpotBox>("MontantJackpotBox");
     const auto choisir = [&](const FiltreBase &filtre) {
         QTimer::singleShot(0, dialogue, [=] {
             dialogue->FixerFiltre(filtre);
             dialogue->findChild<QPushButton *>("BitBtnOK")->click();
         });
     };
-    fenetre_->NbTraitements = 1;
-    fenetre_->Button75Click();
+    fenetre_->DebutTraitement();
+    Resultats()->Button75Click();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...");
-    fenetre_->NbTraitements = 0;
+    fenetre_->FinTraitement();
 
     choisir(Filtre(0, 0, 0, Lundi));
-    fenetre_->Button75Click();
-    EXPECT_EQ(fenetre_->Base.NbTirages, 34);
-    fenetre_->Button75Click();
-    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+    Resultats()->Button75Click();
+    EXPECT_EQ(Donnees().Base.NbTirages, 34);
+    Resultats()->Button75Click();
+    EXPECT_EQ(Donnees().Base.NbTirages, 100);
     // Les coches restent d'une ouverture à l'autre ; Annuler ne change rien.
     QTimer::singleShot(0, dialogue, [=] { dialogue->findChild<QPushButton *>("BitBtn2")->click(); });
-    fenetre_->Button75Click();
-    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+    Resultats()->Button75Click();
+    EXPECT_EQ(Donnees().Base.NbTirages, 100);
     EXPECT_EQ(dialogue->Filtre(), Filtre(0, 0, 0, Lundi));
 
     choisir(Filtre(4, 0, 0, Lundi));
-    fenetre_->Button75Click();
-    EXPECT_EQ(fenetre_->Base.NbTirages, 17);
+    Resultats()->Button75Click();
+    EXPECT_EQ(Donnees().Base.NbTirages, 17);
 }
 
 TEST_F(Filtrage, DialogueDesCoches)
 {
-    auto *dialogue = fenetre_->MontantJackpotBox;
+    auto *dialogue = Controle<TMontantJackpotBox>("MontantJackpotBox");
     auto *genres = dialogue->findChild<QListWidget *>("RxCheckListBox1");
     ASSERT_EQ(genres->count(), 5);
     EXPECT_EQ(dialogue->Filtre().Genre, 0);
@@ -182,7 +193,7 @@ TEST_F(Filtrage, DialogueDesCoches)
 TEST_F(Filtrage, EnregistrerEtRouvrirUnFiltre)
 {
     auto &couture = CoutureDialogues::Instance();
-    auto *dialogue = fenetre_->MontantJackpotBox;
+    auto *dialogue = Controle<TMontantJackpotBox>("MontantJackpotBox");
     const FiltreBase choisi = Filtre(1, 1, 0, 2); // « Avec N°Chance », janvier, samedi
     dialogue->FixerFiltre(choisi);
     const QString chemin = Chemin("Filtres/essai.flt");

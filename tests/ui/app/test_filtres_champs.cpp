@@ -36,3 +36,10 @@ TEST(FiltresChamps, ToucheRefuseeSelonLeChamp)
         EXPECT_EQ(ToucheRefusee(FiltreTouchesDe(c.champ), touche), c.refusee) << c.champ << " " << c.touche;
     }
 }
+
+TEST(FiltresChamps, ChampsQuiPortentLeMenuCopierColler)
+{
+    EXPECT_TRUE(PorteMenuCopier("Edit12"));
+    EXPECT_TRUE(PorteMenuCopier("AdvStringGrid3"));
+    EXPECT_FALSE(PorteMenuCopier("AdvStringGrid1"));
+}

@@ -1,6 +1,7 @@
 #include "commun/FenetreEssai.h"
 
 #include "platform/bouton/BoutonLumineux.h"
+#include "ui/app/OngletResultats.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,32 +15,42 @@ namespace
 class MiseAJour : public FenetreEssai
 {
 protected:
-    QString Boule(int k) { return fenetre_->Boules[k]->text(); }
+    void SetUp() override
+    {
+        FenetreEssai::SetUp();
+        onglet = Controle<TOngletResultats>("Keno1");
+    }
+    QString Boule(int k)
+    {
+        return Controle<BoutonLumineux>(qPrintable(QStringLiteral("Label%1").arg(k + 1)))->text();
+    }
     QString Instruction() { return Messages().isEmpty() ? QString() : Messages().last().instruction; }
-    void Presser(int numero) { fenetre_->PresserBoutonSaisie(numero - 1, true); }
+    void Presser(int numero) { onglet->PresserBoutonSaisie(numero - 1, true); }
     void Confirmer() { CoutureDialogues::Instance().AjouterReponse(100); }
+
+    TOngletResultats *onglet = nullptr;
 };
 } // namespace
 
 TEST_F(MiseAJour, ModificationDuTirageAffiche)
 {
     // Le dernier tirage (second tirage du 25/01/2023) est chargé dans le panneau de saisie.
-    fenetre_->EntrerModeMiseAJour();
+    onglet->EntrerModeMiseAJour();
     auto *bouton = Controle<QPushButton>("AjoutLibre");
     EXPECT_TRUE(bouton->isVisible());
     EXPECT_EQ(bouton->text(), "&Modifier");
-    const TTirage avant = fenetre_->Base.Tirages[99];
+    const TTirage avant = Donnees().Base.Tirages[99];
     EXPECT_EQ(Boule(0), QString::number(avant.Numeros[0]));
-    EXPECT_FALSE(fenetre_->BoutonsNumeros[49]->isEnabled()); // pas de chance pour ce tirage
+    EXPECT_FALSE(Controle<BoutonLumineux>("Button51")->isEnabled()); // pas de chance pour ce tirage
 
     CoutureDialogues::Instance().AjouterReponse(2);
-    fenetre_->AjoutLibreClick();
+    onglet->AjoutLibreClick();
     EXPECT_EQ(Instruction(), QString::fromUtf8("Modification de l'enregistrement en cours ?"));
-    EXPECT_FALSE(fenetre_->EditionEnregistrement());
+    EXPECT_FALSE(onglet->EditionEnregistrement());
 
     Confirmer();
-    fenetre_->AjoutLibreClick();
-    ASSERT_TRUE(fenetre_->EditionEnregistrement());
+    onglet->AjoutLibreClick();
+    ASSERT_TRUE(onglet->EditionEnregistrement());
     EXPECT_EQ(bouton->text(), "&Valider");
     EXPECT_FALSE(Controle<QDateEdit>("DateTimePicker")->isEnabled());
     EXPECT_FALSE(Controle<QPushButton>("Exit")->isVisible());
@@ -48,25 +59,25 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
     // Un sixième numéro est refusé ; quatre numéros ne se valident pas.
     Presser(avant.Numeros[0] == 1 ? 2 : 1);
     EXPECT_EQ(Instruction(), QString::fromUtf8("Pas plus de 5 numéros par tirage..."));
-    fenetre_->PresserBoutonSaisie(avant.Numeros[4] - 1, false);
-    fenetre_->AjoutLibreClick();
+    onglet->PresserBoutonSaisie(avant.Numeros[4] - 1, false);
+    onglet->AjoutLibreClick();
     EXPECT_EQ(Instruction(), QString::fromUtf8("5 numéros par tirage..."));
-    EXPECT_TRUE(fenetre_->EditionEnregistrement());
+    EXPECT_TRUE(onglet->EditionEnregistrement());
     Presser(avant.Numeros[4] == 49 ? 1 : 49);
     // Une cellule de rapport vidée bloque la validation.
     auto *grille = Controle<QTableWidget>("AdvStringGrid8");
     const QString ancienne = grille->item(2, 1)->text();
     grille->item(2, 1)->setText(QString());
-    fenetre_->AjoutLibreClick();
+    onglet->AjoutLibreClick();
     EXPECT_EQ(Instruction(),
               QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
     grille->item(2, 1)->setText("1500");
     EXPECT_EQ(grille->item(2, 1)->text(), QString("1") + QChar(0xA0) + "500");
-    EXPECT_EQ(fenetre_->Base.Rapports[99].Rangs[1].Gagnants, 1500);
-    fenetre_->AjoutLibreClick();
-    ASSERT_FALSE(fenetre_->EditionEnregistrement());
+    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[1].Gagnants, 1500);
+    onglet->AjoutLibreClick();
+    ASSERT_FALSE(onglet->EditionEnregistrement());
     EXPECT_EQ(bouton->text(), "&Modifier");
-    const TTirage &apres = fenetre_->Base.Tirages[99];
+    const TTirage &apres = Donnees().Base.Tirages[99];
     EXPECT_EQ(apres.Numeros[4], avant.Numeros[4] == 49 ? avant.Numeros[3] : 49);
     EXPECT_EQ(apres.Chance, 0);
     EXPECT_EQ(apres.NumeroTirage, 2023000 + avant.NumeroTirage % 1000); // forme à sept chiffres
@@ -78,55 +89,55 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
 
 TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
 {
-    fenetre_->EntrerModeMiseAJour();
+    onglet->EntrerModeMiseAJour();
     auto *date = Controle<QDateEdit>("DateTimePicker");
     date->setDate(QDate(2023, 1, 28));
-    fenetre_->DateTimePickerChange();
+    onglet->DateTimePickerChange();
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    fenetre_->ComboBox3Change();
+    onglet->ComboBox3Change();
     ASSERT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "");
     Confirmer();
-    fenetre_->AjoutLibreClick();
+    onglet->AjoutLibreClick();
     EXPECT_EQ(Messages().first().instruction, QString::fromUtf8("Ajouter un enregistrement en mémoire ?"));
     EXPECT_TRUE(Messages().last().contenu.contains("pleine"));
-    EXPECT_FALSE(fenetre_->EditionEnregistrement());
-    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+    EXPECT_FALSE(onglet->EditionEnregistrement());
+    EXPECT_EQ(Donnees().Base.NbTirages, 100);
 
     // Suppression du premier tirage : la table suit, les tables dérivées aussi.
     Controle<QLineEdit>("EditTirGlob")->setText("1");
-    fenetre_->EditTirGlobChange();
-    const int secondAvant = fenetre_->Base.Tirages[1].NumeroTirage;
+    onglet->EditTirGlobChange();
+    const int secondAvant = Donnees().Base.Tirages[1].NumeroTirage;
     CoutureDialogues::Instance().AjouterReponse(2);
-    fenetre_->SupprGrilleClick();
-    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+    onglet->SupprGrilleClick();
+    EXPECT_EQ(Donnees().Base.NbTirages, 100);
     Confirmer();
-    fenetre_->SupprGrilleClick();
+    onglet->SupprGrilleClick();
     EXPECT_EQ(Instruction(), "Supprimer cet enregistrement ?");
-    ASSERT_EQ(fenetre_->Base.NbTirages, 99);
-    EXPECT_EQ(fenetre_->Base.Tirages[0].NumeroTirage, secondAvant);
-    EXPECT_EQ(fenetre_->Tables.NbTirages, 99);
-    EXPECT_EQ(fenetre_->Tables.TirageSup, 99);
+    ASSERT_EQ(Donnees().Base.NbTirages, 99);
+    EXPECT_EQ(Donnees().Base.Tirages[0].NumeroTirage, secondAvant);
+    EXPECT_EQ(Donnees().Tables().NbTirages, 99);
+    EXPECT_EQ(Donnees().Tables().TirageSup, 99);
 
     // Ajout d'un premier tirage le samedi 28/01/2023, après le mercredi 25.
     date->setDate(QDate(2023, 1, 28));
-    fenetre_->DateTimePickerChange();
+    onglet->DateTimePickerChange();
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    fenetre_->ComboBox3Change();
-    const int jourAvant = fenetre_->Base.Tirages[98].NumeroTirage % 1000;
+    onglet->ComboBox3Change();
+    const int jourAvant = Donnees().Base.Tirages[98].NumeroTirage % 1000;
     Confirmer();
-    fenetre_->AjoutLibreClick();
-    ASSERT_TRUE(fenetre_->EditionEnregistrement());
-    EXPECT_EQ(fenetre_->Base.NbTirages, 100);
+    onglet->AjoutLibreClick();
+    ASSERT_TRUE(onglet->EditionEnregistrement());
+    EXPECT_EQ(Donnees().Base.NbTirages, 100);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
     EXPECT_EQ(Controle<QLabel>("LabelTirageNum")->text(), QString::number(jourAvant + 1));
     EXPECT_EQ(Controle<QLabel>("LabelTirageAn")->text(), "2023");
     for (int numero : {4, 15, 23, 31, 42})
         Presser(numero);
-    fenetre_->AjoutLibreClick();
+    onglet->AjoutLibreClick();
     EXPECT_EQ(Instruction(), QString::fromUtf8("1 chance par tirage..."));
-    fenetre_->PresserBoutonSaisie(49 + 6, true); // chance 7
+    onglet->PresserBoutonSaisie(49 + 6, true); // chance 7
     EXPECT_EQ(Boule(5), "7");
-    fenetre_->AjoutLibreClick();
+    onglet->AjoutLibreClick();
     EXPECT_EQ(Instruction(),
               QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
     auto *grille = Controle<QTableWidget>("AdvStringGrid6");
@@ -134,28 +145,28 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
         grille->item(r, 1)->setText(QString::number(r * 10));
         grille->item(r, 2)->setText(QString::number(r * 2.5).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
-    fenetre_->AjoutLibreClick();
+    onglet->AjoutLibreClick();
     EXPECT_EQ(Instruction(), QString::fromUtf8("Erreur de saisie, Numéro Joker+..."));
     Controle<QLineEdit>("MaskEdit1")->setText("1234567");
-    fenetre_->AjoutLibreClick();
-    ASSERT_FALSE(fenetre_->EditionEnregistrement());
-    const TTirage &nouveau = fenetre_->Base.Tirages[99];
+    onglet->AjoutLibreClick();
+    ASSERT_FALSE(onglet->EditionEnregistrement());
+    const TTirage &nouveau = Donnees().Base.Tirages[99];
     EXPECT_EQ(nouveau.Date, 20230128);
     EXPECT_EQ(nouveau.Chance, 7);
     EXPECT_EQ(nouveau.NumeroTirage, 2023000 + jourAvant + 1);
     EXPECT_EQ(nouveau.JokerPlus, 1234567);
-    EXPECT_EQ(fenetre_->Base.Rapports[99].Rangs[8].Rapport, 22.5);
-    EXPECT_EQ(fenetre_->Tables.NbTirages, 100);
+    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[8].Rapport, 22.5);
+    EXPECT_EQ(Donnees().Tables().NbTirages, 100);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
 }
 
 TEST_F(MiseAJour, ViderLesRapports)
 {
-    fenetre_->EntrerModeMiseAJour();
+    onglet->EntrerModeMiseAJour();
     CoutureDialogues::Instance().AjouterReponse(100);
-    fenetre_->VideRapportsClick();
+    onglet->VideRapportsClick();
     EXPECT_EQ(Instruction(),
               QString::fromUtf8("Vider tous les champs du tableau des rapports et les passer à zéro ?"));
-    EXPECT_EQ(fenetre_->Base.Rapports[99].Rangs[0].Gagnants, 0);
+    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Gagnants, 0);
     EXPECT_EQ(Controle<QTableWidget>("AdvStringGrid8")->item(1, 1)->text(), "0");
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/FichiersTexte.h"
 #include "ui/app/About.h"
+#include "ui/app/MenuCopierColler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,13 +39,13 @@ TEST_F(Utilitaires, AideParF1UneFoisParDixSecondes)
     fenetre_->FormShortCut();
     ASSERT_EQ(ouverts_.size(), 1);
     EXPECT_EQ(ouverts_[0], QUrl::fromLocalFile(Chemin("Brisamund.html")));
-    EXPECT_TRUE(fenetre_->Timer4->isActive());
+    EXPECT_TRUE(Controle<QTimer>("Timer4")->isActive());
     for (int top = 0; top < 9; ++top)
         fenetre_->Timer4Timer();
     fenetre_->FormShortCut();
     EXPECT_EQ(ouverts_.size(), 1);
     fenetre_->Timer4Timer();
-    EXPECT_FALSE(fenetre_->Timer4->isActive());
+    EXPECT_FALSE(Controle<QTimer>("Timer4")->isActive());
     fenetre_->FormShortCut();
     EXPECT_EQ(ouverts_.size(), 2);
     EXPECT_TRUE(Messages().isEmpty());
@@ -52,7 +53,7 @@ TEST_F(Utilitaires, AideParF1UneFoisParDixSecondes)
 
 TEST_F(Utilitaires, AideAbsenteSignalee)
 {
-    fenetre_->ButtonAideClick();
+    Controle<QPushButton>("ButtonAide")->click();
     EXPECT_TRUE(ouverts_.isEmpty());
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Impossible de lancer l'aide depuis l'application!");
@@ -60,51 +61,53 @@ TEST_F(Utilitaires, AideAbsenteSignalee)
 
 TEST_F(Utilitaires, ProgressionZipDansLaBarreEtat)
 {
-    fenetre_->Zip.ModeDecompression = false;
-    fenetre_->PanneauProgression->setMaximum(10001);
+    auto *progression = Controle<QProgressBar>("PanneauProgression");
+    Donnees().Zip.ModeDecompression = false;
+    progression->setMaximum(10001);
     fenetre_->ZipBuilderProgress(EvenementZip::TailleTotale, 10240);
     EXPECT_EQ(Controle<QLabel>("PanneauStatut")->text(), "Taille totale: 10 Kb, Compression en cours...");
     fenetre_->ZipBuilderProgress(EvenementZip::NouveauFichier, 10240);
     fenetre_->ZipBuilderProgress(EvenementZip::Avancement, 5120);
-    EXPECT_EQ(fenetre_->PanneauProgression->value(), 5001);
+    EXPECT_EQ(progression->value(), 5001);
     fenetre_->ZipBuilderProgress(EvenementZip::FinLot, 0);
     EXPECT_EQ(Controle<QLabel>("PanneauStatut")->text(), "");
-    EXPECT_EQ(fenetre_->PanneauProgression->value(), 0);
+    EXPECT_EQ(progression->value(), 0);
 }
 
 TEST_F(Utilitaires, MenuCopierColler)
 {
     auto *numero = Controle<QLineEdit>("EditTirGlob");
-    EXPECT_FALSE(fenetre_->Coller1->isEnabled());
-    fenetre_->PopupMenu1Popup(Controle<QLineEdit>("MaskEdit1"));
-    EXPECT_FALSE(fenetre_->Copier1->isVisible());
-    EXPECT_FALSE(fenetre_->Coller1->isVisible());
+    auto *menu = Controle<MenuCopierColler>("PopupMenu1");
+    EXPECT_FALSE(menu->Coller1()->isEnabled());
+    menu->PopupMenu1Popup(Controle<QLineEdit>("MaskEdit1"));
+    EXPECT_FALSE(menu->Copier1()->isVisible());
+    EXPECT_FALSE(menu->Coller1()->isVisible());
 
     numero->deselect();
-    fenetre_->PopupMenu1Popup(numero);
-    EXPECT_TRUE(fenetre_->Copier1->isVisible());
-    EXPECT_FALSE(fenetre_->Copier1->isEnabled());
+    menu->PopupMenu1Popup(numero);
+    EXPECT_TRUE(menu->Copier1()->isVisible());
+    EXPECT_FALSE(menu->Copier1()->isEnabled());
     numero->selectAll();
-    fenetre_->PopupMenu1Popup(numero);
-    EXPECT_TRUE(fenetre_->Copier1->isEnabled());
-    fenetre_->Copier1Click();
+    menu->PopupMenu1Popup(numero);
+    EXPECT_TRUE(menu->Copier1()->isEnabled());
+    menu->Copier1Click();
     EXPECT_EQ(QApplication::clipboard()->text(), "100");
-    EXPECT_TRUE(fenetre_->Coller1->isEnabled());
+    EXPECT_TRUE(menu->Coller1()->isEnabled());
 
     // La grille de l'historique copie le texte de la dernière cellule cliquée à droite.
-    fenetre_->TexteCelluleHistorique = "12/01/2023";
+    Donnees().TexteCelluleHistorique = "12/01/2023";
     QTableWidget grille;
-    fenetre_->PopupMenu1Popup(&grille);
-    EXPECT_TRUE(fenetre_->Copier1->isEnabled());
-    EXPECT_FALSE(fenetre_->Coller1->isVisible());
-    fenetre_->Copier1Click();
+    menu->PopupMenu1Popup(&grille);
+    EXPECT_TRUE(menu->Copier1()->isEnabled());
+    EXPECT_FALSE(menu->Coller1()->isVisible());
+    menu->Copier1Click();
     EXPECT_EQ(QApplication::clipboard()->text(), "12/01/2023");
 }
 
 TEST_F(Utilitaires, QuitterDemandeConfirmation)
 {
     CoutureDialogues::Instance().AjouterReponse(101);
-    fenetre_->ExitClick();
+    Controle<QPushButton>("Exit")->click();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Souhaitez vous quitter l'application ?");
     EXPECT_TRUE(fenetre_->isVisible());
@@ -112,7 +115,7 @@ TEST_F(Utilitaires, QuitterDemandeConfirmation)
 
 TEST_F(Utilitaires, BoiteAPropos)
 {
-    TAboutBox *boite = fenetre_->AboutBox;
+    auto *boite = Controle<TAboutBox>("AboutBox");
     EXPECT_EQ(boite->windowTitle(), "A propos de Brisamund Version 8.0.74.39");
     bool defilait = false;
     int decalage = -1;
@@ -121,14 +124,14 @@ TEST_F(Utilitaires, BoiteAPropos)
         decalage = boite->SecretPanel1->Decalage();
         boite->findChild<QPushButton *>("BitBtnOK")->click();
     });
-    fenetre_->ButtonAproposClick();
+    Controle<QPushButton>("ButtonApropos")->click();
     EXPECT_TRUE(defilait);
     EXPECT_GT(decalage, 0);
     EXPECT_FALSE(boite->SecretPanel1->Defile());
 
     // Fermée par Échap ou par la fenêtre : le générique s'arrête aussi.
     QTimer::singleShot(0, boite, [&] { boite->reject(); });
-    fenetre_->ButtonAproposClick();
+    Controle<QPushButton>("ButtonApropos")->click();
     EXPECT_FALSE(boite->SecretPanel1->Defile());
 
     // Réglages sans adresse : le lien mail est caché ; le lien web ouvre l'aide.
@@ -149,20 +152,20 @@ TEST_F(Utilitaires, BoiteAPropos)
 
 TEST_F(Utilitaires, PositionDeLaBoiteGardee)
 {
-    TAboutBox *boite = fenetre_->AboutBox;
+    auto *boite = Controle<TAboutBox>("AboutBox");
     QPoint premiere;
     QTimer::singleShot(0, boite, [&] {
         premiere = boite->pos();
         boite->move(premiere + QPoint(37, 23));
         boite->accept();
     });
-    fenetre_->ButtonAproposClick();
+    Controle<QPushButton>("ButtonApropos")->click();
     QPoint seconde;
     QTimer::singleShot(0, boite, [&] {
         seconde = boite->pos();
         boite->accept();
     });
-    fenetre_->ButtonAproposClick();
+    Controle<QPushButton>("ButtonApropos")->click();
     EXPECT_EQ(seconde, premiere + QPoint(37, 23));
 }
 

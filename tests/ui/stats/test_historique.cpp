@@ -1,10 +1,11 @@
-// Onglet « Historiques » de la fenêtre réelle : remplissage, vues, résumé, clic droit,
-// export dans les cinq formats.
-#include "FenetreStats.h"
+// Onglet « Historiques » seul : remplissage, vues, résumé, clic droit, export dans les cinq
+// formats.
+#include "commun/OngletEssai.h"
 
 #include "core/app/FichiersTexte.h"
 #include "core/stats/HistoriqueNumero.h"
 #include "platform/grille/GrilleChaines.h"
+#include "ui/stats/OngletHistoriques.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -34,19 +35,22 @@ QByteArray LireMembreZip(const QString &chemin, const char *nom)
     return contenu;
 }
 
+class Historiques : public OngletEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        onglet = Creer<TOngletHistoriques>();
+    }
+    TOngletHistoriques *onglet = nullptr;
+};
+
 } // namespace
 
-TEST_F(FenetreStats, HistoriqueDuNumeroTireAuDemarrage)
+TEST_F(Historiques, HistoriqueDuSeptSurToutesLesTirages)
 {
-    ASSERT_GE(fenetre_->NumeroHistorique, 1);
-    EXPECT_FALSE(Controle<QWidget>("Notebook5")->isHidden());
-    EXPECT_EQ(Controle<QLabel>("RxLabel20")->text(), TitreHistorique(fenetre_->NumeroHistorique));
-    EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid3")->NbRangees(), fenetre_->NbSortiesHistorique + 1);
-}
-
-TEST_F(FenetreStats, HistoriqueDuSeptSurToutesLesTirages)
-{
-    fenetre_->MontrerHistoriqueNumero(7);
+    onglet->MontrerHistoriqueNumero(7, 1, 100);
     auto *grille = Controle<GrilleChaines>("AdvStringGrid3");
     ASSERT_EQ(grille->NbRangees(), 13);
     // Le plus récent en tête : tirage 93 du 18 janvier 2023, écart 9 (tirages 84 à 92), suite 1.
@@ -75,9 +79,9 @@ TEST_F(FenetreStats, HistoriqueDuSeptSurToutesLesTirages)
     EXPECT_EQ(grille->Apparence(ColHTirage, 3).alignement, Qt::AlignCenter);
 }
 
-TEST_F(FenetreStats, VuesToutPuisSorties)
+TEST_F(Historiques, VuesToutPuisSorties)
 {
-    fenetre_->MontrerHistoriqueNumero(7);
+    onglet->MontrerHistoriqueNumero(7, 1, 100);
     auto *grille = Controle<GrilleChaines>("AdvStringGrid3");
     const TableExport sorties = grille->ContenuExport();
     Controle<QRadioButton>("RadioButton4")->click();
@@ -94,23 +98,23 @@ TEST_F(FenetreStats, VuesToutPuisSorties)
     EXPECT_EQ(Controle<QLabel>("Label45")->text(), "7");
 }
 
-TEST_F(FenetreStats, ClicDroitGardeLeTexteDeLaCellule)
+TEST_F(Historiques, ClicDroitGardeLeTexteDeLaCellule)
 {
-    fenetre_->MontrerHistoriqueNumero(7);
+    onglet->MontrerHistoriqueNumero(7, 1, 100);
     emit Controle<GrilleChaines>("AdvStringGrid3")->celluleCliqueeDroite(ColHDate, 1);
-    EXPECT_EQ(fenetre_->TexteCelluleHistorique, "18/01/2023");
+    EXPECT_EQ(session_.TexteCelluleHistorique, "18/01/2023");
 }
 
-TEST_F(FenetreStats, ExportDansLesCinqFormats)
+TEST_F(Historiques, ExportDansLesCinqFormats)
 {
-    fenetre_->MontrerHistoriqueNumero(7);
+    onglet->MontrerHistoriqueNumero(7, 1, 100);
     const QDir dossier(dossier_.path());
     const QString chemins[] = {dossier.filePath("h.txt"), dossier.filePath("h.htm"),
                                dossier.filePath("h.docx"), dossier.filePath("h.xlsx"),
                                dossier.filePath("h.csv")};
     for (int format = 1; format <= 5; ++format) {
         Couture().AjouterChoixFichier(chemins[format - 1], format);
-        fenetre_->BitBtnWithColor16Click();
+        onglet->BitBtnWithColor16Click();
     }
     ASSERT_EQ(Couture().DialoguesFichiersAffiches().size(), 5);
     const DemandeFichier &demande = Couture().DialoguesFichiersAffiches()[0].demande;
@@ -152,15 +156,15 @@ TEST_F(FenetreStats, ExportDansLesCinqFormats)
     EXPECT_TRUE(csv[1].startsWith("93;18/01/2023;"));
 }
 
-TEST_F(FenetreStats, ExportQuiEchoueEstSignaleEtAnnulationNEcritRien)
+TEST_F(Historiques, ExportQuiEchoueEstSignaleEtAnnulationNEcritRien)
 {
-    fenetre_->MontrerHistoriqueNumero(7);
+    onglet->MontrerHistoriqueNumero(7, 1, 100);
     Couture().AjouterAnnulationFichier();
-    fenetre_->BitBtnWithColor16Click();
+    onglet->BitBtnWithColor16Click();
     EXPECT_TRUE(Couture().MessagesAffiches().isEmpty());
     for (int format = 1; format <= 5; ++format) {
         Couture().AjouterChoixFichier(QDir(dossier_.path()).filePath("absent/h"), format);
-        fenetre_->BitBtnWithColor16Click();
+        onglet->BitBtnWithColor16Click();
         ASSERT_EQ(Couture().MessagesAffiches().size(), format);
         EXPECT_EQ(Couture().MessagesAffiches().last().instruction, "L'historique n'a pas pu être sauvé.");
         EXPECT_FALSE(Couture().MessagesAffiches().last().contenu.isEmpty());

@@ -1,5 +1,5 @@
 // Dialogue de l'intervalle du calcul et bouton qui l'ouvre.
-#include "FenetreStats.h"
+#include "commun/FenetreEssai.h"
 
 #include "core/stats/ChoixIntervalle.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -11,6 +11,8 @@
 
 namespace
 {
+using Intervalle = FenetreEssai;
+
 // Pendant que le dialogue est montré en modal : action, puis fermeture par « Annuler » si
 // l'action l'a laissé ouvert.
 void PendantLeDialogue(TChoixIntervalle *dialogue, std::function<void()> action)
@@ -23,9 +25,9 @@ void PendantLeDialogue(TChoixIntervalle *dialogue, std::function<void()> action)
 }
 } // namespace
 
-TEST_F(FenetreStats, NouvelIntervalleReconstruitLesTablesDeLIntervalle)
+TEST_F(Intervalle, NouvelIntervalleReconstruitLesTablesDeLIntervalle)
 {
-    auto *dialogue = fenetre_->ChoixIntervalle;
+    auto *dialogue = Controle<TChoixIntervalle>("ChoixIntervalle");
     PendantLeDialogue(dialogue, [this, dialogue] {
         EXPECT_EQ(dialogue->windowTitle(), "Choix d'un Intervalle de calcul ");
         EXPECT_EQ(dialogue->LabelTirages->text(),
@@ -36,11 +38,11 @@ TEST_F(FenetreStats, NouvelIntervalleReconstruitLesTablesDeLIntervalle)
         EXPECT_TRUE(dialogue->LabelTirages->text().startsWith("Statistiques sur 10 Tirage(s)"));
         dialogue->BitBtn1->click();
     });
-    fenetre_->BitBtnWithColor4Click();
-    EXPECT_EQ(fenetre_->Tables.TirageInf, 11);
-    EXPECT_EQ(fenetre_->Tables.TirageSup, 20);
+    Controle<QPushButton>("BitBtnWithColor4")->click();
+    EXPECT_EQ(Donnees().Tables().TirageInf, 11);
+    EXPECT_EQ(Donnees().Tables().TirageSup, 20);
     int sorties = 0;
-    for (const int n : fenetre_->Tables.NbSortiesIntervalle)
+    for (const int n : Donnees().Tables().NbSortiesIntervalle)
         sorties += n;
     EXPECT_EQ(sorties, 50);
 
@@ -51,14 +53,14 @@ TEST_F(FenetreStats, NouvelIntervalleReconstruitLesTablesDeLIntervalle)
         dialogue->BitBtn1->click();
         EXPECT_EQ(dialogue->result(), 2);
     });
-    fenetre_->BitBtnWithColor4Click();
-    EXPECT_EQ(fenetre_->Tables.TirageInf, 11);
+    Controle<QPushButton>("BitBtnWithColor4")->click();
+    EXPECT_EQ(Donnees().Tables().TirageInf, 11);
 }
 
-TEST_F(FenetreStats, CouplageDesEditionsDuDialogue)
+TEST_F(Intervalle, CouplageDesEditionsDuDialogue)
 {
-    auto *dialogue = fenetre_->ChoixIntervalle;
-    dialogue->Preparer(fenetre_->Base, 1, 100);
+    auto *dialogue = Controle<TChoixIntervalle>("ChoixIntervalle");
+    dialogue->Preparer(Donnees().Base, 1, 100);
     TaperSurTout(dialogue->RxSpinEditStats2, "150");
     EXPECT_EQ(dialogue->RxSpinEditStats2->text(), "100");
     TaperSurTout(dialogue->RxSpinEditStats2, "40");
@@ -72,9 +74,9 @@ TEST_F(FenetreStats, CouplageDesEditionsDuDialogue)
     EXPECT_EQ(dialogue->RxSpinEditStats->text(), "60");
 }
 
-TEST_F(FenetreStats, IntervalleInverseRefuseALaFermeture)
+TEST_F(Intervalle, IntervalleInverseRefuseALaFermeture)
 {
-    auto *dialogue = fenetre_->ChoixIntervalle;
+    auto *dialogue = Controle<TChoixIntervalle>("ChoixIntervalle");
     PendantLeDialogue(dialogue, [this, dialogue] {
         // Un dernier tirage vidé se lit comme le minimum : l'intervalle est inversé.
         TaperSurTout(dialogue->RxSpinEditStats, "50");
@@ -89,17 +91,17 @@ TEST_F(FenetreStats, IntervalleInverseRefuseALaFermeture)
         dialogue->BitBtn2->click();
         EXPECT_FALSE(dialogue->isVisible());
     });
-    fenetre_->BitBtnWithColor4Click();
-    EXPECT_EQ(fenetre_->Tables.TirageInf, 1);
-    EXPECT_EQ(fenetre_->Tables.TirageSup, 100);
+    Controle<QPushButton>("BitBtnWithColor4")->click();
+    EXPECT_EQ(Donnees().Tables().TirageInf, 1);
+    EXPECT_EQ(Donnees().Tables().TirageSup, 100);
 }
 
-TEST_F(FenetreStats, IntervalleRefusePendantUnTraitement)
+TEST_F(Intervalle, IntervalleRefusePendantUnTraitement)
 {
-    fenetre_->NbTraitements = 1;
-    fenetre_->BitBtnWithColor4Click();
-    fenetre_->NbTraitements = 0;
+    fenetre_->DebutTraitement();
+    Controle<QPushButton>("BitBtnWithColor4")->click();
+    fenetre_->FinTraitement();
     ASSERT_EQ(Couture().MessagesAffiches().size(), 1);
     EXPECT_EQ(Couture().MessagesAffiches()[0].instruction, "Attendez la fin du traitement en cours...");
-    EXPECT_FALSE(fenetre_->ChoixIntervalle->isVisible());
+    EXPECT_FALSE(Controle<TChoixIntervalle>("ChoixIntervalle")->isVisible());
 }

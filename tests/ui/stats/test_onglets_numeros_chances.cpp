@@ -1,14 +1,16 @@
-// Onglets « Numéros » et « Chances » de la fenêtre réelle : rangées, modes du ratio, tri par
-// date, couplage des éditions de plage, double-clic vers « Résultats ».
-#include "FenetreStats.h"
+// Onglets « Numéros » et « Chances » seuls : rangées, modes du ratio, tri par date, couplage
+// des éditions de plage, double-clic, fichier « Pointage ».
+#include "commun/OngletEssai.h"
+#include "core/stats/Pointage.h"
 
 #include "core/stats/LignesStatistiques.h"
-#include "core/stats/RecalculTables.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/grille/GrilleChaines.h"
+#include "ui/stats/OngletStats.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -21,9 +23,22 @@ QStringList Rangee(const GrilleChaines *grille, int rangee)
         cellules << grille->Cellule(colonne, rangee);
     return cellules;
 }
+
+template <GenreStats Genre> class Statistiques : public OngletEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        onglet = Creer<TOngletStats>(Genre);
+    }
+    TOngletStats *onglet = nullptr;
+};
+using Numeros = Statistiques<GenreStats::Numeros>;
+using Chances = Statistiques<GenreStats::Chances>;
 } // namespace
 
-TEST_F(FenetreStats, NumerosSurToutesLesTiragesEnModeSimpleEtGraphique)
+TEST_F(Numeros, NumerosSurToutesLesTiragesEnModeSimpleEtGraphique)
 {
     auto *grille = Controle<GrilleChaines>("AdvStringGrid1");
     ASSERT_NE(grille, nullptr);
@@ -46,7 +61,7 @@ TEST_F(FenetreStats, NumerosSurToutesLesTiragesEnModeSimpleEtGraphique)
     EXPECT_EQ(grille->Indice(ColNum, 0), "Numéros: cliquez pour trier (SHIFT+CLIC=tri secondaire)");
 }
 
-TEST_F(FenetreStats, TriParDateLesPlusRecentsDAbordLesJamaisSortisALaFin)
+TEST_F(Numeros, TriParDateLesPlusRecentsDAbordLesJamaisSortisALaFin)
 {
     auto *grille = Controle<GrilleChaines>("AdvStringGrid1");
     Controle<EditeurNumerique>("RxSpinEditStats2")->setText("5");
@@ -70,7 +85,7 @@ TEST_F(FenetreStats, TriParDateLesPlusRecentsDAbordLesJamaisSortisALaFin)
     EXPECT_EQ(grille->IndicesTri(), (std::vector<CleTri>{{ColNum, true}}));
 }
 
-TEST_F(FenetreStats, ChancesSurToutesLesTirages)
+TEST_F(Chances, ChancesSurToutesLesTirages)
 {
     auto *grille = Controle<GrilleChaines>("AdvStringGrid4");
     ASSERT_NE(grille, nullptr);
@@ -88,7 +103,7 @@ TEST_F(FenetreStats, ChancesSurToutesLesTirages)
     EXPECT_EQ(grille->Apparence(ColNum, 1).texte, QColor(Qt::white));
 }
 
-TEST_F(FenetreStats, MiseEnEvidenceDesNumerosDuDernierTirage)
+TEST_F(Numeros, MiseEnEvidenceDesNumerosDuDernierTirage)
 {
     auto *grille = Controle<GrilleChaines>("AdvStringGrid1");
     // Tirage 100 : 9 13 19 33 39.
@@ -99,30 +114,27 @@ TEST_F(FenetreStats, MiseEnEvidenceDesNumerosDuDernierTirage)
     EXPECT_EQ(grille->Apparence(ColNum, 10).degrade->fin, QColor(223, 239, 255));
 }
 
-TEST_F(FenetreStats, DoubleClicMontreLeTirageSurResultats)
+TEST_F(Numeros, DoubleClicDemandeLeTirageALaFenetre)
 {
-    auto *onglets = Controle<QTabWidget>("PageControl1");
-    auto *numero = Controle<QLineEdit>("EditTirGlob");
-    onglets->setCurrentIndex(1);
-    fenetre_->AdvStringGrid1DblClickCell(7, ColDate); // le 7, sorti pour la dernière fois au tirage 93
-    EXPECT_EQ(onglets->currentIndex(), 0);
-    EXPECT_EQ(numero->text(), "93");
-    fenetre_->AdvStringGrid1DblClickCell(7, ColEcartMax);
-    EXPECT_EQ(numero->text(), "80");
-    fenetre_->AdvStringGrid4DblClickCell(1, ColE); // la chance 1, sortie pour la dernière fois au tirage 39
-    EXPECT_EQ(numero->text(), "39");
-
-    // Un numéro jamais sorti dans la plage : rien.
+    onglet->DoubleClicCellule(7, ColDate); // le 7, sorti pour la dernière fois au tirage 93
+    onglet->DoubleClicCellule(7, ColEcartMax);
+    EXPECT_EQ(services_.demandes, QStringList({"Tirage 93", "Tirage 80"}));
+    // Un numéro jamais sorti dans la plage, ou l'en-tête : rien.
     Controle<EditeurNumerique>("RxSpinEditStats2")->setText("5");
-    onglets->setCurrentIndex(1);
-    fenetre_->AdvStringGrid1DblClickCell(1, ColDate);
-    fenetre_->AdvStringGrid1DblClickCell(1, ColEcartMax);
-    fenetre_->AdvStringGrid1DblClickCell(0, ColDate);
-    EXPECT_EQ(onglets->currentIndex(), 1);
-    EXPECT_EQ(numero->text(), "39");
+    services_.demandes.clear();
+    onglet->DoubleClicCellule(1, ColDate);
+    onglet->DoubleClicCellule(1, ColEcartMax);
+    onglet->DoubleClicCellule(0, ColDate);
+    EXPECT_TRUE(services_.demandes.isEmpty());
 }
 
-TEST_F(FenetreStats, CouplageDesEditionsDePlage)
+TEST_F(Chances, DoubleClicDemandeLeTirageALaFenetre)
+{
+    onglet->DoubleClicCellule(1, ColE); // la chance 1, sortie pour la dernière fois au tirage 39
+    EXPECT_EQ(services_.demandes, QStringList({"Tirage 39"}));
+}
+
+TEST_F(Numeros, CouplageDesEditionsDePlage)
 {
     auto *premier = Controle<EditeurNumerique>("RxSpinEditStats");
     auto *dernier = Controle<EditeurNumerique>("RxSpinEditStats2");
@@ -155,7 +167,7 @@ TEST_F(FenetreStats, CouplageDesEditionsDePlage)
     EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid1")->Cellule(ColNbS, 7), "12");
 }
 
-TEST_F(FenetreStats, TexteDePlageQuiNEstPasUnEntier)
+TEST_F(Numeros, TexteDePlageQuiNEstPasUnEntier)
 {
     auto *dernier = Controle<EditeurNumerique>("RxSpinEditStats2");
     auto *grille = Controle<GrilleChaines>("AdvStringGrid1");
@@ -169,17 +181,35 @@ TEST_F(FenetreStats, TexteDePlageQuiNEstPasUnEntier)
     EXPECT_EQ(grille->Cellule(ColNbS, 7), "7");
     // Un texte vide ne change rien non plus, sans message.
     Couture().EffacerJournaux();
-    Controle<EditeurNumerique>("RxSpinEditStatsE")->setText("");
+    dernier->setText("");
     EXPECT_TRUE(Couture().MessagesAffiches().isEmpty());
 }
 
-TEST_F(FenetreStats, NouvelleBaseDuMemeNombreDeTiragesRemplitLesGrilles)
+TEST_F(Numeros, NouvelleBaseDuMemeNombreDeTiragesRemplitLesGrilles)
 {
-    // La base change sans changer de taille : les tables sont reconstruites, puis les plages,
+    // La base change sans changer de taille : les tables sont reconstruites, puis la plage,
     // dont les textes restent les mêmes (1 à 100).
-    fenetre_->Base.Tirages[99].Numeros[0] = 7;
-    RecalculerTablesTirages(fenetre_->Base, fenetre_->Tables, true, 0, {});
-    fenetre_->FixerPlagesStats(100);
+    session_.Base.Tirages[99].Numeros[0] = 7;
+    session_.ConstruireTables();
+    onglet->BaseChangee({});
     EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid1")->Cellule(ColNbS, 7), "13");
     EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid1")->Cellule(ColE, 7), "0");
+}
+
+TEST_F(Numeros, PointageEcritOuSignaleLEchec)
+{
+    auto &couture = CoutureDialogues::Instance();
+    Controle<QPushButton>("Pointage")->click();
+    QFile pointage(QDir(dossier_.path()).filePath("Pointage"));
+    ASSERT_TRUE(pointage.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pointage.readAll().startsWith(EnTetePointage().toUtf8()));
+    pointage.close();
+
+    QFile::remove(pointage.fileName());
+    QDir(dossier_.path()).mkdir("Pointage"); // un dossier à sa place : l'écriture échoue
+    couture.EffacerJournaux();
+    Controle<QPushButton>("Pointage")->click();
+    ASSERT_EQ(couture.MessagesAffiches().size(), 1);
+    EXPECT_EQ(couture.MessagesAffiches()[0].instruction,
+              QString::fromUtf8("Le pointage n'a pas pu être écrit."));
 }

@@ -1,0 +1,61 @@
+#include "core/app/Session.h"
+
+#include "core/app/FichiersResultats.h"
+#include "core/app/FichiersTexte.h"
+#include "core/stats/RecalculTables.h"
+
+#include <QDir>
+
+Session::Session() : tables_(std::make_shared<const TablesTirages>())
+{
+    EtatsSelection.fill(-1);
+}
+
+void Session::ChangerIntervalle(int tirageInf, int tirageSup)
+{
+    auto tables = std::make_shared<TablesTirages>(*tables_);
+    ::ChangerIntervalle(Base, *tables, tirageInf, tirageSup);
+    tables_ = std::move(tables);
+}
+
+void Session::ConstruireTables()
+{
+    auto tables = std::make_shared<TablesTirages>();
+    RecalculerTablesTirages(Base, *tables, Config.BaseRecente, PremierTirageChance);
+    tables_ = std::move(tables);
+}
+
+ChangementBase Session::ReconstruireApresBase()
+{
+    ChangementBase changement;
+    changement.IntervalleRemis = TirageInf() != 1 || TirageSup() != Base.NbTirages;
+    if (changement.IntervalleRemis) {
+        // Bornes des recherches : remises à zéro sur une base filtrée, relues sinon.
+        if (FiltreActif) {
+            for (int k = 0; k < 9; ++k) {
+                Bornes.TiragesBornes[k] = k < 4 ? TiragesBornesAucun : Base.NbTirages;
+                Bornes.Bornes[k] = {0, k < 4 ? 1 : 0};
+            }
+        } else {
+            LireFichierBornes();
+        }
+    }
+    ConstruireTables();
+    return changement;
+}
+
+void Session::LireFichierBornes()
+{
+    if (const auto contenu =
+            LireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
+        LireBornes(contenu.valeur(), Base.NbTirages, Bornes);
+}
+
+TGrille Session::GrilleDuPanneau() const
+{
+    std::vector<int> numeros, chances;
+    for (int b = 1; b <= 59; ++b)
+        if (EtatBoutons[b] == 1)
+            (b <= 49 ? numeros : chances).push_back(b <= 49 ? b : b - 49);
+    return ConstruireGrille(numeros, chances, OptionSecondTirage);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// La session : toutes les données partagées du programme, sous leurs noms, tenues par la
+// fenêtre principale et lues ou écrites par les onglets (Qt Core seulement, aucun contrôle).
+//
+// Elle rassemble les données de tous les sous-systèmes : aucun autre fichier du cœur ne
+// l'inclut. Seul le fil de l'interface l'écrit ; un traitement de fond reçoit des instantanés
+// (les tables des tirages sont un objet immuable, remplacé à chaque reconstruction).
+
+#include "core/app/Configuration.h"
+#include "core/app/PeintureTirage.h"
+#include "core/app/Tirages.h"
+#include "core/app/Utilitaires.h"
+#include "core/grids/Grilles.h"
+#include "core/search/BornesRecherche.h"
+#include "core/stats/PointsPointage.h"
+#include "core/stats/TablesTirages.h"
+
+#include <array>
+#include <memory>
+#include <random>
+
+// Ce qu'une reconstruction après un changement de la base a changé, pour les onglets.
+struct ChangementBase {
+    // L'intervalle du calcul ne couvrait pas toute la base : il y est remis, avec les bornes.
+    bool IntervalleRemis = false;
+};
+
+class Session
+{
+public:
+    Session();
+
+    // --- Réglages et base des tirages.
+    ConfigurationProgramme Config;
+    BaseTirages Base;
+    int PremierTirageChance = 0; // premier tirage qui peut porter une chance
+    bool FiltreActif = false;    // la base est filtrée (la base totale est mise de côté)
+
+    // --- Tables tirées de la base : un objet immuable, remplacé par chaque reconstruction ;
+    // un traitement de fond garde l'instantané qu'il a reçu.
+    const TablesTirages &Tables() const { return *tables_; }
+    std::shared_ptr<const TablesTirages> InstantaneTables() const { return tables_; }
+    // Intervalle du calcul des combinaisons (numéros de tirage, bornes comprises).
+    int TirageInf() const { return tables_->TirageInf; }
+    int TirageSup() const { return tables_->TirageSup; }
+    void ChangerIntervalle(int tirageInf, int tirageSup);
+    // Toutes les tables sur la base en service, l'intervalle sur toute la base.
+    void ConstruireTables();
+    // Après un changement de la base (filtre, mise à jour) : l'intervalle qui ne couvrait pas
+    // toute la base y revient, avec les bornes (remises à zéro sur une base filtrée, relues du
+    // fichier sinon) ; puis toutes les tables sont reconstruites.
+    ChangementBase ReconstruireApresBase();
+
+    // --- Bornes des recherches (COMBCALC.INI du dossier du programme).
+    BornesRecherche Bornes;
+    // Un fichier absent ou illisible laisse les bornes en mémoire, sans message.
+    void LireFichierBornes();
+
+    // --- Onglet « Résultats » : modes et panneau de saisie.
+    bool ModeNormal = true;
+    bool ModeConsultation = false;
+    bool ModeMiseAJour = false;
+    bool RedemarrageDemande = false;
+    bool FermetureDemandee = false;
+    std::array<int, 60> EtatBoutons{}; // 1 à 59 : 1 quand le bouton est coché pour la grille en saisie
+    std::uint32_t CouleurBoutonsCoches = Couleurs::Noir;
+    int ChiffresJoker[7] = {};
+
+    // --- Grilles de jeu.
+    EtatGrilles Grilles;             // grilles de travail, du reçu, du choix libre
+    int GrilleEnSaisie = 0;          // indice de la grille en saisie
+    bool OptionSecondTirage = false; // la grille en saisie joue aussi le second tirage
+    // La grille que forment les boutons cochés du panneau de saisie.
+    TGrille GrilleDuPanneau() const;
+
+    // --- Listes de combinaisons : la liste en mémoire et les trois listes tampons
+    // (onglets « Combinaisons N » et « Combinaisons N + C ») prendront place ici.
+
+    // --- Sélection de numéros : -1 hors de la sélection, 0 cochés (priorité absolue),
+    // 1 grisés (priorité secondaire), par numéro 1 à 49 (indice numéro - 1). Les sélections
+    // et leurs listes de tirages prendront place à côté.
+    EtatsSelectionNumeros EtatsSelection;
+
+    // --- Système réducteur en mémoire (onglet « Systèmes réducteurs »).
+    QString NomSysteme = NomSystemeInitial;
+
+    // --- Services communs.
+    std::mt19937 Hasard; // grilles au hasard, numéro de l'historique
+    bool ImprimantePresente = false;
+    QString TexteCelluleHistorique; // dernière cellule de l'historique cliquée à droite (« Co&pier »)
+    ProgressionZip Zip;             // progression des archives dans la barre d'état
+
+private:
+    std::shared_ptr<const TablesTirages> tables_;
+};

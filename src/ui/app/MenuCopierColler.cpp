@@ -1,0 +1,111 @@
+#include "ui/app/MenuCopierColler.h"
+
+#include "core/app/Session.h"
+#include "platform/Classes.h"
+#include "ui/app/FiltresChamps.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace
+{
+SorteMenu SorteDe(const QWidget *controle)
+{
+    if (!controle)
+        return SorteMenu::Autre;
+    if (EstDeClasse(controle, "QLineEdit"))
+        return static_cast<const QLineEdit *>(controle)->inputMask().isEmpty() ? SorteMenu::Edition
+                                                                               : SorteMenu::Masque;
+    // Les éditeurs numériques sont des champs de saisie.
+    if (EstDeClasse(controle, "EditeurNumerique"))
+        return SorteMenu::Edition;
+    if (EstDeClasse(controle, "QPlainTextEdit") || EstDeClasse(controle, "QTextEdit"))
+        return SorteMenu::Memo;
+    if (EstDeClasse(controle, "GrilleChaines") || EstDeClasse(controle, "QTableWidget") ||
+        EstDeClasse(controle, "QTableView"))
+        return SorteMenu::Grille;
+    return SorteMenu::Autre;
+}
+} // namespace
+
+MenuCopierColler::MenuCopierColler(Session &session, QWidget *fenetre) : QMenu(fenetre), session_(session)
+{
+    setObjectName("PopupMenu1");
+    copier_ = addAction(QStringLiteral("Co&pier"), this, &MenuCopierColler::Copier1Click);
+    copier_->setObjectName("Copier1");
+    coller_ = addAction(QStringLiteral("C&oller"), this, &MenuCopierColler::Coller1Click);
+    coller_->setObjectName("Coller1");
+    coller_->setEnabled(false);
+}
+
+void MenuCopierColler::Brancher(QWidget *fenetre)
+{
+    for (QWidget *controle : fenetre->findChildren<QWidget *>()) {
+        const QString nom = controle->objectName();
+        if (auto *champ = qobject_cast<QLineEdit *>(controle);
+            champ && FiltreTouchesDe(nom) != FiltreTouches::Aucun)
+            InstallerFiltreTouches(champ, FiltreTouchesDe(nom));
+        if (!PorteMenuCopier(nom))
+            continue;
+        // Le menu d'une grille s'ouvre sur sa zone de cellules.
+        auto *vue = qobject_cast<QAbstractItemView *>(controle);
+        QWidget *zone = vue ? vue->viewport() : controle;
+        zone->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(zone, &QWidget::customContextMenuRequested, this,
+                [this, controle, zone](const QPoint &point) {
+                    PopupMenu1Popup(controle);
+                    if (copier_->isVisible() || coller_->isVisible())
+                        popup(zone->mapToGlobal(point));
+                });
+    }
+}
+
+void MenuCopierColler::PopupMenu1Popup(QWidget *controle)
+{
+    controleMenu_ = controle;
+    const SorteMenu sorte = SorteDe(controle);
+    const auto *champ = qobject_cast<const QLineEdit *>(controle);
+    const EtatMenu etat = EtatMenuCopier(sorte, champ && champ->hasSelectedText());
+    if (etat.bip) {
+        QApplication::beep();
+        return;
+    }
+    copier_->setVisible(etat.copierVisible);
+    copier_->setEnabled(etat.copierActif);
+    coller_->setVisible(etat.collerVisible);
+}
+
+void MenuCopierColler::Copier1Click()
+{
+    switch (SorteDe(controleMenu_)) {
+    case SorteMenu::Edition:
+        static_cast<QLineEdit *>(controleMenu_)->copy();
+        break;
+    case SorteMenu::Memo:
+        if (auto *texte = qobject_cast<QPlainTextEdit *>(controleMenu_))
+            texte->copy();
+        else
+            static_cast<QTextEdit *>(controleMenu_)->copy();
+        break;
+    case SorteMenu::Grille:
+        QApplication::clipboard()->setText(session_.TexteCelluleHistorique);
+        break;
+    case SorteMenu::Masque:
+    case SorteMenu::Autre:
+        QApplication::beep();
+        return;
+    }
+    coller_->setEnabled(true);
+}
+
+void MenuCopierColler::Coller1Click()
+{
+    if (SorteDe(controleMenu_) == SorteMenu::Edition)
+        static_cast<QLineEdit *>(controleMenu_)->paste();
+    else
+        QApplication::beep();
+}

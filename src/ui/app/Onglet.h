@@ -1,0 +1,30 @@
+#pragma once
+// Base des onglets de la fenêtre principale : une page de PageControl1, posée sur la session
+// et les services de la fenêtre. L'onglet possède ses contrôles (privés, sous les noms
+// d'objet du programme), son état de vue et ses gestionnaires.
+
+#include "core/app/Session.h"
+#include "ui/app/ServicesFenetre.h"
+
+#include <QCursor>
+#include <QWidget>
+
+class Onglet : public QWidget
+{
+    Q_OBJECT
+public:
+    Onglet(Session &session, ServicesFenetre &services, const char *nom, QWidget *parent = nullptr);
+
+    // Étape de la création de la fenêtre, les réglages lus et les tables construites :
+    // l'onglet se met à l'échelle de l'écran et se remplit sur la base en service.
+    virtual void Initialiser() {}
+    // La base des tirages a changé et les tables sont reconstruites : l'onglet suit.
+    virtual void BaseChangee(const ChangementBase &changement) { Q_UNUSED(changement) }
+
+protected:
+    // Les curseurs 30 à 38 du programme.
+    static QCursor Curseur(int numero);
+
+    Session &session_;
+    ServicesFenetre &services_;
+};

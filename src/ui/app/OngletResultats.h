@@ -1,0 +1,130 @@
+#pragma once
+// Onglet « Résultats » : consultation d'un tirage par date, par numéro, 1er/2nd (boules,
+// identifiant, JOKER+, tableau des rapports), panneau des numéros avec « Communs » et leurs
+// bulles, étiquette de mode, filtre de la base, mode de mise à jour de la table des tirages,
+// et les commandes « I&nfos », « Aide », « &Quitter ».
+
+#include "core/app/FiltreBase.h"
+#include "core/app/NavigationResultats.h"
+#include "core/app/PeintureTirage.h"
+#include "ui/app/Onglet.h"
+
+#include <array>
+#include <memory>
+
+class BoutonLumineux;
+class GrilleRapports;
+class HautBas;
+class PanneauNumeros;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class TAboutBox;
+class TMontantJackpotBox;
+
+class TOngletResultats : public Onglet
+{
+    Q_OBJECT
+public:
+    TOngletResultats(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+
+    // Les dialogues que ses commandes ouvrent, créés par la fenêtre après elle.
+    void FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *filtre);
+    void Initialiser() override;
+    void BaseChangee(const ChangementBase &changement) override;
+    // Premier affichage de la fenêtre : le dernier tirage, avec son genre, et le mode.
+    void MontrerDernierTirage();
+    // Le tirage de ce numéro (1 à NbTirages), comme tapé dans EditTirGlob.
+    void MontrerTirage(int numero);
+
+    // --- Consultation.
+    void DateTimePickerChange();
+    void EditTirGlobChange();
+    void ComboBox3Change();
+    void AfficherRapportsTirage(int index);
+    void EffacerRapports();
+    void AfficherNumeroTirage(int index);
+    void AfficherMode();
+    void Timer2Timer();
+    // --- Boutons de numéros, « Communs » et bulles.
+    void PeindreTirageBoutons(int n);
+    void EffacerTirageBoutons();
+    void ConstruireBullesNumeros(int n);
+    void EffacerBullesNumeros();
+    void CommunsButtonClick();
+    // --- Commandes.
+    void Button75Click();
+    // Application d'un filtre choisi (sans le dialogue) et retour à la base totale.
+    void AppliquerFiltre(const FiltreBase &filtre);
+    void RetirerFiltre();
+    void ButtonAproposClick();
+    void ButtonAideClick();
+    void ExitClick();
+    // --- Mode de mise à jour (aucune commande n'y entre encore).
+    void EntrerModeMiseAJour();
+    void AjoutLibreClick();
+    void SupprGrilleClick();
+    void VideRapportsClick();
+    void ValiderCelluleRapports(QTableWidget *grille, int rang, int colonne);
+    void ChargerTirageSaisie(int n);
+    // Presse ou relâche un bouton du panneau de saisie en mode de mise à jour.
+    void PresserBoutonSaisie(int controle, bool enfonce);
+    void ViderSaisie();
+    bool EditionEnregistrement() const { return editionEnregistrement_; }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    QWidget *ConstruireNavigation();
+    QWidget *ConstruireBoules();
+    QWidget *ConstruireIdentite();
+    QWidget *ConstruireCommandes();
+    void AfficherEtatNavigation();
+    // Les étapes communes des deux gestionnaires d'affichage, pour le tirage d'indice n.
+    void AfficherTirage(int n);
+    void DisposerBoules();
+    GrilleRapports *GrilleRapportsVisible() const;
+    void EditTirGlobEnter();
+    void FixerEditionEnregistrement(bool edition);
+    // Boutons chance permis ou non pour un tirage de cette date et de ce genre.
+    bool PermettreChances(int cle, bool second);
+    std::array<int, 5> NumerosSaisis() const;
+
+    QDateEdit *DateTimePicker = nullptr;
+    QLineEdit *EditTirGlob = nullptr;
+    HautBas *UpDown2 = nullptr;
+    QComboBox *ComboBox3 = nullptr;
+    PanneauNumeros *Panel1 = nullptr;
+    QWidget *Panel2 = nullptr;
+    QLabel *AdvGDIPPicture1 = nullptr;
+    std::array<BoutonLumineux *, 6> Boules{}; // Label1 à Label6
+    GrilleRapports *AdvStringGrid6 = nullptr;
+    GrilleRapports *AdvStringGrid8 = nullptr;
+    QLabel *LabelTirageNum = nullptr;
+    QLabel *LabelTirageAn = nullptr;
+    QLineEdit *MaskEdit1 = nullptr;
+    QLabel *RxLabelMode = nullptr;
+    QTimer *Timer2 = nullptr;
+    QPushButton *Button75 = nullptr;
+    QPushButton *ButtonApropos = nullptr;
+    QPushButton *ButtonAide = nullptr;
+    QPushButton *Exit = nullptr;
+    QPushButton *AjoutLibre = nullptr;
+    QPushButton *DeSelect = nullptr;
+    QPushButton *SupprGrille = nullptr;
+    QPushButton *VideRapports = nullptr;
+
+    TAboutBox *aPropos_ = nullptr;
+    TMontantJackpotBox *dialogueFiltre_ = nullptr;
+    std::unique_ptr<NavigationResultats> navigation_;
+    PeintureTirage peinture_;
+    int compteurClignotement_ = 0;
+    bool redessinCommuns_ = false;
+    bool editionEnregistrement_ = false;
+    int chanceSaisie_ = 0;
+};

@@ -1,0 +1,82 @@
+#include "ui/app/PanneauNumeros.h"
+
+#include "platform/Controles.h"
+#include "platform/bouton/BoutonLumineux.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+QColor CouleurBgr(std::uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+AspectLumineux AspectDe(AspectBouton aspect)
+{
+    switch (aspect) {
+    case AspectBouton::NumeroTire:
+        return {CouleurBgr(0x00FFFF), CouleurBgr(0x00FFFF), CouleurBgr(0x800000),
+                CouleurBgr(0xFFD2D2), CouleurBgr(0x800000), CouleurBgr(0xFF7D7D)};
+    case AspectBouton::ChanceTiree:
+        return {CouleurBgr(0x00FFFF), CouleurBgr(0x00FFFF), CouleurBgr(0x00009D),
+                CouleurBgr(0xD2D2FF), CouleurBgr(0x00009D), CouleurBgr(0x0909FF)};
+    case AspectBouton::Neutre:
+        break;
+    }
+    return {}; // neutre : noir sur gris
+}
+} // namespace
+
+PanneauNumeros::PanneauNumeros(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("Panel1");
+    auto *disposition = new QVBoxLayout(this);
+    auto *numeros = new QGridLayout;
+    numeros->setSpacing(3);
+    for (int c = 0; c < NbBoutons; ++c) {
+        auto *bouton = new BoutonLumineux(this);
+        const bool chance = c >= PremiereChance;
+        const int valeur = chance ? c - PremiereChance + 1 : c + 1;
+        bouton->setObjectName(
+            QStringLiteral("Button%1").arg(!chance ? valeur : (valeur == 10 ? 100 : 50 + valeur)));
+        bouton->setText(QString::number(valeur));
+        bouton->setFixedSize(34, 28);
+        boutons_[c] = bouton;
+        if (chance)
+            numeros->addWidget(bouton, 8 + (c - PremiereChance) / 5, (c - PremiereChance) % 5 + 1);
+        else
+            numeros->addWidget(bouton, c / 7, c % 7);
+        connect(bouton, &QAbstractButton::clicked, this, [this, c] { emit boutonClique(c); });
+    }
+    numeros->addWidget(new QLabel(QStringLiteral("Chances"), this), 7, 0, 1, 7, Qt::AlignCenter);
+    disposition->addLayout(numeros);
+
+    communs_ = CreerControle<BoutonLumineux>(
+        this, "CommunsButton", QStringLiteral("Communs"),
+        QStringLiteral("Chances et Numéros communs par rapport au tirage précédent"));
+    communs_->setCheckable(true);
+    communs_->setFixedHeight(28);
+    connect(communs_, &BoutonLumineux::toggled, this, [this](bool enfonce) {
+        communs_->FixerEnfonce(enfonce);
+        emit communsBascule(enfonce);
+    });
+    disposition->addWidget(communs_);
+    disposition->addStretch();
+}
+
+void PanneauNumeros::AppliquerAspect(int controle, AspectBouton aspect, bool coche)
+{
+    aspects_[controle] = aspect;
+    boutons_[controle]->FixerAspect(AspectDe(aspect));
+    if (aspect == AspectBouton::Neutre && coche)
+        boutons_[controle]->FixerEnfonce(false);
+}
+
+void PanneauNumeros::PermettreChances(bool permises)
+{
+    for (int c = PremiereChance; c < NbBoutons; ++c)
+        boutons_[c]->setEnabled(permises);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Les services de la fenêtre principale offerts aux onglets. Un onglet ne connaît que la
+// session (les données) et cette interface (la fenêtre), jamais la fenêtre elle-même ni un
+// autre onglet : ce qu'il veut voir se faire ailleurs passe par ici ou par un signal que la
+// fenêtre route. Un test d'onglet en donne une version factice (tests/commun/OngletEssai.h).
+
+#include <QtGlobal>
+
+enum class EvenementZip;
+class Messagerie;
+class QColor;
+class QPoint;
+class QString;
+
+// Les pages de PageControl1, dans l'ordre des onglets.
+enum class PageFenetre {
+    Resultats,
+    Numeros,
+    Chances,
+    CombinaisonsN,
+    CombinaisonsNC,
+    AnalysesN,
+    Graphes,
+    Historiques,
+    Bulletins,
+    Systemes
+};
+
+class ServicesFenetre
+{
+public:
+    virtual ~ServicesFenetre() = default;
+
+    // Les neuf fonctions de message sur le dialogue de tâche de la fenêtre (MessageInfo ...
+    // AvertissementOuiNon) et le message d'un texte qui n'est pas un nombre.
+    virtual Messagerie &Messages() = 0;
+
+    // Garde d'occupation. Vrai quand aucun traitement ne tourne ; sinon le message « Attendez
+    // la fin du traitement en cours... » est montré et la commande ne doit rien faire.
+    virtual bool TraitementPossible() = 0;
+    // Même état, sans message : pour griser ce qui ferait la course à un traitement.
+    virtual bool Occupe() const = 0;
+    // Un traitement (de fond, ou pas à pas sur ce fil) commence ou finit.
+    virtual void DebutTraitement() = 0;
+    virtual void FinTraitement() = 0;
+
+    // Barre d'état : le texte du panneau 0 et la progression du panneau 1.
+    virtual void AfficherStatut(const QString &texte) = 0;
+    virtual void AfficherProgression(int position, int maximum) = 0;
+    // Progression d'une archive zip (écriture ou lecture) : textes et position des deux
+    // panneaux, selon l'état de la session (Zip).
+    virtual void ZipBuilderProgress(EvenementZip evenement, qint64 taille) = 0;
+
+    // Bulles d'information du graphique, à droite ou à gauche du pointeur (une seule montrée
+    // à la fois) ; elles se cachent seules dix secondes plus tard, au changement d'onglet et
+    // quand l'application perd la main.
+    virtual void MontrerBulle(bool aGauche, const QPoint &positionGlobale, const QString &texte,
+                              const QColor &fond) = 0;
+    virtual void MasquerBulles() = 0;
+
+    // Amène une page devant.
+    virtual void MontrerPage(PageFenetre page) = 0;
+    // Montre le tirage de ce numéro (1 à NbTirages) sur « Résultats », qui passe devant.
+    virtual void MontrerTirage(int numero) = 0;
+    // La base des tirages vient de changer (filtre, mise à jour) : la fenêtre reconstruit les
+    // tables, met chaque onglet à jour dans l'ordre voulu, puis montre le tirage d'indice n.
+    virtual void BaseChangee(int tirageAMontrer) = 0;
+
+    // Ouvre l'aide du programme ; quand elle ne s'ouvre pas, le message le dit.
+    virtual void OuvrirAide() = 0;
+};

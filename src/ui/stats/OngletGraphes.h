@@ -1,0 +1,116 @@
+#pragma once
+// Onglet « Graphes » : le graphique des statistiques (apparitions sur une plage, tri, bulles
+// d'un point, animation de la plage) et le graphique de pointage (les derniers tirages colorés
+// selon la sélection, pages de colonnes), avec la barre de vue qui agit sur celui qui est montré
+// (3D, zoom, étiquettes).
+
+#include "core/stats/AnimationGraphique.h"
+#include "core/stats/LignesStats.h"
+#include "core/stats/PaginationGraphique.h"
+#include "ui/app/Onglet.h"
+
+#include <array>
+#include <optional>
+
+class EditeurNumerique;
+class Graphique;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QStackedWidget;
+class QTimer;
+
+class TOngletGraphes : public Onglet
+{
+    Q_OBJECT
+public:
+    TOngletGraphes(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+
+    void Initialiser() override;
+    void BaseChangee(const ChangementBase &changement) override;
+
+    Graphique *GraphiqueActif() const;
+    // --- Graphique des statistiques.
+    void RemplirGraphiqueStats(int premier, int dernier);
+    // Changement de l'une ou l'autre édition de plage, les deux étant à jour (tirages à partir de 1).
+    void RxSpinEditGrapheChange(int premier, int dernier);
+    void ComboBox2Change();
+    void CheckBox4Click(bool coche);
+    void CheckBoxLibellesClick(bool coche);
+    void ComboBoxGrapheChange(int indice);
+    void Chart1ClickSeries(int serie, int point, const QPoint &position);
+    // Maximum des deux éditions de plage := nbTirages, puis plage := toute la base (le dernier
+    // tirage d'abord) ; l'animation est arrêtée avant.
+    void FixerPlageGraphes(int nbTirages);
+    // --- Graphique de pointage et pages.
+    void EssaiClick();
+    void ColorComboBoxChange(QComboBox *combo);
+    void FixerPageGraphique(int minimum, int maximum);
+    void ScrollBarPointsPerPageChange(int p);
+    void ButtonPreviousClick();
+    void ButtonNextClick();
+    void BFirstPageClick();
+    void BLastPageClick();
+    void AdvGlowButton2Click();
+    void AdvGlowButton3Click();
+    void AdvGlowButton4Click();
+    // --- Barre de vue et animation.
+    void CheckBox1Click(bool coche);
+    void CheckBox3Click(bool coche);
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void ButtonResetZoomClick();
+    void CheckBoxMarquesClick(bool coche);
+    void CheckBox2Click(bool coche);
+    void ScrollBar2Change(int position);
+    void Timer3Timer();
+
+private:
+    // L'état de la vue gardé pour chaque graphique quand l'autre est montré.
+    struct VueGraphique {
+        bool ZoomActif = false;
+        bool Orthogonal = true;
+    };
+
+    QWidget *ConstruireBarreStats();
+    QWidget *ConstruireBarrePointage();
+    QWidget *ConstruireBarreVue();
+    void AfficherPointsStats(int dernier);
+    void AppliquerPage(std::optional<ColonnesGraphe> colonnes);
+    void AfficherEtatPages();
+    void SynchroniserControlesVue(const VueGraphique &vue);
+    void PasAnimationGraphique();
+
+    Graphique *Chart1 = nullptr;
+    Graphique *Chart2 = nullptr;
+    QStackedWidget *Notebook1 = nullptr; // les deux graphiques
+    QStackedWidget *Notebook9 = nullptr; // leurs pages de contrôles
+    QComboBox *ComboBoxGraphe = nullptr;
+    QLabel *RxLabel8 = nullptr;
+    QComboBox *ComboBox2 = nullptr;
+    EditeurNumerique *RxSpinEditGraphe0 = nullptr;
+    EditeurNumerique *RxSpinEditGraphe = nullptr;
+    QComboBox *ColorComboBox1 = nullptr, *ColorComboBox2 = nullptr, *ColorComboBox3 = nullptr,
+              *ColorComboBox4 = nullptr, *ColorComboBox5 = nullptr;
+    QCheckBox *CheckBox4 = nullptr, *CheckBoxLibelles = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox3 = nullptr, *CheckBoxMarques = nullptr, *CheckBox2 = nullptr;
+    QSlider *ScrollBarPointsPerPage = nullptr;
+    QSlider *ScrollBar1 = nullptr, *ScrollBar2 = nullptr, *ScrollBar3 = nullptr, *ScrollBar4 = nullptr;
+    QPushButton *ButtonPrevious = nullptr, *ButtonNext = nullptr, *BFirstPage = nullptr, *BLastPage = nullptr;
+    QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *ButtonResetZoom = nullptr;
+    QLabel *LabelNumPage = nullptr, *LabelTotalPages = nullptr;
+    QTimer *Timer3 = nullptr;
+
+    TableLignesStats lignesStats_{};
+    std::uint32_t CouleurNumerosSortis = CouleursGraphes::Rouge;
+    std::uint32_t CouleurNumerosNonSortis = CouleursGraphes::Lime;
+    std::uint32_t CouleurNumerosNeutres = CouleursGraphes::Aqua;
+    std::uint32_t CouleurPrioriteAbsolue = CouleursGraphes::Rouge;
+    std::uint32_t CouleurPrioriteSecondaire = CouleursGraphes::Bleu;
+    PaginationGraphique pagination_;
+    AnimationGraphique animation_;
+    std::array<VueGraphique, 2> vues_{}; // statistiques, pointage
+    int vitesseAnimation_ = 100;         // VitesseAnimationStats
+};

@@ -1,0 +1,201 @@
+#include "ui/stats/OngletStats.h"
+
+#include "core/app/Echelle.h"
+#include "core/app/Formats.h"
+#include "core/stats/LignesStatistiques.h"
+#include "core/stats/Pointage.h"
+#include "platform/Controles.h"
+#include "platform/Messagerie.h"
+#include "platform/grille/CouplagePlage.h"
+#include "platform/grille/EditeurNumerique.h"
+#include "platform/grille/GrilleChaines.h"
+#include "ui/stats/GrillesStatistiques.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace
+{
+struct Noms {
+    const char *page, *titre, *premier, *dernier, *ratio, *grille;
+};
+constexpr Noms NomsNumeros = {"Keno2",        "RxLabelStats1", "RxSpinEditStats", "RxSpinEditStats2",
+                              "RatioNumeros", "AdvStringGrid1"};
+constexpr Noms NomsChances = {"Keno3",        "RxLabelStatsE", "RxSpinEditStatsE", "RxSpinEditStats2E",
+                              "RatioEtoiles", "AdvStringGrid4"};
+} // namespace
+
+TOngletStats::TOngletStats(Session &session, ServicesFenetre &services, GenreStats genre, QWidget *parent)
+    : Onglet(session, services, (genre == GenreStats::Numeros ? NomsNumeros : NomsChances).page, parent),
+      genre_(genre), nbElements_(genre == GenreStats::Numeros ? NbNumeros : NbChances)
+{
+    const bool chances = genre == GenreStats::Chances;
+    const Noms &noms = chances ? NomsChances : NomsNumeros;
+    titre_ = CreerTitreStats(this, noms.titre);
+    premierTirage_ = CreerEditionPlage(this, noms.premier);
+    dernierTirage_ = CreerEditionPlage(this, noms.dernier);
+    QWidget *ratio = CreerGroupeRatio(this, noms.ratio, boutonsRatio_);
+    grille_ = CreerGrilleStats(this, noms.grille, nbElements_,
+                               chances ? QStringLiteral("<IMG src=\"C\">") : QStringLiteral("Num"));
+    auto *couplage = new CouplagePlage(premierTirage_, dernierTirage_, this);
+
+    auto *plage = new QGridLayout;
+    plage->addWidget(new QLabel(QStringLiteral("Tirage inférieur :"), this), 0, 0);
+    plage->addWidget(premierTirage_, 0, 1);
+    plage->addWidget(new QLabel(QStringLiteral("Tirage supérieur :"), this), 1, 0);
+    plage->addWidget(dernierTirage_, 1, 1);
+    auto *haut = new QHBoxLayout;
+    haut->addWidget(titre_, 1);
+    haut->addLayout(plage);
+    haut->addWidget(ratio);
+    if (!chances) {
+        // « &Pointage » : la table des tirages écrite dans le fichier « Pointage » du dossier.
+        auto *pointage = CreerControle<QPushButton>(
+            this, "Pointage", QStringLiteral("&Pointage"),
+            QStringLiteral("Écrire la table de pointage des tirages dans le fichier « Pointage »"));
+        haut->addWidget(pointage);
+        connect(pointage, &QPushButton::clicked, this, &TOngletStats::PointageClick);
+    }
+    auto *disposition = new QVBoxLayout(this);
+    disposition->addLayout(haut);
+    disposition->addWidget(grille_, 1, Qt::AlignHCenter);
+    disposition->addStretch();
+
+    if (chances) {
+        grille_->AjouterImage(QStringLiteral("C"), QImage(QStringLiteral(":/images/chance.png")),
+                              QStringLiteral("Chance"));
+        grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    connect(couplage, &CouplagePlage::plageChangee, this, &TOngletStats::PlageChangee);
+    connect(couplage, &CouplagePlage::texteInvalide, this, &TOngletStats::RetablirPlage);
+    connect(boutonsRatio_, &QButtonGroup::idClicked, this, &TOngletStats::RatioClick);
+    connect(grille_, &GrilleChaines::celluleDoubleCliquee, this,
+            [this](int colonne, int rangee) { DoubleClicCellule(rangee, colonne); });
+    connect(grille_, &GrilleChaines::triParClic, this, [this] { grille_->FixerRangeeCourante(1); });
+    grille_->SurIndice = [chances](int colonne, int rangee) { return IndiceStats(colonne, rangee, chances); };
+    grille_->SurBulle = [this](int colonne, int rangee) {
+        return BulleRatio(grille_, ModeRatioChoisi(boutonsRatio_), colonne, rangee);
+    };
+    const Degrade degradeSorti =
+        chances ? Degrade{{157, 0, 0}, {221, 0, 0}} : Degrade{{0, 0, 128}, {53, 53, 255}};
+    grille_->SurApparence = [this, degradeSorti](int colonne, int rangee, ApparenceCellule &apparence) {
+        if (rangee < 1 || colonne > ColNum)
+            return;
+        ApparenceElementStats(colonne, ElementSorti(rangee), degradeSorti,
+                              session_.Config.Echelle.FacteurZoom, apparence);
+    };
+}
+
+bool TOngletStats::ElementSorti(int rangee) const
+{
+    // L'élément de la rangée est-il dans le dernier tirage de la plage ?
+    const int element = grille_->Cellule(ColNum, rangee).toInt();
+    const TablesTirages &tables = session_.Tables();
+    if (element < 1 || element > nbElements_ || dernier_ > tables.NbTirages)
+        return false;
+    return genre_ == GenreStats::Numeros ? tables.PositionsNumeros[dernier_ - 1][element - 1] >= 0
+                                         : tables.PositionsChances[dernier_ - 1][element - 1] >= 0;
+}
+
+void TOngletStats::Initialiser()
+{
+    const double zoom = session_.Config.Echelle.FacteurZoom;
+    MettreGrilleStatsAEchelle(grille_, zoom);
+    for (EditeurNumerique *edition : {premierTirage_, dernierTirage_})
+        edition->setFixedWidth(AEchelle(65, zoom));
+    const int enTete = AEchelle(22, zoom);
+    grille_->FixerHauteurRangee(0, enTete);
+    if (genre_ == GenreStats::Chances) {
+        // Les dix rangées et l'en-tête dans la hauteur de conception du cadre.
+        const int hauteurCadre = AEchelle(416, zoom);
+        int hauteur = (hauteurCadre - enTete) / 10;
+        if (10 * hauteur + enTete + 4 > hauteurCadre)
+            --hauteur;
+        grille_->FixerHauteurRangeesParDefaut(hauteur);
+        grille_->FixerHauteurRangee(0, enTete);
+        grille_->setFixedHeight(10 * hauteur + enTete + 2 * grille_->frameWidth() + 1);
+    }
+    if (session_.Base.NbTirages >= 2)
+        FixerPlage(session_.Base.NbTirages);
+}
+
+void TOngletStats::BaseChangee(const ChangementBase &)
+{
+    FixerPlage(session_.Base.NbTirages);
+}
+
+void TOngletStats::FixerPlage(int nbTirages)
+{
+    // L'onglet est rempli une fois, même quand les textes ne changent pas (une nouvelle base
+    // du même nombre de tirages).
+    for (EditeurNumerique *edition : {premierTirage_, dernierTirage_}) {
+        const QSignalBlocker bloque(edition);
+        edition->FixerMaximum(nbTirages);
+        edition->setText(QString::number(edition == premierTirage_ ? 1 : nbTirages));
+    }
+    PlageChangee(1, nbTirages);
+}
+
+void TOngletStats::RetablirPlage(const QString &texteInvalide)
+{
+    // Le texte reprend la plage en service, sans rien recalculer.
+    {
+        const QSignalBlocker bloquePremier(premierTirage_);
+        const QSignalBlocker bloqueDernier(dernierTirage_);
+        premierTirage_->setText(QString::number(premier_));
+        dernierTirage_->setText(QString::number(dernier_));
+    }
+    services_.Messages().SignalerErreurConversion(TexteErreurConversion(texteInvalide, true));
+}
+
+void TOngletStats::PlageChangee(int premier, int dernier)
+{
+    premier_ = premier;
+    dernier_ = dernier;
+    titre_->setText(TitrePlageStats(session_.Base, premier - 1, dernier - 1));
+    RemplirStats(premier - 1, dernier - 1);
+}
+
+void TOngletStats::RemplirStats(int premier, int dernier)
+{
+    const ModeRatio mode = ModeRatioChoisi(boutonsRatio_);
+    const auto lignes = genre_ == GenreStats::Numeros
+                            ? LignesStatsNumeros(session_.Base, session_.Tables(), premier, dernier, mode)
+                            : LignesStatsChances(session_.Base, session_.Tables(), premier, dernier, mode);
+    EcrireGrilleStats(grille_, lignes, mode, session_.Config.Echelle.FacteurZoom);
+}
+
+void TOngletStats::RatioClick()
+{
+    RemplirStats(premier_ - 1, dernier_ - 1);
+}
+
+void TOngletStats::DoubleClicCellule(int rangee, int colonne)
+{
+    if (rangee < 1 || rangee > nbElements_)
+        return;
+    if (const auto tirage = TirageDoubleClic(colonne, grille_->Cellule(ColE, rangee),
+                                             grille_->Cellule(colonne, rangee), premier_, dernier_))
+        services_.MontrerTirage(tirage->toInt());
+}
+
+void TOngletStats::PointageClick()
+{
+    const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(QStringLiteral("Pointage"));
+    const QString erreur = EcrireFichierPointage(chemin, session_.Base);
+    Messagerie &messages = services_.Messages();
+    if (!erreur.isEmpty())
+        messages.MessageErreur(QStringLiteral("Le pointage n'a pas pu être écrit."), QStringLiteral("Erreur"),
+                               erreur);
+    else
+        messages.MessageInfo(QStringLiteral("Le pointage des tirages est écrit."), QStringLiteral("Message"),
+                             QDir::toNativeSeparators(chemin));
+}

@@ -1,0 +1,6 @@
+#include "ui/systems/OngletSystemes.h"
+
+TOngletSystemes::TOngletSystemes(Session &session, ServicesFenetre &services, QWidget *parent)
+    : Onglet(session, services, "Keno10", parent)
+{
+}

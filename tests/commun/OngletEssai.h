@@ -1,0 +1,104 @@
+#pragma once
+// Un onglet seul, sans la fenêtre : une session chargée comme au démarrage (réglages du
+// modèle data/, base compilée, tables) et des services factices qui notent ce qu'on leur
+// demande ; les messages passent par la couture des dialogues en mode script.
+
+#include "commun/Clavier.h"
+#include "commun/ImpressionQt.h"
+#include "core/app/Session.h"
+#include "platform/CoutureDialogues.h"
+#include "platform/DialogueTache.h"
+#include "platform/Messagerie.h"
+#include "ui/app/ServicesFenetre.h"
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QPoint>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class ServicesEssai : public ServicesFenetre
+{
+public:
+    Messagerie &Messages() override { return messagerie_; }
+    bool TraitementPossible() override
+    {
+        if (!Occupe())
+            return true;
+        messagerie_.MessageInfo(QStringLiteral("Attendez la fin du traitement en cours..."),
+                                QStringLiteral("Message"), QString());
+        return false;
+    }
+    bool Occupe() const override { return traitements != 0; }
+    void DebutTraitement() override { ++traitements; }
+    void FinTraitement() override { --traitements; }
+    void AfficherStatut(const QString &texte) override { statut = texte; }
+    void AfficherProgression(int position, int maximum) override
+    {
+        demandes << QStringLiteral("Progression %1/%2").arg(position).arg(maximum);
+    }
+    void ZipBuilderProgress(EvenementZip, qint64) override { demandes << QStringLiteral("Zip"); }
+    void MontrerBulle(bool aGauche, const QPoint &, const QString &texte, const QColor &) override
+    {
+        demandes << QStringLiteral("Bulle %1").arg(aGauche ? "gauche" : "droite");
+        bulle = texte;
+    }
+    void MasquerBulles() override { demandes << QStringLiteral("MasquerBulles"); }
+    void MontrerPage(PageFenetre page) override { demandes << QStringLiteral("Page %1").arg(int(page)); }
+    void MontrerTirage(int numero) override { demandes << QStringLiteral("Tirage %1").arg(numero); }
+    void BaseChangee(int tirageAMontrer) override
+    {
+        demandes << QStringLiteral("BaseChangee %1").arg(tirageAMontrer);
+    }
+    void OuvrirAide() override { demandes << QStringLiteral("Aide"); }
+
+    int traitements = 0;
+    QStringList demandes;
+    QString statut, bulle;
+
+private:
+    DialogueTache dialogue_;
+    Messagerie messagerie_{dialogue_};
+};
+
+class OngletEssai : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier_.isValid());
+        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini",
+                    dossier_.filePath("Reglages.ini"));
+        auto config = LireConfiguration(dossier_.path());
+        ASSERT_TRUE(config.ok()) << config.erreur().toStdString();
+        session_.Config = std::move(config).valeur();
+        session_.Base = BaseCompilee();
+        session_.ConstruireTables();
+        CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
+    }
+
+    // L'onglet créé, initialisé comme à la création de la fenêtre, et montré.
+    template <class Onglet, class... Arguments> Onglet *Creer(Arguments... arguments)
+    {
+        auto *onglet = new Onglet(session_, services_, arguments...);
+        onglet_.reset(onglet);
+        onglet->Initialiser();
+        onglet->show();
+        CoutureDialogues::Instance().EffacerJournaux();
+        return onglet;
+    }
+
+    template <typename T> T *Controle(const char *nom) { return onglet_->findChild<T *>(nom); }
+    QString Chemin(const QString &nom) const { return dossier_.filePath(nom); }
+    const QList<MessageAffiche> &Messages() { return CoutureDialogues::Instance().MessagesAffiches(); }
+    CoutureDialogues &Couture() { return CoutureDialogues::Instance(); }
+
+    QTemporaryDir dossier_;
+    Session session_;
+    ServicesEssai services_;
+    std::unique_ptr<QWidget> onglet_;
+};

@@ -1,0 +1,89 @@
+// La session : tables immuables remplacées à chaque reconstruction, intervalle et bornes
+// remis après un changement de la base.
+#include "core/app/FichiersTexte.h"
+#include "core/app/FiltreBase.h"
+#include "core/app/Session.h"
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace
+{
+class SessionEssai : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier_.isValid());
+        session_.Config.RepertoireProgramme = dossier_.path();
+        session_.Config.BaseRecente = true;
+        session_.Base = BaseCompilee();
+        session_.ConstruireTables();
+    }
+    // Le filtre « janvier » : 22 tirages gardés.
+    void FiltrerJanvier()
+    {
+        FiltreBase janvier;
+        janvier.Mois[0] = true;
+        AppliquerFiltreBase(session_.Base, TiragesGardes(session_.Base, janvier));
+        session_.FiltreActif = true;
+    }
+
+    QTemporaryDir dossier_;
+    Session session_;
+};
+} // namespace
+
+TEST_F(SessionEssai, UnInstantaneDesTablesNeChangeJamais)
+{
+    const std::shared_ptr<const TablesTirages> avant = session_.InstantaneTables();
+    session_.ChangerIntervalle(11, 20);
+    EXPECT_EQ(avant->TirageInf, 1);
+    EXPECT_EQ(avant->TirageSup, 100);
+    EXPECT_EQ(session_.TirageInf(), 11);
+    EXPECT_EQ(session_.TirageSup(), 20);
+    EXPECT_EQ(session_.Tables().NbSorties, avant->NbSorties);
+
+    FiltrerJanvier();
+    session_.ReconstruireApresBase();
+    EXPECT_EQ(avant->NbTirages, 100);
+    EXPECT_EQ(session_.Tables().NbTirages, 22);
+    EXPECT_NE(session_.InstantaneTables(), avant);
+}
+
+TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitPasLaBase)
+{
+    EcrireTexte(QDir(dossier_.path()).filePath("COMBCALC.INI"), "100 0 12\n");
+    // La base garde sa taille et l'intervalle la couvre : les bornes en mémoire restent.
+    EXPECT_FALSE(session_.ReconstruireApresBase().IntervalleRemis);
+    EXPECT_EQ(session_.Bornes.TiragesBornes[0], TiragesBornesAucun);
+
+    // Un intervalle réduit sur la base totale : les bornes sont relues du fichier.
+    session_.ChangerIntervalle(5, 60);
+    EXPECT_TRUE(session_.ReconstruireApresBase().IntervalleRemis);
+    EXPECT_EQ(session_.TirageInf(), 1);
+    EXPECT_EQ(session_.TirageSup(), 100);
+    EXPECT_EQ(session_.Bornes.TiragesBornes[0], 100);
+    EXPECT_EQ(session_.Bornes.Bornes[0].Sup, 12);
+
+    // Une base filtrée : les bornes sont remises à zéro, sans lire le fichier.
+    FiltrerJanvier();
+    EXPECT_TRUE(session_.ReconstruireApresBase().IntervalleRemis);
+    EXPECT_EQ(session_.TirageSup(), 22);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(session_.Bornes.TiragesBornes[k], k < 4 ? TiragesBornesAucun : 22) << k;
+        EXPECT_EQ(session_.Bornes.Bornes[k].Inf, 0);
+        EXPECT_EQ(session_.Bornes.Bornes[k].Sup, k < 4 ? 1 : 0) << k;
+    }
+}
+
+TEST_F(SessionEssai, GrilleDesBoutonsCoches)
+{
+    for (int bouton : {3, 17, 25, 31, 49, 52})
+        session_.EtatBoutons[bouton] = 1;
+    const TGrille grille = session_.GrilleDuPanneau();
+    EXPECT_EQ(grille.Numeros, (std::vector<int>{3, 17, 25, 31, 49}));
+    EXPECT_EQ(grille.Chances, (std::vector<int>{3}));
+    EXPECT_EQ(grille, ConstruireGrille({3, 17, 25, 31, 49}, {3}, false));
+}
