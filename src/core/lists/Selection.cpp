@@ -124,7 +124,7 @@ BilanValidation ValiderSelection(const CasesSelection &cases, const BaseTirages 
             s.Selection[std::size_t(++k)] = std::uint16_t(n);
             s.CasesCochees[numero] = HorsSelection;
             s.CasesGrisees[numero] = HorsSelection;
-            s.EtatsSelection[numero] = 0;
+            s.EtatsSelection[numero - 1] = 0;
             continue;
         }
         // Sans aucun coché, le 49e numéro du complément tombe dans la case [49].
@@ -133,10 +133,10 @@ BilanValidation ValiderSelection(const CasesSelection &cases, const BaseTirages 
         if (grisees[numero]) {
             s.SelectionSecondaire[std::size_t(++g)] = std::uint16_t(n);
             s.CasesGrisees[numero] = std::uint16_t(g - 1);
-            s.EtatsSelection[numero] = 1;
+            s.EtatsSelection[numero - 1] = 1;
         } else {
             s.CasesGrisees[numero] = HorsSelection;
-            s.EtatsSelection[numero] = -1;
+            s.EtatsSelection[numero - 1] = -1;
         }
     }
 

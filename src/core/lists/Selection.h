@@ -11,7 +11,7 @@
 // - CasesCochees[n] : 0xFFFF pour un coché, sinon la place (0 ...) de n dans
 //   SelectionComplement ; CasesGrisees[n] : la place de n dans SelectionSecondaire pour
 //   un grisé, sinon 0xFFFF ; [0] tient le compte des cochés (des grisés) ;
-// - EtatsSelection[n] : 0 coché, 1 grisé, -1 ni l'un ni l'autre ;
+// - EtatsSelection[n - 1] : 0 coché, 1 grisé, -1 ni l'un ni l'autre (couleurs du pointage) ;
 // - les tirages de la sélection (indices de tirages croissants, intervalle du calcul) :
 //   TiragesSelection (Selection[49] tirages) ; ListesSortiesSelection[r] pour le numéro
 //   SelectionComplement[r + 1], ses tirages avec tous les cochés (NbSortiesSelection[r]
@@ -22,6 +22,7 @@
 // Fil d'exécution : écrite dans le fil principal seulement, jamais pendant qu'une
 // recherche la lit (garde d'occupation) ; une recherche en prend une copie à son départ.
 
+#include "core/stats/PointsPointage.h"
 #include "core/stats/TablesTirages.h"
 #include <array>
 #include <cstdint>
@@ -40,8 +41,8 @@ struct SelectionNumeros {
     TSelection SelectionSecondaire{};
     std::array<std::uint16_t, 50> CasesCochees{};
     std::array<std::uint16_t, 50> CasesGrisees{};
-    std::array<std::int32_t, 50> EtatsSelection = [] {
-        std::array<std::int32_t, 50> etats{};
+    EtatsSelectionNumeros EtatsSelection = [] {
+        EtatsSelectionNumeros etats{};
         etats.fill(-1);
         return etats;
     }();

@@ -106,9 +106,8 @@ TEST(Selection, ValidationCompareeAuDecompteDirect)
             const bool cochee = std::ranges::find(cochees, n) != cochees.end();
             EXPECT_EQ(selection.CasesCochees[std::size_t(n)], cochee ? 0xFFFF : place(autres, n)) << n;
             EXPECT_EQ(selection.CasesGrisees[std::size_t(n)], place(grisees, n)) << n;
-            EXPECT_EQ(selection.EtatsSelection[std::size_t(n)], cochee                        ? 0
-                                                                : place(grisees, n) != 0xFFFF ? 1
-                                                                                              : -1);
+            const bool grisee = place(grisees, n) != 0xFFFF;
+            EXPECT_EQ(selection.EtatsSelection[std::size_t(n - 1)], cochee ? 0 : grisee ? 1 : -1);
         }
 
         if (!c.listesBaties) {
