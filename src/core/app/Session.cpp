@@ -6,23 +6,26 @@
 
 #include <QDir>
 
-Session::Session() : tables_(std::make_shared<const TablesTirages>())
+Session::Session() : tables_(std::make_shared<const TablesTirages>()) {}
+
+void Session::RemplacerTables(std::shared_ptr<const TablesTirages> tables)
 {
-    EtatsSelection.fill(-1);
+    tables_ = std::move(tables);
+    Listes.ListeMemoire.FixerIntervalle(tables_->TirageInf, tables_->TirageSup);
 }
 
 void Session::ChangerIntervalle(int tirageInf, int tirageSup)
 {
     auto tables = std::make_shared<TablesTirages>(*tables_);
     ::ChangerIntervalle(Base, *tables, tirageInf, tirageSup);
-    tables_ = std::move(tables);
+    RemplacerTables(std::move(tables));
 }
 
 void Session::ConstruireTables()
 {
     auto tables = std::make_shared<TablesTirages>();
     RecalculerTablesTirages(Base, *tables, Config.BaseRecente, PremierTirageChance);
-    tables_ = std::move(tables);
+    RemplacerTables(std::move(tables));
 }
 
 ChangementBase Session::ReconstruireApresBase()

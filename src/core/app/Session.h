@@ -11,6 +11,8 @@
 #include "core/app/Tirages.h"
 #include "core/app/Utilitaires.h"
 #include "core/grids/Grilles.h"
+#include "core/lists/EtatListes.h"
+#include "core/lists/Selection.h"
 #include "core/search/BornesRecherche.h"
 #include "core/stats/PointsPointage.h"
 #include "core/stats/TablesTirages.h"
@@ -73,13 +75,14 @@ public:
     // La grille que forment les boutons cochés du panneau de saisie.
     TGrille GrilleDuPanneau() const;
 
-    // --- Listes de combinaisons : la liste en mémoire et les trois listes tampons
-    // (onglets « Combinaisons N » et « Combinaisons N + C ») prendront place ici.
+    // --- Listes de combinaisons (onglets « Combinaisons N » et « Combinaisons N + C ») : la
+    // liste en mémoire, dont l'intervalle suit toujours celui du calcul, les trois listes
+    // tampons, les paires extrêmes d'une recherche et l'état de tri de la liste en mémoire.
+    EtatListes Listes;
 
-    // --- Sélection de numéros : -1 hors de la sélection, 0 cochés (priorité absolue),
-    // 1 grisés (priorité secondaire), par numéro 1 à 49 (indice numéro - 1). Les sélections
-    // et leurs listes de tirages prendront place à côté.
-    EtatsSelectionNumeros EtatsSelection;
+    // --- Sélection de numéros de l'onglet « Combinaisons N » : cochés, grisés, cartes et
+    // listes de tirages que lisent les recherches ; ses états colorent le pointage.
+    SelectionNumeros Selection;
 
     // --- Système réducteur en mémoire (onglet « Systèmes réducteurs »).
     QString NomSysteme = NomSystemeInitial;
@@ -91,5 +94,8 @@ public:
     ProgressionZip Zip;             // progression des archives dans la barre d'état
 
 private:
+    // Les nouvelles tables, et l'intervalle de la liste en mémoire avec elles.
+    void RemplacerTables(std::shared_ptr<const TablesTirages> tables);
+
     std::shared_ptr<const TablesTirages> tables_;
 };

@@ -413,7 +413,7 @@ void TOngletGraphes::SynchroniserControlesVue(const VueGraphique &vue)
 void TOngletGraphes::EssaiClick()
 {
     const GraphePointage graphe =
-        PointsPointage(session_.Base, session_.EtatsSelection,
+        PointsPointage(session_.Base, session_.Selection.EtatsSelection,
                        {CouleurNumerosNeutres, CouleurPrioriteAbsolue, CouleurPrioriteSecondaire});
     Serie &pointage = Chart2->SerieNumero(0);
     pointage.Vider();

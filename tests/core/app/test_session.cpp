@@ -87,3 +87,16 @@ TEST_F(SessionEssai, GrilleDesBoutonsCoches)
     EXPECT_EQ(grille.Chances, (std::vector<int>{3}));
     EXPECT_EQ(grille, ConstruireGrille({3, 17, 25, 31, 49}, {3}, false));
 }
+
+TEST_F(SessionEssai, LaListeEnMemoireSuitLIntervalleDuCalcul)
+{
+    EXPECT_EQ(session_.Listes.ListeMemoire.Type(), (TypeListe{0, 0, 1, 100}));
+    session_.ChangerIntervalle(11, 20);
+    EXPECT_EQ(session_.Listes.ListeMemoire.TirageInf(), 11);
+    EXPECT_EQ(session_.Listes.ListeMemoire.TirageSup(), 20);
+    FiltrerJanvier();
+    session_.ReconstruireApresBase();
+    EXPECT_EQ(session_.Listes.ListeMemoire.TirageSup(), 22);
+    EXPECT_EQ(session_.Listes.ListeTamponI.TirageSup(), 0); // chaque liste tampon garde le sien
+    EXPECT_EQ(session_.Selection.EtatsSelection[0], -1);
+}

@@ -196,7 +196,7 @@ TEST_F(Graphes, LaSelectionEtLesCouleursReconstruisentLePointage)
 {
     Pointer();
     ScrollBarPointsPerPage->setValue(20);
-    session_.EtatsSelection[24 - 1] = 0;
+    session_.Selection.EtatsSelection[24 - 1] = 0;
     ColorComboBox1->setCurrentIndex(ColorComboBox1->findData(0x008000u)); // vert foncé
     bool vu = false;
     for (int i = 0; i < Pointage().NbPoints(); ++i)
