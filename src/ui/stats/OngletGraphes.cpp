@@ -456,10 +456,9 @@ void TOngletGraphes::AppliquerPage(std::optional<ColonnesGraphe> colonnes)
 
 void TOngletGraphes::AfficherEtatPages()
 {
-    {
-        const QSignalBlocker bloqueur(ScrollBarPointsPerPage);
-        ScrollBarPointsPerPage->setValue(pagination_.PointsParPage());
-    }
+    // La position écrite relance le gestionnaire, qui ne change plus rien ; son étiquette
+    // « PPP: » suit.
+    ScrollBarPointsPerPage->setValue(pagination_.PointsParPage());
     LabelNumPage->setText(QString::number(pagination_.Page()));
     LabelTotalPages->setText(QString::number(pagination_.TotalPages()));
     ButtonPrevious->setEnabled(pagination_.RetourPossible());

@@ -3,6 +3,7 @@
 #include "core/app/FichiersTexte.h"
 #include "core/app/TextesResultats.h"
 #include "platform/bouton/HautBas.h"
+#include "platform/graphique/Graphique.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "ui/app/MontantJackpot.h"
 #include "ui/app/OngletResultats.h"
@@ -227,4 +228,27 @@ TEST_F(Filtrage, EnregistrerEtRouvrirUnFiltre)
     dialogue->ButtonSauverSltClick();
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_EQ(Messages()[1].instruction, QString::fromUtf8("Le filtre n'a pas été enregistré."));
+}
+
+TEST_F(Filtrage, LesGraphiquesSuiventLaBaseFiltree)
+{
+    Resultats()->AppliquerFiltre(Filtre(4, 1, 0, 2)); // « 2nd depuis 04/11/2019 », janvier, samedi
+    const BaseTirages &base = Donnees().Base;
+    ASSERT_EQ(base.NbTirages, 3);
+    auto *statistiques = Controle<Graphique>("Chart1");
+    EXPECT_EQ(statistiques->Titre().value(0),
+              "Graphe de Statistiques (sur 3 tirages, du samedi 7 janvier 2023 au "
+              "samedi 21 janvier 2023)");
+    // Le pointage montre les rangées 1 à 3 de la base filtrée, cinq numéros chacune.
+    auto *pointage = Controle<Graphique>("Chart2");
+    EXPECT_EQ(pointage->AxeGauche().Minimum(), 1);
+    EXPECT_EQ(pointage->AxeGauche().Maximum(), 3);
+    const Serie &points = pointage->SerieNumero(0);
+    ASSERT_EQ(points.NbPoints(), 15);
+    for (int i = 0; i < points.NbPoints(); ++i) {
+        const Serie::Point &p = points.PointNumero(i);
+        const TTirage &tirage = base.Tirages[int(p.y) - 1];
+        EXPECT_EQ(p.x, tirage.Numeros[i % 5]) << i;
+        EXPECT_EQ(p.etiquette, QString::number(tirage.Numeros[i % 5])) << i;
+    }
 }

@@ -293,3 +293,28 @@ TEST_F(Graphes, EtiquettesEtValeurs)
     CheckBoxLibelles->setChecked(false);
     EXPECT_EQ(Sorties().Style(), StyleMarques::Etiquette);
 }
+
+TEST_F(Graphes, LEtiquetteDesPointsParPageSuitLeCurseur)
+{
+    Pointer();
+    QLabel *ppp = nullptr;
+    for (QLabel *etiquette : onglet->findChildren<QLabel *>())
+        if (etiquette->text().startsWith("PPP: "))
+            ppp = etiquette;
+    ASSERT_NE(ppp, nullptr);
+    EXPECT_EQ(ppp->text(), "PPP: 59");
+    ScrollBarPointsPerPage->setValue(20);
+    EXPECT_EQ(ppp->text(), "PPP: 20");
+    EXPECT_EQ(Page(), "1/3");
+    onglet->AdvGlowButton3Click(); // « C »
+    EXPECT_EQ(ScrollBarPointsPerPage->value(), 49);
+    EXPECT_EQ(ppp->text(), "PPP: 49");
+    EXPECT_EQ(Page(), "2/2");
+    onglet->AdvGlowButton2Click(); // « N° »
+    EXPECT_EQ(ppp->text(), "PPP: 49");
+    EXPECT_EQ(Page(), "1/2");
+    onglet->AdvGlowButton4Click(); // « N° + C »
+    EXPECT_EQ(ScrollBarPointsPerPage->value(), 59);
+    EXPECT_EQ(ppp->text(), "PPP: 59");
+    EXPECT_EQ(Page(), "1/1");
+}
