@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquets=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base
+  qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base qt6-translations-l10n
   libzip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2

@@ -2,10 +2,12 @@
 // et dialogues, boucle des messages.
 #include "platform/ApplicationProtegee.h"
 #include "platform/Sons.h"
+#include "platform/TraductionsQt.h"
 #include "platform/VerrouInstance.h"
 #include "ui/app/KenoMain.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QProcess>
 #include <QScreen>
 #include <QSplashScreen>
@@ -17,6 +19,9 @@ int main(int argc, char **argv)
 {
     ApplicationProtegee application(argc, argv);
     application.setApplicationName("Brisamund");
+    // Le programme est français : dialogues standard et menus contextuels de Qt aussi.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    InstallerTraductionsQt(application);
     VerrouInstance verrou(QStringLiteral("brisamund-instance"));
     if (!verrou.Acquerir())
         return 0; // une autre instance tourne : rien ne s'affiche

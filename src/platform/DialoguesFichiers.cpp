@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
 
 QStringList FiltresQt(const QString &filtre)
 {
@@ -18,11 +21,22 @@ QStringList FiltresQt(const QString &filtre)
 
 namespace
 {
+const QSize TailleDialogueFichiers(960, 560);
+constexpr int LargeurRaccourcis = 170; // la colonne des emplacements, à gauche
 
 std::optional<ChoixFichier> MontrerDialogueFichier(QWidget *parent, const DemandeFichier &demande)
 {
     const bool enregistrer = demande.sorte == DemandeFichier::Sorte::Enregistrer;
     QFileDialog dialogue(parent, demande.titre, demande.dossierDepart);
+    // Assez grand, et les colonnes (nom, taille, type, date) à la largeur de leur contenu,
+    // pour que tout se lise en entier.
+    dialogue.resize(TailleDialogueFichiers);
+    if (auto *vue = dialogue.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        vue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        vue->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (auto *separation = dialogue.findChild<QSplitter *>(QStringLiteral("splitter")))
+        separation->setSizes({LargeurRaccourcis, TailleDialogueFichiers.width() - LargeurRaccourcis});
     dialogue.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogue.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogue.setOption(QFileDialog::HideNameFilterDetails);
