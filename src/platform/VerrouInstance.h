@@ -1,7 +1,8 @@
 #pragma once
-// Verrou d'instance unique : un fichier verrou dans le dossier d'exécution de
-// l'utilisateur (à défaut, le dossier temporaire). Un verrou laissé par un
-// programme terminé est repris ; un verrou tenu, même ancien, ne l'est jamais.
+// Verrou d'instance unique : un fichier verrou caché dans le dossier personnel du compte,
+// tel que le donne la base des comptes (le même quel que soit l'environnement), nommé aussi
+// par le numéro du compte. Un verrou laissé par un programme terminé est repris ; un verrou
+// tenu, même ancien, ne l'est jamais.
 
 #include <QLockFile>
 #include <QString>
