@@ -1,5 +1,6 @@
 // Projection, rendu et test d'atteinte du graphique, en 2D et en 3D.
 
+#include "platform/graphique/DispositionGraphique.h"
 #include "test_graphique_outils.h"
 
 #include <gtest/gtest.h>
@@ -215,4 +216,23 @@ TEST(Graphique, RenduDesCasLimites)
     RemplirEssai(inverse);
     inverse.AxeBas().DefinirBornes(59, 0);
     rendre(inverse);
+}
+
+// Les marques voisines qui se chevaucheraient montent l'une au-dessus de l'autre ; une marque à
+// l'écart ne bouge pas.
+TEST(Graphique, LesMarquesVoisinesNeSeChevauchentPas)
+{
+    const std::vector<QRectF> voulues = {
+        {0, 90, 30, 10}, {20, 92, 30, 10}, {40, 90, 30, 10}, {10, 60, 30, 10}, {200, 90, 30, 10}};
+    const std::vector<QRectF> marques = PlacerMarques(voulues);
+    ASSERT_EQ(marques.size(), voulues.size());
+    EXPECT_EQ(marques[0], voulues[0]);
+    EXPECT_EQ(marques[4], voulues[4]);
+    for (std::size_t i = 0; i < marques.size(); ++i) {
+        EXPECT_EQ(marques[i].left(), voulues[i].left()) << i;
+        EXPECT_EQ(marques[i].size(), voulues[i].size()) << i;
+        EXPECT_LE(marques[i].bottom(), voulues[i].bottom()) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(marques[i].intersects(marques[j])) << i << " et " << j;
+    }
 }

@@ -17,6 +17,7 @@ constexpr double LongueurGraduation = 4;
 constexpr int MaxGraduations = 1000;
 const QColor CouleurTraits(64, 64, 64);
 const QColor CouleurGrille(128, 128, 128);
+constexpr double MargeMarque = 2;      // de part et d'autre du texte d'une marque
 
 struct Graduation {
     double valeur;
@@ -223,19 +224,26 @@ void Graphique::DessinerMarques(QPainter &peintre, const DispositionGraphique &d
     if (serie.marquesEcretees_)
         peintre.setClipRect(d.zone);
     peintre.setFont(d.policeMarques);
-    peintre.setPen(serie.couleurMarques_);
     const QFontMetricsF mesure(d.policeMarques);
     const double w = d.profondeursSeries[indice];
+    // Chaque texte au-dessus de son point ; un texte qui toucherait un voisin monte au-dessus de lui.
+    std::vector<QString> textes;
+    std::vector<QRectF> voulues;
     for (int i = 0; i < serie.NbPoints(); ++i) {
         const Serie::Point &p = serie.points_[i];
         if (ecretage_ && !d.DansBornes(p.x, p.y))
             continue;
         const QPointF centre = d.Ecran(p.x, p.y, w);
-        const QString texte = serie.TexteMarque(i);
-        const double x = qRound(centre.x()) - mesure.horizontalAdvance(texte) / 2;
-        const double ligneDeBase = qRound(centre.y()) - serie.demiHauteur_ - 2 - mesure.descent();
-        peintre.drawText(QPointF(x, ligneDeBase), texte);
+        textes.push_back(serie.TexteMarque(i));
+        const double largeur = mesure.horizontalAdvance(textes.back()) + 2 * MargeMarque;
+        const double bas = qRound(centre.y()) - serie.demiHauteur_ - 1;
+        voulues.emplace_back(qRound(centre.x()) - largeur / 2, bas - mesure.height(), largeur,
+                             mesure.height());
     }
+    const std::vector<QRectF> marques = PlacerMarques(voulues);
+    peintre.setPen(serie.couleurMarques_);
+    for (std::size_t k = 0; k < marques.size(); ++k)
+        peintre.drawText(marques[k], Qt::AlignCenter, textes[k]);
     peintre.restore();
 }
 

@@ -163,3 +163,21 @@ DispositionGraphique Graphique::CalculerDisposition(const QSizeF &taille) const
     }
     return d;
 }
+
+std::vector<QRectF> PlacerMarques(const std::vector<QRectF> &voulues)
+{
+    std::vector<QRectF> posees;
+    posees.reserve(voulues.size());
+    for (QRectF marque : voulues) {
+        for (bool deplacee = true; deplacee;) {
+            deplacee = false;
+            for (const QRectF &posee : posees)
+                if (marque.intersects(posee)) {
+                    marque.moveBottom(posee.top());
+                    deplacee = true;
+                }
+        }
+        posees.push_back(marque);
+    }
+    return posees;
+}

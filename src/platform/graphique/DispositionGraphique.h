@@ -30,3 +30,7 @@ struct DispositionGraphique {
     // Valeurs (x, y) sous une position de l'écran, dans le plan de profondeur w.
     std::optional<QPointF> Valeurs(const QPointF &ecran, double w) const;
 };
+
+// Place les marques des points, dans l'ordre : une marque qui chevaucherait une marque déjà
+// posée monte au-dessus d'elle, de sorte que les textes voisins ne se mêlent jamais.
+std::vector<QRectF> PlacerMarques(const std::vector<QRectF> &voulues);
