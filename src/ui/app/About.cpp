@@ -137,7 +137,7 @@ TAboutBox::TAboutBox(QWidget *parent) : TFormC(parent)
     grille->addWidget(Label2, 3, 0);
     grille->addWidget(MailLabel, 3, 1, Qt::AlignLeft);
     grille->addWidget(BitBtnOK, 2, 2, 2, 1, Qt::AlignRight | Qt::AlignBottom);
-    FixerLiens({}, {});
+    FixerCourriel({});
 }
 
 QLabel *TAboutBox::Lien(const char *nom, const QString &bulle)
@@ -155,9 +155,8 @@ QLabel *TAboutBox::Lien(const char *nom, const QString &bulle)
     return lien;
 }
 
-void TAboutBox::FixerLiens(const QUrl &pageAide, const QString &courriel)
+void TAboutBox::FixerCourriel(const QString &courriel)
 {
-    pageAide_ = pageAide;
     courriel_ = courriel.trimmed();
     MailLabel->setText(courriel_);
     MailLabel->setVisible(!courriel_.isEmpty());
@@ -202,8 +201,8 @@ void TAboutBox::BitBtnOKClick()
 
 void TAboutBox::WebLabelClick()
 {
-    if (pageAide_.isValid())
-        OuvrirLien(pageAide_);
+    if (OuvrirAide)
+        OuvrirAide();
 }
 
 void TAboutBox::MailLabelClick()

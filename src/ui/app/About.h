@@ -1,6 +1,6 @@
 #pragma once
 // Dialogue « A propos de Brisamund », créé au démarrage et montré en modal : nom et
-// version, générique défilant, emblème, lien vers la page d'aide et adresse de contact
+// version, générique défilant, emblème, lien vers l'aide du programme et adresse de contact
 // (lue dans les réglages, cachée quand elle est vide).
 
 #include "platform/TFormC.h"
@@ -51,8 +51,10 @@ class TAboutBox : public TFormC
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
 
-    // La page d'aide du programme (lien « Web ») et l'adresse de contact (lien « E-mail »).
-    void FixerLiens(const QUrl &pageAide, const QString &courriel);
+    // L'adresse de contact (lien « E-mail »).
+    void FixerCourriel(const QString &courriel);
+    // Le lien « Web » : l'aide du programme, comme F1 et « Aide » (message quand elle ne s'ouvre pas).
+    std::function<void()> OuvrirAide;
     // Ouverture d'un lien par le bureau (remplacée dans les tests).
     std::function<bool(const QUrl &)> OuvrirLien;
 
@@ -73,7 +75,6 @@ protected:
 private:
     QLabel *Lien(const char *nom, const QString &bulle);
 
-    QUrl pageAide_;
     QString courriel_;
     QLabel *Label2 = nullptr;
 };

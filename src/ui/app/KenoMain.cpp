@@ -190,8 +190,8 @@ void TKenoMainForm::CreerDialogues()
     ImprimerBox = new TImprimerBox(this);
     TriEcartAvanceBox = new TTriEcartAvanceBox(this);
     const QDir dossier(session_.Config.RepertoireProgramme);
-    AboutBox->FixerLiens(QUrl::fromLocalFile(dossier.filePath(FichierAide)),
-                         session_.Config.IniReglages.Valeur(SectionGenerale, CleCourriel));
+    AboutBox->FixerCourriel(session_.Config.IniReglages.Valeur(SectionGenerale, CleCourriel));
+    AboutBox->OuvrirAide = [this] { OuvrirAide(); };
     ChoixIntervalle->Messages = this;
     MontantJackpotBox->DossierFiltres = dossier.filePath(DossierFiltres);
     MontantJackpotBox->Messages = this;
@@ -369,23 +369,39 @@ void TKenoMainForm::Timer4Timer()
 
 bool TKenoMainForm::eventFilter(QObject *objet, QEvent *evenement)
 {
-    // Bulles « court|long » : la partie courte en info-bulle, la longue dans la barre d'état.
-    if (evenement->type() == QEvent::ToolTip && objet->isWidgetType()) {
-        auto *controle = static_cast<QWidget *>(objet);
-        if (controle->window() == this && controle->toolTip().contains('|')) {
-            AfficherAideStatut(controle->toolTip());
-            QToolTip::showText(static_cast<QHelpEvent *>(evenement)->globalPos(),
-                               SeparerBulle(controle->toolTip()).first, controle);
-            return true;
-        }
-    } else if (evenement->type() == QEvent::ApplicationDeactivate) {
+    // Bulles « court|long » : la partie courte en info-bulle ; la longue, celle du contrôle sous
+    // le pointeur, dans la barre d'état.
+    const QEvent::Type type = evenement->type();
+    if (type == QEvent::ApplicationDeactivate)
         MasquerBulles();
+    if ((type != QEvent::Enter && type != QEvent::Leave && type != QEvent::ToolTip &&
+         type != QEvent::ToolTipChange) ||
+        !objet->isWidgetType())
+        return TMainFormC::eventFilter(objet, evenement);
+    auto *controle = static_cast<QWidget *>(objet);
+    if (controle->window() != this)
+        return TMainFormC::eventFilter(objet, evenement);
+    if (type == QEvent::Enter)
+        AfficherAideStatut(controle);
+    else if (type == QEvent::Leave) // le pointeur revient sur le parent, ou quitte la fenêtre
+        AfficherAideStatut(controle == this ? nullptr : controle->parentWidget());
+    else if (type == QEvent::ToolTipChange && controle == sousPointeur_)
+        AfficherAideStatut(controle); // la bulle du contrôle sous le pointeur a changé
+    else if (type == QEvent::ToolTip && controle->toolTip().contains('|')) {
+        QToolTip::showText(static_cast<QHelpEvent *>(evenement)->globalPos(),
+                           SeparerBulle(controle->toolTip()).first, controle);
+        return true;
     }
     return TMainFormC::eventFilter(objet, evenement);
 }
 
-void TKenoMainForm::AfficherAideStatut(const QString &bulle)
+void TKenoMainForm::AfficherAideStatut(QWidget *controle)
 {
+    // La bulle du contrôle, ou du premier de ses parents qui en a une ; rien hors de la fenêtre.
+    sousPointeur_ = controle;
+    QString bulle;
+    for (QWidget *w = controle; w && bulle.isEmpty(); w = w == this ? nullptr : w->parentWidget())
+        bulle = w->toolTip();
     PanneauStatut->setText(SeparerBulle(bulle).second);
 }
 

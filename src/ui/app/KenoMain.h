@@ -15,6 +15,7 @@
 #include "platform/TMainFormC.h"
 #include "ui/app/ServicesFenetre.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -118,7 +119,8 @@ private:
     bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);
     void EcrireBornesARecalculer();
     void FormClose();
-    void AfficherAideStatut(const QString &bulle);
+    // Panneau 0 : la partie longue de la bulle du contrôle sous le pointeur.
+    void AfficherAideStatut(QWidget *controle);
 
     Session session_;
     std::unique_ptr<LecteurSons> sons_;
@@ -127,6 +129,7 @@ private:
     VerrouAide aide_;
     bool dejaMontree_ = false;
     bool fermetureAcceptee_ = false;
+    QPointer<QWidget> sousPointeur_; // le contrôle sous le pointeur de la souris
 
     QTabWidget *PageControl1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;

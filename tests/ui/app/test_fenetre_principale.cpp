@@ -1,4 +1,5 @@
 #include "commun/FenetreEssai.h"
+#include "core/app/BullesNumeros.h"
 #include "core/app/Configuration.h"
 #include "core/stats/LignesStatistiques.h"
 #include "platform/CoutureDialogues.h"
@@ -12,9 +13,11 @@
 #include "ui/stats/OngletStats.h"
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,4 +151,44 @@ TEST_F(FenetrePrincipale, DoubleClicDesStatistiquesMontreLeTirageSurResultats)
                                                        ColE); // la chance 1, sortie en dernier au tirage 39
     EXPECT_EQ(onglets->currentIndex(), 0);
     EXPECT_EQ(numero->text(), "39");
+}
+
+TEST_F(FenetrePrincipale, LaBarreDEtatSuitLeControleSousLePointeur)
+{
+    const auto entrer = [](QWidget *controle) {
+        QEnterEvent entree(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(controle, &entree);
+    };
+    const auto sortir = [](QWidget *controle) {
+        QEvent sortie(QEvent::Leave);
+        QApplication::sendEvent(controle, &sortie);
+    };
+    auto *statut = Controle<QLabel>("PanneauStatut");
+    auto *bouton = Controle<BoutonLumineux>("Button19");
+    // Sur le bouton 19 du tirage 100 : la partie longue de sa bulle.
+    entrer(bouton);
+    const QString tirage100 = "Numéro: 19, Sorties: 13, Ecartprec: 1, Suiteprec: 1";
+    EXPECT_EQ(statut->text(), tirage100);
+    // Un autre tirage montré sous le pointeur : le texte suit sa nouvelle bulle.
+    auto *numero = Controle<QLineEdit>("EditTirGlob");
+    numero->setText("97");
+    Controle<TOngletResultats>("Keno1")->EditTirGlobChange();
+    EXPECT_EQ(statut->text(), SeparerBulle(bouton->toolTip()).second);
+    EXPECT_TRUE(statut->text().startsWith("Numéro: 19, Sorties: "));
+    EXPECT_NE(statut->text(), tirage100);
+    // Hors du bouton, sur un panneau sans bulle : rien.
+    sortir(bouton);
+    EXPECT_EQ(statut->text(), "");
+    numero->setText("100");
+    Controle<TOngletResultats>("Keno1")->EditTirGlobChange();
+    EXPECT_EQ(statut->text(), "");
+    // « Communs » n'a pas de partie longue : toute sa bulle.
+    auto *communs = Controle<BoutonLumineux>("CommunsButton");
+    entrer(communs);
+    EXPECT_EQ(statut->text(), "Chances et Numéros communs par rapport au tirage précédent");
+    sortir(communs);
+    EXPECT_EQ(statut->text(), "");
+    // Une liste de couleurs du pointage : la partie après la barre.
+    entrer(Controle<QWidget>("ColorComboBox4"));
+    EXPECT_EQ(statut->text(), "Couleur des numéros n'appartenant pas à votre sélection personnelle");
 }

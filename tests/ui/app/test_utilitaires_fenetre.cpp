@@ -134,20 +134,34 @@ TEST_F(Utilitaires, BoiteAPropos)
     Controle<QPushButton>("ButtonApropos")->click();
     EXPECT_FALSE(boite->SecretPanel1->Defile());
 
-    // Réglages sans adresse : le lien mail est caché ; le lien web ouvre l'aide.
+    // Réglages sans adresse : le lien mail est caché.
     EXPECT_FALSE(boite->MailLabel->isVisibleTo(boite));
     QList<QUrl> liens;
     boite->OuvrirLien = [&](const QUrl &url) {
         liens.append(url);
         return true;
     };
-    boite->WebLabelClick();
-    boite->FixerLiens(QUrl::fromLocalFile(Chemin("Brisamund.html")), "contact@exemple.invalid");
+    boite->FixerCourriel("contact@exemple.invalid");
     EXPECT_TRUE(boite->MailLabel->isVisibleTo(boite));
     boite->MailLabelClick();
-    ASSERT_EQ(liens.size(), 2);
-    EXPECT_EQ(liens[0], QUrl::fromLocalFile(Chemin("Brisamund.html")));
-    EXPECT_EQ(liens[1], QUrl("mailto:contact@exemple.invalid"));
+    ASSERT_EQ(liens.size(), 1);
+    EXPECT_EQ(liens[0], QUrl("mailto:contact@exemple.invalid"));
+}
+
+TEST_F(Utilitaires, LeLienDeLaBoiteAProposOuvreLAideOuLeDit)
+{
+    // Le lien web est l'aide du programme, comme F1 et « Aide » : ouverte quand elle existe...
+    auto *boite = Controle<TAboutBox>("AboutBox");
+    EcrireTexte(Chemin("Brisamund.html"), "<html></html>");
+    boite->WebLabelClick();
+    ASSERT_EQ(ouverts_.size(), 1);
+    EXPECT_EQ(ouverts_[0], QUrl::fromLocalFile(Chemin("Brisamund.html")));
+    EXPECT_TRUE(Messages().isEmpty());
+    // ... et sinon, le même message qu'elles (ici : aucun navigateur n'ouvre la page).
+    fenetre_->OuvrirDocument = [](const QUrl &) { return false; };
+    boite->WebLabelClick();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Impossible de lancer l'aide depuis l'application!");
 }
 
 TEST_F(Utilitaires, PositionDeLaBoiteGardee)
