@@ -122,6 +122,7 @@ DocumentAffiche RendreRapport(const DocumentRapport &document, const FeuilleStyl
         } else if (element.genre != GenreElement::Saut) {
             QTextImageFormat image;
             image.setName(NomImage(element.image));
+            image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
             if (element.EstLien())
                 MarquerLien(image, element.numero);
             curseur.insertImage(image);
