@@ -2,6 +2,8 @@
 
 #include "platform/grille/EditeurNumerique.h"
 
+#include <QSignalBlocker>
+
 CouplagePlage::CouplagePlage(EditeurNumerique *premier, EditeurNumerique *dernier, QObject *parent)
     : QObject(parent), premier_(premier), dernier_(dernier)
 {
@@ -52,4 +54,13 @@ void CouplagePlage::Terminer()
 {
     if (--profondeur_ == 0)
         emit plageChangee(premier_->Valeur(), dernier_->Valeur());
+}
+
+void EcrirePlageSansSignal(EditeurNumerique *premier, EditeurNumerique *dernier, int valeurPremier,
+                           int valeurDernier)
+{
+    const QSignalBlocker bloquePremier(premier);
+    const QSignalBlocker bloqueDernier(dernier);
+    premier->setText(QString::number(valeurPremier));
+    dernier->setText(QString::number(valeurDernier));
 }

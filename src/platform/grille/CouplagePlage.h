@@ -35,3 +35,8 @@ private:
     EditeurNumerique *dernier_;
     int profondeur_ = 0; // changements imbriqués en cours
 };
+
+// Écrit les deux valeurs sans émettre de changement : les éditions reviennent à une plage
+// valide (après un texte invalide) sans rien recalculer.
+void EcrirePlageSansSignal(EditeurNumerique *premier, EditeurNumerique *dernier, int valeurPremier,
+                           int valeurDernier);

@@ -1,7 +1,152 @@
 #include "ui/analyses/ImprimerBox.h"
 
+#include "core/app/Formats.h"
+#include "platform/Messagerie.h"
+#include "platform/grille/CouplagePlage.h"
+#include "platform/grille/EditeurNumerique.h"
+#include "platform/impression/PaginationDocument.h"
+#include "ui/stats/EditionsPlage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr QRgb VertClair = qRgb(0xD7, 0xEA, 0xD7);
+
+QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte)
+{
+    auto *etiquette = new QLabel(texte, parent);
+    etiquette->setObjectName(nom);
+    return etiquette;
+}
+
+QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte, const QString &bulle)
+{
+    auto *bouton = new QPushButton(texte, parent);
+    bouton->setObjectName(nom);
+    bouton->setToolTip(bulle);
+    return bouton;
+}
+} // namespace
+
 TImprimerBox::TImprimerBox(QWidget *parent) : TFormC(parent)
 {
     setObjectName("ImprimerBox");
-    setWindowTitle(QStringLiteral("Impression"));
+    setWindowTitle(QStringLiteral("Imprimer les Analyses"));
+    resize(750, 550);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, QColor(VertClair));
+    setPalette(fond);
+    setAutoFillBackground(true);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    QPalette blanc = ScrollBox1->palette();
+    blanc.setColor(QPalette::Base, Qt::white);
+    ScrollBox1->setPalette(blanc);
+    Image1 = new QLabel;
+    Image1->setObjectName("Image1");
+    ScrollBox1->setWidget(Image1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFixedHeight(33);
+    Panel2 = new QWidget(Panel1);
+    Panel2->setObjectName("Panel2");
+    btnCancel =
+        Bouton(Panel2, "btnCancel", QStringLiteral("&Annuler"), QStringLiteral("Annuler l'impression"));
+    Label2 = Etiquette(Panel1, "Label2", QStringLiteral("Choix d'une page : "));
+    RxSpinEditStats3 = CreerEditionPlage(Panel1, "RxSpinEditStats3", QString());
+    Label1 = Etiquette(Panel1, "Label1", QString());
+    Button1 =
+        Bouton(Panel1, "Button1", QStringLiteral("&Aperçu"), QStringLiteral("Aperçu de la page choisie"));
+    btnOk = Bouton(Panel2, "btnOk", QStringLiteral("&Imprimer"),
+                   QStringLiteral("Impression des pages sélectionnées"));
+    Label3 = Etiquette(Panel1, "Label3", QStringLiteral("Imprimer de"));
+    RxSpinEdit1 = CreerEditionPlage(Panel1, "RxSpinEdit1", QString());
+    Label4 = Etiquette(Panel1, "Label4", QStringLiteral("à"));
+    RxSpinEdit2 = CreerEditionPlage(Panel1, "RxSpinEdit2", QString());
+    for (EditeurNumerique *edition : {RxSpinEditStats3, RxSpinEdit1, RxSpinEdit2})
+        edition->setFixedWidth(56);
+
+    auto *boutons = new QHBoxLayout(Panel2);
+    boutons->setContentsMargins(0, 0, 0, 0);
+    boutons->addWidget(btnOk);
+    boutons->addWidget(btnCancel);
+    auto *barre = new QHBoxLayout(Panel1);
+    barre->setContentsMargins(6, 2, 6, 2);
+    for (QWidget *controle : std::initializer_list<QWidget *>{Label2, RxSpinEditStats3, Label1, Button1})
+        barre->addWidget(controle);
+    barre->addSpacing(16);
+    for (QWidget *controle : std::initializer_list<QWidget *>{Label3, RxSpinEdit1, Label4, RxSpinEdit2})
+        barre->addWidget(controle);
+    barre->addStretch(1);
+    barre->addWidget(Panel2);
+    auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    colonne->addWidget(ScrollBox1, 1);
+    colonne->addWidget(Panel1);
+
+    auto *couplage = new CouplagePlage(RxSpinEdit1, RxSpinEdit2, this);
+    connect(couplage, &CouplagePlage::plageChangee, this, [this](int premier, int dernier) {
+        premierLu_ = premier;
+        dernierLu_ = dernier;
+    });
+    connect(couplage, &CouplagePlage::texteInvalide, this, &TImprimerBox::TexteInvalide);
+    connect(Button1, &QPushButton::clicked, this, &TImprimerBox::Button1Click);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    btnOk->setDefault(true);
+}
+
+void TImprimerBox::Preparer(const PaginationDocument &pagination)
+{
+    pagination_ = &pagination;
+}
+
+int TImprimerBox::PremierePage() const
+{
+    return premierLu_;
+}
+int TImprimerBox::DernierePage() const
+{
+    return dernierLu_;
+}
+
+void TImprimerBox::showEvent(QShowEvent *evenement)
+{
+    // À chaque affichage : nombre de pages, page 1 à voir, pages 1 à 1 à imprimer ; l'aperçu
+    // reste celui de la dernière fois.
+    const int nbPages = pagination_ ? pagination_->NbPages() : 0;
+    Label1->setText(QStringLiteral("sur %1 pages").arg(nbPages));
+    for (EditeurNumerique *edition : {RxSpinEditStats3, RxSpinEdit1, RxSpinEdit2})
+        edition->FixerMaximum(std::max(nbPages, 1));
+    RxSpinEditStats3->FixerValeur(1);
+    RxSpinEdit1->FixerValeur(1);
+    RxSpinEdit2->FixerValeur(1);
+    TFormC::showEvent(evenement);
+}
+
+void TImprimerBox::Button1Click()
+{
+    if (!pagination_)
+        return;
+    const int page = RxSpinEditStats3->Borner(RxSpinEditStats3->Valeur());
+    Image1->setPixmap(QPixmap::fromImage(pagination_->Apercu(page)));
+    Image1->adjustSize();
+}
+
+void TImprimerBox::TexteInvalide(const QString &texte)
+{
+    // Les champs reprennent la dernière plage valide, et l'erreur est montrée.
+    EcrirePlageSansSignal(RxSpinEdit1, RxSpinEdit2, premierLu_, dernierLu_);
+    if (Messages)
+        Messages->SignalerErreurConversion(TexteErreurConversion(texte, true));
 }

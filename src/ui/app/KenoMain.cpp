@@ -25,6 +25,7 @@
 #include "ui/stats/OngletStats.h"
 #include "ui/systems/OngletSystemes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -99,12 +100,13 @@ void TKenoMainForm::ConstruireFenetre()
     combinaisons_ = new TOngletCombinaisons(session_, *this);
     graphes_ = new TOngletGraphes(session_, *this);
     historiques_ = new TOngletHistoriques(session_, *this);
+    analyses_ = new TOngletAnalyses(session_, *this);
     onglets_ = {resultats_,
                 numeros_,
                 chances_,
                 combinaisons_,
                 new TOngletCombinaisonsNC(session_, *this),
-                new TOngletAnalyses(session_, *this),
+                analyses_,
                 graphes_,
                 historiques_,
                 new TOngletBulletins(session_, *this),
@@ -120,6 +122,7 @@ void TKenoMainForm::ConstruireFenetre()
     BulleGraphique2 = new Bulle(this, Bulle::Cote::Gauche);
     BulleGraphique2->setObjectName("BulleGraphique2");
     PopupMenu1 = new MenuCopierColler(session_, this);
+    connect(analyses_, &TOngletAnalyses::collerPermis, PopupMenu1->Coller1(), &QAction::setEnabled);
     Timer4 = new QTimer(this);
     Timer4->setObjectName("Timer4");
     Timer4->setInterval(1000);
@@ -197,6 +200,8 @@ void TKenoMainForm::CreerDialogues()
     MontantJackpotBox->Messages = this;
     resultats_->FixerDialogues(AboutBox, MontantJackpotBox);
     combinaisons_->FixerDialogueIntervalle(ChoixIntervalle);
+    ImprimerBox->Messages = this;
+    analyses_->FixerDialogueImpression(ImprimerBox);
 }
 
 void TKenoMainForm::LireReglages()

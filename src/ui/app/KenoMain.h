@@ -34,6 +34,7 @@ class TAboutBox;
 class TChoixIntervalle;
 class TImprimerBox;
 class TMontantJackpotBox;
+class TOngletAnalyses;
 class TOngletCombinaisons;
 class TOngletGraphes;
 class TOngletHistoriques;
@@ -146,6 +147,7 @@ private:
     TOngletCombinaisons *combinaisons_ = nullptr;
     TOngletGraphes *graphes_ = nullptr;
     TOngletHistoriques *historiques_ = nullptr;
+    TOngletAnalyses *analyses_ = nullptr;
     std::vector<Onglet *> onglets_; // les dix pages, dans l'ordre de PageControl1
 
     TAboutBox *AboutBox = nullptr;

@@ -11,7 +11,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace
 {
@@ -121,13 +120,8 @@ void TChoixIntervalle::PlageChangee(int premier, int dernier)
 
 void TChoixIntervalle::TexteInvalide(const QString &texte)
 {
-    // Le texte reprend la valeur lue avant, et l'erreur est montrée.
-    for (EditeurNumerique *edition : {RxSpinEditStats, RxSpinEditStats2}) {
-        if (edition->text() != texte)
-            continue;
-        const QSignalBlocker bloque(edition);
-        edition->setText(QString::number(edition == RxSpinEditStats ? premierLu_ : dernierLu_));
-    }
+    // Les éditions reprennent la dernière plage valide, et l'erreur est montrée.
+    EcrirePlageSansSignal(RxSpinEditStats, RxSpinEditStats2, premierLu_, dernierLu_);
     Messages->SignalerErreurConversion(TexteErreurConversion(texte, true));
 }
 

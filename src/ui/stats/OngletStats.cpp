@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace
@@ -136,23 +135,16 @@ void TOngletStats::FixerPlage(int nbTirages)
 {
     // L'onglet est rempli une fois, même quand les textes ne changent pas (une nouvelle base
     // du même nombre de tirages).
-    for (EditeurNumerique *edition : {premierTirage_, dernierTirage_}) {
-        const QSignalBlocker bloque(edition);
+    for (EditeurNumerique *edition : {premierTirage_, dernierTirage_})
         edition->FixerMaximum(nbTirages);
-        edition->setText(QString::number(edition == premierTirage_ ? 1 : nbTirages));
-    }
+    EcrirePlageSansSignal(premierTirage_, dernierTirage_, 1, nbTirages);
     PlageChangee(1, nbTirages);
 }
 
 void TOngletStats::RetablirPlage(const QString &texteInvalide)
 {
     // Le texte reprend la plage en service, sans rien recalculer.
-    {
-        const QSignalBlocker bloquePremier(premierTirage_);
-        const QSignalBlocker bloqueDernier(dernierTirage_);
-        premierTirage_->setText(QString::number(premier_));
-        dernierTirage_->setText(QString::number(dernier_));
-    }
+    EcrirePlageSansSignal(premierTirage_, dernierTirage_, premier_, dernier_);
     services_.Messages().SignalerErreurConversion(TexteErreurConversion(texteInvalide, true));
 }
 

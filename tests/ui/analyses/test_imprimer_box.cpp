@@ -1,0 +1,108 @@
+// Dialogue « Imprimer les Analyses » : pages proposées à chaque affichage, plage bornée et
+// couplée, aperçu de la page choisie.
+#include "commun/Clavier.h"
+#include "commun/ImpressionQt.h"
+#include "core/analyses/RapportAnalyses.h"
+#include "platform/grille/EditeurNumerique.h"
+#include "platform/impression/PaginationDocument.h"
+#include "ui/analyses/ImprimerBox.h"
+#include "ui/analyses/RenduRapport.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ImprimerBox : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        const RapportAnalyses rapport = ConstruireRapportAnalyses(TiragesCompiles(), 0, 99);
+        pagination = std::make_unique<PaginationDocument>(
+            RendreRapport(rapport.document, FeuilleStyle2(), 0).texte, imprimante);
+        ASSERT_GE(pagination->NbPages(), 10);
+        dialogue.Preparer(*pagination);
+    }
+
+    // Montre le dialogue en modal le temps de l'action, puis le ferme par « &Annuler ».
+    void PendantLeDialogue(const std::function<void()> &action)
+    {
+        QTimer::singleShot(0, &dialogue, [this, action] {
+            action();
+            if (dialogue.isVisible())
+                Bouton("btnCancel")->click();
+        });
+        dialogue.exec();
+    }
+
+    EditeurNumerique *Edition(const char *nom) { return dialogue.findChild<EditeurNumerique *>(nom); }
+    QPushButton *Bouton(const char *nom) { return dialogue.findChild<QPushButton *>(nom); }
+    QString Texte(const char *nom) { return Edition(nom)->text(); }
+
+    QPrinter imprimante{QPrinter::HighResolution};
+    std::unique_ptr<PaginationDocument> pagination;
+    TImprimerBox dialogue;
+};
+
+} // namespace
+
+TEST_F(ImprimerBox, PagesProposeesEtPlageCouplee)
+{
+    const int n = pagination->NbPages();
+    PendantLeDialogue([&] {
+        EXPECT_EQ(dialogue.windowTitle(), "Imprimer les Analyses");
+        EXPECT_EQ(dialogue.findChild<QLabel *>("Label1")->text(), QStringLiteral("sur %1 pages").arg(n));
+        EXPECT_EQ(Texte("RxSpinEditStats3"), "1");
+        EXPECT_EQ(Texte("RxSpinEdit1"), "1");
+        EXPECT_EQ(Texte("RxSpinEdit2"), "1");
+
+        TaperSurTout(Edition("RxSpinEdit1"), QString::number(n + 2)); // au-delà : la dernière page, aux deux
+        EXPECT_EQ(Texte("RxSpinEdit1"), QString::number(n));
+        EXPECT_EQ(Texte("RxSpinEdit2"), QString::number(n));
+        TaperSurTout(Edition("RxSpinEdit1"), "5");
+        TaperSurTout(Edition("RxSpinEdit2"), "3"); // sous « de » : « de » suit
+        EXPECT_EQ(Texte("RxSpinEdit1"), "3");
+        TaperSurTout(Edition("RxSpinEdit1"), "2");
+        TaperSurTout(Edition("RxSpinEdit2"), "6");
+        TaperSurTout(Edition("RxSpinEdit1"), "4"); // sous « à » : « à » reste
+        EXPECT_EQ(Texte("RxSpinEdit2"), "6");
+        Touche(Edition("RxSpinEdit2"), Qt::Key_Backspace);
+        EXPECT_EQ(Texte("RxSpinEdit2"), "6");
+        Bouton("btnOk")->click();
+    });
+    EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogue.PremierePage(), 4);
+    EXPECT_EQ(dialogue.DernierePage(), 6);
+
+    // Chaque affichage repart des pages 1 à 1.
+    PendantLeDialogue([&] {
+        EXPECT_EQ(Texte("RxSpinEdit1"), "1");
+        EXPECT_EQ(Texte("RxSpinEdit2"), "1");
+    });
+    EXPECT_EQ(dialogue.result(), QDialog::Rejected);
+}
+
+TEST_F(ImprimerBox, ApercuDeLaPageChoisie)
+{
+    PendantLeDialogue([&] {
+        auto *image = dialogue.findChild<QLabel *>("Image1");
+        TaperSurTout(Edition("RxSpinEditStats3"), "3");
+        EXPECT_TRUE(image->pixmap().isNull()); // changer de page seul ne dessine rien
+        Bouton("Button1")->click();
+        EXPECT_EQ(image->pixmap().toImage(),
+                  pagination->Apercu(3).convertToFormat(image->pixmap().toImage().format()));
+        EXPECT_EQ(image->size(), pagination->Apercu(3).size());
+        TaperSurTout(Edition("RxSpinEditStats3"), "9999"); // au-delà : la dernière page
+        Bouton("Button1")->click();
+        EXPECT_EQ(
+            image->pixmap().toImage(),
+            pagination->Apercu(pagination->NbPages()).convertToFormat(image->pixmap().toImage().format()));
+    });
+}
