@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,12 +39,16 @@ const QString FichierExportHtml = QStringLiteral("Analyses.html");
 const QString FichierExportTexte = QStringLiteral("Analyses.txt");
 const QString PrefixeImages = QStringLiteral("kenoimg");
 
+// Les images de l'export, sur fond blanc (le BMP n'a pas de transparence).
 QByteArray OctetsBmp(const QImage &image)
 {
+    QImage opaque(image.size(), QImage::Format_RGB888);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, image);
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_RGB888).save(&tampon, "BMP");
+    opaque.save(&tampon, "BMP");
     return octets;
 }
 

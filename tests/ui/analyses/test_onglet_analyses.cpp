@@ -196,6 +196,8 @@ TEST_F(OngletAnalyses, ExportHtmlEtTexteDansLeDossierDuProgramme)
     for (const char *image : {"kenoimg1.bmp", "kenoimg2.bmp", "kenoimg3.bmp"})
         EXPECT_TRUE(QImage(Chemin(image)).format() != QImage::Format_Invalid) << image;
     EXPECT_EQ(QImage(Chemin("kenoimg1.bmp")).size(), QSize(85, 84));
+    EXPECT_EQ(QImage(Chemin("kenoimg2.bmp")).pixelColor(0, 0),
+              QColor(Qt::white)); // sans transparence : fond blanc
 
     const auto texte = LireTexte(Chemin("Analyses.txt"));
     ASSERT_TRUE(texte.ok());
