@@ -76,6 +76,14 @@ TEST_F(OngletAnalyses, PlageDeDepartEtPlagesTapees)
     Touche(premier, Qt::Key_Backspace);
     Touche(premier, Qt::Key_Delete);
     EXPECT_EQ(premier->text(), "1");
+
+    // Un texte qui n'est pas un nombre (collé) : l'erreur le nomme, la plage et le rapport restent.
+    dernier->setText("1a");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
+    EXPECT_TRUE(Messages()[0].instruction.contains("1a") || Messages()[0].contenu.contains("1a"));
+    EXPECT_EQ(dernier->text(), "100");
+    EXPECT_EQ(Plage(), std::make_pair(1, 100));
 }
 
 TEST_F(OngletAnalyses, BaseChangeeRemetLesTrenteDerniersTirages)
