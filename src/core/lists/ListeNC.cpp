@@ -81,11 +81,6 @@ std::optional<LigneNCLue> LireLigneNC(const QString &ligne)
     return LigneNCLue{std::move(*numeros), std::move(*chances)};
 }
 
-QByteArray TexteFichierNC(const QStringList &lignes)
-{
-    return OctetsLignes(lignes);
-}
-
 Resultat<ListeNCLue> LireFichierNC(const QByteArray &octets)
 {
     ListeNCLue liste;

@@ -37,11 +37,6 @@ Resultat<std::vector<std::uint16_t>> NumerosAvantParenthese(const QString &ligne
     return numeros;
 }
 
-QByteArray TexteFichierSelections(const QStringList &lignes)
-{
-    return OctetsLignes(lignes);
-}
-
 Resultat<QStringList> LireFichierSelections(const QByteArray &octets)
 {
     const QStringList lignes = DecouperLignes(DecoderTexte(octets));
