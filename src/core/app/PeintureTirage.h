@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-enum class AspectBouton { Neutre, NumeroTire, ChanceTiree };
+// Saisie : bouton du panneau en mode de mise à jour, qui n'est ni neutre ni tiré.
+enum class AspectBouton { Neutre, NumeroTire, ChanceTiree, Saisie };
 
 // Couleurs 0x00BBGGRR.
 namespace Couleurs

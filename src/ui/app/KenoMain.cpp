@@ -458,6 +458,8 @@ bool TKenoMainForm::FormCloseQuery()
     etat.TraitementLibre = traitementLibre_;
     etat.NbTirages = s.Base.NbTirages;
     etat.ModeMiseAJour = s.ModeMiseAJour;
+    // L'étiquette de mode lit « Mode Ajout Libre » : « AjoutLibre » est montré tout le temps du mode.
+    etat.ModeAjoutLibre = s.ModeMiseAJour && !s.ModeNormal && !s.ModeConsultation;
     etat.RedemarrageDemande = s.RedemarrageDemande;
     etat.ModeNormal = s.ModeNormal;
     etat.ModeGrillesChoix = s.Grilles.ModeGrillesChoix;

@@ -188,6 +188,10 @@ QWidget *TOngletResultats::ConstruireCommandes()
                                    QStringLiteral("Aide de l'application (raccourci par la touche F1)"));
     Exit = CreerControle<QPushButton>(commandes, "Exit", QStringLiteral("&Quitter"),
                                       QStringLiteral("Quitter l'application"));
+    BoutonMiseAJour =
+        CreerControle<QPushButton>(commandes, "BoutonMiseAJour", QStringLiteral("Mise à &jour"),
+                                   QStringLiteral("Ajouter ou corriger des tirages de la base en mémoire"));
+    BoutonMiseAJour->setCheckable(true);
     // Commandes du mode de mise à jour, cachées hors de ce mode.
     AjoutLibre = CreerControle<QPushButton>(commandes, "AjoutLibre", QStringLiteral("&Modifier"),
                                             QStringLiteral("Modifier l'enregistrement en cours"));
@@ -202,7 +206,7 @@ QWidget *TOngletResultats::ConstruireCommandes()
         bouton->hide();
 
     auto *ligneFiltre = new QHBoxLayout;
-    for (QPushButton *bouton : {Button75, AjoutLibre, DeSelect, SupprGrille, VideRapports})
+    for (QPushButton *bouton : {Button75, BoutonMiseAJour, AjoutLibre, DeSelect, SupprGrille, VideRapports})
         ligneFiltre->addWidget(bouton);
     ligneFiltre->addStretch();
     auto *ligneCommandes = new QHBoxLayout;
@@ -216,6 +220,7 @@ QWidget *TOngletResultats::ConstruireCommandes()
     disposition->addLayout(ligneCommandes);
 
     connect(Button75, &QPushButton::clicked, this, &TOngletResultats::Button75Click);
+    connect(BoutonMiseAJour, &QPushButton::toggled, this, &TOngletResultats::BoutonMiseAJourClick);
     connect(ButtonApropos, &QPushButton::clicked, this, &TOngletResultats::ButtonAproposClick);
     connect(ButtonAide, &QPushButton::clicked, this, &TOngletResultats::ButtonAideClick);
     connect(Exit, &QPushButton::clicked, this, &TOngletResultats::ExitClick);
@@ -511,6 +516,12 @@ void TOngletResultats::Button75Click()
     // Le filtre remplace les tables que lisent les traitements de fond.
     if (!services_.TraitementPossible())
         return;
+    if (session_.ModeMiseAJour) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("La base est en cours de mise à jour..."), QStringLiteral("Message"),
+            QStringLiteral("Quittez d'abord le mode de mise à jour (« Mise à jour »)."));
+        return;
+    }
     if (session_.FiltreActif) {
         RetirerFiltre();
         return;
@@ -585,17 +596,75 @@ void TOngletResultats::ExitClick()
 
 // --- Mode de mise à jour.
 
+void TOngletResultats::BoutonMiseAJourClick(bool enfonce)
+{
+    if (enfonce)
+        EntrerModeMiseAJour();
+    else
+        SortirModeMiseAJour();
+}
+
+void TOngletResultats::AfficherEtatMiseAJour()
+{
+    const QSignalBlocker bloque(BoutonMiseAJour);
+    BoutonMiseAJour->setChecked(session_.ModeMiseAJour);
+}
+
 void TOngletResultats::EntrerModeMiseAJour()
 {
+    Messagerie &messages = services_.Messages();
+    const auto refuser = [&](const QString &instruction, const QString &contenu) {
+        messages.MessageInfo(instruction, QStringLiteral("Message"), contenu);
+        AfficherEtatMiseAJour();
+    };
     if (session_.ModeMiseAJour)
-        return;
+        return AfficherEtatMiseAJour();
+    // La table mise à jour est celle que lisent les traitements de fond.
+    if (!services_.TraitementPossible())
+        return AfficherEtatMiseAJour();
+    if (session_.FiltreActif)
+        return refuser(QStringLiteral("La base des tirages est filtrée..."),
+                       QStringLiteral("Revenez à la base totale des tirages avant de la mettre à jour."));
+    if (!session_.ModeNormal || session_.ModeConsultation)
+        return refuser(QStringLiteral("Des grilles sont en cours de sélection ou de consultation..."),
+                       QStringLiteral("Terminez-les avant de mettre à jour la base des tirages."));
     session_.ModeMiseAJour = true;
     session_.ModeNormal = false;
     AjoutLibre->show();
     Panel1->setEnabled(false);
+    // Le panneau sert à la saisie : ses boutons quittent l'aspect neutre.
+    peinture_.Effacer();
+    Panel1->AppliquerAspectATous(AspectBouton::Saisie);
+    AfficherEtatMiseAJour();
     AfficherMode();
     if (navigation_->TirageAffiche() >= 0)
         ChargerTirageSaisie(navigation_->TirageAffiche());
+    else // une date sans tirage : les chances selon le tirage à saisir
+        PermettreChances(DateVersEntier(DateTimePicker->date()), navigation_->TirageDuJour() == 1);
+}
+
+void TOngletResultats::SortirModeMiseAJour()
+{
+    if (!session_.ModeMiseAJour)
+        return AfficherEtatMiseAJour();
+    if (editionEnregistrement_) {
+        services_.Messages().MessageInfo(QStringLiteral("Un enregistrement est en cours de modification..."),
+                                         QStringLiteral("Message"),
+                                         QStringLiteral("Validez-le d'abord par « Valider »."));
+        return AfficherEtatMiseAJour();
+    }
+    ViderSaisie();
+    session_.ModeMiseAJour = false;
+    session_.ModeNormal = true;
+    AjoutLibre->hide();
+    Panel1->setEnabled(true);
+    Panel1->PermettreChances(true);
+    Panel1->AppliquerAspectATous(AspectBouton::Neutre);
+    AfficherEtatMiseAJour();
+    AfficherMode();
+    // L'affichage normal revient sur le tirage montré, peint en entier, avec ses bulles.
+    navigation_->Reafficher();
+    AfficherEtatNavigation();
 }
 
 std::array<int, 5> TOngletResultats::NumerosSaisis() const
@@ -622,6 +691,11 @@ void TOngletResultats::PresserBoutonSaisie(int controle, bool enfonce)
         return;
     }
     session_.EtatBoutons[controle + 1] = enfonce ? 1 : 0;
+    Panel1->AppliquerAspect(controle,
+                            !enfonce ? AspectBouton::Saisie
+                            : chance ? AspectBouton::ChanceTiree
+                                     : AspectBouton::NumeroTire,
+                            false);
     Panel1->Bouton(controle)->FixerEnfonce(enfonce);
     if (chance)
         chanceSaisie_ = enfonce ? controle - PanneauNumeros::PremiereChance + 1 : 0;

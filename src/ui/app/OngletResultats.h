@@ -64,8 +64,13 @@ public:
     void ButtonAproposClick();
     void ButtonAideClick();
     void ExitClick();
-    // --- Mode de mise à jour (aucune commande n'y entre encore).
+    // --- Mode de mise à jour de la table des tirages.
+    // « Mise à &jour » : entre dans le mode ou en sort (refusé avec un message, le bouton
+    // revenant à son état, pendant un traitement, sur une base filtrée, en sélection ou en
+    // consultation de grilles, et en sortie pendant l'édition d'un enregistrement).
+    void BoutonMiseAJourClick(bool enfonce);
     void EntrerModeMiseAJour();
+    void SortirModeMiseAJour();
     void AjoutLibreClick();
     void SupprGrilleClick();
     void VideRapportsClick();
@@ -93,6 +98,8 @@ private:
     void FixerEditionEnregistrement(bool edition);
     // Boutons chance permis ou non pour un tirage de cette date et de ce genre.
     bool PermettreChances(int cle, bool second);
+    // Le bouton « Mise à &jour » dans l'état du mode, sans relancer son gestionnaire.
+    void AfficherEtatMiseAJour();
     std::array<int, 5> NumerosSaisis() const;
 
     QDateEdit *DateTimePicker = nullptr;
@@ -111,6 +118,7 @@ private:
     QLabel *RxLabelMode = nullptr;
     QTimer *Timer2 = nullptr;
     QPushButton *Button75 = nullptr;
+    QPushButton *BoutonMiseAJour = nullptr;
     QPushButton *ButtonApropos = nullptr;
     QPushButton *ButtonAide = nullptr;
     QPushButton *Exit = nullptr;

@@ -23,6 +23,13 @@ AspectLumineux AspectDe(AspectBouton aspect)
     case AspectBouton::ChanceTiree:
         return {CouleurBgr(0x00FFFF), CouleurBgr(0x00FFFF), CouleurBgr(0x00009D),
                 CouleurBgr(0xD2D2FF), CouleurBgr(0x00009D), CouleurBgr(0x0909FF)};
+    case AspectBouton::Saisie:
+        return {Qt::black,
+                CouleurBgr(0x800000),
+                CouleurBgr(0xFFFFFF),
+                CouleurBgr(0xFFEEDD),
+                CouleurBgr(0xFFE4CC),
+                CouleurBgr(0xFFFFFF)};
     case AspectBouton::Neutre:
         break;
     }
@@ -73,6 +80,12 @@ void PanneauNumeros::AppliquerAspect(int controle, AspectBouton aspect, bool coc
     boutons_[controle]->FixerAspect(AspectDe(aspect));
     if (aspect == AspectBouton::Neutre && coche)
         boutons_[controle]->FixerEnfonce(false);
+}
+
+void PanneauNumeros::AppliquerAspectATous(AspectBouton aspect)
+{
+    for (int c = 0; c < NbBoutons; ++c)
+        AppliquerAspect(c, aspect, false);
 }
 
 void PanneauNumeros::PermettreChances(bool permises)

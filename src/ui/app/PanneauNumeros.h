@@ -24,6 +24,8 @@ public:
     AspectBouton Aspect(int controle) const { return aspects_[controle]; }
     // Le retour à l'aspect neutre relâche un bouton coché pour la grille en saisie.
     void AppliquerAspect(int controle, AspectBouton aspect, bool coche);
+    // Tous les boutons du même aspect.
+    void AppliquerAspectATous(AspectBouton aspect);
     // Les boutons chance se pressent-ils ?
     void PermettreChances(bool permises);
 

@@ -1,0 +1,180 @@
+// La commande « Mise à &jour » de l'onglet « Résultats », dans la vraie fenêtre : ajout d'un
+// tirage de bout en bout, refus avec leur message, question du redémarrage à la fermeture.
+#include "commun/FenetreEssai.h"
+
+#include "core/app/FichiersTexte.h"
+#include "core/app/FiltreBase.h"
+#include "platform/bouton/BoutonLumineux.h"
+#include "ui/app/OngletResultats.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace
+{
+class CommandeMiseAJour : public FenetreEssai
+{
+protected:
+    void SetUp() override
+    {
+        FenetreEssai::SetUp();
+        onglet = Controle<TOngletResultats>("Keno1");
+        bouton = Controle<QPushButton>("BoutonMiseAJour");
+    }
+    QString Instruction() { return Messages().isEmpty() ? QString() : Messages().last().instruction; }
+    void Confirmer() { Couture().AjouterReponse(100); }
+    void Cliquer(const char *nom) { Controle<QAbstractButton>(nom)->click(); }
+    void MontrerNumero(const QString &numero)
+    {
+        Controle<QLineEdit>("EditTirGlob")->setText(numero);
+        onglet->EditTirGlobChange();
+    }
+    // Le même refus pour chaque état : message, bouton relevé, mode inchangé.
+    void VerifierRefus(const QString &instruction)
+    {
+        Couture().EffacerJournaux();
+        bouton->click();
+        EXPECT_EQ(Instruction(), instruction);
+        EXPECT_FALSE(bouton->isChecked());
+        EXPECT_FALSE(Donnees().ModeMiseAJour);
+    }
+
+    TOngletResultats *onglet = nullptr;
+    QPushButton *bouton = nullptr;
+};
+} // namespace
+
+TEST_F(CommandeMiseAJour, AjoutDUnTirageDeBoutEnBout)
+{
+    EXPECT_EQ(bouton->text(), QString::fromUtf8("Mise à &jour"));
+    EXPECT_EQ(bouton->toolTip(), QString::fromUtf8("Ajouter ou corriger des tirages de la base en mémoire"));
+    auto *ajout = Controle<QPushButton>("AjoutLibre");
+    auto *panneau = Controle<QWidget>("Panel1");
+    auto *mode = Controle<QLabel>("RxLabelMode");
+    EXPECT_FALSE(ajout->isVisible());
+
+    // En mode : le tirage 100 (9 13 19 33 39) chargé dans le panneau, qui quitte l'aspect neutre.
+    bouton->click();
+    ASSERT_TRUE(Donnees().ModeMiseAJour);
+    EXPECT_TRUE(bouton->isChecked());
+    EXPECT_TRUE(ajout->isVisible());
+    EXPECT_EQ(ajout->text(), "&Modifier");
+    EXPECT_FALSE(panneau->isEnabled());
+    EXPECT_EQ(mode->text(), "Mode Ajout Libre");
+    EXPECT_TRUE(Controle<BoutonLumineux>("Button9")->Enfonce());
+    EXPECT_FALSE(Controle<BoutonLumineux>("Button10")->Enfonce());
+    EXPECT_NE(Controle<BoutonLumineux>("Button10")->Aspect(), AspectLumineux{});
+    EXPECT_EQ(Donnees().EtatBoutons[9], 1);
+
+    // La table est pleine : le premier tirage est d'abord supprimé.
+    MontrerNumero("1");
+    Confirmer();
+    Cliquer("AjoutLibre");
+    Confirmer();
+    Cliquer("SupprGrille");
+    ASSERT_EQ(Donnees().Base.NbTirages, 99);
+
+    // Un premier tirage le samedi 28 janvier 2023, date sans tirage.
+    Controle<QDateEdit>("DateTimePicker")->setDate(QDate(2023, 1, 28));
+    onglet->DateTimePickerChange();
+    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
+    onglet->ComboBox3Change();
+    ASSERT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "");
+    Confirmer();
+    Cliquer("AjoutLibre");
+    EXPECT_EQ(Messages().last().instruction, QString::fromUtf8("Ajouter un enregistrement en mémoire ?"));
+    ASSERT_EQ(ajout->text(), "&Valider");
+    EXPECT_TRUE(panneau->isEnabled());
+    for (const char *numero : {"Button4", "Button15", "Button23", "Button31", "Button42", "Button57"})
+        Cliquer(numero); // 4 15 23 31 42, chance 7
+    Controle<QLineEdit>("MaskEdit1")->setText("1234567");
+    auto *rapports = Controle<QTableWidget>("AdvStringGrid6");
+    for (int rang = 1; rang <= 9; ++rang) {
+        rapports->item(rang, 1)->setText(QString::number(rang * 10));
+        rapports->item(rang, 2)->setText(QString::number(rang) + ",50");
+    }
+    Cliquer("AjoutLibre");
+
+    // Montré et compté ; les tables dérivées le comptent aussi.
+    EXPECT_EQ(ajout->text(), "&Modifier");
+    EXPECT_EQ(Donnees().Base.NbTirages, 100);
+    EXPECT_EQ(Donnees().Tables().NbTirages, 100);
+    const TTirage &nouveau = Donnees().Base.Tirages[99];
+    EXPECT_EQ(nouveau.Date, 20230128);
+    EXPECT_EQ(nouveau.Chance, 7);
+    EXPECT_EQ(nouveau.JokerPlus, 1234567);
+    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[8].Rapport, 9.5);
+    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
+    EXPECT_EQ(Controle<BoutonLumineux>("Label1")->text(), "4");
+    EXPECT_EQ(Controle<BoutonLumineux>("Label6")->text(), "7");
+
+    // Hors du mode : l'affichage normal du tirage montré, avec ses bulles.
+    bouton->click();
+    EXPECT_FALSE(Donnees().ModeMiseAJour);
+    EXPECT_FALSE(bouton->isChecked());
+    EXPECT_FALSE(ajout->isVisible());
+    EXPECT_TRUE(panneau->isEnabled());
+    EXPECT_EQ(mode->text(), "Mode Normal");
+    EXPECT_EQ(Donnees().EtatBoutons[4], 0);
+    EXPECT_FALSE(Controle<BoutonLumineux>("Button4")->Enfonce());
+    EXPECT_EQ(Controle<BoutonLumineux>("Button10")->Aspect(), AspectLumineux{});
+    EXPECT_NE(Controle<BoutonLumineux>("Button4")->Aspect(), AspectLumineux{});
+    EXPECT_TRUE(
+        Controle<BoutonLumineux>("Button4")->toolTip().contains(QString::fromUtf8("Numéro: 4, Sorties: ")));
+}
+
+TEST_F(CommandeMiseAJour, RefusAvecLeurMessage)
+{
+    fenetre_->DebutTraitement();
+    VerifierRefus("Attendez la fin du traitement en cours...");
+    fenetre_->FinTraitement();
+
+    FiltreBase janvier;
+    janvier.Mois[0] = true;
+    onglet->AppliquerFiltre(janvier);
+    ASSERT_TRUE(Donnees().FiltreActif);
+    VerifierRefus(QString::fromUtf8("La base des tirages est filtrée..."));
+    onglet->RetirerFiltre();
+
+    for (bool consultation : {false, true}) {
+        (consultation ? Donnees().ModeConsultation : Donnees().ModeNormal) = consultation;
+        VerifierRefus(QString::fromUtf8("Des grilles sont en cours de sélection ou de consultation..."));
+        Donnees().ModeNormal = true;
+        Donnees().ModeConsultation = false;
+    }
+
+    // Dans le mode, le filtre est refusé ; pendant l'édition, la sortie aussi.
+    bouton->click();
+    ASSERT_TRUE(Donnees().ModeMiseAJour);
+    Couture().EffacerJournaux();
+    Cliquer("Button75");
+    EXPECT_EQ(Instruction(), QString::fromUtf8("La base est en cours de mise à jour..."));
+    EXPECT_FALSE(Donnees().FiltreActif);
+    Confirmer();
+    Cliquer("AjoutLibre");
+    ASSERT_TRUE(onglet->EditionEnregistrement());
+    bouton->click();
+    EXPECT_EQ(Instruction(), QString::fromUtf8("Un enregistrement est en cours de modification..."));
+    EXPECT_TRUE(bouton->isChecked());
+    EXPECT_TRUE(Donnees().ModeMiseAJour);
+}
+
+TEST_F(CommandeMiseAJour, RedemarrageDemandeALaFermeture)
+{
+    bool relance = false;
+    fenetre_->Relancer = [&relance] { relance = true; };
+    bouton->click();
+    Couture().AjouterReponse(101);
+    EXPECT_FALSE(fenetre_->close());
+    EXPECT_EQ(Instruction(), QString::fromUtf8("Brisamund doit redémarrer..."));
+    EXPECT_FALSE(relance);
+    Confirmer();
+    EXPECT_TRUE(fenetre_->close());
+    EXPECT_TRUE(relance);
+    // Toutes les bornes sont à recalculer au prochain démarrage.
+    EXPECT_TRUE(LireTexte(Chemin("COMBCALC.INI")).valeur().startsWith("0 0 1\n"));
+}
