@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QPrinter>
 
 CoutureDialogues &CoutureDialogues::Instance()
 {
@@ -20,6 +21,7 @@ void CoutureDialogues::DefinirMode(ModeDialogues mode)
     mode_ = mode;
     reponses_.clear();
     choixFichiers_.clear();
+    choixImprimantes_.clear();
     EffacerJournaux();
 }
 
@@ -38,10 +40,21 @@ void CoutureDialogues::AjouterAnnulationFichier()
     choixFichiers_.enqueue(std::nullopt);
 }
 
+void CoutureDialogues::AjouterChoixImprimante(const QString &cheminPdf)
+{
+    choixImprimantes_.enqueue(cheminPdf);
+}
+
+void CoutureDialogues::AjouterAnnulationImprimante()
+{
+    choixImprimantes_.enqueue(QString());
+}
+
 void CoutureDialogues::EffacerJournaux()
 {
     messages_.clear();
     fichiers_.clear();
+    imprimantes_.clear();
 }
 
 std::optional<int> CoutureDialogues::InterceptionMessage(const DialogueTache &dialogue,
@@ -83,6 +96,22 @@ bool CoutureDialogues::InterceptionFichier(const DemandeFichier &demande, std::o
             choix->indexFiltre = demande.indexFiltre;
     }
     fichiers_.append({demande, choix});
+    return true;
+}
+
+bool CoutureDialogues::InterceptionImprimante(QPrinter &imprimante, bool &accepte)
+{
+    if (mode_ != ModeDialogues::Script)
+        return false;
+    if (choixImprimantes_.isEmpty())
+        qInfo().noquote() << "Couture des dialogues : aucune imprimante prévue, impression annulée";
+    const QString pdf = choixImprimantes_.isEmpty() ? QString() : choixImprimantes_.dequeue();
+    accepte = !pdf.isEmpty();
+    if (accepte) {
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(pdf);
+    }
+    imprimantes_.append(pdf);
     return true;
 }
 

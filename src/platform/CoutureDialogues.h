@@ -1,6 +1,6 @@
 #pragma once
-// Couture des dialogues : tout message (DialogueTache::Executer) et tout dialogue
-// de fichiers (ChoisirFichier) passe par ici.
+// Couture des dialogues : tout message (DialogueTache::Executer), tout dialogue de
+// fichiers (ChoisirFichier) et tout choix d'imprimante (ChoisirImprimante) passe par ici.
 // - Mode réel : le dialogue est montré et l'utilisateur répond.
 // - Mode script (tests) : rien n'est montré ; la réponse est prise dans la file des
 //   réponses prévues (un message à simple "OK" n'en prend pas), sinon c'est la réponse
@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+class QPrinter;
 
 struct MessageAffiche {
     QString fonction;
@@ -50,16 +52,26 @@ public:
     void AjouterReponse(int reponse);
     void AjouterChoixFichier(const QString &chemin, int indexFiltre = 0); // 0 : le filtre demandé
     void AjouterAnnulationFichier();
-    qsizetype ReponsesRestantes() const { return reponses_.size() + choixFichiers_.size(); }
+    // Choix d'imprimante prévu : l'impression va dans ce fichier PDF.
+    void AjouterChoixImprimante(const QString &cheminPdf);
+    void AjouterAnnulationImprimante();
+    qsizetype ReponsesRestantes() const
+    {
+        return reponses_.size() + choixFichiers_.size() + choixImprimantes_.size();
+    }
 
     const QList<MessageAffiche> &MessagesAffiches() const { return messages_; }
     const QList<DialogueFichierAffiche> &DialoguesFichiersAffiches() const { return fichiers_; }
+    // Un élément par choix d'imprimante demandé : le PDF choisi, vide quand il est annulé.
+    const QStringList &ChoixImprimantesAffiches() const { return imprimantes_; }
     void EffacerJournaux();
 
     // Passages obligés. En mode script, rendent la réponse et notent le dialogue ;
     // en mode réel, ne font rien (rien, false) et le dialogue est montré.
     std::optional<int> InterceptionMessage(const DialogueTache &dialogue, const QString &fonction);
     bool InterceptionFichier(const DemandeFichier &demande, std::optional<ChoixFichier> &choix);
+    // En mode script, accepte rend le choix prévu (l'imprimante sort alors dans le PDF).
+    bool InterceptionImprimante(QPrinter &imprimante, bool &accepte);
 
 private:
     CoutureDialogues();
@@ -67,8 +79,10 @@ private:
     ModeDialogues mode_;
     QQueue<int> reponses_;
     QQueue<std::optional<ChoixFichier>> choixFichiers_;
+    QQueue<QString> choixImprimantes_; // vide : annulation
     QList<MessageAffiche> messages_;
     QList<DialogueFichierAffiche> fichiers_;
+    QStringList imprimantes_;
 };
 
 // Met la couture dans un mode le temps d'une portée (d'un test), puis remet l'ancien ;

@@ -33,9 +33,10 @@ public:
                                 QStringLiteral("Message"), QString());
         return false;
     }
-    bool Occupe() const override { return traitements != 0; }
+    bool Occupe() const override { return traitements != 0 || !traitementLibre; }
     void DebutTraitement() override { ++traitements; }
     void FinTraitement() override { --traitements; }
+    void FixerTraitementLibre(bool libre) override { traitementLibre = libre; }
     void AfficherStatut(const QString &texte) override { statut = texte; }
     void AfficherProgression(int position, int maximum) override
     {
@@ -57,6 +58,7 @@ public:
     void OuvrirAide() override { demandes << QStringLiteral("Aide"); }
 
     int traitements = 0;
+    bool traitementLibre = true;
     QStringList demandes;
     QString statut, bulle;
 

@@ -76,3 +76,25 @@ TEST(ListeLignes, SelectionEtendue)
     liste.Rafraichir();
     EXPECT_TRUE(liste.RangeesSelectionnees().empty());
 }
+
+TEST(ListeLignes, ProlongerGardeLaSelectionEtPlafonne)
+{
+    Fournisseur fournisseur;
+    fournisseur.nombre = 5;
+    ListeLignes liste(fournisseur.Nombre(), fournisseur.Texte(), 12);
+    QAbstractItemModelTester testeur(liste.Modele(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    liste.SelectionnerRangee(3);
+    fournisseur.nombre = 9;
+    liste.Prolonger();
+    EXPECT_EQ(liste.NbRangees(), 9);
+    EXPECT_EQ(liste.RangeesSelectionnees(), std::vector<int>{3});
+    fournisseur.nombre = 20;
+    liste.Prolonger();
+    EXPECT_EQ(liste.NbRangees(), 12);
+    EXPECT_EQ(liste.currentIndex().row(), 3);
+    // Une liste raccourcie est relue en entier.
+    fournisseur.nombre = 2;
+    liste.Prolonger();
+    EXPECT_EQ(liste.NbRangees(), 2);
+    EXPECT_TRUE(liste.RangeesSelectionnees().empty());
+}

@@ -54,3 +54,13 @@ void RemplacerGrillesChoix(EtatGrilles &etat, ListeGrilles grilles)
     etat.Grilles = etat.GrillesChoix;
     etat.ModeGrillesChoix = true;
 }
+
+bool AjouterGrilleChoix(EtatGrilles &etat, TGrille grille)
+{
+    if (etat.GrillesChoix.size() >= std::size_t(CapaciteGrilles))
+        return false;
+    etat.GrillesChoix.push_back(std::move(grille));
+    etat.Grilles = etat.GrillesChoix;
+    etat.ModeGrillesChoix = true;
+    return true;
+}

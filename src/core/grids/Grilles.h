@@ -67,3 +67,6 @@ int ChercherGrille(const ListeGrilles &grillesChoix, const TGrille &grille);
 void RemplacerParRecu(EtatGrilles &etat, ContenuRecu recu);
 // Un fichier de grilles ouvert : GrillesChoix en vient, Grilles en est la copie.
 void RemplacerGrillesChoix(EtatGrilles &etat, ListeGrilles grilles);
+// Une grille ajoutée au bout des grilles au choix, dont Grilles redevient la copie ; faux,
+// et rien ne change, quand elles sont à leur capacité (CapaciteGrilles).
+bool AjouterGrilleChoix(EtatGrilles &etat, TGrille grille);

@@ -35,6 +35,22 @@ std::optional<std::vector<std::uint16_t>> LireGroupes(const QString &ligne, qsiz
     return valeurs;
 }
 
+// Les masques des tirages de l'intervalle du calcul (bit k : le numéro k + 1 est sorti).
+std::vector<std::uint64_t> MasquesIntervalle(const TablesTirages &tables)
+{
+    std::vector<std::uint64_t> masques;
+    for (int d = std::max(tables.TirageInf, 1) - 1; d < std::min(tables.TirageSup, tables.NbTirages); ++d)
+        masques.push_back(tables.MasquesTirages[std::size_t(d)]);
+    return masques;
+}
+
+// Un tirage tient-il deux de ces numéros ou plus (un rang de gain autre que 1 + C et 0 + C) ?
+bool DeuxNumerosEnsemble(std::uint64_t masque, std::span<const std::uint64_t> tirages)
+{
+    return std::ranges::any_of(
+        tirages, [masque](std::uint64_t tirage) { return std::popcount(tirage & masque) >= 2; });
+}
+
 } // namespace
 
 QString LigneNC(std::span<const std::uint16_t> numeros, std::span<const std::uint16_t> chances)
@@ -66,7 +82,7 @@ QStringList LignesListeNE(std::span<const std::uint16_t> numeros, int k)
     }
 }
 
-std::optional<LigneNCLue> LireLigneNC(const QString &ligne)
+std::optional<CombinaisonNC> LireLigneNC(const QString &ligne)
 {
     if (!ligne.startsWith(QStringLiteral("N: ")))
         return std::nullopt;
@@ -78,7 +94,7 @@ std::optional<LigneNCLue> LireLigneNC(const QString &ligne)
     auto chances = LireGroupes(ligne, position, NbChances);
     if (!chances || position != ligne.size())
         return std::nullopt;
-    return LigneNCLue{std::move(*numeros), std::move(*chances)};
+    return CombinaisonNC{std::move(*numeros), std::move(*chances)};
 }
 
 Resultat<ListeNCLue> LireFichierNC(const QByteArray &octets)
@@ -90,6 +106,12 @@ Resultat<ListeNCLue> LireFichierNC(const QByteArray &octets)
         if (i == 0 && lue) {
             liste.NbNumeros = int(lue->Numeros.size());
             liste.NbChances = int(lue->Chances.size());
+            const FormeNC forme{liste.NbNumeros, liste.NbChances};
+            if (IndexFormeNC(forme) < 0)
+                return Resultat<ListeNCLue>::Erreur(
+                    QStringLiteral("ses lignes sont de la forme %1, qui n'est pas une forme de la liste "
+                                   "(de « 05 + 01C » à « 09 + 01C »)")
+                        .arg(TexteFormeNC(forme)));
         }
         if (!lue || int(lue->Numeros.size()) != liste.NbNumeros ||
             int(lue->Chances.size()) != liste.NbChances)
@@ -105,6 +127,24 @@ Resultat<ListeNCLue> LireFichierNC(const QByteArray &octets)
     return liste;
 }
 
+void FiltrerChancesCochees(QStringList &lignes, const std::array<bool, NbChances> &cochees)
+{
+    lignes.removeIf([&cochees](const QString &ligne) {
+        const auto lue = LireLigneNC(ligne);
+        return lue &&
+               !std::ranges::all_of(lue->Chances, [&cochees](std::uint16_t c) { return cochees[c - 1u]; });
+    });
+}
+
+void FiltrerJamaisSorties(QStringList &lignes, const TablesTirages &tables)
+{
+    const std::vector<std::uint64_t> tirages = MasquesIntervalle(tables);
+    lignes.removeIf([&tirages](const QString &ligne) {
+        const auto lue = LireLigneNC(ligne);
+        return lue && DeuxNumerosEnsemble(MasqueNumeros(lue->Numeros), tirages);
+    });
+}
+
 FiltreJamaisSorties::FiltreJamaisSorties(const ListeCombinaisons &memoire, int capacite,
                                          const TablesTirages &tables)
 {
@@ -114,8 +154,7 @@ FiltreJamaisSorties::FiltreJamaisSorties(const ListeCombinaisons &memoire, int c
     numeros_.resize(std::size_t(nombre));
     for (qsizetype i = 0; i < nombre; ++i)
         std::ranges::copy(memoire.Numeros(i), numeros_[std::size_t(i)].begin());
-    for (int d = std::max(tables.TirageInf, 1) - 1; d < std::min(tables.TirageSup, tables.NbTirages); ++d)
-        masquesTirages_.push_back(tables.MasquesTirages[std::size_t(d)]);
+    masquesTirages_ = MasquesIntervalle(tables);
 }
 
 QStringList FiltreJamaisSorties::Avancer(qsizetype n)
@@ -124,12 +163,7 @@ QStringList FiltreJamaisSorties::Avancer(qsizetype n)
     QStringList lignes;
     for (; n > 0 && !Termine(); --n, ++examinees_) {
         const auto &numeros = numeros_[std::size_t(examinees_)];
-        std::uint64_t masque = 0;
-        for (const std::uint16_t numero : numeros)
-            masque |= std::uint64_t{1} << (numero - 1);
-        const bool deuxEnsemble = std::ranges::any_of(
-            masquesTirages_, [masque](std::uint64_t tirage) { return std::popcount(tirage & masque) >= 2; });
-        if (!deuxEnsemble)
+        if (!DeuxNumerosEnsemble(MasqueNumeros(numeros), masquesTirages_))
             lignes << LigneNC(numeros, DixChances);
     }
     return lignes;

@@ -6,10 +6,12 @@
 // Les commandes de l'onglet relisent ces lignes par LireLigneNC.
 //
 // Fichier N + C ".dat" : une ligne par ligne, chacune finie par CR LF ; un fichier vide
-// donne une liste vide. Le lecteur refuse tout le fichier dès qu'une ligne n'a pas la
-// forme N + C de la première (ChargerFichier le lit ; EcrireOctets écrit OctetsLignes).
+// donne une liste vide. Le lecteur refuse tout le fichier quand la première ligne n'est pas
+// d'une des formes de la liste (FormesNC) ou dès qu'une ligne n'a pas la forme de la
+// première (ChargerFichier le lit ; EcrireOctets écrit OctetsLignes).
 
 #include "core/app/Resultat.h"
+#include "core/lists/FormesNC.h"
 #include "core/lists/ListeCombinaisons.h"
 #include "core/stats/TablesTirages.h"
 #include <QByteArray>
@@ -26,12 +28,9 @@ QString LigneNC(std::span<const std::uint16_t> numeros, std::span<const std::uin
 // de k = 1 à 10.
 QStringList LignesListeNE(std::span<const std::uint16_t> numeros, int k);
 
-struct LigneNCLue {
-    std::vector<std::uint16_t> Numeros; // 1 à 10 numéros distincts de 1 à 49
-    std::vector<std::uint16_t> Chances; // 1 à 10 numéros chance distincts de 1 à 10
-};
-// La ligne relue, ou rien quand elle n'a pas exactement la forme N + C.
-std::optional<LigneNCLue> LireLigneNC(const QString &ligne);
+// La combinaison d'une ligne (1 à 10 numéros distincts de 1 à 49, 1 à 10 numéros chance
+// distincts de 1 à 10), ou rien quand elle n'a pas exactement la forme N + C.
+std::optional<CombinaisonNC> LireLigneNC(const QString &ligne);
 
 struct ListeNCLue {
     QStringList Lignes;
@@ -39,6 +38,13 @@ struct ListeNCLue {
     int NbChances = 0;
 };
 Resultat<ListeNCLue> LireFichierNC(const QByteArray &octets);
+
+// Les deux filtres de la liste ; une ligne qui ne se relit pas reste.
+// « Filtre C » : garde les lignes dont chaque numéro chance c est coché (cochees[c - 1]).
+void FiltrerChancesCochees(QStringList &lignes, const std::array<bool, NbChances> &cochees);
+// « Filtre 0 » : garde les lignes dont aucun tirage de l'intervalle du calcul ne tient deux
+// numéros ou plus (aucun rang de gain hors de 1 + C et 0 + C), quels que soient les chances.
+void FiltrerJamaisSorties(QStringList &lignes, const TablesTirages &tables);
 
 // Le filtre « 00! » : parmi les premières fiches de cinq numéros de la liste en mémoire (au
 // plus capacite / 10), celles dont aucun tirage de l'intervalle du calcul ne tient deux de

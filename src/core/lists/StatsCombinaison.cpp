@@ -1,5 +1,6 @@
 #include "core/lists/StatsCombinaison.h"
 
+#include "core/app/FichiersTexte.h"
 #include "core/app/Formats.h"
 #include "core/grids/TablesGains.h"
 #include "core/stats/DatesTirages.h"
@@ -10,14 +11,8 @@
 namespace
 {
 
-std::uint64_t MasqueNumeros(std::span<const std::uint16_t> numeros)
-{
-    std::uint64_t masque = 0;
-    for (const std::uint16_t numero : numeros)
-        if (numero >= 1 && numero <= NbNumeros)
-            masque |= std::uint64_t{1} << (numero - 1);
-    return masque;
-}
+// L'image du numéro chance dans les en-têtes des issues.
+const QString ImageChance = QStringLiteral("<IMG src=\"C\">");
 
 // Les tirages d'indices premier à dernier de l'intervalle des tables.
 struct Intervalle {
@@ -78,6 +73,36 @@ QString TitreStatsCombinaisonNC(std::span<const std::uint16_t> numeros,
     for (const std::uint16_t chance : chances)
         titre += ' ' + QString::number(chance);
     return titre;
+}
+
+std::optional<CombinaisonNC> CombinaisonDuTitreNC(const QString &titre)
+{
+    const qsizetype crochet = titre.indexOf('[');
+    const qsizetype n = titre.indexOf(QStringLiteral("N:"), crochet);
+    const qsizetype c = titre.indexOf(QStringLiteral("C:"), n);
+    if (crochet < 0 || n < 0 || c < 0)
+        return std::nullopt;
+    const FormeNC forme = LireFormeNC(titre.mid(crochet + 1).trimmed());
+    const auto lire = [](const QString &texte, int nombre,
+                         int maximum) -> std::optional<std::vector<std::uint16_t>> {
+        const QStringList mots = texte.split(' ', Qt::SkipEmptyParts);
+        if (mots.size() != nombre)
+            return std::nullopt;
+        std::vector<std::uint16_t> valeurs;
+        for (const QString &mot : mots) {
+            bool ok = false;
+            const int valeur = mot.toInt(&ok);
+            if (!ok || valeur < 1 || valeur > maximum)
+                return std::nullopt;
+            valeurs.push_back(std::uint16_t(valeur));
+        }
+        return valeurs;
+    };
+    auto numeros = lire(titre.mid(n + 2, c - n - 2), forme.N, NbNumeros);
+    auto chances = lire(titre.mid(c + 2), forme.K, NbChances);
+    if (!numeros || !chances)
+        return std::nullopt;
+    return CombinaisonNC{std::move(*numeros), std::move(*chances)};
 }
 
 std::array<EtatEcartsSuites, 11> EtatsCombinaison(std::span<const std::uint16_t> numeros,
@@ -182,9 +207,26 @@ std::vector<RangeeStatsCombinaison> StatsCombinaisonNC(std::span<const std::uint
     return rangees;
 }
 
+QStringList LignesImpressionStats(const BaseTirages &base, int tirageInf, int tirageSup, const QString &titre,
+                                  const QString &texteGrille)
+{
+    const auto titreCentre = [](const QString &texte) {
+        return QStringLiteral("<center><b>") + texte + QStringLiteral("<BR><BR> </b></center>");
+    };
+    QStringList lignes = {
+        titreCentre(QStringLiteral("Statistiques sur %1 tirages du %2 au %3")
+                        .arg(tirageSup - tirageInf + 1)
+                        .arg(DateLongueTirage(base, tirageInf - 1), DateLongueTirage(base, tirageSup - 1))),
+        QStringLiteral(" "), titreCentre(titre), QStringLiteral(" ")};
+    QString grille = texteGrille;
+    grille.replace(ImageChance, QStringLiteral("Numéro Chance"));
+    lignes += DecouperLignes(grille);
+    return lignes;
+}
+
 const std::array<QString, NbIssuesNC> &EntetesIssuesNC()
 {
-    static const QString C = QStringLiteral(" + <IMG src=\"C\">");
+    static const QString C = QStringLiteral(" + ") + ImageChance;
     static const std::array<QString, NbIssuesNC> entetes = {'5' + C,
                                                             QStringLiteral("5"),
                                                             '4' + C,

@@ -7,9 +7,11 @@
 // Colonnes des deux grilles : 0 « Sortis », 1 « Nbfois », 2 « Ratio », 3 « Date »,
 // 4 « Ecart », 5 « Ecartmax », 6 « Suite », 7 « Suitemax ».
 
+#include "core/lists/FormesNC.h"
 #include "core/stats/EcartsSuites.h"
 #include "core/stats/LignesStatistiques.h"
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <span>
@@ -29,9 +31,12 @@ QString TitreStatsCombinaison(std::span<const std::uint16_t> numeros);
 // Les numéros d'un tel titre, ou rien quand il ne se relit pas (nombre annoncé différent,
 // numéro hors de 1 à 49).
 std::optional<std::vector<std::uint16_t>> NumerosDuTitre(const QString &titre);
-// « [05 + 02C] -->  N:  3 12 25 31 44  C:  2 7 ».
+// « [05 + 02C] -->  N:  3 12 25 31 44  C:  2 7 » ; relu par CombinaisonDuTitreNC.
 QString TitreStatsCombinaisonNC(std::span<const std::uint16_t> numeros,
                                 std::span<const std::uint16_t> chances);
+// La combinaison d'un tel titre, ou rien quand il ne se relit pas (nombres annoncés
+// différents, numéro hors de 1 à 49, numéro chance hors de 1 à 10).
+std::optional<CombinaisonNC> CombinaisonDuTitreNC(const QString &titre);
 
 // État c : les tirages de l'intervalle du calcul (tables.TirageInf à TirageSup) qui tiennent
 // exactement c des numéros ; chaque tirage fait avancer un seul état.
@@ -59,5 +64,11 @@ std::vector<RangeeStatsCombinaison> StatsCombinaisonNC(std::span<const std::uint
                                                        const BaseTirages &base, const TablesTirages &tables,
                                                        bool baseRecente, int premierTirageChance,
                                                        ModeRatio mode);
+// Les lignes à imprimer des statistiques d'une combinaison : le titre de l'intervalle du
+// calcul (« Statistiques sur 100 tirages du … au … »), une ligne blanche, le titre de la
+// combinaison, une ligne blanche (titres centrés en gras), puis les lignes du texte de la
+// grille, l'image du numéro chance écrite « Numéro Chance ».
+QStringList LignesImpressionStats(const BaseTirages &base, int tirageInf, int tirageSup, const QString &titre,
+                                  const QString &texteGrille);
 // En-têtes des douze issues N + C (l'image « C » est le symbole du numéro chance).
 const std::array<QString, NbIssuesNC> &EntetesIssuesNC();

@@ -24,6 +24,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 
 constexpr int NbNumeros = 49;
 constexpr int NbChances = 10;
@@ -129,6 +130,10 @@ void CompterSortiesPaires(const TablesTirages &tables, const ListesNumeros &list
 // Mêmes compteurs ; chaque tirage compté est aussi écrit dans la ligne b de sorties (croissante).
 void ListerSortiesPaires(const TablesTirages &tables, const ListesNumeros &listes, ListesNumeros &sorties,
                          CompteursNumeros &compteurs, int a, int c);
+
+// Masque d'un ensemble de numéros, comme ceux de MasquesTirages (bit k : le numéro k + 1) ;
+// un numéro hors de 1 à 49 est ignoré.
+std::uint64_t MasqueNumeros(std::span<const std::uint16_t> numeros);
 
 // --- Positions. Remplit PositionsNumeros, PositionsChances, MasquesTirages, TiragesNumeros
 // et NbTirages pour les tirages de la base (les lignes au-delà : -1 et vides).

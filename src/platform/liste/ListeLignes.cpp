@@ -16,6 +16,18 @@ void ModeleLignes::Rafraichir()
     endResetModel();
 }
 
+void ModeleLignes::Prolonger()
+{
+    const int rangees = int(std::clamp<qsizetype>(nombre_(), 0, capacite_));
+    if (rangees < rangees_) {
+        Rafraichir();
+    } else if (rangees > rangees_) {
+        beginInsertRows({}, rangees_, rangees - 1);
+        rangees_ = rangees;
+        endInsertRows();
+    }
+}
+
 int ModeleLignes::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : rangees_;

@@ -23,6 +23,9 @@ public:
 
     // Relit le nombre de rangées ; toutes les rangées affichées sont redemandées.
     void Rafraichir();
+    // Des éléments ont été ajoutés au bout du fournisseur : les rangées nouvelles sont
+    // insérées, la sélection et la position restent (une liste plus courte est relue).
+    void Prolonger();
     int Capacite() const { return capacite_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -45,6 +48,7 @@ public:
     ModeleLignes *Modele() const { return modele_; }
     // Relit la liste ; la sélection est effacée.
     void Rafraichir() { modele_->Rafraichir(); }
+    void Prolonger() { modele_->Prolonger(); }
     int NbRangees() const { return modele_->rowCount(); }
     // Les rangées sélectionnées, croissantes.
     std::vector<int> RangeesSelectionnees() const;

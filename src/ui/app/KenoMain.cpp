@@ -98,6 +98,7 @@ void TKenoMainForm::ConstruireFenetre()
     numeros_ = new TOngletStats(session_, *this, GenreStats::Numeros);
     chances_ = new TOngletStats(session_, *this, GenreStats::Chances);
     combinaisons_ = new TOngletCombinaisons(session_, *this);
+    combinaisonsNC_ = new TOngletCombinaisonsNC(session_, *this);
     graphes_ = new TOngletGraphes(session_, *this);
     historiques_ = new TOngletHistoriques(session_, *this);
     analyses_ = new TOngletAnalyses(session_, *this);
@@ -105,7 +106,7 @@ void TKenoMainForm::ConstruireFenetre()
                 numeros_,
                 chances_,
                 combinaisons_,
-                new TOngletCombinaisonsNC(session_, *this),
+                combinaisonsNC_,
                 analyses_,
                 graphes_,
                 historiques_,
@@ -115,6 +116,9 @@ void TKenoMainForm::ConstruireFenetre()
         PageControl1->addTab(onglets_[i], QString::fromUtf8(TitresOnglets[i]));
     setCentralWidget(PageControl1);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TKenoMainForm::MasquerBulles);
+    // « Combinaisons N + C » : le tirage d'une cellule des statistiques, montré sur « Résultats ».
+    connect(combinaisonsNC_, &TOngletCombinaisonsNC::consultationDemandee, this,
+            [this](int tirage, int) { MontrerTirage(tirage); });
     ConstruireBarreEtat();
 
     BulleGraphique1 = new Bulle(this, Bulle::Cote::Droite);
@@ -283,6 +287,15 @@ bool TKenoMainForm::TraitementPossible()
     MessageInfo(QStringLiteral("Attendez la fin du traitement en cours..."), QStringLiteral("Message"),
                 QString());
     return false;
+}
+
+void TKenoMainForm::FixerTraitementLibre(bool libre)
+{
+    traitementLibre_ = libre;
+    // Fermeture demandée pendant la construction « 00! » : elle est redemandée, hors de
+    // l'étape qui vient de finir.
+    if (libre && session_.FermetureDemandee)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TKenoMainForm::AfficherStatut(const QString &texte)
@@ -487,7 +500,10 @@ bool TKenoMainForm::FormCloseQuery()
                 "modifications."));
     });
     if (!decision.Fermer) {
+        // Pendant « 00! » : la construction s'arrête, puis la fermeture est redemandée.
         s.FermetureDemandee = decision.ArreterConstructionNC;
+        if (decision.ArreterConstructionNC)
+            combinaisonsNC_->Button67Click();
         return false;
     }
     if (decision.ReconstruireGrilleEnSaisie && s.GrilleEnSaisie < int(s.Grilles.Grilles.size()))

@@ -36,6 +36,7 @@ class TImprimerBox;
 class TMontantJackpotBox;
 class TOngletAnalyses;
 class TOngletCombinaisons;
+class TOngletCombinaisonsNC;
 class TOngletGraphes;
 class TOngletHistoriques;
 class TOngletResultats;
@@ -77,6 +78,7 @@ public:
     bool Occupe() const override { return nbTraitements_ != 0 || !traitementLibre_; }
     void DebutTraitement() override { ++nbTraitements_; }
     void FinTraitement() override { --nbTraitements_; }
+    void FixerTraitementLibre(bool libre) override;
     void AfficherStatut(const QString &texte) override;
     void AfficherProgression(int position, int maximum) override;
     void ZipBuilderProgress(EvenementZip evenement, qint64 taille) override;
@@ -145,6 +147,7 @@ private:
     TOngletStats *numeros_ = nullptr;
     TOngletStats *chances_ = nullptr;
     TOngletCombinaisons *combinaisons_ = nullptr;
+    TOngletCombinaisonsNC *combinaisonsNC_ = nullptr;
     TOngletGraphes *graphes_ = nullptr;
     TOngletHistoriques *historiques_ = nullptr;
     TOngletAnalyses *analyses_ = nullptr;

@@ -40,9 +40,14 @@ public:
     virtual bool TraitementPossible() = 0;
     // Même état, sans message : pour griser ce qui ferait la course à un traitement.
     virtual bool Occupe() const = 0;
-    // Un traitement (de fond, ou pas à pas sur ce fil) commence ou finit.
+    // Un traitement de fond commence ou finit (NbTraitements).
     virtual void DebutTraitement() = 0;
     virtual void FinTraitement() = 0;
+    // TraitementLibre : faux pendant la construction « 00! » de « Combinaisons N + C », qui
+    // avance par étapes sur ce fil ; la garde refuse alors comme pendant un traitement de
+    // fond. Quand il redevient vrai après une fermeture demandée pendant la construction, la
+    // fenêtre redemande sa fermeture, qui prend son chemin habituel (confirmation comprise).
+    virtual void FixerTraitementLibre(bool libre) = 0;
 
     // Barre d'état : le texte du panneau 0 et la progression du panneau 1.
     virtual void AfficherStatut(const QString &texte) = 0;

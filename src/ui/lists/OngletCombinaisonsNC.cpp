@@ -1,6 +1,747 @@
 #include "ui/lists/OngletCombinaisonsNC.h"
 
+#include "core/app/Echelle.h"
+#include "core/app/FichiersTexte.h"
+#include "core/grids/Grilles.h"
+#include "core/grids/TablesGains.h"
+#include "core/lists/ListeNC.h"
+#include "core/lists/StatsCombinaison.h"
+#include "platform/Controles.h"
+#include "platform/DialoguesFichiers.h"
+#include "platform/Messagerie.h"
+#include "platform/grille/GrilleChaines.h"
+#include "platform/liste/ListeLignes.h"
+#include "ui/lists/GrilleStatsCombinaison.h"
+#include "ui/lists/ImpressionStats.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace
+{
+
+constexpr int IndexSeparateur = 49; // entre les 49 numéros et les 10 numéros chance
+constexpr int NbCases = 60;
+constexpr int IndexCinqPlusDix = 9; // « 05 + 10C », la forme de « 00! »
+constexpr int FichesParEtape = 64;  // fiches examinées par étape de « 00! »
+constexpr int NbRangeesGrille = 13; // en-tête et douze issues
+constexpr int NbRangeesGagnantes = 11;
+constexpr int LargeursConception[] = {102, 77, 62, 180, 64, 100, 59, 100};
+const QString FiltreFichiersNC = QStringLiteral("Fichiers Listes Numéros et Chances (*.dat)|*.dat");
+const QString IndiceRatioSimple = QStringLiteral("Cochez cette case pour afficher un Ratio Graphique");
+const QString IndiceRatioGraphique = QStringLiteral("Décochez cette case pour afficher un Ratio Simple");
+
+// Une ligne de la liste N + C : texte bleu ; sur fond aqua encadré de noir quand elle est
+// sélectionnée et qu'elle a le focus, sur fond blanc sinon.
+class DessinLigneNC : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool active =
+            option.state.testFlag(QStyle::State_Selected) && option.state.testFlag(QStyle::State_HasFocus);
+        peintre->save();
+        peintre->setPen(QPen(active ? Qt::black : Qt::white, 3));
+        peintre->setBrush(active ? QColor(0, 255, 255) : QColor(Qt::white));
+        peintre->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        peintre->setPen(Qt::blue);
+        peintre->setFont(option.font);
+        peintre->setClipRect(option.rect);
+        peintre->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+        peintre->restore();
+        if (active) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = QColor(0, 255, 255);
+            option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, peintre, option.widget);
+        }
+    }
+};
+
+ModeRatio ModeRatioDe(const QCheckBox *caseRatio)
+{
+    return caseRatio->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple;
+}
+
+TGrille GrilleDe(const CombinaisonNC &combinaison)
+{
+    return {TarifsGrilles(int(combinaison.Numeros.size()), int(combinaison.Chances.size())),
+            std::vector<int>(combinaison.Numeros.begin(), combinaison.Numeros.end()),
+            std::vector<int>(combinaison.Chances.begin(), combinaison.Chances.end())};
+}
+
+} // namespace
+
 TOngletCombinaisonsNC::TOngletCombinaisonsNC(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno5", parent)
 {
+    TimerConstruction = new QTimer(this);
+    TimerConstruction->setObjectName("TimerConstruction");
+    TimerConstruction->setInterval(0);
+    connect(TimerConstruction, &QTimer::timeout, this, &TOngletCombinaisonsNC::EtapeConstruction);
+
+    auto *haut = new QHBoxLayout;
+    haut->addWidget(ConstruireSelection());
+    haut->addWidget(ConstruireListe(), 1);
+    auto *disposition = new QVBoxLayout(this);
+    disposition->addLayout(haut);
+    disposition->addWidget(ConstruireStatistiques(), 1);
+}
+
+TOngletCombinaisonsNC::~TOngletCombinaisonsNC() = default;
+
+QWidget *TOngletCombinaisonsNC::ConstruireSelection()
+{
+    auto *groupe = new QGroupBox(QStringLiteral("Sélection de Numéros et Chances :"), this);
+    groupe->setObjectName("GroupBoxSelectionNC");
+    RxCheckListBox3 = new QListWidget(groupe);
+    RxCheckListBox3->setObjectName("RxCheckListBox3");
+    RxCheckListBox3->setFlow(QListView::LeftToRight);
+    RxCheckListBox3->setWrapping(true);
+    RxCheckListBox3->setUniformItemSizes(true);
+    RxCheckListBox3->setSelectionMode(QAbstractItemView::NoSelection);
+    RxCheckListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RxCheckListBox3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < NbCases; ++i) {
+        auto *element = new QListWidgetItem(RxCheckListBox3);
+        if (i == IndexSeparateur) {
+            element->setFlags(Qt::NoItemFlags);
+            continue;
+        }
+        element->setText(QString::number(i < IndexSeparateur ? i + 1 : i - IndexSeparateur));
+        element->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        element->setCheckState(Qt::Unchecked);
+        if (i > IndexSeparateur)
+            element->setForeground(QColor(157, 0, 0));
+    }
+    connect(RxCheckListBox3, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem *element) { RxCheckListBox3StateChange(RxCheckListBox3->row(element)); });
+    // Un clic sur le texte d'une case la coche ou la décoche, comme un clic sur la case (que
+    // la vue a déjà retournée au relâchement).
+    connect(RxCheckListBox3, &QListWidget::itemPressed, this,
+            [this](QListWidgetItem *element) { etatAuClic_ = element->checkState(); });
+    connect(RxCheckListBox3, &QListWidget::itemClicked, this, [this](QListWidgetItem *element) {
+        const int index = RxCheckListBox3->row(element);
+        if (index != IndexSeparateur && element->checkState() == etatAuClic_)
+            Cocher(index, !Coche(index));
+    });
+
+    Label73 = CreerControle<QLabel>(groupe, "Label73", QStringLiteral("Numéros: 0"));
+    Label71 = CreerControle<QLabel>(groupe, "Label71", QStringLiteral("Chances: 0"));
+    ComboBox5 = new QComboBox(groupe);
+    ComboBox5->setObjectName("ComboBox5");
+    ComboBox5->setToolTip(QStringLiteral("Sélection du mode de génération aléatoire"));
+    Button63 = CreerControle<QPushButton>(groupe, "Button63", QStringLiteral("&Aléatoire"),
+                                          QStringLiteral("Générer aléatoirement votre grille"));
+    Button61 = CreerControle<QPushButton>(groupe, "Button61", QStringLiteral("V&ider"),
+                                          QStringLiteral("Décocher toutes les cases..."));
+    Button62 = CreerControle<QPushButton>(groupe, "Button62", QStringLiteral("&Valider"),
+                                          QStringLiteral("Valider votre sélection"));
+    connect(Button63, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button63Click);
+    connect(Button61, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button61Click);
+    connect(Button62, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button62Click);
+
+    auto *comptes = new QHBoxLayout;
+    comptes->addWidget(Label73);
+    comptes->addWidget(Label71);
+    auto *commandes = new QGridLayout;
+    commandes->addWidget(ComboBox5, 0, 0);
+    commandes->addWidget(Button63, 0, 1);
+    commandes->addWidget(Button61, 1, 0);
+    commandes->addWidget(Button62, 1, 1);
+    auto *disposition = new QVBoxLayout(groupe);
+    disposition->addWidget(RxCheckListBox3);
+    disposition->addLayout(comptes);
+    disposition->addLayout(commandes);
+    return groupe;
+}
+
+QWidget *TOngletCombinaisonsNC::ConstruireListe()
+{
+    auto *cadre = new QWidget(this);
+    ComboBox6 = new QComboBox(cadre);
+    ComboBox6->setObjectName("ComboBox6");
+    ComboBox6->setToolTip(QStringLiteral("Sélection du mode de génération de la liste N + C"));
+    for (const FormeNC &forme : FormesNC()) {
+        ComboBox6->addItem(TexteFormeNC(forme));
+        ComboBox5->addItem(TexteFormeNC(forme));
+    }
+    connect(ComboBox6, &QComboBox::activated, this, &TOngletCombinaisonsNC::ComboBox6Change);
+
+    ListBox4 = new ListeLignes([this] { return lignes_.size(); }, [this](qsizetype i) { return lignes_[i]; },
+                               std::numeric_limits<int>::max(), cadre);
+    ListBox4->setObjectName("ListBox4");
+    ListBox4->setItemDelegate(new DessinLigneNC(ListBox4));
+    ListBox4->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
+    connect(ListBox4->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TOngletCombinaisonsNC::ListBox4Click);
+
+    Label74 = CreerControle<QLabel>(cadre, "Label74", QStringLiteral("0"));
+    Label81 = CreerControle<QLabel>(cadre, "Label81", QString());
+    Button64 =
+        CreerControle<QPushButton>(cadre, "Button64", QStringLiteral("Filtre C"),
+                                   QStringLiteral("Ne retenir que les chances de votre sélection ci-contre"));
+    Button65 = CreerControle<QPushButton>(
+        cadre, "Button65", QStringLiteral("Filtre 0"),
+        QStringLiteral("Ne garder que les grilles non sorties sur tous les rangs de gain (excluant rang9)"));
+    Button67 = CreerControle<QPushButton>(
+        cadre, "Button67", QStringLiteral("00!"),
+        QStringLiteral("Grilles jamais sorties sur aucun rang de gain ! (excluant rang9=1+C ou 0+C)"));
+    Button68 = CreerControle<QPushButton>(cadre, "Button68", QStringLiteral("Ouvrir"),
+                                          QStringLiteral("Charger une liste (Numéros et Chances)"));
+    Button69 = CreerControle<QPushButton>(cadre, "Button69", QStringLiteral("Sauver"),
+                                          QStringLiteral("Sauver une liste (Numéros et Chances)"));
+    connect(Button64, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button64Click);
+    connect(Button65, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button65Click);
+    connect(Button67, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button67Click);
+    connect(Button68, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button68Click);
+    connect(Button69, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button69Click);
+
+    auto *comptes = new QHBoxLayout;
+    comptes->addWidget(new QLabel(QStringLiteral("Grilles:"), cadre));
+    comptes->addWidget(Label74);
+    comptes->addStretch();
+    comptes->addWidget(new QLabel(QStringLiteral("ind:"), cadre));
+    comptes->addWidget(Label81);
+    auto *commandes = new QVBoxLayout;
+    for (QPushButton *bouton : {Button64, Button65, Button67, Button68, Button69})
+        commandes->addWidget(bouton);
+    commandes->addStretch();
+    auto *liste = new QVBoxLayout;
+    liste->addWidget(ComboBox6);
+    liste->addWidget(ListBox4, 1);
+    liste->addLayout(comptes);
+    auto *disposition = new QHBoxLayout(cadre);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addLayout(liste, 1);
+    disposition->addLayout(commandes);
+    return cadre;
+}
+
+QWidget *TOngletCombinaisonsNC::ConstruireStatistiques()
+{
+    auto *cadre = new QWidget(this);
+    Label70 = CreerControle<QLabel>(cadre, "Label70", QString());
+    QFont titre(QStringLiteral("Liberation Sans"));
+    titre.setPixelSize(15);
+    titre.setBold(true);
+    Label70->setFont(titre);
+    Label70->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    Notebook10 = new QWidget(cadre);
+    Notebook10->setObjectName("Notebook10");
+    Notebook10->installEventFilter(this);
+    AdvStringGrid7 = CreerGrilleStatsCombinaison(Notebook10, "AdvStringGrid7", NbIssuesNC);
+    AdvStringGrid7->AjouterImage(QStringLiteral("C"), QImage(QStringLiteral(":/images/chance.png")),
+                                 QStringLiteral("Chance"));
+    AdvStringGrid7->FixerTriable(0, false);
+    for (int r = 0; r < NbIssuesNC; ++r)
+        AdvStringGrid7->FixerCellule(0, r + 1, EntetesIssuesNC()[std::size_t(r)]);
+    AdvStringGrid7->SurBulle = [this](int colonne, int rangee) {
+        return Label70->text().isEmpty()
+                   ? BulleCellule{}
+                   : BulleRatioCombinaison(AdvStringGrid7, ModeRatioDe(CheckBoxRE), colonne, rangee);
+    };
+    AdvStringGrid7->SurApparence = [](int colonne, int rangee, ApparenceCellule &apparence) {
+        if (colonne == 0 && rangee >= 1)
+            apparence.alignement = Qt::AlignLeft | Qt::AlignTop;
+    };
+    connect(AdvStringGrid7, &GrilleChaines::celluleCliquee, this,
+            &TOngletCombinaisonsNC::AdvStringGrid7ClickCell);
+    connect(AdvStringGrid7, &GrilleChaines::celluleDoubleCliquee, this,
+            &TOngletCombinaisonsNC::AdvStringGrid7DblClickCell);
+    auto *dansCadre = new QVBoxLayout(Notebook10);
+    dansCadre->setContentsMargins(0, 0, 0, 0);
+    dansCadre->addWidget(AdvStringGrid7);
+
+    CheckBoxRE = CreerControle<QCheckBox>(cadre, "CheckBoxRE", QStringLiteral("G"), IndiceRatioGraphique);
+    CheckBoxRE->setChecked(true);
+    connect(CheckBoxRE, &QCheckBox::clicked, this, &TOngletCombinaisonsNC::CheckBoxREMouseUp);
+    auto *rangs = new QGroupBox(cadre);
+    rangs->setObjectName("ChoixRangs");
+    rangs->setToolTip(QStringLiteral("T : toutes les issues ; L : les rangs de gain du loto"));
+    ChoixRangs = new QButtonGroup(rangs);
+    auto *dansRangs = new QHBoxLayout(rangs);
+    for (const char *texte : {"T", "L"}) {
+        auto *bouton = new QRadioButton(QString::fromLatin1(texte), rangs);
+        bouton->setObjectName(QStringLiteral("ChoixRangs%1").arg(QString::fromLatin1(texte)));
+        ChoixRangs->addButton(bouton, ChoixRangs->buttons().size());
+        dansRangs->addWidget(bouton);
+    }
+    ChoixRangs->button(0)->setChecked(true);
+    connect(ChoixRangs, &QButtonGroup::idClicked, this, &TOngletCombinaisonsNC::ChoixRangsClick);
+    BitBtn5 = CreerControle<QPushButton>(cadre, "BitBtn5", QStringLiteral("Imprimer"),
+                                         QStringLiteral("Imprimer les stats sur la combinaison en cours"));
+    Button60 = CreerControle<QPushButton>(cadre, "Button60", QStringLiteral("Ajouter aux bulletins"),
+                                          QStringLiteral("Ajouter la combinaison dans les bulletins"));
+    Button60->setEnabled(false);
+    connect(BitBtn5, &QPushButton::clicked, this, &TOngletCombinaisonsNC::BitBtn5Click);
+    connect(Button60, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button60Click);
+
+    auto *options = new QVBoxLayout;
+    options->addWidget(CheckBoxRE);
+    options->addWidget(rangs);
+    options->addWidget(BitBtn5);
+    options->addWidget(Button60);
+    options->addStretch();
+    auto *grille = new QHBoxLayout;
+    grille->addWidget(Notebook10, 1);
+    grille->addLayout(options);
+    auto *disposition = new QVBoxLayout(cadre);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(Label70);
+    disposition->addLayout(grille, 1);
+    return cadre;
+}
+
+void TOngletCombinaisonsNC::Initialiser()
+{
+    const double zoom = session_.Config.Echelle.FacteurZoom;
+    RxCheckListBox3->setGridSize(QSize(AEchelle(40, zoom), AEchelle(20, zoom)));
+    const int cadre = 2 * RxCheckListBox3->frameWidth();
+    RxCheckListBox3->setFixedSize(7 * RxCheckListBox3->gridSize().width() + cadre + 2,
+                                  9 * RxCheckListBox3->gridSize().height() + cadre + 2);
+    ListBox4->setMinimumWidth(AEchelle(300, zoom));
+    for (int colonne = 0; colonne < int(std::size(LargeursConception)); ++colonne)
+        AdvStringGrid7->FixerLargeurColonne(colonne, AEchelle(LargeursConception[colonne], zoom));
+    int largeur = 2 * AdvStringGrid7->frameWidth();
+    for (int colonne = 0; colonne < AdvStringGrid7->NbColonnes(); ++colonne)
+        largeur += AdvStringGrid7->LargeurColonne(colonne) + AdvStringGrid7->LargeurTrait();
+    Notebook10->setMinimumSize(largeur, NbRangeesGrille * AEchelle(21, zoom));
+    ComboBox5->setCurrentIndex(0);
+    ComboBox6->setCurrentIndex(0);
+}
+
+bool TOngletCombinaisonsNC::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == Notebook10 && evenement->type() == QEvent::Resize)
+        AjusterHauteursGrille();
+    return Onglet::eventFilter(objet, evenement);
+}
+
+// --- La liste N + C.
+
+void TOngletCombinaisonsNC::ListeChangee()
+{
+    ListBox4->Rafraichir();
+    Label74->setText(QString::number(lignes_.size()));
+    Label81->clear();
+}
+
+void TOngletCombinaisonsNC::AfficherListeNE()
+{
+    lignes_ = LignesListeNE(numerosNC_, nbChancesNC_);
+    ListeChangee();
+}
+
+void TOngletCombinaisonsNC::RecevoirCombinaison(const std::vector<std::uint16_t> &numeros)
+{
+    const int k = int(numeros.size());
+    if (ConstructionEnCours() || PremierIndexFormeNC(k) < 0)
+        return;
+    numerosNC_ = numeros;
+    if (k == nbNumerosNC_) {
+        nbChancesNC_ = LireFormeNC(ComboBox6->currentText()).K;
+    } else {
+        nbNumerosNC_ = k;
+        nbChancesNC_ = 1;
+        ComboBox6->setCurrentIndex(PremierIndexFormeNC(k));
+    }
+    AfficherListeNE();
+}
+
+void TOngletCombinaisonsNC::ComboBox6Change()
+{
+    const FormeNC forme = LireFormeNC(ComboBox6->currentText());
+    // Une combinaison de N numéros est en place : la liste la décline dans la forme choisie.
+    if (forme.N == nbNumerosNC_ && int(numerosNC_.size()) == nbNumerosNC_) {
+        nbChancesNC_ = forme.K;
+        AfficherListeNE();
+        return;
+    }
+    lignes_.clear();
+    ListeChangee();
+}
+
+void TOngletCombinaisonsNC::ListBox4Click()
+{
+    const int rangee = ListBox4->currentIndex().row();
+    if (rangee < 0 || rangee >= lignes_.size())
+        return;
+    Label81->setText(QString::number(rangee + 1));
+    if (const auto combinaison = LireLigneNC(lignes_[rangee]))
+        AfficherStatsCombinaisonNC(*combinaison);
+}
+
+void TOngletCombinaisonsNC::Button64Click()
+{
+    if (lignes_.isEmpty())
+        return;
+    std::array<bool, NbChances> cochees{};
+    for (int c = 0; c < NbChances; ++c)
+        cochees[std::size_t(c)] = Coche(IndexSeparateur + 1 + c);
+    FiltrerChancesCochees(lignes_, cochees);
+    ListeChangee();
+}
+
+void TOngletCombinaisonsNC::Button65Click()
+{
+    if (lignes_.isEmpty())
+        return;
+    FiltrerJamaisSorties(lignes_, session_.Tables());
+    ListeChangee();
+}
+
+void TOngletCombinaisonsNC::Button69Click()
+{
+    const auto choix =
+        ChoisirFichier(this, {DemandeFichier::Sorte::Enregistrer,
+                              QStringLiteral("Enregistrer la liste (numéros et chances)"), DossierListes,
+                              FiltreFichiersNC, 1, QStringLiteral("dat"), QString()});
+    if (!choix)
+        return;
+    const QString erreur = EcrireOctets(choix->chemin, OctetsLignes(lignes_));
+    if (!erreur.isEmpty())
+        services_.Messages().MessageErreur(QStringLiteral("La liste n'a pas été enregistrée."),
+                                           QStringLiteral("Erreur"), erreur);
+}
+
+void TOngletCombinaisonsNC::Button68Click()
+{
+    const auto choix = ChoisirFichier(
+        this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Charger une liste (numéros et chances)"),
+               DossierListes, FiltreFichiersNC, 1, QStringLiteral("dat"), QString()});
+    if (!choix)
+        return;
+    auto liste = ChargerFichier(choix->chemin, LireFichierNC);
+    if (!liste) {
+        services_.Messages().MessageErreur(QStringLiteral("Cette liste ne peut pas être ouverte."),
+                                           QStringLiteral("Erreur"), liste.erreur());
+        return;
+    }
+    ListeNCLue lue = std::move(liste).valeur();
+    lignes_ = std::move(lue.Lignes);
+    // La forme vient de la première ligne ; une liste vide garde celle d'avant.
+    if (!lignes_.isEmpty()) {
+        nbNumerosNC_ = lue.NbNumeros;
+        nbChancesNC_ = lue.NbChances;
+    }
+    ListeChangee();
+}
+
+// --- « 00! ».
+
+void TOngletCombinaisonsNC::Button67Click()
+{
+    if (ConstructionEnCours()) {
+        TerminerConstruction();
+        return;
+    }
+    if (!services_.TraitementPossible())
+        return;
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    if (memoire.K() != 5) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("Combinaisons manquantes..."), QStringLiteral("Message"),
+            QStringLiteral(
+                "Vous devez d'abord calculer des combinaisons de 5 numéros dans l'onglet 'Combinaisons "
+                "N' en mode 'Combinaisons selon les bornes' avant d'utiliser cette fonction... (cette "
+                "dernière distinguera à partir de la liste calculée toutes les combinaisons de numéros "
+                "et chances qui ne sont jamais sorties et ceci sur aucun rang de gain !!)"));
+        return;
+    }
+    construction_ =
+        std::make_unique<FiltreJamaisSorties>(memoire, session_.Config.CapaciteListe, session_.Tables());
+    services_.FixerTraitementLibre(false);
+    Button67->setText(QStringLiteral("STOP"));
+    ActiverCommandesForme(false);
+    ComboBox6->setCurrentIndex(IndexCinqPlusDix);
+    nbNumerosNC_ = 5;
+    nbChancesNC_ = LireFormeNC(ComboBox6->currentText()).K;
+    lignes_.clear();
+    ListBox4->Rafraichir();
+    services_.AfficherProgression(0, construction_->ProgressionMaximum());
+    TimerConstruction->start();
+}
+
+void TOngletCombinaisonsNC::EtapeConstruction()
+{
+    lignes_ += construction_->Avancer(FichesParEtape);
+    ListBox4->Prolonger();
+    services_.AfficherProgression(construction_->ProgressionPosition(), construction_->ProgressionMaximum());
+    if (construction_->Termine())
+        TerminerConstruction();
+}
+
+void TOngletCombinaisonsNC::TerminerConstruction()
+{
+    TimerConstruction->stop();
+    if (construction_->Examinees() > 0) {
+        const auto derniers = construction_->DerniersNumeros();
+        numerosNC_.assign(derniers.begin(), derniers.end());
+    }
+    services_.AfficherProgression(0, construction_->ProgressionMaximum());
+    construction_.reset();
+    Label74->setText(QString::number(lignes_.size()));
+    Label81->clear();
+    Button67->setText(QStringLiteral("00!"));
+    ActiverCommandesForme(true);
+    services_.FixerTraitementLibre(true);
+}
+
+void TOngletCombinaisonsNC::ActiverCommandesForme(bool actives)
+{
+    for (QWidget *commande :
+         std::initializer_list<QWidget *>{Button62, ComboBox6, Button68, Button64, Button65})
+        commande->setEnabled(actives);
+}
+
+// --- La sélection.
+
+bool TOngletCombinaisonsNC::Coche(int index) const
+{
+    return RxCheckListBox3->item(index)->checkState() == Qt::Checked;
+}
+
+void TOngletCombinaisonsNC::Cocher(int index, bool coche)
+{
+    RxCheckListBox3->item(index)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+}
+
+void TOngletCombinaisonsNC::RxCheckListBox3StateChange(int index)
+{
+    if (index < 0 || index == IndexSeparateur || Coche(index) == coches_[std::size_t(index)])
+        return;
+    const bool coche = Coche(index);
+    coches_[std::size_t(index)] = coche;
+    const bool caseChance = index > IndexSeparateur;
+    int &compte = caseChance ? nbChancesCochees_ : nbNumerosCoches_;
+    compte += coche ? 1 : -1;
+    (caseChance ? Label71 : Label73)
+        ->setText((caseChance ? QStringLiteral("Chances: %1") : QStringLiteral("Numéros: %1")).arg(compte));
+    if (!coche)
+        return;
+    if (const auto refus = RefusCocheNC(nbNumerosCoches_, nbChancesCochees_, caseChance)) {
+        services_.Messages().MessageErreur(*refus, QStringLiteral("Attention"), QString());
+        Cocher(index, false);
+    }
+}
+
+void TOngletCombinaisonsNC::Button61Click()
+{
+    for (int i = 0; i < NbCases; ++i)
+        if (i != IndexSeparateur && Coche(i))
+            Cocher(i, false);
+}
+
+void TOngletCombinaisonsNC::Button63Click()
+{
+    Button61Click();
+    const FormeNC forme = LireFormeNC(ComboBox5->currentText());
+    const auto tirer = [this](int nombre, int premier, int etendue) {
+        for (int n = 0; n < nombre; ++n) {
+            int index;
+            do
+                index = premier + int(session_.Hasard() % std::uint32_t(etendue));
+            while (Coche(index));
+            Cocher(index, true);
+        }
+    };
+    tirer(forme.N, 0, NbNumeros);
+    tirer(forme.K, IndexSeparateur + 1, NbChances);
+}
+
+CombinaisonNC TOngletCombinaisonsNC::CombinaisonCochee() const
+{
+    CombinaisonNC combinaison;
+    for (int i = 0; i < NbCases; ++i)
+        if (i != IndexSeparateur && Coche(i))
+            (i < IndexSeparateur ? combinaison.Numeros : combinaison.Chances)
+                .push_back(std::uint16_t(i < IndexSeparateur ? i + 1 : i - IndexSeparateur));
+    return combinaison;
+}
+
+void TOngletCombinaisonsNC::Button62Click()
+{
+    if (!SelectionNCComplete(nbNumerosCoches_, nbChancesCochees_)) {
+        services_.Messages().MessageInfo(QStringLiteral("Votre sélection n'est pas complète..."),
+                                         QStringLiteral("Message"), QString());
+        return;
+    }
+    const CombinaisonNC combinaison = CombinaisonCochee();
+    numerosNC_ = combinaison.Numeros;
+    AfficherStatsCombinaisonNC(combinaison);
+    nbNumerosNC_ = int(combinaison.Numeros.size());
+    nbChancesNC_ = int(combinaison.Chances.size());
+    ComboBox6->setCurrentIndex(IndexFormeNC({nbNumerosNC_, nbChancesNC_}));
+    AfficherListeNE();
+}
+
+// --- Les statistiques.
+
+void TOngletCombinaisonsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
+{
+    AdvStringGrid7->FixerIndicesTri({});
+    MontrerToutesRangees();
+    Button60->setEnabled(ChercherGrille(session_.Grilles.GrillesChoix, GrilleDe(combinaison)) < 0);
+    Label70->setText(TitreStatsCombinaisonNC(combinaison.Numeros, combinaison.Chances));
+    EcrireStatsCombinaison(AdvStringGrid7,
+                           StatsCombinaisonNC(combinaison.Numeros, combinaison.Chances, session_.Base,
+                                              session_.Tables(), session_.Config.BaseRecente,
+                                              session_.PremierTirageChance, ModeRatioDe(CheckBoxRE)),
+                           ModeRatioDe(CheckBoxRE));
+    ChoixRangsClick();
+}
+
+void TOngletCombinaisonsNC::CheckBoxREMouseUp()
+{
+    CheckBoxRE->setToolTip(CheckBoxRE->isChecked() ? IndiceRatioGraphique : IndiceRatioSimple);
+    if (const auto combinaison = CombinaisonDuTitreNC(Label70->text()))
+        AfficherStatsCombinaisonNC(*combinaison);
+}
+
+void TOngletCombinaisonsNC::MontrerToutesRangees()
+{
+    bool masquees = false;
+    for (int rangee = 1; rangee < NbRangeesGrille; ++rangee) {
+        masquees = masquees || AdvStringGrid7->RangeeMasquee(rangee);
+        AdvStringGrid7->MasquerRangee(rangee, false);
+    }
+    if (!masquees)
+        return;
+    taillePoliceFixe_ = AEchelle(10, session_.Config.Echelle.FacteurZoom);
+    AjusterHauteursGrille();
+}
+
+void TOngletCombinaisonsNC::ChoixRangsClick()
+{
+    if (ChoixRangs->checkedId() == 0) {
+        MontrerToutesRangees();
+        return;
+    }
+    int masquees = 0;
+    for (int rangee = 1; rangee < NbRangeesGrille; ++rangee)
+        masquees += AdvStringGrid7->RangeeMasquee(rangee) ? 1 : 0;
+    if (masquees == NbRangeesGrille - NbRangeesGagnantes)
+        return;
+    // Les issues « 1 » et « 0 » sans numéro chance ne gagnent rien.
+    for (int rangee = 1; rangee < NbRangeesGrille; ++rangee) {
+        const QString issue = AdvStringGrid7->Cellule(0, rangee);
+        AdvStringGrid7->MasquerRangee(rangee, issue == QStringLiteral("1") || issue == QStringLiteral("0"));
+    }
+    taillePoliceFixe_ = AEchelle(13, session_.Config.Echelle.FacteurZoom);
+    AjusterHauteursGrille();
+}
+
+void TOngletCombinaisonsNC::AjusterHauteursGrille()
+{
+    if (taillePoliceFixe_ > 0) {
+        ApparenceCellule fixe = AdvStringGrid7->ApparenceFixe();
+        fixe.police.setPointSize(std::max(1, taillePoliceFixe_));
+        AdvStringGrid7->FixerApparenceFixe(fixe);
+    }
+    int visibles = 1;
+    for (int rangee = 1; rangee < NbRangeesGrille; ++rangee)
+        visibles += AdvStringGrid7->RangeeMasquee(rangee) ? 0 : 1;
+    const int place = Notebook10->height() - 2 * AdvStringGrid7->frameWidth();
+    int hauteur = place / visibles;
+    if (hauteur * visibles + 4 > place)
+        --hauteur;
+    if (hauteur < 1)
+        return;
+    AdvStringGrid7->FixerHauteurRangeesParDefaut(hauteur);
+    AdvStringGrid7->FixerHauteurRangee(0, hauteur);
+}
+
+void TOngletCombinaisonsNC::AdvStringGrid7ClickCell(int colonne, int rangee)
+{
+    // Un clic sur « Sortis » remet les issues dans leur ordre et le filtre des rangs.
+    if (colonne != 0 || rangee != 0)
+        return;
+    if (const auto combinaison = CombinaisonDuTitreNC(Label70->text()))
+        AfficherStatsCombinaisonNC(*combinaison);
+}
+
+int TOngletCombinaisonsNC::TirageDeCellule(int colonne, int rangee) const
+{
+    const int longueur = session_.TirageSup() - session_.TirageInf() + 1;
+    const int ecart = AdvStringGrid7->Cellule(4, rangee).toInt();
+    if (ecart == longueur)
+        return 0;
+    if (colonne == 3 || colonne == 4)
+        return session_.TirageSup() - ecart;
+    if (colonne == 5 || colonne == 7)
+        return LireTirageFin(AdvStringGrid7->Cellule(colonne, rangee)).toInt();
+    return 0;
+}
+
+void TOngletCombinaisonsNC::AdvStringGrid7DblClickCell(int colonne, int rangee)
+{
+    const auto combinaison = CombinaisonDuTitreNC(Label70->text());
+    if (!combinaison || rangee < 1)
+        return;
+    Messagerie &messages = services_.Messages();
+    if (colonne == 0) {
+        if (AdvStringGrid7->Cellule(1, rangee) == QStringLiteral("0"))
+            messages.MessageInfo(QStringLiteral("Rang non sorti sur la période..."),
+                                 QStringLiteral("Message"), QString());
+        return;
+    }
+    const int tirage = TirageDeCellule(colonne, rangee);
+    if (tirage < 1 || tirage > session_.Base.NbTirages)
+        return;
+    const TGrille grille = GrilleDe(*combinaison);
+    if (ChercherGrille(session_.Grilles.GrillesChoix, grille) < 0)
+        Button60Click();
+    const int indice = ChercherGrille(session_.Grilles.GrillesChoix, grille);
+    if (indice >= 0)
+        emit consultationDemandee(tirage, indice);
+}
+
+void TOngletCombinaisonsNC::BitBtn5Click()
+{
+    ImprimerStatsCombinaison(this, session_, services_, *AdvStringGrid7, Label70->text());
+}
+
+void TOngletCombinaisonsNC::Button60Click()
+{
+    Messagerie &messages = services_.Messages();
+    if (!session_.ModeNormal) {
+        messages.MessageInfo(
+            QStringLiteral("Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection..."),
+            QStringLiteral("Message"),
+            QStringLiteral(
+                "Terminez le Mode Sélection dans l'onglet Résultats pour utiliser cette fonctionnalité."));
+        return;
+    }
+    if (session_.Grilles.GrillesChoix.size() >= std::size_t(CapaciteGrilles)) {
+        messages.MessageInfo(
+            QStringLiteral("Vous avez atteint la capacité maximum pour la mise en mémoire de grilles..."),
+            QStringLiteral("Message"),
+            QStringLiteral("Vous devez supprimer des grilles dans l'Onglet Résultats en Mode Sélection pour "
+                           "utiliser cette fonction."));
+        return;
+    }
+    const auto combinaison = CombinaisonDuTitreNC(Label70->text());
+    if (!combinaison || !AjouterGrilleChoix(session_.Grilles, GrilleDe(*combinaison)))
+        return;
+    Button60->setEnabled(false);
+    emit grillesChoixAjoutees();
 }

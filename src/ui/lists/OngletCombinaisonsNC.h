@@ -1,11 +1,143 @@
 #pragma once
-// Onglet « Combinaisons N + C » : listes de numéros avec numéros chance (à venir).
+// Onglet « Combinaisons N + C » : une sélection de numéros et de numéros chance, les
+// statistiques de la combinaison choisie (AdvStringGrid7 sous son titre Label70), la liste
+// N + C (ListBox4 : les mêmes numéros avec chaque ensemble de k numéros chance, ou la
+// construction « 00! » tirée de la liste en mémoire), ses filtres, ses fichiers ".dat",
+// l'impression des statistiques et l'ajout de la combinaison aux grilles au choix.
+//
+// La liste ne tient que des lignes de texte (ListeNC.h) ; sa forme (N numéros, k chances)
+// et la combinaison qu'elle décline (NumerosNC) sont l'état de l'onglet.
+//
+// « 00! » avance par étapes d'une minuterie, sur ce fil, à partir d'un instantané de la
+// liste en mémoire pris au départ ; TraitementLibre est faux pendant ce temps (la garde
+// refuse alors les commandes des autres onglets) et les commandes qui changeraient la forme
+// de la liste (« &Valider », ComboBox6, « Ouvrir », les filtres, une combinaison reçue de
+// « Combinaisons N ») sont grisées ou ignorées.
 
+#include "core/lists/FormesNC.h"
 #include "ui/app/Onglet.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class FiltreJamaisSorties;
+class GrilleChaines;
+class ListeLignes;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
 
 class TOngletCombinaisonsNC : public Onglet
 {
     Q_OBJECT
 public:
     TOngletCombinaisonsNC(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    ~TOngletCombinaisonsNC() override;
+
+    void Initialiser() override;
+
+    // --- La liste N + C.
+    // Les lignes de NumerosNC avec chaque ensemble de NbChancesNC numéros chance.
+    void AfficherListeNE();
+    // Une combinaison de 5 à 9 numéros cliquée dans la liste en mémoire de « Combinaisons N » :
+    // la liste la décline, avec le même nombre de chances quand N ne change pas, sinon avec
+    // une chance. Ignorée pendant « 00! ».
+    void RecevoirCombinaison(const std::vector<std::uint16_t> &numeros);
+    // « 00! » : commence la construction, ou l'arrête quand elle tourne (« STOP », et la
+    // fermeture de la fenêtre).
+    void Button67Click();
+    bool ConstructionEnCours() const { return construction_ != nullptr; }
+    void ComboBox6Change();
+    void ListBox4Click();
+    void Button64Click(); // « Filtre C »
+    void Button65Click(); // « Filtre 0 »
+    void Button69Click(); // « Sauver »
+    void Button68Click(); // « Ouvrir »
+
+    // --- La sélection.
+    void RxCheckListBox3StateChange(int index);
+    void Button61Click(); // « V&ider »
+    void Button63Click(); // « &Aléatoire »
+    void Button62Click(); // « &Valider »
+
+    // --- Les statistiques de la combinaison.
+    void AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison);
+    void CheckBoxREMouseUp();
+    void ChoixRangsClick();
+    void AdvStringGrid7ClickCell(int colonne, int rangee);
+    void AdvStringGrid7DblClickCell(int colonne, int rangee);
+    void BitBtn5Click();  // impression
+    void Button60Click(); // ajout aux grilles au choix
+
+signals:
+    // Une grille vient d'être ajoutée aux grilles au choix (Grilles en est redevenue la copie) :
+    // les bulletins et la consultation de « Résultats » doivent suivre.
+    void grillesChoixAjoutees();
+    // Montrer le tirage (1 à NbTirages) sur « Résultats », en consultation de la grille au
+    // choix d'indice grille.
+    void consultationDemandee(int tirage, int grille);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    QWidget *ConstruireSelection();
+    QWidget *ConstruireListe();
+    QWidget *ConstruireStatistiques();
+    void EtapeConstruction();
+    void TerminerConstruction();
+    void ActiverCommandesForme(bool actives);
+    // Les lignes ont changé : la boîte est relue, Label74 compte, Label81 est vidé.
+    void ListeChangee();
+    CombinaisonNC CombinaisonCochee() const;
+    void Cocher(int index, bool coche);
+    bool Coche(int index) const;
+    void MontrerToutesRangees();
+    void AjusterHauteursGrille();
+    // Le tirage que désigne une cellule « Date », « Ecart », « Ecartmax » ou « Suitemax »
+    // d'une issue sortie, ou 0.
+    int TirageDeCellule(int colonne, int rangee) const;
+
+    // État de la liste : ses lignes, la combinaison déclinée et la forme.
+    QStringList lignes_;
+    std::vector<std::uint16_t> numerosNC_; // NumerosNC
+    int nbNumerosNC_ = 0;                  // NbNumerosNC
+    int nbChancesNC_ = 0;                  // NbChancesNC
+    // Cases cochées de la sélection, comptées à chaque changement.
+    std::array<bool, 60> coches_{};
+    int nbNumerosCoches_ = 0;
+    int nbChancesCochees_ = 0;
+    Qt::CheckState etatAuClic_ = Qt::Unchecked; // état de la case pressée, avant le relâchement
+    std::unique_ptr<FiltreJamaisSorties> construction_;
+    int taillePoliceFixe_ = 0; // points des en-têtes de la grille, selon le filtre des rangs
+
+    QListWidget *RxCheckListBox3 = nullptr;
+    QLabel *Label73 = nullptr;
+    QLabel *Label71 = nullptr;
+    QComboBox *ComboBox5 = nullptr;
+    QPushButton *Button63 = nullptr;
+    QPushButton *Button61 = nullptr;
+    QPushButton *Button62 = nullptr;
+    QComboBox *ComboBox6 = nullptr;
+    ListeLignes *ListBox4 = nullptr;
+    QLabel *Label74 = nullptr;
+    QLabel *Label81 = nullptr;
+    QPushButton *Button64 = nullptr;
+    QPushButton *Button65 = nullptr;
+    QPushButton *Button67 = nullptr;
+    QPushButton *Button68 = nullptr;
+    QPushButton *Button69 = nullptr;
+    QTimer *TimerConstruction = nullptr;
+    QLabel *Label70 = nullptr;
+    QWidget *Notebook10 = nullptr;
+    GrilleChaines *AdvStringGrid7 = nullptr;
+    QCheckBox *CheckBoxRE = nullptr;
+    QButtonGroup *ChoixRangs = nullptr;
+    QPushButton *BitBtn5 = nullptr;
+    QPushButton *Button60 = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "core/grids/Grilles.h"
+#include "core/grids/TablesGains.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,20 @@ TEST(Grilles, RemplacementDesListes)
     EXPECT_TRUE(etat.Grilles.empty());
     EXPECT_TRUE(etat.ModeGrillesChoix);
     EXPECT_EQ(etat.GrillesRecu, recu.Grilles);
+}
+
+TEST(Grilles, AjoutAuxGrillesAuChoixJusquACapacite)
+{
+    EtatGrilles etat;
+    etat.GrillesChoix.assign(CapaciteGrilles - 1, ConstruireGrille({1, 2, 3, 4, 5}, {1}, false));
+    const TGrille nc{TarifsGrilles(5, 2), {3, 12, 25, 31, 44}, {2, 7}};
+    EXPECT_TRUE(AjouterGrilleChoix(etat, nc));
+    EXPECT_EQ(etat.GrillesChoix.size(), std::size_t(CapaciteGrilles));
+    EXPECT_EQ(etat.GrillesChoix.back(), nc);
+    EXPECT_EQ(etat.Grilles, etat.GrillesChoix);
+    EXPECT_TRUE(etat.ModeGrillesChoix);
+    EXPECT_FALSE(AjouterGrilleChoix(etat, nc));
+    EXPECT_EQ(etat.GrillesChoix.size(), std::size_t(CapaciteGrilles));
 }
 
 TEST(Grilles, MisesJoker)

@@ -73,6 +73,47 @@ TEST(ListeNC, FichierAllerRetourEtLignesFautives)
         EXPECT_TRUE(lu.erreur().startsWith("la ligne ")) << lu.erreur().toStdString();
     }
     EXPECT_TRUE(LireFichierNC(octets + "N: 03 12 25 33 41   C: 01 \r\n").erreur().startsWith("la ligne 46 "));
+
+    // Une première ligne d'une forme que la liste n'offre pas : tout le fichier est refusé.
+    for (const char *autreForme :
+         {"N: 01 02 03 04   C: 04 \r\n", "N: 01 02 03 04 05 06 07 08   C: 01 02 03 04 \r\n"})
+        EXPECT_TRUE(LireFichierNC(autreForme).erreur().contains("n'est pas une forme de la liste"))
+            << autreForme;
+    const auto sept = LireFichierNC("N: 01 02 03 04 05 06 07   C: 04 \r\n");
+    ASSERT_TRUE(sept.ok());
+    EXPECT_EQ(sept->NbNumeros, 7);
+    EXPECT_EQ(sept->NbChances, 1);
+}
+
+TEST(ListeNC, FiltresDesChancesCocheesEtDesCombinaisonsSorties)
+{
+    QStringList lignes = LignesListeNE(Cinq, 2);
+    std::array<bool, NbChances> cochees{};
+    cochees[2] = cochees[6] = true; // 3 et 7
+    FiltrerChancesCochees(lignes, cochees);
+    EXPECT_EQ(lignes, QStringList{"N: 03 12 25 33 41   C: 03 07 "});
+
+    // Trois tirages : 2 et 9 ensemble ; 5 avec la chance 4 ; 11, 12, 13 sans les autres.
+    BaseTirages base;
+    base.NbTirages = 3;
+    const int numeros[3][5] = {{2, 9, 20, 30, 40}, {5, 21, 31, 41, 45}, {11, 12, 13, 22, 23}};
+    for (int d = 0; d < 3; ++d) {
+        std::copy_n(numeros[d], 5, base.Tirages[std::size_t(d)].Numeros);
+        base.Tirages[std::size_t(d)].Chance = d == 1 ? 4 : 1;
+    }
+    TablesTirages tables;
+    RecalculerTablesTirages(base, tables, true, 0);
+    QStringList liste = {"N: 02 05 09 14 15   C: 04 ", "N: 05 09 11 14 15   C: 04 ",
+                         "N: 01 02 03 04 05 06   C: 01 ", "N: 11 12 33 34 35   C: 02 ",
+                         "ligne écrite à la main"};
+    FiltrerJamaisSorties(liste, tables);
+    EXPECT_EQ(liste, (QStringList{"N: 05 09 11 14 15   C: 04 ", "N: 01 02 03 04 05 06   C: 01 ",
+                                  "ligne écrite à la main"}));
+    // Sur le seul dernier tirage, 2 et 9 ne comptent plus.
+    ChangerIntervalle(base, tables, 3, 3);
+    QStringList intervalle = {"N: 02 05 09 14 15   C: 04 ", "N: 11 12 33 34 35   C: 02 "};
+    FiltrerJamaisSorties(intervalle, tables);
+    EXPECT_EQ(intervalle, QStringList{"N: 02 05 09 14 15   C: 04 "});
 }
 
 TEST(ListeNC, FiltreJamaisSortiesCompareAuDecompteDirect)

@@ -138,6 +138,12 @@ TEST(StatsCombinaison, TitresEtPosition)
     EXPECT_FALSE(NumerosDuTitre("Combinaison à 4 numéros:  3 12 25 31 44").has_value());
     EXPECT_FALSE(NumerosDuTitre("Combinaison à 2 numéros:  3 52").has_value());
     EXPECT_FALSE(NumerosDuTitre("").has_value());
+    const CombinaisonNC nc{cinq, {2, 7}};
+    EXPECT_EQ(CombinaisonDuTitreNC(TitreStatsCombinaisonNC(nc.Numeros, nc.Chances)), nc);
+    for (const char *fautif :
+         {"", "[05 + 02C] -->  N:  3 12 25 31  C:  2 7", "[05 + 02C] -->  N:  3 12 25 31 44  C:  2",
+          "[05 + 01C] -->  N:  3 12 25 31 44  C:  11", "[05 + 01C] -->  N:  3 12 25 31 50  C:  1"})
+        EXPECT_FALSE(CombinaisonDuTitreNC(fautif).has_value()) << fautif;
 
     ListeCombinaisons memoire(Disposition(5, TousRangsStockes), 1, 100);
     memoire.Ajouter(Fiche(memoire.Disposition(), {1, 2, 3, 4, 5}, 0));
@@ -147,4 +153,23 @@ TEST(StatsCombinaison, TitresEtPosition)
     EXPECT_EQ(ChercherCombinaison(memoire, std::vector<std::uint16_t>{3, 12, 25, 31, 45}), -1);
     EXPECT_EQ(ChercherCombinaison(memoire, std::vector<std::uint16_t>{3, 12}), -1); // autre K
     EXPECT_EQ(ChercherCombinaison(ListeCombinaisons(), cinq), -1);
+}
+
+TEST(StatsCombinaison, LignesAImprimer)
+{
+    const BaseTirages base = DouzeTirages();
+    const QString grille = "Sortis           Nbfois\n5 + <IMG src=\"C\">  0\n5                0\n";
+    const QStringList lignes =
+        LignesImpressionStats(base, 1, 12, "[05 + 02C] -->  N:  1 2 3 4 5  C:  2 7", grille);
+    ASSERT_EQ(lignes.size(), 7);
+    EXPECT_EQ(lignes[0], "<center><b>Statistiques sur 12 tirages du " + DateLongueTirage(base, 0) + " au " +
+                             DateLongueTirage(base, 11) + "<BR><BR> </b></center>");
+    EXPECT_EQ(lignes[1], " ");
+    EXPECT_EQ(lignes[2], "<center><b>[05 + 02C] -->  N:  1 2 3 4 5  C:  2 7<BR><BR> </b></center>");
+    EXPECT_EQ(lignes[3], " ");
+    EXPECT_EQ(lignes[5], "5 + Numéro Chance  0"); // même largeur que la balise : colonnes alignées
+    const QStringList un = LignesImpressionStats(base, 4, 4, "titre", {});
+    EXPECT_EQ(un.size(), 4);
+    EXPECT_TRUE(un[0].contains("Statistiques sur 1 tirages du " + DateLongueTirage(base, 3) + " au " +
+                               DateLongueTirage(base, 3)));
 }

@@ -1,0 +1,66 @@
+#include "core/lists/FormesNC.h"
+
+#include "core/app/Formats.h"
+#include "core/grids/TablesGains.h"
+#include <algorithm>
+
+const std::vector<FormeNC> &FormesNC()
+{
+    static const std::vector<FormeNC> formes = [] {
+        std::vector<FormeNC> liste;
+        for (int n = 5; n <= MaxNumerosTarif; ++n)
+            for (int k = 1; k <= MaxChancesTarif; ++k)
+                if (TarifsGrilles(n, k) > 1.0)
+                    liste.push_back({n, k});
+        return liste;
+    }();
+    return formes;
+}
+
+QString TexteFormeNC(FormeNC forme)
+{
+    return QStringLiteral("%1 + %2C").arg(FormatZeros(forme.N, 2), FormatZeros(forme.K, 2));
+}
+
+FormeNC LireFormeNC(const QString &texte)
+{
+    bool okN = false;
+    bool okK = false;
+    const int n = texte.mid(0, 2).toInt(&okN);
+    const int k = texte.mid(5, 2).toInt(&okK);
+    return okN && okK ? FormeNC{n, k} : FormeNC{};
+}
+
+int IndexFormeNC(FormeNC forme)
+{
+    const auto &formes = FormesNC();
+    const auto trouvee = std::ranges::find(formes, forme);
+    return trouvee == formes.end() ? -1 : int(trouvee - formes.begin());
+}
+
+int PremierIndexFormeNC(int n)
+{
+    const auto &formes = FormesNC();
+    const auto trouvee = std::ranges::find(formes, n, &FormeNC::N);
+    return trouvee == formes.end() ? -1 : int(trouvee - formes.begin());
+}
+
+std::optional<QString> RefusCocheNC(int nbNumeros, int nbChances, bool caseChance)
+{
+    if (TarifsGrilles(nbNumeros, nbChances) != 0.0)
+        return std::nullopt;
+    if (caseChance)
+        return QStringLiteral("Vous avez coché %1 numéros, vous ne pouvez pas cocher plus de %2 chances.")
+            .arg(nbNumeros)
+            .arg(nbChances - 1);
+    if (nbChances > 1)
+        return QStringLiteral("Vous avez coché %1 chances, vous ne pouvez pas cocher plus de %2 numéros.")
+            .arg(nbChances)
+            .arg(nbNumeros - 1);
+    return QStringLiteral("Vous ne pouvez pas cocher plus de %1 numéros.").arg(nbNumeros - 1);
+}
+
+bool SelectionNCComplete(int nbNumeros, int nbChances)
+{
+    return TarifsGrilles(nbNumeros, nbChances) > 1.0;
+}

@@ -1,0 +1,73 @@
+#include "ui/lists/GrilleStatsCombinaison.h"
+
+#include "core/stats/ComparaisonDates.h"
+#include "platform/grille/GrilleChaines.h"
+
+namespace
+{
+
+const char *const EnTetes[] = {"Sortis", "Nbfois", "Ratio", "Date", "Ecart", "Ecartmax", "Suite", "Suitemax"};
+constexpr int NbColonnes = 8;
+constexpr int ColonneDate = 3;
+const QString IndiceRangs =
+    QStringLiteral("Double cliquez sur ce rang pour afficher l'historique correspondant...");
+
+} // namespace
+
+GrilleChaines *CreerGrilleStatsCombinaison(QWidget *parent, const char *nom, int nbRangees)
+{
+    auto *grille = new GrilleChaines(parent);
+    grille->setObjectName(nom);
+    grille->FixerTaille(NbColonnes, nbRangees + 1);
+    grille->FixerNbColonnesFixes(1);
+    for (int colonne = 0; colonne < NbColonnes; ++colonne)
+        grille->FixerCellule(colonne, 0, QString::fromUtf8(EnTetes[colonne]));
+
+    ApparenceCellule normale = grille->ApparenceNormale();
+    normale.fond = QColor(0, 128, 128);
+    normale.texte = Qt::white;
+    normale.police = QFont(QStringLiteral("Liberation Sans"));
+    normale.police.setPixelSize(11);
+    grille->FixerApparenceNormale(normale);
+    ApparenceCellule fixe = grille->ApparenceFixe();
+    fixe.texte = Qt::black;
+    fixe.police = QFont(QStringLiteral("Liberation Sans"));
+    fixe.police.setPixelSize(17);
+    fixe.police.setBold(true);
+    grille->FixerApparenceFixe(fixe);
+
+    grille->FixerComparaison(ColonneDate, [](const QString &premier, const QString &second) {
+        return ComparerDatesCellules(premier, second, MarqueurJamaisSorti);
+    });
+    grille->FixerSelectionVisible(false);
+    grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grille->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grille->setToolTip(IndiceRangs);
+    grille->SurIndice = [](int colonne, int rangee) {
+        return colonne == 0 && rangee > 0 ? IndiceRangs : QString();
+    };
+    return grille;
+}
+
+void EcrireStatsCombinaison(GrilleChaines *grille, const std::vector<RangeeStatsCombinaison> &rangees,
+                            ModeRatio mode)
+{
+    grille->DebutMiseAJour();
+    for (int i = 0; i < int(rangees.size()); ++i) {
+        const int rangee = i + 1;
+        for (int colonne = 0; colonne < NbColonnes; ++colonne)
+            grille->FixerCellule(colonne, rangee, rangees[std::size_t(i)].Colonnes[std::size_t(colonne)]);
+        if (mode == ModeRatio::Graphique)
+            grille->FixerProgression(ColonneRatioCombinaison, rangee, 0, MaximumRatioGraphique);
+        else
+            grille->RetirerProgression(ColonneRatioCombinaison, rangee);
+    }
+    grille->FinMiseAJour();
+}
+
+BulleCellule BulleRatioCombinaison(const GrilleChaines *grille, ModeRatio mode, int colonne, int rangee)
+{
+    if (mode != ModeRatio::Graphique || colonne != ColonneRatioCombinaison || rangee < 1)
+        return {};
+    return {QStringLiteral("Ratio Précis"), TexteBulleRatio(grille->Cellule(colonne, rangee))};
+}

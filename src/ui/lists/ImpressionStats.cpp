@@ -1,0 +1,44 @@
+#include "ui/lists/ImpressionStats.h"
+
+#include "core/app/Session.h"
+#include "core/lists/StatsCombinaison.h"
+#include "platform/Messagerie.h"
+#include "platform/grille/GrilleChaines.h"
+#include "platform/impression/ChoixImprimante.h"
+#include "platform/impression/QuickPrint.h"
+#include "ui/app/ServicesFenetre.h"
+
+#include <QPrinter>
+
+QStringList LignesImpressionGrille(const Session &session, const GrilleChaines &grille, const QString &titre)
+{
+    return LignesImpressionStats(session.Base, session.TirageInf(), session.TirageSup(), titre,
+                                 ExportTexte(grille.ContenuExport()));
+}
+
+void ImprimerStatsCombinaison(QWidget *parent, const Session &session, ServicesFenetre &services,
+                              const GrilleChaines &grille, const QString &titre)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    if (!ChoisirImprimante(parent, imprimante))
+        return;
+    SurfaceImprimante surface(imprimante);
+    TQuickPrint QuickPrint1(surface);
+    QuickPrint1.SetPrintTitle(QStringLiteral("Statistiques sur les Numéros"));
+    QuickPrint1.SetMargins(4.0, 2.0, 15.0, 5.0);
+    QuickPrint1.OnBeginDoc = [&services] {
+        services.AfficherStatut(QStringLiteral("Impression en cours..."));
+    };
+    QuickPrint1.OnEndDoc = [&services] { services.AfficherStatut(QStringLiteral("Impression terminée")); };
+    QuickPrint1.Lines = LignesImpressionGrille(session, grille, titre);
+    try {
+        QuickPrint1.BeginJob();
+        QuickPrint1.PrintLines();
+        QuickPrint1.EndJob();
+    } catch (const ErreurImpression &erreur) {
+        if (surface.EnCours())
+            surface.Abandonner();
+        services.Messages().MessageErreur(QStringLiteral("L'impression a échoué."), QStringLiteral("Erreur"),
+                                          QString::fromUtf8(erreur.what()));
+    }
+}

@@ -1,0 +1,457 @@
+// Onglet « Combinaisons N + C » : sélection et ses refus, liste N + C, filtres, « 00! »,
+// fichiers ".dat", ajout aux grilles, impression ; la fermeture pendant « 00! ».
+
+#include "commun/FenetreEssai.h"
+#include "commun/ImprimantePdf.h"
+#include "commun/OngletEssai.h"
+#include "core/app/FichiersTexte.h"
+#include "core/grids/TablesGains.h"
+#include "core/lists/ListeNC.h"
+#include "platform/grille/GrilleChaines.h"
+#include "platform/liste/ListeLignes.h"
+#include "ui/lists/ImpressionStats.h"
+#include "ui/lists/OngletCombinaisonsNC.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+#include <random>
+
+namespace
+{
+
+const std::vector<int> Cinq = {3, 12, 25, 33, 41};
+
+// La liste en mémoire : n fiches de cinq numéros tirés au hasard (premier rang stocké).
+void RemplirListeMemoire(Session &session, int n, unsigned graine)
+{
+    const DispositionFiche d = CalculerDisposition(5, PremierRangStocke, session.Config.Gains).valeur();
+    ListeCombinaisons &memoire = session.Listes.ListeMemoire;
+    memoire = ListeCombinaisons(d, session.TirageInf(), session.TirageSup());
+    std::mt19937 alea(graine);
+    std::array<std::uint16_t, 49> numeros;
+    std::iota(numeros.begin(), numeros.end(), std::uint16_t(1));
+    std::vector<std::uint16_t> fiche(std::size_t(d.NbMots), 0);
+    for (int i = 0; i < n; ++i) {
+        std::shuffle(numeros.begin(), numeros.end(), alea);
+        std::sort(numeros.begin(), numeros.begin() + 5);
+        std::copy_n(numeros.begin(), 5, fiche.begin() + d.DebutNumeros);
+        memoire.Ajouter(fiche);
+    }
+}
+
+// Les lignes que « 00! » doit garder, comptées tirage par tirage.
+QStringList LignesAttendues(const Session &session, qsizetype examinees)
+{
+    static const std::vector<std::uint16_t> dix = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QStringList lignes;
+    const ListeCombinaisons &memoire = session.Listes.ListeMemoire;
+    for (qsizetype i = 0; i < examinees; ++i) {
+        const auto numeros = memoire.Numeros(i);
+        bool deux = false;
+        for (int t = session.TirageInf(); t <= session.TirageSup() && !deux; ++t) {
+            const TTirage &tirage = session.Base.Tirages[std::size_t(t - 1)];
+            deux = std::count_if(numeros.begin(), numeros.end(), [&tirage](int n) {
+                       return std::find(tirage.Numeros, tirage.Numeros + 5, n) != tirage.Numeros + 5;
+                   }) >= 2;
+        }
+        if (!deux)
+            lignes << LigneNC(numeros, dix);
+    }
+    return lignes;
+}
+
+} // namespace
+
+class OngletNC : public OngletEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        onglet = Creer<TOngletCombinaisonsNC>();
+        cases = Controle<QListWidget>("RxCheckListBox3");
+        liste = Controle<ListeLignes>("ListBox4");
+        grille = Controle<GrilleChaines>("AdvStringGrid7");
+    }
+
+    void CocherNumero(int numero, bool coche = true)
+    {
+        cases->item(numero - 1)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+    }
+    void CocherChance(int chance) { cases->item(49 + chance)->setCheckState(Qt::Checked); }
+    void Valider(const std::vector<int> &numeros, const std::vector<int> &chances)
+    {
+        Controle<QPushButton>("Button61")->click();
+        for (int n : numeros)
+            CocherNumero(n);
+        for (int c : chances)
+            CocherChance(c);
+        Controle<QPushButton>("Button62")->click();
+    }
+    QString Texte(const char *etiquette) { return Controle<QLabel>(etiquette)->text(); }
+    QString Ligne(int rangee) { return liste->Modele()->index(rangee).data().toString(); }
+    void CliquerLigne(int rangee) { liste->setCurrentIndex(liste->Modele()->index(rangee)); }
+    int SommeNbFois()
+    {
+        int somme = 0;
+        for (int r = 1; r <= 12; ++r)
+            somme += grille->Cellule(1, r).toInt();
+        return somme;
+    }
+    void AttendreFinConstruction()
+    {
+        for (int i = 0; i < 10000 && onglet->ConstructionEnCours(); ++i)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(onglet->ConstructionEnCours());
+    }
+
+    TOngletCombinaisonsNC *onglet = nullptr;
+    QListWidget *cases = nullptr;
+    ListeLignes *liste = nullptr;
+    GrilleChaines *grille = nullptr;
+};
+
+TEST_F(OngletNC, CasesRefuseesDecocheesEtComptees)
+{
+    struct Cas {
+        std::vector<int> numeros, chances; // cochés dans cet ordre, le dernier refusé
+        bool derniereChance;
+        const char *refus;
+    };
+    const Cas cas[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, false, "Vous ne pouvez pas cocher plus de 9 numéros."},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9},
+         {1, 2},
+         true,
+         "Vous avez coché 9 numéros, vous ne pouvez pas cocher plus de 1 chances."},
+        {{1, 2, 3, 4, 5, 6, 7},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         true,
+         "Vous avez coché 7 numéros, vous ne pouvez pas cocher plus de 8 chances."},
+    };
+    for (const Cas &c : cas) {
+        Controle<QPushButton>("Button61")->click();
+        Couture().EffacerJournaux();
+        for (int n : c.numeros)
+            CocherNumero(n);
+        for (int ch : c.chances)
+            CocherChance(ch);
+        ASSERT_EQ(Messages().size(), 1) << c.refus;
+        EXPECT_EQ(Messages()[0].instruction, c.refus);
+        EXPECT_EQ(Messages()[0].titre, "Attention");
+        const int dernier = c.derniereChance ? 49 + c.chances.back() : c.numeros.back() - 1;
+        EXPECT_EQ(cases->item(dernier)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(Texte("Label73"),
+                  QStringLiteral("Numéros: %1").arg(c.numeros.size() - (c.derniereChance ? 0 : 1)));
+        EXPECT_EQ(Texte("Label71"),
+                  QStringLiteral("Chances: %1").arg(c.chances.size() - (c.derniereChance ? 1 : 0)));
+    }
+    // Dix chances d'abord : le septième numéro est refusé ; « V&ider » remet tout à zéro.
+    Controle<QPushButton>("Button61")->click();
+    Couture().EffacerJournaux();
+    for (int ch = 1; ch <= 10; ++ch)
+        CocherChance(ch);
+    for (int n = 1; n <= 7; ++n)
+        CocherNumero(n);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction,
+              "Vous avez coché 10 chances, vous ne pouvez pas cocher plus de 6 numéros.");
+    Controle<QPushButton>("Button61")->click();
+    EXPECT_EQ(Texte("Label73"), "Numéros: 0");
+    EXPECT_EQ(Texte("Label71"), "Chances: 0");
+
+    // « &Aléatoire » coche la forme choisie.
+    Controle<QComboBox>("ComboBox5")->setCurrentIndex(27); // « 07 + 08C »
+    Controle<QPushButton>("Button63")->click();
+    EXPECT_EQ(Texte("Label73"), "Numéros: 7");
+    EXPECT_EQ(Texte("Label71"), "Chances: 8");
+}
+
+TEST_F(OngletNC, ValiderListeEtFiltreC)
+{
+    Valider(Cinq, {3, 7});
+    EXPECT_EQ(liste->NbRangees(), 45);
+    EXPECT_EQ(Texte("Label74"), "45");
+    EXPECT_EQ(Controle<QComboBox>("ComboBox6")->currentText(), "05 + 02C");
+    EXPECT_EQ(Ligne(0), "N: 03 12 25 33 41   C: 01 02 ");
+    EXPECT_EQ(Texte("Label70"), "[05 + 02C] -->  N:  3 12 25 33 41  C:  3 7");
+    EXPECT_EQ(SommeNbFois(), 100);
+    EXPECT_TRUE(Controle<QPushButton>("Button60")->isEnabled());
+
+    Controle<QPushButton>("Button64")->click();
+    ASSERT_EQ(liste->NbRangees(), 1);
+    EXPECT_EQ(Ligne(0), "N: 03 12 25 33 41   C: 03 07 ");
+    EXPECT_EQ(Texte("Label74"), "1");
+
+    // Une forme d'un autre N vide la liste.
+    auto *formes = Controle<QComboBox>("ComboBox6");
+    formes->setCurrentIndex(10);
+    onglet->ComboBox6Change();
+    EXPECT_EQ(liste->NbRangees(), 0);
+    EXPECT_EQ(Texte("Label74"), "0");
+
+    // Sélection incomplète : quatre numéros, ou aucune chance.
+    for (const auto &[numeros, chances] : {std::pair{std::vector<int>{1, 2, 3, 4}, std::vector<int>{1, 2}},
+                                           std::pair{std::vector<int>{1, 2, 3, 4, 5}, std::vector<int>{}}}) {
+        Couture().EffacerJournaux();
+        Valider(numeros, chances);
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0].instruction, "Votre sélection n'est pas complète...");
+    }
+}
+
+TEST_F(OngletNC, CombinaisonRecueClicDeLigneEtFiltre0)
+{
+    onglet->RecevoirCombinaison({2, 9, 14, 20, 31, 45});
+    EXPECT_EQ(Controle<QComboBox>("ComboBox6")->currentText(), "06 + 01C");
+    EXPECT_EQ(liste->NbRangees(), 10);
+    // Même N : les chances par ligne de la forme choisie restent.
+    auto *formes = Controle<QComboBox>("ComboBox6");
+    formes->setCurrentIndex(11);
+    onglet->ComboBox6Change();
+    EXPECT_EQ(liste->NbRangees(), 45);
+    onglet->RecevoirCombinaison({1, 5, 7, 22, 30, 48});
+    EXPECT_EQ(liste->NbRangees(), 45);
+    EXPECT_EQ(Ligne(44), "N: 01 05 07 22 30 48   C: 09 10 ");
+
+    CliquerLigne(44);
+    EXPECT_EQ(Texte("Label81"), "45");
+    EXPECT_EQ(Texte("Label70"), "[06 + 02C] -->  N:  1 5 7 22 30 48  C:  9 10");
+    EXPECT_EQ(SommeNbFois(), 100);
+
+    // Les numéros d'un tirage de l'intervalle sont sortis ensemble : « Filtre 0 » vide la liste.
+    const TTirage &dernier = session_.Base.Tirages[99];
+    onglet->RecevoirCombinaison(std::vector<std::uint16_t>(dernier.Numeros, dernier.Numeros + 5));
+    Controle<QPushButton>("Button65")->click();
+    EXPECT_EQ(liste->NbRangees(), 0);
+    EXPECT_EQ(Texte("Label74"), "0");
+}
+
+TEST_F(OngletNC, FichierDatAllerRetourEtRefus)
+{
+    Valider(Cinq, {3, 7});
+    Couture().AjouterChoixFichier(Chemin("liste.dat"));
+    Controle<QPushButton>("Button69")->click();
+    const auto octets = LireOctets(Chemin("liste.dat"));
+    ASSERT_TRUE(octets.ok());
+    EXPECT_EQ(octets.valeur(), OctetsLignes(LignesListeNE(std::vector<std::uint16_t>{3, 12, 25, 33, 41}, 2)));
+
+    auto *formes = Controle<QComboBox>("ComboBox6");
+    formes->setCurrentIndex(20);
+    onglet->ComboBox6Change();
+    ASSERT_EQ(liste->NbRangees(), 0);
+    Couture().AjouterChoixFichier(Chemin("liste.dat"));
+    Controle<QPushButton>("Button68")->click();
+    EXPECT_EQ(liste->NbRangees(), 45);
+    EXPECT_EQ(Texte("Label74"), "45");
+    EXPECT_EQ(formes->currentText(), "07 + 01C");
+    CliquerLigne(2);
+    EXPECT_EQ(Texte("Label70"), "[05 + 02C] -->  N:  3 12 25 33 41  C:  1 4");
+
+    // Fichiers refusés : la liste reste.
+    const QByteArray refuses[] = {"N: 01 02 03 04   C: 04 \r\n",
+                                  "N: 01 02 03 04 05   C: 04 \r\nN: 01 02\r\n"};
+    for (const QByteArray &refuse : refuses) {
+        ASSERT_TRUE(EcrireOctets(Chemin("refus.dat"), refuse).isEmpty());
+        Couture().EffacerJournaux();
+        Couture().AjouterChoixFichier(Chemin("refus.dat"));
+        Controle<QPushButton>("Button68")->click();
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0].instruction, "Cette liste ne peut pas être ouverte.");
+        EXPECT_TRUE(Messages()[0].contenu.contains("refus.dat"));
+        EXPECT_EQ(liste->NbRangees(), 45);
+    }
+}
+
+TEST_F(OngletNC, ZeroZeroGardeLesCombinaisonsJamaisSortiesParDeux)
+{
+    session_.ChangerIntervalle(91, 100);
+    RemplirListeMemoire(session_, 5000, 7);
+    auto *zero = Controle<QPushButton>("Button67");
+    zero->click();
+    EXPECT_EQ(zero->text(), "STOP");
+    EXPECT_FALSE(services_.traitementLibre);
+    EXPECT_EQ(Controle<QComboBox>("ComboBox6")->currentText(), "05 + 10C");
+    EXPECT_FALSE(Controle<QPushButton>("Button62")->isEnabled());
+    // Pendant la construction, une combinaison reçue ne change pas la liste.
+    onglet->RecevoirCombinaison({1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(Controle<QComboBox>("ComboBox6")->currentText(), "05 + 10C");
+    AttendreFinConstruction();
+
+    const QStringList attendues = LignesAttendues(session_, 3273);
+    ASSERT_GT(attendues.size(), 100);
+    ASSERT_EQ(liste->NbRangees(), attendues.size());
+    for (int i = 0; i < attendues.size(); ++i)
+        ASSERT_EQ(Ligne(i), attendues[i]) << i;
+    EXPECT_EQ(Texte("Label74"), QString::number(attendues.size()));
+    EXPECT_EQ(zero->text(), "00!");
+    EXPECT_TRUE(services_.traitementLibre);
+    EXPECT_TRUE(Controle<QPushButton>("Button62")->isEnabled());
+    EXPECT_EQ(services_.demandes.last(), "Progression 0/100");
+    EXPECT_TRUE(services_.demandes.contains("Progression 100/100"));
+    // La forme est celle des lignes : un clic montre la combinaison et ses dix chances.
+    CliquerLigne(0);
+    EXPECT_TRUE(Texte("Label70").startsWith("[05 + 10C] -->  N: "));
+
+    // « STOP » après une étape : les lignes trouvées restent.
+    zero->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(onglet->ConstructionEnCours());
+    zero->click();
+    EXPECT_FALSE(onglet->ConstructionEnCours());
+    EXPECT_EQ(zero->text(), "00!");
+    EXPECT_TRUE(services_.traitementLibre);
+    EXPECT_LT(liste->NbRangees(), attendues.size());
+    EXPECT_EQ(Texte("Label74"), QString::number(liste->NbRangees()));
+    for (int i = 0; i < liste->NbRangees(); ++i)
+        ASSERT_EQ(Ligne(i), attendues[i]) << i;
+}
+
+TEST_F(OngletNC, ZeroZeroRefuse)
+{
+    auto *zero = Controle<QPushButton>("Button67");
+    zero->click(); // liste en mémoire vide
+    services_.traitements = 1;
+    RemplirListeMemoire(session_, 10, 1);
+    zero->click();
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[0].instruction, "Combinaisons manquantes...");
+    EXPECT_EQ(Messages()[1].instruction, "Attendez la fin du traitement en cours...");
+    EXPECT_EQ(zero->text(), "00!");
+    EXPECT_FALSE(onglet->ConstructionEnCours());
+}
+
+TEST_F(OngletNC, AjoutAuxGrillesAuChoix)
+{
+    auto *ajout = Controle<QPushButton>("Button60");
+    onglet->Button60Click(); // aucune statistique montrée
+    EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
+    EXPECT_TRUE(Messages().isEmpty());
+
+    Valider(Cinq, {3, 7});
+    QSignalSpy ajoutees(onglet, &TOngletCombinaisonsNC::grillesChoixAjoutees);
+    ajout->click();
+    ASSERT_EQ(session_.Grilles.GrillesChoix.size(), 1u);
+    EXPECT_EQ(session_.Grilles.GrillesChoix[0], (TGrille{TarifsGrilles(5, 2), Cinq, {3, 7}}));
+    EXPECT_EQ(session_.Grilles.Grilles, session_.Grilles.GrillesChoix);
+    EXPECT_EQ(ajoutees.size(), 1);
+    EXPECT_FALSE(ajout->isEnabled());
+    Valider(Cinq, {3, 7});
+    EXPECT_FALSE(ajout->isEnabled()); // déjà parmi les grilles au choix
+
+    Valider(Cinq, {3});
+    session_.ModeNormal = false;
+    ajout->click();
+    session_.ModeNormal = true;
+    session_.Grilles.GrillesChoix.resize(9999);
+    ajout->click();
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[0].instruction,
+              "Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection...");
+    EXPECT_EQ(Messages()[1].instruction,
+              "Vous avez atteint la capacité maximum pour la mise en mémoire de grilles...");
+    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 9999u);
+}
+
+TEST_F(OngletNC, RangsRatioEtDoubleClic)
+{
+    Valider(Cinq, {3, 7});
+    // « L » cache les issues « 1 » et « 0 » ; « T » les remontre.
+    Controle<QRadioButton>("ChoixRangsL")->click();
+    EXPECT_TRUE(grille->RangeeMasquee(11));
+    EXPECT_TRUE(grille->RangeeMasquee(12));
+    EXPECT_FALSE(grille->RangeeMasquee(10));
+    Controle<QRadioButton>("ChoixRangsT")->click();
+    EXPECT_FALSE(grille->RangeeMasquee(11));
+
+    auto *ratio = Controle<QCheckBox>("CheckBoxRE");
+    EXPECT_TRUE(grille->EstProgression(2, 12));
+    ratio->click();
+    EXPECT_FALSE(grille->EstProgression(2, 12));
+    EXPECT_TRUE(grille->Cellule(2, 12).endsWith("% "));
+    EXPECT_EQ(ratio->toolTip(), "Cochez cette case pour afficher un Ratio Graphique");
+
+    // L'issue « 5 + C » n'est jamais sortie ; l'issue « 0 » a un dernier tirage.
+    ASSERT_EQ(grille->Cellule(1, 1), "0");
+    onglet->AdvStringGrid7DblClickCell(0, 1);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Rang non sorti sur la période...");
+    onglet->AdvStringGrid7DblClickCell(3, 1);
+    EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
+    QSignalSpy consultation(onglet, &TOngletCombinaisonsNC::consultationDemandee);
+    onglet->AdvStringGrid7DblClickCell(4, 12);
+    ASSERT_EQ(consultation.size(), 1);
+    EXPECT_EQ(consultation[0][0].toInt(), 100 - grille->Cellule(4, 12).toInt());
+    EXPECT_EQ(consultation[0][1].toInt(), 0);
+    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1u); // la combinaison ajoutée d'abord
+}
+
+TEST_F(OngletNC, ImpressionSansFichierIntermediaire)
+{
+    Valider(Cinq, {3, 7});
+    const QStringList lignes = LignesImpressionGrille(session_, *grille, Texte("Label70"));
+    EXPECT_TRUE(lignes[0].startsWith("<center><b>Statistiques sur 100 tirages du "));
+    EXPECT_EQ(lignes[2], "<center><b>[05 + 02C] -->  N:  3 12 25 33 41  C:  3 7<BR><BR> </b></center>");
+    EXPECT_TRUE(lignes[5].startsWith("5 + Numéro Chance")) << lignes[5].toStdString();
+    EXPECT_EQ(lignes.size(), 4 + 13);
+
+    Couture().AjouterAnnulationImprimante();
+    Controle<QPushButton>("BitBtn5")->click();
+    EXPECT_TRUE(services_.statut.isEmpty());
+    Couture().AjouterChoixImprimante(Chemin("stats.pdf"));
+    Controle<QPushButton>("BitBtn5")->click();
+    EXPECT_EQ(CompterPagesPdf(Chemin("stats.pdf")), 1);
+    EXPECT_EQ(services_.statut, "Impression terminée");
+    EXPECT_FALSE(QFile::exists(Chemin("printer.spl")));
+    EXPECT_FALSE(QFile::exists("printer.spl"));
+}
+
+TEST_F(FenetreEssai, FermetureDemandeePendantZeroZero)
+{
+    RemplirListeMemoire(Donnees(), 3000, 3);
+    auto *zero = Controle<QPushButton>("Button67");
+    zero->click();
+    ASSERT_EQ(zero->text(), "STOP");
+    // Pendant la construction, les autres commandes gardées refusent.
+    EXPECT_TRUE(fenetre_->Occupe());
+
+    Couture().AjouterReponse(100);
+    EXPECT_FALSE(fenetre_->close());
+    EXPECT_EQ(zero->text(), "00!");
+    EXPECT_TRUE(fenetre_->isVisible());
+    EXPECT_TRUE(Messages().isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Souhaitez vous quitter l'application ?");
+    EXPECT_FALSE(fenetre_->isVisible());
+}
+
+TEST_F(FenetreEssai, FermetureRefuseeApresZeroZero)
+{
+    RemplirListeMemoire(Donnees(), 3000, 3);
+    Controle<QPushButton>("Button67")->click();
+    Couture().AjouterReponse(101);
+    EXPECT_FALSE(fenetre_->close());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(fenetre_->isVisible());
+    EXPECT_FALSE(Donnees().FermetureDemandee);
+    EXPECT_FALSE(fenetre_->Occupe());
+}
+
+TEST_F(FenetreEssai, TirageDUneCelluleMontreSurResultats)
+{
+    auto *pages = Controle<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(4);
+    emit Controle<TOngletCombinaisonsNC>("Keno5")->consultationDemandee(42, 0);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "42");
+}
