@@ -5,22 +5,23 @@
 namespace
 {
 
-QString DebutTexteStatistiques(const BaseTirages &base)
+QString DebutTexteStatistiques(int nbTirages)
 {
-    return QStringLiteral("Statistiques sur %1 tirages\n").arg(base.NbTirages);
+    return QStringLiteral("Statistiques sur %1 tirages\n").arg(nbTirages);
 }
 
 } // namespace
 
 QString TexteTiragesBase(const BaseTirages &base)
 {
-    return DebutTexteStatistiques(base) + PlageDatesLongues(base, 0, base.NbTirages - 1);
+    return DebutTexteStatistiques(base.NbTirages) + PlageDatesLongues(base, 0, base.NbTirages - 1);
 }
 
-QString TexteTiragesBaseCourt(const BaseTirages &base)
+QString TexteIntervalleCourt(const BaseTirages &base, int tirageInf, int tirageSup)
 {
-    return DebutTexteStatistiques(base) + QStringLiteral("du ") + DateCourteTirage(base, 0) +
-           QStringLiteral(" au ") + DateCourteTirage(base, base.NbTirages - 1);
+    return DebutTexteStatistiques(tirageSup - tirageInf + 1) + QStringLiteral("du ") +
+           DateCourteTirage(base, tirageInf - 1) + QStringLiteral(" au ") +
+           DateCourteTirage(base, tirageSup - 1);
 }
 
 void RecalculerTablesTirages(const BaseTirages &base, TablesTirages &tables, bool baseRecente,

@@ -10,8 +10,9 @@
 
 // "Statistiques sur N tirages\ndu <date longue du premier>\nau <date longue du dernier>".
 QString TexteTiragesBase(const BaseTirages &base);
+// L'intervalle du calcul (numéros de tirage, bornes comprises) :
 // "Statistiques sur N tirages\ndu <date courte du premier> au <date courte du dernier>".
-QString TexteTiragesBaseCourt(const BaseTirages &base);
+QString TexteIntervalleCourt(const BaseTirages &base, int tirageInf, int tirageSup);
 
 // Positions, apparitions de toute la base, des chances (depuis premierTirageChance quand
 // baseRecente est faux, sur toute la base sinon), intervalle := toute la base et ses tables.

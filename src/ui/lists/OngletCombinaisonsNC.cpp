@@ -6,6 +6,7 @@
 #include "core/grids/TablesGains.h"
 #include "core/lists/ListeNC.h"
 #include "core/lists/StatsCombinaison.h"
+#include "core/stats/RecalculTables.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
@@ -176,6 +177,10 @@ QWidget *TOngletCombinaisonsNC::ConstruireSelection()
 QWidget *TOngletCombinaisonsNC::ConstruireListe()
 {
     auto *cadre = new QWidget(this);
+    RxLabel23 = CreerControle<QLabel>(cadre, "RxLabel23", QString());
+    QFont gras = RxLabel23->font();
+    gras.setBold(true);
+    RxLabel23->setFont(gras);
     ComboBox6 = new QComboBox(cadre);
     ComboBox6->setObjectName("ComboBox6");
     ComboBox6->setToolTip(QStringLiteral("Sélection du mode de génération de la liste N + C"));
@@ -225,6 +230,7 @@ QWidget *TOngletCombinaisonsNC::ConstruireListe()
         commandes->addWidget(bouton);
     commandes->addStretch();
     auto *liste = new QVBoxLayout;
+    liste->addWidget(RxLabel23);
     liste->addWidget(ComboBox6);
     liste->addWidget(ListBox4, 1);
     liste->addLayout(comptes);
@@ -334,6 +340,13 @@ bool TOngletCombinaisonsNC::eventFilter(QObject *objet, QEvent *evenement)
     if (objet == Notebook10 && evenement->type() == QEvent::Resize)
         AjusterHauteursGrille();
     return Onglet::eventFilter(objet, evenement);
+}
+
+void TOngletCombinaisonsNC::showEvent(QShowEvent *evenement)
+{
+    if (session_.Base.NbTirages >= 2)
+        RxLabel23->setText(TexteIntervalleCourt(session_.Base, session_.TirageInf(), session_.TirageSup()));
+    Onglet::showEvent(evenement);
 }
 
 // --- La liste N + C.

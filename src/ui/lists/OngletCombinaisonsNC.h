@@ -84,6 +84,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
+    // RxLabel23 suit l'intervalle du calcul, qui ne change que sur d'autres pages.
+    void showEvent(QShowEvent *evenement) override;
 
 private:
     QWidget *ConstruireSelection();
@@ -123,6 +125,7 @@ private:
     QPushButton *Button63 = nullptr;
     QPushButton *Button61 = nullptr;
     QPushButton *Button62 = nullptr;
+    QLabel *RxLabel23 = nullptr;
     QComboBox *ComboBox6 = nullptr;
     ListeLignes *ListBox4 = nullptr;
     QLabel *Label74 = nullptr;

@@ -8,7 +8,10 @@ TEST(Recalcul, TextesDesEtiquettesDeLaBase)
     EXPECT_EQ(TexteTiragesBase(base),
               QString::fromUtf8(
                   "Statistiques sur 100 tirages\ndu lundi 3 octobre 2022\nau mercredi 25 janvier 2023"));
-    EXPECT_EQ(TexteTiragesBaseCourt(base), "Statistiques sur 100 tirages\ndu 03/10/2022 au 25/01/2023");
+    EXPECT_EQ(TexteIntervalleCourt(base, 1, 100),
+              "Statistiques sur 100 tirages\ndu 03/10/2022 au 25/01/2023");
+    EXPECT_EQ(TexteIntervalleCourt(base, 100, 100),
+              "Statistiques sur 1 tirages\ndu 25/01/2023 au 25/01/2023");
 }
 
 TEST(Recalcul, ToutesLesTablesDecriventLaNouvelleBase)

@@ -119,6 +119,15 @@ protected:
     GrilleChaines *grille = nullptr;
 };
 
+TEST_F(OngletNC, IntervalleDuCalculMontreALaPage)
+{
+    EXPECT_EQ(Texte("RxLabel23"), "Statistiques sur 100 tirages\ndu 03/10/2022 au 25/01/2023");
+    session_.ChangerIntervalle(91, 100);
+    onglet->hide();
+    onglet->show();
+    EXPECT_TRUE(Texte("RxLabel23").startsWith("Statistiques sur 10 tirages\ndu "));
+}
+
 TEST_F(OngletNC, CasesRefuseesDecocheesEtComptees)
 {
     struct Cas {
