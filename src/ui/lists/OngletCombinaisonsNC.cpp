@@ -369,14 +369,14 @@ void TOngletCombinaisonsNC::RecevoirCombinaison(const std::vector<std::uint16_t>
     const int k = int(numeros.size());
     if (ConstructionEnCours() || PremierIndexFormeNC(k) < 0)
         return;
+    // La forme choisie garde ses chances quand elle est de K numéros ; sinon la première
+    // forme de K numéros (une chance) est choisie. La liste suit toujours ComboBox6, même
+    // après l'ouverture d'un fichier d'une autre forme.
     numerosNC_ = numeros;
-    if (k == nbNumerosNC_) {
-        nbChancesNC_ = LireFormeNC(ComboBox6->currentText()).K;
-    } else {
-        nbNumerosNC_ = k;
-        nbChancesNC_ = 1;
+    if (LireFormeNC(ComboBox6->currentText()).N != k)
         ComboBox6->setCurrentIndex(PremierIndexFormeNC(k));
-    }
+    nbNumerosNC_ = k;
+    nbChancesNC_ = LireFormeNC(ComboBox6->currentText()).K;
     AfficherListeNE();
 }
 

@@ -264,6 +264,16 @@ TEST_F(OngletNC, FichierDatAllerRetourEtRefus)
     EXPECT_EQ(formes->currentText(), "07 + 01C");
     CliquerLigne(2);
     EXPECT_EQ(Texte("Label70"), "[05 + 02C] -->  N:  3 12 25 33 41  C:  1 4");
+    // Une combinaison reçue ensuite suit la forme que montre ComboBox6, pas celle du fichier.
+    onglet->RecevoirCombinaison({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(liste->NbRangees(), 10);
+    EXPECT_EQ(Ligne(0), "N: 01 02 03 04 05 06 07   C: 01 ");
+    onglet->RecevoirCombinaison({1, 2, 3, 4, 5});
+    EXPECT_EQ(formes->currentText(), "05 + 01C");
+
+    Couture().AjouterChoixFichier(Chemin("liste.dat"));
+    Controle<QPushButton>("Button68")->click();
+    ASSERT_EQ(liste->NbRangees(), 45);
 
     // Fichiers refusés : la liste reste.
     const QByteArray refuses[] = {"N: 01 02 03 04   C: 04 \r\n",
