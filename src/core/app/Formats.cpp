@@ -1,5 +1,6 @@
 #include "core/app/Formats.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace
@@ -21,28 +22,41 @@ QString GrouperMilliers(const QString &chiffres)
     return resultat;
 }
 
-// Arrondi au plus proche, moitié loin de zéro (arrondi des monnaies).
-long long ArrondiMonetaire(double valeur)
+// Chiffres décimaux d'un double entier et positif, exacts quelle que soit sa grandeur
+// (le plus grand double fini compte 309 chiffres).
+QString ChiffresEntier(double entier)
 {
-    return static_cast<long long>(std::llround(valeur));
+    char chiffres[320];
+    const auto fin =
+        std::to_chars(chiffres, chiffres + sizeof chiffres, entier, std::chars_format::fixed, 0).ptr;
+    return QString::fromLatin1(chiffres, fin - chiffres);
 }
 
 } // namespace
 
+// Les arrondis se font en double (moitié loin de zéro, comme les monnaies) : aucun
+// entier machine ne peut déborder, et tout double fini s'écrit exactement.
 QString FormatMontant(double valeur)
 {
-    const long long centimes = ArrondiMonetaire(valeur * 100.0);
-    const long long absolu = centimes < 0 ? -centimes : centimes;
-    QString texte = GrouperMilliers(QString::number(absolu / 100)) + ',' + FormatZeros(int(absolu % 100), 2);
+    if (!std::isfinite(valeur))
+        return TexteReel(valeur);
+    const double centimes = std::round(valeur * 100.0);
+    // Au-delà de 1,8e306, le produit déborde ; un tel double est de toute façon entier.
+    QString chiffres = std::isfinite(centimes) ? ChiffresEntier(std::fabs(centimes))
+                                               : ChiffresEntier(std::fabs(valeur)) + QStringLiteral("00");
+    chiffres = chiffres.rightJustified(3, '0');
+    const QString texte = GrouperMilliers(chiffres.chopped(2)) + ',' + chiffres.right(2);
     return centimes < 0 ? '-' + texte : texte;
 }
 
 QString FormatEntierGroupe(double valeur)
 {
-    const long long entier = ArrondiMonetaire(valeur);
+    if (!std::isfinite(valeur))
+        return TexteReel(valeur);
+    const double entier = std::round(valeur);
     if (entier == 0)
         return {};
-    const QString groupe = GrouperMilliers(QString::number(entier < 0 ? -entier : entier));
+    const QString groupe = GrouperMilliers(ChiffresEntier(std::fabs(entier)));
     return entier < 0 ? '-' + groupe : groupe;
 }
 
@@ -117,14 +131,23 @@ Resultat<double> LireReel(const QString &texte)
     return valeur;
 }
 
+Resultat<double> LireReelBorne(const QString &texte, double minimum, double maximum)
+{
+    auto valeur = LireReel(texte);
+    if (valeur && (valeur.valeur() < minimum || valeur.valeur() > maximum))
+        return Resultat<double>::Erreur(QStringLiteral("« %1 » n'est pas un nombre compris entre %2 et %3.")
+                                            .arg(texte.trimmed(), TexteReel(minimum), TexteReel(maximum)));
+    return valeur;
+}
+
 void ConvertisseurEuro::FixerEuros(double montant)
 {
-    // Dix-millièmes d'euro, moitié au pair, puis centimes.
+    // Dix-millièmes d'euro, moitié au pair, puis centimes, moitié loin de zéro.
     const double dixMilliemes = std::nearbyint(montant * 10000.0);
-    centimes_ = ArrondiMonetaire(dixMilliemes / 100.0);
+    centimes_ = std::round(dixMilliemes / 100.0);
 }
 
 double ConvertisseurEuro::Francs() const
 {
-    return static_cast<double>(ArrondiMonetaire(static_cast<double>(centimes_) * taux_)) / 100.0;
+    return std::round(centimes_ * taux_) / 100.0;
 }

@@ -8,9 +8,9 @@
 
 inline const QChar SeparateurMilliers(0x00A0);
 
-// "#,##0.00" : 1234.5 -> "1 234,50".
+// "#,##0.00" : 1234.5 -> "1 234,50", exact pour tout double fini.
 QString FormatMontant(double valeur);
-// "#,##" : entier groupé par milliers ; 0 donne le texte vide.
+// "#,##" : entier groupé par milliers ; 0 donne le texte vide. Exact pour tout double fini.
 QString FormatEntierGroupe(double valeur);
 // "00", "0000" : entier complété de zéros à gauche sur la largeur donnée.
 QString FormatZeros(int valeur, int largeur);
@@ -29,12 +29,16 @@ QString NomMois(int mois);          // 1 -> "janvier"
 // Conversions de texte saisi (virgule décimale) ; l'erreur nomme la valeur.
 Resultat<int> LireEntier(const QString &texte);
 Resultat<double> LireReel(const QString &texte);
+// Nombre décimal saisi compris entre minimum et maximum (inclus) ; l'erreur nomme la
+// valeur et les bornes.
+Resultat<double> LireReelBorne(const QString &texte, double minimum, double maximum);
 // Texte de l'erreur de conversion d'une valeur qui n'est pas un nombre.
 QString TexteErreurConversion(const QString &valeur, bool entier);
 
 // Convertisseur euro : le montant est pris en dix-millièmes d'euro (arrondi au
 // plus proche, moitié au pair), gardé au centime, et converti en francs au taux
-// des réglages, arrondi au centime.
+// des réglages, arrondi au centime. Les comptes se font en double : rien ne déborde
+// pour les montants jusqu'à 1e300.
 class ConvertisseurEuro
 {
 public:
@@ -47,5 +51,5 @@ public:
 
 private:
     double taux_;
-    long long centimes_ = 0;
+    double centimes_ = 0.0; // nombre entier de centimes
 };

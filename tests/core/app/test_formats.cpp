@@ -1,6 +1,8 @@
 #include "core/app/Formats.h"
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 QString Nbsp(QString texte)
@@ -30,6 +32,25 @@ TEST(Formats, NombresFrancais)
     EXPECT_EQ(TexteFlux(3), "3");
 }
 
+TEST(Formats, NombresAuxLimites)
+{
+    // Au-delà de ce que tient un entier de 64 bits, jusqu'au plus grand double fini.
+    EXPECT_EQ(FormatMontant(9.2e16), Nbsp("92 000 000 000 000 000,00"));
+    EXPECT_EQ(FormatMontant(-9.3e18), Nbsp("-9 300 000 000 000 000 000,00"));
+    EXPECT_EQ(FormatEntierGroupe(9.3e18), Nbsp("9 300 000 000 000 000 000"));
+    EXPECT_EQ(FormatEntierGroupe(-9.3e18), Nbsp("-9 300 000 000 000 000 000"));
+    EXPECT_EQ(FormatEntierGroupe(1e19), Nbsp("10 000 000 000 000 000 000"));
+    const double plusGrand = std::numeric_limits<double>::max();
+    for (const QString &texte : {FormatMontant(plusGrand), FormatEntierGroupe(plusGrand)}) {
+        EXPECT_TRUE(texte.startsWith(Nbsp("179 769 313 486 231 570 814 527"))) << texte.toStdString();
+        EXPECT_EQ(texte.count(SeparateurMilliers), 102) << texte.toStdString(); // 309 chiffres
+    }
+    EXPECT_TRUE(FormatMontant(plusGrand).endsWith(Nbsp("858 368,00")));
+    EXPECT_TRUE(FormatEntierGroupe(-plusGrand).endsWith(Nbsp("858 368")));
+    EXPECT_EQ(FormatMontant(-0.001), "0,00");
+    EXPECT_EQ(FormatMontant(0.005), "0,01");
+}
+
 TEST(Formats, Dates)
 {
     EXPECT_EQ(DateLongue(QDate(2023, 1, 25)), "mercredi 25 janvier 2023");
@@ -48,6 +69,16 @@ TEST(Formats, ConversionsDeTexteSaisi)
     }
     EXPECT_FALSE(LireEntier("12,5").ok());
     EXPECT_FALSE(LireEntier("").ok());
+
+    EXPECT_EQ(LireReelBorne("1000", 0, 1000).valeur(), 1000);
+    EXPECT_EQ(LireReelBorne("0", 0, 1000).valeur(), 0);
+    for (const char *horsBornes : {"1000,01", "-0,5", "1e17"}) {
+        const auto reel = LireReelBorne(horsBornes, 0, 1000);
+        ASSERT_FALSE(reel.ok()) << horsBornes;
+        EXPECT_EQ(reel.erreur(), QStringLiteral("« %1 » n'est pas un nombre compris entre 0 et 1000.")
+                                     .arg(QString::fromUtf8(horsBornes)));
+    }
+    EXPECT_TRUE(LireReelBorne("abc", 0, 1000).erreur().contains("n'est pas un nombre décimal valide"));
 }
 
 TEST(ConvertisseurEuro, ArrondisEtFrancs)
@@ -56,8 +87,9 @@ TEST(ConvertisseurEuro, ArrondisEtFrancs)
     struct Cas {
         double euros, gardes, francs;
     };
-    const Cas cas[] = {{1000, 1000, 6559.57}, {2.2, 2.2, 14.43}, {0.005, 0.01, 0.07},
-                       {1.23456, 1.23, 8.07}, {0, 0, 0},         {-2.2, -2.2, -14.43}};
+    const Cas cas[] = {{1000, 1000, 6559.57},   {2.2, 2.2, 14.43}, {0.005, 0.01, 0.07},
+                       {1.23456, 1.23, 8.07},   {0, 0, 0},         {-2.2, -2.2, -14.43},
+                       {1e17, 1e17, 6.55957e17}};
     for (const Cas &c : cas) {
         euro.FixerEuros(c.euros);
         EXPECT_DOUBLE_EQ(euro.Euros(), c.gardes) << c.euros;
