@@ -40,6 +40,13 @@ struct ConfigurationProgramme {
 // Le dossier courant, chemin complet sans séparateur final (sauf à la racine).
 QString RepertoireCourant();
 
-// Lit les réglages du dossier : fichier présent, monnaie, taux de l'euro et table
-// des gains. Une valeur illisible est un échec qui nomme la section et la clé.
+// Bornes du taux de l'euro en francs (6,55957).
+constexpr double TauxEuroMin = 0.001;
+constexpr double TauxEuroMax = 1000.0;
+
+// Ce que les réglages fixent : monnaie, taux de l'euro et table des gains. Une valeur
+// illisible ou hors bornes est un échec qui nomme la section et la clé.
+Resultat<ConfigurationProgramme> ConfigurationDesReglages(FichierIni reglages);
+// Lit les réglages du dossier (le fichier doit y être) par ConfigurationDesReglages,
+// puis le marqueur de base récente.
 Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire);

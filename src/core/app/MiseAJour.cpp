@@ -143,9 +143,9 @@ Resultat<QString> ValiderCelluleRapport(TRapport &rapport, int rang, int colonne
     if (!monnaie.isEmpty() && nombre.trimmed().endsWith(monnaie))
         nombre = nombre.trimmed().chopped(monnaie.size());
     nombre.remove(SeparateurMilliers).remove(QLatin1Char(' '));
-    const auto valeur = LireReel(nombre);
+    const auto valeur = LireReelBorne(nombre, 0.0, colonne == 1 ? MaxGagnantsRang : MaxRapportRang);
     if (!valeur)
-        return Resultat<QString>::Erreur(TexteErreurConversion(texte.trimmed(), false));
+        return Resultat<QString>::Erreur(valeur.erreur());
     TRapportRang &r = rapport.Rangs[rang - 1];
     if (colonne == 1) {
         r.Gagnants = valeur.valeur();

@@ -199,3 +199,30 @@ TEST(MiseAJour, CellulesDesRapports)
     EXPECT_TRUE(refus.erreur().contains("abc"));
     EXPECT_EQ(rapport.Rangs[8].Rapport, 6290.5);
 }
+
+TEST(MiseAJour, CellulesDesRapportsBornees)
+{
+    TRapport rapport;
+    rapport.Rangs[0] = {3, 5000000};
+    const QString nbsp(SeparateurMilliers);
+    // Les bornes mêmes passent, et le texte réécrit se relit.
+    auto r = ValiderCelluleRapport(rapport, 1, 1, "1000000000", "");
+    EXPECT_EQ(r.valeur(), "1" + nbsp + "000" + nbsp + "000" + nbsp + "000");
+    r = ValiderCelluleRapport(rapport, 1, 2, "1e9", QString::fromUtf8("€"));
+    EXPECT_EQ(r.valeur(), "1" + nbsp + "000" + nbsp + "000" + nbsp + QString::fromUtf8("000,00 €"));
+    EXPECT_TRUE(ValiderCelluleRapport(rapport, 1, 2, r.valeur(), QString::fromUtf8("€")).ok());
+    rapport.Rangs[0] = {3, 5000000};
+    struct Cas {
+        int colonne;
+        const char *texte;
+    };
+    const Cas cas[] = {{1, "1e19"}, {1, "1000000001"}, {1, "-1"}, {2, "1e17"}, {2, "1e300"}, {2, "-0,01"}};
+    for (const Cas &c : cas) {
+        const auto refus = ValiderCelluleRapport(rapport, 1, c.colonne, c.texte, QString::fromUtf8("€"));
+        ASSERT_FALSE(refus.ok()) << c.texte;
+        EXPECT_EQ(refus.erreur(), QStringLiteral("« %1 » n'est pas un nombre compris entre 0 et 1000000000.")
+                                      .arg(QString::fromUtf8(c.texte)));
+        EXPECT_EQ(rapport.Rangs[0].Gagnants, 3) << c.texte;
+        EXPECT_EQ(rapport.Rangs[0].Rapport, 5000000) << c.texte;
+    }
+}

@@ -174,3 +174,20 @@ TEST(Configuration, DossierDuProgramme)
     ASSERT_FALSE(refus.ok());
     EXPECT_TRUE(refus.erreur().contains("TauxEuro")) << refus.erreur().toStdString();
 }
+
+TEST(Configuration, TauxEuroPositifEtRaisonnable)
+{
+    for (const char *taux : {"1e300", "1000,5", "0", "-6,55957", ""}) {
+        QString texte = ReglagesComplets();
+        texte.replace("TauxEuro=6,55957", QStringLiteral("TauxEuro=%1").arg(QString::fromUtf8(taux)));
+        const auto refus = ConfigurationDesReglages(FichierIni::DepuisTexte(texte));
+        ASSERT_FALSE(refus.ok()) << taux;
+        EXPECT_TRUE(refus.erreur().startsWith("Réglages, section [General], clé TauxEuro : «"))
+            << refus.erreur().toStdString();
+    }
+    for (const char *taux : {"1000", "0,001"}) {
+        QString texte = ReglagesComplets();
+        texte.replace("TauxEuro=6,55957", QStringLiteral("TauxEuro=%1").arg(QString::fromUtf8(taux)));
+        EXPECT_TRUE(ConfigurationDesReglages(FichierIni::DepuisTexte(texte)).ok()) << taux;
+    }
+}
