@@ -20,6 +20,15 @@ QByteArray Nombre(double valeur)
     return TexteFlux(valeur).toLatin1();
 }
 
+// La plus forte mise lue : celle de la forme la plus chère plus un demi-centime, prise
+// comme le double le plus proche d'un décimal court. Toute mise jusque-là, réécrite sur
+// quinze chiffres, se relit donc encore en deçà.
+double MiseLimite()
+{
+    static const double limite = (std::round(MiseMaximaleGrille() * 100.0) + 0.5) / 100.0;
+    return limite;
+}
+
 // Lecture des valeurs des grilles : les valeurs entières des fichiers de grilles peuvent
 // s'écrire avec des décimales nulles, les mises sont des montants.
 class Analyseur : public AnalyseurValeurs
@@ -43,6 +52,7 @@ public:
         return static_cast<int>(reel);
     }
 
+    // Mise de 0 à la plus forte mise d'une grille, au demi-centime près.
     std::optional<double> Mise(const QString &quoi)
     {
         const auto valeur = Suivante(quoi);
@@ -50,9 +60,9 @@ public:
             return std::nullopt;
         bool ok = false;
         const double mise = valeur->toDouble(&ok);
-        if (!ok || !std::isfinite(mise) || mise < 0.0)
-            return Echec(QStringLiteral("%1 : « %2 » n'est pas un montant positif ou nul")
-                             .arg(quoi, QString::fromLatin1(*valeur)));
+        if (!ok || !std::isfinite(mise) || mise < 0.0 || mise > MiseLimite())
+            return Echec(QStringLiteral("%1 : « %2 » n'est pas un montant de 0 à %3")
+                             .arg(quoi, QString::fromLatin1(*valeur), TexteReel(MiseMaximaleGrille())));
         return mise;
     }
 };

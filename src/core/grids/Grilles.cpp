@@ -2,6 +2,7 @@
 
 #include "core/grids/TablesGains.h"
 
+#include <algorithm>
 #include <utility>
 
 double MiseGrille(int n, int m, bool optionSecondTirage)
@@ -10,6 +11,18 @@ double MiseGrille(int n, int m, bool optionSecondTirage)
     if (!optionSecondTirage || n < 0 || n >= static_cast<int>(CoefficientsBinomiaux().size()))
         return prix;
     return prix + CoefficientsBinomiaux()[n][5] * SupplementSecondTirage;
+}
+
+double MiseMaximaleGrille()
+{
+    static const double maximum = [] {
+        double mise = 0.0;
+        for (int n = 0; n <= MaxNumerosTarif; ++n)
+            for (int m = 0; m <= MaxChancesTarif; ++m)
+                mise = std::max(mise, MiseGrille(n, m, true));
+        return mise;
+    }();
+    return maximum;
 }
 
 TGrille ConstruireGrille(std::vector<int> numeros, std::vector<int> chances, bool optionSecondTirage)

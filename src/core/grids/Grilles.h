@@ -54,6 +54,9 @@ struct ContenuRecu {
 
 // Mise d'une forme : TarifsGrilles[n][m], plus C(n,5) × 0,80 avec l'option second tirage.
 double MiseGrille(int n, int m, bool optionSecondTirage);
+// La plus forte mise d'une grille : celle de la forme la plus chère du tableau des prix,
+// option second tirage comprise.
+double MiseMaximaleGrille();
 // Grille construite à partir des numéros et chances choisis.
 TGrille ConstruireGrille(std::vector<int> numeros, std::vector<int> chances, bool optionSecondTirage);
 // Une grille joue le second tirage quand sa mise diffère du prix de sa forme.

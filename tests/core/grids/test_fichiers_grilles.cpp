@@ -72,6 +72,17 @@ TEST(FichiersGrilles, FormesParticulieres)
     EXPECT_EQ(lues.valeur(), copiees);
 }
 
+TEST(FichiersGrilles, MiseJusquALaFormeLaPlusChere)
+{
+    // 8 numéros et 3 chances avec le second tirage : 56 × 2,20 × 3 + 56 × 0,80.
+    EXPECT_DOUBLE_EQ(MiseMaximaleGrille(), 414.4);
+    const TGrille plusChere = ConstruireGrille({1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3}, true);
+    const auto lues = LireGrilles(EcrireGrilles({plusChere}));
+    ASSERT_TRUE(lues) << lues.erreur().toStdString();
+    EXPECT_TRUE(MemesNumeros(lues.valeur()[0], plusChere));
+    EXPECT_EQ(lues.valeur()[0].Mise, 414.4);
+}
+
 TEST(FichiersGrilles, FinsDeLigneLFAcceptees)
 {
     QByteArray lf = ExempleRecu;
@@ -112,6 +123,9 @@ TEST(FichiersGrilles, FichiersMalformesRefuses)
         {"mise infinie", "1\r\ninf 5 1 2 3 4 5 1 1\r\n", false, "« inf »"},
         {"mise non numérique", "1\r\nNaN 5 1 2 3 4 5 1 1\r\n", false, "« NaN »"},
         {"mise avec virgule", "1\r\n2,2 5 1 2 3 4 5 1 1\r\n", false, "« 2,2 »"},
+        {"mise démesurée", "1 1e17 0 0", false, "« 1e17 » n'est pas un montant de 0 à 414,4"},
+        {"mise au-delà de la forme la plus chère", "1\r\n414.41 5 1 2 3 4 5 1 1\r\n", false, "« 414.41 »"},
+        {"reçu à mise démesurée", "1 1e17 0 0 0", true, "« 1e17 »"},
         {"contenu en trop", "1\r\n2.2 5 1 2 3 4 5 1 1\r\n7\r\n", false, "contenu inattendu"},
         {"reçu sans bloc JOKER+", "1\r\n2.2 5 1 2 3 4 5 1 1\r\n", true, "nombre de numéros JOKER+"},
         {"JOKER+ tronqué", "0\r\n1\r\n0 1 2 3 \r\n", true, "s'arrête avant un chiffre du numéro JOKER+ 1"},
