@@ -3,6 +3,8 @@
 #include "core/app/FichiersTexte.h"
 #include "core/app/Formats.h"
 
+#include <algorithm>
+
 const std::array<TypeGarantie, 9> &TypesGarantie()
 {
     static const std::array<TypeGarantie, 9> types = {{
@@ -46,9 +48,12 @@ Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne)
     EntreeCatalogue entree;
     for (const Colonne &colonne : colonnes) {
         const QString texte = ligne.mid(colonne.debut - 1, colonne.largeur);
+        // Des chiffres seulement : ni signe, ni blanc.
+        const bool chiffres =
+            std::all_of(texte.begin(), texte.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         bool ok = false;
         const int valeur = texte.toInt(&ok);
-        if (!ok || texte.trimmed() != texte)
+        if (!chiffres || !ok)
             return Resultat<EntreeCatalogue>::Erreur(QStringLiteral("Ligne du catalogue « %1 » : %2")
                                                          .arg(ligne, TexteErreurConversion(texte, true)));
         entree.*colonne.champ = valeur;

@@ -27,7 +27,7 @@ const std::array<TypeGarantie, 9> &TypesGarantie();
 
 // Les lignes d'un catalogue ; un fichier vide donne une liste vide.
 Resultat<QStringList> LireCatalogue(const QString &chemin);
-// Une ligne trop courte ou une colonne non numérique donne un message clair.
+// Une ligne trop courte ou une colonne qui n'est pas faite de chiffres donne un message clair.
 Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne);
 
 QString TexteNombreSystemes(int type, qsizetype nombre); // "Garantie de 2/2 : 44 systèmes disponibles"

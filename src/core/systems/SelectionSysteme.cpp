@@ -12,7 +12,7 @@ QByteArray TexteSelectionSysteme(const EtatsSelection &etats)
     return texte;
 }
 
-EtatsSelection LireSelectionSysteme(const QByteArray &texte)
+Resultat<EtatsSelection> LireSelectionSysteme(const QByteArray &texte)
 {
     EtatsSelection etats{};
     const QList<QByteArray> mots = texte.simplified().split(' ');
@@ -23,5 +23,11 @@ EtatsSelection LireSelectionSysteme(const QByteArray &texte)
             break;
         etats[std::size_t(i)] = valeur == 1 || valeur == 2 ? valeur : 0;
     }
+    const auto base = std::count(etats.begin(), etats.end(), 1);
+    if (base > MaxNumerosBaseSelection)
+        return Resultat<EtatsSelection>::Erreur(
+            QStringLiteral("Cette sélection compte %1 numéros de base : %2 au plus sont permis.")
+                .arg(base)
+                .arg(MaxNumerosBaseSelection));
     return etats;
 }

@@ -72,6 +72,11 @@ Resultat<TSysteme> LireTexteSysteme(const QByteArray &texte)
         return Refus(QStringLiteral("chaque grille doit avoir 5 numéros"));
     if (s.NbBase < 0 || s.NbBase > 3 || s.TailleSelection < s.NbBase || s.TailleSelection > 49)
         return Refus(QStringLiteral("la sélection doit avoir de B à 49 numéros, dont au plus 3 de base"));
+    // Les neuf garanties des catalogues : 2/2 à 4/5.
+    if (s.GarantieX < 2 || s.GarantieX > 4 || s.ConditionY < s.GarantieX || s.ConditionY > 5)
+        return Refus(QStringLiteral("la garantie %1/%2 n'est pas l'une des garanties 2/2 à 4/5")
+                         .arg(s.GarantieX)
+                         .arg(s.ConditionY));
     const int nbSelection = s.TailleSelection - s.NbBase;
     const std::size_t attendu = 6 + std::size_t(s.TailleSelection) + std::size_t(s.NbGrilles) * 5;
     if (valeurs.size() != attendu)
@@ -82,6 +87,9 @@ Resultat<TSysteme> LireTexteSysteme(const QByteArray &texte)
     s.Selection.fill(0);
     std::copy_n(selection.begin(), nbSelection, s.Selection.begin());
     std::copy_n(selection.begin() + nbSelection, s.NbBase, s.Base.begin());
+    std::array<bool, 50> dansSelection{};
+    for (const int n : selection)
+        dansSelection[n] = true;
     s.Grilles.resize(std::size_t(s.NbGrilles));
     auto valeur = valeurs.begin() + 6 + s.TailleSelection;
     for (GrilleSysteme &grille : s.Grilles) {
@@ -89,6 +97,12 @@ Resultat<TSysteme> LireTexteSysteme(const QByteArray &texte)
         valeur += 5;
         if (!NumerosValides({grille.begin(), grille.end()}))
             return Refus(QStringLiteral("les numéros d'une grille doivent être distincts, de 1 à 49"));
+        if (!std::all_of(grille.begin(), grille.end(), [&](int n) { return dansSelection[n]; }))
+            return Refus(QStringLiteral("une grille contient un numéro hors de la sélection"));
+        for (int b = 0; b < s.NbBase; ++b)
+            if (std::find(grille.begin(), grille.end(), s.Base[b]) == grille.end())
+                return Refus(
+                    QStringLiteral("une grille ne contient pas le numéro de base %1").arg(s.Base[b]));
     }
     return s;
 }

@@ -51,6 +51,14 @@ TEST(Systeme, TextesInvalidesRefuses)
         "2 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n",     // grille manquante
         "1 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n7 \n", // nombre en trop
         "1 5 6 0 2 2\n1 2 3 4 5 six \n\n1 2 3 4 5 \n",   // pas un nombre
+        "1 5 6 0 -7 99\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n",   // garantie -7/99
+        "1 5 6 0 1 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n",     // X = 1
+        "1 5 6 0 5 5\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n",     // X = 5
+        "1 5 6 0 3 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n",     // X > Y
+        "1 5 6 0 2 6\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n",     // Y = 6
+        "1 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 40 \n",    // grille hors sélection
+        "1 5 7 1 2 2\n1 2 3 4 5 6 \n7 \n1 2 3 4 5 \n",   // grille sans la base
+        "1 5 8 2 2 2\n1 2 3 4 5 6 \n7 8 \n7 1 2 3 4 \n", // une base sur deux
     };
     for (const char *texte : cas) {
         const Resultat<TSysteme> lu = LireTexteSysteme(texte);
@@ -61,6 +69,12 @@ TEST(Systeme, TextesInvalidesRefuses)
     }
     // Un troisième numéro de base est accepté ici (la sélection le refusera).
     EXPECT_TRUE(LireTexteSysteme("1 5 6 3 3 3\n4 5 6 \n1 2 3 \n1 2 3 4 5 \n").ok());
+    // Les neuf garanties des catalogues passent.
+    for (const TypeGarantie &type : TypesGarantie()) {
+        const QByteArray garantie = QByteArray(type.Legende).right(3).replace('/', ' ');
+        EXPECT_TRUE(LireTexteSysteme("1 5 6 0 " + garantie + "\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n").ok())
+            << type.Legende;
+    }
 }
 
 TEST(Catalogue, AnalyseDesColonnesEnUtf8EtWindows1252)
@@ -91,7 +105,12 @@ TEST(Catalogue, LignesInvalidesEtCatalogueVide)
     for (const QString &ligne : {QStringLiteral("Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 012"),
                                  QStringLiteral("Sélection: 1x Garantie: 3/5 Base: 2 Grilles: 0123"),
                                  QStringLiteral("Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 01-3"),
-                                 QStringLiteral("Sélection: 12 Garantie: ?/5 Base: 2 Grilles: 0123")}) {
+                                 QStringLiteral("Sélection: 12 Garantie: ?/5 Base: 2 Grilles: 0123"),
+                                 QStringLiteral("Sélection: -6 Garantie: 2/2 Base: 0 Grilles: 0003"),
+                                 QStringLiteral("Sélection: +6 Garantie: 2/2 Base: 0 Grilles: 0003"),
+                                 QStringLiteral("Sélection:  6 Garantie: 2/2 Base: 0 Grilles: 0003"),
+                                 QStringLiteral("Sélection: 06 Garantie: 2/2 Base: 0 Grilles: -003"),
+                                 QStringLiteral("Sélection: 06 Garantie: 2/2 Base: 0 Grilles: +003")}) {
         const Resultat<EntreeCatalogue> e = LireLigneCatalogue(ligne);
         EXPECT_FALSE(e.ok()) << ligne.toStdString();
         EXPECT_TRUE(e.erreur().contains(ligne)) << e.erreur().toStdString();
@@ -117,13 +136,25 @@ TEST(SelectionSysteme, OctetsDeLExempleEtLectureTolerante)
                     : (n == 1 || n == 20 || n == 33 || n == 40 || n == 49) ? "2 "
                                                                            : "0 ");
     EXPECT_EQ(TexteSelectionSysteme(etats), attendu);
-    EXPECT_EQ(LireSelectionSysteme(attendu), etats);
+    EXPECT_EQ(LireSelectionSysteme(attendu).valeur(), etats);
 
     QByteArray compteFaux = attendu;
     compteFaux[0] = '3';
-    EXPECT_EQ(LireSelectionSysteme(compteFaux), etats);
-    EXPECT_EQ(LireSelectionSysteme("7 2 1"), (EtatsSelection{2, 1})); // valeurs manquantes : 0
-    EXPECT_EQ(LireSelectionSysteme("2 2 x 1"), (EtatsSelection{2}));  // illisible : 0 ensuite
-    EXPECT_EQ(LireSelectionSysteme(""), EtatsSelection{});
-    EXPECT_EQ(LireSelectionSysteme("1 9 -1 2"), (EtatsSelection{0, 0, 2}));
+    EXPECT_EQ(LireSelectionSysteme(compteFaux).valeur(), etats);
+    EXPECT_EQ(LireSelectionSysteme("7 2 1").valeur(), (EtatsSelection{2, 1})); // valeurs manquantes : 0
+    EXPECT_EQ(LireSelectionSysteme("2 2 x 1").valeur(), (EtatsSelection{2}));  // illisible : 0 ensuite
+    EXPECT_EQ(LireSelectionSysteme("").valeur(), EtatsSelection{});
+    EXPECT_EQ(LireSelectionSysteme("1 9 -1 2").valeur(), (EtatsSelection{0, 0, 2}));
+}
+
+TEST(SelectionSysteme, PlusDeDeuxNumerosDeBaseRefuses)
+{
+    for (const QByteArray &texte : {QByteArray("3 1 1 1"), QByteArray("9 1 2 2 2 2 2 2 1 0 0 0 0 1")}) {
+        const auto refus = LireSelectionSysteme(texte);
+        ASSERT_FALSE(refus.ok()) << texte.constData();
+        EXPECT_EQ(refus.erreur(),
+                  QStringLiteral("Cette sélection compte 3 numéros de base : 2 au plus sont permis."));
+    }
+    // Une valeur illisible arrête la lecture avant le troisième.
+    EXPECT_EQ(LireSelectionSysteme("3 1 1 x 1").valeur(), (EtatsSelection{1, 1}));
 }
