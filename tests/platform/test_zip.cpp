@@ -88,6 +88,24 @@ TEST(ArchiveZip, ArchivesHostilesRefusees)
     EXPECT_FALSE(QFile::exists(QDir(dossier.path()).absoluteFilePath("../x")));
 }
 
+TEST(ArchiveZip, LueALaTailleDuFichier)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("petit.syr");
+    ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"petit.tmp", "contenu"}), "");
+    // La borne ne dit que ce qui est refusé : la lecture ne réserve pas sa taille.
+    MembreZip membre;
+    ASSERT_EQ(ArchiveZip::LireMembreUnique(chemin, qint64(1) << 40, membre), "");
+    EXPECT_EQ(membre.Donnees, "contenu");
+    // Un fichier plus grand que la borne (et sa marge d'en-tête) est refusé sans être lu.
+    QFile gros(chemin);
+    ASSERT_TRUE(gros.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    gros.write(QByteArray(70 * 1024, 'x'));
+    gros.close();
+    EXPECT_EQ(ArchiveZip::LireMembreUnique(chemin, 1000, membre),
+              "Le fichier « petit.syr » n'est pas une archive valide : fichier trop grand.");
+}
+
 TEST(ArchiveZip, EchecDEcritureGardeLAncienneArchive)
 {
     QTemporaryDir dossier;

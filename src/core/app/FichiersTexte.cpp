@@ -61,19 +61,23 @@ Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax)
     if (!fichier.open(QIODevice::ReadOnly))
         return Resultat<QByteArray>::Erreur(
             QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(chemin, fichier.errorString()));
-    if (fichier.size() > tailleMax)
+    const auto tropGrand = [&chemin] {
         return Resultat<QByteArray>::Erreur(QStringLiteral("Le fichier « %1 » est trop grand.").arg(chemin));
-    // Lecture par morceaux : lire d'un coup tailleMax + 1 octets réserverait toute la
-    // taille maximale à chaque fichier, même minuscule.
-    QByteArray octets;
-    while (octets.size() <= tailleMax) {
-        const QByteArray morceau = fichier.read(std::min<qint64>(1 << 20, tailleMax + 1 - octets.size()));
+    };
+    if (fichier.size() > tailleMax)
+        return tropGrand();
+    // Lecture à la taille du fichier (la mémoire suit le fichier, pas la borne) ; un
+    // fichier qui a grandi depuis, ou un périphérique sans taille, se lit par petits
+    // morceaux jusqu'à la borne.
+    QByteArray octets = fichier.read(fichier.size());
+    while (!fichier.atEnd() && octets.size() <= tailleMax) {
+        const QByteArray morceau = fichier.read(std::min<qint64>(64 * 1024, tailleMax + 1 - octets.size()));
         if (morceau.isEmpty())
             break;
         octets += morceau;
     }
     if (octets.size() > tailleMax)
-        return Resultat<QByteArray>::Erreur(QStringLiteral("Le fichier « %1 » est trop grand.").arg(chemin));
+        return tropGrand();
     if (fichier.error() != QFileDevice::NoError)
         return Resultat<QByteArray>::Erreur(
             QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(chemin, fichier.errorString()));

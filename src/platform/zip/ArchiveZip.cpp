@@ -41,7 +41,11 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
         return QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2")
             .arg(Nom(chemin), fichier.errorString());
     // Une archive compressée n'est pas plus grande que son membre, à l'en-tête près.
-    const QByteArray octets = fichier.read(tailleMax + 64 * 1024);
+    // Elle est lue à sa taille : la mémoire suit le fichier, pas la borne.
+    const qint64 tailleArchiveMax = tailleMax + 64 * 1024;
+    if (fichier.size() > tailleArchiveMax)
+        return refus(QStringLiteral("fichier trop grand"));
+    const QByteArray octets = fichier.read(fichier.size());
     if (!fichier.atEnd())
         return refus(QStringLiteral("fichier trop grand"));
     QString erreur;

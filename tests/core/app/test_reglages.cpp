@@ -58,6 +58,21 @@ TEST(FichiersTexte, DecodageUtf8OuWindows1252)
     EXPECT_EQ(DecouperLignes("a\r\nb\nc\r\n"), QStringList({"a", "b", "c"}));
 }
 
+TEST(FichiersTexte, LectureALaTailleDuFichier)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("petit.txt");
+    ASSERT_TRUE(EcrireOctets(chemin, "0123456789").isEmpty());
+    const auto octets = LireOctets(chemin);
+    ASSERT_TRUE(octets.ok());
+    EXPECT_EQ(octets.valeur(), "0123456789");
+    EXPECT_LT(octets->capacity(), 1024); // la mémoire suit le fichier, pas la borne
+    EXPECT_EQ(LireOctets(chemin, 10).valeur(), "0123456789");
+    const auto refus = LireOctets(chemin, 9);
+    ASSERT_FALSE(refus.ok());
+    EXPECT_TRUE(refus.erreur().endsWith("est trop grand.")) << refus.erreur().toStdString();
+}
+
 TEST(TableGains, DerivationDesRangs)
 {
     auto table = ConstruireTableGains(FichierIni::DepuisTexte(ReglagesComplets()));
