@@ -171,6 +171,24 @@ TotauxVerif VerifierGainsTiragesJour(const BaseTirages &base, const ListeGrilles
     return totaux;
 }
 
+DemandeVerifGains DemandeVerifTirage(const BaseTirages &base, const ListeGrilles &grilles,
+                                     const std::vector<TJoker> &jokers, int position,
+                                     const ReglagesMonnaie &monnaie)
+{
+    DemandeVerifGains demande;
+    demande.Base = &base;
+    demande.Grilles = &grilles;
+    demande.Jokers = &jokers;
+    demande.Position = position;
+    demande.Monnaie = monnaie;
+    if (position >= 1 && position <= base.NbTirages) {
+        const TTirage &tirage = base.Tirages[position - 1];
+        demande.Date = EntierVersDate(tirage.Date).value_or(QDate());
+        DecomposerNumeroJoker(tirage.JokerPlus, demande.ChiffresJoker.data());
+    }
+    return demande;
+}
+
 Resultat<QString> TexteVerifGains(const DemandeVerifGains &demande)
 {
     const BaseTirages &base = *demande.Base;

@@ -36,5 +36,11 @@ struct DemandeVerifGains {
     ReglagesMonnaie Monnaie;
 };
 
+// La demande contre le tirage à la position p (1 à NbTirages), à sa date et avec son
+// numéro JOKER+ (sans date ni numéro quand p est hors de la table).
+DemandeVerifGains DemandeVerifTirage(const BaseTirages &base, const ListeGrilles &grilles,
+                                     const std::vector<TJoker> &jokers, int position,
+                                     const ReglagesMonnaie &monnaie);
+
 // Texte entier de « Lotoveri.dat » ; erreur quand aucun tirage n'est désigné.
 Resultat<QString> TexteVerifGains(const DemandeVerifGains &demande);

@@ -30,15 +30,7 @@ void ComparerReference(const QString &nom, const QString &obtenu)
 QString Verif(const BaseTirages &base, const ListeGrilles &grilles, const std::vector<TJoker> &jokers,
               int position, const ReglagesMonnaie &monnaie)
 {
-    DemandeVerifGains demande;
-    demande.Base = &base;
-    demande.Grilles = &grilles;
-    demande.Jokers = &jokers;
-    demande.Position = position;
-    demande.Date = EntierVersDate(base.Tirages[position - 1].Date).value();
-    DecomposerNumeroJoker(base.Tirages[position - 1].JokerPlus, demande.ChiffresJoker.data());
-    demande.Monnaie = monnaie;
-    const auto texte = TexteVerifGains(demande);
+    const auto texte = TexteVerifGains(DemandeVerifTirage(base, grilles, jokers, position, monnaie));
     EXPECT_TRUE(texte) << texte.erreur().toStdString();
     return texte ? texte.valeur() : QString();
 }
@@ -218,14 +210,7 @@ TEST(RapportsGains, AucuneGrilleEtTirageAbsent)
         Bilan(base, {}, 1, 4, Euros),
         QStringLiteral("Tirages n°1 à n°4\n\n\n\n"
                        "BILAN DES GAINS (pour toutes les combinaisons et tous les rangs de gain) :\n\n"));
-    DemandeVerifGains demande;
     const ListeGrilles grilles = {G1};
-    const std::vector<TJoker> jokers;
-    demande.Base = &base;
-    demande.Grilles = &grilles;
-    demande.Jokers = &jokers;
-    demande.Position = 0;
-    EXPECT_FALSE(TexteVerifGains(demande));
-    demande.Position = 101;
-    EXPECT_FALSE(TexteVerifGains(demande));
+    for (const int position : {0, 101})
+        EXPECT_FALSE(TexteVerifGains(DemandeVerifTirage(base, grilles, {}, position, Euros))) << position;
 }
