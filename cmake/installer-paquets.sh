@@ -10,10 +10,14 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
 )
-if [ "${1:-}" = "--regard" ]; then
-  # Outils pour regarder le programme (captures sous Xvfb).
-  paquets+=(xvfb imagemagick xdotool)
-fi
+case "${1:-}" in
+  --regard)
+    # Outils pour regarder le programme (captures sous Xvfb).
+    paquets+=(xvfb imagemagick xdotool) ;;
+  --fuzz)
+    # clang et libFuzzer, pour la construction BRISAMUND_FUZZ (tools/fuzz.sh) seulement.
+    paquets+=(clang libclang-rt-dev) ;;
+esac
 
 manquants=()
 for p in "${paquets[@]}"; do

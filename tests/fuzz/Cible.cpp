@@ -1,0 +1,18 @@
+#include "Cible.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+std::vector<CibleFuzz> &CiblesFuzz()
+{
+    static std::vector<CibleFuzz> cibles;
+    return cibles;
+}
+
+void Exiger(bool condition, const char *propriete)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "Propriété non tenue : %s\n", propriete);
+    std::abort();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Cibles de fuzz : une par lecteur d'entrée extérieure, chacune appelle la fonction
+// même qu'appelle le programme. Une cible s'écrit
+//
+//     CIBLE_FUZZ(grilles) { ... donnees ... }
+//
+// et s'inscrit au registre : l'exécutable libFuzzer d'une cible (clang) et le rejeu du
+// corpus par ctest (compilateur habituel) passent par le même registre.
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+using FonctionCible = void (*)(const QByteArray &donnees);
+
+struct CibleFuzz {
+    const char *Nom; // nom du dossier de son corpus (tests/fuzz/corpus/<nom>)
+    FonctionCible Fonction;
+};
+
+std::vector<CibleFuzz> &CiblesFuzz();
+
+struct InscriptionCible {
+    InscriptionCible(const char *nom, FonctionCible fonction) { CiblesFuzz().push_back({nom, fonction}); }
+};
+
+#define CIBLE_FUZZ(nom)                                                                                      \
+    static void Cible_##nom(const QByteArray &donnees);                                                      \
+    static const InscriptionCible Inscription_##nom(#nom, Cible_##nom);                                      \
+    static void Cible_##nom(const QByteArray &donnees)
+
+// Une propriété qui doit tenir pour toute entrée : sinon, le message et un arrêt brutal,
+// que libFuzzer et le rejeu comptent comme un plantage.
+void Exiger(bool condition, const char *propriete);

@@ -1,0 +1,104 @@
+// Cibles des systèmes réducteurs : lignes des catalogues, sélection « *.slt » de
+// l'onglet, texte clair d'un système et fichier système « *.syr » entier (archive zip,
+// chiffrement, texte clair).
+#include "Cible.h"
+
+#include "core/app/FichierIni.h"
+#include "core/app/FichiersTexte.h"
+#include "core/systems/CatalogueSystemes.h"
+#include "core/systems/SelectionSysteme.h"
+#include "core/systems/Systeme.h"
+#include "ui/systems/FichierSysteme.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+
+CIBLE_FUZZ(catalogue)
+{
+    for (const QString &ligne : DecouperLignes(DecoderTexte(donnees))) {
+        const auto entree = LireLigneCatalogue(ligne);
+        if (!entree)
+            continue;
+        Exiger(entree->TailleSelectionSysteme >= 0 && entree->GarantieX >= 0 && entree->ConditionY >= 0 &&
+                   entree->NbBaseSysteme >= 0 && entree->NbGrillesSysteme >= 0,
+               "une colonne du catalogue n'est jamais négative");
+        TitreEntree(entree.valeur());
+        TexteGarantieEntree(entree.valeur());
+    }
+}
+
+CIBLE_FUZZ(selection_systemes)
+{
+    const auto etats = LireSelectionSysteme(donnees);
+    if (!etats)
+        return;
+    Exiger(std::count(etats->begin(), etats->end(), 1) <= MaxNumerosBaseSelection,
+           "une sélection lue compte au plus deux numéros de base");
+    const auto relus = LireSelectionSysteme(TexteSelectionSysteme(etats.valeur()));
+    Exiger(relus && relus.valeur() == etats.valeur(), "la sélection écrite se relit à l'identique");
+}
+
+namespace
+{
+
+// Ce que l'onglet et l'import attendent d'un système lu : l'une des neuf garanties, et
+// des grilles faites des numéros de la sélection, numéros de base compris.
+void VerifierSysteme(const TSysteme &s)
+{
+    Exiger(s.GarantieX >= 2 && s.GarantieX <= s.ConditionY && s.ConditionY <= 5,
+           "un système lu a l'une des garanties 2/2 à 4/5");
+    const int nbSelection = s.TailleSelection - s.NbBase;
+    for (const GrilleSysteme &grille : s.Grilles) {
+        for (const int n : grille)
+            Exiger(std::find(s.Selection.begin(), s.Selection.begin() + nbSelection, n) !=
+                           s.Selection.begin() + nbSelection ||
+                       std::find(s.Base.begin(), s.Base.begin() + s.NbBase, n) != s.Base.begin() + s.NbBase,
+                   "une grille d'un système lu ne tient que des numéros de sa sélection");
+        for (int b = 0; b < s.NbBase; ++b)
+            Exiger(std::find(grille.begin(), grille.end(), s.Base[b]) != grille.end(),
+                   "une grille d'un système lu tient ses numéros de base");
+    }
+}
+
+} // namespace
+
+CIBLE_FUZZ(systeme_texte)
+{
+    const auto systeme = LireTexteSysteme(donnees);
+    if (!systeme)
+        return;
+    VerifierSysteme(systeme.valeur());
+    const QByteArray texte = TexteSysteme(systeme.valeur());
+    const auto relu = LireTexteSysteme(texte);
+    Exiger(relu && TexteSysteme(relu.valeur()) == texte, "le système écrit se relit à l'identique");
+}
+
+// Le fichier passe par le disque comme dans le programme (la clé est celle des réglages
+// livrés, qui ont chiffré les systèmes d'exemple).
+CIBLE_FUZZ(systeme_archive)
+{
+    static const QByteArray cle = [] {
+        const auto reglages = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
+        Exiger(reglages.ok(), "les réglages livrés se lisent");
+        const auto cle = CleSystemesDesReglages(reglages.valeur());
+        Exiger(cle.ok(), "les réglages livrés tiennent la clé des systèmes");
+        return cle.valeur();
+    }();
+    static QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("essai.syr"));
+    {
+        QFile fichier(chemin);
+        Exiger(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   fichier.write(donnees) == donnees.size(),
+               "le fichier d'essai s'écrit");
+    }
+    const auto systeme = OuvrirFichierSysteme(chemin, cle);
+    if (!systeme)
+        return;
+    const QString copie = dossier.filePath(QStringLiteral("copie.syr"));
+    Exiger(EnregistrerFichierSysteme(copie, systeme.valeur(), cle).isEmpty(), "le système s'enregistre");
+    const auto relu = OuvrirFichierSysteme(copie, cle);
+    Exiger(relu && TexteSysteme(relu.valeur()) == TexteSysteme(systeme.valeur()),
+           "le fichier système enregistré se rouvre à l'identique");
+}
