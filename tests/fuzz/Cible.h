@@ -2,16 +2,18 @@
 // Cibles de fuzz : une par lecteur d'entrée extérieure, chacune appelle la fonction
 // même qu'appelle le programme. Une cible s'écrit
 //
-//     CIBLE_FUZZ(grilles) { ... donnees ... }
+//     CIBLE_FUZZ(grilles) { ... donnees ... ; return accepte; }
 //
-// et s'inscrit au registre : l'exécutable libFuzzer d'une cible (clang) et le rejeu du
-// corpus par ctest (compilateur habituel) passent par le même registre.
+// et rend vrai quand le lecteur a accepté l'entrée (le rejeu exige que chaque graine,
+// fichier valide fait ici, le soit). Elle s'inscrit au registre : l'exécutable libFuzzer
+// d'une cible (clang) et le rejeu du corpus par ctest (compilateur habituel) passent
+// par le même registre.
 
 #include <QByteArray>
 #include <QString>
 #include <vector>
 
-using FonctionCible = void (*)(const QByteArray &donnees);
+using FonctionCible = bool (*)(const QByteArray &donnees);
 
 struct CibleFuzz {
     const char *Nom; // nom du dossier de son corpus (tests/fuzz/corpus/<nom>)
@@ -25,9 +27,9 @@ struct InscriptionCible {
 };
 
 #define CIBLE_FUZZ(nom)                                                                                      \
-    static void Cible_##nom(const QByteArray &donnees);                                                      \
+    static bool Cible_##nom(const QByteArray &donnees);                                                      \
     static const InscriptionCible Inscription_##nom(#nom, Cible_##nom);                                      \
-    static void Cible_##nom(const QByteArray &donnees)
+    static bool Cible_##nom(const QByteArray &donnees)
 
 // Une propriété qui doit tenir pour toute entrée : sinon, le message et un arrêt brutal,
 // que libFuzzer et le rejeu comptent comme un plantage.

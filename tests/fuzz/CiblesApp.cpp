@@ -76,6 +76,7 @@ CIBLE_FUZZ(decodage)
     const QString texte = DecoderTexte(donnees);
     const QStringList lignes = DecouperLignes(texte);
     Exiger(lignes.size() <= texte.count('\n') + 1, "DecouperLignes ne crée pas de ligne");
+    return true;
 }
 
 // LireEntier et LireReel sur le texte décodé ; les formats sur la valeur lue et sur
@@ -83,21 +84,23 @@ CIBLE_FUZZ(decodage)
 CIBLE_FUZZ(nombres)
 {
     const QString texte = DecoderTexte(donnees);
-    LireEntier(texte);
-    if (const auto reel = LireReel(texte))
+    const bool entier = LireEntier(texte).ok();
+    const auto reel = LireReel(texte);
+    if (reel)
         VerifierFormats(reel.valeur());
     if (donnees.size() >= qsizetype(sizeof(double))) {
         double brut;
         std::memcpy(&brut, donnees.constData(), sizeof brut);
         VerifierFormats(brut);
     }
+    return entier || reel;
 }
 
 CIBLE_FUZZ(reglages)
 {
     const auto config = ConfigurationDesReglages(FichierIni::DepuisTexte(DecoderTexte(donnees)));
     if (!config)
-        return;
+        return false;
     // Ce qu'en montre le programme : les gains de la table et leur conversion en francs.
     RedactionGains redaction({config->MonnaieTexte, config->EuroCalc1.Taux()});
     for (const auto &parK : config->Gains.GainsRangs)
@@ -110,24 +113,26 @@ CIBLE_FUZZ(reglages)
     const QString texte = FichierIni::DepuisTexte(config->IniReglages.Texte()).Texte();
     Exiger(FichierIni::DepuisTexte(texte).Texte() == texte,
            "le fichier de réglages réécrit se relit à l'identique");
+    return true;
 }
 
 CIBLE_FUZZ(filtre)
 {
     const auto filtre = LireFichierFiltre(donnees);
     if (!filtre)
-        return;
+        return false;
     const auto relu = LireFichierFiltre(TexteFichierFiltre(filtre.valeur()));
     Exiger(relu && relu.valeur() == filtre.valeur(), "le filtre écrit se relit à l'identique");
     static const BaseTirages base = BaseCompilee();
     TiragesGardes(base, filtre.valeur());
+    return true;
 }
 
 // Octet 0 : le rang et la monnaie ; octet 1 : la colonne ; le reste : le texte saisi.
 CIBLE_FUZZ(cellule_rapport)
 {
     if (donnees.size() < 2)
-        return;
+        return false;
     static const QString monnaies[] = {QStringLiteral("€"), QStringLiteral("CHF"), QString(),
                                        QStringLiteral("F")};
     const auto octet0 = static_cast<unsigned char>(donnees[0]);
@@ -137,7 +142,7 @@ CIBLE_FUZZ(cellule_rapport)
     TRapport rapport;
     const auto cellule = ValiderCelluleRapport(rapport, rang, colonne, DecoderTexte(donnees.mid(2)), monnaie);
     if (!cellule)
-        return;
+        return false;
     TRapport relu;
     const auto encore = ValiderCelluleRapport(relu, rang, colonne, cellule.valeur(), monnaie);
     Exiger(encore && encore.valeur() == cellule.valeur(), "le texte réécrit de la cellule se relit tel quel");
@@ -145,4 +150,5 @@ CIBLE_FUZZ(cellule_rapport)
     RedactionGains redaction({monnaie, 6.55957});
     redaction.Groupe(rapport.Rangs[rang - 1].Rapport);
     VerifierMontant(redaction.Francs());
+    return true;
 }

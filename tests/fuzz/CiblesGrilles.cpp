@@ -41,21 +41,23 @@ CIBLE_FUZZ(grilles)
 {
     const auto grilles = LireGrilles(donnees);
     if (!grilles)
-        return;
+        return false;
     const auto relues = LireGrilles(EcrireGrilles(grilles.valeur()));
     Exiger(relues.ok(), "le fichier de grilles écrit se relit");
     VerifierRelecture(grilles.valeur(), relues.valeur());
     EcrireRapportsGains(grilles.valeur(), {});
+    return true;
 }
 
 CIBLE_FUZZ(recu)
 {
     const auto recu = LireGrillesEtJokers(donnees);
     if (!recu)
-        return;
+        return false;
     const auto relu = LireGrillesEtJokers(EcrireRecu(recu.valeur()));
     Exiger(relu.ok(), "le reçu écrit se relit");
     VerifierRelecture(recu->Grilles, relu->Grilles);
     Exiger(relu->Jokers == recu->Jokers, "le reçu écrit se relit avec ses numéros JOKER+");
     EcrireRapportsGains(recu->Grilles, recu->Jokers);
+    return true;
 }

@@ -15,4 +15,5 @@ CIBLE_FUZZ(combcalc)
     BornesRecherche encore;
     LireBornes(TexteBornes(relues), CapaciteTirages, encore);
     Exiger(TexteBornes(encore) == TexteBornes(relues), "les bornes écrites se relisent à l'identique");
+    return true;
 }

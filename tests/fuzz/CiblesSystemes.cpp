@@ -16,8 +16,10 @@
 
 CIBLE_FUZZ(catalogue)
 {
+    bool toutes = true;
     for (const QString &ligne : DecouperLignes(DecoderTexte(donnees))) {
         const auto entree = LireLigneCatalogue(ligne);
+        toutes = toutes && entree;
         if (!entree)
             continue;
         Exiger(entree->TailleSelectionSysteme >= 0 && entree->GarantieX >= 0 && entree->ConditionY >= 0 &&
@@ -26,17 +28,19 @@ CIBLE_FUZZ(catalogue)
         TitreEntree(entree.valeur());
         TexteGarantieEntree(entree.valeur());
     }
+    return toutes;
 }
 
 CIBLE_FUZZ(selection_systemes)
 {
     const auto etats = LireSelectionSysteme(donnees);
     if (!etats)
-        return;
+        return false;
     Exiger(std::count(etats->begin(), etats->end(), 1) <= MaxNumerosBaseSelection,
            "une sélection lue compte au plus deux numéros de base");
     const auto relus = LireSelectionSysteme(TexteSelectionSysteme(etats.valeur()));
     Exiger(relus && relus.valeur() == etats.valeur(), "la sélection écrite se relit à l'identique");
+    return true;
 }
 
 namespace
@@ -67,11 +71,12 @@ CIBLE_FUZZ(systeme_texte)
 {
     const auto systeme = LireTexteSysteme(donnees);
     if (!systeme)
-        return;
+        return false;
     VerifierSysteme(systeme.valeur());
     const QByteArray texte = TexteSysteme(systeme.valeur());
     const auto relu = LireTexteSysteme(texte);
     Exiger(relu && TexteSysteme(relu.valeur()) == texte, "le système écrit se relit à l'identique");
+    return true;
 }
 
 // Le fichier passe par le disque comme dans le programme (la clé est celle des réglages
@@ -95,10 +100,11 @@ CIBLE_FUZZ(systeme_archive)
     }
     const auto systeme = OuvrirFichierSysteme(chemin, cle);
     if (!systeme)
-        return;
+        return false;
     const QString copie = dossier.filePath(QStringLiteral("copie.syr"));
     Exiger(EnregistrerFichierSysteme(copie, systeme.valeur(), cle).isEmpty(), "le système s'enregistre");
     const auto relu = OuvrirFichierSysteme(copie, cle);
     Exiger(relu && TexteSysteme(relu.valeur()) == TexteSysteme(systeme.valeur()),
            "le fichier système enregistré se rouvre à l'identique");
+    return true;
 }

@@ -4,7 +4,8 @@
 //     rejeu_fuzz <dossier du corpus> [cible]
 //
 // Chaque cible inscrite rejoue tous les fichiers de <dossier du corpus>/<cible> ; un
-// dossier sans cible, ou une cible sans dossier, est une erreur.
+// dossier sans cible, une cible sans dossier, ou une graine (« graine-… », un fichier
+// valide) que sa cible refuse, est une erreur.
 #include "Cible.h"
 
 #include <QDir>
@@ -41,9 +42,13 @@ int main(int argc, char **argv)
                 ++erreurs;
                 continue;
             }
-            cible.Fonction(entree.readAll());
+            if (!cible.Fonction(entree.readAll()) && fichier.startsWith(QStringLiteral("graine-"))) {
+                std::fprintf(stderr, "La graine %s n'est pas acceptée par la cible %s.\n",
+                             qPrintable(fichier), cible.Nom);
+                ++erreurs;
+            }
         }
-        std::printf("%-20s %3lld entrées rejouées\n", cible.Nom, static_cast<long long>(fichiers.size()));
+        std::printf("%-24s %3lld entrées rejouées\n", cible.Nom, static_cast<long long>(fichiers.size()));
     }
     for (const QString &dossier : racine.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (!nomsCibles.contains(dossier)) {
