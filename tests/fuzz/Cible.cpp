@@ -16,3 +16,13 @@ void Exiger(bool condition, const char *propriete)
     std::fprintf(stderr, "Propriété non tenue : %s\n", propriete);
     std::abort();
 }
+
+const FichierIni &ReglagesLivres()
+{
+    static const FichierIni reglages = [] {
+        const auto lus = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
+        Exiger(lus.ok(), "les réglages livrés se lisent");
+        return lus.valeur();
+    }();
+    return reglages;
+}

@@ -9,6 +9,8 @@
 // d'une cible (clang) et le rejeu du corpus par ctest (compilateur habituel) passent
 // par le même registre.
 
+#include "core/app/FichierIni.h"
+
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -34,3 +36,7 @@ struct InscriptionCible {
 // Une propriété qui doit tenir pour toute entrée : sinon, le message et un arrêt brutal,
 // que libFuzzer et le rejeu comptent comme un plantage.
 void Exiger(bool condition, const char *propriete);
+
+// Les réglages livrés (data/Reglages.ini) : la clé qui a chiffré les systèmes d'exemple,
+// la table des gains qui décide des modes de stockage des listes.
+const FichierIni &ReglagesLivres();

@@ -35,9 +35,7 @@ CIBLE_FUZZ(selections)
 CIBLE_FUZZ(liste)
 {
     static const TableGains gains = [] {
-        const auto ini = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
-        Exiger(ini.ok(), "les réglages livrés se lisent");
-        const auto config = ConfigurationDesReglages(ini.valeur());
+        const auto config = ConfigurationDesReglages(ReglagesLivres());
         Exiger(config.ok(), "les réglages livrés sont valides");
         return config->Gains;
     }();

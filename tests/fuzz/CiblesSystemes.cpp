@@ -79,14 +79,11 @@ CIBLE_FUZZ(systeme_texte)
     return true;
 }
 
-// Le fichier passe par le disque comme dans le programme (la clé est celle des réglages
-// livrés, qui ont chiffré les systèmes d'exemple).
+// Le fichier passe par le disque comme dans le programme.
 CIBLE_FUZZ(systeme_archive)
 {
     static const QByteArray cle = [] {
-        const auto reglages = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
-        Exiger(reglages.ok(), "les réglages livrés se lisent");
-        const auto cle = CleSystemesDesReglages(reglages.valeur());
+        const auto cle = CleSystemesDesReglages(ReglagesLivres());
         Exiger(cle.ok(), "les réglages livrés tiennent la clé des systèmes");
         return cle.valeur();
     }();
