@@ -1,0 +1,44 @@
+#pragma once
+// Liste à cocher en colonnes, à trois états : décoché (0), coché (1) et grisé (2), les
+// valeurs des cases à trois états. Chaque clic sur un élément (les deux d'un double-clic),
+// ou Espace sur l'élément courant, le fait avancer d'un pas dans le cycle décoché → grisé → coché → décoché
+// (sans état grisé permis : décoché ↔ coché).
+//
+// Chaque changement d'état, par l'utilisateur ou par FixerEtat, émet EtatChange une fois ;
+// fixer l'état qu'un élément a déjà n'émet rien. Un gestionnaire de EtatChange peut
+// lui-même refixer l'état de l'élément (un refus) : le nouveau changement est émis à son
+// tour. Aucun élément n'est jamais surligné : seules les coches se voient (le coché en
+// vert, le grisé en gris).
+
+#include <QListWidget>
+
+class ListeACocher : public QListWidget
+{
+    Q_OBJECT
+public:
+    enum Etat { Decoche = 0, Coche = 1, Grise = 2 };
+
+    // Les éléments sont rangés par lignes de `colonnes` éléments, dans des cases de
+    // taille égale qui tiennent le plus long texte.
+    ListeACocher(const QStringList &elements, int colonnes, bool grisPermis, QWidget *parent = nullptr);
+
+    Etat EtatElement(int index) const;
+    void FixerEtat(int index, Etat etat);
+    // L'état qui suit dans le cycle d'un clic.
+    Etat EtatSuivant(Etat etat) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void EtatChange(int index, ListeACocher::Etat etat);
+
+protected:
+    void keyPressEvent(QKeyEvent *evenement) override;
+
+private:
+    void Avancer(const QModelIndex &index);
+
+    int colonnes_;
+    bool grisPermis_;
+    QSize cellule_;
+};
