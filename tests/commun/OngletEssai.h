@@ -51,6 +51,7 @@ public:
     void MasquerBulles() override { demandes << QStringLiteral("MasquerBulles"); }
     void MontrerPage(PageFenetre page) override { demandes << QStringLiteral("Page %1").arg(int(page)); }
     void MontrerTirage(int numero) override { demandes << QStringLiteral("Tirage %1").arg(numero); }
+    int TirageMontre() const override { return tirageMontre; }
     void BaseChangee(int tirageAMontrer) override
     {
         demandes << QStringLiteral("BaseChangee %1").arg(tirageAMontrer);
@@ -59,6 +60,7 @@ public:
 
     int traitements = 0;
     bool traitementLibre = true;
+    int tirageMontre = 0;
     QStringList demandes;
     QString statut, bulle;
 

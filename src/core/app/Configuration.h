@@ -22,9 +22,6 @@ inline const QString DossierSystemes = QStringLiteral("Systèmes");
 inline const QString FichierAide = QStringLiteral("Brisamund.html");
 
 constexpr int CapaciteListeDefaut = 32736;
-// Paramètres initiaux du système réducteur choisi : sélection 6, 5 numéros par
-// grille, garantie 2, condition 2, 3 grilles.
-inline const QString NomSystemeInitial = QStringLiteral("060502020003");
 
 struct ConfigurationProgramme {
     QString RepertoireProgramme;

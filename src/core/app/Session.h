@@ -16,9 +16,11 @@
 #include "core/search/BornesRecherche.h"
 #include "core/stats/PointsPointage.h"
 #include "core/stats/TablesTirages.h"
+#include "core/systems/Systeme.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 
 // Ce qu'une reconstruction après un changement de la base a changé, pour les onglets.
@@ -84,8 +86,9 @@ public:
     // listes de tirages que lisent les recherches ; ses états colorent le pointage.
     SelectionNumeros Selection;
 
-    // --- Système réducteur en mémoire (onglet « Systèmes réducteurs »).
-    QString NomSysteme = NomSystemeInitial;
+    // --- Système réducteur en mémoire (onglet « Systèmes réducteurs ») : aucun tant qu'aucun
+    // fichier système n'a été ouvert ; un fichier ouvert le remplace en entier.
+    std::optional<TSysteme> Systeme;
 
     // --- Services communs.
     std::mt19937 Hasard; // grilles au hasard, numéro de l'historique

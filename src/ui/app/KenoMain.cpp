@@ -338,6 +338,11 @@ void TKenoMainForm::MontrerPage(PageFenetre page)
     PageControl1->setCurrentIndex(static_cast<int>(page));
 }
 
+int TKenoMainForm::TirageMontre() const
+{
+    return resultats_->NumeroTirageEcrit();
+}
+
 void TKenoMainForm::MontrerTirage(int numero)
 {
     MontrerPage(PageFenetre::Resultats);

@@ -87,6 +87,7 @@ public:
     void MasquerBulles() override;
     void MontrerPage(PageFenetre page) override;
     void MontrerTirage(int numero) override;
+    int TirageMontre() const override;
     void BaseChangee(int tirageAMontrer) override;
     void OuvrirAide() override;
 

@@ -278,6 +278,12 @@ void TOngletResultats::MontrerTirage(int numero)
     EditTirGlobChange();
 }
 
+int TOngletResultats::NumeroTirageEcrit() const
+{
+    const auto numero = LireEntier(EditTirGlob->text());
+    return numero ? std::clamp(numero.valeur(), 1, session_.Base.NbTirages) : 0;
+}
+
 bool TOngletResultats::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet == EditTirGlob && evenement->type() == QEvent::FocusIn)

@@ -40,6 +40,8 @@ public:
     void MontrerDernierTirage();
     // Le tirage de ce numéro (1 à NbTirages), comme tapé dans EditTirGlob.
     void MontrerTirage(int numero);
+    // Le numéro du tirage écrit dans EditTirGlob (1 à NbTirages), 0 quand la zone est vide.
+    int NumeroTirageEcrit() const;
 
     // --- Consultation.
     void DateTimePickerChange();

@@ -67,6 +67,9 @@ public:
     virtual void MontrerPage(PageFenetre page) = 0;
     // Montre le tirage de ce numéro (1 à NbTirages) sur « Résultats », qui passe devant.
     virtual void MontrerTirage(int numero) = 0;
+    // Le numéro (1 à NbTirages) du tirage montré sur « Résultats », 0 quand sa zone de numéro
+    // (EditTirGlob) est vide.
+    virtual int TirageMontre() const = 0;
     // La base des tirages vient de changer (filtre, mise à jour) : la fenêtre reconstruit les
     // tables, met chaque onglet à jour dans l'ordre voulu, puis montre le tirage d'indice n.
     virtual void BaseChangee(int tirageAMontrer) = 0;

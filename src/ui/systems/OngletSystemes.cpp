@@ -1,6 +1,584 @@
 #include "ui/systems/OngletSystemes.h"
 
+#include "core/app/Echelle.h"
+#include "core/app/FichiersTexte.h"
+#include "core/systems/AffichageSysteme.h"
+#include "platform/Controles.h"
+#include "platform/DialoguesFichiers.h"
+#include "platform/GroupeRadio.h"
+#include "platform/Messagerie.h"
+#include "platform/SelectionAuClic.h"
+#include "platform/bouton/HautBas.h"
+#include "platform/grille/FiltreTouches.h"
+#include "ui/systems/FichierSysteme.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <memory>
+#include <random>
+
+namespace
+{
+
+constexpr int HauteurLigne = 16; // hauteur de conception des lignes de ListBox5 et ListBox6
+const QString FiltreSystemes = QStringLiteral("Fichiers Systèmes (*.syr)|*.syr");
+const QString FiltreSelections = QStringLiteral("Fichiers de Sélections de numéros (*.slt)|*.slt");
+const QString Message = QStringLiteral("Message");
+const QString Erreur = QStringLiteral("Erreur");
+// Une sélection tient en 150 octets ; au-delà, ce n'en est pas une.
+constexpr qint64 TailleMaxSelection = 64 * 1024;
+
+// Les lignes des deux listes de l'onglet, toutes de la même hauteur : texte bleu ; la ligne
+// choisie de la liste qui a la main sur fond cyan dans un cadre noir de 3 pixels, avec le
+// rectangle de focus.
+class DelegueLignesSysteme : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    int Hauteur = HauteurLigne;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), Hauteur};
+    }
+
+    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool surligne =
+            option.state.testFlag(QStyle::State_Selected) && option.state.testFlag(QStyle::State_HasFocus);
+        peintre->save();
+        peintre->setPen(
+            QPen(surligne ? Qt::black : Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        peintre->setBrush(surligne ? QColor(0, 255, 255) : QColor(Qt::white));
+        peintre->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        peintre->setPen(Qt::blue);
+        peintre->setFont(option.font);
+        peintre->setClipRect(option.rect);
+        peintre->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+        if (surligne) {
+            peintre->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            peintre->setBrush(Qt::NoBrush);
+            peintre->drawRect(option.rect.adjusted(3, 3, -4, -4));
+        }
+        peintre->restore();
+    }
+};
+
+QListWidget *CreerListeLignes(QWidget *parent, const char *nom)
+{
+    auto *liste = new QListWidget(parent);
+    liste->setObjectName(QString::fromLatin1(nom));
+    liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    liste->setUniformItemSizes(true);
+    liste->setItemDelegate(new DelegueLignesSysteme(liste));
+    QFont police(QStringLiteral("Liberation Mono"));
+    police.setPixelSize(12);
+    liste->setFont(police);
+    return liste;
+}
+
+QString SansBlancsFinaux(QString ligne)
+{
+    while (ligne.endsWith(QLatin1Char(' ')))
+        ligne.chop(1);
+    return ligne;
+}
+
+QLabel *CreerEtiquette(QWidget *parent, const char *nom, const QString &texte, bool titre = false)
+{
+    auto *etiquette = new QLabel(texte, parent);
+    etiquette->setObjectName(QString::fromLatin1(nom));
+    if (titre) {
+        QFont police = etiquette->font();
+        police.setBold(true);
+        etiquette->setFont(police);
+        etiquette->setStyleSheet(QStringLiteral("color: navy;"));
+    }
+    return etiquette;
+}
+
+// La progression d'une archive en cours d'écriture, vers la barre d'état de la fenêtre.
+EvenementsZip EvenementsBarreEtat(ServicesFenetre &services)
+{
+    struct Avancement {
+        qint64 total = 0;
+        qint64 signale = 0;
+    };
+    auto avancement = std::make_shared<Avancement>();
+    EvenementsZip evenements;
+    evenements.TailleTotale = [&services, avancement](qint64 total) {
+        *avancement = {total, 0};
+        services.ZipBuilderProgress(EvenementZip::TailleTotale, total);
+    };
+    evenements.Progression = [&services, avancement](int pourDixMille) {
+        const qint64 fait = avancement->total * pourDixMille / 10000;
+        services.ZipBuilderProgress(EvenementZip::Avancement, fait - avancement->signale);
+        avancement->signale = fait;
+    };
+    evenements.FinLot = [&services] { services.ZipBuilderProgress(EvenementZip::FinLot, 0); };
+    return evenements;
+}
+
+} // namespace
+
 TOngletSystemes::TOngletSystemes(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno10", parent)
 {
+    auto *ligne = new QHBoxLayout(this);
+    ligne->addWidget(ConstruireCatalogues(), 5);
+    ligne->addWidget(ConstruireSelection(), 0);
+    ligne->addWidget(ConstruireSysteme(), 3);
+}
+
+QWidget *TOngletSystemes::ConstruireCatalogues()
+{
+    auto *cadre = new QWidget(this);
+    QStringList garanties;
+    for (const TypeGarantie &type : TypesGarantie())
+        garanties << QString::fromUtf8(type.Legende);
+    RadioGroup2 = new GroupeRadio("RadioGroup2", QStringLiteral("&Type de garantie :"), garanties, 3, cadre);
+    RadioGroup2->FixerItemIndex(0);
+    Label83 = CreerEtiquette(cadre, "Label83", QString(), true);
+    ListBox5 = CreerListeLignes(cadre, "ListBox5");
+    RxLabel22 = CreerEtiquette(cadre, "RxLabel22", TitreEntree(entree_), true);
+    RxLabel21 = CreerEtiquette(cadre, "RxLabel21", TexteGarantieEntree(entree_));
+
+    auto *colonne = new QVBoxLayout(cadre);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->addWidget(RadioGroup2);
+    colonne->addWidget(Label83);
+    colonne->addWidget(ListBox5, 1);
+    colonne->addWidget(RxLabel22);
+    colonne->addWidget(RxLabel21);
+
+    connect(RadioGroup2, &GroupeRadio::Clic, this, [this](int) { RadioGroup2Click(); });
+    connect(ListBox5, &QListWidget::currentRowChanged, this, [this](int) { ListBox5Click(); });
+    return cadre;
+}
+
+QWidget *TOngletSystemes::ConstruireSelection()
+{
+    auto *groupe = new QGroupBox(QStringLiteral("Sélection de Numéros :"), this);
+    groupe->setObjectName("GroupBoxSelectionSysteme");
+    QStringList numeros;
+    for (int n = 1; n <= 49; ++n)
+        numeros << QString::number(n);
+    RxCheckListBox6 = new ListeACocher(numeros, 8, true, groupe);
+    RxCheckListBox6->setObjectName("RxCheckListBox6");
+    RxCheckListBox6->setFixedSize(RxCheckListBox6->sizeHint());
+    Label88 = CreerEtiquette(groupe, "Label88", TexteComptesSelection({}), true);
+    Button80 = CreerControle<QPushButton>(groupe, "Button80", QStringLiteral("&Vider"),
+                                          QStringLiteral("Décocher toutes les cases..."));
+    Button81 = CreerControle<QPushButton>(groupe, "Button81", QStringLiteral("&Aléatoire"),
+                                          QStringLiteral("Générer aléatoirement la sélection du système"));
+    BitBtn6 = CreerControle<QPushButton>(groupe, "BitBtn6", QStringLiteral("&Ouvrir"),
+                                         QStringLiteral("Ouvrir une sélection enregistrée"));
+    BitBtn7 = CreerControle<QPushButton>(groupe, "BitBtn7", QStringLiteral("&Sauver"),
+                                         QStringLiteral("Sauver la sélection en cours"));
+    BitBtnWithColor21 = CreerControle<QPushButton>(
+        groupe, "BitBtnWithColor21", QStringLiteral("Choix Libre"),
+        QStringLiteral("Choix Libre en cours|Choix libre actuellement actif dans l'onglet Résultats"));
+    BitBtnWithColor20 =
+        CreerControle<QPushButton>(groupe, "BitBtnWithColor20", QStringLiteral("Tirage"),
+                                   QStringLiteral("Tirage en cours|Tirage actif dans l'onglet Résultats"));
+
+    auto *boutons = new QGridLayout;
+    boutons->addWidget(Button80, 0, 0);
+    boutons->addWidget(Button81, 0, 1);
+    boutons->addWidget(BitBtn6, 1, 0);
+    boutons->addWidget(BitBtn7, 1, 1);
+    boutons->addWidget(BitBtnWithColor21, 2, 0);
+    boutons->addWidget(BitBtnWithColor20, 2, 1);
+    auto *colonne = new QVBoxLayout(groupe);
+    colonne->addWidget(RxCheckListBox6);
+    colonne->addWidget(Label88);
+    colonne->addLayout(boutons);
+    colonne->addStretch(1);
+
+    connect(RxCheckListBox6, &ListeACocher::EtatChange, this, &TOngletSystemes::RxCheckListBox6StateChange);
+    connect(Button80, &QPushButton::clicked, this, &TOngletSystemes::Button80Click);
+    connect(Button81, &QPushButton::clicked, this, &TOngletSystemes::Button81Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TOngletSystemes::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TOngletSystemes::BitBtn7Click);
+    connect(BitBtnWithColor21, &QPushButton::clicked, this, &TOngletSystemes::BitBtnWithColor21Click);
+    connect(BitBtnWithColor20, &QPushButton::clicked, this, &TOngletSystemes::BitBtnWithColor20Click);
+    return groupe;
+}
+
+QWidget *TOngletSystemes::ConstruireSysteme()
+{
+    auto *groupe = new QGroupBox(QStringLiteral("Système en mémoire :"), this);
+    groupe->setObjectName("GroupBoxSystemeEnMemoire");
+    Label84 = CreerEtiquette(groupe, "Label84", QString(), true);
+    ListBox6 = CreerListeLignes(groupe, "ListBox6");
+    Label86 = CreerEtiquette(groupe, "Label86", QStringLiteral("Aucun système en mémoire..."), true);
+    Edit25 = new QLineEdit(QStringLiteral("1"), groupe);
+    Edit25->setObjectName("Edit25");
+    Edit25->setMaxLength(4);
+    Edit25->setMaximumWidth(60);
+    Edit25->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit25));
+    InstallerFiltreTouches(Edit25, FiltreTouches::Chiffres);
+    SelectionnerToutAuClic(Edit25);
+    UpDown23 = new HautBas(groupe);
+    UpDown23->setObjectName("UpDown23");
+    UpDown23->FixerBornes(1, 9999);
+    UpDown23->FixerPosition(1);
+    Edit25->setEnabled(false);
+    UpDown23->setEnabled(false);
+    CGauge5 = new QProgressBar(groupe);
+    CGauge5->setObjectName("CGauge5");
+    CGauge5->setRange(0, 100);
+    CGauge5->setValue(0);
+    BitBtn8 = CreerControle<QPushButton>(groupe, "BitBtn8", QStringLiteral("&Ouvrir un système"),
+                                         QStringLiteral("Charger un système en mémoire"));
+    BitBtn10 = CreerControle<QPushButton>(groupe, "BitBtn10", QStringLiteral("&Sauver le système"),
+                                          QStringLiteral("Sauvegarde du système actuellement en mémoire"));
+
+    auto *grille = new QHBoxLayout;
+    grille->addWidget(new QLabel(QStringLiteral("Grille n° :"), groupe));
+    grille->addWidget(Edit25);
+    grille->addWidget(UpDown23);
+    grille->addStretch(1);
+    auto *jauge = new QHBoxLayout;
+    jauge->addWidget(new QLabel(QStringLiteral("Finalisation:"), groupe));
+    jauge->addWidget(CGauge5, 1);
+    auto *colonne = new QVBoxLayout(groupe);
+    colonne->addWidget(Label84);
+    colonne->addWidget(ListBox6, 1);
+    colonne->addWidget(Label86);
+    colonne->addLayout(grille);
+    colonne->addLayout(jauge);
+    colonne->addWidget(BitBtn8);
+    colonne->addWidget(BitBtn10);
+
+    connect(ListBox6, &QListWidget::currentRowChanged, this, [this](int) { ListBox6Click(); });
+    connect(Edit25, &QLineEdit::textChanged, this, [this](const QString &) { Edit25Change(); });
+    connect(UpDown23, &HautBas::Clic, this,
+            [this](int position) { Edit25->setText(QString::number(position)); });
+    connect(BitBtn8, &QPushButton::clicked, this, &TOngletSystemes::BitBtn8Click);
+    connect(BitBtn10, &QPushButton::clicked, this, &TOngletSystemes::BitBtn10Click);
+    return groupe;
+}
+
+void TOngletSystemes::Initialiser()
+{
+    for (QListWidget *liste : {ListBox5, ListBox6})
+        static_cast<DelegueLignesSysteme *>(liste->itemDelegate())->Hauteur =
+            AEchelle(HauteurLigne, session_.Config.Echelle.FacteurZoom);
+    RadioGroup2->FixerItemIndex(0);
+    ChargerCatalogue();
+}
+
+// --- Catalogues et système en mémoire.
+
+void TOngletSystemes::RadioGroup2Click()
+{
+    if (ChargerCatalogue())
+        ListBox5->setFocus();
+}
+
+bool TOngletSystemes::ChargerCatalogue()
+{
+    const int type = std::max(RadioGroup2->ItemIndex(), 0);
+    const QString fichier = QString::fromUtf8(TypesGarantie()[std::size_t(type)].Fichier);
+    const Resultat<QStringList> lignes =
+        LireCatalogue(QDir(session_.Config.RepertoireProgramme).filePath(fichier));
+    {
+        const QSignalBlocker bloqueur(ListBox5);
+        ListBox5->clear();
+        if (lignes)
+            ListBox5->addItems(lignes.valeur());
+    }
+    Label83->setText(TexteNombreSystemes(type, ListBox5->count()));
+    if (!lignes) {
+        services_.Messages().MessageErreur(QStringLiteral("Le catalogue des systèmes ne peut pas être lu."),
+                                           Erreur, lignes.erreur());
+        return false;
+    }
+    if (ListBox5->count() == 0)
+        return false;
+    {
+        const QSignalBlocker bloqueur(ListBox5);
+        ListBox5->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    }
+    ListBox5Click();
+    return true;
+}
+
+void TOngletSystemes::ListBox5Click()
+{
+    const QListWidgetItem *ligne = ListBox5->currentItem();
+    if (!ligne)
+        return;
+    const Resultat<EntreeCatalogue> entree = LireLigneCatalogue(ligne->text());
+    if (!entree) {
+        services_.Messages().SignalerErreurConversion(entree.erreur());
+        return;
+    }
+    entree_ = entree.valeur();
+    RxLabel22->setText(TitreEntree(entree_));
+    RxLabel21->setText(TexteGarantieEntree(entree_));
+}
+
+void TOngletSystemes::ListBoxSystemeUpdate()
+{
+    const TSysteme &systeme = *session_.Systeme;
+    CGauge5->setRange(0, MaximumJaugeSysteme(systeme.NbGrilles));
+    for (int g = 0; g < systeme.NbGrilles; ++g) {
+        ListBox6->addItem(LigneGrilleSysteme(systeme.Grilles[std::size_t(g)], systeme.NbNumeros));
+        if (const int position = PositionJaugeSysteme(systeme.NbGrilles, g); position >= 0)
+            CGauge5->setValue(std::min(position, CGauge5->maximum()));
+    }
+}
+
+void TOngletSystemes::ListBox6Click()
+{
+    const int index = ListBox6->currentRow();
+    if (index < 0)
+        return;
+    Label86->setText(SansBlancsFinaux(ListBox6->item(index)->text()));
+    UpDown23->FixerPosition(index + 1);
+    Edit25->setText(QString::number(index + 1));
+}
+
+void TOngletSystemes::Edit25Change()
+{
+    const int nbGrilles = session_.Systeme ? session_.Systeme->NbGrilles : 0;
+    const int index = IndexGrilleTapee(Edit25->text(), nbGrilles);
+    const QString texte = QString::number(index + 1);
+    if (Edit25->text() != texte) {
+        Edit25->setText(texte); // le gestionnaire repasse avec le numéro ramené
+        return;
+    }
+    UpDown23->FixerPosition(index + 1);
+    if (ListBox6->count() > 0)
+        MontrerGrille(index);
+}
+
+void TOngletSystemes::MontrerGrille(int index)
+{
+    {
+        const QSignalBlocker bloqueur(ListBox6);
+        ListBox6->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+    ListBox6->scrollToItem(ListBox6->item(index));
+    Label86->setText(SansBlancsFinaux(ListBox6->item(index)->text()));
+}
+
+// --- Sélection de numéros.
+
+EtatsSelection TOngletSystemes::EtatsCases() const
+{
+    // Les états de la liste à cocher sont ceux du fichier : 0 décoché, 1 coché (base), 2 grisé.
+    EtatsSelection etats{};
+    for (int i = 0; i < int(etats.size()); ++i)
+        etats[std::size_t(i)] = RxCheckListBox6->EtatElement(i);
+    return etats;
+}
+
+void TOngletSystemes::RxCheckListBox6StateChange(int index, ListeACocher::Etat etat)
+{
+    if (etat == ListeACocher::Coche && BaseDeTrop(EtatsCases(), index)) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("Pas plus de 2 numéros de base (case cochée verte) par sélection..."), Message,
+            QStringLiteral("(rappel: les numéros de base doivent apparaitre au prochain tirage)"));
+        RxCheckListBox6->FixerEtat(index, ListeACocher::Grise); // le numéro reste choisi
+        return;
+    }
+    Label88->setText(TexteComptesSelection(CompterSelection(EtatsCases())));
+}
+
+void TOngletSystemes::Button80Click()
+{
+    for (int i = 0; i < RxCheckListBox6->count(); ++i)
+        RxCheckListBox6->FixerEtat(i, ListeACocher::Decoche);
+}
+
+void TOngletSystemes::PoserSelection(const NumerosSelection &numeros)
+{
+    Button80Click();
+    for (const int n : numeros.Choisis)
+        RxCheckListBox6->FixerEtat(n - 1, ListeACocher::Grise);
+    for (const int n : numeros.Base) {
+        RxCheckListBox6->FixerEtat(n - 1, ListeACocher::Grise);
+        RxCheckListBox6->FixerEtat(n - 1, ListeACocher::Coche);
+    }
+}
+
+void TOngletSystemes::Button81Click()
+{
+    PoserSelection(SelectionAleatoire(entree_.TailleSelectionSysteme, entree_.NbBaseSysteme, [this](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(session_.Hasard);
+    }));
+}
+
+void TOngletSystemes::BitBtnWithColor21Click()
+{
+    NumerosSelection numeros;
+    for (int n = 1; n <= 49; ++n)
+        if (session_.EtatBoutons[std::size_t(n)] == 1)
+            numeros.Choisis.push_back(n);
+    PoserSelection(numeros);
+}
+
+void TOngletSystemes::BitBtnWithColor20Click()
+{
+    const int tirage = services_.TirageMontre();
+    if (tirage < 1 || tirage > session_.Base.NbTirages) {
+        services_.Messages().MessageInfo(QStringLiteral("Pas de tirage actif dans l'onglet Résultats..."),
+                                         Message, QString());
+        return;
+    }
+    const TTirage &t = session_.Base.Tirages[std::size_t(tirage - 1)];
+    PoserSelection({std::vector<int>(std::begin(t.Numeros), std::end(t.Numeros)), {}});
+}
+
+void TOngletSystemes::BitBtn6Click()
+{
+    if (!services_.TraitementPossible())
+        return;
+    const auto choix = ChoisirFichier(
+        this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Ouvrir vos sélections personnelles"),
+               DossierSystemes(), FiltreSelections, 1, QStringLiteral("slt"), QString()});
+    if (!choix)
+        return;
+    const Resultat<EtatsSelection> etats =
+        ChargerFichier(choix->chemin, LireSelectionSysteme, TailleMaxSelection);
+    if (!etats) {
+        services_.Messages().MessageErreur(QStringLiteral("Cette sélection ne peut pas être ouverte."),
+                                           Erreur, etats.erreur());
+        return;
+    }
+    PoserSelection(NumerosDesEtats(etats.valeur()));
+}
+
+void TOngletSystemes::BitBtn7Click()
+{
+    if (!services_.TraitementPossible())
+        return;
+    const auto choix = ChoisirFichier(this, {DemandeFichier::Sorte::Enregistrer,
+                                             QStringLiteral("Enregistrer votre sélection"), DossierSystemes(),
+                                             FiltreSelections, 1, QStringLiteral("slt"), QString()});
+    if (!choix)
+        return;
+    const QString erreur = EcrireOctets(choix->chemin, TexteSelectionSysteme(EtatsCases()));
+    if (!erreur.isEmpty())
+        services_.Messages().MessageErreur(QStringLiteral("La sélection n'a pas été enregistrée."), Erreur,
+                                           erreur);
+}
+
+// --- Fichiers système.
+
+QString TOngletSystemes::DossierSystemes() const
+{
+    return QDir(session_.Config.RepertoireProgramme).filePath(::DossierSystemes);
+}
+
+bool TOngletSystemes::SystemeAbsent()
+{
+    if (ListBox6->count() > 0)
+        return false;
+    services_.Messages().MessageInfo(
+        QStringLiteral("Aucun système en mémoire, générez d'abord un système..."), Message, QString());
+    ListBox5->setFocus();
+    return true;
+}
+
+void TOngletSystemes::BitBtn10Click()
+{
+    if (SystemeAbsent())
+        return;
+    const auto choix =
+        ChoisirFichier(this, {DemandeFichier::Sorte::Enregistrer,
+                              QStringLiteral("Enregistrer le système actuellement en mémoire"),
+                              DossierSystemes(), FiltreSystemes, 1, QStringLiteral("syr"), QString()});
+    if (!choix)
+        return;
+    const Resultat<QByteArray> cle = CleSystemesDesReglages(session_.Config.IniReglages);
+    QString erreur = cle ? QString() : cle.erreur();
+    if (cle) {
+        services_.AfficherStatut(QStringLiteral("Sauvegarde en cours..."));
+        services_.AfficherProgression(0, 10001);
+        session_.Zip.ModeDecompression = false;
+        erreur = EnregistrerFichierSysteme(choix->chemin, *session_.Systeme, cle.valeur(),
+                                           EvenementsBarreEtat(services_));
+        session_.Zip.ModeDecompression = true;
+        services_.AfficherProgression(0, 10001);
+    }
+    if (!erreur.isEmpty()) {
+        services_.AfficherStatut(QString());
+        services_.Messages().MessageErreur(QStringLiteral("Le système n'a pas été enregistré."), Erreur,
+                                           erreur);
+    }
+}
+
+void TOngletSystemes::BitBtn8Click()
+{
+    if (ListBox6->count() > 0 &&
+        services_.Messages().AvertissementOuiNon(
+            QStringLiteral("Le système actuellement en mémoire sera perdu... Continuer?"),
+            QStringLiteral("Avertissement"), QString()) != 100)
+        return;
+    const auto choix =
+        ChoisirFichier(this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Charger un système en mémoire"),
+                              DossierSystemes(), FiltreSystemes, 1, QString(), QString()});
+    if (!choix)
+        return;
+    const Resultat<QByteArray> cle = CleSystemesDesReglages(session_.Config.IniReglages);
+    Resultat<TSysteme> systeme = Resultat<TSysteme>::Erreur(cle ? QString() : cle.erreur());
+    if (cle) {
+        services_.ZipBuilderProgress(EvenementZip::TailleTotale, QFileInfo(choix->chemin).size());
+        services_.AfficherStatut(QStringLiteral("Chargement en cours..."));
+        systeme = OuvrirFichierSysteme(choix->chemin, cle.valeur());
+        services_.ZipBuilderProgress(EvenementZip::FinLot, 0);
+    }
+    if (!systeme) {
+        services_.Messages().MessageErreur(QStringLiteral("Ce système ne peut pas être ouvert."), Erreur,
+                                           systeme.erreur());
+        return;
+    }
+    session_.Systeme = std::move(systeme).valeur();
+    MontrerSysteme();
+}
+
+void TOngletSystemes::MontrerSysteme()
+{
+    const TSysteme &s = *session_.Systeme;
+    PoserSelection(
+        {std::vector<int>(s.Selection.begin(), s.Selection.begin() + (s.TailleSelection - s.NbBase)),
+         std::vector<int>(s.Base.begin(), s.Base.begin() + s.NbBase)});
+    {
+        const QSignalBlocker bloqueur(ListBox6);
+        ListBox6->setUpdatesEnabled(false);
+        ListBox6->clear();
+        ListBoxSystemeUpdate();
+        ListBox6->setUpdatesEnabled(true);
+    }
+    CGauge5->setValue(0);
+    Label84->setText(ResumeSysteme(s));
+    Edit25->setEnabled(true);
+    UpDown23->setEnabled(true);
+    UpDown23->FixerBornes(1, s.NbGrilles);
+    UpDown23->FixerPosition(1);
+    {
+        const QSignalBlocker bloqueur(Edit25);
+        Edit25->setText(QStringLiteral("1"));
+    }
+    MontrerGrille(0);
+    ListBox6->setFocus();
 }

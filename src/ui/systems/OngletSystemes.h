@@ -1,11 +1,97 @@
 #pragma once
-// Onglet « Systèmes réducteurs » : catalogues, sélection avec numéros de base, fichiers système (à venir).
+// Onglet « Systèmes réducteurs » : les catalogues de systèmes par type de garantie et
+// l'entrée choisie, la sélection de numéros avec numéros de base (et ses fichiers ".slt"),
+// le système en mémoire avec ses grilles et ses fichiers ".syr".
 
+#include "core/systems/CatalogueSystemes.h"
+#include "core/systems/SelectionBase.h"
+#include "platform/liste/ListeACocher.h"
 #include "ui/app/Onglet.h"
+
+class GroupeRadio;
+class HautBas;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
 
 class TOngletSystemes : public Onglet
 {
     Q_OBJECT
 public:
     TOngletSystemes(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+
+    // Création de la fenêtre : le catalogue de la première garantie, sa première entrée choisie.
+    void Initialiser() override;
+
+    // --- Catalogues et système en mémoire.
+    // Charge le catalogue de la garantie choisie, montre son compte et choisit sa première entrée.
+    void RadioGroup2Click();
+    // L'entrée du catalogue à la ligne courante devient l'entrée choisie.
+    void ListBox5Click();
+    // Une ligne par grille du système en mémoire, avec la jauge de finalisation.
+    void ListBoxSystemeUpdate();
+    void ListBox6Click();
+    // Va à la grille dont le numéro est tapé, ramené entre 1 et G.
+    void Edit25Change();
+    const EntreeCatalogue &EntreeChoisie() const { return entree_; }
+
+    // --- Sélection de numéros.
+    // Chaque changement d'état d'une case : la limite de deux numéros de base, puis Label88.
+    void RxCheckListBox6StateChange(int index, ListeACocher::Etat etat);
+    void Button80Click();          // « &Vider »
+    void Button81Click();          // « &Aléatoire », à la taille de l'entrée choisie
+    void BitBtnWithColor21Click(); // « Choix Libre »
+    void BitBtnWithColor20Click(); // « Tirage »
+    void BitBtn6Click();           // « &Ouvrir » une sélection ".slt"
+    void BitBtn7Click();           // « &Sauver » la sélection
+    EtatsSelection EtatsCases() const;
+
+    // --- Fichiers système.
+    void BitBtn10Click(); // « &Sauver le système »
+    void BitBtn8Click();  // « &Ouvrir un système »
+
+private:
+    QWidget *ConstruireCatalogues();
+    QWidget *ConstruireSelection();
+    QWidget *ConstruireSysteme();
+    // Le catalogue de la garantie choisie dans ListBox5, sa première entrée choisie ; faux
+    // quand il n'a aucune ligne à choisir.
+    bool ChargerCatalogue();
+    // Vide la sélection, puis pose les choisis (grisés) et les numéros de base (grisés puis
+    // cochés), chacun par un changement d'état.
+    void PoserSelection(const NumerosSelection &numeros);
+    // Le système qui vient d'être lu : sa sélection, ses grilles, son résumé, sa grille 1.
+    void MontrerSysteme();
+    void MontrerGrille(int index);
+    // Rien dans la liste des grilles : le message, et le catalogue reprend la main.
+    bool SystemeAbsent();
+    QString DossierSystemes() const;
+
+    EntreeCatalogue entree_;
+
+    GroupeRadio *RadioGroup2 = nullptr;
+    QListWidget *ListBox5 = nullptr;
+    QLabel *Label83 = nullptr;
+    QLabel *RxLabel22 = nullptr;
+    QLabel *RxLabel21 = nullptr;
+
+    ListeACocher *RxCheckListBox6 = nullptr;
+    QLabel *Label88 = nullptr;
+    QPushButton *Button80 = nullptr;
+    QPushButton *Button81 = nullptr;
+    QPushButton *BitBtn6 = nullptr;
+    QPushButton *BitBtn7 = nullptr;
+    QPushButton *BitBtnWithColor21 = nullptr;
+    QPushButton *BitBtnWithColor20 = nullptr;
+
+    QLabel *Label84 = nullptr;
+    QListWidget *ListBox6 = nullptr;
+    QLabel *Label86 = nullptr;
+    QLineEdit *Edit25 = nullptr;
+    HautBas *UpDown23 = nullptr;
+    QProgressBar *CGauge5 = nullptr;
+    QPushButton *BitBtn8 = nullptr;
+    QPushButton *BitBtn10 = nullptr;
 };

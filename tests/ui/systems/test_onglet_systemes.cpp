@@ -1,0 +1,362 @@
+// Onglet « Systèmes réducteurs » : catalogues, sélection avec numéros de base et ses
+// fichiers, système en mémoire et ses fichiers.
+#include "commun/OngletEssai.h"
+#include "core/app/FichiersTexte.h"
+#include "core/systems/AffichageSysteme.h"
+#include "platform/GroupeRadio.h"
+#include "platform/bouton/HautBas.h"
+#include "ui/systems/FichierSysteme.h"
+#include "ui/systems/OngletSystemes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace
+{
+
+const QDir Depot(QStringLiteral(BRISAMUND_SOURCES));
+const QString Exemple4_4 = QStringLiteral("Garantie 4-4 sur 10 numéros dont 1 de base.syr");
+
+class OngletSystemes : public OngletEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        const QDir modele(Depot.filePath("data"));
+        for (const QString &fichier : modele.entryList({"sys*.dat"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(modele.filePath(fichier), Chemin(fichier)));
+        QDir(dossier_.path()).mkdir(DossierSystemes);
+        for (const QString &fichier : QDir(Depot.filePath("data/Systèmes")).entryList({"*.syr"}, QDir::Files))
+            QFile::copy(Depot.filePath("data/Systèmes/" + fichier), CheminSysteme(fichier));
+        onglet = Creer<TOngletSystemes>();
+        garanties = Controle<GroupeRadio>("RadioGroup2");
+        catalogue = Controle<QListWidget>("ListBox5");
+        cases = Controle<ListeACocher>("RxCheckListBox6");
+        grilles = Controle<QListWidget>("ListBox6");
+        numeroGrille = Controle<QLineEdit>("Edit25");
+        ASSERT_TRUE(garanties && catalogue && cases && grilles && numeroGrille);
+    }
+
+    QString CheminSysteme(const QString &nom) const { return Chemin(DossierSystemes + "/" + nom); }
+    QString Texte(const char *etiquette) { return Controle<QLabel>(etiquette)->text(); }
+    void Appuyer(const char *bouton) { Controle<QPushButton>(bouton)->click(); }
+    void CliquerNumero(int n)
+    {
+        QTest::mouseClick(cases->viewport(), Qt::LeftButton, {},
+                          cases->visualItemRect(cases->item(n - 1)).center());
+    }
+    void ChoisirGarantie(int type) { garanties->Bouton(type)->click(); }
+    // Ouvre un système par « &Ouvrir un système », les réponses données d'avance.
+    void OuvrirSysteme(const QString &chemin, std::initializer_list<int> reponses = {})
+    {
+        for (const int reponse : reponses)
+            Couture().AjouterReponse(reponse);
+        Couture().AjouterChoixFichier(chemin);
+        Appuyer("BitBtn8");
+    }
+    QStringList LignesGrilles() const
+    {
+        QStringList lignes;
+        for (int i = 0; i < grilles->count(); ++i)
+            lignes << grilles->item(i)->text();
+        return lignes;
+    }
+    TSysteme SystemeDuFichier(const QString &chemin)
+    {
+        const auto cle = CleSystemesDesReglages(session_.Config.IniReglages);
+        const auto lu = OuvrirFichierSysteme(chemin, cle.valeur());
+        EXPECT_TRUE(lu.ok()) << lu.erreur().toStdString();
+        return lu.valeur();
+    }
+
+    TOngletSystemes *onglet = nullptr;
+    GroupeRadio *garanties = nullptr;
+    QListWidget *catalogue = nullptr;
+    ListeACocher *cases = nullptr;
+    QListWidget *grilles = nullptr;
+    QLineEdit *numeroGrille = nullptr;
+};
+
+} // namespace
+
+TEST_F(OngletSystemes, CataloguesLivresComptesEtPremiereEntree)
+{
+    EXPECT_EQ(garanties->ItemIndex(), 0);
+    for (int type = 0; type < 9; ++type) {
+        const QString fichier = QString::fromUtf8(TypesGarantie()[std::size_t(type)].Fichier);
+        SCOPED_TRACE(fichier.toStdString());
+        const auto lignes = LireCatalogue(Chemin(fichier));
+        ASSERT_TRUE(lignes.ok());
+        ASSERT_FALSE(lignes->isEmpty());
+        // Une autre entrée choisie avant : le chargement revient à la première.
+        catalogue->setCurrentRow(catalogue->count() - 1);
+        ChoisirGarantie(type);
+        EXPECT_EQ(Texte("Label83"), TexteNombreSystemes(type, lignes->size()));
+        EXPECT_EQ(catalogue->count(), lignes->size());
+        EXPECT_EQ(catalogue->currentRow(), 0);
+        EXPECT_TRUE(catalogue->item(0)->isSelected());
+        const EntreeCatalogue premiere = LireLigneCatalogue(lignes->first()).valeur();
+        EXPECT_EQ(Texte("RxLabel22"), TitreEntree(premiere));
+        EXPECT_EQ(Texte("RxLabel21"), TexteGarantieEntree(premiere));
+        EXPECT_EQ(onglet->EntreeChoisie().NbGrillesSysteme, premiere.NbGrillesSysteme);
+    }
+    EXPECT_TRUE(Messages().isEmpty());
+
+    // Un clic sur une entrée la décrit.
+    catalogue->setCurrentRow(2);
+    const EntreeCatalogue troisieme = LireLigneCatalogue(catalogue->item(2)->text()).valeur();
+    EXPECT_EQ(Texte("RxLabel22"), TitreEntree(troisieme));
+    EXPECT_EQ(onglet->EntreeChoisie().TailleSelectionSysteme, troisieme.TailleSelectionSysteme);
+}
+
+TEST_F(OngletSystemes, CatalogueVideIllisibleOuLigneFausse)
+{
+    const QString titre = Texte("RxLabel22");
+    // Vide : le compte 0, aucune ligne, aucun message ; l'entrée et ses textes restent.
+    ASSERT_EQ(EcrireOctets(Chemin("sys23.dat"), {}), "");
+    ChoisirGarantie(1);
+    EXPECT_EQ(Texte("Label83"), QStringLiteral("Garantie de 2/3 : 0 systèmes disponibles"));
+    EXPECT_EQ(catalogue->count(), 0);
+    EXPECT_EQ(Texte("RxLabel22"), titre);
+    EXPECT_TRUE(Messages().isEmpty());
+
+    // Absent : le message d'erreur, le compte 0 et une liste vide.
+    ASSERT_TRUE(QFile::remove(Chemin("sys24.dat")));
+    ChoisirGarantie(2);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
+    EXPECT_EQ(Texte("Label83"), QStringLiteral("Garantie de 2/4 : 0 systèmes disponibles"));
+    EXPECT_EQ(catalogue->count(), 0);
+
+    // Une ligne trop courte : le message de conversion, l'entrée d'avant reste.
+    Couture().EffacerJournaux();
+    ASSERT_EQ(
+        EcrireTexte(Chemin("sys25.dat"), QStringLiteral("Sélection: 12 Garantie: 2/5 Base: 1 Grilles: 0011\n"
+                                                        "Sélection: 13 Garantie: 2/5\n")),
+        "");
+    ChoisirGarantie(3);
+    EXPECT_EQ(Texte("RxLabel22"), QStringLiteral("Système de 11 combinaisons à 5 numéros (Base 1) :"));
+    catalogue->setCurrentRow(1);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].instruction.contains(QStringLiteral("Sélection: 13")))
+        << Messages()[0].instruction.toStdString();
+    EXPECT_EQ(Texte("RxLabel22"), QStringLiteral("Système de 11 combinaisons à 5 numéros (Base 1) :"));
+    EXPECT_EQ(onglet->EntreeChoisie().TailleSelectionSysteme, 12);
+}
+
+TEST_F(OngletSystemes, CycleDesCasesEtLimiteDeDeuxNumerosDeBase)
+{
+    // Trois clics sur un numéro : choisi, de base, plus rien.
+    const char *apres[] = {"Sélection: 1     Base: 0", "Sélection: 1     Base: 1",
+                           "Sélection: 0     Base: 0"};
+    for (const char *attendu : apres) {
+        CliquerNumero(7);
+        EXPECT_EQ(Texte("Label88"), QString::fromUtf8(attendu));
+    }
+    // Deux numéros de base, puis un troisième refusé : il reste choisi, les comptes ne bougent pas.
+    for (const int n : {5, 12})
+        for (int clic = 0; clic < 2; ++clic)
+            CliquerNumero(n);
+    CliquerNumero(30);
+    EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 3     Base: 2"));
+    EXPECT_TRUE(Messages().isEmpty());
+    CliquerNumero(30);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction,
+              QStringLiteral("Pas plus de 2 numéros de base (case cochée verte) par sélection..."));
+    EXPECT_EQ(Messages()[0].contenu,
+              QStringLiteral("(rappel: les numéros de base doivent apparaitre au prochain tirage)"));
+    EXPECT_EQ(cases->EtatElement(29), ListeACocher::Grise);
+    EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 3     Base: 2"));
+
+    // « &Vider » : plus rien, sans message.
+    Couture().EffacerJournaux();
+    Appuyer("Button80");
+    EXPECT_EQ(onglet->EtatsCases(), EtatsSelection{});
+    EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 0     Base: 0"));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(OngletSystemes, AleatoireChoixLibreEtTirage)
+{
+    // Une entrée de 10 numéros dont 2 de base.
+    ASSERT_EQ(EcrireTexte(Chemin("sys33.dat"),
+                          QStringLiteral("Sélection: 10 Garantie: 3/3 Base: 2 Grilles: 0030\n")),
+              "");
+    ChoisirGarantie(4);
+    for (int essai = 0; essai < 20; ++essai) {
+        Appuyer("Button81");
+        EXPECT_EQ(CompterSelection(onglet->EtatsCases()), (ComptesSelection{10, 2}));
+    }
+    EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 10     Base: 2"));
+    EXPECT_TRUE(Messages().isEmpty());
+
+    // « Choix Libre » : les numéros choisis sur « Résultats », grisés.
+    session_.EtatBoutons[3] = session_.EtatBoutons[17] = 1;
+    session_.EtatBoutons[52] = 1; // une chance : pas un numéro
+    Appuyer("BitBtnWithColor21");
+    EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis, (std::vector<int>{3, 17}));
+    EXPECT_TRUE(NumerosDesEtats(onglet->EtatsCases()).Base.empty());
+
+    // « Tirage » : rien d'écrit sur « Résultats », le message et rien ne change.
+    Appuyer("BitBtnWithColor20");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, QStringLiteral("Pas de tirage actif dans l'onglet Résultats..."));
+    EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis, (std::vector<int>{3, 17}));
+    services_.tirageMontre = 5;
+    Appuyer("BitBtnWithColor20");
+    const auto &tirage = session_.Base.Tirages[4];
+    EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis,
+              std::vector<int>(std::begin(tirage.Numeros), std::end(tirage.Numeros)));
+}
+
+TEST_F(OngletSystemes, FichiersDeSelection)
+{
+    for (const int n : {1, 5, 12, 20, 33, 40, 49})
+        CliquerNumero(n);
+    for (const int n : {5, 12})
+        CliquerNumero(n);
+    const QString chemin = CheminSysteme("choix.slt");
+    Couture().AjouterChoixFichier(chemin);
+    Appuyer("BitBtn7");
+    QByteArray attendu = "7 ";
+    for (int n = 1; n <= 49; ++n)
+        attendu += n == 5 || n == 12 ? "1 " : QList<int>{1, 20, 33, 40, 49}.contains(n) ? "2 " : "0 ";
+    EXPECT_EQ(LireOctets(chemin).valeur(), attendu);
+    ASSERT_EQ(Couture().DialoguesFichiersAffiches().size(), 1);
+    EXPECT_EQ(Couture().DialoguesFichiersAffiches()[0].demande.titre,
+              QStringLiteral("Enregistrer votre sélection"));
+
+    // Relue après « &Vider » : les mêmes états.
+    const EtatsSelection etats = onglet->EtatsCases();
+    Appuyer("Button80");
+    Couture().AjouterChoixFichier(chemin);
+    Appuyer("BitBtn6");
+    EXPECT_EQ(onglet->EtatsCases(), etats);
+    EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 7     Base: 2"));
+
+    // Un fichier illisible, ou de trois numéros de base : le message, la sélection reste.
+    QByteArray troisBase = attendu;
+    troisBase[2 + 2 * (30 - 1)] = '1';
+    ASSERT_EQ(EcrireOctets(CheminSysteme("trois.slt"), troisBase), "");
+    for (const char *fichier : {"absent.slt", "trois.slt"}) {
+        Couture().EffacerJournaux();
+        Couture().AjouterChoixFichier(CheminSysteme(fichier));
+        Appuyer("BitBtn6");
+        ASSERT_EQ(Messages().size(), 1) << fichier;
+        EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
+        EXPECT_EQ(onglet->EtatsCases(), etats);
+    }
+
+    // Pendant un traitement : le refus, sans dialogue de fichiers.
+    Couture().EffacerJournaux();
+    services_.traitements = 1;
+    Appuyer("BitBtn6");
+    Appuyer("BitBtn7");
+    EXPECT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[1].instruction, QStringLiteral("Attendez la fin du traitement en cours..."));
+    EXPECT_TRUE(Couture().DialoguesFichiersAffiches().isEmpty());
+}
+
+TEST_F(OngletSystemes, OuvrirParcourirSauverEtRouvrirUnSysteme)
+{
+    // Aucun système : « &Sauver le système » le dit.
+    Appuyer("BitBtn10");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction,
+              QStringLiteral("Aucun système en mémoire, générez d'abord un système..."));
+    EXPECT_TRUE(Couture().DialoguesFichiersAffiches().isEmpty());
+    EXPECT_FALSE(numeroGrille->isEnabled());
+    Couture().EffacerJournaux();
+
+    const TSysteme attendu = SystemeDuFichier(CheminSysteme(Exemple4_4));
+    OuvrirSysteme(CheminSysteme(Exemple4_4));
+    EXPECT_TRUE(Messages().isEmpty());
+    ASSERT_EQ(grilles->count(), attendu.NbGrilles);
+    EXPECT_EQ(grilles->item(1)->text(), LigneGrilleSysteme(attendu.Grilles[1], 5));
+    EXPECT_EQ(Texte("Label84"), ResumeSysteme(attendu));
+    EXPECT_EQ(Texte("Label88"), TexteComptesSelection({attendu.TailleSelection, attendu.NbBase}));
+    EXPECT_EQ(cases->EtatElement(attendu.Base[0] - 1), ListeACocher::Coche);
+    EXPECT_EQ(Texte("Label86"), LigneGrilleSysteme(attendu.Grilles[0], 5).trimmed());
+    EXPECT_TRUE(numeroGrille->isEnabled());
+    EXPECT_EQ(numeroGrille->text(), "1");
+    EXPECT_EQ(Controle<HautBas>("UpDown23")->Maximum(), attendu.NbGrilles);
+
+    // Parcourir : 0 devient 1, au-delà de G devient G ; un clic dans la liste suit.
+    const int G = attendu.NbGrilles;
+    for (const auto &[tape, numero] : {std::pair{"0", 1}, std::pair{"75", G}, std::pair{"3", 3}}) {
+        TaperSurTout(numeroGrille, QString::fromLatin1(tape));
+        EXPECT_EQ(numeroGrille->text(), QString::number(numero)) << tape;
+        EXPECT_EQ(grilles->currentRow(), numero - 1);
+        EXPECT_EQ(Texte("Label86"),
+                  LigneGrilleSysteme(attendu.Grilles[std::size_t(numero - 1)], 5).trimmed());
+    }
+    grilles->setCurrentRow(G - 2);
+    EXPECT_EQ(numeroGrille->text(), QString::number(G - 1));
+    EXPECT_EQ(Controle<HautBas>("UpDown23")->Position(), G - 1);
+
+    // Sauver sous un autre nom (la sélection cochée n'y entre pas), rouvrir : les mêmes grilles.
+    Appuyer("Button80");
+    const QString copie = CheminSysteme("copie.syr");
+    Couture().AjouterChoixFichier(copie);
+    Appuyer("BitBtn10");
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(session_.Zip.ModeDecompression);
+    EXPECT_TRUE(services_.demandes.contains("Zip"));
+    EXPECT_EQ(TexteSysteme(SystemeDuFichier(copie)), TexteSysteme(attendu));
+
+    // « Non » : rien ne change, pas de dialogue de fichiers.
+    const QStringList lignes = LignesGrilles();
+    const qsizetype dialogues = Couture().DialoguesFichiersAffiches().size();
+    Couture().AjouterReponse(101);
+    Appuyer("BitBtn8");
+    EXPECT_EQ(Couture().ReponsesRestantes(), 0);
+    EXPECT_EQ(Couture().DialoguesFichiersAffiches().size(), dialogues);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction,
+              QStringLiteral("Le système actuellement en mémoire sera perdu... Continuer?"));
+    EXPECT_EQ(LignesGrilles(), lignes);
+    EXPECT_EQ(onglet->EtatsCases(), EtatsSelection{});
+    Couture().EffacerJournaux();
+
+    // Un fichier refusé garde le système d'avant.
+    ASSERT_EQ(EcrireOctets(CheminSysteme("abime.syr"), "pas une archive"), "");
+    OuvrirSysteme(CheminSysteme("abime.syr"), {100});
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[1].fonction, "MessageErreur");
+    EXPECT_EQ(LignesGrilles(), lignes);
+
+    // « Oui » sur la copie : le même système revient, grille 1 montrée.
+    OuvrirSysteme(copie, {100});
+    EXPECT_EQ(LignesGrilles(), lignes);
+    EXPECT_EQ(numeroGrille->text(), "1");
+    EXPECT_EQ(grilles->currentRow(), 0);
+    EXPECT_EQ(Texte("Label88"), TexteComptesSelection({attendu.TailleSelection, attendu.NbBase}));
+}
+
+TEST_F(OngletSystemes, SystemeATroisNumerosDeBase)
+{
+    TSysteme s;
+    s.TailleSelection = 6;
+    s.NbBase = 3;
+    s.GarantieX = s.ConditionY = 3;
+    s.NbGrilles = 1;
+    s.Selection = {1, 2, 3};
+    s.Base = {4, 5, 6};
+    s.Grilles = {{1, 2, 4, 5, 6}};
+    const QString chemin = CheminSysteme("trois.syr");
+    ASSERT_EQ(
+        EnregistrerFichierSysteme(chemin, s, CleSystemesDesReglages(session_.Config.IniReglages).valeur()),
+        "");
+    OuvrirSysteme(chemin);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction,
+              QStringLiteral("Pas plus de 2 numéros de base (case cochée verte) par sélection..."));
+    EXPECT_EQ(cases->EtatElement(5), ListeACocher::Grise);
+    EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 6     Base: 2"));
+}
