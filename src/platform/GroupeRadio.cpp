@@ -1,37 +1,39 @@
 #include "platform/GroupeRadio.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QRadioButton>
 
-GroupeRadio::GroupeRadio(const char *nom, const QString &titre, const QStringList &elements, int colonnes,
-                         QWidget *parent)
+GroupeRadio::GroupeRadio(const char *nom, const QString &titre, const QStringList &elements, QWidget *parent,
+                         Qt::Orientation sens)
     : QGroupBox(titre, parent), boutons_(new QButtonGroup(this))
 {
     setObjectName(QString::fromLatin1(nom));
-    auto *grille = new QGridLayout(this);
-    const int lignes = (int(elements.size()) + std::max(colonnes, 1) - 1) / std::max(colonnes, 1);
-    for (int i = 0; i < int(elements.size()); ++i) {
+    auto *disposition =
+        new QBoxLayout(sens == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    for (int i = 0; i < elements.size(); ++i) {
         auto *bouton = new QRadioButton(elements[i], this);
-        bouton->setObjectName(objectName() + QString::number(i));
+        bouton->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
         boutons_->addButton(bouton, i);
-        grille->addWidget(bouton, i % std::max(lignes, 1), i / std::max(lignes, 1));
+        disposition->addWidget(bouton);
     }
-    connect(boutons_, &QButtonGroup::idClicked, this, &GroupeRadio::Clic);
+    connect(boutons_, &QButtonGroup::idClicked, this, &GroupeRadio::clic);
 }
 
-int GroupeRadio::ItemIndex() const
+int GroupeRadio::Indice() const
 {
     return boutons_->checkedId();
 }
 
-void GroupeRadio::FixerItemIndex(int index)
+void GroupeRadio::FixerIndice(int indice)
 {
-    if (QAbstractButton *bouton = boutons_->button(index))
+    if (QAbstractButton *bouton = boutons_->button(indice)) {
         bouton->setChecked(true);
-}
-
-QRadioButton *GroupeRadio::Bouton(int index) const
-{
-    return qobject_cast<QRadioButton *>(boutons_->button(index));
+        return;
+    }
+    // Aucun : le groupe doit lâcher son exclusivité le temps de tout décocher.
+    boutons_->setExclusive(false);
+    for (QAbstractButton *bouton : boutons_->buttons())
+        bouton->setChecked(false);
+    boutons_->setExclusive(true);
 }

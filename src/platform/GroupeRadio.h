@@ -1,28 +1,26 @@
 #pragma once
-// Groupe de boutons radio sous un titre, rangés en colonnes (de haut en bas, puis la
-// colonne suivante) : ItemIndex est l'élément choisi (-1 : aucun). Un clic de l'utilisateur
-// émet Clic avec l'élément choisi ; FixerItemIndex n'émet rien. Le bouton i porte le nom
-// d'objet du groupe suivi de i.
+// Groupe de boutons radio sous un titre : un choix parmi des éléments, par son indice (-1 :
+// aucun). Les boutons s'appellent <nom du groupe>_<indice>.
 
 #include <QGroupBox>
 #include <QStringList>
 
 class QButtonGroup;
-class QRadioButton;
 
 class GroupeRadio : public QGroupBox
 {
     Q_OBJECT
 public:
-    GroupeRadio(const char *nom, const QString &titre, const QStringList &elements, int colonnes = 1,
-                QWidget *parent = nullptr);
+    GroupeRadio(const char *nom, const QString &titre, const QStringList &elements, QWidget *parent = nullptr,
+                Qt::Orientation sens = Qt::Vertical);
 
-    int ItemIndex() const;
-    void FixerItemIndex(int index);
-    QRadioButton *Bouton(int index) const;
+    int Indice() const;
+    // Coche l'élément sans émettre clic.
+    void FixerIndice(int indice);
 
 signals:
-    void Clic(int index);
+    // L'utilisateur a choisi un élément (même celui déjà choisi).
+    void clic(int indice);
 
 private:
     QButtonGroup *boutons_;

@@ -150,8 +150,8 @@ QWidget *TOngletSystemes::ConstruireCatalogues()
     QStringList garanties;
     for (const TypeGarantie &type : TypesGarantie())
         garanties << QString::fromUtf8(type.Legende);
-    RadioGroup2 = new GroupeRadio("RadioGroup2", QStringLiteral("&Type de garantie :"), garanties, 3, cadre);
-    RadioGroup2->FixerItemIndex(0);
+    RadioGroup2 = new GroupeRadio("RadioGroup2", QStringLiteral("&Type de garantie :"), garanties, cadre);
+    RadioGroup2->FixerIndice(0);
     Label83 = CreerEtiquette(cadre, "Label83", QString(), true);
     ListBox5 = CreerListeLignes(cadre, "ListBox5");
     RxLabel22 = CreerEtiquette(cadre, "RxLabel22", TitreEntree(entree_), true);
@@ -165,7 +165,7 @@ QWidget *TOngletSystemes::ConstruireCatalogues()
     colonne->addWidget(RxLabel22);
     colonne->addWidget(RxLabel21);
 
-    connect(RadioGroup2, &GroupeRadio::Clic, this, [this](int) { RadioGroup2Click(); });
+    connect(RadioGroup2, &GroupeRadio::clic, this, [this](int) { RadioGroup2Click(); });
     connect(ListBox5, &QListWidget::currentRowChanged, this, [this](int) { ListBox5Click(); });
     return cadre;
 }
@@ -280,7 +280,7 @@ void TOngletSystemes::Initialiser()
     for (QListWidget *liste : {ListBox5, ListBox6})
         static_cast<DelegueLignesSysteme *>(liste->itemDelegate())->Hauteur =
             AEchelle(HauteurLigne, session_.Config.Echelle.FacteurZoom);
-    RadioGroup2->FixerItemIndex(0);
+    RadioGroup2->FixerIndice(0);
     ChargerCatalogue();
 }
 
@@ -294,7 +294,7 @@ void TOngletSystemes::RadioGroup2Click()
 
 bool TOngletSystemes::ChargerCatalogue()
 {
-    const int type = std::max(RadioGroup2->ItemIndex(), 0);
+    const int type = std::max(RadioGroup2->Indice(), 0);
     const QString fichier = QString::fromUtf8(TypesGarantie()[std::size_t(type)].Fichier);
     const Resultat<QStringList> lignes =
         LireCatalogue(QDir(session_.Config.RepertoireProgramme).filePath(fichier));

@@ -50,7 +50,10 @@ protected:
         QTest::mouseClick(cases->viewport(), Qt::LeftButton, {},
                           cases->visualItemRect(cases->item(n - 1)).center());
     }
-    void ChoisirGarantie(int type) { garanties->Bouton(type)->click(); }
+    void ChoisirGarantie(int type)
+    {
+        Controle<QRadioButton>(QStringLiteral("RadioGroup2_%1").arg(type).toLatin1().constData())->click();
+    }
     // Ouvre un système par « &Ouvrir un système », les réponses données d'avance.
     void OuvrirSysteme(const QString &chemin, std::initializer_list<int> reponses = {})
     {
@@ -86,7 +89,7 @@ protected:
 
 TEST_F(OngletSystemes, CataloguesLivresComptesEtPremiereEntree)
 {
-    EXPECT_EQ(garanties->ItemIndex(), 0);
+    EXPECT_EQ(garanties->Indice(), 0);
     for (int type = 0; type < 9; ++type) {
         const QString fichier = QString::fromUtf8(TypesGarantie()[std::size_t(type)].Fichier);
         SCOPED_TRACE(fichier.toStdString());
