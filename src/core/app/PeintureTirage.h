@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-// Saisie : bouton du panneau en mode de mise à jour, qui n'est ni neutre ni tiré.
-enum class AspectBouton { Neutre, NumeroTire, ChanceTiree, Saisie };
+// Neutre : le gris, qui ne se presse pas ; Saisie : le panneau du mode de mise à jour ;
+// Selection : le panneau ouvert au choix libre et à la saisie des grilles.
+enum class AspectBouton { Neutre, NumeroTire, ChanceTiree, Saisie, Selection };
 
 // Couleurs 0x00BBGGRR.
 namespace Couleurs

@@ -53,12 +53,3 @@ void Session::LireFichierBornes()
             LireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
         LireBornes(contenu.valeur(), Base.NbTirages, Bornes);
 }
-
-TGrille Session::GrilleDuPanneau() const
-{
-    std::vector<int> numeros, chances;
-    for (int b = 1; b <= 59; ++b)
-        if (EtatBoutons[b] == 1)
-            (b <= 49 ? numeros : chances).push_back(b <= 49 ? b : b - 49);
-    return ConstruireGrille(numeros, chances, OptionSecondTirage);
-}

@@ -7,10 +7,13 @@
 // (les tables des tirages sont un objet immuable, remplacé à chaque reconstruction).
 
 #include "core/app/Configuration.h"
+#include "core/app/HasardRuntime.h"
 #include "core/app/PeintureTirage.h"
 #include "core/app/Tirages.h"
 #include "core/app/Utilitaires.h"
+#include "core/grids/Bulletins.h"
 #include "core/grids/Grilles.h"
+#include "core/grids/PanneauSaisie.h"
 #include "core/lists/EtatListes.h"
 #include "core/lists/Selection.h"
 #include "core/search/BornesRecherche.h"
@@ -61,12 +64,13 @@ public:
     void LireFichierBornes();
 
     // --- Onglet « Résultats » : modes et panneau de saisie.
-    bool ModeNormal = true;
+    bool ModeNormal = true; // faux en sélection des grilles (et en mise à jour)
     bool ModeConsultation = false;
     bool ModeMiseAJour = false;
     bool RedemarrageDemande = false;
     bool FermetureDemandee = false;
-    std::array<int, 60> EtatBoutons{}; // 1 à 59 : 1 quand le bouton est coché pour la grille en saisie
+    EtatsBoutons EtatBoutons{}; // 1 à 59 : la sélection libre (ou le tirage saisi en mise à jour)
+    PanneauSaisie Panneau;      // aspects, boutons enfoncés, grille en saisie
     std::uint32_t CouleurBoutonsCoches = Couleurs::Noir;
     int ChiffresJoker[7] = {};
 
@@ -74,8 +78,9 @@ public:
     EtatGrilles Grilles;             // grilles de travail, du reçu, du choix libre
     int GrilleEnSaisie = 0;          // indice de la grille en saisie
     bool OptionSecondTirage = false; // la grille en saisie joue aussi le second tirage
-    // La grille que forment les boutons cochés du panneau de saisie.
-    TGrille GrilleDuPanneau() const;
+    // La grille que forment les boutons enfoncés du panneau de saisie.
+    TGrille GrilleDuPanneau() const { return Panneau.GrilleSaisie(OptionSecondTirage); }
+    EtatBulletins Bulletins; // grilles au choix disposées sur les bulletins, options des bulletins
 
     // --- Listes de combinaisons (onglets « Combinaisons N » et « Combinaisons N + C ») : la
     // liste en mémoire, dont l'intervalle suit toujours celui du calcul, les trois listes
@@ -91,7 +96,8 @@ public:
     std::optional<TSysteme> Systeme;
 
     // --- Services communs.
-    std::mt19937 Hasard; // grilles au hasard, numéro de l'historique
+    std::mt19937 Hasard;     // numéro de l'historique
+    HasardRuntime Aleatoire; // générateur du runtime : grilles au hasard
     bool ImprimantePresente = false;
     QString TexteCelluleHistorique; // dernière cellule de l'historique cliquée à droite (« Co&pier »)
     ProgressionZip Zip;             // progression des archives dans la barre d'état

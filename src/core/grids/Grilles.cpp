@@ -70,10 +70,25 @@ void RemplacerGrillesChoix(EtatGrilles &etat, ListeGrilles grilles)
 
 bool AjouterGrilleChoix(EtatGrilles &etat, TGrille grille)
 {
-    if (etat.GrillesChoix.size() >= std::size_t(CapaciteGrilles))
-        return false;
-    etat.GrillesChoix.push_back(std::move(grille));
+    return AjouterGrillesChoix(etat, {std::move(grille)}) == 1;
+}
+
+int AjouterGrillesChoix(EtatGrilles &etat, const ListeGrilles &grilles)
+{
+    const int place = CapaciteGrilles - static_cast<int>(etat.GrillesChoix.size());
+    const int nombre = std::clamp(static_cast<int>(grilles.size()), 0, std::max(0, place));
+    if (nombre == 0)
+        return 0;
+    etat.GrillesChoix.insert(etat.GrillesChoix.end(), grilles.begin(), grilles.begin() + nombre);
     etat.Grilles = etat.GrillesChoix;
     etat.ModeGrillesChoix = true;
-    return true;
+    return nombre;
+}
+
+ListeGrilles SansGrillesVides(const ListeGrilles &grilles)
+{
+    ListeGrilles tapees;
+    std::copy_if(grilles.begin(), grilles.end(), std::back_inserter(tapees),
+                 [](const TGrille &grille) { return !GrilleVide(grille); });
+    return tapees;
 }

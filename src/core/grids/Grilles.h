@@ -73,3 +73,14 @@ void RemplacerGrillesChoix(EtatGrilles &etat, ListeGrilles grilles);
 // Une grille ajoutée au bout des grilles au choix, dont Grilles redevient la copie ; faux,
 // et rien ne change, quand elles sont à leur capacité (CapaciteGrilles).
 bool AjouterGrilleChoix(EtatGrilles &etat, TGrille grille);
+// Des grilles ajoutées au bout des grilles au choix, jusqu'à leur capacité (CapaciteGrilles),
+// dont Grilles redevient la copie ; rend le nombre ajouté (0 : rien ne change).
+int AjouterGrillesChoix(EtatGrilles &etat, const ListeGrilles &grilles);
+
+// Une grille vide (aucun numéro ni chance) tient la place de la grille à taper.
+inline bool GrilleVide(const TGrille &grille)
+{
+    return grille.Numeros.empty() && grille.Chances.empty();
+}
+// La liste sans ses grilles vides (ce qui s'enregistre d'une sélection en cours).
+ListeGrilles SansGrillesVides(const ListeGrilles &grilles);

@@ -78,10 +78,12 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
     }
 }
 
-TEST_F(SessionEssai, GrilleDesBoutonsCoches)
+TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)
 {
-    for (int bouton : {3, 17, 25, 31, 49, 52})
-        session_.EtatBoutons[bouton] = 1;
+    // Le panneau, pas la sélection libre : les boutons enfoncés forment la grille en saisie.
+    session_.EtatBoutons[7] = 1;
+    for (int controle : {2, 16, 24, 30, 48, 51})
+        session_.Panneau.FixerEnfonce(controle, true);
     const TGrille grille = session_.GrilleDuPanneau();
     EXPECT_EQ(grille.Numeros, (std::vector<int>{3, 17, 25, 31, 49}));
     EXPECT_EQ(grille.Chances, (std::vector<int>{3}));

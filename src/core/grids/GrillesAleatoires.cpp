@@ -1,0 +1,79 @@
+#include "core/grids/GrillesAleatoires.h"
+
+#include "core/grids/TablesGains.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace
+{
+
+// Tire nombre valeurs distinctes de 1 à maximum, dans l'ordre du tirage.
+std::vector<int> TirerValeurs(HasardRuntime &hasard, int nombre, int maximum)
+{
+    std::array<bool, 49> prises{};
+    std::vector<int> valeurs;
+    valeurs.reserve(nombre);
+    while (static_cast<int>(valeurs.size()) < nombre) {
+        const int r = hasard.Tirer(maximum);
+        if (prises[r])
+            continue;
+        prises[r] = true;
+        valeurs.push_back(r + 1);
+    }
+    return valeurs;
+}
+
+} // namespace
+
+const std::vector<FormeGrille> &FormesAleatoires()
+{
+    static const std::vector<FormeGrille> formes = [] {
+        std::vector<FormeGrille> liste;
+        for (int n = 5; n <= 9; ++n)
+            for (int m = 1; m <= MaxChancesTarif; ++m)
+                if (const double prix = TarifsGrilles(n, m); prix != 0.0 && prix != 1.0)
+                    liste.push_back({n, m});
+        return liste;
+    }();
+    return formes;
+}
+
+QString LibelleForme(const FormeGrille &forme)
+{
+    return QStringLiteral("%1 + %2C")
+        .arg(forme.Numeros, 2, 10, QLatin1Char('0'))
+        .arg(forme.Chances, 2, 10, QLatin1Char('0'));
+}
+
+GrilleTiree TirerGrille(HasardRuntime &hasard, const FormeGrille &forme)
+{
+    GrilleTiree grille;
+    grille.Numeros = TirerValeurs(hasard, forme.Numeros, 49);
+    grille.Chances = TirerValeurs(hasard, forme.Chances, 10);
+    return grille;
+}
+
+int BornerNombreAleatoire(const QString &texte, int nbGrilles)
+{
+    bool ok = false;
+    const qlonglong tape = texte.toLongLong(&ok);
+    // Des chiffres seulement : un texte qui ne se lit pas est un nombre trop long.
+    const qlonglong valeur = texte.isEmpty() ? 0 : ok ? tape : std::numeric_limits<qlonglong>::max();
+    return static_cast<int>(std::clamp<qlonglong>(valeur, 1, std::max(1, PlaceAleatoire(nbGrilles))));
+}
+
+void AjouterGrillesAleatoires(ListeGrilles &grilles, const FormeGrille &forme, int nombre,
+                              HasardRuntime &hasard)
+{
+    const int depart = std::max(0, static_cast<int>(grilles.size()) - 1);
+    nombre = std::min(nombre, CapaciteGrilles - depart);
+    grilles.resize(depart);
+    for (int j = 0; j < nombre; ++j) {
+        GrilleTiree tiree = TirerGrille(hasard, forme);
+        std::sort(tiree.Numeros.begin(), tiree.Numeros.end());
+        std::sort(tiree.Chances.begin(), tiree.Chances.end());
+        grilles.push_back(ConstruireGrille(std::move(tiree.Numeros), std::move(tiree.Chances), false));
+    }
+}
