@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -57,12 +58,27 @@ public:
         demandes << QStringLiteral("BaseChangee %1").arg(tirageAMontrer);
     }
     void OuvrirAide() override { demandes << QStringLiteral("Aide"); }
+    bool OuvrirRapport(const QString &chemin) override
+    {
+        rapportsOuverts << chemin;
+        return editeurPresent;
+    }
+    void JouerSon(const QUrl &son) override { sons << son.toString(); }
+    PlageNumeros PlageOngletNumeros() const override { return plageNumeros; }
+    void GrillesChoixAjoutees() override { demandes << QStringLiteral("GrillesChoixAjoutees"); }
+    void ConsulterGrilleChoix(int indice) override
+    {
+        demandes << QStringLiteral("ConsulterGrilleChoix %1").arg(indice);
+    }
 
     int traitements = 0;
     bool traitementLibre = true;
     int tirageMontre = 0;
     QStringList demandes;
     QString statut, bulle;
+    QStringList rapportsOuverts, sons;
+    bool editeurPresent = true;
+    PlageNumeros plageNumeros{1, 100, QStringLiteral("Statistiques sur 100 tirages")};
 
 private:
     DialogueTache dialogue_;

@@ -1,11 +1,15 @@
 #include "ui/app/GrilleRapports.h"
 
 #include "core/app/Echelle.h"
+#include "core/app/Formats.h"
 #include "core/app/TextesResultats.h"
+#include "core/grids/AffichageGrille.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace
 {
@@ -32,7 +36,17 @@ public:
 const char *const EnTetesRangs9[] = {"5 +", "5", "4 +", "4", "3 +", "3", "2 +", "2", "1 ou 0 +"};
 const char *const EnTetesRangs4[] = {"5", "4", "3", "2"};
 const char *const EnTetesColonnes[] = {"RANGS", "GAGNANTS", "RAPPORTS", "N"};
-constexpr int ColGagnants = 1, ColRapports = 2;
+constexpr int ColGagnants = 1, ColRapports = 2, ColGrille = 3;
+
+// Dégradé horizontal d'une cellule gagnante.
+QBrush Degrade(const QColor &de, const QColor &vers)
+{
+    QLinearGradient degrade(0, 0, 1, 0);
+    degrade.setCoordinateMode(QGradient::ObjectBoundingMode);
+    degrade.setColorAt(0, de);
+    degrade.setColorAt(1, vers);
+    return QBrush(degrade);
+}
 } // namespace
 
 GrilleRapports::GrilleRapports(const char *nom, int nbRangs, QWidget *parent)
@@ -77,18 +91,22 @@ void GrilleRapports::MettreAEchelle(double facteurZoom)
 {
     for (int c = 0; c < 3; ++c)
         setColumnWidth(c, AEchelle(c == 0 ? 90 : 120, facteurZoom));
+    setColumnWidth(ColGrille, AEchelle(40, facteurZoom));
     const int hauteurRang = AEchelle(NbRangs() == 9 ? 26 : 58, facteurZoom);
     const int hauteurEnTete = AEchelle(18, facteurZoom);
     setRowHeight(0, hauteurEnTete);
     for (int r = 1; r < rowCount(); ++r)
         setRowHeight(r, hauteurRang);
     setFixedHeight(NbRangs() * hauteurRang + hauteurEnTete + 4);
-    setFixedWidth(columnWidth(0) + 2 * columnWidth(1) + 4);
+    setFixedWidth(columnWidth(0) + 2 * columnWidth(1) + 4 +
+                  (isColumnHidden(ColGrille) ? 0 : columnWidth(ColGrille)));
 }
 
 void GrilleRapports::AfficherRapport(const TRapport &rapport, const QString &monnaie)
 {
     const QSignalBlocker bloque(this);
+    monnaie_ = monnaie;
+    tirageAffiche_ = true;
     const auto textes = TextesRapports(rapport, NbRangs(), monnaie);
     for (int r = 0; r < int(textes.size()); ++r) {
         item(r + 1, ColGagnants)->setText(textes[r].gagnants);
@@ -99,6 +117,7 @@ void GrilleRapports::AfficherRapport(const TRapport &rapport, const QString &mon
 void GrilleRapports::Effacer()
 {
     const QSignalBlocker bloque(this);
+    tirageAffiche_ = false;
     for (int r = 1; r < rowCount(); ++r)
         for (int c : {ColGagnants, ColRapports})
             item(r, c)->setText(QString());
@@ -118,4 +137,61 @@ void GrilleRapports::PermettreSaisie(bool saisie)
     setEditTriggers(saisie ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed
                            : QAbstractItemView::NoEditTriggers);
+}
+
+void GrilleRapports::MontrerColonneGagnants(bool visible)
+{
+    if (isColumnHidden(ColGrille) != visible)
+        return;
+    setColumnHidden(ColGrille, !visible);
+    const int largeur = columnWidth(ColGrille);
+    setFixedWidth(minimumWidth() + (visible ? largeur : -largeur));
+}
+
+void GrilleRapports::AfficherGagnants(const std::array<std::int32_t, NbRangsRapport> &gagnants)
+{
+    const QSignalBlocker bloque(this);
+    for (int r = 1; r < rowCount(); ++r) {
+        item(r, ColGrille)->setText(FormatEntierGroupe(gagnants[r - 1]));
+        PeindreRangee(r);
+    }
+}
+
+void GrilleRapports::EffacerGagnants()
+{
+    const QSignalBlocker bloque(this);
+    for (int r = 1; r < rowCount(); ++r) {
+        item(r, ColGrille)->setText(QString());
+        PeindreRangee(r);
+    }
+}
+
+void GrilleRapports::PeindreRangee(int rangee)
+{
+    // Une rangée gagne quand sa cellule « N » n'est pas vide.
+    const bool gagne = !item(rangee, ColGrille)->text().isEmpty();
+    QTableWidgetItem *rapport = item(rangee, ColRapports);
+    QTableWidgetItem *grille = item(rangee, ColGrille);
+    rapport->setBackground(gagne ? Degrade(QColor(0xFF, 0xFF, 0x42), QColor(0xFF, 0xFF, 0xCC)) : QBrush());
+    grille->setBackground(gagne ? Degrade(QColor(0xB8, 0x71, 0xFF), QColor(0xEF, 0xDF, 0xFF)) : QBrush());
+    for (QTableWidgetItem *cellule : {rapport, grille})
+        cellule->setForeground(gagne ? QBrush(Qt::black) : QBrush());
+}
+
+bool GrilleRapports::viewportEvent(QEvent *evenement)
+{
+    if (evenement->type() != QEvent::ToolTip)
+        return QTableWidget::viewportEvent(evenement);
+    const auto *aide = static_cast<QHelpEvent *>(evenement);
+    const QModelIndex index = indexAt(aide->pos());
+    const QString bulle = index.isValid() ? BulleCelluleRapport(index.row(), index.column(),
+                                                                item(index.row(), index.column())->text(),
+                                                                tirageAffiche_, monnaie_, tauxEuro_)
+                                          : QString();
+    setToolTip(bulle);
+    if (bulle.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(aide->globalPos(), bulle, viewport());
+    return true;
 }

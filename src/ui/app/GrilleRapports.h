@@ -3,8 +3,14 @@
 // « GAGNANTS », « RAPPORTS » et « N » (cachée), une rangée par rang de gain (neuf pour un
 // premier tirage, quatre pour un second) ; la chance des rangs est dessinée par l'image « C ».
 // Seules les cellules des gagnants et des rapports se saisissent, en mode de mise à jour.
+// En consultation des grilles, la colonne « N » montre les grilles simples gagnantes de la
+// grille consultée ; une rangée gagnante passe en texte noir sur dégradés. Les bulles disent
+// les montants en francs et les facteurs de gain.
 
 #include "core/app/Tirages.h"
+
+#include <array>
+#include <cstdint>
 
 #include <QTableWidget>
 
@@ -25,4 +31,22 @@ public:
     bool ChampsVides() const;
     // Les cellules des gagnants et des rapports se saisissent-elles ?
     void PermettreSaisie(bool saisie);
+
+    // Colonne « N » de la consultation : montrée ou cachée (la grille s'élargit ou se
+    // resserre d'autant), remplie (grilles simples gagnantes par rang, vide pour 0) ou vidée.
+    void MontrerColonneGagnants(bool visible);
+    void AfficherGagnants(const std::array<std::int32_t, NbRangsRapport> &gagnants);
+    void EffacerGagnants();
+    // Taux de l'euro des bulles en francs.
+    void FixerTauxEuro(double taux) { tauxEuro_ = taux; }
+
+protected:
+    bool viewportEvent(QEvent *evenement) override;
+
+private:
+    void PeindreRangee(int rangee);
+
+    QString monnaie_;
+    double tauxEuro_ = 6.55957;
+    bool tirageAffiche_ = false;
 };

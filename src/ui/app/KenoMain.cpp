@@ -7,6 +7,7 @@
 #include "core/app/FichiersTexte.h"
 #include "core/grids/FichiersGrilles.h"
 #include "core/stats/NumeroHasard.h"
+#include "platform/EditeurTexte.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
 #include "ui/analyses/ImprimerBox.h"
@@ -15,6 +16,7 @@
 #include "ui/app/MenuCopierColler.h"
 #include "ui/app/MontantJackpot.h"
 #include "ui/app/OngletResultats.h"
+#include "ui/grids/GrillesResultats.h"
 #include "ui/grids/OngletBulletins.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
@@ -75,6 +77,7 @@ TKenoMainForm::TKenoMainForm(QWidget *parent)
     setWindowTitle("Brisamund");
     AdvTaskDialogEx1->setObjectName("AdvTaskDialogEx1");
     OuvrirDocument = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    OuvrirEditeurTexte = OuvrirDansEditeurTexte;
     ConstruireFenetre();
     connect(this, &TMainFormC::reductionApplication, this, &TKenoMainForm::MasquerBulles);
     qApp->installEventFilter(this);
@@ -275,7 +278,9 @@ void TKenoMainForm::BrancherMenuEtTouches()
 
 void TKenoMainForm::AmorcerHasard()
 {
-    session_.Hasard.seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    const auto graine = static_cast<std::uint32_t>(std::time(nullptr));
+    session_.Hasard.seed(graine);
+    session_.Aleatoire.Amorcer(graine);
 }
 
 // --- Services offerts aux onglets.
@@ -345,8 +350,30 @@ int TKenoMainForm::TirageMontre() const
 
 void TKenoMainForm::MontrerTirage(int numero)
 {
+    if (!resultats_->Grilles().QuitterModesGrilles())
+        return;
     MontrerPage(PageFenetre::Resultats);
     resultats_->MontrerTirage(numero);
+}
+
+void TKenoMainForm::JouerSon(const QUrl &son)
+{
+    sons_->Jouer(son);
+}
+
+PlageNumeros TKenoMainForm::PlageOngletNumeros() const
+{
+    return {numeros_->Premier(), numeros_->Dernier(), numeros_->Titre()};
+}
+
+void TKenoMainForm::GrillesChoixAjoutees()
+{
+    resultats_->Grilles().GrillesChoixAjoutees();
+}
+
+void TKenoMainForm::ConsulterGrilleChoix(int indice)
+{
+    resultats_->Grilles().ConsulterGrilleChoix(indice);
 }
 
 void TKenoMainForm::BaseChangee(int tirageAMontrer)

@@ -67,8 +67,10 @@ public:
     std::function<void()> FermerSplash;
     // Appelée à la fermeture quand un redémarrage est demandé (libère le verrou, relance).
     std::function<void()> Relancer;
-    // Ouverture d'un document par le bureau (remplacée dans les tests).
+    // Ouverture d'un document par le bureau, d'un rapport par l'éditeur de texte (remplacées
+    // dans les tests).
     std::function<bool(const QUrl &)> OuvrirDocument;
+    std::function<bool(const QString &)> OuvrirEditeurTexte;
     void FixerLecteurSons(std::unique_ptr<LecteurSons> lecteur);
     Session &SessionEnCours() { return session_; }
 
@@ -90,6 +92,11 @@ public:
     int TirageMontre() const override;
     void BaseChangee(int tirageAMontrer) override;
     void OuvrirAide() override;
+    bool OuvrirRapport(const QString &chemin) override { return OuvrirEditeurTexte(chemin); }
+    void JouerSon(const QUrl &son) override;
+    PlageNumeros PlageOngletNumeros() const override;
+    void GrillesChoixAjoutees() override;
+    void ConsulterGrilleChoix(int indice) override;
 
     void FormShortCut(); // F1 : l'aide, une fois par dix secondes
     void Timer4Timer();  // minuterie de l'aide et des bulles

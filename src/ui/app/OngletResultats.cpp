@@ -16,6 +16,7 @@
 #include "ui/app/GrilleRapports.h"
 #include "ui/app/MontantJackpot.h"
 #include "ui/app/PanneauNumeros.h"
+#include "ui/grids/GrillesResultats.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -45,7 +46,7 @@ QColor CouleurBgr(std::uint32_t bgr)
 TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno1", parent)
 {
-    Panel1 = new PanneauNumeros(this);
+    Panel1 = new PanneauNumeros(session_.Panneau, this);
     AdvStringGrid6 = new GrilleRapports("AdvStringGrid6", 9, this);
     AdvStringGrid8 = new GrilleRapports("AdvStringGrid8", 4, this);
     AdvStringGrid8->hide();
@@ -67,8 +68,18 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
     droite->addWidget(RxLabelMode);
     droite->addWidget(ConstruireCommandes());
     droite->addStretch();
+    // À gauche, le panneau et les grilles, d'une largeur qui ne change pas d'un mode à l'autre.
+    auto *colonne = new QWidget(this);
+    grilles_ = new TGrillesResultats(session_, services_, *this, colonne);
+    Panel1->setParent(colonne);
+    auto *gauche = new QVBoxLayout(colonne);
+    gauche->setContentsMargins(0, 0, 0, 0);
+    gauche->addWidget(Panel1, 0, Qt::AlignHCenter);
+    gauche->addWidget(grilles_);
+    gauche->addStretch();
+    colonne->setFixedWidth(std::max(Panel1->sizeHint().width(), grilles_->LargeurUtile()));
     auto *disposition = new QHBoxLayout(this);
-    disposition->addWidget(Panel1, 0, Qt::AlignTop);
+    disposition->addWidget(colonne);
     disposition->addLayout(droite, 1);
 
     Timer2 = new QTimer(this);
@@ -77,7 +88,9 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
     connect(Timer2, &QTimer::timeout, this, &TOngletResultats::Timer2Timer);
     connect(Panel1, &PanneauNumeros::communsBascule, this, &TOngletResultats::CommunsButtonClick);
     connect(Panel1, &PanneauNumeros::boutonClique, this, [this](int controle) {
-        if (session_.ModeMiseAJour && editionEnregistrement_)
+        if (!session_.ModeMiseAJour)
+            grilles_->Button1Click(controle);
+        else if (editionEnregistrement_)
             PresserBoutonSaisie(controle, !Panel1->Bouton(controle)->Enfonce());
     });
     for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8})
@@ -89,7 +102,7 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
 
 QWidget *TOngletResultats::ConstruireNavigation()
 {
-    auto *ligne = new QWidget(this);
+    auto *ligne = ligneNavigation_ = new QWidget(this);
     DateTimePicker = new QDateEdit(ligne);
     DateTimePicker->setObjectName("DateTimePicker");
     DateTimePicker->setLocale(QLocale(QLocale::French, QLocale::France));
@@ -154,11 +167,15 @@ QWidget *TOngletResultats::ConstruireBoules()
 
 QWidget *TOngletResultats::ConstruireIdentite()
 {
-    auto *ligne = new QWidget(this);
+    auto *ligne = identite_ = new QWidget(this);
     LabelTirageNum = new QLabel(ligne);
     LabelTirageNum->setObjectName("LabelTirageNum");
     LabelTirageAn = new QLabel(ligne);
     LabelTirageAn->setObjectName("LabelTirageAn");
+    numeroTirage_ = {CreerControle<QLabel>(ligne, "LabelTirageFixeNum", QStringLiteral("Tirage n°")),
+                     LabelTirageNum, CreerControle<QLabel>(ligne, "LabelTirageFixeAn", QStringLiteral("de")),
+                     LabelTirageAn};
+    Label78 = CreerControle<QLabel>(ligne, "Label78", QStringLiteral("JOKER+"));
     MaskEdit1 = new QLineEdit(ligne);
     MaskEdit1->setObjectName("MaskEdit1");
     MaskEdit1->setInputMask("9.9.9.9.9.9.9;_");
@@ -167,12 +184,10 @@ QWidget *TOngletResultats::ConstruireIdentite()
     MaskEdit1->setMaximumWidth(140);
     auto *disposition = new QHBoxLayout(ligne);
     disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(new QLabel(QStringLiteral("Tirage n°"), ligne));
-    disposition->addWidget(LabelTirageNum);
-    disposition->addWidget(new QLabel(QStringLiteral("de"), ligne));
-    disposition->addWidget(LabelTirageAn);
+    for (QLabel *etiquette : numeroTirage_)
+        disposition->addWidget(etiquette);
     disposition->addStretch();
-    disposition->addWidget(new QLabel(QStringLiteral("JOKER+"), ligne));
+    disposition->addWidget(Label78);
     disposition->addWidget(MaskEdit1);
     return ligne;
 }
@@ -225,7 +240,12 @@ QWidget *TOngletResultats::ConstruireCommandes()
     connect(ButtonAide, &QPushButton::clicked, this, &TOngletResultats::ButtonAideClick);
     connect(Exit, &QPushButton::clicked, this, &TOngletResultats::ExitClick);
     connect(AjoutLibre, &QPushButton::clicked, this, &TOngletResultats::AjoutLibreClick);
-    connect(DeSelect, &QPushButton::clicked, this, &TOngletResultats::ViderSaisie);
+    connect(DeSelect, &QPushButton::clicked, this, [this] {
+        if (session_.ModeMiseAJour)
+            ViderSaisie();
+        else
+            grilles_->DeSelectClick();
+    });
     connect(SupprGrille, &QPushButton::clicked, this, &TOngletResultats::SupprGrilleClick);
     connect(VideRapports, &QPushButton::clicked, this, &TOngletResultats::VideRapportsClick);
     return commandes;
@@ -246,8 +266,10 @@ void TOngletResultats::Initialiser()
     DateTimePicker->setDate(QDate::currentDate());
     MaskEdit1->clear();
     EditTirGlob->setCursor(Curseur(31));
-    for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8})
+    for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8}) {
         grille->MettreAEchelle(session_.Config.Echelle.FacteurZoom);
+        grille->FixerTauxEuro(session_.Config.EuroCalc1.Taux());
+    }
 }
 
 void TOngletResultats::BaseChangee(const ChangementBase &)
@@ -348,6 +370,7 @@ void TOngletResultats::AfficherEtatNavigation()
     DisposerBoules();
     if (nav.TirageAffiche() >= 0) {
         AfficherTirage(nav.TirageAffiche());
+        grilles_->TirageChange();
         return;
     }
     // Date sans tirage. En mise à jour, un tirage à saisir : panneau vidé, bulles gardées.
@@ -357,6 +380,7 @@ void TOngletResultats::AfficherEtatNavigation()
         ConstruireBullesNumeros(-1);
         if (peinture_.AucunTirageAffiche) {
             EffacerRapports();
+            grilles_->TirageChange();
             return;
         }
         EffacerTirageBoutons();
@@ -367,6 +391,7 @@ void TOngletResultats::AfficherEtatNavigation()
     for (BoutonLumineux *boule : Boules)
         boule->setText(QString());
     EffacerRapports();
+    grilles_->TirageChange();
 }
 
 void TOngletResultats::AfficherTirage(int n)
@@ -461,8 +486,8 @@ void TOngletResultats::PeindreTirageBoutons(int n)
         boule->FixerCouleurPolice(CouleurBgr(ecriture.couleur));
         boule->FixerEnfonce(ecriture.enfonce);
         if (ecriture.controle >= 0) {
-            Panel1->Bouton(ecriture.controle)->FixerCouleurPolice(CouleurBgr(ecriture.couleur));
-            Panel1->Bouton(ecriture.controle)->FixerEnfonce(ecriture.enfonce);
+            Panel1->FixerCouleurPolice(ecriture.controle, CouleurBgr(ecriture.couleur));
+            Panel1->FixerEnfonce(ecriture.controle, ecriture.enfonce);
         }
     }
 }
@@ -702,7 +727,7 @@ void TOngletResultats::PresserBoutonSaisie(int controle, bool enfonce)
                             : chance ? AspectBouton::ChanceTiree
                                      : AspectBouton::NumeroTire,
                             false);
-    Panel1->Bouton(controle)->FixerEnfonce(enfonce);
+    Panel1->FixerEnfonce(controle, enfonce);
     if (chance)
         chanceSaisie_ = enfonce ? controle - PanneauNumeros::PremiereChance + 1 : 0;
     // Les boules montrent les numéros pressés, croissants, et la chance.
@@ -816,8 +841,12 @@ void TOngletResultats::FixerEditionEnregistrement(bool edition)
 
 void TOngletResultats::SupprGrilleClick()
 {
-    // Hors du mode de mise à jour, ce bouton supprime une grille (onglet des grilles).
-    if (!session_.ModeMiseAJour || !services_.TraitementPossible())
+    // Hors du mode de mise à jour, ce bouton supprime la grille courante de la sélection.
+    if (!session_.ModeMiseAJour) {
+        grilles_->SupprGrilleClick();
+        return;
+    }
+    if (!services_.TraitementPossible())
         return;
     Messagerie &messages = services_.Messages();
     if (messages.QuestionOkAnnuler(QStringLiteral("Supprimer cet enregistrement ?"),
@@ -864,4 +893,92 @@ void TOngletResultats::ValiderCelluleRapports(QTableWidget *grille, int rang, in
         return;
     }
     cellule->setText(texte.valeur());
+}
+
+// --- Ce que l'onglet offre aux grilles de jeu.
+
+int TOngletResultats::TirageAffiche() const
+{
+    return navigation_ ? navigation_->TirageAffiche() : -1;
+}
+
+void TOngletResultats::ChoisirDate(const QDate &date)
+{
+    DateTimePicker->setDate(date);
+    DateTimePickerChange();
+}
+
+void TOngletResultats::RepeindreTirage()
+{
+    if (navigation_->TirageAffiche() >= 0)
+        PeindreTirageBoutons(navigation_->TirageAffiche());
+}
+
+void TOngletResultats::RemettreAspectsNormaux()
+{
+    for (int c = 0; c < PanneauNumeros::NbBoutons; ++c)
+        Panel1->AppliquerAspect(c, AspectBouton::Neutre, true);
+    peinture_ = PeintureTirage();
+    DateTimePickerChange();
+}
+
+bool TOngletResultats::CommunsEnfonce() const
+{
+    return Panel1->Communs()->isChecked();
+}
+
+void TOngletResultats::BasculerCommuns(bool enfonce)
+{
+    // La bascule montre de nouveau le tirage (CommunsButtonClick).
+    Panel1->Communs()->setChecked(enfonce);
+}
+
+void TOngletResultats::MontrerControlesNormaux(bool visibles)
+{
+    for (QWidget *controle : std::initializer_list<QWidget *>{ligneNavigation_, Panel2, Panel1->Communs()})
+        controle->setVisible(visibles);
+    AdvStringGrid6->setVisible(visibles && !navigation_->RapportsQuatreRangs());
+    AdvStringGrid8->setVisible(visibles && navigation_->RapportsQuatreRangs());
+    MontrerCommandesNormales(visibles);
+    MontrerNumeroTirage(visibles);
+    MontrerChampJoker(visibles);
+}
+
+void TOngletResultats::MontrerCommunsEtFiltre(bool visibles)
+{
+    Panel1->Communs()->setVisible(visibles);
+    Button75->setVisible(visibles);
+}
+
+void TOngletResultats::MontrerCommandesNormales(bool visibles)
+{
+    for (QWidget *commande :
+         std::initializer_list<QWidget *>{Button75, BoutonMiseAJour, ButtonApropos, ButtonAide, Exit})
+        commande->setVisible(visibles);
+}
+
+void TOngletResultats::MontrerNumeroTirage(bool visibles)
+{
+    for (QLabel *etiquette : numeroTirage_)
+        etiquette->setVisible(visibles);
+}
+
+void TOngletResultats::PermettreNavigation(bool permise)
+{
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{DateTimePicker, EditTirGlob, UpDown2, ComboBox3})
+        controle->setEnabled(permise);
+}
+
+void TOngletResultats::MontrerChampJoker(bool visible)
+{
+    // Sans les étiquettes du tirage : la ligne reste montrée pour le numéro JOKER+ seul.
+    identite_->setVisible(visible || numeroTirage_[0]->isVisibleTo(identite_));
+    Label78->setVisible(visible);
+    MaskEdit1->setVisible(visible);
+}
+
+GrilleRapports &TOngletResultats::Rapports(bool secondTirage)
+{
+    return secondTirage ? *AdvStringGrid8 : *AdvStringGrid6;
 }

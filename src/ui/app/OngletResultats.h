@@ -2,12 +2,15 @@
 // Onglet « Résultats » : consultation d'un tirage par date, par numéro, 1er/2nd (boules,
 // identifiant, JOKER+, tableau des rapports), panneau des numéros avec « Communs » et leurs
 // bulles, étiquette de mode, filtre de la base, mode de mise à jour de la table des tirages,
-// et les commandes « I&nfos », « Aide », « &Quitter ».
+// et les commandes « I&nfos », « Aide », « &Quitter ». Il accueille les grilles de jeu
+// (TGrillesResultats, ui/grids : saisie, sélection, reçus, consultation), auxquelles il offre
+// HoteGrilles.
 
 #include "core/app/FiltreBase.h"
 #include "core/app/NavigationResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "ui/app/Onglet.h"
+#include "ui/grids/HoteGrilles.h"
 
 #include <array>
 #include <memory>
@@ -24,9 +27,10 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 class TAboutBox;
+class TGrillesResultats;
 class TMontantJackpotBox;
 
-class TOngletResultats : public Onglet
+class TOngletResultats : public Onglet, public HoteGrilles
 {
     Q_OBJECT
 public:
@@ -42,6 +46,8 @@ public:
     void MontrerTirage(int numero);
     // Le numéro du tirage écrit dans EditTirGlob (1 à NbTirages), 0 quand la zone est vide.
     int NumeroTirageEcrit() const;
+    // Les grilles de jeu de l'onglet.
+    TGrillesResultats &Grilles() { return *grilles_; }
 
     // --- Consultation.
     void DateTimePickerChange();
@@ -83,6 +89,27 @@ public:
     void ViderSaisie();
     bool EditionEnregistrement() const { return editionEnregistrement_; }
 
+    // --- HoteGrilles.
+    PanneauNumeros &Panneau() override { return *Panel1; }
+    int TirageAffiche() const override;
+    void MontrerTirageDate() override { DateTimePickerChange(); }
+    void ChoisirDate(const QDate &date) override;
+    void RepeindreTirage() override;
+    void RemettreAspectsNormaux() override;
+    bool CommunsEnfonce() const override;
+    void BasculerCommuns(bool enfonce) override;
+    bool RafraichissementCommuns() const override { return redessinCommuns_; }
+    void MontrerControlesNormaux(bool visibles) override;
+    void MontrerCommunsEtFiltre(bool visibles) override;
+    void MontrerCommandesNormales(bool visibles) override;
+    void MontrerNumeroTirage(bool visibles) override;
+    void PermettreNavigation(bool permise) override;
+    void MontrerChampJoker(bool visible) override;
+    QLineEdit &ChampJoker() override { return *MaskEdit1; }
+    QPushButton &BoutonDeSelect() override { return *DeSelect; }
+    QPushButton &BoutonSupprGrille() override { return *SupprGrille; }
+    GrilleRapports &Rapports(bool secondTirage) override;
+
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
@@ -114,8 +141,13 @@ private:
     std::array<BoutonLumineux *, 6> Boules{}; // Label1 à Label6
     GrilleRapports *AdvStringGrid6 = nullptr;
     GrilleRapports *AdvStringGrid8 = nullptr;
+    QWidget *ligneNavigation_ = nullptr;
+    QWidget *identite_ = nullptr;
+    std::array<QLabel *, 4>
+        numeroTirage_{}; // LabelTirageFixeNum, LabelTirageNum, LabelTirageFixeAn, LabelTirageAn
     QLabel *LabelTirageNum = nullptr;
     QLabel *LabelTirageAn = nullptr;
+    QLabel *Label78 = nullptr;
     QLineEdit *MaskEdit1 = nullptr;
     QLabel *RxLabelMode = nullptr;
     QTimer *Timer2 = nullptr;
@@ -129,6 +161,7 @@ private:
     QPushButton *SupprGrille = nullptr;
     QPushButton *VideRapports = nullptr;
 
+    TGrillesResultats *grilles_ = nullptr;
     TAboutBox *aPropos_ = nullptr;
     TMontantJackpotBox *dialogueFiltre_ = nullptr;
     std::unique_ptr<NavigationResultats> navigation_;

@@ -30,6 +30,10 @@ AspectLumineux AspectDe(AspectBouton aspect)
                 CouleurBgr(0xFFEEDD),
                 CouleurBgr(0xFFE4CC),
                 CouleurBgr(0xFFFFFF)};
+    case AspectBouton::Selection:
+        return {
+            Qt::black,           Qt::black, CouleurBgr(0xF5D8CA), CouleurBgr(0xF9BDA0), CouleurBgr(0xF5B49C),
+            CouleurBgr(0xFFDFDC)};
     case AspectBouton::Neutre:
         break;
     }
@@ -37,7 +41,7 @@ AspectLumineux AspectDe(AspectBouton aspect)
 }
 } // namespace
 
-PanneauNumeros::PanneauNumeros(QWidget *parent) : QWidget(parent)
+PanneauNumeros::PanneauNumeros(PanneauSaisie &modele, QWidget *parent) : QWidget(parent), modele_(modele)
 {
     setObjectName("Panel1");
     auto *disposition = new QVBoxLayout(this);
@@ -76,10 +80,27 @@ PanneauNumeros::PanneauNumeros(QWidget *parent) : QWidget(parent)
 
 void PanneauNumeros::AppliquerAspect(int controle, AspectBouton aspect, bool coche)
 {
-    aspects_[controle] = aspect;
+    modele_.FixerAspect(controle, aspect);
     boutons_[controle]->FixerAspect(AspectDe(aspect));
     if (aspect == AspectBouton::Neutre && coche)
-        boutons_[controle]->FixerEnfonce(false);
+        FixerEnfonce(controle, false);
+}
+
+void PanneauNumeros::FixerEnfonce(int controle, bool enfonce)
+{
+    modele_.FixerEnfonce(controle, enfonce);
+    boutons_[controle]->FixerEnfonce(enfonce);
+}
+
+void PanneauNumeros::FixerCouleurPolice(int controle, const QColor &couleur)
+{
+    if (modele_.Aspect(controle) != AspectBouton::Selection)
+        boutons_[controle]->FixerCouleurPolice(couleur);
+}
+
+void PanneauNumeros::Reafficher(int controle)
+{
+    boutons_[controle]->FixerEnfonce(modele_.Enfonce(controle));
 }
 
 void PanneauNumeros::AppliquerAspectATous(AspectBouton aspect)

@@ -4,13 +4,13 @@
 // autre onglet : ce qu'il veut voir se faire ailleurs passe par ici ou par un signal que la
 // fenêtre route. Un test d'onglet en donne une version factice (tests/commun/OngletEssai.h).
 
-#include <QtGlobal>
+#include <QString>
 
 enum class EvenementZip;
 class Messagerie;
 class QColor;
 class QPoint;
-class QString;
+class QUrl;
 
 // Les pages de PageControl1, dans l'ordre des onglets.
 enum class PageFenetre {
@@ -24,6 +24,14 @@ enum class PageFenetre {
     Historiques,
     Bulletins,
     Systemes
+};
+
+// La plage de tirages de l'onglet « Numéros » (numéros de tirage, bornes comprises) et son
+// titre, qui la nomme : le bilan des gains s'y fait.
+struct PlageNumeros {
+    int Premier = 1;
+    int Dernier = 1;
+    QString Titre;
 };
 
 class ServicesFenetre
@@ -65,7 +73,9 @@ public:
 
     // Amène une page devant.
     virtual void MontrerPage(PageFenetre page) = 0;
-    // Montre le tirage de ce numéro (1 à NbTirages) sur « Résultats », qui passe devant.
+    // Montre le tirage de ce numéro (1 à NbTirages) sur « Résultats », qui passe devant ; la
+    // consultation des grilles et le choix libre s'y terminent d'abord. Rien pendant une
+    // sélection de grilles.
     virtual void MontrerTirage(int numero) = 0;
     // Le numéro (1 à NbTirages) du tirage montré sur « Résultats », 0 quand sa zone de numéro
     // (EditTirGlob) est vide.
@@ -76,4 +86,18 @@ public:
 
     // Ouvre l'aide du programme ; quand elle ne s'ouvre pas, le message le dit.
     virtual void OuvrirAide() = 0;
+
+    // Ouvre un rapport texte dans l'éditeur de texte du bureau ; faux quand il ne s'ouvre pas.
+    virtual bool OuvrirRapport(const QString &chemin) = 0;
+    // Joue un son des ressources, sans attendre (muet sans sortie audio).
+    virtual void JouerSon(const QUrl &son) = 0;
+    virtual PlageNumeros PlageOngletNumeros() const = 0;
+
+    // --- Grilles de jeu de l'onglet « Résultats », pour les autres onglets.
+    // Des grilles viennent d'être ajoutées à la fin des grilles au choix de la session
+    // (AjouterGrillesChoix, hors du « Mode Sélection » : Session::Panneau.ModeSelection()) :
+    // « Résultats » les consulte (choix « Grilles »), et les bulletins suivent.
+    virtual void GrillesChoixAjoutees() = 0;
+    // La grille au choix d'indice donné, montrée en consultation sur « Résultats ».
+    virtual void ConsulterGrilleChoix(int indice) = 0;
 };

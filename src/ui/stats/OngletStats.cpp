@@ -165,6 +165,11 @@ void TOngletStats::RemplirStats(int premier, int dernier)
     EcrireGrilleStats(grille_, lignes, mode, session_.Config.Echelle.FacteurZoom);
 }
 
+QString TOngletStats::Titre() const
+{
+    return titre_->text();
+}
+
 void TOngletStats::RatioClick()
 {
     RemplirStats(premier_ - 1, dernier_ - 1);

@@ -28,6 +28,8 @@ public:
     // La plage remplie (numéros de tirage, bornes comprises).
     int Premier() const { return premier_; }
     int Dernier() const { return dernier_; }
+    // Le titre, qui nomme la plage (RxLabelStats1 / RxLabelStatsE).
+    QString Titre() const;
 
     // Remplissage sur les tirages premier à dernier (indices, bornes comprises) :
     // RemplirStatsNumeros / RemplirStatsChances.

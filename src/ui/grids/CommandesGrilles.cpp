@@ -1,0 +1,250 @@
+#include "ui/grids/CommandesGrilles.h"
+
+#include "core/app/FichiersTexte.h"
+#include "core/grids/EvaluationGains.h"
+#include "core/grids/FichiersGrilles.h"
+#include "core/grids/RapportBilanGains.h"
+#include "core/grids/RapportVerifGains.h"
+#include "platform/Controles.h"
+#include "platform/DialoguesFichiers.h"
+#include "platform/Messagerie.h"
+#include "ui/grids/GrillesResultats.h"
+#include "ui/grids/HoteGrilles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace
+{
+const QString TexteVerifier = QStringLiteral("&Vérifier gains");
+const QChar Guillemet('"');
+} // namespace
+
+TCommandesGrilles::TCommandesGrilles(TGrillesResultats &grilles, QWidget *parent)
+    : QWidget(parent), grilles_(grilles)
+{
+    setObjectName("CommandesGrilles");
+    ChargerGrilles = CreerControle<QPushButton>(this, "ChargerGrilles", QStringLiteral("&Ouvrir"),
+                                                QStringLiteral("Ouvrir des grilles ou un reçu de jeu"));
+    ButtonSauverGrilles = CreerControle<QPushButton>(this, "ButtonSauverGrilles", QStringLiteral("&Sauver"),
+                                                     QStringLiteral("Enregistrer les grilles au choix"));
+    VerifGains = CreerControle<QPushButton>(this, "VerifGains", TexteVerifier);
+    ButtonSauverGrilles->hide();
+    VerifGains->hide();
+    auto *disposition = new QHBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *bouton : {ChargerGrilles, ButtonSauverGrilles, VerifGains})
+        disposition->addWidget(bouton);
+    connect(ChargerGrilles, &QPushButton::clicked, this, &TCommandesGrilles::ChargerGrillesClick);
+    connect(ButtonSauverGrilles, &QPushButton::clicked, this, [this] { ButtonSauverGrillesClick(); });
+    connect(VerifGains, &QPushButton::clicked, this, &TCommandesGrilles::VerifGainsClick);
+}
+
+void TCommandesGrilles::MontrerOuvrir(bool visible)
+{
+    ChargerGrilles->setVisible(visible);
+}
+
+void TCommandesGrilles::PermettreOuvrir(bool permis)
+{
+    ChargerGrilles->setEnabled(permis);
+}
+
+void TCommandesGrilles::MontrerSauver(bool visible)
+{
+    ButtonSauverGrilles->setVisible(visible);
+}
+
+void TCommandesGrilles::PermettreSauver(bool permis)
+{
+    ButtonSauverGrilles->setEnabled(permis);
+}
+
+bool TCommandesGrilles::SauverPermis() const
+{
+    return ButtonSauverGrilles->isEnabled();
+}
+
+void TCommandesGrilles::PreparerRapport(bool recu)
+{
+    if (recu) {
+        VerifGains->setText(TexteVerifier);
+        VerifGains->setToolTip(QStringLiteral("Calcul des gains pour toutes les grilles (voir le fichier ") +
+                               Guillemet + NomFichierVerifGains + Guillemet + QLatin1Char(')'));
+    } else {
+        VerifGains->setText(QStringLiteral("&Bilan Gains"));
+        VerifGains->setToolTip(QStringLiteral("Bilan des gains pour toutes les grilles (voir le fichier ") +
+                               Guillemet + NomFichierBilanGains + Guillemet + QLatin1Char(')') +
+                               QStringLiteral("|Bilan effectué selon l'intervalle des tirages choisi dans "
+                                              "l'onglet ") +
+                               Guillemet + QStringLiteral("Numéros") + Guillemet);
+    }
+    VerifGains->show();
+    ButtonSauverGrilles->setVisible(!recu);
+}
+
+void TCommandesGrilles::MontrerRapport(bool visible)
+{
+    VerifGains->setVisible(visible);
+}
+
+QString TCommandesGrilles::DossierGrilles() const
+{
+    return QDir(grilles_.Donnees().Config.RepertoireProgramme).filePath(::DossierGrilles);
+}
+
+// --- Fichiers.
+
+bool TCommandesGrilles::ButtonSauverGrillesClick()
+{
+    DemandeFichier demande;
+    demande.sorte = DemandeFichier::Sorte::Enregistrer;
+    demande.titre = QStringLiteral("Enregistrer les grilles sélectionnées");
+    demande.dossierDepart = DossierGrilles();
+    demande.filtre = QStringLiteral("Fichiers Grilles (*.grl)|*.grl");
+    demande.extensionParDefaut = QStringLiteral("grl");
+    const auto choix = ChoisirFichier(window(), demande);
+    if (!choix)
+        return false;
+    // Pendant une sélection, la liste en saisie (sans la grille vide à taper) ; sinon les
+    // grilles au choix, jamais un reçu.
+    const EtatGrilles &etat = grilles_.Donnees().Grilles;
+    const QString erreur = EnregistrerGrilles(
+        choix->chemin, grilles_.EnSelection() ? SansGrillesVides(etat.Grilles) : etat.GrillesChoix);
+    if (!erreur.isEmpty()) {
+        grilles_.Services().Messages().MessageErreur(
+            QStringLiteral("Les grilles n'ont pas été enregistrées."), QStringLiteral("Erreur"), erreur);
+        return false;
+    }
+    ButtonSauverGrilles->setEnabled(false);
+    return true;
+}
+
+void TCommandesGrilles::ChargerGrillesClick()
+{
+    DemandeFichier demande;
+    demande.titre = QStringLiteral("Ouvrir Grilles ou Reçus");
+    demande.dossierDepart = DossierGrilles();
+    demande.filtre = QStringLiteral("Fichiers Grilles (*.grl)|*.grl|Fichiers Reçus (*.rdj)|*.rdj");
+    demande.indexFiltre = grilles_.RecuChoisi() ? 2 : 1;
+    const auto choix = ChoisirFichier(window(), demande);
+    if (!choix)
+        return;
+    const QFileInfo fichier(choix->chemin);
+    // L'extension se compare telle quelle, casse comprise ; une autre ne charge rien.
+    const QString extension = QLatin1Char('.') + fichier.suffix();
+    if (extension == ExtensionRecu)
+        OuvrirRecu(choix->chemin, fichier.completeBaseName());
+    else if (extension == ExtensionGrilles)
+        OuvrirGrilles(choix->chemin);
+}
+
+void TCommandesGrilles::OuvrirRecu(const QString &chemin, const QString &nom)
+{
+    Messagerie &messages = grilles_.Services().Messages();
+    // Le nom est la date de participation ; un nom qui n'est pas un nombre garde la date.
+    bool numerique = false;
+    const int cle = nom.toInt(&numerique);
+    const auto date = numerique ? EntierVersDate(cle) : std::nullopt;
+    if (numerique && !date) {
+        messages.MessageErreur(
+            QStringLiteral("« %1 » n'est pas une date valide.").arg(nom), QStringLiteral("Erreur"),
+            QStringLiteral("Le nom d'un reçu de jeu est sa date de participation, aaaammjj."));
+        return;
+    }
+    auto recu = ChargerRecu(chemin);
+    if (!recu) {
+        messages.MessageErreur(QStringLiteral("Le reçu n'a pas été ouvert."), QStringLiteral("Erreur"),
+                               recu.erreur());
+        return;
+    }
+    EtatGrilles &etat = grilles_.Donnees().Grilles;
+    RemplacerParRecu(etat, std::move(recu).valeur());
+    grilles_.ConsulterListe(true);
+    if (date)
+        grilles_.Hote().ChoisirDate(*date);
+    else
+        grilles_.Hote().MontrerTirageDate();
+    grilles_.EntrerOuMontrer();
+}
+
+void TCommandesGrilles::OuvrirGrilles(const QString &chemin)
+{
+    Session &session = grilles_.Donnees();
+    Messagerie &messages = grilles_.Services().Messages();
+    if (!session.Grilles.GrillesChoix.empty() && SauverPermis() &&
+        messages.QuestionOuiNon(
+            QStringLiteral("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"),
+            QStringLiteral("Confirmation"), QString()) == 100)
+        ButtonSauverGrillesClick();
+    auto grilles = ::ChargerGrilles(chemin);
+    if (!grilles) {
+        messages.MessageErreur(QStringLiteral("Les grilles n'ont pas été ouvertes."),
+                               QStringLiteral("Erreur"), grilles.erreur());
+        return;
+    }
+    RemplacerGrillesChoix(session.Grilles, std::move(grilles).valeur());
+    session.Bulletins.Actualiser(static_cast<int>(session.Grilles.GrillesChoix.size()));
+    grilles_.ConsulterListe(false);
+    ButtonSauverGrilles->setEnabled(false);
+    grilles_.EntrerOuMontrer();
+}
+
+// --- Rapports de gains.
+
+void TCommandesGrilles::VerifGainsClick()
+{
+    const Session &session = grilles_.Donnees();
+    Messagerie &messages = grilles_.Services().Messages();
+    const ReglagesMonnaie monnaie{session.Config.MonnaieTexte, session.Config.EuroCalc1.Taux()};
+    const ListeGrilles &grilles = session.Grilles.Grilles;
+    if (VerifGains->text() != TexteVerifier) {
+        const PlageNumeros plage = grilles_.Services().PlageOngletNumeros();
+        const BilanGains bilan = CalculerBilan(session.Base, grilles, plage.Premier, plage.Dernier);
+        EcrireEtOuvrirRapport(NomFichierBilanGains, TexteBilanGains(plage.Titre, grilles, bilan, monnaie));
+        return;
+    }
+    const int tirage = grilles_.Hote().TirageAffiche();
+    if (tirage < 0) {
+        messages.MessageAvertissement(QStringLiteral("Il faut d'abord sélectionner un tirage en mémoire..."),
+                                      QStringLiteral("Avertissement"), QString());
+        return;
+    }
+    if (grilles.empty()) {
+        messages.MessageInfo(QStringLiteral("Aucune grille sélectionnée..."), QStringLiteral("Message"),
+                             QStringLiteral("Cliquez sur le bouton Sélection afin de saisir des grilles."));
+        return;
+    }
+    // Le jour du tirage affiché, avec son numéro JOKER+.
+    DemandeVerifGains demande;
+    demande.Base = &session.Base;
+    demande.Grilles = &grilles;
+    demande.Jokers = &session.Grilles.Jokers;
+    demande.Position = tirage + 1;
+    demande.Date = EntierVersDate(session.Base.Tirages[tirage].Date).value_or(QDate());
+    DecomposerNumeroJoker(session.Base.Tirages[tirage].JokerPlus, demande.ChiffresJoker.data());
+    demande.Monnaie = monnaie;
+    const auto texte = TexteVerifGains(demande);
+    if (!texte) {
+        messages.MessageAvertissement(texte.erreur(), QStringLiteral("Avertissement"), QString());
+        return;
+    }
+    EcrireEtOuvrirRapport(NomFichierVerifGains, texte.valeur());
+}
+
+void TCommandesGrilles::EcrireEtOuvrirRapport(const QString &nom, const QString &texte)
+{
+    ServicesFenetre &services = grilles_.Services();
+    const QString chemin = QDir(grilles_.Donnees().Config.RepertoireProgramme).filePath(nom);
+    if (const QString erreur = EcrireTexte(chemin, texte); !erreur.isEmpty()) {
+        services.Messages().MessageErreur(QStringLiteral("Le rapport « %1 » n'a pas été écrit.").arg(nom),
+                                          QStringLiteral("Erreur"), erreur);
+        return;
+    }
+    if (!services.OuvrirRapport(chemin))
+        services.Messages().MessageInfo(
+            QStringLiteral("Impossible de lancer le Bloc-notes depuis l'Application"),
+            QStringLiteral("Message"), QString());
+}

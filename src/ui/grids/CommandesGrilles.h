@@ -1,0 +1,51 @@
+#pragma once
+// Les commandes des fichiers et des rapports des grilles sur l'onglet « Résultats » :
+// « &Ouvrir » (ChargerGrilles : un fichier de grilles « .grl » ou un reçu « .rdj »),
+// « &Sauver » (ButtonSauverGrilles : les grilles au choix dans un « .grl ») et le bouton des
+// rapports de gains VerifGains : « &Vérifier gains » écrit « Lotoveri.dat » contre le tirage
+// affiché, « &Bilan Gains » écrit « Bilan.dat » sur la plage de l'onglet « Numéros » ; le
+// rapport écrit s'ouvre dans l'éditeur de texte du bureau.
+
+#include "core/grids/Grilles.h"
+
+#include <QWidget>
+
+class QPushButton;
+class TGrillesResultats;
+
+class TCommandesGrilles : public QWidget
+{
+    Q_OBJECT
+public:
+    TCommandesGrilles(TGrillesResultats &grilles, QWidget *parent = nullptr);
+
+    void MontrerOuvrir(bool visible);
+    void PermettreOuvrir(bool permis);
+    void MontrerSauver(bool visible);
+    // « &Sauver » permis : les grilles au choix ont changé depuis leur dernier enregistrement.
+    void PermettreSauver(bool permis);
+    bool SauverPermis() const;
+    // Le bouton des rapports pour le reçu (« &Vérifier gains ») ou les grilles au choix
+    // (« &Bilan Gains »), montré ; « &Sauver » montré pour les grilles au choix seulement.
+    void PreparerRapport(bool recu);
+    void MontrerRapport(bool visible);
+
+    // « &Sauver » : les grilles au choix (la liste en saisie pendant une sélection) dans le
+    // fichier choisi. Vrai quand elles sont enregistrées ; l'échec est montré et « &Sauver »
+    // reste permis.
+    bool ButtonSauverGrillesClick();
+    void ChargerGrillesClick();
+    void VerifGainsClick();
+
+private:
+    QString DossierGrilles() const;
+    void OuvrirRecu(const QString &chemin, const QString &nom);
+    void OuvrirGrilles(const QString &chemin);
+    // Écrit un rapport dans le dossier du programme puis l'ouvre dans l'éditeur de texte.
+    void EcrireEtOuvrirRapport(const QString &nom, const QString &texte);
+
+    TGrillesResultats &grilles_;
+    QPushButton *ChargerGrilles = nullptr;
+    QPushButton *ButtonSauverGrilles = nullptr;
+    QPushButton *VerifGains = nullptr;
+};

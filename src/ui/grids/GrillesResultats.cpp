@@ -1,0 +1,506 @@
+#include "ui/grids/GrillesResultats.h"
+
+#include "core/grids/AffichageGrille.h"
+#include "core/grids/SelectionGrilles.h"
+#include "platform/Controles.h"
+#include "platform/Messagerie.h"
+#include "ui/app/GrilleRapports.h"
+#include "ui/app/PanneauNumeros.h"
+#include "ui/grids/CommandesGrilles.h"
+#include "ui/grids/EtiquettesGains.h"
+#include "ui/grids/HoteGrilles.h"
+#include "ui/grids/ModeSelection.h"
+#include "ui/grids/NavigateurGrilles.h"
+#include "ui/grids/SaisieJoker.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+const QString TexteChoixLibre = QStringLiteral("&Choix libre");
+const QString TexteOk = QStringLiteral("&OK!");
+const QString TexteConsultation = QStringLiteral("C&onsultation");
+const QString TexteTerminer = QStringLiteral("&Terminer");
+
+QUrl SonDe(SonGain son)
+{
+    switch (son) {
+    case SonGain::Faible:
+        return QUrl(QStringLiteral("qrc:/sons/gain_petit.wav"));
+    case SonGain::Moyen:
+        return QUrl(QStringLiteral("qrc:/sons/gain_moyen.wav"));
+    case SonGain::Fort:
+        return QUrl(QStringLiteral("qrc:/sons/gain_gros.wav"));
+    case SonGain::Aucun:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+TGrillesResultats::TGrillesResultats(Session &session, ServicesFenetre &services, HoteGrilles &hote,
+                                     QWidget *parent)
+    : QWidget(parent), session_(session), services_(services), hote_(hote)
+{
+    setObjectName("GrillesResultats");
+    navigateur_ = new NavigateurGrilles(this);
+    gains_ = new EtiquettesGains(this);
+    commandes_ = new TCommandesGrilles(*this, this);
+    selection_ = new TModeSelection(*this, this);
+    joker_ = new TSaisieJoker(*this, this);
+    ConstruireCommandes();
+
+    auto *ligne = new QHBoxLayout;
+    for (QWidget *bouton : std::initializer_list<QWidget *>{ReInit, SelectGrilles, Consultation})
+        ligne->addWidget(bouton);
+    ligne->addWidget(commandes_);
+    ligne->addStretch();
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addLayout(ligne);
+    disposition->addWidget(GroupBoxConsultation);
+    disposition->addWidget(navigateur_);
+    disposition->addWidget(gains_);
+    disposition->addWidget(selection_);
+    disposition->addWidget(joker_);
+    disposition->addStretch();
+    for (QWidget *cache : std::initializer_list<QWidget *>{GroupBoxConsultation, navigateur_, gains_})
+        cache->hide();
+
+    navigateur_->PeutChangerDeGrille = [this](bool parFleches) {
+        return EnConsultation() || selection_->QuitterGrille(parFleches);
+    };
+    connect(navigateur_, &NavigateurGrilles::numeroChange, this, &TGrillesResultats::Edit1Change);
+}
+
+TGrillesResultats::~TGrillesResultats() = default;
+
+int TGrillesResultats::LargeurUtile() const
+{
+    int largeur = 0;
+    for (const QWidget *partie : std::initializer_list<const QWidget *>{navigateur_, gains_, selection_,
+                                                                        joker_, GroupBoxConsultation})
+        largeur = std::max(largeur, partie->sizeHint().width());
+    return std::max(largeur, layout()->sizeHint().width());
+}
+
+void TGrillesResultats::ConstruireCommandes()
+{
+    ReInit = CreerControle<QPushButton>(this, "ReInit", TexteChoixLibre,
+                                        QStringLiteral("Sélection libre de numéros à vérifier"));
+    SelectGrilles = CreerControle<QPushButton>(this, "SelectGrilles", QStringLiteral("&Sélection"),
+                                               QStringLiteral("Sélection de grilles à vérifier"));
+    Consultation = CreerControle<QPushButton>(this, "Consultation", TexteConsultation,
+                                              QStringLiteral("Vérification des grilles en mémoire"));
+    GroupBoxConsultation = new QGroupBox(QStringLiteral("Voir :"), this);
+    GroupBoxConsultation->setObjectName("GroupBoxConsultation");
+    RadioButtonJeu =
+        CreerControle<QRadioButton>(GroupBoxConsultation, "RadioButtonJeu", QStringLiteral("Reçu"));
+    RadioButtonSimple =
+        CreerControle<QRadioButton>(GroupBoxConsultation, "RadioButtonSimple", QStringLiteral("Grilles"));
+    RadioButtonJeu->setChecked(true);
+    auto *voir = new QHBoxLayout(GroupBoxConsultation);
+    voir->addWidget(RadioButtonJeu);
+    voir->addWidget(RadioButtonSimple);
+    voir->addStretch();
+
+    connect(ReInit, &QPushButton::clicked, this, &TGrillesResultats::ReInitClick);
+    connect(SelectGrilles, &QPushButton::clicked, this, &TGrillesResultats::SelectGrillesClick);
+    connect(Consultation, &QPushButton::clicked, this, &TGrillesResultats::ConsultationClick);
+    // Un choix qui n'est pas déjà coché charge sa liste.
+    connect(RadioButtonJeu, &QRadioButton::clicked, this, &TGrillesResultats::RadioButtonJeuMouseDown);
+    connect(RadioButtonSimple, &QRadioButton::clicked, this, &TGrillesResultats::RadioButtonSimpleMouseDown);
+}
+
+void TGrillesResultats::MontrerCommandes(bool visibles)
+{
+    for (QWidget *bouton : std::initializer_list<QWidget *>{ReInit, SelectGrilles, Consultation})
+        bouton->setVisible(visibles);
+    commandes_->MontrerOuvrir(visibles);
+}
+
+// --- Panneau de saisie.
+
+void TGrillesResultats::Button1Click(int controle)
+{
+    PresserBouton(controle, !session_.Panneau.Enfonce(controle));
+}
+
+void TGrillesResultats::PresserBouton(int controle, bool enfonce)
+{
+    const ReponsePression reponse = session_.Panneau.Presser(controle, enfonce);
+    hote_.Panneau().Reafficher(controle);
+    switch (reponse.Issue) {
+    case IssuePression::Grise:
+        return;
+    case IssuePression::Refusee:
+        if (!pressionsMuettes_)
+            services_.Messages().MessageErreur(reponse.Message, QStringLiteral("Attention"), QString());
+        return;
+    case IssuePression::Saisie:
+        AfficherNumerosSaisis();
+        return;
+    case IssuePression::Libre:
+        SynchroniserBoutonTirage(controle, enfonce);
+        return;
+    }
+}
+
+void TGrillesResultats::AfficherNumerosSaisis()
+{
+    const PanneauSaisie &panneau = session_.Panneau;
+    navigateur_->EcrireRangees(panneau.NumerosEnfonces(), panneau.ChancesEnfoncees());
+    navigateur_->FixerForme(panneau.TexteForme(), false);
+}
+
+void TGrillesResultats::SynchroniserBoutonTirage(int controle, bool enfonce)
+{
+    // La sélection libre suit le bouton ; les boules et les polices du tirage affiché en suivent.
+    session_.EtatBoutons[controle + 1] = enfonce ? 1 : 0;
+    hote_.RepeindreTirage();
+}
+
+void TGrillesResultats::DeSelectClick()
+{
+    for (const int controle : session_.Panneau.BoutonsEnfonces())
+        PresserBouton(controle, false);
+}
+
+bool TGrillesResultats::ChoixLibreOuvert() const
+{
+    return ReInit->text() == TexteOk;
+}
+
+void TGrillesResultats::ReInitClick()
+{
+    PanneauNumeros &panneau = hote_.Panneau();
+    if (!ChoixLibreOuvert()) {
+        communsARetablir_ = hote_.CommunsEnfonce();
+        if (communsARetablir_)
+            hote_.BasculerCommuns(false);
+        hote_.MontrerCommunsEtFiltre(false);
+        hote_.EffacerBullesNumeros();
+        for (int c = 0; c < PanneauSaisie::NbBoutons; ++c) {
+            panneau.AppliquerAspect(c, AspectBouton::Selection, false);
+            panneau.FixerEnfonce(c, session_.EtatBoutons[c + 1] == 1);
+        }
+        hote_.PermettreNavigation(false);
+        for (QWidget *commande : std::initializer_list<QWidget *>{SelectGrilles, Consultation})
+            commande->setEnabled(false);
+        commandes_->PermettreOuvrir(false);
+        hote_.BoutonDeSelect().show();
+        ReInit->setText(TexteOk);
+        ReInit->setToolTip(QStringLiteral("Validation de la sélection libre"));
+        return;
+    }
+    hote_.MontrerCommunsEtFiltre(true);
+    hote_.PermettreNavigation(true);
+    for (QWidget *commande : std::initializer_list<QWidget *>{SelectGrilles, Consultation})
+        commande->setEnabled(true);
+    commandes_->PermettreOuvrir(true);
+    hote_.BoutonDeSelect().hide();
+    ReInit->setText(TexteChoixLibre);
+    ReInit->setToolTip(QStringLiteral("Sélection libre de numéros à vérifier"));
+    if (communsARetablir_)
+        hote_.BasculerCommuns(true);
+    communsARetablir_ = false;
+    hote_.RemettreAspectsNormaux();
+}
+
+void TGrillesResultats::SauverSelection()
+{
+    for (const int controle : session_.Panneau.SauverSelection(session_.EtatBoutons))
+        PresserBouton(controle, false);
+    session_.EtatBoutons.fill(0);
+}
+
+void TGrillesResultats::ReappliquerSelection()
+{
+    for (const int controle : session_.Panneau.ReappliquerSelection(session_.EtatBoutons))
+        PresserBouton(controle, true);
+}
+
+// --- Affichage d'une grille.
+
+void TGrillesResultats::AfficherGrille()
+{
+    const ListeGrilles &grilles = session_.Grilles.Grilles;
+    const int i = navigateur_->Numero() - 1;
+    if (i < 0 || i >= static_cast<int>(grilles.size()))
+        return;
+    const TGrille grille = grilles[i];
+    const ConfigurationProgramme &config = session_.Config;
+    navigateur_->FixerForme(TexteFormeGrille(grille), true);
+    gains_->AfficherMise(TexteMiseGrille(grille.Mise, config.MonnaieTexte),
+                         BulleFrancs(grille.Mise, config.EuroCalc1.Taux()));
+    DeSelectClick();
+    navigateur_->ViderRangees();
+    // Pressés comme par l'utilisateur : en sélection, les comptes suivent ; en consultation,
+    // seuls les numéros du tirage affiché restent enfoncés.
+    pressionsMuettes_ = true;
+    for (const int numero : grille.Numeros)
+        if (numero >= 1 && numero <= 49)
+            PresserBouton(PanneauSaisie::ControleDeNumero(numero), true);
+    for (const int chance : grille.Chances)
+        if (chance >= 1 && chance <= 10)
+            PresserBouton(PanneauSaisie::ControleDeChance(chance), true);
+    pressionsMuettes_ = false;
+    if (!EnConsultation())
+        AfficherNumerosSaisis();
+    navigateur_->EcrireRangees(grille.Numeros, grille.Chances);
+    if (EnConsultation()) {
+        emit grilleConsultee(grille);
+        AfficherGainsGrille();
+    } else {
+        selection_->FixerCaseSecondTirage(CaseSecondTirage(grille));
+    }
+}
+
+void TGrillesResultats::AfficherGainsGrille()
+{
+    const int i = navigateur_->Numero() - 1;
+    if (i < 0 || i >= static_cast<int>(session_.Grilles.Grilles.size()))
+        return;
+    const GainsAffiches gains =
+        EvaluerGrilleAffichee(session_.Grilles.Grilles[i], session_.Base, hote_.TirageAffiche());
+    navigateur_->MarquerSortis(gains.NumerosSortis, gains.ChancesSorties);
+    gains_->AfficherSortis(gains.NumerosTrouves, gains.ChancesTrouvees);
+    hote_.Rapports(false).EffacerGagnants();
+    hote_.Rapports(true).EffacerGagnants();
+    if (hote_.TirageAffiche() >= 0)
+        hote_.Rapports(gains.SecondTirage).AfficherGagnants(gains.Gagnants);
+
+    ConvertisseurEuro convertisseur = session_.Config.EuroCalc1;
+    convertisseur.FixerEuros(gains.Gain);
+    gains_->AfficherGain(
+        FormatMontant(convertisseur.Euros()) + QLatin1Char(' ') + session_.Config.MonnaieTexte,
+        QStringLiteral("Montant en Francs : ") + FormatMontant(convertisseur.Francs()) + QStringLiteral(" F"),
+        gains.Gain > 0.0);
+    if (!hote_.RafraichissementCommuns())
+        if (const QUrl son = SonDe(SonDuGain(gains.Gain)); !son.isEmpty())
+            services_.JouerSon(son);
+}
+
+void TGrillesResultats::TirageChange()
+{
+    if (EnConsultation())
+        AfficherGrille();
+}
+
+void TGrillesResultats::Edit1Change()
+{
+    const int nbGrilles = static_cast<int>(session_.Grilles.Grilles.size());
+    const int numero = BornerNumeroGrille(navigateur_->TexteNumero(), nbGrilles);
+    if (navigateur_->TexteNumero() != QString::number(numero))
+        navigateur_->FixerNumero(numero);
+    else
+        navigateur_->FixerNombreGrilles(nbGrilles);
+    if (EnConsultation())
+        AfficherGrille();
+    else if (EnSelection())
+        selection_->AllerA(numero - 1);
+}
+
+bool TGrillesResultats::GrilleCompleteOuMessage(bool silencieux)
+{
+    if (!session_.Panneau.GrilleIncomplete())
+        return true;
+    if (!silencieux)
+        services_.Messages().MessageErreur(QStringLiteral("La grille en cours n'est pas complète..."),
+                                           QStringLiteral("Attention"), QString());
+    return false;
+}
+
+// --- Consultation.
+
+void TGrillesResultats::ConsultationClick()
+{
+    if (Consultation->text() == TexteTerminer)
+        QuitterConsultation();
+    else
+        EntrerConsultation();
+}
+
+bool TGrillesResultats::RecuChoisi() const
+{
+    return RadioButtonJeu->isChecked();
+}
+
+void TGrillesResultats::ConsulterListe(bool recu)
+{
+    EtatGrilles &etat = session_.Grilles;
+    etat.ModeGrillesChoix = !recu;
+    (recu ? RadioButtonJeu : RadioButtonSimple)->setEnabled(true);
+    (recu ? RadioButtonJeu : RadioButtonSimple)->setChecked(true);
+    (recu ? RadioButtonSimple : RadioButtonJeu)
+        ->setEnabled(!(recu ? etat.GrillesChoix : etat.GrillesRecu).empty());
+    etat.Grilles = recu ? etat.GrillesRecu : etat.GrillesChoix;
+    commandes_->PreparerRapport(recu);
+    navigateur_->FixerNumero(1);
+    navigateur_->FixerNombreGrilles(static_cast<int>(etat.Grilles.size()));
+}
+
+void TGrillesResultats::RadioButtonJeuMouseDown()
+{
+    ConsulterListe(true);
+    AfficherGrille();
+}
+
+void TGrillesResultats::RadioButtonSimpleMouseDown()
+{
+    ConsulterListe(false);
+    AfficherGrille();
+}
+
+void TGrillesResultats::EntrerOuMontrer()
+{
+    if (EnConsultation())
+        AfficherGrille();
+    else
+        EntrerConsultation();
+}
+
+void TGrillesResultats::EntrerConsultation()
+{
+    const EtatGrilles &etat = session_.Grilles;
+    if (etat.GrillesChoix.empty() && etat.GrillesRecu.empty()) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("Aucune grille sélectionnée..."), QStringLiteral("Message"),
+            QStringLiteral("Cliquez sur le bouton Sélection afin de saisir des grilles."));
+        return;
+    }
+    ConsulterListe(etat.GrillesChoix.empty() || (!etat.GrillesRecu.empty() && RecuChoisi()));
+    SauverSelection();
+    for (QWidget *commande : std::initializer_list<QWidget *>{ReInit, SelectGrilles})
+        commande->hide();
+    hote_.MontrerCommandesNormales(false);
+    for (QWidget *montre : std::initializer_list<QWidget *>{navigateur_, gains_, GroupBoxConsultation})
+        montre->show();
+    navigateur_->PermettreNumero(true);
+    navigateur_->MontrerFleches(true);
+    hote_.MontrerNumeroTirage(false);
+    Consultation->setText(TexteTerminer);
+    Consultation->setToolTip(QStringLiteral("Retour au mode normal"));
+    hote_.Panneau().setEnabled(false);
+    session_.ModeConsultation = true;
+    AfficherGrille();
+    hote_.AfficherMode();
+    MontrerColonneGagnants(true);
+}
+
+void TGrillesResultats::QuitterConsultation()
+{
+    MontrerColonneGagnants(false);
+    navigateur_->ViderRangees();
+    for (QWidget *cache : std::initializer_list<QWidget *>{navigateur_, gains_, GroupBoxConsultation})
+        cache->hide();
+    gains_->Effacer();
+    if (RadioButtonSimple->isChecked())
+        commandes_->MontrerSauver(false);
+    commandes_->MontrerRapport(false);
+    hote_.MontrerNumeroTirage(true);
+    Consultation->setText(TexteConsultation);
+    Consultation->setToolTip(QStringLiteral("Vérification des grilles en mémoire"));
+    for (QWidget *commande : std::initializer_list<QWidget *>{ReInit, SelectGrilles})
+        commande->show();
+    hote_.MontrerCommandesNormales(true);
+    hote_.Panneau().setEnabled(true);
+    session_.ModeConsultation = false;
+    DeSelectClick();
+    ReappliquerSelection();
+    hote_.AfficherMode();
+}
+
+void TGrillesResultats::MontrerColonneGagnants(bool visible)
+{
+    for (const bool second : {false, true}) {
+        GrilleRapports &rapports = hote_.Rapports(second);
+        if (!visible)
+            rapports.EffacerGagnants();
+        rapports.MontrerColonneGagnants(visible);
+    }
+}
+
+// --- Sélection.
+
+void TGrillesResultats::SelectGrillesClick()
+{
+    selection_->SelectGrillesClick();
+}
+
+void TGrillesResultats::SupprGrilleClick()
+{
+    selection_->SupprGrilleClick();
+}
+
+void TGrillesResultats::CommencerSaisieJoker()
+{
+    joker_->Commencer();
+}
+
+void TGrillesResultats::FinirSaisieRecu()
+{
+    selection_->CacherControles();
+    navigateur_->ViderRangees();
+    RetourModeNormal();
+}
+
+void TGrillesResultats::RetourModeNormal()
+{
+    session_.Panneau.FixerModeSelection(false);
+    session_.ModeNormal = true;
+    hote_.AfficherMode();
+    hote_.MontrerControlesNormaux(true);
+    MontrerCommandes(true);
+    hote_.RemettreAspectsNormaux();
+    ReappliquerSelection();
+    if (communsARetablir_)
+        hote_.BasculerCommuns(true);
+    communsARetablir_ = false;
+}
+
+// --- Opérations des autres onglets.
+
+void TGrillesResultats::GrillesChoixAjoutees()
+{
+    session_.Bulletins.Actualiser(static_cast<int>(session_.Grilles.GrillesChoix.size()));
+    RadioButtonSimple->setEnabled(true);
+    RadioButtonSimple->setChecked(true);
+    ConsulterListe(false);
+    EntrerOuMontrer();
+}
+
+void TGrillesResultats::ConsulterGrilleChoix(int indice)
+{
+    if (indice < 0 || indice >= static_cast<int>(session_.Grilles.GrillesChoix.size()) || EnSelection())
+        return;
+    RadioButtonSimple->setEnabled(true);
+    RadioButtonSimple->setChecked(true);
+    if (!EnConsultation())
+        EntrerConsultation();
+    else if (!session_.Grilles.ModeGrillesChoix)
+        ConsulterListe(false);
+    navigateur_->FixerNumero(indice + 1);
+    AfficherGrille();
+}
+
+bool TGrillesResultats::QuitterModesGrilles()
+{
+    if (EnSelection())
+        return false;
+    if (EnConsultation())
+        QuitterConsultation();
+    if (ChoixLibreOuvert())
+        ReInitClick();
+    return true;
+}
+
+void TGrillesResultats::RetenirCommuns(bool enfonce)
+{
+    communsARetablir_ = enfonce;
+}

@@ -1,0 +1,136 @@
+#pragma once
+// Les grilles de jeu sur l'onglet « Résultats », qui les accueille : le panneau de saisie
+// au service des grilles (« &Choix libre » / « &OK! », DeSelect, la sélection libre mise de
+// côté et réappliquée), l'affichage d'une grille et de ses gains contre le tirage affiché,
+// la consultation des grilles en mémoire (« C&onsultation » / « &Terminer », « Voir : » Reçu
+// ou Grilles), et les commandes « &Sélection », « &Ouvrir », « &Sauver » et le bouton des
+// rapports de gains (VerifGains), confiées à leurs classes (TModeSelection, TSaisieJoker,
+// TCommandesGrilles).
+//
+// Opérations offertes aux autres onglets, par la fenêtre : GrillesChoixAjoutees (après
+// l'ajout de grilles au choix par les listes de combinaisons), ConsulterGrilleChoix (la
+// consultation d'une grille au choix), QuitterModesGrilles (avant d'aller à un tirage) ; le
+// signal grilleConsultee donne aux onglets des combinaisons chaque grille montrée en
+// consultation.
+
+#include "core/app/Session.h"
+#include "ui/app/ServicesFenetre.h"
+
+#include <QWidget>
+
+class EtiquettesGains;
+class HoteGrilles;
+class NavigateurGrilles;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class TCommandesGrilles;
+class TModeSelection;
+class TSaisieJoker;
+
+class TGrillesResultats : public QWidget
+{
+    Q_OBJECT
+public:
+    TGrillesResultats(Session &session, ServicesFenetre &services, HoteGrilles &hote,
+                      QWidget *parent = nullptr);
+    ~TGrillesResultats() override;
+
+    // --- Panneau de saisie.
+    // Clic sur un bouton du panneau : il change d'état, puis Button1Click.
+    void Button1Click(int controle);
+    // Button1Click après que le code a mis le bouton dans cet état.
+    void PresserBouton(int controle, bool enfonce);
+    void DeSelectClick();
+    void ReInitClick();
+    bool ChoixLibreOuvert() const;
+    void SauverSelection();
+    void ReappliquerSelection();
+
+    // --- Affichage de la grille Edit1 de la liste de travail, et ses gains en consultation.
+    void AfficherGrille();
+    void AfficherGainsGrille();
+    // Le tirage affiché a changé : en consultation, la grille est évaluée de nouveau.
+    void TirageChange();
+
+    // --- Consultation.
+    void ConsultationClick();
+    bool EnConsultation() const { return session_.ModeConsultation; }
+    // La liste consultée devient le reçu (vrai) ou les grilles au choix (faux) : Grilles en
+    // est la copie, le bouton des rapports et « &Sauver » suivent, grille 1 en Edit1.
+    void ConsulterListe(bool recu);
+    // « Voir : » sur « Reçu ».
+    bool RecuChoisi() const;
+    void RadioButtonJeuMouseDown();
+    void RadioButtonSimpleMouseDown();
+    // Entre en consultation quand elle n'est pas active, sinon montre la grille d'Edit1.
+    void EntrerOuMontrer();
+
+    // --- Sélection des grilles (TModeSelection) et suppression partagée avec la mise à jour.
+    void SelectGrillesClick();
+    void SupprGrilleClick();
+    bool EnSelection() const { return session_.Panneau.ModeSelection(); }
+    // Retour au mode normal, à la fin d'une sélection ou d'un reçu.
+    void RetourModeNormal();
+
+    // --- Opérations des autres onglets.
+    // Des grilles viennent d'être ajoutées aux grilles au choix : elles sont consultées.
+    void GrillesChoixAjoutees();
+    // La grille au choix d'indice donné, en consultation.
+    void ConsulterGrilleChoix(int indice);
+    // Avant d'aller à un tirage : la consultation et le choix libre se terminent. Faux (et
+    // rien ne change) pendant une sélection de grilles.
+    bool QuitterModesGrilles();
+
+    // Fin de la saisie des grilles d'un reçu : son JOKER+ puis sa date ; le reçu enregistré,
+    // retour au mode normal.
+    void CommencerSaisieJoker();
+    void FinirSaisieRecu();
+
+    // La largeur que demandent les grilles dans leur mode le plus large.
+    int LargeurUtile() const;
+
+    NavigateurGrilles &Navigateur() { return *navigateur_; }
+    TCommandesGrilles &Commandes() { return *commandes_; }
+    HoteGrilles &Hote() { return hote_; }
+    Session &Donnees() { return session_; }
+    ServicesFenetre &Services() { return services_; }
+    // Les commandes du mode normal propres aux grilles (« &Choix libre », « &Sélection »,
+    // « C&onsultation », « &Ouvrir ») : cachées en sélection.
+    void MontrerCommandes(bool visibles);
+    // La grille du panneau est-elle complète ? Sinon le message le dit (sauf en silence).
+    bool GrilleCompleteOuMessage(bool silencieux = false);
+    // « Communs » était enfoncé à l'entrée dans la sélection : il le sera de nouveau au retour.
+    void RetenirCommuns(bool enfonce);
+
+signals:
+    // En consultation, chaque grille montrée (statistiques sur les onglets des combinaisons).
+    void grilleConsultee(const TGrille &grille);
+
+private:
+    void ConstruireCommandes();
+    void EntrerConsultation();
+    void QuitterConsultation();
+    void AfficherNumerosSaisis();
+    void SynchroniserBoutonTirage(int controle, bool enfonce);
+    void MontrerColonneGagnants(bool visible);
+    void Edit1Change();
+
+    Session &session_;
+    ServicesFenetre &services_;
+    HoteGrilles &hote_;
+    bool communsARetablir_ = false;
+    bool pressionsMuettes_ = false; // AfficherGrille presse sans message de refus
+
+    QPushButton *ReInit = nullptr;
+    QPushButton *SelectGrilles = nullptr;
+    QPushButton *Consultation = nullptr;
+    QGroupBox *GroupBoxConsultation = nullptr;
+    QRadioButton *RadioButtonJeu = nullptr;
+    QRadioButton *RadioButtonSimple = nullptr;
+    NavigateurGrilles *navigateur_ = nullptr;
+    EtiquettesGains *gains_ = nullptr;
+    TCommandesGrilles *commandes_ = nullptr;
+    TModeSelection *selection_ = nullptr;
+    TSaisieJoker *joker_ = nullptr;
+};

@@ -1,0 +1,94 @@
+#include "ui/grids/GroupeAleatoire.h"
+
+#include "platform/Controles.h"
+#include "platform/SelectionAuClic.h"
+#include "platform/bouton/HautBas.h"
+#include "platform/grille/FiltreTouches.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+GroupeAleatoire::GroupeAleatoire(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("GroupeAleatoire");
+    auto *groupe = new QGroupBox(QStringLiteral("Numéros et chances pour tirage aléatoire"), this);
+    groupe->setObjectName("GroupBox2");
+    auto *grille = new QGridLayout(groupe);
+    grille->setSpacing(1);
+    const auto &formes = FormesAleatoires();
+    for (std::size_t i = 0; i < formes.size(); ++i) {
+        // « 06 + 02C » : le bouton Forme06_02C.
+        const QString libelle = LibelleForme(formes[i]);
+        const QByteArray nom =
+            QStringLiteral("Forme%1_%2C").arg(libelle.left(2), libelle.mid(5, 2)).toLatin1();
+        auto *bouton = CreerControle<QRadioButton>(groupe, nom.constData(), libelle);
+        formes_.push_back(bouton);
+        grille->addWidget(bouton, int(i) % 8, int(i) / 8);
+    }
+    formes_.front()->setChecked(true);
+
+    Edit24 = CreerControle<QLineEdit>(
+        this, "Edit24", QString(), QStringLiteral("Sélection du nombre de grilles à générer aléatoirement"));
+    Edit24->setMaxLength(5);
+    Edit24->setFixedWidth(60);
+    InstallerFiltreTouches(Edit24, FiltreTouches::Chiffres);
+    SelectionnerToutAuClic(Edit24);
+    UpDown22 = new HautBas(this);
+    UpDown22->setObjectName("UpDown22");
+    ButtonAleatoire =
+        CreerControle<QPushButton>(this, "ButtonAleatoire", QStringLiteral("Grille(s) &Aléatoire(s)"),
+                                   QStringLiteral("Générer des grilles aléatoires"));
+    auto *ligne = new QHBoxLayout;
+    ligne->addWidget(CreerControle<QLabel>(this, "Label61", QStringLiteral("Générer")));
+    ligne->addWidget(Edit24);
+    ligne->addWidget(UpDown22);
+    ligne->addWidget(CreerControle<QLabel>(this, "Label62", QStringLiteral("Grille(s)")));
+    ligne->addWidget(ButtonAleatoire);
+    ligne->addStretch();
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(groupe);
+    disposition->addLayout(ligne);
+    FixerPlace(1);
+
+    connect(Edit24, &QLineEdit::textEdited, this, [this](const QString &) { Edit24Change(); });
+    connect(UpDown22, &HautBas::Clic, this, [this](int position) {
+        Edit24->setText(QString::number(position));
+        Edit24Change();
+    });
+    connect(ButtonAleatoire, &QPushButton::clicked, this, &GroupeAleatoire::aleatoireDemande);
+}
+
+FormeGrille GroupeAleatoire::Forme() const
+{
+    for (std::size_t i = 0; i < formes_.size(); ++i)
+        if (formes_[i]->isChecked())
+            return FormesAleatoires()[i];
+    return FormesAleatoires().front();
+}
+
+int GroupeAleatoire::Nombre() const
+{
+    return BornerNombreAleatoire(Edit24->text(), nbGrilles_);
+}
+
+void GroupeAleatoire::FixerPlace(int nbGrilles)
+{
+    nbGrilles_ = nbGrilles;
+    const int place = std::max(1, PlaceAleatoire(nbGrilles));
+    UpDown22->FixerBornes(1, place);
+    UpDown22->FixerPosition(place);
+    Edit24->setText(QString::number(place));
+}
+
+void GroupeAleatoire::Edit24Change()
+{
+    const int nombre = Nombre();
+    if (Edit24->text() != QString::number(nombre))
+        Edit24->setText(QString::number(nombre));
+    UpDown22->FixerPosition(nombre);
+}

@@ -1,0 +1,309 @@
+#include "ui/grids/ModeSelection.h"
+
+#include "core/grids/GrillesAleatoires.h"
+#include "core/grids/SaisieRecu.h"
+#include "platform/Controles.h"
+#include "platform/Messagerie.h"
+#include "ui/app/PanneauNumeros.h"
+#include "ui/grids/CommandesGrilles.h"
+#include "ui/grids/GrillesResultats.h"
+#include "ui/grids/GroupeAleatoire.h"
+#include "ui/grids/HoteGrilles.h"
+#include "ui/grids/NavigateurGrilles.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+const QString TitreConfirmation = QStringLiteral("Confirmation");
+const QString TitreAttention = QStringLiteral("Attention");
+const QString TitreAvertissement = QStringLiteral("Avertissement");
+const QString GrillesAuChoix = QStringLiteral("Grilles au choix");
+} // namespace
+
+TModeSelection::TModeSelection(TGrillesResultats &grilles, QWidget *parent)
+    : QWidget(parent), grilles_(grilles), modele_(grilles.Donnees().Grilles, grilles.Donnees().Bulletins)
+{
+    setObjectName("ModeSelection");
+    AddGrille = CreerControle<QPushButton>(this, "AddGrille", QStringLiteral("Ajouter &Grille"),
+                                           QStringLiteral("Ajouter une grille en mémoire"));
+    SupprAllGrilles = CreerControle<QPushButton>(this, "SupprAllGrilles", QStringLiteral("Tout s&upprimer"),
+                                                 QStringLiteral("Supprimer toutes les grilles"));
+    NormalMode = CreerControle<QPushButton>(this, "NormalMode", QStringLiteral("&Terminer"),
+                                            QStringLiteral("Retour au mode Normal"));
+    CheckBox2ND = CreerControle<QCheckBox>(this, "CheckBox2ND", QStringLiteral("Option 2nd Tirage"),
+                                           QStringLiteral("La grille joue aussi le second tirage du jour"));
+    LabelSelection = CreerControle<QLabel>(this, "LabelSelection", QString());
+    QFont gras = LabelSelection->font();
+    gras.setBold(true);
+    LabelSelection->setFont(gras);
+    LabelGrillesVides =
+        CreerControle<QLabel>(this, "LabelGrillesVides", QStringLiteral("Plus de Grilles en mémoire"));
+    LabelGrillesVides->setFont(gras);
+    LabelGrillesVides->hide();
+    aleatoire_ = new GroupeAleatoire(this);
+
+    auto *disposition = new QGridLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(LabelSelection, 0, 0, 1, 2);
+    disposition->addWidget(LabelGrillesVides, 0, 2, 1, 2);
+    disposition->addWidget(AddGrille, 1, 0);
+    disposition->addWidget(SupprAllGrilles, 1, 1);
+    disposition->addWidget(CheckBox2ND, 1, 2);
+    disposition->addWidget(NormalMode, 1, 3);
+    disposition->addWidget(aleatoire_, 2, 0, 1, 4);
+    hide();
+
+    connect(AddGrille, &QPushButton::clicked, this, &TModeSelection::AddGrilleClick);
+    connect(SupprAllGrilles, &QPushButton::clicked, this, &TModeSelection::SupprAllGrillesClick);
+    connect(NormalMode, &QPushButton::clicked, this, &TModeSelection::NormalModeClick);
+    connect(CheckBox2ND, &QCheckBox::toggled, this,
+            [this](bool cochee) { grilles_.Donnees().OptionSecondTirage = cochee; });
+    connect(aleatoire_, &GroupeAleatoire::aleatoireDemande, this, &TModeSelection::ButtonAleatoireClick);
+}
+
+// --- Entrée.
+
+void TModeSelection::SelectGrillesClick()
+{
+    Session &session = grilles_.Donnees();
+    Messagerie &messages = grilles_.Services().Messages();
+    HoteGrilles &hote = grilles_.Hote();
+    if (messages.QuestionOkAnnuler(QStringLiteral("Passer en mode sélection de grilles ?"), TitreConfirmation,
+                                   QString()) != 100)
+        return;
+    const bool recu = messages.QuestionOuiNon(QStringLiteral("S'agit-il de la saisie d'un Reçu de Jeu ?"),
+                                              TitreConfirmation, QString()) == 100;
+    grilles_.RetenirCommuns(hote.CommunsEnfonce());
+    hote.EffacerBullesNumeros();
+    grilles_.SauverSelection();
+    hote.Panneau().AppliquerAspectATous(AspectBouton::Selection);
+    session.Panneau.FixerModeSelection(true);
+    session.ModeNormal = false;
+
+    modele_.Entrer(recu);
+    LabelSelection->setText(recu ? QStringLiteral("Reçu de Jeu") : GrillesAuChoix);
+    NormalMode->setToolTip(recu ? QStringLiteral("Passer à la saisie des Numéros Joker+")
+                                : QStringLiteral("Retour au mode Normal"));
+    CheckBox2ND->setChecked(false);
+    hote.MontrerControlesNormaux(false);
+    grilles_.MontrerCommandes(false);
+    MontrerControles(true);
+    aleatoire_->setVisible(!recu);
+    grilles_.Navigateur().ViderRangees();
+    grilles_.Navigateur().FixerForme(QString(), false);
+    PrendreAspectListeVide(false);
+    SuivreCourante();
+    if (modele_.NbGrilles() == CapaciteGrilles)
+        MontrerCourante();
+    hote.AfficherMode();
+}
+
+void TModeSelection::MontrerControles(bool visibles)
+{
+    HoteGrilles &hote = grilles_.Hote();
+    setVisible(visibles);
+    grilles_.Navigateur().setVisible(visibles);
+    grilles_.Navigateur().MontrerFleches(visibles);
+    grilles_.Navigateur().PermettreNumero(visibles);
+    for (QPushButton *bouton : {&hote.BoutonDeSelect(), &hote.BoutonSupprGrille()})
+        bouton->setVisible(visibles);
+    if (visibles) {
+        hote.BoutonDeSelect().setToolTip(QStringLiteral("Désélectionner tous les numéros cochés"));
+        hote.BoutonSupprGrille().setToolTip(QStringLiteral("Supprimer la grille courante"));
+    }
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{AddGrille, NormalMode, SupprAllGrilles, CheckBox2ND})
+        controle->setVisible(visibles);
+}
+
+void TModeSelection::CacherControles()
+{
+    MontrerControles(false);
+}
+
+void TModeSelection::PrendreAspectListeVide(bool vide)
+{
+    HoteGrilles &hote = grilles_.Hote();
+    PanneauNumeros &panneau = hote.Panneau();
+    panneau.AppliquerAspectATous(vide ? AspectBouton::Neutre : AspectBouton::Selection);
+    panneau.setEnabled(!vide);
+    if (vide)
+        grilles_.Navigateur().ViderRangees();
+    grilles_.Navigateur().setVisible(!vide);
+    for (QWidget *controle : std::initializer_list<QWidget *>{
+             &hote.BoutonDeSelect(), &hote.BoutonSupprGrille(), SupprAllGrilles, aleatoire_})
+        controle->setEnabled(!vide);
+    LabelGrillesVides->setVisible(vide);
+}
+
+// --- La grille courante.
+
+void TModeSelection::RangerCourante()
+{
+    modele_.Ranger(grilles_.Donnees().GrilleDuPanneau());
+}
+
+void TModeSelection::SuivreCourante()
+{
+    Session &session = grilles_.Donnees();
+    session.GrilleEnSaisie = modele_.Courante();
+    NavigateurGrilles &navigateur = grilles_.Navigateur();
+    navigateur.FixerNumero(modele_.Courante() + 1);
+    navigateur.FixerNombreGrilles(modele_.NbGrilles());
+    aleatoire_->FixerPlace(modele_.NbGrilles());
+}
+
+void TModeSelection::MontrerCourante()
+{
+    SuivreCourante();
+    grilles_.AfficherGrille();
+}
+
+bool TModeSelection::QuitterGrille(bool parFleches)
+{
+    if (!grilles_.GrilleCompleteOuMessage(parFleches))
+        return false;
+    RangerCourante();
+    return true;
+}
+
+void TModeSelection::AllerA(int indice)
+{
+    if (grilles_.Donnees().Panneau.GrilleIncomplete() || indice >= modele_.NbGrilles())
+        return;
+    modele_.Aller(indice);
+    MontrerCourante();
+}
+
+void TModeSelection::FixerCaseSecondTirage(bool cochee)
+{
+    CheckBox2ND->setChecked(cochee);
+}
+
+// --- Ajout et suppressions.
+
+void TModeSelection::AddGrilleClick()
+{
+    Messagerie &messages = grilles_.Services().Messages();
+    const bool vide = modele_.Vide();
+    if (!vide && !grilles_.GrilleCompleteOuMessage())
+        return;
+    if (messages.QuestionOkAnnuler(QStringLiteral("Ajouter une grille en mémoire ?"), TitreConfirmation,
+                                   QString()) != 100)
+        return;
+    if (modele_.Recu())
+        NormalMode->setToolTip(QStringLiteral("Passer à la saisie de la date de participation"));
+    if (modele_.Ajouter(grilles_.Donnees().GrilleDuPanneau()) == SelectionGrilles::Ajout::Pleine) {
+        messages.MessageInfo(
+            MessageCapaciteGrilles, QStringLiteral("Message"),
+            QStringLiteral("Vous ne pouvez plus ajouter de grilles, cliquez donc sur Terminer...\n"
+                           "Ou bien supprimer des grilles et poursuivez vos opérations en "
+                           "mémoire."));
+        return;
+    }
+    if (vide)
+        PrendreAspectListeVide(false);
+    MontrerCourante();
+    grilles_.DeSelectClick();
+}
+
+void TModeSelection::SupprGrilleClick()
+{
+    if (modele_.Vide())
+        return;
+    modele_.Supprimer();
+    if (!modele_.Vide()) {
+        MontrerCourante();
+        return;
+    }
+    grilles_.DeSelectClick();
+    PrendreAspectListeVide(true);
+}
+
+void TModeSelection::SupprAllGrillesClick()
+{
+    Session &session = grilles_.Donnees();
+    Messagerie &messages = grilles_.Services().Messages();
+    // Un panneau vide (la grille à taper) ne retient rien ; une grille commencée doit être complète.
+    const bool panneauVide =
+        session.Panneau.NbNumerosSaisis() == 0 && session.Panneau.NbChancesSaisies() == 0;
+    if (!panneauVide && !grilles_.GrilleCompleteOuMessage())
+        return;
+    if (!panneauVide && !modele_.Vide())
+        RangerCourante();
+    if (messages.AvertissementOuiNon(QStringLiteral("Supprimer toutes les grilles en mémoire ?"),
+                                     TitreAvertissement, QString()) != 100)
+        return;
+    const EtatGrilles &etat = session.Grilles;
+    if (!modele_.Recu() && SansGrillesVides(etat.Grilles) != etat.GrillesChoix &&
+        messages.AvertissementOuiNon(QStringLiteral("Les nouvelles grilles n'ont pas été enregistrées...\n"
+                                                    "Voulez-vous les sauvegarder ?"),
+                                     TitreAvertissement, QString()) == 100)
+        grilles_.Commandes().ButtonSauverGrillesClick();
+    modele_.SupprimerTout();
+    if (modele_.Recu())
+        NormalMode->setToolTip(QStringLiteral("Retour au Mode Normal"));
+    SuivreCourante();
+    grilles_.DeSelectClick();
+    PrendreAspectListeVide(true);
+}
+
+// --- Fin de la sélection.
+
+void TModeSelection::NormalModeClick()
+{
+    Session &session = grilles_.Donnees();
+    HoteGrilles &hote = grilles_.Hote();
+    const bool vide = modele_.Vide();
+    modele_.Terminer(session.GrilleDuPanneau(), session.Panneau.GrilleIncomplete());
+    if (!modele_.Vide())
+        SuivreCourante();
+
+    if (modele_.Recu() && !modele_.Vide()) {
+        // Un reçu avec des grilles : son JOKER+ puis sa date.
+        hote.Panneau().setEnabled(false);
+        grilles_.Navigateur().PermettreNumero(false);
+        grilles_.Navigateur().MontrerFleches(false);
+        for (QWidget *controle :
+             std::initializer_list<QWidget *>{&hote.BoutonDeSelect(), &hote.BoutonSupprGrille(), AddGrille,
+                                              SupprAllGrilles, NormalMode, CheckBox2ND, aleatoire_})
+            controle->hide();
+        NormalMode->setToolTip(QStringLiteral("Retour au mode normal"));
+        grilles_.CommencerSaisieJoker();
+        return;
+    }
+    if (vide || modele_.Vide())
+        PrendreAspectListeVide(false);
+    if (modele_.Conserver())
+        grilles_.Commandes().PermettreSauver(true);
+    grilles_.DeSelectClick();
+    MontrerControles(false);
+    grilles_.RetourModeNormal();
+}
+
+// --- Grilles au hasard.
+
+void TModeSelection::ButtonAleatoireClick()
+{
+    Session &session = grilles_.Donnees();
+    const FormeGrille forme = aleatoire_->Forme();
+    const int nombre = aleatoire_->Nombre();
+    if (nombre == 1) {
+        // Une grille sur le panneau, pressée comme par l'utilisateur, à ajouter comme une autre.
+        grilles_.DeSelectClick();
+        const GrilleTiree tiree = TirerGrille(session.Aleatoire, forme);
+        for (const int numero : tiree.Numeros)
+            grilles_.PresserBouton(PanneauSaisie::ControleDeNumero(numero), true);
+        for (const int chance : tiree.Chances)
+            grilles_.PresserBouton(PanneauSaisie::ControleDeChance(chance), true);
+        return;
+    }
+    AjouterGrillesAleatoires(session.Grilles.Grilles, forme, nombre, session.Aleatoire);
+    modele_.Aller(modele_.NbGrilles() - 1);
+    session.Bulletins.Actualiser(modele_.NbGrilles());
+    MontrerCourante();
+}

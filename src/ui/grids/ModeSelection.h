@@ -1,0 +1,60 @@
+#pragma once
+// Le mode de sélection des grilles de l'onglet « Résultats » (« Mode Sélection ») : entrée
+// par « &Sélection » (grilles au choix ou reçu de jeu), passage d'une grille à l'autre,
+// « Ajouter &Grille », suppression de la grille courante (SupprGrille) ou de toutes
+// (SupprAllGrilles), « Option 2nd Tirage » (CheckBox2ND), les grilles au hasard des grilles
+// au choix, et « &Terminer » (NormalMode), qui garde les grilles ou passe au JOKER+ d'un reçu.
+// La liste et la grille courante sont celles du modèle SelectionGrilles.
+
+#include "core/grids/SelectionGrilles.h"
+
+#include <QWidget>
+
+class GroupeAleatoire;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class TGrillesResultats;
+
+class TModeSelection : public QWidget
+{
+    Q_OBJECT
+public:
+    TModeSelection(TGrillesResultats &grilles, QWidget *parent = nullptr);
+
+    void SelectGrillesClick();
+    void AddGrilleClick();
+    void SupprGrilleClick();
+    void SupprAllGrillesClick();
+    void NormalModeClick();
+    void ButtonAleatoireClick();
+
+    // Avant de quitter la grille courante : refusée quand la grille du panneau est incomplète
+    // (avec le message, sauf par les flèches), sinon rangée à sa place.
+    bool QuitterGrille(bool parFleches);
+    // Edit1Change en sélection : la grille d'indice donné est montrée quand la grille du
+    // panneau est complète.
+    void AllerA(int indice);
+    void FixerCaseSecondTirage(bool cochee);
+    // Fin du reçu : les contrôles de la sélection disparaissent.
+    void CacherControles();
+
+private:
+    void MontrerControles(bool visibles);
+    void PrendreAspectListeVide(bool vide);
+    // La grille du panneau rangée à la place de la grille courante.
+    void RangerCourante();
+    // Edit1, ses flèches et la place des grilles au hasard suivent la grille courante.
+    void SuivreCourante();
+    void MontrerCourante();
+
+    TGrillesResultats &grilles_;
+    SelectionGrilles modele_;
+    QPushButton *AddGrille = nullptr;
+    QPushButton *SupprAllGrilles = nullptr;
+    QPushButton *NormalMode = nullptr;
+    QCheckBox *CheckBox2ND = nullptr;
+    QLabel *LabelSelection = nullptr;
+    QLabel *LabelGrillesVides = nullptr;
+    GroupeAleatoire *aleatoire_ = nullptr;
+};

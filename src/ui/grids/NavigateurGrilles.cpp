@@ -1,0 +1,203 @@
+#include "ui/grids/NavigateurGrilles.h"
+
+#include "platform/SelectionAuClic.h"
+#include "platform/bouton/HautBas.h"
+#include "platform/grille/FiltreTouches.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace
+{
+const QColor VertSorti(0x55, 0xFF, 0x55);
+const QColor OrangeSorti(0xFF, 0x95, 0x20);
+const QColor Marine(0, 0, 0x80);
+
+QLabel *Etiquette(QWidget *parent, const QString &nom)
+{
+    auto *etiquette = new QLabel(parent);
+    etiquette->setObjectName(nom);
+    etiquette->setAlignment(Qt::AlignCenter);
+    etiquette->setFixedSize(26, 22);
+    etiquette->setFrameShape(QFrame::Panel);
+    etiquette->setFrameShadow(QFrame::Sunken);
+    QFont police = etiquette->font();
+    police.setBold(true);
+    etiquette->setFont(police);
+    return etiquette;
+}
+
+void Colorer(QLabel *etiquette, const QColor &couleur, bool opaque)
+{
+    QPalette palette = etiquette->palette();
+    palette.setColor(QPalette::WindowText, couleur);
+    palette.setColor(QPalette::Window, opaque ? (etiquette->property("fond").value<QColor>()) : QColor());
+    etiquette->setPalette(palette);
+    etiquette->setAutoFillBackground(opaque);
+}
+
+void Ecrire(const std::vector<QLabel *> &etiquettes, const std::vector<int> &valeurs)
+{
+    for (std::size_t k = 0; k < etiquettes.size(); ++k) {
+        etiquettes[k]->setText(k < valeurs.size() ? QString::number(valeurs[k]) : QString());
+        Colorer(etiquettes[k], Qt::black, false);
+    }
+}
+} // namespace
+
+NavigateurGrilles::NavigateurGrilles(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("NavigateurGrilles");
+    auto *labelGrilles = new QLabel(QStringLiteral("Grille n°"), this);
+    labelGrilles->setObjectName("LabelGrilles");
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setMaxLength(4);
+    Edit1->setFixedWidth(56);
+    Edit1->setText(QStringLiteral("1"));
+    InstallerFiltreTouches(Edit1, FiltreTouches::Chiffres);
+    SelectionnerToutAuClic(Edit1);
+    Edit1->installEventFilter(this);
+    UpDown1 = new HautBas(this);
+    UpDown1->setObjectName("UpDown1");
+    UpDown1->FixerBornes(1, 1);
+    UpDown1->FixerPosition(1);
+    auto *labelNumeros = new QLabel(QStringLiteral("Comb :"), this);
+    labelNumeros->setObjectName("LabelNumeros");
+    LabelNumComb = new QLabel(this);
+    LabelNumComb->setObjectName("LabelNumComb");
+    LabelNumComb->setMinimumWidth(60);
+
+    auto *panel3 = new QWidget(this);
+    panel3->setObjectName("Panel3");
+    auto *numeros = new QHBoxLayout(panel3);
+    numeros->setContentsMargins(0, 0, 0, 0);
+    numeros->setSpacing(2);
+    for (int k = 1; k <= 10; ++k) {
+        QLabel *etiquette = Etiquette(panel3, QStringLiteral("LabelComb%1").arg(k));
+        etiquette->setProperty("fond", VertSorti);
+        etiquettesNumeros_.push_back(etiquette);
+        numeros->addWidget(etiquette);
+    }
+    etiquettesNumeros_.back()->hide(); // la dixième, pour une combinaison de dix numéros
+    numeros->addStretch();
+
+    auto *panel5 = new QWidget(this);
+    panel5->setObjectName("Panel5");
+    auto *chances = new QHBoxLayout(panel5);
+    chances->setContentsMargins(0, 0, 0, 0);
+    chances->setSpacing(2);
+    auto *image1 = new QLabel(panel5);
+    image1->setObjectName("Image1");
+    image1->setPixmap(
+        QPixmap(":/images/chance.png").scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    chances->addWidget(image1);
+    for (int k = 1; k <= 10; ++k) {
+        QLabel *etiquette = Etiquette(panel5, QStringLiteral("LabelChance%1").arg(k));
+        etiquette->setProperty("fond", OrangeSorti);
+        etiquettesChances_.push_back(etiquette);
+        chances->addWidget(etiquette);
+    }
+    chances->addStretch();
+
+    auto *ligne = new QHBoxLayout;
+    ligne->addWidget(labelGrilles);
+    ligne->addWidget(Edit1);
+    ligne->addWidget(UpDown1);
+    ligne->addSpacing(12);
+    ligne->addWidget(labelNumeros);
+    ligne->addWidget(LabelNumComb);
+    ligne->addStretch();
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(3);
+    disposition->addLayout(ligne);
+    disposition->addWidget(panel3);
+    disposition->addWidget(panel5);
+
+    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &) { emit numeroChange(); });
+    connect(UpDown1, &HautBas::Clic, this, [this](int position) {
+        if (PeutChangerDeGrille && !PeutChangerDeGrille(true)) {
+            UpDown1->FixerPosition(Numero()); // refus silencieux
+            return;
+        }
+        Edit1->setText(QString::number(position));
+        emit numeroChange();
+    });
+}
+
+bool NavigateurGrilles::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // Un chiffre tapé quitte la grille courante : refusé quand elle ne peut pas être quittée.
+    if (objet == Edit1 && evenement->type() == QEvent::KeyPress) {
+        const auto *touche = static_cast<QKeyEvent *>(evenement);
+        const QString texte = touche->text();
+        if (texte.size() == 1 && texte[0].isDigit() && PeutChangerDeGrille && !PeutChangerDeGrille(false))
+            return true;
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+int NavigateurGrilles::Numero() const
+{
+    return std::max(1, Edit1->text().toInt());
+}
+
+QString NavigateurGrilles::TexteNumero() const
+{
+    return Edit1->text();
+}
+
+void NavigateurGrilles::FixerNumero(int numero)
+{
+    Edit1->setText(QString::number(numero));
+    UpDown1->FixerPosition(numero);
+}
+
+void NavigateurGrilles::FixerNombreGrilles(int nbGrilles)
+{
+    if (nbGrilles > 1)
+        UpDown1->FixerBornes(1, nbGrilles);
+    UpDown1->FixerPosition(Numero());
+}
+
+void NavigateurGrilles::PermettreNumero(bool permis)
+{
+    Edit1->setEnabled(permis);
+}
+
+void NavigateurGrilles::MontrerFleches(bool visibles)
+{
+    UpDown1->setVisible(visibles);
+}
+
+void NavigateurGrilles::EcrireRangees(const std::vector<int> &numeros, const std::vector<int> &chances)
+{
+    Ecrire(etiquettesNumeros_, numeros);
+    Ecrire(etiquettesChances_, chances);
+    etiquettesNumeros_.back()->setVisible(numeros.size() > 9);
+}
+
+void NavigateurGrilles::ViderRangees()
+{
+    EcrireRangees({}, {});
+}
+
+void NavigateurGrilles::MarquerSortis(const std::vector<bool> &numeros, const std::vector<bool> &chances)
+{
+    for (std::size_t k = 0; k < numeros.size() && k < etiquettesNumeros_.size(); ++k)
+        Colorer(etiquettesNumeros_[k], Qt::black, numeros[k]);
+    for (std::size_t k = 0; k < chances.size() && k < etiquettesChances_.size(); ++k)
+        Colorer(etiquettesChances_[k], Qt::black, chances[k]);
+}
+
+void NavigateurGrilles::FixerForme(const QString &texte, bool marine)
+{
+    LabelNumComb->setText(texte);
+    QPalette palette = LabelNumComb->palette();
+    palette.setColor(QPalette::WindowText, marine ? Marine : QColor(Qt::black));
+    LabelNumComb->setPalette(palette);
+}

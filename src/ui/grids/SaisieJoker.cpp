@@ -1,0 +1,262 @@
+#include "ui/grids/SaisieJoker.h"
+
+#include "core/app/Configuration.h"
+#include "core/grids/FichiersGrilles.h"
+#include "core/grids/SaisieRecu.h"
+#include "platform/Controles.h"
+#include "platform/Messagerie.h"
+#include "platform/SelectionAuClic.h"
+#include "platform/grille/FiltreTouches.h"
+#include "ui/app/PanneauNumeros.h"
+#include "ui/grids/GrillesResultats.h"
+#include "ui/grids/HoteGrilles.h"
+#include "ui/grids/NavigateurGrilles.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+constexpr int ChoixLibre = 11; // le bouton sans libellé à côté d'Edit26
+const QString TitreMessage = QStringLiteral("Message");
+const QString MessageDate = QStringLiteral("Saisissez à présent la date de participation");
+} // namespace
+
+TSaisieJoker::TSaisieJoker(TGrillesResultats &grilles, QWidget *parent) : QWidget(parent), grilles_(grilles)
+{
+    setObjectName("SaisieJoker");
+    Panel6 = new QGroupBox(QStringLiteral("Numéros JOKER+"), this);
+    Panel6->setObjectName("Panel6");
+    choixNombre_ = new QButtonGroup(this);
+    auto *nombres = new QGridLayout(Panel6);
+    for (int n = 1; n <= 10; ++n) {
+        auto *bouton = CreerControle<QRadioButton>(
+            Panel6, QStringLiteral("RadioJoker%1").arg(n).toLatin1().constData(), QString::number(n));
+        choixNombre_->addButton(bouton, n);
+        nombres->addWidget(bouton, (n - 1) / 5, (n - 1) % 5);
+    }
+    auto *aucun = CreerControle<QRadioButton>(Panel6, "RadioJoker0", QStringLiteral("Non participant"));
+    choixNombre_->addButton(aucun, 0);
+    auto *libre = CreerControle<QRadioButton>(Panel6, "RadioJokerLibre", QString());
+    choixNombre_->addButton(libre, ChoixLibre);
+    Edit26 = CreerControle<QLineEdit>(Panel6, "Edit26", QStringLiteral("0"));
+    Edit26->setMaxLength(4);
+    Edit26->setFixedWidth(56);
+    InstallerFiltreTouches(Edit26, FiltreTouches::Chiffres);
+    SelectionnerToutAuClic(Edit26);
+    auto *Button66 = CreerControle<QPushButton>(Panel6, "Button66", QStringLiteral("&Valider"),
+                                                QStringLiteral("Valider le nombre de numéros JOKER+"));
+    choixNombre_->button(1)->setChecked(true);
+    nombres->addWidget(aucun, 2, 0, 1, 3);
+    nombres->addWidget(libre, 2, 3);
+    nombres->addWidget(Edit26, 2, 4);
+    nombres->addWidget(Button66, 3, 0, 1, 5);
+
+    RxCheckListBox7 = new QWidget(this);
+    RxCheckListBox7->setObjectName("RxCheckListBox7");
+    auto *mises = new QHBoxLayout(RxCheckListBox7);
+    mises->setContentsMargins(0, 0, 0, 0);
+    auto *mise1 = CreerControle<QRadioButton>(RxCheckListBox7, "RadioMise1", QStringLiteral("1€"));
+    mise2_ = CreerControle<QRadioButton>(RxCheckListBox7, "RadioMise2", QStringLiteral("2€"));
+    mise1->setChecked(true);
+    mises->addWidget(mise1);
+    mises->addWidget(mise2_);
+    CheckBoxPM1 = CreerControle<QCheckBox>(this, "CheckBoxPM1", QStringLiteral("+ou-1"),
+                                           QStringLiteral("Cochez pour enregistrer l'option +ou-1"));
+    LabelJackpotNumero = CreerControle<QLabel>(this, "LabelJackpotNumero", QString());
+    LabelJackpot = CreerControle<QLabel>(this, "LabelJackpot", QString());
+    DateEdit1 = new QDateEdit(QDate::currentDate(), this);
+    DateEdit1->setObjectName("DateEdit1");
+    DateEdit1->setLocale(QLocale(QLocale::French, QLocale::France));
+    DateEdit1->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
+    DateEdit1->setCalendarPopup(true);
+    DateEdit1->setToolTip(QStringLiteral("Sélectionnez une Date"));
+    ButtonValiderJack = CreerControle<QPushButton>(this, "ButtonValiderJack", QStringLiteral("&Valider"),
+                                                   QStringLiteral("Valider la saisie"));
+
+    auto *ligne = new QHBoxLayout;
+    for (QWidget *controle : std::initializer_list<QWidget *>{LabelJackpotNumero, RxCheckListBox7,
+                                                              CheckBoxPM1, DateEdit1, ButtonValiderJack})
+        ligne->addWidget(controle);
+    ligne->addStretch();
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(Panel6);
+    disposition->addLayout(ligne);
+    disposition->addWidget(LabelJackpot);
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{Panel6, RxCheckListBox7, CheckBoxPM1, LabelJackpotNumero,
+                                          LabelJackpot, DateEdit1, ButtonValiderJack})
+        controle->hide();
+
+    connect(Button66, &QPushButton::clicked, this, &TSaisieJoker::Button66Click);
+    connect(ButtonValiderJack, &QPushButton::clicked, this, &TSaisieJoker::ButtonValiderJackClick);
+}
+
+void TSaisieJoker::Commencer()
+{
+    jokers_.clear();
+    Panel6->show();
+    grilles_.Services().Messages().MessageInfo(
+        QStringLiteral("Saisissez à présent le nombre de Numéros Joker+..."), TitreMessage, QString());
+}
+
+int TSaisieJoker::NombreChoisi() const
+{
+    const int choix = choixNombre_->checkedId();
+    // Le nombre libre : un champ vide compte pour aucun numéro.
+    return choix == ChoixLibre ? Edit26->text().toInt() : std::max(0, choix);
+}
+
+void TSaisieJoker::Button66Click()
+{
+    Messagerie &messages = grilles_.Services().Messages();
+    HoteGrilles &hote = grilles_.Hote();
+    const int nombre = NombreChoisi();
+    if (messages.AvertissementOkAnnuler(
+            nombre == 0 ? QStringLiteral("Joker+ non participant...")
+                        : QStringLiteral("Vous avez %1 Numéro(s) Joker+ à saisir...").arg(nombre),
+            QStringLiteral("Avertissement"),
+            QStringLiteral("Si cela est exact, cliquez sur le bouton OK. Sinon cliquez "
+                           "sur le bouton ANNULER, puis modifier votre choix...")) != 100)
+        return;
+    nbJokers_ = nombre;
+    jokers_.clear();
+    jokers_.reserve(nombre);
+    Panel6->hide();
+    if (nombre == 0) {
+        DemanderDate();
+        return;
+    }
+    messages.MessageInfo(QStringLiteral("Saisissez à présent vos Numéros Joker+..."), TitreMessage,
+                         QString());
+    LabelJackpotNumero->setText(QStringLiteral("JOKER+ N°1 :"));
+    for (QWidget *controle : std::initializer_list<QWidget *>{LabelJackpotNumero, ButtonValiderJack,
+                                                              LabelJackpot, RxCheckListBox7, CheckBoxPM1})
+        controle->show();
+    grilles_.Navigateur().FixerForme(QString(), false);
+    hote.MontrerChampJoker(true);
+    QLineEdit &champ = hote.ChampJoker();
+    champ.setReadOnly(false);
+    champ.clear();
+    LabelJackpot->setText(TexteNumerosRestants(nombre));
+    champ.setFocus();
+}
+
+void TSaisieJoker::DemanderDate()
+{
+    HoteGrilles &hote = grilles_.Hote();
+    grilles_.Services().Messages().MessageInfo(MessageDate, TitreMessage, QString());
+    hote.ChampJoker().setReadOnly(true);
+    hote.MontrerChampJoker(false);
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{RxCheckListBox7, CheckBoxPM1, LabelJackpot, LabelJackpotNumero})
+        controle->hide();
+    DateEdit1->show();
+    ButtonValiderJack->show();
+}
+
+void TSaisieJoker::ButtonValiderJackClick()
+{
+    QLineEdit &champ = grilles_.Hote().ChampJoker();
+    if (static_cast<int>(jokers_.size()) < nbJokers_) {
+        const auto numero = LireNumeroJoker(champ.text());
+        if (!numero) {
+            grilles_.Services().Messages().MessageErreur(QStringLiteral("Erreur de saisie, Numéro Joker+..."),
+                                                         QStringLiteral("Attention"), QString());
+            return;
+        }
+        jokers_.push_back(
+            TJoker{*numero, OptionJoker(mise2_->isChecked() ? 1 : 0, CheckBoxPM1->isChecked())});
+        const int saisis = static_cast<int>(jokers_.size());
+        if (saisis == nbJokers_) {
+            DemanderDate();
+            return;
+        }
+        LabelJackpotNumero->setText(QStringLiteral("JOKER+ N°%1 :").arg(saisis + 1));
+        LabelJackpot->setText(TexteNumerosRestants(nbJokers_ - saisis));
+        champ.clear();
+        champ.setFocus();
+        return;
+    }
+    const QDate date = DateEdit1->date();
+    if (!JourDeTirage(date)) {
+        grilles_.Services().Messages().MessageErreur(
+            QStringLiteral("Cette date ne correspond à aucun Tirage..."), QStringLiteral("Attention"),
+            QString());
+        return;
+    }
+    if (EnregistrerRecu(date))
+        Terminer();
+}
+
+bool TSaisieJoker::EnregistrerRecu(const QDate &date)
+{
+    Session &session = grilles_.Donnees();
+    Messagerie &messages = grilles_.Services().Messages();
+    const QDir programme(session.Config.RepertoireProgramme);
+    const QString chemin =
+        QDir(programme.filePath(DossierGrilles)).filePath(NomFichierRecu(DateVersEntier(date)));
+    ContenuRecu recu{session.Grilles.Grilles, jokers_};
+    if (QFile::exists(chemin)) {
+        const int reponse = messages.AvertissementOuiNon(
+            QStringLiteral("Il existe déjà un Reçu de Jeu enregistré pour la date choisie..."),
+            QStringLiteral("Avertissement"),
+            QStringLiteral("Souhaitez-vous ajouter le reçu en cours à l'existant ?\n(Sinon l'existant sera "
+                           "remplacé...)"));
+        if (reponse != 100 && reponse != 101)
+            return false; // question fermée : rien n'est remplacé
+        if (reponse == 100) {
+            const auto existant = ChargerRecu(chemin);
+            if (!existant) {
+                messages.MessageErreur(QStringLiteral("Le reçu existant n'a pas pu être lu."),
+                                       QStringLiteral("Erreur"), existant.erreur());
+                return false;
+            }
+            auto fusion = FusionnerRecus(existant.valeur(), recu);
+            if (!fusion) {
+                messages.MessageInfo(fusion.erreur(), TitreMessage,
+                                     QStringLiteral("Le reçu en cours n'a pas été ajouté à l'existant."));
+                return false;
+            }
+            recu = std::move(fusion).valeur();
+        }
+    }
+    QString erreur;
+    if (!programme.mkpath(DossierGrilles))
+        erreur =
+            QStringLiteral("Le dossier « %1 » n'a pas pu être créé.").arg(programme.filePath(DossierGrilles));
+    else
+        erreur = ::EnregistrerRecu(chemin, recu);
+    if (!erreur.isEmpty()) {
+        messages.MessageErreur(QStringLiteral("Le reçu n'a pas été enregistré."), QStringLiteral("Erreur"),
+                               erreur);
+        return false;
+    }
+    EtatGrilles &etat = session.Grilles;
+    etat.GrillesRecu = recu.Grilles;
+    etat.Grilles = recu.Grilles;
+    etat.Jokers = std::move(recu.Jokers);
+    return true;
+}
+
+void TSaisieJoker::Terminer()
+{
+    HoteGrilles &hote = grilles_.Hote();
+    grilles_.DeSelectClick();
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{ButtonValiderJack, DateEdit1, LabelJackpot, LabelJackpotNumero})
+        controle->hide();
+    hote.Panneau().setEnabled(true);
+    hote.ChampJoker().clear();
+    grilles_.FinirSaisieRecu();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// La fin de la saisie d'un reçu de jeu : combien de numéros JOKER+ (Panel6 : « 1 » à « 10 »,
+// « Non participant » ou un nombre libre dans Edit26, puis « &Valider » Button66), chaque
+// numéro tapé dans MaskEdit1 de l'onglet avec sa mise (« 1€ » / « 2€ », RxCheckListBox7) et
+// « +ou-1 » (CheckBoxPM1), puis la date de participation (DateEdit1, un lundi, un mercredi
+// ou un samedi) : « &Valider » (ButtonValiderJack) enregistre alors le reçu dans
+// « Grilles&Reçus/aaaammjj.rdj », ajouté à l'existant de la même date ou à sa place.
+
+#include "core/grids/Grilles.h"
+
+#include <QWidget>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TGrillesResultats;
+
+class TSaisieJoker : public QWidget
+{
+    Q_OBJECT
+public:
+    TSaisieJoker(TGrillesResultats &grilles, QWidget *parent = nullptr);
+
+    // Après « &Terminer » d'un reçu avec des grilles : le nombre de numéros JOKER+ est demandé.
+    void Commencer();
+    void Button66Click();
+    void ButtonValiderJackClick();
+
+private:
+    int NombreChoisi() const;
+    void DemanderDate();
+    // Enregistre le reçu de cette date ; faux quand rien n'est écrit (l'utilisateur reste à la date).
+    bool EnregistrerRecu(const QDate &date);
+    void Terminer();
+
+    TGrillesResultats &grilles_;
+    std::vector<TJoker> jokers_;
+    int nbJokers_ = 0;
+    QGroupBox *Panel6 = nullptr;
+    QButtonGroup *choixNombre_ = nullptr;
+    QLineEdit *Edit26 = nullptr;
+    QWidget *RxCheckListBox7 = nullptr;
+    QRadioButton *mise2_ = nullptr;
+    QCheckBox *CheckBoxPM1 = nullptr;
+    QLabel *LabelJackpotNumero = nullptr;
+    QLabel *LabelJackpot = nullptr;
+    QDateEdit *DateEdit1 = nullptr;
+    QPushButton *ButtonValiderJack = nullptr;
+};

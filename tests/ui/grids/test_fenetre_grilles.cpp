@@ -1,0 +1,53 @@
+// Grilles de jeu dans la fenêtre entière : la route des autres onglets et la fermeture.
+#include "commun/FenetreEssai.h"
+
+#include "core/grids/FichiersGrilles.h"
+#include "platform/Sons.h"
+#include "platform/bouton/BoutonLumineux.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+class FenetreGrilles : public FenetreEssai
+{
+protected:
+    void Cliquer(const char *nom) { Controle<QAbstractButton>(nom)->click(); }
+};
+} // namespace
+
+TEST_F(FenetreGrilles, GrillesAjouteesParUnAutreOngletPuisConsultees)
+{
+    const ListeGrilles nouvelles{TGrille{2.2, {9, 13, 19, 33, 39}, {1}}, TGrille{2.2, {1, 2, 3, 4, 5}, {2}}};
+    ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, nouvelles), 2);
+    ServicesFenetre &services = *fenetre_;
+    services.GrillesChoixAjoutees();
+    EXPECT_TRUE(Donnees().ModeConsultation);
+    EXPECT_EQ(Donnees().Bulletins.NbGrillesBulletins, 2);
+    services.ConsulterGrilleChoix(1);
+    EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "2");
+    // Aller à un tirage termine la consultation ; rien pendant une sélection.
+    services.MontrerTirage(3);
+    EXPECT_FALSE(Donnees().ModeConsultation);
+    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "3");
+}
+
+TEST_F(FenetreGrilles, FermetureEnSelectionSauveLesGrilles)
+{
+    QDir(dossier_.path()).mkdir(DossierGrilles);
+    Couture().AjouterReponse(100);
+    Couture().AjouterReponse(101);
+    Cliquer("SelectGrilles");
+    for (const char *bouton : {"Button3", "Button12", "Button25", "Button33", "Button41", "Button57"})
+        Cliquer(bouton);
+    Couture().AjouterReponse(100);
+    Cliquer("AddGrille");
+    // La fermeture pendant la sélection : « Abandonner la sélection en cours ? », puis la sauvegarde.
+    Couture().AjouterReponse(100);
+    EXPECT_TRUE(fenetre_->close());
+    EXPECT_EQ(Messages().last().instruction, "Abandonner la sélection en cours ?");
+    const auto sauvegarde = ChargerGrilles(QDir(dossier_.path()).filePath("Grilles&Reçus/Grlbak.grl"));
+    ASSERT_TRUE(sauvegarde) << sauvegarde.erreur().toStdString();
+    EXPECT_EQ(sauvegarde.valeur(), (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
+}

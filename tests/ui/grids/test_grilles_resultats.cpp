@@ -1,0 +1,315 @@
+// Grilles de jeu sur l'onglet « Résultats » : saisie, fichiers, reçu, consultation, rapports.
+#include "commun/OngletEssai.h"
+
+#include "core/app/FichiersTexte.h"
+#include "core/grids/FichiersGrilles.h"
+#include "core/grids/RapportVerifGains.h"
+#include "platform/bouton/BoutonLumineux.h"
+#include "ui/app/OngletResultats.h"
+#include "ui/grids/GrillesResultats.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextDocument>
+
+namespace
+{
+
+class GrillesResultats : public OngletEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        onglet = Creer<TOngletResultats>();
+        onglet->MontrerDernierTirage();
+        grilles = &onglet->Grilles();
+    }
+
+    void Cliquer(const char *nom)
+    {
+        auto *bouton = Controle<QAbstractButton>(nom);
+        ASSERT_NE(bouton, nullptr) << nom;
+        bouton->click();
+    }
+    BoutonLumineux *Numero(int v)
+    {
+        return Controle<BoutonLumineux>(qPrintable(QStringLiteral("Button%1").arg(v)));
+    }
+    BoutonLumineux *Chance(int c)
+    {
+        return Controle<BoutonLumineux>(qPrintable(QStringLiteral("Button%1").arg(c == 10 ? 100 : 50 + c)));
+    }
+    // Une grille tapée sur le panneau, comme par des clics.
+    void Taper(const std::vector<int> &numeros, const std::vector<int> &chances)
+    {
+        for (const int v : numeros)
+            Numero(v)->click();
+        for (const int c : chances)
+            Chance(c)->click();
+    }
+    // « &Sélection » : grilles au choix (reçu faux) ou reçu de jeu.
+    void EntrerSelection(bool recu)
+    {
+        Couture().AjouterReponse(100);
+        Couture().AjouterReponse(recu ? 100 : 101);
+        Cliquer("SelectGrilles");
+        ASSERT_TRUE(session_.Panneau.ModeSelection());
+    }
+    QString Texte(const char *nom) { return Controle<QLabel>(nom)->text(); }
+    QString TexteSimple(const char *nom)
+    {
+        QTextDocument document;
+        document.setHtml(Texte(nom));
+        return document.toPlainText().replace(QChar(0xA0), ' ');
+    }
+    QString Cellule(const char *grille, int r, int c)
+    {
+        return Controle<QTableWidget>(grille)->item(r, c)->text();
+    }
+    QString Instruction() { return Messages().isEmpty() ? QString() : Messages().last().instruction; }
+
+    TOngletResultats *onglet = nullptr;
+    TGrillesResultats *grilles = nullptr;
+};
+
+} // namespace
+
+TEST_F(GrillesResultats, GrilleTapeeSauveeEtRouverte)
+{
+    EntrerSelection(false);
+    EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "1");
+    EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9999");
+    Taper({33, 3, 41, 12, 25}, {7});
+    EXPECT_EQ(Texte("LabelNumComb"), "5 + 1C");
+    EXPECT_EQ(Texte("LabelComb1"), "3");
+    EXPECT_EQ(Texte("LabelComb5"), "41");
+    EXPECT_EQ(Texte("LabelChance1"), "7");
+    Cliquer("NormalMode");
+    ASSERT_EQ(session_.Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
+    EXPECT_FALSE(session_.Panneau.ModeSelection());
+    EXPECT_EQ(session_.Bulletins.NbGrillesBulletins, 1);
+
+    // En consultation des grilles au choix, « &Sauver » écrit le fichier.
+    Cliquer("Consultation");
+    ASSERT_TRUE(session_.ModeConsultation);
+    EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isVisible());
+    EXPECT_EQ(Controle<QPushButton>("VerifGains")->text(), "&Bilan Gains");
+    const QString chemin = Chemin("essai.grl");
+    Couture().AjouterChoixFichier(chemin);
+    Cliquer("ButtonSauverGrilles");
+    const auto octets = LireOctets(chemin);
+    ASSERT_TRUE(octets);
+    EXPECT_EQ(octets.valeur(), QByteArray("1\r\n2.2 5 3 12 25 33 41 1 7\r\n"));
+    EXPECT_FALSE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
+    Cliquer("Consultation");
+
+    // Un fichier illisible ne change rien et dit pourquoi.
+    ASSERT_TRUE(EcrireOctets(Chemin("abime.grl"), "2\r\n2.2 5 3 12 25 33 41 1 7\r\n").isEmpty());
+    Couture().AjouterChoixFichier(Chemin("abime.grl"));
+    Cliquer("ChargerGrilles");
+    EXPECT_EQ(Instruction(), "Les grilles n'ont pas été ouvertes.");
+    EXPECT_FALSE(session_.ModeConsultation);
+    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1U);
+
+    // Rouvert : les grilles au choix viennent du fichier et sont consultées.
+    session_.Grilles.GrillesChoix.clear();
+    Couture().AjouterChoixFichier(chemin);
+    Cliquer("ChargerGrilles");
+    EXPECT_EQ(session_.Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
+    EXPECT_TRUE(session_.ModeConsultation);
+    EXPECT_EQ(Texte("LabelMiseF"), "2,2 €");
+    EXPECT_FALSE(Controle<QRadioButton>("RadioButtonJeu")->isEnabled());
+    EXPECT_TRUE(Controle<QRadioButton>("RadioButtonSimple")->isChecked());
+}
+
+TEST_F(GrillesResultats, SaisieRefuseeEtSelectionLibreGardee)
+{
+    // La sélection libre : le 18 du tirage affiché (25/01/2023, second tirage) ne se presse pas,
+    // le 9 si ; elle est mise de côté pendant la sélection et revient ensuite.
+    Numero(9)->click();
+    EXPECT_EQ(session_.EtatBoutons[9], 1);
+    EXPECT_TRUE(Controle<BoutonLumineux>("Label1")->Enfonce());
+    Numero(18)->click();
+    EXPECT_EQ(session_.EtatBoutons[18], 0);
+
+    EntrerSelection(false);
+    EXPECT_EQ(session_.EtatBoutons[9], 0);
+    Taper({1, 2, 3, 4, 5, 6, 7, 8}, {1, 2});
+    Numero(9)->click();
+    EXPECT_EQ(Instruction(), "Vous avez coché 2 chances, vous ne pouvez pas cocher plus de 8 numéros.");
+    EXPECT_FALSE(Numero(9)->Enfonce());
+    EXPECT_EQ(Texte("LabelNumComb"), "8 + 2C");
+    Controle<QPushButton>("DeSelect")->click();
+    EXPECT_EQ(Texte("LabelNumComb"), "");
+    EXPECT_EQ(Texte("LabelComb1"), "");
+
+    // « &Terminer » sur une grille vide : elle est retirée, la sélection libre revient.
+    Cliquer("NormalMode");
+    EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
+    EXPECT_EQ(session_.EtatBoutons[9], 1);
+    EXPECT_TRUE(Numero(9)->Enfonce());
+    EXPECT_TRUE(Controle<QWidget>("DateTimePicker")->isVisible());
+}
+
+TEST_F(GrillesResultats, RecuSaisiEnregistreEtConsulte)
+{
+    EntrerSelection(true);
+    EXPECT_EQ(Texte("LabelSelection"), "Reçu de Jeu");
+    EXPECT_FALSE(Controle<QWidget>("GroupBox2")->isVisible());
+    Taper({18, 21, 26, 40, 45}, {10});
+    Couture().AjouterReponse(100);
+    Cliquer("AddGrille");
+    EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "2");
+    Taper({1, 2, 3, 4, 5}, {1});
+    Cliquer("NormalMode");
+    EXPECT_EQ(Instruction(), "Saisissez à présent le nombre de Numéros Joker+...");
+
+    // Un numéro JOKER+ à « 2€ » avec « +ou-1 », d'abord incomplet.
+    Cliquer("RadioJoker1");
+    Couture().AjouterReponse(100);
+    Cliquer("Button66");
+    EXPECT_EQ(Texte("LabelJackpot"), "1 Numéro restant à saisir");
+    auto *joker = Controle<QLineEdit>("MaskEdit1");
+    EXPECT_FALSE(joker->isReadOnly());
+    joker->setText("123");
+    Cliquer("ButtonValiderJack");
+    EXPECT_EQ(Instruction(), "Erreur de saisie, Numéro Joker+...");
+    joker->setText("3548513");
+    Cliquer("RadioMise2");
+    Cliquer("CheckBoxPM1");
+    Cliquer("ButtonValiderJack");
+    EXPECT_EQ(Instruction(), "Saisissez à présent la date de participation");
+
+    // Un dimanche est refusé ; le mercredi 25 janvier 2023 donne 20230125.rdj.
+    auto *date = Controle<QDateEdit>("DateEdit1");
+    date->setDate(QDate(2023, 1, 29));
+    Cliquer("ButtonValiderJack");
+    EXPECT_EQ(Instruction(), "Cette date ne correspond à aucun Tirage...");
+    date->setDate(QDate(2023, 1, 25));
+    Cliquer("ButtonValiderJack");
+    const QString recu = QDir(Chemin(DossierGrilles)).filePath("20230125.rdj");
+    const auto contenu = ChargerRecu(recu);
+    ASSERT_TRUE(contenu) << contenu.erreur().toStdString();
+    ASSERT_EQ(contenu->Grilles.size(), 2U);
+    ASSERT_EQ(contenu->Jokers.size(), 1U);
+    EXPECT_EQ(contenu->Jokers[0].Option, 4);
+    EXPECT_TRUE(session_.ModeNormal);
+    EXPECT_EQ(session_.Grilles.GrillesRecu, contenu->Grilles);
+
+    // Consulté sur le tirage du 25/01/2023 (premier tirage) : trois numéros et la chance.
+    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
+    onglet->ComboBox3Change();
+    Cliquer("Consultation");
+    ASSERT_TRUE(session_.ModeConsultation);
+    EXPECT_FALSE(Controle<QRadioButton>("RadioButtonSimple")->isEnabled());
+    EXPECT_EQ(Controle<QPushButton>("VerifGains")->text(), "&Vérifier gains");
+    EXPECT_EQ(TexteSimple("LabelNumSortis"), " 3  +  1C ");
+    EXPECT_EQ(Cellule("AdvStringGrid6", 5, 3), "1");
+    EXPECT_EQ(Texte("LabelGainF"), "75,80 €");
+    EXPECT_TRUE(Numero(18)->Enfonce());
+    EXPECT_FALSE(Numero(40)->Enfonce());
+    EXPECT_EQ(Texte("LabelComb4"), "40");
+    EXPECT_EQ(services_.sons, QStringList{"qrc:/sons/gain_petit.wav"});
+
+    // Le rapport « Lotoveri.dat » : le texte des gains contre le tirage affiché, ouvert.
+    Cliquer("VerifGains");
+    const auto rapport = LireTexte(Chemin(NomFichierVerifGains));
+    ASSERT_TRUE(rapport);
+    DemandeVerifGains demande;
+    demande.Base = &session_.Base;
+    demande.Grilles = &session_.Grilles.Grilles;
+    demande.Jokers = &session_.Grilles.Jokers;
+    demande.Position = 99;
+    demande.Date = QDate(2023, 1, 25);
+    demande.ChiffresJoker = {3, 5, 4, 8, 5, 1, 2};
+    demande.Monnaie = {session_.Config.MonnaieTexte, session_.Config.EuroCalc1.Taux()};
+    EXPECT_EQ(rapport.valeur(), TexteVerifGains(demande).valeur());
+    EXPECT_EQ(services_.rapportsOuverts, QStringList{Chemin(NomFichierVerifGains)});
+
+    // Un autre reçu pour la même date s'ajoute à l'existant, l'ancien d'abord.
+    EXPECT_TRUE(grilles->QuitterModesGrilles());
+    EntrerSelection(true);
+    Taper({7, 8, 9, 10, 11}, {2});
+    Cliquer("NormalMode");
+    Cliquer("RadioJoker0");
+    Couture().AjouterReponse(100);
+    Cliquer("Button66");
+    Couture().AjouterReponse(100);
+    Cliquer("ButtonValiderJack");
+    const auto fusion = ChargerRecu(recu);
+    ASSERT_TRUE(fusion);
+    ASSERT_EQ(fusion->Grilles.size(), 3U);
+    EXPECT_EQ(fusion->Grilles[0], contenu->Grilles[0]);
+    EXPECT_EQ(fusion->Grilles[2].Numeros.front(), 7);
+    EXPECT_EQ(fusion->Jokers.size(), 1U);
+}
+
+TEST_F(GrillesResultats, SonsParTrancheDeGain)
+{
+    // Premier tirage du 25/01/2023 et une grille de trois numéros et la chance : rang 5.
+    session_.Grilles.GrillesChoix = {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}};
+    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
+    onglet->ComboBox3Change();
+    Cliquer("Consultation");
+    struct Cas {
+        double rapport;
+        const char *son;
+    };
+    for (const Cas &cas :
+         {Cas{0.0, ""}, Cas{300.0, "qrc:/sons/gain_moyen.wav"}, Cas{2999.99, "qrc:/sons/gain_moyen.wav"},
+          Cas{3000.0, "qrc:/sons/gain_gros.wav"}}) {
+        services_.sons.clear();
+        session_.Base.Rapports[98].Rangs[4].Rapport = cas.rapport;
+        grilles->AfficherGrille();
+        EXPECT_EQ(services_.sons.join(""), cas.son) << cas.rapport;
+    }
+    // « Communs » montre de nouveau le tirage sans son.
+    services_.sons.clear();
+    Controle<BoutonLumineux>("CommunsButton")->click();
+    EXPECT_EQ(Cellule("AdvStringGrid6", 5, 3), "1");
+    EXPECT_TRUE(services_.sons.isEmpty());
+
+    // Sans tirage affiché, la grille n'est évaluée contre rien.
+    Controle<QDateEdit>("DateTimePicker")->setDate(QDate(2023, 1, 24));
+    onglet->DateTimePickerChange();
+    EXPECT_EQ(Cellule("AdvStringGrid6", 5, 3), "");
+    EXPECT_EQ(Texte("LabelGainF"), "0,00 €");
+    EXPECT_TRUE(services_.sons.isEmpty());
+}
+
+TEST_F(GrillesResultats, SelectionPleineEtGrillesAuHasard)
+{
+    session_.Grilles.GrillesChoix.assign(3, TGrille{2.2, {1, 2, 3, 4, 5}, {1}});
+    EntrerSelection(false);
+    EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "4");
+    EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9996");
+    // Une grille au hasard sur le panneau, puis trois dans la liste au prix de leur forme.
+    Controle<QLineEdit>("Edit24")->setText("1");
+    Cliquer("ButtonAleatoire");
+    EXPECT_EQ(session_.Panneau.TexteForme(), "5 + 1C");
+    EXPECT_EQ(session_.Grilles.Grilles.size(), 4U);
+    Cliquer("Forme06_02C");
+    TaperSurTout(Controle<QLineEdit>("Edit24"), "3");
+    Cliquer("ButtonAleatoire");
+    ASSERT_EQ(session_.Grilles.Grilles.size(), 6U);
+    EXPECT_EQ(session_.Grilles.Grilles[5].Mise, 26.4);
+    EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "6");
+    EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9994");
+    EXPECT_EQ(Texte("LabelNumComb"), "6 + 2C");
+    EXPECT_FALSE(Controle<QCheckBox>("CheckBox2ND")->isChecked());
+
+    // La grille 6 supprimée, « &Terminer » garde les cinq autres.
+    Controle<QPushButton>("SupprGrille")->click();
+    EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "5");
+    Cliquer("NormalMode");
+    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 5U);
+    EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
+}
