@@ -65,11 +65,6 @@ public:
     }
     void JouerSon(const QUrl &son) override { sons << son.toString(); }
     PlageNumeros PlageOngletNumeros() const override { return plageNumeros; }
-    void GrillesChoixAjoutees() override { demandes << QStringLiteral("GrillesChoixAjoutees"); }
-    void ConsulterGrilleChoix(int indice) override
-    {
-        demandes << QStringLiteral("ConsulterGrilleChoix %1").arg(indice);
-    }
 
     int traitements = 0;
     bool traitementLibre = true;

@@ -119,9 +119,18 @@ void TKenoMainForm::ConstruireFenetre()
         PageControl1->addTab(onglets_[i], QString::fromUtf8(TitresOnglets[i]));
     setCentralWidget(PageControl1);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TKenoMainForm::MasquerBulles);
-    // « Combinaisons N + C » : le tirage d'une cellule des statistiques, montré sur « Résultats ».
+    // « Combinaisons N + C » : une grille ajoutée aux grilles au choix est consultée sur
+    // « Résultats » ; le tirage d'une cellule des statistiques y est montré, avec la grille.
+    connect(combinaisonsNC_, &TOngletCombinaisonsNC::grillesChoixAjoutees, this,
+            [this] { resultats_->Grilles().GrillesChoixAjoutees(); });
     connect(combinaisonsNC_, &TOngletCombinaisonsNC::consultationDemandee, this,
-            [this](int tirage, int) { MontrerTirage(tirage); });
+            [this](int tirage, int grille) {
+                if (resultats_->Grilles().EnSelection())
+                    return;
+                MontrerPage(PageFenetre::Resultats);
+                resultats_->MontrerTirage(tirage);
+                resultats_->Grilles().ConsulterGrilleChoix(grille);
+            });
     ConstruireBarreEtat();
 
     BulleGraphique1 = new Bulle(this, Bulle::Cote::Droite);
@@ -364,16 +373,6 @@ void TKenoMainForm::JouerSon(const QUrl &son)
 PlageNumeros TKenoMainForm::PlageOngletNumeros() const
 {
     return {numeros_->Premier(), numeros_->Dernier(), numeros_->Titre()};
-}
-
-void TKenoMainForm::GrillesChoixAjoutees()
-{
-    resultats_->Grilles().GrillesChoixAjoutees();
-}
-
-void TKenoMainForm::ConsulterGrilleChoix(int indice)
-{
-    resultats_->Grilles().ConsulterGrilleChoix(indice);
 }
 
 void TKenoMainForm::BaseChangee(int tirageAMontrer)

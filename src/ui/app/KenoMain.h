@@ -95,8 +95,6 @@ public:
     bool OuvrirRapport(const QString &chemin) override { return OuvrirEditeurTexte(chemin); }
     void JouerSon(const QUrl &son) override;
     PlageNumeros PlageOngletNumeros() const override;
-    void GrillesChoixAjoutees() override;
-    void ConsulterGrilleChoix(int indice) override;
 
     void FormShortCut(); // F1 : l'aide, une fois par dix secondes
     void Timer4Timer();  // minuterie de l'aide et des bulles

@@ -92,12 +92,4 @@ public:
     // Joue un son des ressources, sans attendre (muet sans sortie audio).
     virtual void JouerSon(const QUrl &son) = 0;
     virtual PlageNumeros PlageOngletNumeros() const = 0;
-
-    // --- Grilles de jeu de l'onglet « Résultats », pour les autres onglets.
-    // Des grilles viennent d'être ajoutées à la fin des grilles au choix de la session
-    // (AjouterGrillesChoix, hors du « Mode Sélection » : Session::Panneau.ModeSelection()) :
-    // « Résultats » les consulte (choix « Grilles »), et les bulletins suivent.
-    virtual void GrillesChoixAjoutees() = 0;
-    // La grille au choix d'indice donné, montrée en consultation sur « Résultats ».
-    virtual void ConsulterGrilleChoix(int indice) = 0;
 };

@@ -218,15 +218,8 @@ void TCommandesGrilles::VerifGainsClick()
         return;
     }
     // Le jour du tirage affiché, avec son numéro JOKER+.
-    DemandeVerifGains demande;
-    demande.Base = &session.Base;
-    demande.Grilles = &grilles;
-    demande.Jokers = &session.Grilles.Jokers;
-    demande.Position = tirage + 1;
-    demande.Date = EntierVersDate(session.Base.Tirages[tirage].Date).value_or(QDate());
-    DecomposerNumeroJoker(session.Base.Tirages[tirage].JokerPlus, demande.ChiffresJoker.data());
-    demande.Monnaie = monnaie;
-    const auto texte = TexteVerifGains(demande);
+    const auto texte = TexteVerifGains(
+        DemandeVerifTirage(session.Base, grilles, session.Grilles.Jokers, tirage + 1, monnaie));
     if (!texte) {
         messages.MessageAvertissement(texte.erreur(), QStringLiteral("Avertissement"), QString());
         return;

@@ -4,6 +4,7 @@
 #include "core/grids/FichiersGrilles.h"
 #include "platform/Sons.h"
 #include "platform/bouton/BoutonLumineux.h"
+#include "ui/lists/OngletCombinaisonsNC.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,20 +18,22 @@ protected:
 };
 } // namespace
 
-TEST_F(FenetreGrilles, GrillesAjouteesParUnAutreOngletPuisConsultees)
+TEST_F(FenetreGrilles, GrilleAjouteeParLesCombinaisonsNCPuisConsultee)
 {
-    const ListeGrilles nouvelles{TGrille{2.2, {9, 13, 19, 33, 39}, {1}}, TGrille{2.2, {1, 2, 3, 4, 5}, {2}}};
-    ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, nouvelles), 2);
-    ServicesFenetre &services = *fenetre_;
-    services.GrillesChoixAjoutees();
+    auto *nc = Controle<TOngletCombinaisonsNC>("Keno5");
+    ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {TGrille{2.2, {9, 13, 19, 33, 39}, {1}}}), 1);
+    emit nc->grillesChoixAjoutees();
     EXPECT_TRUE(Donnees().ModeConsultation);
-    EXPECT_EQ(Donnees().Bulletins.NbGrillesBulletins, 2);
-    services.ConsulterGrilleChoix(1);
+    EXPECT_EQ(Donnees().Bulletins.NbGrillesBulletins, 1);
+    ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {TGrille{2.2, {1, 2, 3, 4, 5}, {2}}}), 1);
+    emit nc->consultationDemandee(3, 1);
+    EXPECT_TRUE(Donnees().ModeConsultation);
     EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "2");
-    // Aller à un tirage termine la consultation ; rien pendant une sélection.
-    services.MontrerTirage(3);
-    EXPECT_FALSE(Donnees().ModeConsultation);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "3");
+    // Aller à un tirage depuis une statistique termine la consultation.
+    static_cast<ServicesFenetre &>(*fenetre_).MontrerTirage(5);
+    EXPECT_FALSE(Donnees().ModeConsultation);
+    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "5");
 }
 
 TEST_F(FenetreGrilles, FermetureEnSelectionSauveLesGrilles)

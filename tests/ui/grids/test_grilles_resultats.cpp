@@ -223,15 +223,11 @@ TEST_F(GrillesResultats, RecuSaisiEnregistreEtConsulte)
     Cliquer("VerifGains");
     const auto rapport = LireTexte(Chemin(NomFichierVerifGains));
     ASSERT_TRUE(rapport);
-    DemandeVerifGains demande;
-    demande.Base = &session_.Base;
-    demande.Grilles = &session_.Grilles.Grilles;
-    demande.Jokers = &session_.Grilles.Jokers;
-    demande.Position = 99;
-    demande.Date = QDate(2023, 1, 25);
-    demande.ChiffresJoker = {3, 5, 4, 8, 5, 1, 2};
-    demande.Monnaie = {session_.Config.MonnaieTexte, session_.Config.EuroCalc1.Taux()};
-    EXPECT_EQ(rapport.valeur(), TexteVerifGains(demande).valeur());
+    const auto attendu =
+        TexteVerifGains(DemandeVerifTirage(session_.Base, session_.Grilles.Grilles, session_.Grilles.Jokers,
+                                           99, {session_.Config.MonnaieTexte, 6.55957}));
+    EXPECT_TRUE(rapport.valeur().contains("JOKER+ DU JOUR : 3 5 4 8 5 1 2"));
+    EXPECT_EQ(rapport.valeur(), attendu.valeur());
     EXPECT_EQ(services_.rapportsOuverts, QStringList{Chemin(NomFichierVerifGains)});
 
     // Un autre reçu pour la même date s'ajoute à l'existant, l'ancien d'abord.
