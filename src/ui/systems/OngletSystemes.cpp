@@ -157,13 +157,19 @@ QWidget *TOngletSystemes::ConstruireCatalogues()
     RxLabel22 = CreerEtiquette(cadre, "RxLabel22", TitreEntree(entree_), true);
     RxLabel21 = CreerEtiquette(cadre, "RxLabel21", TexteGarantieEntree(entree_));
 
-    auto *colonne = new QVBoxLayout(cadre);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->addWidget(RadioGroup2);
+    // Le type de garantie à gauche du catalogue qu'il choisit.
+    auto *garantie = new QVBoxLayout;
+    garantie->addWidget(RadioGroup2);
+    garantie->addStretch(1);
+    auto *colonne = new QVBoxLayout;
     colonne->addWidget(Label83);
     colonne->addWidget(ListBox5, 1);
     colonne->addWidget(RxLabel22);
     colonne->addWidget(RxLabel21);
+    auto *ligne = new QHBoxLayout(cadre);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    ligne->addLayout(garantie);
+    ligne->addLayout(colonne, 1);
 
     connect(RadioGroup2, &GroupeRadio::clic, this, [this](int) { RadioGroup2Click(); });
     connect(ListBox5, &QListWidget::currentRowChanged, this, [this](int) { ListBox5Click(); });
