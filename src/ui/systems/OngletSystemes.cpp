@@ -27,7 +27,6 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <memory>
-#include <random>
 
 namespace
 {
@@ -428,16 +427,18 @@ void TOngletSystemes::PoserSelection(const NumerosSelection &numeros)
 
 void TOngletSystemes::Button81Click()
 {
-    PoserSelection(SelectionAleatoire(entree_.TailleSelectionSysteme, entree_.NbBaseSysteme, [this](int n) {
-        return std::uniform_int_distribution<int>(0, n - 1)(session_.Hasard);
-    }));
+    PoserSelection(SelectionAleatoire(entree_.TailleSelectionSysteme, entree_.NbBaseSysteme,
+                                      [this](int n) { return session_.Aleatoire.Tirer(n); }));
 }
 
 void TOngletSystemes::BitBtnWithColor21Click()
 {
+    // Pendant la sélection des grilles, le choix libre est mis de côté.
+    const EtatsBoutons &etats =
+        session_.ModeNormal ? session_.EtatBoutons : session_.Panneau.EtatBoutonsSauve();
     NumerosSelection numeros;
     for (int n = 1; n <= 49; ++n)
-        if (session_.EtatBoutons[std::size_t(n)] == 1)
+        if (etats[std::size_t(n)] == 1)
             numeros.Choisis.push_back(n);
     PoserSelection(numeros);
 }

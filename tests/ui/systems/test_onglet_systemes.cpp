@@ -205,6 +205,14 @@ TEST_F(OngletSystemes, AleatoireChoixLibreEtTirage)
     Appuyer("BitBtnWithColor21");
     EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis, (std::vector<int>{3, 17}));
     EXPECT_TRUE(NumerosDesEtats(onglet->EtatsCases()).Base.empty());
+    // Pendant la sélection des grilles : le choix libre mis de côté.
+    session_.Panneau.SauverSelection(session_.EtatBoutons);
+    session_.EtatBoutons = {};
+    session_.EtatBoutons[8] = 1; // la grille en saisie
+    session_.ModeNormal = false;
+    Appuyer("Button80");
+    Appuyer("BitBtnWithColor21");
+    EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis, (std::vector<int>{3, 17}));
 
     // « Tirage » : rien d'écrit sur « Résultats », le message et rien ne change.
     Appuyer("BitBtnWithColor20");
