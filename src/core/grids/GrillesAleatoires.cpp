@@ -1,10 +1,10 @@
 #include "core/grids/GrillesAleatoires.h"
 
+#include "core/grids/Bulletins.h"
 #include "core/grids/TablesGains.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace
 {
@@ -57,11 +57,7 @@ GrilleTiree TirerGrille(HasardRuntime &hasard, const FormeGrille &forme)
 
 int BornerNombreAleatoire(const QString &texte, int nbGrilles)
 {
-    bool ok = false;
-    const qlonglong tape = texte.toLongLong(&ok);
-    // Des chiffres seulement : un texte qui ne se lit pas est un nombre trop long.
-    const qlonglong valeur = texte.isEmpty() ? 0 : ok ? tape : std::numeric_limits<qlonglong>::max();
-    return static_cast<int>(std::clamp<qlonglong>(valeur, 1, std::max(1, PlaceAleatoire(nbGrilles))));
+    return BornerNumero(texte, PlaceAleatoire(nbGrilles));
 }
 
 void AjouterGrillesAleatoires(ListeGrilles &grilles, const FormeGrille &forme, int nombre,

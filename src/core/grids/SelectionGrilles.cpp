@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-int BornerNumeroGrille(const QString &texte, int nbGrilles)
-{
-    bool ok = false;
-    const qlonglong tape = texte.toLongLong(&ok);
-    const qlonglong valeur = texte.isEmpty() ? 0 : ok ? tape : nbGrilles;
-    return static_cast<int>(std::clamp<qlonglong>(valeur, 1, std::max(1, nbGrilles)));
-}
-
 void SelectionGrilles::Entrer(bool recu)
 {
     etat_.ModeGrillesChoix = !recu;

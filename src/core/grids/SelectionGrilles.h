@@ -10,9 +10,6 @@
 
 #include <QString>
 
-// Edit1Change : le numéro tapé (vide : 0), ramené entre 1 et nbGrilles.
-int BornerNumeroGrille(const QString &texte, int nbGrilles);
-
 class SelectionGrilles
 {
 public:

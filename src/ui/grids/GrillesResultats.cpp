@@ -295,7 +295,7 @@ void TGrillesResultats::TirageChange()
 void TGrillesResultats::Edit1Change()
 {
     const int nbGrilles = static_cast<int>(session_.Grilles.Grilles.size());
-    const int numero = BornerNumeroGrille(navigateur_->TexteNumero(), nbGrilles);
+    const int numero = BornerNumero(navigateur_->TexteNumero(), nbGrilles);
     if (navigateur_->TexteNumero() != QString::number(numero))
         navigateur_->FixerNumero(numero);
     else

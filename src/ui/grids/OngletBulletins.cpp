@@ -1,6 +1,450 @@
 #include "ui/grids/OngletBulletins.h"
 
+#include "core/app/Echelle.h"
+#include "core/app/FichiersTexte.h"
+#include "core/grids/AffichageGrille.h"
+#include "platform/Controles.h"
+#include "platform/Messagerie.h"
+#include "platform/SelectionAuClic.h"
+#include "platform/bouton/HautBas.h"
+#include "platform/grille/EditeurNumerique.h"
+#include "platform/grille/FiltreTouches.h"
+#include "ui/grids/ImageBulletin.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+constexpr int LargeurApercu = 132;
+constexpr int HauteurApercu = 300;
+const char *const NomsApercus[] = {"Image3", "Image9", "Image10", "Image11", "Image12", "Image14"};
+
+QListWidget *ListeACocher(QWidget *parent, const char *nom, const QStringList &elements)
+{
+    auto *liste = new QListWidget(parent);
+    liste->setObjectName(QString::fromLatin1(nom));
+    liste->setFlow(QListView::LeftToRight);
+    liste->setFixedHeight(28);
+    for (const QString &texte : elements) {
+        auto *element = new QListWidgetItem(texte, liste);
+        element->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        element->setCheckState(Qt::Unchecked);
+    }
+    return liste;
+}
+
+// L'image du bulletin étirée à la taille de l'aperçu.
+void MontrerImage(QLabel *apercu, const QImage &image)
+{
+    apercu->setPixmap(
+        QPixmap::fromImage(image).scaled(apercu->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void Cocher(QListWidget *liste, int element, bool coche)
+{
+    const QSignalBlocker bloque(liste);
+    liste->item(element)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+}
+} // namespace
+
 TOngletBulletins::TOngletBulletins(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno9", parent)
 {
+    auto *ligne = new QHBoxLayout;
+    ligne->addWidget(new QLabel(QStringLiteral("Bull N°"), this));
+    Edit23 = CreerControle<QLineEdit>(this, "Edit23", QStringLiteral("1"),
+                                      QStringLiteral("Sélection de bulletins par numéro"));
+    Edit23->setMaxLength(4);
+    Edit23->setFixedWidth(60);
+    InstallerFiltreTouches(Edit23, FiltreTouches::Chiffres);
+    SelectionnerToutAuClic(Edit23);
+    UpDown21 = new HautBas(this);
+    UpDown21->setObjectName("UpDown21");
+    UpDown21->FixerBornes(1, 1);
+    auto *Button79 = CreerControle<QPushButton>(
+        this, "Button79", QStringLiteral("&Tous"),
+        QStringLiteral(
+            "Appliquer les paramètres actuels à tous les bulletins (2nd Tirage, Abonnements, Joker+, "
+            "etc.)"));
+    ligne->addWidget(Edit23);
+    ligne->addWidget(UpDown21);
+    ligne->addSpacing(20);
+    ligne->addWidget(Button79);
+    ligne->addStretch();
+
+    auto *disposition = new QVBoxLayout(this);
+    disposition->addLayout(ligne);
+    disposition->addWidget(ConstruireApercus());
+    // Sous les aperçus, sur une ligne : les options du bulletin, l'impression et sa configuration.
+    auto *bas = new QHBoxLayout;
+    bas->addWidget(ConstruireOptions(), 0, Qt::AlignTop);
+    bas->addWidget(ConstruireImpression(), 1, Qt::AlignTop);
+    disposition->addLayout(bas);
+    disposition->addStretch();
+
+    connect(Edit23, &QLineEdit::textEdited, this, [this](const QString &) { Edit23Change(); });
+    connect(UpDown21, &HautBas::Clic, this, [this](int position) {
+        Edit23->setText(QString::number(position));
+        Edit23Change();
+    });
+    connect(Button79, &QPushButton::clicked, this, &TOngletBulletins::Button79Click);
+}
+
+QWidget *TOngletBulletins::ConstruireApercus()
+{
+    auto *apercus = new QWidget(this);
+    auto *grille = new QGridLayout(apercus);
+    for (int p = 0; p < GrillesParBulletin; ++p) {
+        apercus_[p] = CreerControle<QLabel>(apercus, NomsApercus[p], QString());
+        apercus_[p]->setFixedSize(LargeurApercu, HauteurApercu);
+        apercus_[p]->setAlignment(Qt::AlignCenter);
+        apercus_[p]->installEventFilter(this);
+        secondTirage_[p] = CreerControle<QCheckBox>(
+            apercus, QStringLiteral("RxCheckListBox2ND%1").arg(p + 1).toLatin1().constData(),
+            QStringLiteral("2ND TIRAGE"));
+        grille->addWidget(apercus_[p], 0, p, Qt::AlignHCenter);
+        grille->addWidget(secondTirage_[p], 1, p, Qt::AlignHCenter);
+        connect(secondTirage_[p], &QCheckBox::clicked, this,
+                [this, p](bool coche) { SecondTirageClic(p, coche); });
+    }
+    return apercus;
+}
+
+QWidget *TOngletBulletins::ConstruireOptions()
+{
+    auto *options = new QWidget(this);
+    auto *grille = new QGridLayout(options);
+    RxCheckListBox2 = ListeACocher(options, "RxCheckListBox2", {"2", "3", "4", "5"});
+    const QStringList montants{QStringLiteral("1€"), QStringLiteral("2€"), QStringLiteral("+ ou -1")};
+    RxCheckListBox4 = ListeACocher(options, "RxCheckListBox4", montants);
+    RxCheckListBox5 = ListeACocher(options, "RxCheckListBox5", montants);
+    CheckBoxLundi = CreerControle<QCheckBox>(options, "CheckBoxLundi", QStringLiteral("LUNDI"));
+    CheckBoxMercredi = CreerControle<QCheckBox>(options, "CheckBoxMercredi", QStringLiteral("MERCREDI"));
+    CheckBoxSamedi = CreerControle<QCheckBox>(options, "CheckBoxSamedi", QStringLiteral("SAMEDI"));
+    grille->addWidget(new QLabel(QStringLiteral("SEMAINES"), options), 0, 0);
+    grille->addWidget(RxCheckListBox2, 0, 1);
+    grille->addWidget(new QLabel(QStringLiteral("JOKER+ 1"), options), 1, 0);
+    grille->addWidget(RxCheckListBox4, 1, 1);
+    grille->addWidget(new QLabel(QStringLiteral("JOKER+ 2"), options), 2, 0);
+    grille->addWidget(RxCheckListBox5, 2, 1);
+    auto *jours = new QHBoxLayout;
+    for (QCheckBox *jour : {CheckBoxLundi, CheckBoxMercredi, CheckBoxSamedi})
+        jours->addWidget(jour);
+    grille->addLayout(jours, 3, 1);
+    grille->setColumnStretch(2, 1);
+
+    connect(RxCheckListBox2, &QListWidget::itemChanged, this, &TOngletBulletins::SemainesClic);
+    connect(RxCheckListBox4, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem *element) { JokerClic(RxCheckListBox4, 1, element); });
+    connect(RxCheckListBox5, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem *element) { JokerClic(RxCheckListBox5, 2, element); });
+    connect(CheckBoxLundi, &QCheckBox::clicked, this,
+            [this](bool coche) { JourClic(&OptionsBulletin::Lundi, coche); });
+    connect(CheckBoxMercredi, &QCheckBox::clicked, this,
+            [this](bool coche) { JourClic(&OptionsBulletin::Mercredi, coche); });
+    connect(CheckBoxSamedi, &QCheckBox::clicked, this,
+            [this](bool coche) { JourClic(&OptionsBulletin::Samedi, coche); });
+    return options;
+}
+
+QWidget *TOngletBulletins::ConstruireImpression()
+{
+    auto *impression = new QWidget(this);
+    auto *imprimer = new QGroupBox(QStringLiteral("Imprimer Bulletins :"), impression);
+    auto *enCours =
+        CreerControle<QRadioButton>(imprimer, "RadioButton9", QStringLiteral("Bulletin en cours "));
+    auto *tous = CreerControle<QRadioButton>(imprimer, "RadioButton8", QStringLiteral("Tous"));
+    auto *du = CreerControle<QRadioButton>(imprimer, "RadioButton10", QStringLiteral("Du"));
+    enCours->setChecked(true);
+    RxSpinEdit1 = new EditeurNumerique(imprimer);
+    RxSpinEdit1->setObjectName("RxSpinEdit1");
+    RxSpinEdit2 = new EditeurNumerique(imprimer);
+    RxSpinEdit2->setObjectName("RxSpinEdit2");
+    for (EditeurNumerique *edition : {RxSpinEdit1, RxSpinEdit2}) {
+        edition->FixerMinimum(1);
+        edition->FixerMaximum(1);
+        edition->setMaxLength(4);
+        edition->setFixedWidth(70);
+        edition->FixerFiltre(FiltreTouches::Plage);
+        edition->FixerValeur(1);
+    }
+    auto *lignes = new QGridLayout(imprimer);
+    lignes->addWidget(enCours, 0, 0, 1, 4);
+    lignes->addWidget(tous, 1, 0, 1, 4);
+    lignes->addWidget(du, 2, 0);
+    lignes->addWidget(RxSpinEdit1, 2, 1);
+    lignes->addWidget(new QLabel(QStringLiteral("au"), imprimer), 2, 2);
+    lignes->addWidget(RxSpinEdit2, 2, 3);
+
+    auto *configuration = new QGroupBox(QStringLiteral("Configuration pour l'impression :"), impression);
+    auto *tailles = new QGroupBox(QStringLiteral("Taille des marques :"), configuration);
+    auto *ligneTailles = new QHBoxLayout(tailles);
+    for (int t = 0; t < 4; ++t) {
+        taillesMarques_[t] = CreerControle<QRadioButton>(
+            tailles, QStringLiteral("RadioButton%1").arg(11 + t).toLatin1().constData(),
+            QString::number(t + 1));
+        ligneTailles->addWidget(taillesMarques_[t]);
+        // Une pression sur la taille déjà cochée montre le bulletin de nouveau.
+        connect(taillesMarques_[t], &QRadioButton::pressed, this, [this, t] {
+            if (taillesMarques_[t]->isChecked())
+                AfficherBulletin();
+        });
+    }
+    taillesMarques_[2]->setChecked(true);
+    auto *decalages = new QGroupBox(QStringLiteral("Décalage Imprimante (en mm) :"), configuration);
+    RxSpinEditDecalageHaut = new QDoubleSpinBox(decalages);
+    RxSpinEditDecalageHaut->setObjectName("RxSpinEditDecalageHaut");
+    RxSpinEditDecalageGauche = new QDoubleSpinBox(decalages);
+    RxSpinEditDecalageGauche->setObjectName("RxSpinEditDecalageGauche");
+    for (QDoubleSpinBox *decalage : {RxSpinEditDecalageHaut, RxSpinEditDecalageGauche}) {
+        decalage->setLocale(QLocale(QLocale::French, QLocale::France));
+        decalage->setDecimals(1);
+        decalage->setSingleStep(0.1);
+        decalage->setRange(-200.0, 200.0);
+        decalage->setToolTip(QStringLiteral("Fixez le décalage en millimètres"));
+        SelectionnerToutAuClic(decalage->findChild<QLineEdit *>());
+    }
+    ButtonSauverParams = CreerControle<QPushButton>(
+        configuration, "ButtonSauverParams", QStringLiteral("&Sauvegarder les décalages"),
+        QStringLiteral("Sauvegarder les paramètres d'impression"));
+    ButtonSauverParams->setEnabled(false);
+    auto *ligneDecalages = new QGridLayout(decalages);
+    ligneDecalages->addWidget(new QLabel(QStringLiteral("Bord Haut :"), decalages), 0, 0);
+    ligneDecalages->addWidget(RxSpinEditDecalageHaut, 0, 1);
+    ligneDecalages->addWidget(new QLabel(QStringLiteral("Bord Gauche :"), decalages), 1, 0);
+    ligneDecalages->addWidget(RxSpinEditDecalageGauche, 1, 1);
+    auto *colonne = new QVBoxLayout(configuration);
+    colonne->addWidget(tailles);
+    colonne->addWidget(decalages);
+    colonne->addWidget(ButtonSauverParams);
+
+    auto *disposition = new QHBoxLayout(impression);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(imprimer, 0, Qt::AlignTop);
+    disposition->addWidget(configuration, 0, Qt::AlignTop);
+    disposition->addStretch();
+
+    connect(RxSpinEdit1, &QLineEdit::textEdited, this, [this] { PlageChangee(true); });
+    connect(RxSpinEdit2, &QLineEdit::textEdited, this, [this] { PlageChangee(false); });
+    connect(RxSpinEditDecalageHaut, &QDoubleSpinBox::valueChanged, this, [this](double valeur) {
+        ButtonSauverParams->setEnabled(true);
+        DecalageBordHaut = valeur;
+    });
+    connect(RxSpinEditDecalageGauche, &QDoubleSpinBox::valueChanged, this, [this](double valeur) {
+        ButtonSauverParams->setEnabled(true);
+        DecalageBordGauche = valeur;
+    });
+    connect(ButtonSauverParams, &QPushButton::clicked, this, &TOngletBulletins::ButtonSauverParamsClick);
+    return impression;
+}
+
+void TOngletBulletins::Initialiser()
+{
+    const double zoom = session_.Config.Echelle.FacteurZoom;
+    for (QLabel *apercu : apercus_)
+        apercu->setFixedSize(AEchelle(LargeurApercu, zoom), AEchelle(HauteurApercu, zoom));
+    // Les décalages repartent de zéro à chaque démarrage ; le fichier n'est jamais relu.
+    RxSpinEditDecalageHaut->setValue(0.0);
+    RxSpinEditDecalageGauche->setValue(0.0);
+    EffacerApercusBulletins();
+    SuivreBulletins();
+}
+
+void TOngletBulletins::showEvent(QShowEvent *evenement)
+{
+    Onglet::showEvent(evenement);
+    SuivreBulletins();
+}
+
+bool TOngletBulletins::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonRelease &&
+        std::find(apercus_.begin(), apercus_.end(), objet) != apercus_.end()) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("La saisie ou modification des grilles se réalise dans l'onglet Résultats..."),
+            QStringLiteral("Message"),
+            QStringLiteral(
+                "Pour remplir ou modifier une grille, passez à l'onglet Résultats puis cliquez sur le "
+                "bouton Sélection afin de commencer la saisie des combinaisons ou encore effectuer des "
+                "changements."));
+        return true;
+    }
+    return Onglet::eventFilter(objet, evenement);
+}
+
+// --- Le bulletin montré.
+
+bool TOngletBulletins::Selection() const
+{
+    return session_.Panneau.ModeSelection();
+}
+
+int TOngletBulletins::BulletinMontre() const
+{
+    return BornerNumero(Edit23->text(), session_.Bulletins.NbBulletins);
+}
+
+int TOngletBulletins::TailleMarques() const
+{
+    for (int t = 0; t < 3; ++t)
+        if (taillesMarques_[t]->isChecked())
+            return t + 1;
+    return 4;
+}
+
+void TOngletBulletins::SuivreBulletins()
+{
+    const EtatBulletins &bulletins = session_.Bulletins;
+    UpDown21->FixerBornes(1, bulletins.NbBulletins);
+    UpDown21->FixerPosition(bulletins.BulletinAffiche);
+    Edit23->setText(QString::number(bulletins.BulletinAffiche));
+    for (EditeurNumerique *edition : {RxSpinEdit1, RxSpinEdit2})
+        edition->FixerMaximum(bulletins.NbBulletins);
+    RxSpinEdit1->FixerValeur(bulletins.PremierImprime);
+    RxSpinEdit2->FixerValeur(bulletins.DernierImprime);
+    AfficherBulletin();
+}
+
+void TOngletBulletins::Edit23Change()
+{
+    const int bulletin = BulletinMontre();
+    if (Edit23->text() != QString::number(bulletin))
+        Edit23->setText(QString::number(bulletin));
+    UpDown21->FixerPosition(bulletin);
+    session_.Bulletins.BulletinAffiche = bulletin;
+    AfficherBulletin();
+}
+
+void TOngletBulletins::EffacerApercusBulletins()
+{
+    for (QLabel *apercu : apercus_)
+        MontrerImage(apercu, ImageBulletinVierge());
+}
+
+void TOngletBulletins::AfficherBulletin()
+{
+    const int s = BulletinMontre();
+    const EtatBulletins &bulletins = session_.Bulletins;
+    for (int p = 0; p < GrillesParBulletin; ++p) {
+        const TGrille *grille =
+            GrilleBulletin(bulletins, session_.Grilles, Selection(), GrillesParBulletin * (s - 1) + p);
+        const QImage image = grille ? ImageGrilleBulletin(*grille, TailleMarques()) : ImageBulletinVierge();
+        MontrerImage(apercus_[p], image);
+        secondTirage_[p]->setChecked(grille && CaseSecondTirage(*grille));
+    }
+    const OptionsBulletin &options = bulletins.Options[s];
+    CheckBoxLundi->setChecked(options.Lundi != -1);
+    CheckBoxMercredi->setChecked(options.Mercredi != -1);
+    CheckBoxSamedi->setChecked(options.Samedi != -1);
+    for (int i = 0; i < 4; ++i)
+        Cocher(RxCheckListBox2, i, options.Semaines == i + 2);
+    MontrerJoker(RxCheckListBox4, options.Joker1);
+    MontrerJoker(RxCheckListBox5, options.Joker2);
+}
+
+void TOngletBulletins::MontrerJoker(QListWidget *liste, int code)
+{
+    const CasesJoker cases = CasesDuCode(code);
+    Cocher(liste, 0, cases.Un);
+    Cocher(liste, 1, cases.Deux);
+    Cocher(liste, 2, cases.PlusOuMoins1);
+}
+
+// --- Options du bulletin montré.
+
+void TOngletBulletins::SemainesClic(QListWidgetItem *element)
+{
+    const int i = RxCheckListBox2->row(element);
+    int &semaines = session_.Bulletins.Options[BulletinMontre()].Semaines;
+    semaines = SemainesApresClic(i, element->checkState() == Qt::Checked);
+    // Au plus un nombre de semaines coché.
+    for (int j = 0; j < 4; ++j)
+        Cocher(RxCheckListBox2, j, semaines == j + 2);
+}
+
+void TOngletBulletins::JokerClic(QListWidget *liste, int joker, QListWidgetItem *element)
+{
+    OptionsBulletin &options = session_.Bulletins.Options[BulletinMontre()];
+    int &code = joker == 1 ? options.Joker1 : options.Joker2;
+    const auto nouveau = CodeJokerApresClic(code, liste->row(element), element->checkState() == Qt::Checked);
+    if (!nouveau)
+        services_.Messages().MessageInfo(QStringLiteral("Cochez d'abord 1€ ou 2€..."),
+                                         QStringLiteral("Message"), QString());
+    else
+        code = *nouveau;
+    MontrerJoker(liste, code);
+}
+
+void TOngletBulletins::JourClic(qint16 OptionsBulletin::*jour, bool coche)
+{
+    session_.Bulletins.Options[BulletinMontre()].*jour = coche ? 1 : -1;
+}
+
+void TOngletBulletins::SecondTirageClic(int position, bool coche)
+{
+    FixerSecondTirageBulletin(session_.Grilles, Selection(),
+                              GrillesParBulletin * (BulletinMontre() - 1) + position, coche);
+}
+
+void TOngletBulletins::Button79Click()
+{
+    std::array<bool, GrillesParBulletin> second{};
+    for (int p = 0; p < GrillesParBulletin; ++p)
+        second[p] = secondTirage_[p]->isChecked();
+    session_.Bulletins.BulletinAffiche = BulletinMontre();
+    AppliquerATousLesBulletins(session_.Bulletins, session_.Grilles, Selection(), second);
+    AfficherBulletin();
+}
+
+void TOngletBulletins::PlageChangee(bool premier)
+{
+    EtatBulletins &bulletins = session_.Bulletins;
+    EditeurNumerique *edition = premier ? RxSpinEdit1 : RxSpinEdit2;
+    if (edition->text().isEmpty())
+        return;
+    const PlageImpression plage =
+        premier ? ChangerPremierImprime({bulletins.PremierImprime, bulletins.DernierImprime},
+                                        edition->Valeur(), bulletins.NbBulletins)
+                : ChangerDernierImprime({bulletins.PremierImprime, bulletins.DernierImprime},
+                                        edition->Valeur(), bulletins.NbBulletins);
+    bulletins.PremierImprime = plage.Premier;
+    bulletins.DernierImprime = plage.Dernier;
+    RxSpinEdit1->FixerValeur(plage.Premier);
+    RxSpinEdit2->FixerValeur(plage.Dernier);
+}
+
+void TOngletBulletins::ButtonSauverParamsClick()
+{
+    // Les autres sections, clés et commentaires du fichier restent tels quels.
+    const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(FichierConfiguration);
+    QString ancien;
+    if (QFile::exists(chemin)) {
+        const auto texte = LireTexte(chemin);
+        if (!texte) {
+            services_.Messages().MessageErreur(QStringLiteral("Les décalages n'ont pas été enregistrés."),
+                                               QStringLiteral("Erreur"), texte.erreur());
+            return;
+        }
+        ancien = texte.valeur();
+    }
+    const QString erreur =
+        EcrireTexte(chemin, TexteConfigurationDecalages(ancien, RxSpinEditDecalageHaut->value(),
+                                                        RxSpinEditDecalageGauche->value()));
+    if (!erreur.isEmpty()) {
+        services_.Messages().MessageErreur(QStringLiteral("Les décalages n'ont pas été enregistrés."),
+                                           QStringLiteral("Erreur"), erreur);
+        return;
+    }
+    ButtonSauverParams->setEnabled(false);
 }

@@ -1,11 +1,80 @@
 #pragma once
-// Onglet « Impression sur bulletins » : grilles disposées sur les bulletins de jeu (à venir).
+// Onglet « Impression sur bulletins » : les grilles au choix disposées sur les bulletins de
+// jeu, six par bulletin. Le bulletin montré (Edit23, UpDown21), les aperçus de ses six
+// grilles avec leur « 2ND TIRAGE », ses options (semaines, JOKER+ 1 et 2, jours), « &Tous »,
+// le choix des bulletins à imprimer, la taille des marques et les décalages de
+// l'imprimante, enregistrés dans « BRISAMUND.INI ». Le programme n'imprime pas les
+// bulletins : le choix et les réglages sont gardés pour cet usage.
+//
+// Le nombre de bulletins suit les grilles (EtatBulletins de la session, mis à jour par
+// les opérations sur les grilles) : l'onglet le relit chaque fois qu'il est montré.
 
+#include "core/grids/Bulletins.h"
 #include "ui/app/Onglet.h"
+
+#include <array>
+
+class EditeurNumerique;
+class HautBas;
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
 
 class TOngletBulletins : public Onglet
 {
     Q_OBJECT
 public:
     TOngletBulletins(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+
+    void Initialiser() override;
+    // Le bulletin d'Edit23 : aperçus, second tirage de ses grilles et options.
+    void AfficherBulletin();
+    void EffacerApercusBulletins();
+    // Le nombre de bulletins, le bulletin montré et la plage d'impression repris du modèle.
+    void SuivreBulletins();
+    void Edit23Change();
+    void Button79Click();
+    void ButtonSauverParamsClick();
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    QWidget *ConstruireApercus();
+    QWidget *ConstruireOptions();
+    QWidget *ConstruireImpression();
+    int BulletinMontre() const;
+    int TailleMarques() const;
+    bool Selection() const;
+    void SemainesClic(QListWidgetItem *element);
+    void JokerClic(QListWidget *liste, int joker, QListWidgetItem *element);
+    void MontrerJoker(QListWidget *liste, int code);
+    void JourClic(qint16 OptionsBulletin::*jour, bool coche);
+    void SecondTirageClic(int position, bool coche);
+    void PlageChangee(bool premier);
+
+    QLineEdit *Edit23 = nullptr;
+    HautBas *UpDown21 = nullptr;
+    std::array<QLabel *, 6> apercus_{};         // Image3, Image9, Image10, Image11, Image12, Image14
+    std::array<QCheckBox *, 6> secondTirage_{}; // RxCheckListBox2ND1 à RxCheckListBox2ND6
+    QListWidget *RxCheckListBox2 = nullptr;
+    QListWidget *RxCheckListBox4 = nullptr;
+    QListWidget *RxCheckListBox5 = nullptr;
+    QCheckBox *CheckBoxLundi = nullptr;
+    QCheckBox *CheckBoxMercredi = nullptr;
+    QCheckBox *CheckBoxSamedi = nullptr;
+    EditeurNumerique *RxSpinEdit1 = nullptr;
+    EditeurNumerique *RxSpinEdit2 = nullptr;
+    std::array<QRadioButton *, 4> taillesMarques_{}; // RadioButton11 à RadioButton14
+    QDoubleSpinBox *RxSpinEditDecalageHaut = nullptr;
+    QDoubleSpinBox *RxSpinEditDecalageGauche = nullptr;
+    QPushButton *ButtonSauverParams = nullptr;
+    double DecalageBordHaut = 0.0;
+    double DecalageBordGauche = 0.0;
 };

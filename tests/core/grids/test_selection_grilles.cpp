@@ -126,7 +126,7 @@ TEST(SelectionGrilles, NumerosBornes)
     };
     for (const Cas &cas :
          {Cas{"12", 5, 5}, Cas{"", 5, 1}, Cas{"0", 5, 1}, Cas{"3", 5, 3}, Cas{"99999999999999999999", 7, 7}})
-        EXPECT_EQ(BornerNumeroGrille(cas.texte, cas.nbGrilles), cas.attendu) << cas.texte;
+        EXPECT_EQ(BornerNumero(cas.texte, cas.nbGrilles), cas.attendu) << cas.texte;
     for (const Cas &cas : {Cas{"0", 4, 1}, Cas{"", 4, 1}, Cas{"12000", 1, 9999}, Cas{"5", 9999, 1},
                            Cas{"99999999999999999999", 4, 9996}})
         EXPECT_EQ(BornerNombreAleatoire(cas.texte, cas.nbGrilles), cas.attendu) << cas.texte;

@@ -1,0 +1,162 @@
+// Onglet « Impression sur bulletins » : bulletins, aperçus, options, « &Tous », décalages.
+#include "commun/OngletEssai.h"
+
+#include "core/app/FichierIni.h"
+#include "core/app/FichiersTexte.h"
+#include "core/grids/Bulletins.h"
+#include "ui/grids/ImageBulletin.h"
+#include "ui/grids/OngletBulletins.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace
+{
+class Bulletins : public OngletEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        // Huit grilles au choix : deux bulletins.
+        for (int i = 0; i < 8; ++i)
+            session_.Grilles.GrillesChoix.push_back(
+                ConstruireGrille({1 + i, 10 + i, 20 + i, 30 + i, 40 + i}, {1 + i}, false));
+        session_.Bulletins.Actualiser(8);
+        onglet = Creer<TOngletBulletins>();
+    }
+    void MontrerBulletin(int numero)
+    {
+        Controle<QLineEdit>("Edit23")->setText(QString::number(numero));
+        onglet->Edit23Change();
+    }
+    QCheckBox *SecondTirage(int position)
+    {
+        return Controle<QCheckBox>(qPrintable(QStringLiteral("RxCheckListBox2ND%1").arg(position)));
+    }
+    void Cocher(const char *liste, int element, bool coche)
+    {
+        Controle<QListWidget>(liste)->item(element)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+    }
+    bool Coche(const char *liste, int element)
+    {
+        return Controle<QListWidget>(liste)->item(element)->checkState() == Qt::Checked;
+    }
+
+    TOngletBulletins *onglet = nullptr;
+};
+} // namespace
+
+TEST_F(Bulletins, ApercuDUneGrilleMarquee)
+{
+    const TGrille grille = ConstruireGrille({1, 25, 49, 7, 33}, {10}, false);
+    const QImage image = ImageGrilleBulletin(grille, 3);
+    ASSERT_EQ(image.size(), QSize(LargeurBulletin, HauteurBulletin));
+    for (const int numero : grille.Numeros) {
+        const RectangleMarque marque = MarqueNumero(numero, 3);
+        EXPECT_EQ(image.pixel(marque.Gauche, marque.Haut), qRgb(0, 0, 0)) << numero;
+        EXPECT_EQ(image.pixel(marque.Droite - 1, marque.Bas - 1), qRgb(0, 0, 0)) << numero;
+        EXPECT_NE(image.pixel(marque.Droite, marque.Bas), qRgb(0, 0, 0)) << numero; // bords exclus
+    }
+    const RectangleMarque chance = MarqueChance(10, 3);
+    EXPECT_EQ(image.pixel(chance.Gauche + 2, chance.Haut + 2), qRgb(0, 0, 0));
+    // Une case sans marque reste claire.
+    const RectangleMarque vide = MarqueNumero(2, 3);
+    EXPECT_NE(image.pixel(vide.Gauche + 2, vide.Haut + 2), qRgb(0, 0, 0));
+    EXPECT_NE(ImageBulletinVierge().pixel(MarqueNumero(1, 3).Gauche + 2, MarqueNumero(1, 3).Haut + 2),
+              qRgb(0, 0, 0));
+}
+
+TEST_F(Bulletins, BulletinMontreEtSecondTirage)
+{
+    // Le dernier bulletin est montré : les grilles 7 et 8, puis quatre positions vides.
+    EXPECT_EQ(Controle<QLineEdit>("Edit23")->text(), "2");
+    MontrerBulletin(0);
+    EXPECT_EQ(Controle<QLineEdit>("Edit23")->text(), "1");
+    MontrerBulletin(9999);
+    EXPECT_EQ(Controle<QLineEdit>("Edit23")->text(), "2");
+    EXPECT_FALSE(SecondTirage(3)->isChecked());
+
+    // « 2ND TIRAGE » de la position 1 du bulletin 2 : la grille 7 joue le second tirage.
+    SecondTirage(1)->click();
+    EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[6].Mise, 3.0);
+    // Une position sans grille ne change rien, et se décoche au prochain affichage.
+    SecondTirage(4)->click();
+    onglet->AfficherBulletin();
+    EXPECT_FALSE(SecondTirage(4)->isChecked());
+    EXPECT_TRUE(SecondTirage(1)->isChecked());
+
+    // Un clic sur un aperçu dit où se saisissent les grilles.
+    QTest::mouseClick(Controle<QLabel>("Image3"), Qt::LeftButton);
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_EQ(Messages().last().instruction,
+              "La saisie ou modification des grilles se réalise dans l'onglet Résultats...");
+}
+
+TEST_F(Bulletins, OptionsEtTous)
+{
+    MontrerBulletin(1);
+    // Semaines : « 3 » puis « 5 » : seul « 5 » reste coché.
+    Cocher("RxCheckListBox2", 1, true);
+    Cocher("RxCheckListBox2", 3, true);
+    EXPECT_EQ(session_.Bulletins.Options[1].Semaines, 5);
+    EXPECT_FALSE(Coche("RxCheckListBox2", 1));
+    // JOKER+ : « + ou -1 » sans montant est refusé ; « 2€ » puis « + ou -1 » donnent 3.
+    Cocher("RxCheckListBox4", 2, true);
+    EXPECT_EQ(Messages().last().instruction, "Cochez d'abord 1€ ou 2€...");
+    EXPECT_FALSE(Coche("RxCheckListBox4", 2));
+    Cocher("RxCheckListBox4", 1, true);
+    Cocher("RxCheckListBox4", 2, true);
+    EXPECT_EQ(session_.Bulletins.Options[1].Joker1, 3);
+    Controle<QCheckBox>("CheckBoxSamedi")->click();
+    EXPECT_EQ(session_.Bulletins.Options[1].Samedi, 1);
+
+    // « &Tous » : le second tirage par position et les options du bulletin 1 partout.
+    SecondTirage(1)->click();
+    SecondTirage(4)->click();
+    Controle<QPushButton>("Button79")->click();
+    for (int g = 0; g < 8; ++g)
+        EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[g].Mise, g == 0 || g == 3 || g == 6 ? 3.0 : 2.2) << g;
+    EXPECT_EQ(session_.Bulletins.Options[2], session_.Bulletins.Options[1]);
+    MontrerBulletin(2);
+    EXPECT_TRUE(Coche("RxCheckListBox2", 3));
+    EXPECT_TRUE(Coche("RxCheckListBox4", 1) && Coche("RxCheckListBox4", 2) && !Coche("RxCheckListBox4", 0));
+    EXPECT_TRUE(Controle<QCheckBox>("CheckBoxSamedi")->isChecked());
+    EXPECT_TRUE(SecondTirage(1)->isChecked());
+}
+
+TEST_F(Bulletins, PlageDImpressionEtDecalages)
+{
+    auto *premier = Controle<QLineEdit>("RxSpinEdit1");
+    auto *dernier = Controle<QLineEdit>("RxSpinEdit2");
+    EXPECT_EQ(dernier->text(), "2");
+    premier->setText("5");
+    emit premier->textEdited("5");
+    EXPECT_EQ(premier->text(), "2");
+    dernier->setText("1");
+    emit dernier->textEdited("1");
+    EXPECT_EQ(premier->text(), "1");
+    EXPECT_EQ(dernier->text(), "1");
+
+    // Les décalages s'écrivent dans « BRISAMUND.INI », dont le reste est gardé.
+    ASSERT_TRUE(EcrireTexte(Chemin(FichierConfiguration), "; notes\n[Autre]\nCle=1\n").isEmpty());
+    auto *bouton = Controle<QPushButton>("ButtonSauverParams");
+    EXPECT_FALSE(bouton->isEnabled());
+    Controle<QDoubleSpinBox>("RxSpinEditDecalageHaut")->setValue(1.5);
+    Controle<QDoubleSpinBox>("RxSpinEditDecalageGauche")->setValue(-0.3);
+    ASSERT_TRUE(bouton->isEnabled());
+    bouton->click();
+    EXPECT_FALSE(bouton->isEnabled());
+    const auto ini = FichierIni::Lire(Chemin(FichierConfiguration));
+    ASSERT_TRUE(ini);
+    EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordHaut"), "1,5");
+    EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordGauche"), "-0,3");
+    EXPECT_EQ(ini->Valeur("Autre", "Cle"), "1");
+    EXPECT_TRUE(ini->Texte().contains("; notes"));
+}
