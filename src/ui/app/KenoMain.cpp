@@ -6,6 +6,7 @@
 #include "core/app/FichiersResultats.h"
 #include "core/app/FichiersTexte.h"
 #include "core/grids/FichiersGrilles.h"
+#include "core/grids/TablesGains.h"
 #include "core/stats/NumeroHasard.h"
 #include "platform/EditeurTexte.h"
 #include "platform/Sons.h"
@@ -46,6 +47,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <ctime>
 
 // Les ressources (images, sons, curseurs) sont compilées dans la bibliothèque statique.
@@ -121,6 +123,17 @@ void TKenoMainForm::ConstruireFenetre()
     connect(PageControl1, &QTabWidget::currentChanged, this, &TKenoMainForm::MasquerBulles);
     // « Combinaisons N + C » : une grille ajoutée aux grilles au choix est consultée sur
     // « Résultats » ; le tirage d'une cellule des statistiques y est montré, avec la grille.
+    // Chaque grille montrée en consultation : ses statistiques N + C (une forme jouable).
+    connect(&resultats_->Grilles(), &TGrillesResultats::grilleConsultee, this, [this](const TGrille &grille) {
+        const double prix = TarifsGrilles(grille.NbNumeros(), grille.NbChances());
+        if (prix == 0.0 || prix == 1.0)
+            return;
+        CombinaisonNC combinaison{{grille.Numeros.begin(), grille.Numeros.end()},
+                                  {grille.Chances.begin(), grille.Chances.end()}};
+        std::sort(combinaison.Numeros.begin(), combinaison.Numeros.end());
+        std::sort(combinaison.Chances.begin(), combinaison.Chances.end());
+        combinaisonsNC_->AfficherStatsCombinaisonNC(combinaison);
+    });
     connect(combinaisonsNC_, &TOngletCombinaisonsNC::grillesChoixAjoutees, this,
             [this] { resultats_->Grilles().GrillesChoixAjoutees(); });
     connect(combinaisonsNC_, &TOngletCombinaisonsNC::consultationDemandee, this,

@@ -6,6 +6,9 @@
 #include "platform/bouton/BoutonLumineux.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
 
+#include "core/lists/StatsCombinaison.h"
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -24,6 +27,10 @@ TEST_F(FenetreGrilles, GrilleAjouteeParLesCombinaisonsNCPuisConsultee)
     ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {TGrille{2.2, {9, 13, 19, 33, 39}, {1}}}), 1);
     emit nc->grillesChoixAjoutees();
     EXPECT_TRUE(Donnees().ModeConsultation);
+    // La grille consultée a ses statistiques N + C.
+    EXPECT_EQ(Controle<QLabel>("Label70")->text(),
+              TitreStatsCombinaisonNC(std::vector<std::uint16_t>{9, 13, 19, 33, 39},
+                                      std::vector<std::uint16_t>{1}));
     EXPECT_EQ(Donnees().Bulletins.NbGrillesBulletins, 1);
     ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {TGrille{2.2, {1, 2, 3, 4, 5}, {2}}}), 1);
     emit nc->consultationDemandee(3, 1);
