@@ -70,3 +70,18 @@ TEST(ListeACocher, UnGestionnaireQuiRefuseRefixeLEtat)
     EXPECT_EQ(etats,
               (QList<ListeACocher::Etat>{ListeACocher::Grise, ListeACocher::Coche, ListeACocher::Grise}));
 }
+
+TEST(ListeACocher, ASaTailleToutesLesColonnesSeVoient)
+{
+    QStringList elements;
+    for (int n = 1; n <= 60; ++n)
+        elements << QString::number(n);
+    ListeACocher liste(elements, 7, false);
+    liste.setFixedSize(liste.sizeHint());
+    liste.show();
+    QApplication::processEvents();
+    const int haut = liste.visualItemRect(liste.item(0)).top();
+    EXPECT_EQ(liste.visualItemRect(liste.item(6)).top(), haut);
+    EXPECT_GT(liste.visualItemRect(liste.item(7)).top(), haut);
+    EXPECT_TRUE(liste.viewport()->rect().contains(liste.visualItemRect(liste.item(59))));
+}

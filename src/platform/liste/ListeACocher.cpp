@@ -42,8 +42,13 @@ public:
             const QPointF coche[] = {o + QPointF(3, 6.5), o + QPointF(5.5, 9.5), o + QPointF(10, 3.5)};
             peintre->drawPolyline(coche, 3);
         }
-        peintre->setPen(option.palette.color(
-            option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        // Le texte prend la couleur propre de l'élément quand il en a une.
+        const QVariant couleur = index.data(Qt::ForegroundRole);
+        peintre->setPen(couleur.isValid()
+                            ? couleur.value<QBrush>().color()
+                            : option.palette.color(option.state & QStyle::State_Enabled ? QPalette::Active
+                                                                                        : QPalette::Disabled,
+                                                   QPalette::Text));
         const QRect texte = cellule.adjusted(MargeCase + CoteCase + EcartTexte, 0, 0, 0);
         peintre->setFont(option.font);
         peintre->drawText(texte, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
@@ -63,7 +68,10 @@ ListeACocher::ListeACocher(const QStringList &elements, int colonnes, bool grisP
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
+    // À la taille de sizeHint, tous les éléments se voient : une barre verticale, que la vue
+    // montrerait quand même, ôterait une colonne.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int largeurTexte = 0;
     for (const QString &texte : elements)
         largeurTexte = std::max(largeurTexte, fontMetrics().horizontalAdvance(texte));

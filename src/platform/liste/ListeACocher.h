@@ -8,7 +8,7 @@
 // fixer l'état qu'un élément a déjà n'émet rien. Un gestionnaire de EtatChange peut
 // lui-même refixer l'état de l'élément (un refus) : le nouveau changement est émis à son
 // tour. Aucun élément n'est jamais surligné : seules les coches se voient (le coché en
-// vert, le grisé en gris).
+// vert, le grisé en gris). Un élément peut avoir sa couleur de texte (setForeground).
 
 #include <QListWidget>
 

@@ -11,6 +11,7 @@
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
 #include "platform/grille/GrilleChaines.h"
+#include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/GrilleStatsCombinaison.h"
 #include "ui/lists/ImpressionStats.h"
@@ -23,7 +24,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,37 +112,19 @@ QWidget *TOngletCombinaisonsNC::ConstruireSelection()
 {
     auto *groupe = new QGroupBox(QStringLiteral("Sélection de Numéros et Chances :"), this);
     groupe->setObjectName("GroupBoxSelectionNC");
-    RxCheckListBox3 = new QListWidget(groupe);
+    QStringList cases;
+    for (int i = 0; i < NbCases; ++i)
+        cases << (i == IndexSeparateur ? QString()
+                                       : QString::number(i < IndexSeparateur ? i + 1 : i - IndexSeparateur));
+    RxCheckListBox3 = new ListeACocher(cases, 7, false, groupe);
     RxCheckListBox3->setObjectName("RxCheckListBox3");
-    RxCheckListBox3->setFlow(QListView::LeftToRight);
-    RxCheckListBox3->setWrapping(true);
-    RxCheckListBox3->setUniformItemSizes(true);
-    RxCheckListBox3->setSelectionMode(QAbstractItemView::NoSelection);
-    RxCheckListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RxCheckListBox3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int i = 0; i < NbCases; ++i) {
-        auto *element = new QListWidgetItem(RxCheckListBox3);
-        if (i == IndexSeparateur) {
-            element->setFlags(Qt::NoItemFlags);
-            continue;
-        }
-        element->setText(QString::number(i < IndexSeparateur ? i + 1 : i - IndexSeparateur));
-        element->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        element->setCheckState(Qt::Unchecked);
-        if (i > IndexSeparateur)
-            element->setForeground(QColor(157, 0, 0));
-    }
-    connect(RxCheckListBox3, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem *element) { RxCheckListBox3StateChange(RxCheckListBox3->row(element)); });
-    // Un clic sur le texte d'une case la coche ou la décoche, comme un clic sur la case (que
-    // la vue a déjà retournée au relâchement).
-    connect(RxCheckListBox3, &QListWidget::itemPressed, this,
-            [this](QListWidgetItem *element) { etatAuClic_ = element->checkState(); });
-    connect(RxCheckListBox3, &QListWidget::itemClicked, this, [this](QListWidgetItem *element) {
-        const int index = RxCheckListBox3->row(element);
-        if (index != IndexSeparateur && element->checkState() == etatAuClic_)
-            Cocher(index, !Coche(index));
-    });
+    // Les 49 numéros tiennent sept lignes pleines : les numéros chance commencent la huitième.
+    RxCheckListBox3->setRowHidden(IndexSeparateur, true);
+    for (int i = IndexSeparateur + 1; i < NbCases; ++i)
+        RxCheckListBox3->item(i)->setForeground(QColor(157, 0, 0));
+    RxCheckListBox3->setFixedSize(RxCheckListBox3->sizeHint());
+    connect(RxCheckListBox3, &ListeACocher::EtatChange, this,
+            &TOngletCombinaisonsNC::RxCheckListBox3StateChange);
 
     Label73 = CreerControle<QLabel>(groupe, "Label73", QStringLiteral("Numéros: 0"));
     Label71 = CreerControle<QLabel>(groupe, "Label71", QStringLiteral("Chances: 0"));
@@ -320,10 +302,6 @@ QWidget *TOngletCombinaisonsNC::ConstruireStatistiques()
 void TOngletCombinaisonsNC::Initialiser()
 {
     const double zoom = session_.Config.Echelle.FacteurZoom;
-    RxCheckListBox3->setGridSize(QSize(AEchelle(40, zoom), AEchelle(20, zoom)));
-    const int cadre = 2 * RxCheckListBox3->frameWidth();
-    RxCheckListBox3->setFixedSize(7 * RxCheckListBox3->gridSize().width() + cadre + 2,
-                                  9 * RxCheckListBox3->gridSize().height() + cadre + 2);
     ListBox4->setMinimumWidth(AEchelle(300, zoom));
     for (int colonne = 0; colonne < int(std::size(LargeursConception)); ++colonne)
         AdvStringGrid7->FixerLargeurColonne(colonne, AEchelle(LargeursConception[colonne], zoom));
@@ -530,20 +508,19 @@ void TOngletCombinaisonsNC::ActiverCommandesForme(bool actives)
 
 bool TOngletCombinaisonsNC::Coche(int index) const
 {
-    return RxCheckListBox3->item(index)->checkState() == Qt::Checked;
+    return RxCheckListBox3->EtatElement(index) == ListeACocher::Coche;
 }
 
 void TOngletCombinaisonsNC::Cocher(int index, bool coche)
 {
-    RxCheckListBox3->item(index)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+    RxCheckListBox3->FixerEtat(index, coche ? ListeACocher::Coche : ListeACocher::Decoche);
 }
 
 void TOngletCombinaisonsNC::RxCheckListBox3StateChange(int index)
 {
-    if (index < 0 || index == IndexSeparateur || Coche(index) == coches_[std::size_t(index)])
+    if (index < 0 || index == IndexSeparateur)
         return;
     const bool coche = Coche(index);
-    coches_[std::size_t(index)] = coche;
     const bool caseChance = index > IndexSeparateur;
     int &compte = caseChance ? nbChancesCochees_ : nbNumerosCoches_;
     compte += coche ? 1 : -1;

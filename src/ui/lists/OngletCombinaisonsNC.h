@@ -28,7 +28,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
+class ListeACocher;
 class QPushButton;
 class QTimer;
 
@@ -111,14 +111,12 @@ private:
     int nbNumerosNC_ = 0;                  // NbNumerosNC
     int nbChancesNC_ = 0;                  // NbChancesNC
     // Cases cochées de la sélection, comptées à chaque changement.
-    std::array<bool, 60> coches_{};
     int nbNumerosCoches_ = 0;
     int nbChancesCochees_ = 0;
-    Qt::CheckState etatAuClic_ = Qt::Unchecked; // état de la case pressée, avant le relâchement
     std::unique_ptr<FiltreJamaisSorties> construction_;
     int taillePoliceFixe_ = 0; // points des en-têtes de la grille, selon le filtre des rangs
 
-    QListWidget *RxCheckListBox3 = nullptr;
+    ListeACocher *RxCheckListBox3 = nullptr;
     QLabel *Label73 = nullptr;
     QLabel *Label71 = nullptr;
     QComboBox *ComboBox5 = nullptr;

@@ -8,6 +8,7 @@
 #include "core/grids/TablesGains.h"
 #include "core/lists/ListeNC.h"
 #include "platform/grille/GrilleChaines.h"
+#include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/ImpressionStats.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -77,16 +77,16 @@ protected:
     {
         OngletEssai::SetUp();
         onglet = Creer<TOngletCombinaisonsNC>();
-        cases = Controle<QListWidget>("RxCheckListBox3");
+        cases = Controle<ListeACocher>("RxCheckListBox3");
         liste = Controle<ListeLignes>("ListBox4");
         grille = Controle<GrilleChaines>("AdvStringGrid7");
     }
 
     void CocherNumero(int numero, bool coche = true)
     {
-        cases->item(numero - 1)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+        cases->FixerEtat(numero - 1, coche ? ListeACocher::Coche : ListeACocher::Decoche);
     }
-    void CocherChance(int chance) { cases->item(49 + chance)->setCheckState(Qt::Checked); }
+    void CocherChance(int chance) { cases->FixerEtat(49 + chance, ListeACocher::Coche); }
     void Valider(const std::vector<int> &numeros, const std::vector<int> &chances)
     {
         Controle<QPushButton>("Button61")->click();
@@ -114,7 +114,7 @@ protected:
     }
 
     TOngletCombinaisonsNC *onglet = nullptr;
-    QListWidget *cases = nullptr;
+    ListeACocher *cases = nullptr;
     ListeLignes *liste = nullptr;
     GrilleChaines *grille = nullptr;
 };
@@ -157,7 +157,7 @@ TEST_F(OngletNC, CasesRefuseesDecocheesEtComptees)
         EXPECT_EQ(Messages()[0].instruction, c.refus);
         EXPECT_EQ(Messages()[0].titre, "Attention");
         const int dernier = c.derniereChance ? 49 + c.chances.back() : c.numeros.back() - 1;
-        EXPECT_EQ(cases->item(dernier)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(cases->EtatElement(dernier), ListeACocher::Decoche);
         EXPECT_EQ(Texte("Label73"),
                   QStringLiteral("Numéros: %1").arg(c.numeros.size() - (c.derniereChance ? 0 : 1)));
         EXPECT_EQ(Texte("Label71"),
