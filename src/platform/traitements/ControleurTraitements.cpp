@@ -1,0 +1,123 @@
+#include "platform/traitements/ControleurTraitements.h"
+
+#include "platform/traitements/ExecutionProtegee.h"
+
+struct ContexteTraitement::Etat {
+    IdTraitement id = AucunTraitement;
+    std::atomic<bool> arret{false};
+    bool abandonne = false; // fil principal seulement : plus rien n'est livré
+};
+
+struct ControleurTraitements::Traitement {
+    std::shared_ptr<ContexteTraitement::Etat> etat;
+    std::thread fil;
+};
+
+bool ContexteTraitement::ArretDemande() const
+{
+    return etat_->arret.load(std::memory_order_relaxed);
+}
+
+void ContexteTraitement::Poster(std::function<void()> appel)
+{
+    controleur_->Confier(etat_, std::move(appel));
+}
+
+ControleurTraitements::ControleurTraitements(QObject *parent) : QObject(parent) {}
+
+ControleurTraitements::~ControleurTraitements()
+{
+    ArreterEtAttendreTout();
+}
+
+IdTraitement ControleurTraitements::Lancer(Corps corps, SurFin surFin)
+{
+    const IdTraitement id = prochainId_++;
+    auto etat = std::make_shared<ContexteTraitement::Etat>();
+    etat->id = id;
+    auto traitement = std::make_unique<Traitement>();
+    traitement->etat = etat;
+    traitement->fil =
+        std::thread([this, etat, corps = std::move(corps), surFin = std::move(surFin)]() mutable {
+            FinTraitement fin;
+            fin.Id = etat->id;
+            ContexteTraitement contexte(this, etat);
+            const bool acheve = ExecuterProtege(
+                [&] {
+                    corps(contexte);
+                    return true;
+                },
+                [&](const QString &message) { fin.Erreur = message; });
+            fin.Issue = !acheve              ? IssueTraitement::Echec
+                        : etat->arret.load() ? IssueTraitement::Arrete
+                                             : IssueTraitement::Termine;
+            corps = nullptr; // ce que le corps retenait est libéré dans son fil
+            Confier(etat, [this, fin, surFin = std::move(surFin)] {
+                if (const auto it = traitements_.find(fin.Id); it != traitements_.end()) {
+                    it->second->fil.join(); // le fil a fini : il ne fait plus que rendre la main
+                    traitements_.erase(it);
+                }
+                if (surFin)
+                    surFin(fin);
+            });
+        });
+    traitements_.emplace(id, std::move(traitement));
+    return id;
+}
+
+void ControleurTraitements::DemanderArret(IdTraitement id)
+{
+    if (const auto it = traitements_.find(id); it != traitements_.end())
+        it->second->etat->arret.store(true);
+}
+
+bool ControleurTraitements::EnCours(IdTraitement id) const
+{
+    return traitements_.count(id) != 0;
+}
+
+void ControleurTraitements::ArreterEtAttendreTout()
+{
+    for (auto &[id, traitement] : traitements_)
+        traitement->etat->arret.store(true);
+    for (auto &[id, traitement] : traitements_) {
+        traitement->fil.join();
+        traitement->etat->abandonne = true;
+    }
+    traitements_.clear();
+    std::lock_guard verrou(verrou_);
+    envois_.clear();
+}
+
+void ControleurTraitements::Confier(std::shared_ptr<ContexteTraitement::Etat> etat,
+                                    std::function<void()> appel)
+{
+    // Le réveil ne transporte rien : les envois passent par la file protégée par verrou_. Il
+    // est posté sous ce verrou, que le fil principal prend en le recevant : l'événement que
+    // Qt alloue ici est ainsi ordonné avant sa libération là-bas (ce que ThreadSanitizer
+    // peut voir, les verrous internes de Qt lui échappant).
+    std::lock_guard verrou(verrou_);
+    envois_.push_back({std::move(etat), std::move(appel)});
+    if (!reveilEnRoute_) {
+        reveilEnRoute_ = true;
+        QMetaObject::invokeMethod(this, "LivrerEnvois", Qt::QueuedConnection);
+    }
+}
+
+void ControleurTraitements::LivrerEnvois()
+{
+    std::deque<Envoi> lot;
+    {
+        std::lock_guard verrou(verrou_);
+        lot.swap(envois_);
+        reveilEnRoute_ = false;
+    }
+    for (const Envoi &envoi : lot)
+        if (!envoi.etat->abandonne)
+            ExecuterProtege(
+                [&] {
+                    envoi.appel();
+                    return true;
+                },
+                SurException);
+}
