@@ -33,15 +33,11 @@ ChangementBase Session::ReconstruireApresBase()
     ChangementBase changement;
     changement.IntervalleRemis = TirageInf() != 1 || TirageSup() != Base.NbTirages;
     if (changement.IntervalleRemis) {
-        // Bornes des recherches : remises à zéro sur une base filtrée, relues sinon.
-        if (FiltreActif) {
-            for (int k = 0; k < 9; ++k) {
-                Bornes.TiragesBornes[k] = k < 4 ? TiragesBornesAucun : Base.NbTirages;
-                Bornes.Bornes[k] = {0, k < 4 ? 1 : 0};
-            }
-        } else {
+        // Bornes des recherches : remises sur une base filtrée ; sinon celles de toute la
+        // base, relues du fichier sans rien garder de celles de la base filtrée.
+        RemettreBornes(Bornes, Base.NbTirages);
+        if (!FiltreActif)
             LireFichierBornes();
-        }
     }
     ConstruireTables();
     return changement;

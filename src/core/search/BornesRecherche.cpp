@@ -1,36 +1,91 @@
 #include "core/search/BornesRecherche.h"
+#include "core/app/FichiersTexte.h"
 
 #include <QList>
+#include <algorithm>
 
-void LireBornes(const QByteArray &contenu, int nbTirages, BornesRecherche &bornes)
+bool LireBornes(const QByteArray &contenu, int nbTirages, BornesRecherche &bornes)
 {
     const QList<QByteArray> jetons = contenu.simplified().split(' ');
-    qsizetype i = 0;
-    auto lire = [&](int &valeur) {
-        if (i >= jetons.size())
+    if (jetons.size() != 27)
+        return false;
+    BornesRecherche lues = bornes;
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
+        int valeurs[3];
+        for (int v = 0; v < 3; ++v) {
+            bool ok = false;
+            valeurs[v] = jetons[3 * (k - TailleMinBornes) + v].toInt(&ok);
+            if (!ok)
+                return false;
+        }
+        int tirages = valeurs[0];
+        if (k > 5)
+            tirages = nbTirages;
+        else if (tirages != TiragesBornesAucun && tirages != 0 && (tirages < 1 || tirages > nbTirages))
             return false;
-        bool ok = false;
-        const int lu = jetons[i++].toInt(&ok);
-        if (ok)
-            valeur = lu;
-        return ok;
-    };
-    for (int k = 0; k < 9; ++k) {
-        if (!lire(bornes.TiragesBornes[k]))
-            return;
-        if (k > 3)
-            bornes.TiragesBornes[k] = nbTirages;
-        if (!lire(bornes.Bornes[k].Inf) || !lire(bornes.Bornes[k].Sup))
-            return;
+        const int plafond = tirages >= 1 ? tirages : nbTirages;
+        const BorneInfSup borne{valeurs[1], valeurs[2]};
+        if (borne.Inf < 0 || borne.Inf > borne.Sup || borne.Sup > plafond)
+            return false;
+        lues.Tirages(k) = tirages;
+        lues.Borne(k) = borne;
     }
+    bornes = lues;
+    return true;
 }
 
 QByteArray TexteBornes(const BornesRecherche &bornes)
 {
     QByteArray texte;
-    for (int k = 0; k < 9; ++k)
-        texte += QByteArray::number(bornes.TiragesBornes[k]) + ' ' +
-                 QByteArray::number(bornes.Bornes[k].Inf) + ' ' + QByteArray::number(bornes.Bornes[k].Sup) +
-                 '\n';
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
+        texte += QByteArray::number(bornes.Tirages(k)) + ' ' + QByteArray::number(bornes.Borne(k).Inf) + ' ' +
+                 QByteArray::number(bornes.Borne(k).Sup) + '\n';
     return texte;
+}
+
+QString EcrireCombcalcIni(const QString &chemin, BornesRecherche &bornes, std::span<const int> taillesEnCours)
+{
+    BornesRecherche ecrites = bornes;
+    for (const int k : taillesEnCours)
+        ecrites.Tirages(k) = bornes.NbTiragesSauve;
+    const QString erreur = EcrireOctets(chemin, TexteBornes(ecrites));
+    if (erreur.isEmpty())
+        bornes = ecrites;
+    return erreur;
+}
+
+void RemettreBornes(BornesRecherche &bornes, int nbTirages)
+{
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
+        bornes.Tirages(k) = k <= 5 ? TiragesBornesAucun : nbTirages;
+        bornes.Borne(k) = {0, k <= 5 ? 1 : 0};
+    }
+}
+
+void CalculerBornesSansTirage(BornesRecherche &bornes, int taille, int longueurIntervalle)
+{
+    bornes.Tirages(taille) = longueurIntervalle;
+    bornes.Borne(taille) = {0, 0};
+}
+
+AffichageBornes AffichageBornesTaille(const BornesRecherche &bornes, int taille, int longueurIntervalle)
+{
+    const BorneInfSup &borne = bornes.Borne(taille);
+    AffichageBornes affichage;
+    affichage.Minimum = affichage.PositionInf = borne.Inf;
+    affichage.Maximum = affichage.PositionSup = borne.Sup;
+    if (bornes.AJour(taille, longueurIntervalle)) {
+        affichage.TexteInf = QString::number(borne.Inf);
+        affichage.TexteSup = QString::number(borne.Sup);
+        const QString tirages = QString::number(bornes.Tirages(taille));
+        affichage.BulleInf =
+            QStringLiteral("Borne Inf calculée pour ") + tirages + QStringLiteral(" tirages");
+        affichage.BulleSup =
+            QStringLiteral("Borne Sup calculée pour ") + tirages + QStringLiteral(" tirages");
+    } else {
+        affichage.TexteInf = affichage.TexteSup = QStringLiteral("NC");
+        affichage.BulleInf = QStringLiteral("Borne Inf en attente de calcul");
+        affichage.BulleSup = QStringLiteral("Borne Sup en attente de calcul");
+    }
+    return affichage;
 }

@@ -1,27 +1,71 @@
 #pragma once
-// Bornes des recherches de combinaisons de 2 à 10 numéros, gardées dans
-// "COMBCALC.INI" : neuf lignes de trois entiers (nombre de tirages, borne
-// inférieure, borne supérieure).
+// Bornes des recherches de combinaisons de 2 à 10 numéros : pour chaque taille, le plus
+// petit et le plus grand compte d'une combinaison sur un intervalle, et le nombre de tirages
+// de cet intervalle. Celles de toute la base sont gardées dans "COMBCALC.INI" : neuf lignes
+// (tailles 2 à 10) de trois entiers séparés par un blanc, "tirages inf sup".
+//
+// Les bornes d'une taille sont à jour quand leur nombre de tirages est la longueur de
+// l'intervalle du calcul ; sinon leurs éditions montrent "NC". -10 marque des bornes jamais
+// calculées pour la base ou l'intervalle en cours (0 aussi, au démarrage).
 
 #include <QByteArray>
+#include <QString>
 #include <array>
+#include <span>
 
 constexpr int TiragesBornesAucun = -10;
+constexpr int TailleMinBornes = 2;
+constexpr int TailleMaxBornes = 10;
 
 struct BorneInfSup {
     int Inf = 0;
     int Sup = 0;
+    bool operator==(const BorneInfSup &) const = default;
 };
 
 struct BornesRecherche {
-    std::array<int, 9> TiragesBornes; // entrée k : combinaisons de k + 2 numéros
+    std::array<int, 9> TiragesBornes; // entrée k - 2 pour la taille k
     std::array<BorneInfSup, 9> Bornes{};
+    // Nombre de tirages de la taille 2 gardé au lancement d'une recherche (remis à l'arrêt).
+    int NbTiragesSauve = 0;
     BornesRecherche() { TiragesBornes.fill(TiragesBornesAucun); }
+    bool operator==(const BornesRecherche &) const = default;
+
+    int &Tirages(int taille) { return TiragesBornes[taille - TailleMinBornes]; }
+    int Tirages(int taille) const { return TiragesBornes[taille - TailleMinBornes]; }
+    BorneInfSup &Borne(int taille) { return Bornes[taille - TailleMinBornes]; }
+    const BorneInfSup &Borne(int taille) const { return Bornes[taille - TailleMinBornes]; }
+    bool AJour(int taille, int longueurIntervalle) const { return Tirages(taille) == longueurIntervalle; }
 };
 
-// Lit le contenu du fichier comme une suite d'entiers séparés par des blancs. Une
-// valeur absente (fichier trop court) ou illisible laisse celle en mémoire, et
-// arrête la lecture. Les tailles 6 à 10 prennent nbTirages comme nombre de tirages.
-void LireBornes(const QByteArray &contenu, int nbTirages, BornesRecherche &bornes);
-// Le texte du fichier : une ligne "tirages inf sup" par taille.
+// Lit tout le fichier : exactement 27 entiers séparés par des blancs. Il n'est appliqué que
+// s'il est sain en entier : pour les tailles 2 à 5, un nombre de tirages de -10, 0 ou 1 à
+// nbTirages ; pour les tailles 6 à 10, un entier, remplacé par nbTirages ; partout
+// 0 <= Inf <= Sup <= le nombre de tirages (nbTirages pour -10 et 0). Rend faux, sans rien
+// changer, pour un fichier court, long ou abîmé. NbTiragesSauve ne change pas.
+bool LireBornes(const QByteArray &contenu, int nbTirages, BornesRecherche &bornes);
+// Le texte du fichier : une ligne "tirages inf sup" par taille, finie par "\n".
 QByteArray TexteBornes(const BornesRecherche &bornes);
+
+// Écrit "COMBCALC.INI" par QSaveFile. Les tailles dont la recherche tourne encore y sont
+// écrites avec NbTiragesSauve (et le prennent en mémoire, une fois le fichier écrit). Rend
+// le message d'erreur, vide si réussi ; en cas d'échec, ni le fichier ni la mémoire ne
+// changent.
+QString EcrireCombcalcIni(const QString &chemin, BornesRecherche &bornes,
+                          std::span<const int> taillesEnCours);
+
+// Bornes remises après l'application d'un filtre de la base, ou avant de relire celles de
+// toute la base : tailles 2 à 5 jamais calculées {0, 1}, tailles 6 à 10 {0, 0} sur toute la
+// base (aucune combinaison de six numéros ou plus ne sort).
+void RemettreBornes(BornesRecherche &bornes, int nbTirages);
+// Une taille de 6 à 10 est « calculée » sans recherche : {0, 0} sur l'intervalle.
+void CalculerBornesSansTirage(BornesRecherche &bornes, int taille, int longueurIntervalle);
+
+// Ce que montrent les deux éditions de bornes d'une taille et leurs haut-bas.
+struct AffichageBornes {
+    QString TexteInf, TexteSup; // les bornes, ou "NC"
+    QString BulleInf, BulleSup;
+    int Minimum = 0, Maximum = 0; // des deux haut-bas : Inf et Sup en place
+    int PositionInf = 0, PositionSup = 0;
+};
+AffichageBornes AffichageBornesTaille(const BornesRecherche &bornes, int taille, int longueurIntervalle);

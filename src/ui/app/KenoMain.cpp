@@ -587,10 +587,7 @@ void TKenoMainForm::EcrireBornesARecalculer()
 {
     // Après un ajout dans la base : toutes les bornes sont à recalculer.
     BornesRecherche aRecalculer;
-    for (int k = 0; k < 9; ++k) {
-        aRecalculer.TiragesBornes[k] = 0;
-        aRecalculer.Bornes[k] = {0, k < 4 ? 1 : 0};
-    }
+    RemettreBornes(aRecalculer, session_.Base.NbTirages);
     const QString erreur = EcrireOctets(QDir(session_.Config.RepertoireProgramme).filePath(FichierCombcalc),
                                         TexteBornes(aRecalculer));
     if (!erreur.isEmpty())

@@ -1,32 +1,144 @@
 #include "core/search/BornesRecherche.h"
 #include <gtest/gtest.h>
 
-#include <QList>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
-TEST(BornesRecherche, LectureDuFichier)
+namespace
 {
-    BornesRecherche bornes;
-    LireBornes("100 0 12\n100 0 3\n90 0 1\n100 0 1\n77 0 1\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n", 100, bornes);
-    EXPECT_EQ(bornes.TiragesBornes[0], 100);
-    EXPECT_EQ(bornes.Bornes[0].Sup, 12);
-    EXPECT_EQ(bornes.TiragesBornes[2], 90);  // tailles 2 à 5 : le compte du fichier
-    EXPECT_EQ(bornes.TiragesBornes[4], 100); // taille 6 : toujours le nombre de tirages
-    EXPECT_EQ(bornes.TiragesBornes[8], 100);
-    EXPECT_EQ(TexteBornes(bornes).split('\n').first(), "100 0 12");
+
+// Neuf lignes : les tailles 2 à 5 avec le nombre de tirages donné, 6 à 10 à {0, 0}.
+QByteArray Fichier(const QByteArray &taille2, const QByteArray &tirages = "100")
+{
+    QByteArray texte = taille2 + "\n";
+    for (int k = 3; k <= 10; ++k)
+        texte += (k <= 5 ? tirages + " 0 " + QByteArray::number(6 - k) : QByteArray("0 0 0")) + "\r\n";
+    return texte;
 }
 
-TEST(BornesRecherche, FichierCourtOuIllisible)
+} // namespace
+
+TEST(BornesRecherche, LectureDUnFichierSain)
 {
     BornesRecherche bornes;
-    bornes.Bornes[1] = {5, 6};
-    LireBornes("50 1 2\n50 x 9", 100, bornes);
-    EXPECT_EQ(bornes.TiragesBornes[0], 50);
-    EXPECT_EQ(bornes.Bornes[0].Sup, 2);
-    EXPECT_EQ(bornes.TiragesBornes[1], 50);
-    EXPECT_EQ(bornes.Bornes[1].Inf, 5); // illisible : valeur gardée, lecture arrêtée
-    EXPECT_EQ(bornes.Bornes[1].Sup, 6);
-    EXPECT_EQ(bornes.TiragesBornes[2], TiragesBornesAucun);
-    BornesRecherche vide;
-    LireBornes("", 100, vide);
-    EXPECT_EQ(vide.TiragesBornes[0], TiragesBornesAucun);
+    ASSERT_TRUE(LireBornes(Fichier("100 0 12"), 100, bornes));
+    EXPECT_EQ(bornes.Tirages(2), 100);
+    EXPECT_EQ(bornes.Borne(2), (BorneInfSup{0, 12}));
+    EXPECT_EQ(bornes.Borne(4), (BorneInfSup{0, 2}));
+    for (int k = 6; k <= 10; ++k)
+        EXPECT_EQ(bornes.Tirages(k), 100); // toujours le nombre de tirages de la base
+    EXPECT_TRUE(bornes.AJour(2, 100));
+    EXPECT_FALSE(bornes.AJour(2, 99));
+
+    // Aller-retour : le texte écrit se relit à l'identique.
+    BornesRecherche relues;
+    ASSERT_TRUE(LireBornes(TexteBornes(bornes), 100, relues));
+    EXPECT_EQ(relues, bornes);
+    EXPECT_EQ(TexteBornes(bornes).split('\n').first(), "100 0 12");
+    EXPECT_EQ(TexteBornes(bornes).count('\n'), 9);
+}
+
+TEST(BornesRecherche, UnFichierCourtOuAbimeNeChangeRien)
+{
+    const struct {
+        QByteArray texte;
+        bool applique;
+    } cas[] = {
+        {Fichier("100 0 12"), true},
+        {Fichier("-10 0 2", "-10"), true}, // jamais calculées
+        {Fichier("0 0 1", "0"), true},
+        {Fichier("60 3 9"), true},
+        {Fichier("100 0 12").replace("0 0 0", "999 0 0"), true},           // tailles 6 à 10 : forcées
+        {Fichier("100 0 12").left(Fichier("100 0 12").size() - 7), false}, // court
+        {Fichier("100 0 12") + "7", false},                                // un entier de trop
+        {QByteArray(), false},
+        {Fichier("100 x 12"), false},
+        {Fichier("100 0 12.5"), false},
+        {Fichier("101 0 12"), false}, // plus de tirages que la base
+        {Fichier("-5 0 2"), false},
+        {Fichier("100 7 6"), false}, // Inf > Sup
+        {Fichier("100 -1 6"), false},
+        {Fichier("60 0 61"), false}, // Sup au-delà des tirages comptés
+        {Fichier("100 0 12").replace("0 0 0", "0 1 0"), false},
+        {Fichier("100 0 12").replace("0 0 0", "0 0 101"), false},
+    };
+    for (const auto &c : cas) {
+        BornesRecherche bornes;
+        bornes.Borne(2) = {5, 6};
+        bornes.Tirages(3) = 42;
+        bornes.NbTiragesSauve = 77;
+        const BornesRecherche avant = bornes;
+        EXPECT_EQ(LireBornes(c.texte, 100, bornes), c.applique) << c.texte.toStdString();
+        if (c.applique)
+            EXPECT_NE(bornes, avant);
+        else
+            EXPECT_EQ(bornes, avant) << c.texte.toStdString();
+        EXPECT_EQ(bornes.NbTiragesSauve, 77);
+    }
+}
+
+TEST(BornesRecherche, EcritureDuFichier)
+{
+    QTemporaryDir dossier;
+    const QString chemin = QDir(dossier.path()).filePath(QStringLiteral("COMBCALC.INI"));
+    BornesRecherche bornes;
+    RemettreBornes(bornes, 100);
+    bornes.Tirages(2) = 100;
+    bornes.Borne(2) = {0, 6};
+    bornes.NbTiragesSauve = 90;
+
+    // Rien ne tourne : la mémoire telle quelle.
+    BornesRecherche attendues = bornes;
+    ASSERT_EQ(EcrireCombcalcIni(chemin, bornes, {}), QString());
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(),
+              "100 0 6\n-10 0 1\n-10 0 1\n-10 0 1\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n");
+    fichier.close();
+    EXPECT_EQ(bornes, attendues);
+
+    // Une recherche de 3 numéros tourne : sa ligne porte NbTiragesSauve, en mémoire aussi.
+    const int enCours[] = {3};
+    ASSERT_EQ(EcrireCombcalcIni(chemin, bornes, enCours), QString());
+    EXPECT_EQ(bornes.Tirages(3), 90);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fichier.readAll().startsWith("100 0 6\n90 0 1\n"));
+    fichier.close();
+
+    // Échec d'écriture : le message, et la mémoire ne prend aucun nombre de tirages.
+    bornes.NbTiragesSauve = 12;
+    attendues = bornes;
+    const int tailles[] = {2, 3};
+    EXPECT_FALSE(EcrireCombcalcIni(QDir(dossier.path()).filePath(QStringLiteral("absent/COMBCALC.INI")),
+                                   bornes, tailles)
+                     .isEmpty());
+    EXPECT_EQ(bornes, attendues);
+}
+
+TEST(BornesRecherche, AffichageEtRemises)
+{
+    BornesRecherche bornes;
+    RemettreBornes(bornes, 100);
+    bornes.Tirages(2) = 100;
+    bornes.Borne(2) = {1, 9};
+    const AffichageBornes calculees = AffichageBornesTaille(bornes, 2, 100);
+    EXPECT_EQ(calculees.TexteInf, QStringLiteral("1"));
+    EXPECT_EQ(calculees.TexteSup, QStringLiteral("9"));
+    EXPECT_EQ(calculees.BulleInf, QStringLiteral("Borne Inf calculée pour 100 tirages"));
+    EXPECT_EQ(calculees.BulleSup, QStringLiteral("Borne Sup calculée pour 100 tirages"));
+    EXPECT_EQ(calculees.Minimum, 1);
+    EXPECT_EQ(calculees.Maximum, 9);
+    EXPECT_EQ(calculees.PositionSup, 9);
+    // Un intervalle de même longueur sur d'autres tirages : à jour aussi ; une autre longueur : "NC".
+    const AffichageBornes enAttente = AffichageBornesTaille(bornes, 2, 60);
+    EXPECT_EQ(enAttente.TexteInf, QStringLiteral("NC"));
+    EXPECT_EQ(enAttente.BulleSup, QStringLiteral("Borne Sup en attente de calcul"));
+    EXPECT_EQ(enAttente.Maximum, 9);
+    EXPECT_EQ(AffichageBornesTaille(bornes, 3, 100).TexteInf, QStringLiteral("NC")); // -10
+    EXPECT_EQ(AffichageBornesTaille(bornes, 6, 100).TexteSup, QStringLiteral("0"));  // sans tirage possible
+
+    CalculerBornesSansTirage(bornes, 8, 60);
+    EXPECT_TRUE(bornes.AJour(8, 60));
+    EXPECT_EQ(bornes.Borne(8), (BorneInfSup{0, 0}));
 }

@@ -1,0 +1,61 @@
+#pragma once
+// Combinaisons de k numéros (1 à 49, croissants) : clé numérique dans l'ordre
+// lexicographique, parcours dans cet ordre, sous-ensembles d'un tirage, et les combinaisons
+// sorties dans un intervalle, rangées par clé avec leurs tirages.
+
+#include "core/search/InstantaneTirages.h"
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+constexpr int TailleMaxCombinaison = 10;
+using NumerosCombinaison = std::array<std::uint16_t, TailleMaxCombinaison>;
+
+// Six bits par numéro, le premier en poids fort : pour une même taille, l'ordre des clés est
+// l'ordre lexicographique des combinaisons.
+std::uint64_t CleCombinaison(std::span<const std::uint16_t> numeros);
+void NumerosDeCle(std::uint64_t cle, std::span<std::uint16_t> numeros);
+
+// Nombre de combinaisons de k éléments parmi n (0 si k > n).
+std::uint64_t NbCombinaisons(int n, int k);
+
+// Passe à la combinaison suivante, dans l'ordre lexicographique, des éléments de `valeurs`
+// (croissants, sans doublon) choisis par les indices croissants de `choix` ; faux après la
+// dernière.
+bool CombinaisonSuivante(std::span<int> choix, int nbValeurs);
+
+// Pour chaque sous-ensemble de k des cinq numéros d'un tirage, dans l'ordre lexicographique :
+// action(numeros), numeros croissants.
+template <class Action> void ParcourirSousEnsembles(const NumerosTirage &tirage, int k, Action action)
+{
+    std::array<int, 5> choix{0, 1, 2, 3, 4};
+    NumerosCombinaison numeros{};
+    do {
+        for (int i = 0; i < k; ++i)
+            numeros[i] = tirage[choix[i]];
+        action(std::span<const std::uint16_t>(numeros.data(), k));
+    } while (CombinaisonSuivante(std::span(choix.data(), k), 5));
+}
+
+// Les combinaisons de k numéros sorties au moins une fois dans l'intervalle, par clé
+// croissante, chacune avec ses tirages (indices croissants).
+class CombinaisonsSorties
+{
+public:
+    CombinaisonsSorties(const InstantaneTirages &tirages, int k);
+    std::size_t size() const { return cles_.size(); }
+    std::uint64_t Cle(std::size_t i) const { return cles_[i]; }
+    int NbFois(std::size_t i) const { return static_cast<int>(debuts_[i + 1] - debuts_[i]); }
+    std::span<const std::uint16_t> Tirages(std::size_t i) const
+    {
+        return std::span(tirages_).subspan(debuts_[i], debuts_[i + 1] - debuts_[i]);
+    }
+    // Premier indice dont la clé est au moins cle (size() s'il n'y en a pas).
+    std::size_t Chercher(std::uint64_t cle) const;
+
+private:
+    std::vector<std::uint64_t> cles_;
+    std::vector<std::uint32_t> debuts_; // size() + 1 entrées
+    std::vector<std::uint16_t> tirages_;
+};

@@ -1,0 +1,93 @@
+#include "core/search/RapportRecherche.h"
+
+void LotResultats::Ajouter(std::span<const std::uint16_t> mots)
+{
+    mots_.insert(mots_.end(), mots.begin(), mots.end());
+    fins_.push_back(static_cast<std::uint32_t>(mots_.size()));
+}
+
+void RapportDirect::AjouterResultat(std::span<const std::uint16_t> mots)
+{
+    if (recepteur_.Resultats) {
+        LotResultats lot;
+        lot.Ajouter(mots);
+        recepteur_.Resultats(lot);
+    }
+}
+
+void RapportDirect::AjouterLigne(const QString &ligne)
+{
+    if (recepteur_.Lignes)
+        recepteur_.Lignes({ligne});
+}
+
+void RapportDirect::AfficherProgression(int position)
+{
+    if (recepteur_.Progression)
+        recepteur_.Progression(position);
+}
+
+void RapportDirect::EcrireBornes(int taille, std::optional<int> inf, int sup)
+{
+    if (recepteur_.Bornes)
+        recepteur_.Bornes(taille, inf, sup);
+}
+
+RapportParLots::RapportParLots(std::function<bool()> arretDemande, Poster poster,
+                               std::shared_ptr<const RecepteurRecherche> recepteur, std::size_t motsParLot)
+    : arretDemande_(std::move(arretDemande)), poster_(std::move(poster)), recepteur_(std::move(recepteur)),
+      motsParLot_(motsParLot)
+{
+}
+
+void RapportParLots::AjouterResultat(std::span<const std::uint16_t> mots)
+{
+    if (!lignes_.isEmpty())
+        Vider(); // l'ordre des remises est gardé
+    resultats_.Ajouter(mots);
+    if (resultats_.NbMots() >= motsParLot_)
+        Vider();
+}
+
+void RapportParLots::AjouterLigne(const QString &ligne)
+{
+    if (!resultats_.empty())
+        Vider();
+    lignes_.append(ligne);
+    if (lignes_.size() >= static_cast<qsizetype>(motsParLot_ / 8))
+        Vider();
+}
+
+void RapportParLots::AfficherProgression(int position)
+{
+    Vider();
+    poster_([recepteur = recepteur_, position] {
+        if (recepteur->Progression)
+            recepteur->Progression(position);
+    });
+}
+
+void RapportParLots::EcrireBornes(int taille, std::optional<int> inf, int sup)
+{
+    Vider();
+    poster_([recepteur = recepteur_, taille, inf, sup] {
+        if (recepteur->Bornes)
+            recepteur->Bornes(taille, inf, sup);
+    });
+}
+
+void RapportParLots::Vider()
+{
+    if (!resultats_.empty()) {
+        poster_([recepteur = recepteur_, lot = std::exchange(resultats_, {})] {
+            if (recepteur->Resultats)
+                recepteur->Resultats(lot);
+        });
+    }
+    if (!lignes_.isEmpty()) {
+        poster_([recepteur = recepteur_, lignes = std::exchange(lignes_, {})] {
+            if (recepteur->Lignes)
+                recepteur->Lignes(lignes);
+        });
+    }
+}

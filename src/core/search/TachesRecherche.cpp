@@ -1,0 +1,33 @@
+#include "core/search/TachesRecherche.h"
+
+std::shared_ptr<const TCombThread> CreerRechercheExtremes(std::shared_ptr<const InstantaneTirages> tirages,
+                                                          int taille, bool series, int supEnPlace)
+{
+    const bool maximaSeuls = tirages->Longueur() <= SeuilMaximaSeuls;
+    if (taille != 2)
+        return std::make_shared<TCombExtremesSearch>(
+            std::move(tirages), ParametresExtremes{taille, series, maximaSeuls, supEnPlace});
+    if (series) {
+        if (maximaSeuls)
+            return std::make_shared<TComb2SuccMaxOnlySearch>(std::move(tirages), supEnPlace);
+        return std::make_shared<TComb2SuccSearch>(std::move(tirages), supEnPlace);
+    }
+    if (maximaSeuls)
+        return std::make_shared<TComb2MaxOnlySearch>(std::move(tirages), supEnPlace);
+    return std::make_shared<TComb2Search>(std::move(tirages), supEnPlace);
+}
+
+void RecherchesEnCours::Effacer(std::uint64_t id)
+{
+    if (id == 0)
+        return;
+    for (std::uint64_t *reference :
+         {&RechercheComb2, &RechercheComb2Max, &RechercheSucc2, &RechercheSucc2Max, &RechercheComb2Bornes,
+          &RechercheSucc2Bornes, &RechercheSelect1, &RechercheSelect1Complement, &RechercheCombinaison2Bornes,
+          &RechercheRangs, &RechercheRangsAdaptation})
+        if (*reference == id)
+            *reference = 0;
+    for (std::uint64_t &reference : RechercheComb)
+        if (reference == id)
+            reference = 0;
+}

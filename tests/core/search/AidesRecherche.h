@@ -1,0 +1,78 @@
+#pragma once
+// Tables de tirages aléatoires (graine fixe), comptes par force brute et collecte de ce
+// qu'une recherche rapporte, pour comparer les recherches à des références.
+
+#include "core/search/Combinatoire.h"
+#include "core/search/RapportRecherche.h"
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
+// n tirages de cinq numéros distincts croissants.
+inline std::vector<NumerosTirage> TiragesAleatoires(std::mt19937 &alea, int n)
+{
+    std::vector<NumerosTirage> tirages(n);
+    std::array<int, 49> numeros;
+    std::iota(numeros.begin(), numeros.end(), 1);
+    for (NumerosTirage &tirage : tirages) {
+        std::shuffle(numeros.begin(), numeros.end(), alea);
+        std::copy_n(numeros.begin(), 5, tirage.begin());
+        std::sort(tirage.begin(), tirage.end());
+    }
+    return tirages;
+}
+
+inline bool Contient(const NumerosTirage &tirage, int numero)
+{
+    return std::find(tirage.begin(), tirage.end(), numero) != tirage.end();
+}
+
+// Tirages d'indice debut à fin qui contiennent tous les numéros, par force brute.
+inline std::vector<std::uint16_t> TiragesDe(const InstantaneTirages &t,
+                                            std::span<const std::uint16_t> numeros, int debut, int fin)
+{
+    std::vector<std::uint16_t> resultat;
+    for (int d = debut; d <= fin; ++d)
+        if (std::all_of(numeros.begin(), numeros.end(), [&](int x) { return Contient(t.Numeros[d], x); }))
+            resultat.push_back(static_cast<std::uint16_t>(d));
+    return resultat;
+}
+
+using Fiche = std::vector<std::uint16_t>;
+
+// Tout ce qu'une recherche a remis, dans l'ordre, et un arrêt demandé à la demande.
+struct Collecte {
+    QStringList lignes;
+    std::vector<Fiche> fiches;
+    std::vector<int> progression;
+    std::vector<std::tuple<int, std::optional<int>, int>> bornes;
+    // Arrêt demandé dès que la dernière progression remise vaut ce nombre.
+    std::optional<int> arretApres;
+
+    RecepteurRecherche Recepteur()
+    {
+        RecepteurRecherche r;
+        r.Lignes = [this](const QStringList &l) { lignes += l; };
+        r.Resultats = [this](const LotResultats &lot) {
+            for (std::size_t i = 0; i < lot.size(); ++i)
+                fiches.emplace_back(lot[i].begin(), lot[i].end());
+        };
+        r.Progression = [this](int p) { progression.push_back(p); };
+        r.Bornes = [this](int k, std::optional<int> inf, int sup) { bornes.emplace_back(k, inf, sup); };
+        return r;
+    }
+    bool Arret() const { return arretApres && !progression.empty() && progression.back() == *arretApres; }
+};
+
+// Exécute la recherche sur le fil de l'appelant et rend ce qu'elle a remis.
+template <class Recherche>
+Collecte Executer(Recherche recherche, std::optional<int> arretApres = std::nullopt)
+{
+    Collecte collecte;
+    collecte.arretApres = arretApres;
+    const RecepteurRecherche recepteur = collecte.Recepteur();
+    RapportDirect rapport(recepteur, [&] { return collecte.Arret(); });
+    recherche(rapport);
+    return collecte;
+}
