@@ -90,7 +90,7 @@ private:
         std::array<std::uint16_t, 5> numeros{};
         for (int i = 0; i < k_; ++i)
             numeros[i] = tirage_[positions_[i]];
-        lignes_.append(LigneCombinaison(std::span(numeros.data(), k_), nbFois) + MarqueNouvelle);
+        lignes_.append(TexteLigneCombinaison(std::span(numeros.data(), k_), nbFois) + MarqueNouvelle);
     }
 
     const InstantaneTirages &tirages_;

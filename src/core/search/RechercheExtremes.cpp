@@ -40,7 +40,7 @@ private:
     void Remettre(std::span<const std::uint16_t> numeros, int nbFois)
     {
         if (parametres_.MaximaSeuls) {
-            rapport_.AjouterLigne(LigneCombinaison(numeros, nbFois));
+            rapport_.AjouterLigne(TexteLigneCombinaison(numeros, nbFois));
             return;
         }
         std::array<std::uint16_t, TailleMaxCombinaison + 1> fiche{};

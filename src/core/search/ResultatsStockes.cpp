@@ -1,6 +1,5 @@
 #include "core/search/ResultatsStockes.h"
 #include "core/app/FichiersTexte.h"
-#include "core/app/Formats.h"
 
 QString NomFichierResultats(int taille, GenreResultats genre)
 {
@@ -15,14 +14,6 @@ GenreResultats GenreDesResultats(bool series, int longueurIntervalle, int nbTira
     if (series)
         return GenreResultats::Series;
     return longueurIntervalle == nbTirages ? GenreResultats::Base : GenreResultats::Intervalle;
-}
-
-QString LigneCombinaison(std::span<const std::uint16_t> numeros, int nbFois)
-{
-    QString ligne;
-    for (const int numero : numeros)
-        ligne += FormatZeros(numero, 2) + QLatin1Char(' ');
-    return ligne + QStringLiteral(" (") + FormatZeros(nbFois, 2) + QLatin1Char(')');
 }
 
 std::optional<int> NbFoisLigne(const QString &ligne)

@@ -2,9 +2,8 @@
 // Résultats stockés des recherches du mode « Combinaisons les plus ou moins sorties » : une
 // ligne par combinaison, dans l'ordre de la liste des résultats.
 //
-// Ligne : chaque numéro sur deux chiffres suivi d'un blanc, un blanc de plus, "(", le compte
-// sur deux chiffres au moins, ")" : "03 17  (05)" ; une ligne ajoutée par une mise à jour
-// porte en plus la marque " N". Le compte est l'entier entre la première "(" et la première
+// Ligne : celle d'une liste (TexteLigneCombinaison), "03 17  (05)" ; une ligne ajoutée par
+// une mise à jour porte en plus la marque " N". Le compte est l'entier entre la première "(" et la première
 // ")" ; la clé (la combinaison) est le texte d'avant la première "(", sans les blancs de fin.
 //
 // Fichiers : un par taille k et par genre, dans le dossier du programme ; chaque ligne finit
@@ -12,6 +11,7 @@
 // des résultats est dans "COMBCALC.INI" (BornesRecherche.h).
 
 #include "core/app/Resultat.h"
+#include "core/lists/Combinaisons.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -29,7 +29,6 @@ inline const QString MarqueNouvelle = QStringLiteral(" N");
 QString NomFichierResultats(int taille, GenreResultats genre);
 GenreResultats GenreDesResultats(bool series, int longueurIntervalle, int nbTirages);
 
-QString LigneCombinaison(std::span<const std::uint16_t> numeros, int nbFois);
 std::optional<int> NbFoisLigne(const QString &ligne);
 QString CleLigne(const QString &ligne);
 

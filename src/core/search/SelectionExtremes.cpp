@@ -30,7 +30,7 @@ QStringList RemplirListeExtremes(const LotResultats &fiches, int inf, int sup)
     for (std::size_t i = 0; i < fiches.size(); ++i) {
         const auto fiche = fiches[i];
         if (fiche[0] == inf || fiche[0] == sup)
-            lignes.append(LigneCombinaison(fiche.subspan(1), fiche[0]));
+            lignes.append(TexteLigneCombinaison(fiche.subspan(1), fiche[0]));
     }
     return lignes;
 }

@@ -59,7 +59,7 @@ Collecte Reference(const InstantaneTirages &t, const ParametresExtremes &p)
         const int nbFois = trouve == comptes.end() ? 0 : trouve->second;
         auto remettre = [&] {
             if (p.MaximaSeuls) {
-                c.lignes.append(LigneCombinaison(numeros, nbFois));
+                c.lignes.append(TexteLigneCombinaison(numeros, nbFois));
             } else {
                 Fiche fiche{std::uint16_t(nbFois)};
                 fiche.insert(fiche.end(), numeros.begin(), numeros.end());

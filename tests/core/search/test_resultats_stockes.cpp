@@ -12,9 +12,9 @@
 TEST(ResultatsStockes, LignesEtNoms)
 {
     const std::uint16_t paire[] = {3, 17}, triple[] = {3, 17, 25};
-    EXPECT_EQ(LigneCombinaison(paire, 5), QStringLiteral("03 17  (05)"));
-    EXPECT_EQ(LigneCombinaison(paire, 100), QStringLiteral("03 17  (100)"));
-    EXPECT_EQ(LigneCombinaison(triple, 2), QStringLiteral("03 17 25  (02)"));
+    EXPECT_EQ(TexteLigneCombinaison(paire, 5), QStringLiteral("03 17  (05)"));
+    EXPECT_EQ(TexteLigneCombinaison(paire, 100), QStringLiteral("03 17  (100)"));
+    EXPECT_EQ(TexteLigneCombinaison(triple, 2), QStringLiteral("03 17 25  (02)"));
 
     const struct {
         const char *ligne;
@@ -121,7 +121,7 @@ QStringList NouvellesReference(const InstantaneTirages &t, int k, const BorneInf
     int maximum = bornes.Sup;
     ParcourirSousEnsembles(t.Numeros[n - 1], k, [&](std::span<const std::uint16_t> numeros) {
         const int c = static_cast<int>(TiragesDe(t, numeros, 0, n - 1).size());
-        const QString ligne = LigneCombinaison(numeros, c) + MarqueNouvelle;
+        const QString ligne = TexteLigneCombinaison(numeros, c) + MarqueNouvelle;
         if (k <= 3) {
             if (c >= bornes.Sup)
                 lignes.append(ligne);
