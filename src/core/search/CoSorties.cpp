@@ -61,7 +61,7 @@ void ListerCoSortiesIntervalle(const InstantaneTirages &tirages,
 
 void ListerCoSortiesSelection(const InstantaneTirages &tirages, std::span<const std::uint16_t> apparitions,
                               std::vector<ListeTirages> &listes, std::vector<std::uint16_t> &nb, int i,
-                              std::span<const std::uint8_t> selection)
+                              std::span<const std::uint16_t> selection)
 {
     const int k = static_cast<int>(selection.size());
     nb.assign(k, 0);

@@ -38,4 +38,4 @@ void ListerCoSortiesIntervalle(const InstantaneTirages &tirages,
 // nb et listes sont mis à k entrées, toutes remises à 0.
 void ListerCoSortiesSelection(const InstantaneTirages &tirages, std::span<const std::uint16_t> apparitions,
                               std::vector<ListeTirages> &listes, std::vector<std::uint16_t> &nb, int i,
-                              std::span<const std::uint8_t> selection);
+                              std::span<const std::uint16_t> selection);

@@ -84,10 +84,16 @@ EcartsSuites CalculerEcartsSuitesIntervalle(std::span<const LigneTirages> listes
                                             std::span<const std::uint16_t> nb, int ligne, int premier,
                                             int dernier)
 {
+    const auto longueur = std::size_t(std::min<int>(nb[ligne], CapaciteTirages));
+    return CalculerEcartsSuitesApparitions(std::span(listes[ligne].data(), longueur), premier, dernier);
+}
+
+EcartsSuites CalculerEcartsSuitesApparitions(std::span<const std::uint16_t> apparitions, int premier,
+                                             int dernier)
+{
     const int s = premier;
     const int e = dernier;
-    const LigneTirages &apparitions = listes[ligne];
-    const int longueur = std::min<int>(nb[ligne], CapaciteTirages);
+    const int longueur = static_cast<int>(apparitions.size());
 
     EcartsSuites r;
     r.Suite = r.SuiteMax = r.NbEcartMax = r.NbSuiteMax = 1;

@@ -76,6 +76,9 @@ EcartsSuites CalculerEcartsSuitesDetail(std::span<const LigneTirages> listes,
 EcartsSuites CalculerEcartsSuitesIntervalle(std::span<const LigneTirages> listes,
                                             std::span<const std::uint16_t> nb, int ligne, int premier,
                                             int dernier);
+// La même chose sur une liste d'apparitions croissante de toute longueur.
+EcartsSuites CalculerEcartsSuitesApparitions(std::span<const std::uint16_t> apparitions, int premier,
+                                             int dernier);
 // La même chose pour le numéro (chance faux) ou le numéro chance ligne + 1, d'après les
 // apparitions de toute la base.
 EcartsSuites CalculerEcartsSuitesElement(const TablesTirages &tables, bool chance, int ligne, int premier,

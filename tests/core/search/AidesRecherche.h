@@ -2,6 +2,7 @@
 // Tables de tirages aléatoires (graine fixe), comptes par force brute et collecte de ce
 // qu'une recherche rapporte, pour comparer les recherches à des références.
 
+#include "core/lists/Combinaisons.h"
 #include "core/search/Combinatoire.h"
 #include "core/search/RapportRecherche.h"
 #include <algorithm>
@@ -75,4 +76,18 @@ Collecte Executer(Recherche recherche, std::optional<int> arretApres = std::null
     RapportDirect rapport(recepteur, [&] { return collecte.Arret(); });
     recherche(rapport);
     return collecte;
+}
+
+// Table des gains dont les rangs gagnants de K vont de premier à K (ou aucun : nb = 0).
+inline TableGains GainsDeRangs(int K, int premier)
+{
+    TableGains gains;
+    gains.NbRangsGain[std::size_t(K)] = std::int16_t(premier < 0 ? 0 : K - premier + 1);
+    gains.PremierRangGain[std::size_t(K)] = std::int16_t(premier);
+    return gains;
+}
+
+inline DispositionFiche Disposition(int K, int mode, int premierRang = -1)
+{
+    return CalculerDisposition(K, mode, GainsDeRangs(K, premierRang)).valeur();
 }

@@ -64,7 +64,7 @@ TEST(CoSorties, SelectionContreLaForceBrute)
 {
     std::mt19937 alea(11);
     const InstantaneTirages t = InstantaneDeTirages(TiragesAleatoires(alea, 100), 21, 90);
-    const std::vector<std::uint8_t> selection{3, 8, 17, 22, 30, 41, 49};
+    const std::vector<std::uint16_t> selection{3, 8, 17, 22, 30, 41, 49};
     std::vector<ListeTirages> listes{ListeTirages{99}}; // restes d'un appel précédent
     std::vector<std::uint16_t> nb{5};
     for (int i = 1; i <= static_cast<int>(selection.size()); ++i) {

@@ -1,0 +1,62 @@
+#pragma once
+// Recherche selon les bornes (mode « Combinaisons selon les bornes ») : une fiche pour chaque
+// combinaison de K numéros dont le compte sur l'intervalle du calcul est entre les deux
+// bornes (comprises, comparées en entiers signés de 16 bits), avec les écarts et suites de
+// ce compte. Les fiches suivent la disposition demandée : le bloc du rang le plus haut est
+// rempli, les autres portent la marque des rangs pas encore calculés.
+//
+// Les combinaisons examinées dépendent des numéros cochés (k) :
+// - aucun, ou les 49 : toutes les combinaisons de K numéros (en « Mode Séries », les K
+//   numéros consécutifs seulement) ; progression a, le premier numéro (1 à 50 - K) ;
+// - moins de K : les cochés complétés par des numéros des grisés s'il y en a, sinon des
+//   numéros non cochés ; progression i, l'indice (depuis 0) du premier numéro complété ;
+// - K : la combinaison des cochés elle-même ; aucune progression ;
+// - plus de K : les combinaisons de K numéros cochés ; progression i, la position (depuis
+//   1) du premier d'entre eux.
+// L'ordre est l'ordre lexicographique des numéros ajoutés ou choisis. Arrêt testé après
+// chaque combinaison et après chaque pas ; les fiches déjà remises restent.
+//
+// Une borne inférieure de 0 fait aussi remettre les combinaisons jamais sorties : tant
+// qu'elles ne dépassent pas PlafondNonSorties. Au-delà, la recherche est refusée, avec un
+// message qui dit combien elle en donnerait (RefusRechercheBornes, et RechercherBornes lève
+// alors RefusRecherche avant de remettre quoi que ce soit).
+
+#include "core/lists/Combinaisons.h"
+#include "core/search/InstantaneTirages.h"
+#include "core/search/RapportRecherche.h"
+#include <QString>
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+struct ParametresBornes {
+    int BorneInf = 0;
+    int BorneSup = 0;
+    bool Series = false;
+    DispositionFiche Disposition;      // K et mode de stockage des fiches
+    std::vector<std::uint16_t> Coches; // croissants
+    std::vector<std::uint16_t> Grises; // croissants, aucun n'est coché
+};
+
+constexpr std::uint64_t PlafondNonSorties = 2'000'000;
+
+// Refus d'une recherche, avec son message en français (what() en UTF-8).
+class RefusRecherche : public std::runtime_error
+{
+public:
+    explicit RefusRecherche(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Dernière position de la jauge (qui part de 0).
+int PasRechercheBornes(const ParametresBornes &parametres);
+// Le message du refus quand la recherche donnerait trop de combinaisons jamais sorties.
+std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
+                                            const ParametresBornes &parametres);
+void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres,
+                      RapportRecherche &rapport);
+
+// Bloc {NbFois, Ecart, EcartMax, Suite, SuiteMax} d'une combinaison sortie aux tirages donnés
+// (indices croissants, tous dans l'intervalle tirageInf à tirageSup, numéros de tirage).
+std::array<std::uint16_t, NbMotsBloc> CalculerEcartsSuites(std::span<const std::uint16_t> tirages,
+                                                           int tirageInf, int tirageSup);
