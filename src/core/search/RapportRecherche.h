@@ -107,7 +107,7 @@ private:
 // traitements (ArretDemande, Poster) et en remet les rapports au récepteur. Les rapports en
 // attente partent aussi quand la tâche lève une exception.
 template <class Contexte, class Tache>
-std::function<void(Contexte &)> CorpsTraitement(std::shared_ptr<const Tache> tache,
+std::function<void(Contexte &)> CorpsTraitement(std::shared_ptr<Tache> tache,
                                                 std::shared_ptr<const RecepteurRecherche> recepteur)
 {
     return [tache = std::move(tache), recepteur = std::move(recepteur)](Contexte &contexte) {

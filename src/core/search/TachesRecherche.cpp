@@ -17,6 +17,30 @@ std::shared_ptr<const TCombThread> CreerRechercheExtremes(std::shared_ptr<const 
     return std::make_shared<TComb2Search>(std::move(tirages), supEnPlace);
 }
 
+std::shared_ptr<const TCombThread> CreerRechercheBornes(std::shared_ptr<const InstantaneTirages> tirages,
+                                                        const ParametresBornes &p)
+{
+    const auto k = p.Coches.size();
+    if (p.Disposition.K != 2 || k == 2)
+        return std::make_shared<TCombBornesNewThread>(std::move(tirages), p);
+    if (k == 0 || k == 49) {
+        if (p.Series)
+            return std::make_shared<TComb2SuccBornesNewSearch>(std::move(tirages), p.BorneInf, p.BorneSup,
+                                                               p.Disposition);
+        return std::make_shared<TComb2BornesNewSearch>(std::move(tirages), p.BorneInf, p.BorneSup,
+                                                       p.Disposition);
+    }
+    if (k == 1) {
+        if (p.Grises.empty())
+            return std::make_shared<TSelect1BornesSearch>(std::move(tirages), p.BorneInf, p.BorneSup,
+                                                          p.Disposition, p.Coches[0]);
+        return std::make_shared<TSelect1ComplementaireBornesSearch>(
+            std::move(tirages), p.BorneInf, p.BorneSup, p.Disposition, p.Coches[0], p.Grises);
+    }
+    return std::make_shared<TCombinaison2BornesSearch>(std::move(tirages), p.BorneInf, p.BorneSup,
+                                                       p.Disposition, p.Coches);
+}
+
 void RecherchesEnCours::Effacer(std::uint64_t id)
 {
     if (id == 0)

@@ -5,11 +5,14 @@
 // l'exécute dans un fil à part (CorpsTraitement, RapportRecherche.h). Execute appelle le
 // corps de la tâche : Rechercher, RechercherBornes ou RemplirRangs selon la branche.
 //
-// Les recherches des extrêmes de 3 à 5 numéros sont des TCombExtremesSearch de leur taille.
+// Les recherches des extrêmes de 3 à 5 numéros sont des TCombExtremesSearch de leur taille,
+// les recherches selon les bornes de 3 à 10 numéros des TCombBornesNewThread.
 
 #include "core/search/InstantaneTirages.h"
 #include "core/search/RapportRecherche.h"
+#include "core/search/RechercheBornes.h"
 #include "core/search/RechercheExtremes.h"
+#include "core/search/RemplissageRangs.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -82,6 +85,145 @@ public:
 // La recherche des extrêmes qui convient à l'intervalle : maxima seuls jusqu'à 250 tirages.
 std::shared_ptr<const TCombThread> CreerRechercheExtremes(std::shared_ptr<const InstantaneTirages> tirages,
                                                           int taille, bool series, int supEnPlace);
+
+// Combinaisons dont le compte est entre les bornes (RechercherBornes, RechercheBornes.h).
+class TCombBornesNewThread : public TCombThread
+{
+public:
+    TCombBornesNewThread(std::shared_ptr<const InstantaneTirages> tirages, ParametresBornes parametres)
+        : TCombThread(std::move(tirages)), Parametres(std::move(parametres))
+    {
+    }
+    void Execute(RapportRecherche &rapport) const override
+    {
+        RechercherBornes(rapport, Parametres.BorneInf, Parametres.BorneSup);
+    }
+
+protected:
+    virtual void RechercherBornes(RapportRecherche &rapport, int borneInf, int borneSup) const
+    {
+        ParametresBornes parametres = Parametres;
+        parametres.BorneInf = borneInf;
+        parametres.BorneSup = borneSup;
+        ::RechercherBornes(*Tirages, parametres, rapport);
+    }
+    const ParametresBornes Parametres;
+};
+
+// Toutes les paires, ou les paires de numéros consécutifs.
+class TComb2BornesNewSearch : public TCombBornesNewThread
+{
+public:
+    TComb2BornesNewSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
+                          const DispositionFiche &disposition)
+        : TCombBornesNewThread(std::move(tirages), {borneInf, borneSup, false, disposition, {}, {}})
+    {
+    }
+};
+class TComb2SuccBornesNewSearch : public TCombBornesNewThread
+{
+public:
+    TComb2SuccBornesNewSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
+                              const DispositionFiche &disposition)
+        : TCombBornesNewThread(std::move(tirages), {borneInf, borneSup, true, disposition, {}, {}})
+    {
+    }
+};
+
+// La même recherche sur les numéros sélectionnés.
+class TSelectBornesThread : public TCombBornesNewThread
+{
+protected:
+    using TCombBornesNewThread::TCombBornesNewThread;
+};
+// Le numéro coché et chacun des autres numéros.
+class TSelect1BornesSearch : public TSelectBornesThread
+{
+public:
+    TSelect1BornesSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
+                         const DispositionFiche &disposition, std::uint16_t coche)
+        : TSelectBornesThread(std::move(tirages), {borneInf, borneSup, false, disposition, {coche}, {}})
+    {
+    }
+};
+// Le numéro coché et chacun des numéros grisés.
+class TSelect1ComplementaireBornesSearch : public TSelectBornesThread
+{
+public:
+    TSelect1ComplementaireBornesSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf,
+                                       int borneSup, const DispositionFiche &disposition, std::uint16_t coche,
+                                       std::vector<std::uint16_t> grises)
+        : TSelectBornesThread(std::move(tirages),
+                              {borneInf, borneSup, false, disposition, {coche}, std::move(grises)})
+    {
+    }
+};
+// Les paires des numéros cochés (trois ou plus).
+class TCombinaison2BornesSearch : public TSelectBornesThread
+{
+public:
+    TCombinaison2BornesSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
+                              const DispositionFiche &disposition, std::vector<std::uint16_t> coches)
+        : TSelectBornesThread(std::move(tirages),
+                              {borneInf, borneSup, false, disposition, std::move(coches), {}})
+    {
+    }
+};
+
+// La recherche selon les bornes qui convient aux paramètres (une classe nommée pour les paires).
+std::shared_ptr<const TCombThread> CreerRechercheBornes(std::shared_ptr<const InstantaneTirages> tirages,
+                                                        const ParametresBornes &parametres);
+
+// Remplissage des blocs de rangs des fiches copiées de la liste en mémoire (RemplissageRangs.h).
+class TRangsThread : public TCombThread
+{
+public:
+    void Execute(RapportRecherche &rapport) const override { RemplirRangs(rapport, TailleCombinaison); }
+
+protected:
+    TRangsThread(std::shared_ptr<const InstantaneTirages> tirages,
+                 std::shared_ptr<const FichesARemplir> fiches, GenreRemplissage genre)
+        : TCombThread(std::move(tirages)), Fiches(std::move(fiches)),
+          TailleCombinaison(Fiches->Disposition.K), Genre(genre)
+    {
+    }
+    virtual void RemplirRangs(RapportRecherche &rapport, int) const
+    {
+        ::RemplirRangs(*Tirages, *Fiches, Genre, rapport);
+    }
+    const std::shared_ptr<const FichesARemplir> Fiches;
+    const int TailleCombinaison;
+    const GenreRemplissage Genre;
+};
+// « &Rangs » : les fiches marquées.
+class TRemplirRangsSearch : public TRangsThread
+{
+public:
+    TRemplirRangsSearch(std::shared_ptr<const InstantaneTirages> tirages,
+                        std::shared_ptr<const FichesARemplir> fiches)
+        : TRangsThread(std::move(tirages), std::move(fiches), GenreRemplissage::Rangs)
+    {
+    }
+};
+// Adaptation : tous les blocs de toutes les fiches.
+class TRangsAdaptationThread : public TRangsThread
+{
+protected:
+    TRangsAdaptationThread(std::shared_ptr<const InstantaneTirages> tirages,
+                           std::shared_ptr<const FichesARemplir> fiches)
+        : TRangsThread(std::move(tirages), std::move(fiches), GenreRemplissage::Adaptation)
+    {
+    }
+};
+class TRemplirRangsAdaptationSearch : public TRangsAdaptationThread
+{
+public:
+    TRemplirRangsAdaptationSearch(std::shared_ptr<const InstantaneTirages> tirages,
+                                  std::shared_ptr<const FichesARemplir> fiches)
+        : TRangsAdaptationThread(std::move(tirages), std::move(fiches))
+    {
+    }
+};
 
 // Le traitement en cours de chaque genre (identifiant du contrôleur des traitements, 0 pour
 // aucun) : un « STOP » s'adresse à lui. La fin d'un traitement efface sa référence, pour

@@ -40,6 +40,41 @@ inline std::vector<std::uint16_t> TiragesDe(const InstantaneTirages &t,
     return resultat;
 }
 
+// Écarts et suites d'une liste de tirages, pas à pas comme la règle les décrit.
+inline std::array<std::uint16_t, 5> EcartsSuitesReference(const std::vector<std::uint16_t> &liste,
+                                                          int premier, int dernier)
+{
+    int suite = 1, suiteMax = 1, ecart = 0, ecartMax = 0, precedent = -1;
+    if (liste.empty()) {
+        precedent = premier - 1;
+        suite = ecartMax = suiteMax = 0;
+    }
+    for (const int d : liste) {
+        if (precedent < 0) {
+            ecartMax = d + 1 - premier;
+        } else {
+            ecart = d - precedent;
+            if (ecart == 0) {
+                ++suite;
+            } else {
+                suiteMax = std::max(suiteMax, suite);
+                suite = 1;
+                ecartMax = std::max(ecartMax, ecart);
+            }
+        }
+        precedent = d + 1;
+    }
+    ecart = dernier - precedent;
+    if (suite > 1)
+        suiteMax = std::max(suiteMax, suite);
+    if (ecart != 0) {
+        suite = 0;
+        ecartMax = std::max(ecartMax, ecart);
+    }
+    return {std::uint16_t(liste.size()), std::uint16_t(ecart), std::uint16_t(ecartMax), std::uint16_t(suite),
+            std::uint16_t(suiteMax)};
+}
+
 using Fiche = std::vector<std::uint16_t>;
 
 // Tout ce qu'une recherche a remis, dans l'ordre, et un arrêt demandé à la demande.

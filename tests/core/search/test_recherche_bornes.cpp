@@ -7,41 +7,6 @@
 namespace
 {
 
-// Écarts et suites d'une liste de tirages, pas à pas comme la règle les décrit.
-std::array<std::uint16_t, 5> EcartsSuitesReference(const std::vector<std::uint16_t> &liste, int premier,
-                                                   int dernier)
-{
-    int suite = 1, suiteMax = 1, ecart = 0, ecartMax = 0, precedent = -1;
-    if (liste.empty()) {
-        precedent = premier - 1;
-        suite = ecartMax = suiteMax = 0;
-    }
-    for (const int d : liste) {
-        if (precedent < 0) {
-            ecartMax = d + 1 - premier;
-        } else {
-            ecart = d - precedent;
-            if (ecart == 0) {
-                ++suite;
-            } else {
-                suiteMax = std::max(suiteMax, suite);
-                suite = 1;
-                ecartMax = std::max(ecartMax, ecart);
-            }
-        }
-        precedent = d + 1;
-    }
-    ecart = dernier - precedent;
-    if (suite > 1)
-        suiteMax = std::max(suiteMax, suite);
-    if (ecart != 0) {
-        suite = 0;
-        ecartMax = std::max(ecartMax, ecart);
-    }
-    return {std::uint16_t(liste.size()), std::uint16_t(ecart), std::uint16_t(ecartMax), std::uint16_t(suite),
-            std::uint16_t(suiteMax)};
-}
-
 // Sous-ensembles de r éléments de valeurs, dans l'ordre lexicographique : action(ensemble).
 template <class Action>
 void SousEnsembles(const std::vector<std::uint16_t> &valeurs, int r, std::vector<std::uint16_t> &courant,

@@ -1,5 +1,6 @@
 #include "../../commun/AttenteEvenements.h"
 #include "AidesRecherche.h"
+#include "core/lists/ListeCombinaisons.h"
 #include "core/search/TachesRecherche.h"
 #include "platform/traitements/ControleurTraitements.h"
 #include <gtest/gtest.h>
@@ -199,4 +200,52 @@ TEST(TraitementsRecherche, LaFinEffaceLaReference)
     EXPECT_EQ(enCours.RechercheRangs, 8u);
     enCours.Effacer(0);
     EXPECT_EQ(enCours.RechercheRangs, 8u);
+}
+
+TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisDansLeFilPrincipal)
+{
+    const auto tirages = Instantane(100, 43);
+    const DispositionFiche disposition = Disposition(3, TousRangsStockes);
+    ControleurTraitements controleur;
+
+    // La recherche selon les bornes remplit la liste en mémoire, dans le fil principal.
+    ListeCombinaisons memoire(disposition, tirages->TirageInf, tirages->TirageSup);
+    auto recepteur = std::make_shared<RecepteurRecherche>();
+    recepteur->Resultats = [&](const LotResultats &lot) {
+        for (std::size_t i = 0; i < lot.size(); ++i)
+            memoire.Ajouter(lot[i]);
+    };
+    std::vector<FinTraitement> fins;
+    const ParametresBornes parametres{1, 3, false, disposition, {}, {}};
+    controleur.Lancer(
+        CorpsTraitement<ContexteTraitement>(CreerRechercheBornes(tirages, parametres), recepteur),
+        [&](const FinTraitement &fin) { fins.push_back(fin); });
+    ASSERT_TRUE(AttendreQue([&] { return !fins.empty(); }));
+    const Collecte direct = Executer([&](RapportRecherche &r) { RechercherBornes(*tirages, parametres, r); });
+    ASSERT_EQ(memoire.Nombre(), qsizetype(direct.fiches.size()));
+    ASSERT_GT(memoire.Nombre(), 100);
+    for (qsizetype i = 0; i < memoire.Nombre(); ++i)
+        ASSERT_TRUE(std::ranges::equal(memoire.Fiche(i), direct.fiches[std::size_t(i)]));
+
+    // « &Rangs » sur une copie des numéros ; les blocs reviennent dans l'ordre des fiches.
+    ListeCombinaisons attendue = memoire;
+    {
+        RetourRangs retour(attendue);
+        const FichesARemplir fiches = FichesDe(attendue);
+        const RecepteurRecherche direct{[&](const LotResultats &lot) { retour.Recevoir(lot); }, {}, {}, {}};
+        RapportDirect rapport(direct);
+        RemplirRangs(*tirages, fiches, GenreRemplissage::Rangs, rapport);
+    }
+    RetourRangs retour(memoire);
+    recepteur->Resultats = [&](const LotResultats &lot) { retour.Recevoir(lot); };
+    fins.clear();
+    controleur.Lancer(CorpsTraitement<ContexteTraitement>(
+                          std::make_shared<TRemplirRangsSearch>(
+                              tirages, std::make_shared<const FichesARemplir>(FichesDe(memoire))),
+                          recepteur),
+                      [&](const FinTraitement &fin) { fins.push_back(fin); });
+    ASSERT_TRUE(AttendreQue([&] { return !fins.empty(); }));
+    EXPECT_EQ(fins[0].Issue, IssueTraitement::Termine);
+    EXPECT_EQ(retour.Passees(), memoire.Nombre());
+    EXPECT_TRUE(std::ranges::equal(memoire.Mots(), attendue.Mots()));
 }
