@@ -9,6 +9,7 @@
 #include "platform/CoutureDialogues.h"
 #include "platform/DialogueTache.h"
 #include "platform/Messagerie.h"
+#include "platform/traitements/ControleurTraitements.h"
 #include "ui/app/ServicesFenetre.h"
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ public:
     void DebutTraitement() override { ++traitements; }
     void FinTraitement() override { --traitements; }
     void FixerTraitementLibre(bool libre) override { traitementLibre = libre; }
+    ControleurTraitements &Traitements() override { return controleur; }
     void AfficherStatut(const QString &texte) override { statut = texte; }
     void AfficherProgression(int position, int maximum) override
     {
@@ -69,6 +71,7 @@ public:
     int traitements = 0;
     bool traitementLibre = true;
     int tirageMontre = 0;
+    ControleurTraitements controleur;
     QStringList demandes;
     QString statut, bulle;
     QStringList rapportsOuverts, sons;

@@ -60,7 +60,7 @@ public:
 
     // --- Bornes des recherches (COMBCALC.INI du dossier du programme).
     BornesRecherche Bornes;
-    // Un fichier absent ou illisible laisse les bornes en mémoire, sans message.
+    // Un fichier absent, illisible ou abîmé laisse les bornes en mémoire, sans message.
     void LireFichierBornes();
 
     // --- Onglet « Résultats » : modes et panneau de saisie.
@@ -84,7 +84,7 @@ public:
 
     // --- Listes de combinaisons (onglets « Combinaisons N » et « Combinaisons N + C ») : la
     // liste en mémoire, dont l'intervalle suit toujours celui du calcul, les trois listes
-    // tampons, les paires extrêmes d'une recherche et l'état de tri de la liste en mémoire.
+    // tampons, les combinaisons extrêmes d'une recherche et l'état de tri de la liste en mémoire.
     EtatListes Listes;
 
     // --- Sélection de numéros de l'onglet « Combinaisons N » : cochés, grisés, cartes et

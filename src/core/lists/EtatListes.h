@@ -1,6 +1,6 @@
 #pragma once
 // Les listes de combinaisons de la session : la liste en mémoire, les trois listes
-// tampons, la liste des paires extrêmes d'une recherche et l'état de tri de la liste en
+// tampons, les combinaisons extrêmes d'une recherche et l'état de tri de la liste en
 // mémoire. Un seul exemplaire, tenu par la session de la fenêtre principale ; toutes vides
 // au départ, elles vivent jusqu'à la fin du programme.
 //
@@ -9,20 +9,14 @@
 //   ListeCombinaisons.h), l'import d'un système réducteur, les commandes de liste ; son
 //   intervalle est l'intervalle du calcul des combinaisons (TirageInf, TirageSup) ;
 // - ListeTamponI, II, III : les commandes de liste, les fichiers ".lst", les sous-listes ;
-// - ListeExtremes : la recherche de paires y dépose ses paires dans l'ordre où elle les
-//   trouve ; la fin de recherche la lit puis la vide.
+// - ListeExtremes : la recherche des combinaisons les plus et les moins sorties y dépose
+//   les siennes ({NbFois, numéros}) dans l'ordre où elle les trouve ; la fin de recherche la
+//   lit puis la vide.
 
 #include "core/lists/ListeCombinaisons.h"
+#include "core/lists/LotFiches.h"
 #include <cstdint>
 #include <vector>
-
-// Une paire remise par la recherche des paires extrêmes.
-struct TPaireExtreme {
-    std::uint16_t NbFois = 0;
-    std::uint16_t Numero1 = 0; // le plus petit, 1 à 48
-    std::uint16_t Numero2 = 0; // le plus grand, 2 à 49
-    bool operator==(const TPaireExtreme &) const = default;
-};
 
 constexpr std::uint16_t AucunTri = 0xFFFF;
 
@@ -51,7 +45,7 @@ struct EtatListes {
     ListeCombinaisons ListeTamponI;
     ListeCombinaisons ListeTamponII;
     ListeCombinaisons ListeTamponIII;
-    std::vector<TPaireExtreme> ListeExtremes;
+    LotFiches ListeExtremes;
     EtatTriMemoire TriMemoire;
 
     ListeCombinaisons &ListeTampon(Tampon tampon)

@@ -126,11 +126,11 @@ ResultatsMisAJour MettreAJourResultats(const InstantaneTirages &base, int taille
     // Recompte sur toute la base, puis les lignes que la fin d'une recherche garderait.
     const bool maximaSeuls = nbTirages <= SeuilMaximaSeuls;
     QStringList lignes;
-    LotResultats fiches;
+    LotFiches fiches;
     std::optional<int> inf;
     RecepteurRecherche recepteur;
     recepteur.Lignes = [&](const QStringList &recues) { lignes += recues; };
-    recepteur.Resultats = [&](const LotResultats &lot) {
+    recepteur.Resultats = [&](const LotFiches &lot) {
         for (std::size_t i = 0; i < lot.size(); ++i)
             fiches.Ajouter(lot[i]);
     };

@@ -1,15 +1,9 @@
 #include "core/search/RapportRecherche.h"
 
-void LotResultats::Ajouter(std::span<const std::uint16_t> mots)
-{
-    mots_.insert(mots_.end(), mots.begin(), mots.end());
-    fins_.push_back(static_cast<std::uint32_t>(mots_.size()));
-}
-
 void RapportDirect::AjouterResultat(std::span<const std::uint16_t> mots)
 {
     if (recepteur_.Resultats) {
-        LotResultats lot;
+        LotFiches lot;
         lot.Ajouter(mots);
         recepteur_.Resultats(lot);
     }

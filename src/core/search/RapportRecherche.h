@@ -11,6 +11,7 @@
 // - RapportDirect remet tout de suite au récepteur (recherche faite sur le fil principal).
 // Le récepteur, sur le fil principal, est le seul à écrire les listes et les bornes.
 
+#include "core/lists/LotFiches.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -34,28 +35,9 @@ public:
     virtual void EcrireBornes(int taille, std::optional<int> inf, int sup) = 0;
 };
 
-// Fiches reçues d'un coup, dans l'ordre : la fiche i est Mots[Fins[i - 1] .. Fins[i][.
-class LotResultats
-{
-public:
-    std::size_t size() const { return fins_.size(); }
-    bool empty() const { return fins_.empty(); }
-    std::span<const std::uint16_t> operator[](std::size_t i) const
-    {
-        const std::uint32_t debut = i == 0 ? 0 : fins_[i - 1];
-        return std::span(mots_).subspan(debut, fins_[i] - debut);
-    }
-    void Ajouter(std::span<const std::uint16_t> mots);
-    std::size_t NbMots() const { return mots_.size(); }
-
-private:
-    std::vector<std::uint16_t> mots_;
-    std::vector<std::uint32_t> fins_;
-};
-
 // Ce que le fil principal fait de chaque rapport ; un appel absent est sauté.
 struct RecepteurRecherche {
-    std::function<void(const LotResultats &)> Resultats;
+    std::function<void(const LotFiches &)> Resultats;
     std::function<void(const QStringList &)> Lignes;
     std::function<void(int position)> Progression;
     std::function<void(int taille, std::optional<int> inf, int sup)> Bornes;
@@ -99,7 +81,7 @@ private:
     Poster poster_;
     std::shared_ptr<const RecepteurRecherche> recepteur_;
     std::size_t motsParLot_;
-    LotResultats resultats_;
+    LotFiches resultats_;
     QStringList lignes_;
 };
 

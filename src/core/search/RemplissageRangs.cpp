@@ -131,7 +131,7 @@ void RemplirRangs(const InstantaneTirages &tirages, const FichesARemplir &fiches
     }
 }
 
-void RetourRangs::Recevoir(const LotResultats &lot)
+void RetourRangs::Recevoir(const LotFiches &lot)
 {
     for (std::size_t i = 0; i < lot.size(); ++i) {
         const auto blocs = lot[i];

@@ -51,7 +51,7 @@ class RetourRangs
 {
 public:
     explicit RetourRangs(ListeCombinaisons &liste) : liste_(liste) {}
-    void Recevoir(const LotResultats &lot);
+    void Recevoir(const LotFiches &lot);
     // Fiches passées (NbRangsRemplis) : égal au nombre de fiches quand le remplissage est allé
     // au bout.
     qsizetype Passees() const { return passees_; }

@@ -24,7 +24,7 @@ void FiltrerListeValeur(QStringList &lignes, int sup)
     Filtrer(lignes, [&](int nbFois) { return nbFois == sup; });
 }
 
-QStringList RemplirListeExtremes(const LotResultats &fiches, int inf, int sup)
+QStringList RemplirListeExtremes(const LotFiches &fiches, int inf, int sup)
 {
     QStringList lignes;
     for (std::size_t i = 0; i < fiches.size(); ++i) {

@@ -12,4 +12,4 @@ void FiltrerListeDeuxValeurs(QStringList &lignes, int inf, int sup);
 void FiltrerListeValeur(QStringList &lignes, int sup);
 // Lignes des fiches extrêmes {NbFois, numéros...} dont le compte vaut inf ou sup, dans
 // l'ordre des fiches.
-QStringList RemplirListeExtremes(const LotResultats &fiches, int inf, int sup);
+QStringList RemplirListeExtremes(const LotFiches &fiches, int inf, int sup);

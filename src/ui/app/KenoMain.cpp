@@ -596,6 +596,7 @@ void TKenoMainForm::EcrireBornesARecalculer()
 
 void TKenoMainForm::FormClose()
 {
+    traitements_.ArreterEtAttendreTout();
     MasquerBulles();
     if (session_.RedemarrageDemande && Relancer)
         Relancer();

@@ -13,6 +13,7 @@
 #include "platform/DialogueTache.h"
 #include "platform/Messagerie.h"
 #include "platform/TMainFormC.h"
+#include "platform/traitements/ControleurTraitements.h"
 #include "ui/app/ServicesFenetre.h"
 
 #include <QPointer>
@@ -81,6 +82,7 @@ public:
     void DebutTraitement() override { ++nbTraitements_; }
     void FinTraitement() override { --nbTraitements_; }
     void FixerTraitementLibre(bool libre) override;
+    ControleurTraitements &Traitements() override { return traitements_; }
     void AfficherStatut(const QString &texte) override;
     void AfficherProgression(int position, int maximum) override;
     void ZipBuilderProgress(EvenementZip evenement, qint64 taille) override;
@@ -132,6 +134,8 @@ private:
     void AfficherAideStatut(QWidget *controle);
 
     Session session_;
+    // Détruit avant la session et les onglets : ses fils sont arrêtés et attendus d'abord.
+    ControleurTraitements traitements_;
     std::unique_ptr<LecteurSons> sons_;
     int nbTraitements_ = 0;       // NbTraitements : traitements de fond en cours
     bool traitementLibre_ = true; // TraitementLibre : faux pendant la construction N + C

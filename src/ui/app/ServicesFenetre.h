@@ -7,6 +7,7 @@
 #include <QString>
 
 enum class EvenementZip;
+class ControleurTraitements;
 class Messagerie;
 class QColor;
 class QPoint;
@@ -56,6 +57,9 @@ public:
     // fond. Quand il redevient vrai après une fermeture demandée pendant la construction, la
     // fenêtre redemande sa fermeture, qui prend son chemin habituel (confirmation comprise).
     virtual void FixerTraitementLibre(bool libre) = 0;
+    // Le contrôleur qui exécute tous les traitements de fond ; la fermeture de la fenêtre les
+    // arrête et les attend tous.
+    virtual ControleurTraitements &Traitements() = 0;
 
     // Barre d'état : le texte du panneau 0 et la progression du panneau 1.
     virtual void AfficherStatut(const QString &texte) = 0;

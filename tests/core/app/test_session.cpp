@@ -54,7 +54,8 @@ TEST_F(SessionEssai, UnInstantaneDesTablesNeChangeJamais)
 
 TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitPasLaBase)
 {
-    EcrireTexte(QDir(dossier_.path()).filePath("COMBCALC.INI"), "100 0 12\n");
+    EcrireTexte(QDir(dossier_.path()).filePath("COMBCALC.INI"),
+                "100 0 12\n-10 0 2\n-10 0 1\n-10 0 1\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n");
     // La base garde sa taille et l'intervalle la couvre : les bornes en mémoire restent.
     EXPECT_FALSE(session_.ReconstruireApresBase().IntervalleRemis);
     EXPECT_EQ(session_.Bornes.TiragesBornes[0], TiragesBornesAucun);

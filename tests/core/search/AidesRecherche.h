@@ -90,7 +90,7 @@ struct Collecte {
     {
         RecepteurRecherche r;
         r.Lignes = [this](const QStringList &l) { lignes += l; };
-        r.Resultats = [this](const LotResultats &lot) {
+        r.Resultats = [this](const LotFiches &lot) {
             for (std::size_t i = 0; i < lot.size(); ++i)
                 fiches.emplace_back(lot[i].begin(), lot[i].end());
         };

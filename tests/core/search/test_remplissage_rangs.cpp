@@ -50,7 +50,7 @@ Collecte Remplir(const InstantaneTirages &t, ListeCombinaisons &liste, GenreRemp
     const FichesARemplir fiches = FichesDe(liste);
     RetourRangs retour(liste);
     Collecte c = Executer([&](RapportRecherche &r) { RemplirRangs(t, fiches, genre, r); }, arretApres);
-    LotResultats lot;
+    LotFiches lot;
     for (const Fiche &f : c.fiches)
         lot.Ajouter(f);
     retour.Recevoir(lot);

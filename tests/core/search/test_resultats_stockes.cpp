@@ -99,7 +99,7 @@ TEST(ResultatsStockes, FiltresDesExtremes)
     FiltrerListeValeur(une, 7);
     EXPECT_EQ(une, (QStringList{lignes[0], lignes[3]}));
 
-    LotResultats fiches;
+    LotFiches fiches;
     for (const Fiche &f : {Fiche{3, 1, 2}, Fiche{0, 1, 3}, Fiche{5, 4, 9}, Fiche{0, 7, 8, 9}})
         fiches.Ajouter(f);
     EXPECT_EQ(RemplirListeExtremes(fiches, 0, 5),
@@ -149,7 +149,7 @@ QStringList Gardees(const InstantaneTirages &t, int k, const BorneInfSup &bornes
         FiltrerListeDeuxValeurs(c.lignes, inf, sup);
         return c.lignes;
     }
-    LotResultats fiches;
+    LotFiches fiches;
     for (const Fiche &f : c.fiches)
         fiches.Ajouter(f);
     return RemplirListeExtremes(fiches, inf, sup);

@@ -211,7 +211,7 @@ TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisDansLeFilPrincipal)
     // La recherche selon les bornes remplit la liste en mémoire, dans le fil principal.
     ListeCombinaisons memoire(disposition, tirages->TirageInf, tirages->TirageSup);
     auto recepteur = std::make_shared<RecepteurRecherche>();
-    recepteur->Resultats = [&](const LotResultats &lot) {
+    recepteur->Resultats = [&](const LotFiches &lot) {
         for (std::size_t i = 0; i < lot.size(); ++i)
             memoire.Ajouter(lot[i]);
     };
@@ -232,12 +232,12 @@ TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisDansLeFilPrincipal)
     {
         RetourRangs retour(attendue);
         const FichesARemplir fiches = FichesDe(attendue);
-        const RecepteurRecherche direct{[&](const LotResultats &lot) { retour.Recevoir(lot); }, {}, {}, {}};
+        const RecepteurRecherche direct{[&](const LotFiches &lot) { retour.Recevoir(lot); }, {}, {}, {}};
         RapportDirect rapport(direct);
         RemplirRangs(*tirages, fiches, GenreRemplissage::Rangs, rapport);
     }
     RetourRangs retour(memoire);
-    recepteur->Resultats = [&](const LotResultats &lot) { retour.Recevoir(lot); };
+    recepteur->Resultats = [&](const LotFiches &lot) { retour.Recevoir(lot); };
     fins.clear();
     controleur.Lancer(CorpsTraitement<ContexteTraitement>(
                           std::make_shared<TRemplirRangsSearch>(

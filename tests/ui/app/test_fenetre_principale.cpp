@@ -13,6 +13,9 @@
 #include "ui/stats/OngletStats.h"
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -70,6 +73,27 @@ TEST_F(FenetrePrincipale, FermetureDemandeConfirmation)
     EXPECT_EQ(couture.MessagesAffiches()[0].reponseParDefaut, 101);
     couture.AjouterReponse(100);
     EXPECT_TRUE(fenetre_->close());
+}
+
+TEST_F(FenetrePrincipale, LaFermetureArreteEtAttendChaqueTraitement)
+{
+    ControleurTraitements &traitements = fenetre_->Traitements();
+    std::atomic<int> arretes{0};
+    bool finLivree = false;
+    for (int i = 0; i < 2; ++i)
+        traitements.Lancer(
+            [&](ContexteTraitement &contexte) {
+                while (!contexte.ArretDemande())
+                    std::this_thread::yield();
+                arretes.fetch_add(1);
+            },
+            [&](const FinTraitement &) { finLivree = true; });
+    CoutureDialogues::Instance().AjouterReponse(100);
+    EXPECT_TRUE(fenetre_->close());
+    EXPECT_EQ(arretes.load(), 2); // les deux fils ont rendu la main avant la fin de la fermeture
+    EXPECT_EQ(traitements.NbEnCours(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(finLivree); // rien n'est plus livré à une fenêtre fermée
 }
 
 TEST_F(FenetrePrincipale, SauvegardeDesGrillesALaFermeture)
