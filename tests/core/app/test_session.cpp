@@ -77,6 +77,18 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
         EXPECT_EQ(session_.Bornes.Bornes[k].Inf, 0);
         EXPECT_EQ(session_.Bornes.Bornes[k].Sup, k < 4 ? 1 : 0) << k;
     }
+
+    // Retour à la base totale avec un fichier abîmé : rien n'en est pris, et rien ne reste
+    // des bornes de la base filtrée (les tailles 6 à 10 valent pour les 100 tirages).
+    EcrireTexte(QDir(dossier_.path()).filePath("COMBCALC.INI"), "100 0 12\n100 0 x\n");
+    session_.ChangerIntervalle(1, 10);
+    RetirerFiltreBase(session_.Base);
+    session_.FiltreActif = false;
+    EXPECT_TRUE(session_.ReconstruireApresBase().IntervalleRemis);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(session_.Bornes.TiragesBornes[k], k < 4 ? TiragesBornesAucun : 100) << k;
+        EXPECT_EQ(session_.Bornes.Bornes[k].Sup, k < 4 ? 1 : 0) << k;
+    }
 }
 
 TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)
