@@ -7,6 +7,17 @@
 //
 // Les recherches des extrêmes de 3 à 5 numéros sont des TCombExtremesSearch de leur taille,
 // les recherches selon les bornes de 3 à 10 numéros des TCombBornesNewThread.
+//
+// Lancer une recherche depuis un onglet (fil principal, après la garde d'occupation) :
+//   auto tirages = std::make_shared<const InstantaneTirages>(
+//       InstantaneDeBase(session.Base, session.TirageInf(), session.TirageSup()));
+//   auto tache = CreerRechercheExtremes(tirages, 2, series, session.Bornes.Borne(2).Sup);
+//   recherches.RechercheComb2 = services.Traitements().Lancer(
+//       CorpsTraitement<ContexteTraitement>(tache, recepteur), finDeRecherche);
+// Le récepteur (RapportRecherche.h) écrit les listes, les lignes et les bornes à mesure
+// qu'elles arrivent ; la fin efface la référence (RecherchesEnCours::Effacer). Une recherche
+// selon les bornes se vérifie d'abord (RefusRechercheBornes) ; « &Rangs » et l'adaptation
+// lisent une copie des fiches (FichesDe) et les réécrivent par RetourRangs.
 
 #include "core/search/InstantaneTirages.h"
 #include "core/search/RapportRecherche.h"
