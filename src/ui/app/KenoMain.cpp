@@ -587,7 +587,10 @@ void TKenoMainForm::EcrireBornesARecalculer()
 {
     // Après un ajout dans la base : toutes les bornes sont à recalculer.
     BornesRecherche aRecalculer;
-    RemettreBornes(aRecalculer, session_.Base.NbTirages);
+    for (int k = 0; k < 9; ++k) {
+        aRecalculer.TiragesBornes[k] = 0;
+        aRecalculer.Bornes[k] = {0, k < 4 ? 1 : 0};
+    }
     const QString erreur = EcrireOctets(QDir(session_.Config.RepertoireProgramme).filePath(FichierCombcalc),
                                         TexteBornes(aRecalculer));
     if (!erreur.isEmpty())
