@@ -4,6 +4,7 @@
 #include "core/search/ResultatsStockes.h"
 #include "core/search/SelectionExtremes.h"
 #include <QSet>
+#include <algorithm>
 
 namespace
 {
@@ -51,7 +52,7 @@ private:
     // Position m (base 1) de la combinaison, sur les cases debut à 5 - (k - m) - 1.
     void Choisir(int m, int debut)
     {
-        for (int p = debut; p <= 4 - (k_ - m); ++p) {
+        for (int p = debut; p <= std::min(4, 4 - (k_ - m)); ++p) {
             positions_[m - 1] = p;
             if (m == k_) {
                 Examiner(profondeurs_[k_ - 2].nb[p]);

@@ -18,8 +18,8 @@ inline std::vector<NumerosTirage> TiragesAleatoires(std::mt19937 &alea, int n)
     std::iota(numeros.begin(), numeros.end(), 1);
     for (NumerosTirage &tirage : tirages) {
         std::shuffle(numeros.begin(), numeros.end(), alea);
+        std::sort(numeros.begin(), numeros.begin() + 5);
         std::copy_n(numeros.begin(), 5, tirage.begin());
-        std::sort(tirage.begin(), tirage.end());
     }
     return tirages;
 }
