@@ -32,6 +32,12 @@ QString ChiffresEntier(double entier)
     return QString::fromLatin1(chiffres, fin - chiffres);
 }
 
+// Une borne dans un message : entier groupé par milliers, sinon le format général.
+QString TexteBorne(double borne)
+{
+    return borne != 0 && borne == std::trunc(borne) ? FormatEntierGroupe(borne) : TexteReel(borne);
+}
+
 } // namespace
 
 // Les arrondis se font en double (moitié loin de zéro, comme les monnaies) : aucun
@@ -136,7 +142,7 @@ Resultat<double> LireReelBorne(const QString &texte, double minimum, double maxi
     auto valeur = LireReel(texte);
     if (valeur && (valeur.valeur() < minimum || valeur.valeur() > maximum))
         return Resultat<double>::Erreur(QStringLiteral("« %1 » n'est pas un nombre compris entre %2 et %3.")
-                                            .arg(texte.trimmed(), TexteReel(minimum), TexteReel(maximum)));
+                                            .arg(texte.trimmed(), TexteBorne(minimum), TexteBorne(maximum)));
     return valeur;
 }
 

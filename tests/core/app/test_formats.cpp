@@ -75,8 +75,9 @@ TEST(Formats, ConversionsDeTexteSaisi)
     for (const char *horsBornes : {"1000,01", "-0,5", "1e17"}) {
         const auto reel = LireReelBorne(horsBornes, 0, 1000);
         ASSERT_FALSE(reel.ok()) << horsBornes;
-        EXPECT_EQ(reel.erreur(), QStringLiteral("« %1 » n'est pas un nombre compris entre 0 et 1000.")
-                                     .arg(QString::fromUtf8(horsBornes)));
+        EXPECT_EQ(reel.erreur(), QStringLiteral("« %1 » n'est pas un nombre compris entre 0 et ")
+                                         .arg(QString::fromUtf8(horsBornes)) +
+                                     Nbsp("1 000."));
     }
     EXPECT_TRUE(LireReelBorne("abc", 0, 1000).erreur().contains("n'est pas un nombre décimal valide"));
 }

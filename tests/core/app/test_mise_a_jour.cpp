@@ -220,8 +220,10 @@ TEST(MiseAJour, CellulesDesRapportsBornees)
     for (const Cas &c : cas) {
         const auto refus = ValiderCelluleRapport(rapport, 1, c.colonne, c.texte, QString::fromUtf8("€"));
         ASSERT_FALSE(refus.ok()) << c.texte;
-        EXPECT_EQ(refus.erreur(), QStringLiteral("« %1 » n'est pas un nombre compris entre 0 et 1000000000.")
-                                      .arg(QString::fromUtf8(c.texte)));
+        EXPECT_EQ(
+            refus.erreur(),
+            QStringLiteral("« %1 » n'est pas un nombre compris entre 0 et ").arg(QString::fromUtf8(c.texte)) +
+                "1" + nbsp + "000" + nbsp + "000" + nbsp + "000.");
         EXPECT_EQ(rapport.Rangs[0].Gagnants, 3) << c.texte;
         EXPECT_EQ(rapport.Rangs[0].Rapport, 5000000) << c.texte;
     }
