@@ -54,6 +54,7 @@ for cible in "${cibles[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "${BRISAMUND_FUZZ_PARALLELE:-2}" ]; do
     wait -n || true
   done
+  rm -f "$construction/journaux/$cible.code"
   ( lancer "$cible"; echo $? >"$construction/journaux/$cible.code" ) || true &
 done
 wait
