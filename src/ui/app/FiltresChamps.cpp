@@ -8,13 +8,15 @@ FiltreTouches FiltreTouchesDe(const QString &nomControle)
 {
     static const QHash<QString, FiltreTouches> filtres = [] {
         QHash<QString, FiltreTouches> table;
-        QStringList sansSuppr = {"EditRang", "Edit24", "Edit1",  "Edit26",          "Edit30",
-                                 "Edit27",   "Edit23", "Edit25", "RxSpinEditGraphe"};
-        for (int i = 2; i <= 19; ++i)
-            sansSuppr.append(QStringLiteral("Edit%1").arg(i));
-        for (const QString &nom : sansSuppr)
+        for (const char *nom :
+             {"Edit24", "Edit1", "Edit26", "Edit30", "Edit27", "Edit23", "Edit25", "RxSpinEditGraphe"})
             table.insert(nom, FiltreTouches::SansSuppr);
-        table.insert("EditTirGlob", FiltreTouches::Chiffres);
+        // Les bornes des combinaisons et le rang de départ du tri ne prennent que des chiffres.
+        QStringList chiffres = {"EditTirGlob", "EditRang"};
+        for (int i = 2; i <= 19; ++i)
+            chiffres.append(QStringLiteral("Edit%1").arg(i));
+        for (const QString &nom : chiffres)
+            table.insert(nom, FiltreTouches::Chiffres);
         // Le décalage d'impression a son propre filtre, le même que celui de la plage.
         table.insert("RxSpinEditStats", FiltreTouches::Plage);
         table.insert("RxSpinEditDecalageHaut", FiltreTouches::Plage);

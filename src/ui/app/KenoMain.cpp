@@ -228,7 +228,7 @@ void TKenoMainForm::CreerDialogues()
     MontantJackpotBox->DossierFiltres = dossier.filePath(DossierFiltres);
     MontantJackpotBox->Messages = this;
     resultats_->FixerDialogues(AboutBox, MontantJackpotBox);
-    combinaisons_->FixerDialogueIntervalle(ChoixIntervalle);
+    combinaisons_->FixerDialogues(ChoixIntervalle, TriEcartAvanceBox);
     ImprimerBox->Messages = this;
     analyses_->FixerDialogueImpression(ImprimerBox);
 }

@@ -1,10 +1,35 @@
 #pragma once
-// Onglet « Combinaisons N » : recherches de combinaisons sur l'intervalle du calcul et listes
-// de combinaisons (à venir) ; « Sélectionner un &Intervalle » choisit cet intervalle.
+// Onglet « Combinaisons N » : les recherches de combinaisons de 2 à 10 numéros sur
+// l'intervalle du calcul, dans trois modes (« Combinaisons les plus ou moins sorties »,
+// « Combinaisons selon les bornes », « Manipulation de listes ») ; les bornes de chaque
+// taille, le « Mode Séries », la liste des résultats ou de la liste en mémoire, ses options
+// de stockage et de tri, le résumé « &Détails » et le choix de l'intervalle du calcul.
+//
+// Garde d'occupation : tant qu'un traitement tourne, toute commande qui changerait la liste
+// en mémoire, l'intervalle, la sélection, le mode ou les bornes est refusée avec « Attendez
+// la fin du traitement en cours... ».
 
+#include "core/lists/ModeSeries.h"
+#include "core/lists/Selection.h"
 #include "ui/app/Onglet.h"
 
+#include <QStringList>
+
+class FenetreAlerte;
+class GroupeRadio;
+class GroupeTri;
+class ListeLignes;
+class PanneauBornes;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
 class TChoixIntervalle;
+class TTriEcartAvanceBox;
 
 class TOngletCombinaisons : public Onglet
 {
@@ -12,11 +37,103 @@ class TOngletCombinaisons : public Onglet
 public:
     TOngletCombinaisons(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
-    // Le dialogue de l'intervalle, créé par la fenêtre après elle.
-    void FixerDialogueIntervalle(TChoixIntervalle *dialogue) { choixIntervalle_ = dialogue; }
-    // « Sélectionner un &Intervalle » : dialogue de l'intervalle, puis tables de l'intervalle.
+    // Les dialogues de l'intervalle et du tri par écart avancé, créés par la fenêtre après elle.
+    void FixerDialogues(TChoixIntervalle *intervalle, TTriEcartAvanceBox *triEcart);
+    // Bornes et intervalle montrés ; l'onglet s'ouvre au mode « Combinaisons selon les
+    // bornes » quand les bornes de 2 à 5 numéros sont calculées.
+    void Initialiser() override;
+    void BaseChangee(const ChangementBase &changement) override;
+
+    // --- Modes et options.
+    void ComboBox1Change();
+    void CheckBoxOptionsClick();
+    void OptionsPanelClick();
+    void CheckBoxSeriesClick();
+    void ButtonTriClick();
+    void ButtonTEAClick();
+    // « &Détails » : le résumé de la liste en mémoire.
+    void BitBtnWithColor1Click();
+    // --- Bornes.
+    void InitialiserBornes();
+    // --- Intervalle du calcul.
     void BitBtnWithColor4Click();
+    // La liste en mémoire, vide, vient de prendre l'intervalle d'une liste tampon
+    // (l'intervalle du calcul est déjà changé) : textes, bornes et sélection suivent.
+    void ChangerIntervalleListe(int ancienInf, int ancienSup);
+
+    // --- Liste affichée.
+    // La liste en mémoire, triée selon les options, dans ListBox.
+    void TrierEtAfficherComb(int taille);
+
+signals:
+    // L'intervalle du calcul a changé : l'onglet « Combinaisons N + C » montre le sien.
+    void intervalleChange();
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+    void resizeEvent(QResizeEvent *evenement) override;
 
 private:
+    void ConstruireControles();
+    QWidget *ConstruireZoneListe();
+    QWidget *ConstruirePageOptions();
+    void ConstruireVoletOptions();
+    void PlacerVoletOptions();
+
+    // Le mode 0, 1 ou 2 appliqué aux contrôles (le tableau des modes).
+    void AppliquerMode(int mode);
+    void ReinitialiserOptionsTri();
+    // Rangées de ListBox : les lignes de résultats ou la liste en mémoire.
+    void AfficherLignes(const QStringList &lignes);
+    void RemplirListeMemoire();
+    void ViderListBox();
+    void AfficherCompteListe();
+    // La liste en mémoire vidée, et la division en sous-listes au repos.
+    void ViderListeMemoire();
+    void AfficherIntervalle();
+    // Bornes du nouvel intervalle : remises ou relues, montrées, sélection validée à nouveau.
+    void BornesNouvelIntervalle();
+    // Toute la base hors séries : "COMBCALC.INI" relu sur des bornes remises.
+    void RelireBornesBase();
+    void ArreterTriEcartAvance();
+    // « &Sélectionner » forcé : la sélection en cours validée de nouveau.
+    void ValiderSelection();
+    bool Occupe() const { return services_.Occupe(); }
+
+    PanneauBornes *bornes_ = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QCheckBox *CheckBoxSeries = nullptr;
+    QPushButton *BitBtnWithColor4 = nullptr;
+    QLabel *LabelTirages = nullptr;
+    ListeLignes *ListBox = nullptr;
+    QProgressBar *CGauge = nullptr;
+    QProgressBar *CGauge1 = nullptr;
+    QLabel *LabelTemps = nullptr;
+    QLabel *LabelCombEnListe = nullptr;
+    QLabel *LabelCombEnMemoire = nullptr;
+    QPushButton *BitBtnWithColor1 = nullptr;
+    QCheckBox *CheckBoxOptions = nullptr;
+    QStackedWidget *NotebookStats = nullptr;
+    QLabel *RxLabelIndice = nullptr;
+    GroupeTri *GroupBoxTri = nullptr;
+    QWidget *GroupBoxNumeros = nullptr;
+    QFrame *OptionsPanel = nullptr;
+    QToolButton *Image6 = nullptr;
+    QToolButton *Image7 = nullptr;
+    GroupeRadio *RadioGroup1 = nullptr;
+    FenetreAlerte *AdvAlertWindow1 = nullptr;
     TChoixIntervalle *choixIntervalle_ = nullptr;
+    TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;
+
+    int ModeOnglet = 0;
+    bool voletSorti_ = false;
+    CopiesModesCalcul copiesModes_;
+    CasesSelection cases_{}; // états de la liste à cocher des numéros
+    // ListBox montre les lignes de résultats (mode 0) ou les rangeesMemoire_ premières
+    // fiches de la liste en mémoire.
+    QStringList lignes_;
+    bool afficheMemoire_ = false;
+    qsizetype rangeesMemoire_ = 0;
+    qsizetype nbRangsRemplis_ = 0; // NbRangsRemplis
+    bool listeImporteeSysteme_ = false;
 };

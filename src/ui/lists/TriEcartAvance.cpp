@@ -1,7 +1,122 @@
 #include "ui/lists/TriEcartAvance.h"
 
+#include "platform/SelectionAuClic.h"
+#include "platform/grille/EditeurNumerique.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int TailleMin = 4;
+
+EditeurNumerique *Champ(QWidget *parent, const char *nom)
+{
+    auto *champ = new EditeurNumerique(parent);
+    champ->setObjectName(nom);
+    champ->setMaxLength(4);
+    champ->FixerMinimum(0);
+    champ->FixerFiltre(FiltreTouches::Plage);
+    SelectionnerToutAuClic(champ);
+    return champ;
+}
+
+QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte)
+{
+    auto *etiquette = new QLabel(texte, parent);
+    etiquette->setObjectName(nom);
+    return etiquette;
+}
+
+} // namespace
+
 TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget *parent) : TFormC(parent)
 {
     setObjectName("TriEcartAvanceBox");
-    setWindowTitle(QStringLiteral("Tri avancé par écarts"));
+    setWindowTitle(QStringLiteral("Tri par Ecart Avancé"));
+    ComboBox3 = new QComboBox(this);
+    ComboBox3->setObjectName("ComboBox3");
+    for (int k = TailleMin; k <= 10; ++k)
+        ComboBox3->addItem(QStringLiteral("COMB%1").arg(k));
+    RxSpinEditStats = Champ(this, "RxSpinEditStats");
+    RxSpinEdit1 = Champ(this, "RxSpinEdit1");
+    CheckBoxTri = new QCheckBox(QStringLiteral("&Activer/Désactiver"), this);
+    CheckBoxTri->setObjectName("CheckBoxTri");
+    BitBtnOK = new QPushButton(QStringLiteral("OK"), this);
+    BitBtnOK->setObjectName("BitBtnOK");
+    BitBtnOK->setDefault(true);
+
+    auto *formulaire = new QFormLayout;
+    formulaire->addRow(Etiquette(this, "Label1", QStringLiteral("Appliquer le tri à")), ComboBox3);
+    formulaire->addRow(Etiquette(this, "Label2", QStringLiteral("sur le Rang :")), RxSpinEditStats);
+    formulaire->addRow(Etiquette(this, "Label3", QStringLiteral("Ecart supérieur ou égal à :")), RxSpinEdit1);
+    auto *colonne = new QVBoxLayout(this);
+    colonne->addLayout(formulaire);
+    colonne->addWidget(CheckBoxTri);
+    colonne->addWidget(BitBtnOK, 0, Qt::AlignHCenter);
+
+    connect(ComboBox3, &QComboBox::activated, this, &TTriEcartAvanceBox::ComboBox3Change);
+    for (EditeurNumerique *champ : {RxSpinEditStats, RxSpinEdit1})
+        connect(champ, &QLineEdit::textChanged, this, [champ] { Borner(champ); });
+    connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool TTriEcartAvanceBox::Actif() const
+{
+    return CheckBoxTri->isChecked();
+}
+
+int TTriEcartAvanceBox::Taille() const
+{
+    return TailleMin + ComboBox3->currentIndex();
+}
+
+void TTriEcartAvanceBox::Desactiver()
+{
+    CheckBoxTri->setChecked(false);
+}
+
+void TTriEcartAvanceBox::ComboBox3Change()
+{
+    const int rang = Taille() == TailleMin ? 4 : 5;
+    RxSpinEditStats->FixerMaximum(rang);
+    RxSpinEditStats->setText(QString::number(rang));
+}
+
+void TTriEcartAvanceBox::Borner(EditeurNumerique *champ)
+{
+    bool ok = false;
+    const int valeur = champ->text().toInt(&ok);
+    if (ok && champ->Borner(valeur) != valeur)
+        champ->FixerValeur(valeur);
+}
+
+void TTriEcartAvanceBox::showEvent(QShowEvent *evenement)
+{
+    // Réglage inactif : les valeurs de départ ; actif, le dernier choix reste.
+    if (!Actif()) {
+        ComboBox3->setCurrentIndex(5 - TailleMin);
+        RxSpinEditStats->FixerMaximum(5);
+        RxSpinEditStats->setText(QStringLiteral("2"));
+        RxSpinEdit1->FixerMaximum(longueurIntervalle_);
+        RxSpinEdit1->setText(QString::number(longueurIntervalle_));
+    }
+    TFormC::showEvent(evenement);
+}
+
+void TTriEcartAvanceBox::paintEvent(QPaintEvent *evenement)
+{
+    QPainter peintre(this);
+    QLinearGradient degrade(0, 0, 0, height());
+    degrade.setColorAt(0, QColor(232, 240, 255));
+    degrade.setColorAt(1, QColor(176, 196, 232));
+    peintre.fillRect(rect(), degrade);
+    TFormC::paintEvent(evenement);
 }

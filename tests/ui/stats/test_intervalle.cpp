@@ -3,6 +3,7 @@
 
 #include "core/stats/ChoixIntervalle.h"
 #include "platform/grille/EditeurNumerique.h"
+#include "ui/lists/OngletCombinaisons.h"
 #include "ui/stats/Intervalle.h"
 
 #include <QLabel>
@@ -27,6 +28,9 @@ void PendantLeDialogue(TChoixIntervalle *dialogue, std::function<void()> action)
 
 TEST_F(Intervalle, NouvelIntervalleReconstruitLesTablesDeLIntervalle)
 {
+    // Sur toute la base, l'intervalle ne change qu'avec les bornes des neuf tailles calculées.
+    Donnees().Bornes.TiragesBornes.fill(100);
+    fenetre_->findChild<TOngletCombinaisons *>("Keno4")->InitialiserBornes();
     auto *dialogue = Controle<TChoixIntervalle>("ChoixIntervalle");
     PendantLeDialogue(dialogue, [this, dialogue] {
         EXPECT_EQ(dialogue->windowTitle(), "Choix d'un Intervalle de calcul ");

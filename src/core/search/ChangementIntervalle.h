@@ -1,0 +1,31 @@
+#pragma once
+// Changement de l'intervalle du calcul des combinaisons : les textes de l'intervalle sur les
+// deux onglets « Combinaisons », et les bornes des recherches pour le nouvel intervalle.
+
+#include "core/app/Tirages.h"
+#include "core/search/BornesRecherche.h"
+#include <QString>
+
+// « Combinaisons N » : "Statistiques sur N tirages\ndu <date longue>\nau <date longue>".
+QString TexteIntervalleCombinaisons(const BaseTirages &base, int tirageInf, int tirageSup);
+// « Combinaisons N + C » : "Statistiques sur N tirages\ndu <date courte> au <date courte>".
+QString TexteIntervalleCombinaisonsNC(const BaseTirages &base, int tirageInf, int tirageSup);
+
+// D'où viennent les bornes du nouvel intervalle.
+enum class SourceBornesIntervalle {
+    Remises,       // un intervalle plus court que la base : bornes remises
+    Fichier,       // toute la base hors « Mode Séries » : "COMBCALC.INI" relu
+    RemisesSeries, // toute la base en « Mode Séries » : bornes remises
+};
+SourceBornesIntervalle SourceBornes(int longueur, int nbTirages, bool series);
+// La sélection de numéros est validée à nouveau, sauf en « Mode Séries » sur toute la base.
+bool RevaliderSelection(SourceBornesIntervalle source);
+
+// Bornes remises pour un intervalle de L tirages : tailles 2 à 5 jamais calculées, {0, 2}
+// pour 2 et 3 numéros, {0, 1} pour 4 et 5 ; tailles 6 à 10 {0, 0} calculées sur L ; en
+// « Mode Séries », {0, 0} partout. NbTiragesSauve ne change pas.
+void RemettreBornesIntervalle(BornesRecherche &bornes, int longueur, bool series);
+
+// Sur toute la base, l'intervalle ne change que quand les bornes des neuf tailles sont
+// calculées : la première qui ne l'est pas (2 à 10), ou 0.
+int TailleBornesNonCalculees(const BornesRecherche &bornes, int longueur, int nbTirages);

@@ -1,0 +1,94 @@
+#pragma once
+// Les contrôles de bornes de l'onglet « Combinaisons N », une rangée par taille de 2 à 10
+// numéros : le bouton de recherche (« COMB &2 » ... « COMB 1&0 », « STOP » pendant sa
+// recherche), l'édition de la borne inférieure et celle de la borne supérieure, chacune avec
+// ses flèches, et l'étiquette « TEA » des tailles 4 à 10 (tri par écart avancé).
+//
+// Les règles des éditions (EditionsBornes.h) s'appliquent à chaque frappe, sortie et clic de
+// flèche ; elles ne changent que les contrôles. Les éditions ne s'écrivent qu'au mode
+// « Combinaisons selon les bornes » quand les bornes de leur taille sont calculées : alors
+// seuls les chiffres se tapent.
+
+#include "core/search/EditionsBornes.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+class HautBas;
+class Messagerie;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+class PanneauBornes : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int TailleMin = 2;
+    static constexpr int TailleMax = 10;
+
+    // Les rangées sont créées dans parent ; les erreurs de conversion passent par messages.
+    PanneauBornes(QWidget *parent, Messagerie &messages);
+
+    // La rangée d'une taille : bouton, bornes, étiquette « TEA ».
+    QWidget *Rangee(int taille) const { return taille_[Indice(taille)].rangee; }
+    QPushButton *Bouton(int taille) const { return taille_[Indice(taille)].bouton; }
+
+    // Les bornes d'une taille telles que les montrent ses éditions ; rien quand l'une lit
+    // "NC" ou n'est pas un nombre.
+    struct Bornes {
+        int Inf = 0;
+        int Sup = 0;
+    };
+    std::optional<Bornes> LireBornes(int taille) const;
+    bool NonCalculee(int taille) const;
+    // Montre l'état des éditions d'une taille, avec leurs bulles (aucune règle ne s'applique).
+    void Afficher(int taille, const EtatEditionsBornes &etat, const QString &bulleInf,
+                  const QString &bulleSup);
+    // Les éditions des tailles 2 à 5 passent à "NC", en attente de calcul.
+    void MarquerNonCalculees();
+
+    // Mode « Combinaisons selon les bornes » : une taille calculée a ses éditions écrites, sans
+    // bulle, ses flèches et son bouton actifs ; une taille "NC" a son bouton éteint. Autres
+    // modes : éditions en lecture seule, flèches éteintes, boutons actifs ou non.
+    void AppliquerModeBornes();
+    void AppliquerAutreMode(bool boutonsActifs);
+
+    // Le bouton d'une taille lit « STOP » pendant sa recherche.
+    void FixerEnCours(int taille, bool enCours);
+    bool EnCours(int taille) const;
+    static QString TexteRepos(int taille);
+
+    // L'étiquette « TEA » visible : celle d'une taille de 4 à 10, ou aucune (0).
+    void MontrerTea(int taille);
+    int TailleTea() const;
+
+signals:
+    void rechercheDemandee(int taille);
+
+private:
+    struct Taille {
+        QWidget *rangee = nullptr;
+        QPushButton *bouton = nullptr;
+        QLineEdit *inf = nullptr;
+        QLineEdit *sup = nullptr;
+        HautBas *hautBasInf = nullptr;
+        HautBas *hautBasSup = nullptr;
+        QLabel *tea = nullptr;
+        EtatEditionsBornes etat; // ce que montrent les éditions et les flèches
+    };
+    static std::size_t Indice(int taille) { return std::size_t(taille - TailleMin); }
+
+    void CreerRangee(QWidget *parent, int taille);
+    // Applique une règle ; une erreur de conversion est montrée, et rien ne change.
+    using RegleBornes = std::function<Resultat<EtatEditionsBornes>(const EtatEditionsBornes &)>;
+    void Appliquer(int taille, const RegleBornes &regle);
+    void Ecrire(int taille, const EtatEditionsBornes &etat);
+
+    Messagerie &messages_;
+    std::array<Taille, TailleMax - TailleMin + 1> taille_;
+};

@@ -1,0 +1,70 @@
+// Changement de l'intervalle du calcul : textes de l'intervalle, bornes du nouvel intervalle.
+#include "core/search/ChangementIntervalle.h"
+
+#include <gtest/gtest.h>
+
+TEST(ChangementIntervalle, TextesDesDeuxOnglets)
+{
+    const BaseTirages base = BaseCompilee();
+    EXPECT_EQ(TexteIntervalleCombinaisons(base, 1, 100),
+              "Statistiques sur 100 tirages\ndu lundi 3 octobre 2022\nau mercredi 25 janvier 2023");
+    EXPECT_EQ(TexteIntervalleCombinaisonsNC(base, 1, 100),
+              "Statistiques sur 100 tirages\ndu 03/10/2022 au 25/01/2023");
+    // Un seul tirage : le compte 1 et deux fois la même date.
+    EXPECT_EQ(TexteIntervalleCombinaisons(base, 60, 60),
+              "Statistiques sur 1 tirages\ndu samedi 10 décembre 2022\nau samedi 10 décembre 2022");
+    EXPECT_EQ(TexteIntervalleCombinaisonsNC(base, 60, 60),
+              "Statistiques sur 1 tirages\ndu 10/12/2022 au 10/12/2022");
+}
+
+TEST(ChangementIntervalle, BornesRemises)
+{
+    struct Cas {
+        bool series;
+        int k;
+        int tirages;
+        BorneInfSup borne;
+    };
+    const Cas cas[] = {
+        {false, 2, TiragesBornesAucun, {0, 2}},
+        {false, 3, TiragesBornesAucun, {0, 2}},
+        {false, 4, TiragesBornesAucun, {0, 1}},
+        {false, 5, TiragesBornesAucun, {0, 1}},
+        {false, 6, 40, {0, 0}},
+        {false, 10, 40, {0, 0}},
+        {true, 2, TiragesBornesAucun, {0, 0}},
+        {true, 5, TiragesBornesAucun, {0, 0}},
+        {true, 7, 40, {0, 0}},
+    };
+    for (const Cas &c : cas) {
+        BornesRecherche bornes;
+        bornes.Bornes.fill({3, 9});
+        RemettreBornesIntervalle(bornes, 40, c.series);
+        EXPECT_EQ(bornes.TiragesBornes[c.k - 2], c.tirages) << c.k << " " << c.series;
+        EXPECT_EQ(bornes.Bornes[c.k - 2].Inf, c.borne.Inf);
+        EXPECT_EQ(bornes.Bornes[c.k - 2].Sup, c.borne.Sup) << c.k << " " << c.series;
+    }
+}
+
+TEST(ChangementIntervalle, SourceDesBornesEtSelection)
+{
+    EXPECT_EQ(SourceBornes(40, 100, false), SourceBornesIntervalle::Remises);
+    EXPECT_EQ(SourceBornes(40, 100, true), SourceBornesIntervalle::Remises);
+    EXPECT_EQ(SourceBornes(100, 100, false), SourceBornesIntervalle::Fichier);
+    EXPECT_EQ(SourceBornes(100, 100, true), SourceBornesIntervalle::RemisesSeries);
+    EXPECT_TRUE(RevaliderSelection(SourceBornesIntervalle::Remises));
+    EXPECT_TRUE(RevaliderSelection(SourceBornesIntervalle::Fichier));
+    EXPECT_FALSE(RevaliderSelection(SourceBornesIntervalle::RemisesSeries));
+}
+
+TEST(ChangementIntervalle, RefusTantQueDesBornesNeSontPasCalculees)
+{
+    BornesRecherche bornes;
+    bornes.TiragesBornes.fill(100);
+    EXPECT_EQ(TailleBornesNonCalculees(bornes, 100, 100), 0);
+    bornes.TiragesBornes[4] = 0;  // taille 6
+    bornes.TiragesBornes[8] = 99; // taille 10
+    EXPECT_EQ(TailleBornesNonCalculees(bornes, 100, 100), 6);
+    // Depuis un intervalle plus court, aucune borne n'est examinée.
+    EXPECT_EQ(TailleBornesNonCalculees(bornes, 50, 100), 0);
+}
