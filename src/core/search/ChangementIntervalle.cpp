@@ -1,29 +1,5 @@
 #include "core/search/ChangementIntervalle.h"
 
-#include "core/stats/DatesTirages.h"
-
-namespace
-{
-
-QString TitreIntervalle(int tirageInf, int tirageSup)
-{
-    return QStringLiteral("Statistiques sur %1 tirages\ndu ").arg(tirageSup - tirageInf + 1);
-}
-
-} // namespace
-
-QString TexteIntervalleCombinaisons(const BaseTirages &base, int tirageInf, int tirageSup)
-{
-    return TitreIntervalle(tirageInf, tirageSup) + DateLongueTirage(base, tirageInf - 1) +
-           QStringLiteral("\nau ") + DateLongueTirage(base, tirageSup - 1);
-}
-
-QString TexteIntervalleCombinaisonsNC(const BaseTirages &base, int tirageInf, int tirageSup)
-{
-    return TitreIntervalle(tirageInf, tirageSup) + DateCourteTirage(base, tirageInf - 1) +
-           QStringLiteral(" au ") + DateCourteTirage(base, tirageSup - 1);
-}
-
 SourceBornesIntervalle SourceBornes(int longueur, int nbTirages, bool series)
 {
     if (longueur != nbTirages)

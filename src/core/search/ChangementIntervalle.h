@@ -1,15 +1,8 @@
 #pragma once
-// Changement de l'intervalle du calcul des combinaisons : les textes de l'intervalle sur les
-// deux onglets « Combinaisons », et les bornes des recherches pour le nouvel intervalle.
+// Changement de l'intervalle du calcul des combinaisons : les bornes des recherches pour le
+// nouvel intervalle.
 
-#include "core/app/Tirages.h"
 #include "core/search/BornesRecherche.h"
-#include <QString>
-
-// « Combinaisons N » : "Statistiques sur N tirages\ndu <date longue>\nau <date longue>".
-QString TexteIntervalleCombinaisons(const BaseTirages &base, int tirageInf, int tirageSup);
-// « Combinaisons N + C » : "Statistiques sur N tirages\ndu <date courte> au <date courte>".
-QString TexteIntervalleCombinaisonsNC(const BaseTirages &base, int tirageInf, int tirageSup);
 
 // D'où viennent les bornes du nouvel intervalle.
 enum class SourceBornesIntervalle {

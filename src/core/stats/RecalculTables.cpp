@@ -14,7 +14,13 @@ QString DebutTexteStatistiques(int nbTirages)
 
 QString TexteTiragesBase(const BaseTirages &base)
 {
-    return DebutTexteStatistiques(base.NbTirages) + PlageDatesLongues(base, 0, base.NbTirages - 1);
+    return TexteIntervalleLong(base, 1, base.NbTirages);
+}
+
+QString TexteIntervalleLong(const BaseTirages &base, int tirageInf, int tirageSup)
+{
+    return DebutTexteStatistiques(tirageSup - tirageInf + 1) +
+           PlageDatesLongues(base, tirageInf - 1, tirageSup - 1);
 }
 
 QString TexteIntervalleCourt(const BaseTirages &base, int tirageInf, int tirageSup)

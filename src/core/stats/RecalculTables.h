@@ -10,8 +10,10 @@
 
 // "Statistiques sur N tirages\ndu <date longue du premier>\nau <date longue du dernier>".
 QString TexteTiragesBase(const BaseTirages &base);
-// L'intervalle du calcul (numéros de tirage, bornes comprises) :
-// "Statistiques sur N tirages\ndu <date courte du premier> au <date courte du dernier>".
+// L'intervalle du calcul (numéros de tirage, bornes comprises), sur trois lignes :
+// "Statistiques sur N tirages\ndu <date longue du premier>\nau <date longue du dernier>" ;
+// ou sur deux : "Statistiques sur N tirages\ndu <date courte du premier> au <date courte du dernier>".
+QString TexteIntervalleLong(const BaseTirages &base, int tirageInf, int tirageSup);
 QString TexteIntervalleCourt(const BaseTirages &base, int tirageInf, int tirageSup);
 
 // Positions, apparitions de toute la base, des chances (depuis premierTirageChance quand

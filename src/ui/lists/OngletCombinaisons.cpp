@@ -3,6 +3,7 @@
 #include "core/lists/OptionsTri.h"
 #include "core/lists/ResumeTraitement.h"
 #include "core/search/ChangementIntervalle.h"
+#include "core/stats/RecalculTables.h"
 #include "platform/Controles.h"
 #include "platform/GroupeRadio.h"
 #include "platform/Messagerie.h"
@@ -561,9 +562,7 @@ void TOngletCombinaisons::InitialiserBornes()
 
 void TOngletCombinaisons::AfficherIntervalle()
 {
-    LabelTirages->setText(
-        TexteIntervalleCombinaisons(session_.Base, session_.TirageInf(), session_.TirageSup()));
-    emit intervalleChange();
+    LabelTirages->setText(TexteIntervalleLong(session_.Base, session_.TirageInf(), session_.TirageSup()));
 }
 
 void TOngletCombinaisons::RelireBornesBase()

@@ -65,10 +65,6 @@ public:
     // La liste en mémoire, triée selon les options, dans ListBox.
     void TrierEtAfficherComb(int taille);
 
-signals:
-    // L'intervalle du calcul a changé : l'onglet « Combinaisons N + C » montre le sien.
-    void intervalleChange();
-
 protected:
     void showEvent(QShowEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;

@@ -1,21 +1,7 @@
-// Changement de l'intervalle du calcul : textes de l'intervalle, bornes du nouvel intervalle.
+// Changement de l'intervalle du calcul : bornes du nouvel intervalle.
 #include "core/search/ChangementIntervalle.h"
 
 #include <gtest/gtest.h>
-
-TEST(ChangementIntervalle, TextesDesDeuxOnglets)
-{
-    const BaseTirages base = BaseCompilee();
-    EXPECT_EQ(TexteIntervalleCombinaisons(base, 1, 100),
-              "Statistiques sur 100 tirages\ndu lundi 3 octobre 2022\nau mercredi 25 janvier 2023");
-    EXPECT_EQ(TexteIntervalleCombinaisonsNC(base, 1, 100),
-              "Statistiques sur 100 tirages\ndu 03/10/2022 au 25/01/2023");
-    // Un seul tirage : le compte 1 et deux fois la même date.
-    EXPECT_EQ(TexteIntervalleCombinaisons(base, 60, 60),
-              "Statistiques sur 1 tirages\ndu samedi 10 décembre 2022\nau samedi 10 décembre 2022");
-    EXPECT_EQ(TexteIntervalleCombinaisonsNC(base, 60, 60),
-              "Statistiques sur 1 tirages\ndu 10/12/2022 au 10/12/2022");
-}
 
 TEST(ChangementIntervalle, BornesRemises)
 {

@@ -12,6 +12,9 @@ TEST(Recalcul, TextesDesEtiquettesDeLaBase)
               "Statistiques sur 100 tirages\ndu 03/10/2022 au 25/01/2023");
     EXPECT_EQ(TexteIntervalleCourt(base, 100, 100),
               "Statistiques sur 1 tirages\ndu 25/01/2023 au 25/01/2023");
+    // Un seul tirage : le compte 1 et deux fois la même date.
+    EXPECT_EQ(TexteIntervalleLong(base, 60, 60),
+              "Statistiques sur 1 tirages\ndu samedi 10 décembre 2022\nau samedi 10 décembre 2022");
 }
 
 TEST(Recalcul, ToutesLesTablesDecriventLaNouvelleBase)
