@@ -1,0 +1,254 @@
+// Onglet « Combinaisons N » : bornes et leurs éditions, modes, « Mode Séries », tri par écart
+// avancé, « &Détails », changement de l'intervalle du calcul.
+
+#include "commun/OngletEssai.h"
+#include "core/app/FichiersTexte.h"
+#include "core/search/BornesRecherche.h"
+#include "platform/alerte/FenetreAlerte.h"
+#include "platform/bouton/HautBas.h"
+#include "platform/grille/EditeurNumerique.h"
+#include "ui/lists/OngletCombinaisons.h"
+#include "ui/lists/TriEcartAvance.h"
+#include "ui/stats/Intervalle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace
+{
+
+class OngletCombinaisons : public OngletEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        QDir::setCurrent(dossier_.path());
+    }
+    TOngletCombinaisons *CreerOnglet()
+    {
+        auto *onglet = Creer<TOngletCombinaisons>();
+        intervalle_ = std::make_unique<TChoixIntervalle>();
+        triEcart_ = std::make_unique<TTriEcartAvanceBox>();
+        onglet->FixerDialogues(intervalle_.get(), triEcart_.get());
+        return onglet;
+    }
+    // Bornes calculées sur toute la base pour les neuf tailles : {inf, sup} pour 2 à 5, {0, 0} ensuite.
+    void BornesCalculees(int inf = 0, int sup = 8)
+    {
+        session_.Bornes.TiragesBornes.fill(100);
+        for (int k = 0; k < 9; ++k)
+            session_.Bornes.Bornes[std::size_t(k)] = k < 4 ? BorneInfSup{inf, sup} : BorneInfSup{0, 0};
+    }
+    QString Texte(const char *nom) { return Controle<QLineEdit>(nom)->text(); }
+    void ChoisirMode(int mode)
+    {
+        Controle<QComboBox>("ComboBox1")->setCurrentIndex(mode);
+        emit Controle<QComboBox>("ComboBox1")->activated(mode);
+    }
+    // Clic sur la flèche haute (0) ou basse (1) d'un haut-bas.
+    void Fleche(const char *nom, int fleche)
+    {
+        Controle<HautBas>(nom)->findChildren<QToolButton *>()[fleche]->click();
+    }
+    // Pendant que le dialogue modal est montré : action, puis fermeture.
+    template <class Dialogue> void PendantLeDialogue(Dialogue *dialogue, std::function<void()> action)
+    {
+        QTimer::singleShot(0, dialogue, [dialogue, action] {
+            action();
+            if (dialogue->isVisible())
+                dialogue->reject();
+        });
+    }
+
+    std::unique_ptr<TChoixIntervalle> intervalle_;
+    std::unique_ptr<TTriEcartAvanceBox> triEcart_;
+};
+
+} // namespace
+
+TEST_F(OngletCombinaisons, BornesNonCalculeesAuDemarrage)
+{
+    CreerOnglet();
+    for (const char *nom : {"Edit2", "Edit6", "Edit12", "Edit13", "Edit10", "Edit11"})
+        EXPECT_EQ(Texte(nom), "NC") << nom;
+    EXPECT_EQ(Controle<QLineEdit>("Edit5")->toolTip(), "Borne Inf en attente de calcul");
+    EXPECT_EQ(Controle<QLineEdit>("Edit9")->toolTip(), "Borne Sup en attente de calcul");
+    EXPECT_EQ(Controle<QComboBox>("ComboBox1")->currentIndex(), 0);
+    EXPECT_EQ(Controle<QLabel>("LabelTirages")->text(),
+              "Statistiques sur 100 tirages\ndu lundi 3 octobre 2022\nau mercredi 25 janvier 2023");
+
+    // Au mode selon les bornes, une taille "NC" garde ses éditions fermées et son bouton éteint.
+    ChoisirMode(1);
+    EXPECT_FALSE(Controle<QPushButton>("Comb2Search")->isEnabled());
+    EXPECT_TRUE(Controle<QLineEdit>("Edit2")->isReadOnly());
+    Controle<QLineEdit>("Edit2")->setFocus();
+    TaperSurTout(Controle<QLineEdit>("Edit2"), "3");
+    EXPECT_EQ(Texte("Edit2"), "NC");
+}
+
+TEST_F(OngletCombinaisons, BornesCalculeesOuvrentLeModeSelonLesBornes)
+{
+    BornesCalculees(2, 8);
+    CreerOnglet();
+    EXPECT_EQ(Controle<QComboBox>("ComboBox1")->currentIndex(), 1);
+    EXPECT_EQ(Texte("Edit2"), "2");
+    EXPECT_EQ(Texte("Edit6"), "8");
+    EXPECT_EQ(Texte("Edit12"), "0");
+    // Au mode selon les bornes, les éditions calculées n'ont plus de bulle.
+    EXPECT_TRUE(Controle<QLineEdit>("Edit2")->toolTip().isEmpty());
+    EXPECT_FALSE(Controle<QLineEdit>("Edit2")->isReadOnly());
+    EXPECT_TRUE(Controle<QPushButton>("Comb10Search")->isEnabled());
+
+    // Frappe au-dessus du maximum dans la borne inférieure : les deux bornes au maximum.
+    auto *inf = Controle<QLineEdit>("Edit2");
+    TaperSurTout(inf, "15");
+    EXPECT_EQ(Texte("Edit2"), "8");
+    EXPECT_EQ(Texte("Edit6"), "8");
+    // La flèche basse de la borne supérieure entraîne l'inférieure.
+    Fleche("UpDown7", 1);
+    EXPECT_EQ(Texte("Edit6"), "7");
+    EXPECT_EQ(Texte("Edit2"), "7");
+    // Un texte collé qui n'est pas un nombre : l'erreur, et l'édition revient.
+    inf->selectAll();
+    inf->insert("x");
+    EXPECT_EQ(Texte("Edit2"), "7");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
+    // En mode 0, les éditions sont fermées et les flèches éteintes.
+    ChoisirMode(0);
+    EXPECT_TRUE(inf->isReadOnly());
+    EXPECT_FALSE(Controle<HautBas>("UpDown3")->isEnabled());
+    EXPECT_EQ(Texte("Edit2"), "2"); // les bornes calculées sont remontrées
+}
+
+TEST_F(OngletCombinaisons, ModeRefusePendantUnTraitement)
+{
+    CreerOnglet();
+    services_.traitements = 1;
+    ChoisirMode(2);
+    services_.traitements = 0;
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...");
+    EXPECT_EQ(Controle<QComboBox>("ComboBox1")->currentIndex(), 0);
+    EXPECT_FALSE(Controle<QCheckBox>("CheckBoxOptions")->isVisible());
+    // Le mode 2 : les listes tampons, les boutons de recherche éteints.
+    ChoisirMode(2);
+    EXPECT_EQ(Controle<QCheckBox>("CheckBoxOptions")->text(), "&Voir Listes Tampons");
+    EXPECT_FALSE(Controle<QPushButton>("Comb2Search")->isEnabled());
+}
+
+TEST_F(OngletCombinaisons, ModeSeriesRendLesBornesDuModeNormal)
+{
+    BornesCalculees(1, 6);
+    ASSERT_TRUE(EcrireOctets(Chemin("COMBCALC.INI"), TexteBornes(session_.Bornes)).isEmpty());
+    CreerOnglet();
+    auto *series = Controle<QCheckBox>("CheckBoxSeries");
+    series->click();
+    EXPECT_EQ(Controle<QComboBox>("ComboBox1")->currentIndex(), 0);
+    EXPECT_EQ(Texte("Edit2"), "NC");
+    EXPECT_EQ(Texte("Edit12"), "0"); // six numéros et plus : {0, 0} sur l'intervalle
+    // Retour sur toute la base : "COMBCALC.INI" relu.
+    series->click();
+    EXPECT_EQ(Texte("Edit2"), "1");
+    EXPECT_EQ(Texte("Edit6"), "6");
+    // Refusé pendant un traitement : la case revient.
+    services_.traitements = 1;
+    series->click();
+    services_.traitements = 0;
+    EXPECT_FALSE(series->isChecked());
+    EXPECT_EQ(Messages().last().instruction, "Attendez la fin du traitement en cours...");
+}
+
+TEST_F(OngletCombinaisons, TriParEcartAvance)
+{
+    CreerOnglet();
+    ChoisirMode(1);
+    PendantLeDialogue(triEcart_.get(), [this] {
+        EXPECT_EQ(triEcart_->ComboBox3->currentText(), "COMB5");
+        EXPECT_EQ(triEcart_->RxSpinEditStats->text(), "2");
+        EXPECT_EQ(triEcart_->RxSpinEdit1->text(), "100");
+        TaperSurTout(triEcart_->RxSpinEditStats, "7");
+        EXPECT_EQ(triEcart_->RxSpinEditStats->text(), "5");
+        triEcart_->ComboBox3->setCurrentIndex(0);
+        triEcart_->ComboBox3Change();
+        EXPECT_EQ(triEcart_->RxSpinEditStats->text(), "4");
+        triEcart_->ComboBox3->setCurrentIndex(4); // COMB8
+        triEcart_->ComboBox3Change();
+        triEcart_->CheckBoxTri->setChecked(true);
+        triEcart_->BitBtnOK->click();
+    });
+    Controle<QPushButton>("ButtonTEA")->click();
+    EXPECT_TRUE(Controle<QLabel>("RxLabel17")->isVisibleTo(onglet_.get()));
+    for (const char *nom : {"RxLabel13", "RxLabel14", "RxLabel15", "RxLabel16", "RxLabel18", "RxLabel19"})
+        EXPECT_FALSE(Controle<QLabel>(nom)->isVisibleTo(onglet_.get())) << nom;
+    // Réglage actif : le dernier choix reste ; éteint, plus aucune étiquette.
+    PendantLeDialogue(triEcart_.get(), [this] {
+        EXPECT_EQ(triEcart_->ComboBox3->currentText(), "COMB8");
+        triEcart_->CheckBoxTri->setChecked(false);
+        triEcart_->BitBtnOK->click();
+    });
+    Controle<QPushButton>("ButtonTEA")->click();
+    EXPECT_FALSE(Controle<QLabel>("RxLabel17")->isVisibleTo(onglet_.get()));
+}
+
+TEST_F(OngletCombinaisons, DetailsDUneListeVide)
+{
+    CreerOnglet();
+    Controle<QPushButton>("BitBtnWithColor1")->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction,
+              "Résumé des paramètres de traitement de la liste actuellement en mémoire");
+    EXPECT_EQ(Messages()[0].contenu, "La Liste en mémoire est vide...");
+}
+
+TEST_F(OngletCombinaisons, IntervalleRefuseSansLesBornesDeLaBase)
+{
+    CreerOnglet();
+    Controle<QPushButton>("BitBtnWithColor4")->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Il faut calculer toutes les bornes de l'intervalle global...");
+    EXPECT_FALSE(intervalle_->isVisible());
+}
+
+TEST_F(OngletCombinaisons, NouvelIntervalleRemetLesBornesEtVideLaListeSurNon)
+{
+    BornesCalculees();
+    CreerOnglet();
+    // Une liste en mémoire de deux paires.
+    const DispositionFiche d = CalculerDisposition(2, PremierRangStocke, session_.Config.Gains).valeur();
+    session_.Listes.ListeMemoire = ListeCombinaisons(d, 1, 100);
+    session_.Listes.ListeMemoire.Ajouter(
+        std::vector<std::uint16_t>{3, 0, 0, 0, 0, 1, 2, 2, 0, 0, 0, 0, 1, 3});
+    PendantLeDialogue(intervalle_.get(), [this] {
+        TaperSurTout(intervalle_->RxSpinEditStats2, "20");
+        TaperSurTout(intervalle_->RxSpinEditStats, "11");
+        intervalle_->BitBtn1->click();
+    });
+    Couture().AjouterReponse(101); // « Non » : la liste est perdue
+    Controle<QPushButton>("BitBtnWithColor4")->click();
+    EXPECT_EQ(session_.TirageInf(), 11);
+    EXPECT_EQ(Controle<QLabel>("LabelTirages")->text().left(28), "Statistiques sur 10 tirages\n");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Adapter la liste en mémoire au nouvel intervalle ?");
+    EXPECT_TRUE(session_.Listes.ListeMemoire.EstVide());
+    // Un intervalle plus court : bornes de 2 à 5 remises, de 6 à 10 {0, 0} sur 10 tirages.
+    EXPECT_EQ(Texte("Edit3"), "NC");
+    EXPECT_EQ(Texte("Edit14"), "0");
+    EXPECT_EQ(session_.Bornes.Bornes[0].Sup, 2);
+    // Depuis un intervalle plus court, le dialogue s'ouvre même avec des bornes "NC".
+    PendantLeDialogue(intervalle_.get(), [this] {
+        TaperSurTout(intervalle_->RxSpinEditStats, "1");
+        TaperSurTout(intervalle_->RxSpinEditStats2, "100");
+        intervalle_->BitBtn1->click();
+    });
+    Controle<QPushButton>("BitBtnWithColor4")->click();
+    EXPECT_EQ(session_.TirageSup(), 100);
+    EXPECT_EQ(Texte("Edit2"), "NC"); // pas de "COMBCALC.INI" : les bornes restent remises
+    EXPECT_EQ(Texte("Edit12"), "0");
+}
