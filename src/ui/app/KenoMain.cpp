@@ -144,6 +144,8 @@ void TKenoMainForm::ConstruireFenetre()
                 resultats_->MontrerTirage(tirage);
                 resultats_->Grilles().ConsulterGrilleChoix(grille);
             });
+    // « Combinaisons N » : une sélection de numéros validée colore le pointage de « Graphes ».
+    connect(combinaisons_, &TOngletCombinaisons::selectionValidee, graphes_, &TOngletGraphes::EssaiClick);
     ConstruireBarreEtat();
 
     BulleGraphique1 = new Bulle(this, Bulle::Cote::Droite);

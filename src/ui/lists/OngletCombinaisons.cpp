@@ -9,6 +9,7 @@
 #include "platform/Messagerie.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "platform/liste/ListeLignes.h"
+#include "ui/lists/GroupeSelectionNumeros.h"
 #include "ui/lists/GroupeTri.h"
 #include "ui/lists/TriEcartAvance.h"
 #include "ui/search/PanneauBornes.h"
@@ -217,8 +218,10 @@ QWidget *TOngletCombinaisons::ConstruirePageOptions()
             return EtatListeTri{memoire.Nombre(), nbRangsRemplis_, memoire.Mode(), memoire.K()};
         },
         page);
-    GroupBoxNumeros = new QGroupBox(QStringLiteral("Sélection de Numéros :"), page);
-    GroupBoxNumeros->setObjectName("GroupBoxNumeros");
+    GroupBoxNumeros = new GroupeSelectionNumeros(
+        session_, services_, [this] { return CheckBoxSeries->isChecked(); }, page);
+    connect(GroupBoxNumeros, &GroupeSelectionNumeros::selectionValidee, this,
+            &TOngletCombinaisons::selectionValidee);
     auto *colonne = new QVBoxLayout(page);
     colonne->addWidget(GroupBoxTri);
     colonne->addWidget(GroupBoxNumeros, 1);
@@ -427,9 +430,9 @@ void TOngletCombinaisons::CheckBoxSeriesClick()
     const int inf = session_.TirageInf(), sup = session_.TirageSup();
     BornesRecherche &bornes = session_.Bornes;
     if (CheckBoxSeries->isChecked()) {
-        EntrerModeSeries(copiesModes_, bornes, inf, sup, cases_);
+        EntrerModeSeries(copiesModes_, bornes, inf, sup, GroupBoxNumeros->Cases());
         ViderListeMemoire();
-        cases_ = {};
+        GroupBoxNumeros->ButtonDecocherClick();
         ValiderSelection();
     } else {
         if (QuitterModeSeries(copiesModes_, bornes, inf, sup, session_.Base.NbTirages))
@@ -440,7 +443,7 @@ void TOngletCombinaisons::CheckBoxSeriesClick()
     ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
     if (!CheckBoxSeries->isChecked()) {
-        cases_ = copiesModes_.EtatsCasesNormal;
+        GroupBoxNumeros->FixerCases(copiesModes_.EtatsCasesNormal);
         ValiderSelection();
     }
 }
@@ -638,13 +641,5 @@ void TOngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)
 
 void TOngletCombinaisons::ValiderSelection()
 {
-    if (!services_.TraitementPossible())
-        return;
-    const BilanValidation bilan =
-        ::ValiderSelection(cases_, session_.Base, session_.Tables(), session_.Selection);
-    if (bilan.Refusee)
-        services_.Messages().MessageInfo(
-            QStringLiteral("La sélection doit toujours comporter au moins une case cochée verte..."),
-            QStringLiteral("Message"),
-            QStringLiteral("(c'est à dire les numéros que vous souhaitez voir apparaitre en priorité)"));
+    GroupBoxNumeros->ButtonSelectClick(true);
 }

@@ -17,6 +17,7 @@
 
 class FenetreAlerte;
 class GroupeRadio;
+class GroupeSelectionNumeros;
 class GroupeTri;
 class ListeLignes;
 class PanneauBornes;
@@ -65,6 +66,10 @@ public:
     // La liste en mémoire, triée selon les options, dans ListBox.
     void TrierEtAfficherComb(int taille);
 
+signals:
+    // Une sélection de numéros vient d'être validée : le pointage de « Graphes » la suit.
+    void selectionValidee();
+
 protected:
     void showEvent(QShowEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
@@ -112,7 +117,7 @@ private:
     QStackedWidget *NotebookStats = nullptr;
     QLabel *RxLabelIndice = nullptr;
     GroupeTri *GroupBoxTri = nullptr;
-    QWidget *GroupBoxNumeros = nullptr;
+    GroupeSelectionNumeros *GroupBoxNumeros = nullptr;
     QFrame *OptionsPanel = nullptr;
     QToolButton *Image6 = nullptr;
     QToolButton *Image7 = nullptr;
@@ -124,7 +129,6 @@ private:
     int ModeOnglet = 0;
     bool voletSorti_ = false;
     CopiesModesCalcul copiesModes_;
-    CasesSelection cases_{}; // états de la liste à cocher des numéros
     // ListBox montre les lignes de résultats (mode 0) ou les rangeesMemoire_ premières
     // fiches de la liste en mémoire.
     QStringList lignes_;

@@ -7,6 +7,7 @@
 #include "platform/alerte/FenetreAlerte.h"
 #include "platform/bouton/HautBas.h"
 #include "platform/grille/EditeurNumerique.h"
+#include "platform/liste/ListeACocher.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/TriEcartAvance.h"
 #include "ui/stats/Intervalle.h"
@@ -251,4 +252,77 @@ TEST_F(OngletCombinaisons, NouvelIntervalleRemetLesBornesEtVideLaListeSurNon)
     EXPECT_EQ(session_.TirageSup(), 100);
     EXPECT_EQ(Texte("Edit2"), "NC"); // pas de "COMBCALC.INI" : les bornes restent remises
     EXPECT_EQ(Texte("Edit12"), "0");
+}
+
+TEST_F(OngletCombinaisons, SelectionDeNumerosEtSonFichier)
+{
+    CreerOnglet();
+    ChoisirMode(1);
+    auto *select = Controle<QPushButton>("ButtonSelect");
+    auto *coches = Controle<ListeACocher>("RxCheckListBox1");
+    EXPECT_FALSE(coches->isEnabled());
+    select->click();
+    EXPECT_EQ(select->text(), "&OK!");
+    EXPECT_TRUE(coches->isEnabled());
+    // Des grisés sans coché : refusé, la saisie reste ouverte.
+    coches->FixerEtat(29, ListeACocher::Grise);
+    select->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction,
+              "La sélection doit toujours comporter au moins une case cochée verte...");
+    EXPECT_EQ(select->text(), "&OK!");
+    // 7 et 12 cochés, 30 grisé : validée, le groupe se ferme, « &Sauver » s'active.
+    coches->FixerEtat(6, ListeACocher::Coche);
+    coches->FixerEtat(11, ListeACocher::Coche);
+    select->click();
+    EXPECT_EQ(select->text(), "&Sélectionner");
+    EXPECT_FALSE(coches->isEnabled());
+    EXPECT_EQ(Controle<QLabel>("LabelNumsSelects")->text(), "Priorité absolue: 2");
+    EXPECT_EQ(Controle<QLabel>("LabelNumsSelects2")->text(), "Priorité secondaire: 1");
+    EXPECT_EQ(session_.Selection.Selection[0], 2);
+    EXPECT_EQ(session_.Selection.EtatsSelection[29], 1);
+    auto *sauver = Controle<QPushButton>("ButtonSauverSlt");
+    ASSERT_TRUE(sauver->isEnabled());
+
+    // Le fichier ".slt" : 50 valeurs sur une ligne, sans fin de ligne.
+    Couture().AjouterChoixFichier(Chemin("choix.slt"));
+    sauver->click();
+    EXPECT_FALSE(sauver->isEnabled());
+    QByteArray attendu = "2";
+    for (int n = 1; n <= 49; ++n)
+        attendu += n == 7 || n == 12 ? " 1" : n == 30 ? " 2" : " 0";
+    EXPECT_EQ(LireOctets(Chemin("choix.slt")).valeur(), attendu);
+
+    // Relu après « &Vider » : les mêmes états, validés, « &Sauver » éteint.
+    select->click();
+    Controle<QPushButton>("ButtonDecocher")->click();
+    select->click();
+    EXPECT_EQ(session_.Selection.Selection[0], 0);
+    Couture().AjouterChoixFichier(Chemin("choix.slt"));
+    Controle<QPushButton>("ButtonOuvrirSlt")->click();
+    EXPECT_EQ(coches->EtatElement(11), ListeACocher::Coche);
+    EXPECT_EQ(coches->EtatElement(29), ListeACocher::Grise);
+    EXPECT_EQ(session_.Selection.Selection[0], 2);
+    EXPECT_FALSE(sauver->isEnabled());
+
+    // « Tirage » sans tirage montré, puis avec le tirage 1 ; rien n'est validé.
+    select->click();
+    Couture().EffacerJournaux();
+    Controle<QPushButton>("BitBtnWithColor14")->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Pas de tirage actif dans l'onglet Résultats...");
+    services_.tirageMontre = 1;
+    Controle<QPushButton>("BitBtnWithColor14")->click();
+    const TTirage &premier = session_.Base.Tirages[0];
+    EXPECT_EQ(coches->EtatElement(premier.Numeros[0] - 1), ListeACocher::Coche);
+    EXPECT_NE(coches->EtatElement(29), ListeACocher::Grise); // le grisé d'avant est effacé
+    EXPECT_EQ(session_.Selection.Selection[0], 2);
+
+    // En « Mode Séries », pas de saisie de sélection.
+    select->click();
+    Controle<QCheckBox>("CheckBoxSeries")->click();
+    Couture().EffacerJournaux();
+    select->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Pas de sélections de numéros en mode séries...");
 }

@@ -1,0 +1,214 @@
+#include "ui/lists/GroupeSelectionNumeros.h"
+
+#include "core/app/Configuration.h"
+#include "core/app/FichiersTexte.h"
+#include "core/app/Session.h"
+#include "core/lists/FichierSelection.h"
+#include "platform/Controles.h"
+#include "platform/DialoguesFichiers.h"
+#include "platform/Messagerie.h"
+#include "platform/liste/ListeACocher.h"
+#include "ui/app/ServicesFenetre.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+
+const QString Message = QStringLiteral("Message");
+const QString FiltreSelections = QStringLiteral("Fichiers de Sélections de numéros (*.slt)|*.slt");
+constexpr qint64 TailleMaxSelection = 64 * 1024;
+
+const QString TexteSelectionner = QStringLiteral("&Sélectionner");
+const QString TexteValider = QStringLiteral("&OK!");
+
+ListeACocher::Etat EtatListe(EtatCase etat)
+{
+    return etat == EtatCase::Cochee   ? ListeACocher::Coche
+           : etat == EtatCase::Grisee ? ListeACocher::Grise
+                                      : ListeACocher::Decoche;
+}
+
+} // namespace
+
+GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre &services,
+                                               std::function<bool()> series, QWidget *parent)
+    : QGroupBox(QStringLiteral("Sélection de Numéros :"), parent), session_(session), services_(services),
+      series_(std::move(series))
+{
+    setObjectName("GroupBoxNumeros");
+    QStringList numeros;
+    for (int n = 1; n <= NbNumeros; ++n)
+        numeros << QString::number(n);
+    RxCheckListBox1 = new ListeACocher(numeros, 6, true, this);
+    RxCheckListBox1->setObjectName("RxCheckListBox1");
+    ButtonSelect = CreerControle<QPushButton>(this, "ButtonSelect", TexteSelectionner,
+                                              QStringLiteral("Pour un choix de combinaisons restreint"));
+    ButtonDecocher = CreerControle<QPushButton>(this, "ButtonDecocher", QStringLiteral("&Vider"));
+    ButtonOuvrirSlt = CreerControle<QPushButton>(this, "ButtonOuvrirSlt", QStringLiteral("&Ouvrir"));
+    ButtonSauverSlt = CreerControle<QPushButton>(this, "ButtonSauverSlt", QStringLiteral("&Sauver"));
+    BitBtnWithColor15 = CreerControle<QPushButton>(this, "BitBtnWithColor15", QStringLiteral("Choix Libre"));
+    BitBtnWithColor14 = CreerControle<QPushButton>(this, "BitBtnWithColor14", QStringLiteral("Tirage"));
+    LabelNumsSelects = new QLabel(QStringLiteral("Priorité absolue: 0"), this);
+    LabelNumsSelects->setObjectName("LabelNumsSelects");
+    LabelNumsSelects2 = new QLabel(QStringLiteral("Priorité secondaire: 0"), this);
+    LabelNumsSelects2->setObjectName("LabelNumsSelects2");
+
+    auto *grille = new QGridLayout(this);
+    auto *legende = new QLabel(QStringLiteral("Absolu: coché    Secondaire: grisé"), this);
+    legende->setObjectName("LabelLegendeSelection");
+    grille->addWidget(legende, 0, 0, 1, 3);
+    grille->addWidget(RxCheckListBox1, 1, 0, 1, 3);
+    grille->addWidget(LabelNumsSelects, 2, 0, 1, 2);
+    grille->addWidget(LabelNumsSelects2, 3, 0, 1, 2);
+    grille->addWidget(ButtonSelect, 2, 2);
+    grille->addWidget(ButtonDecocher, 3, 2);
+    grille->addWidget(BitBtnWithColor15, 4, 0);
+    grille->addWidget(BitBtnWithColor14, 4, 1);
+    grille->addWidget(ButtonOuvrirSlt, 5, 0);
+    grille->addWidget(ButtonSauverSlt, 5, 1);
+    ButtonSauverSlt->setEnabled(false);
+    Verrouiller(true);
+
+    connect(ButtonSelect, &QPushButton::clicked, this, [this] { ButtonSelectClick(); });
+    connect(ButtonDecocher, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonDecocherClick);
+    connect(ButtonOuvrirSlt, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonOuvrirSltClick);
+    connect(ButtonSauverSlt, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonSauverSltClick);
+    connect(BitBtnWithColor15, &QPushButton::clicked, this, &GroupeSelectionNumeros::BitBtnWithColor15Click);
+    connect(BitBtnWithColor14, &QPushButton::clicked, this, &GroupeSelectionNumeros::BitBtnWithColor14Click);
+}
+
+CasesSelection GroupeSelectionNumeros::Cases() const
+{
+    CasesSelection cases{};
+    for (int i = 0; i < NbNumeros; ++i) {
+        const ListeACocher::Etat etat = RxCheckListBox1->EtatElement(i);
+        cases[std::size_t(i)] = etat == ListeACocher::Coche   ? EtatCase::Cochee
+                                : etat == ListeACocher::Grise ? EtatCase::Grisee
+                                                              : EtatCase::Vide;
+    }
+    return cases;
+}
+
+void GroupeSelectionNumeros::FixerCases(const CasesSelection &cases)
+{
+    for (int i = 0; i < NbNumeros; ++i)
+        RxCheckListBox1->FixerEtat(i, EtatListe(cases[std::size_t(i)]));
+}
+
+void GroupeSelectionNumeros::Verrouiller(bool verrouille)
+{
+    for (QWidget *controle :
+         {static_cast<QWidget *>(ButtonDecocher), static_cast<QWidget *>(BitBtnWithColor14),
+          static_cast<QWidget *>(BitBtnWithColor15), static_cast<QWidget *>(RxCheckListBox1)})
+        controle->setEnabled(!verrouille);
+    ButtonOuvrirSlt->setEnabled(verrouille);
+    ButtonSelect->setText(verrouille ? TexteSelectionner : TexteValider);
+    ButtonSelect->setToolTip(verrouille ? QStringLiteral("Pour un choix de combinaisons restreint")
+                                        : QStringLiteral("Valider votre sélection"));
+}
+
+void GroupeSelectionNumeros::ButtonSelectClick(bool forcee)
+{
+    if (!services_.TraitementPossible())
+        return;
+    if (!forcee && ButtonSelect->text() != TexteValider) {
+        if (series_()) {
+            services_.Messages().MessageInfo(QStringLiteral("Pas de sélections de numéros en mode séries..."),
+                                             Message, QString());
+            return;
+        }
+        ButtonSauverSlt->setEnabled(false);
+        Verrouiller(false);
+        return;
+    }
+    const BilanValidation bilan =
+        ValiderSelection(Cases(), session_.Base, session_.Tables(), session_.Selection);
+    if (bilan.Refusee) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("La sélection doit toujours comporter au moins une case cochée verte..."), Message,
+            QStringLiteral("(c'est à dire les numéros que vous souhaitez voir apparaitre en priorité)"));
+        return;
+    }
+    if (bilan.SauverActive)
+        ButtonSauverSlt->setEnabled(true);
+    LabelNumsSelects->setText(QStringLiteral("Priorité absolue: %1").arg(bilan.K));
+    LabelNumsSelects2->setText(QStringLiteral("Priorité secondaire: %1").arg(bilan.G));
+    Verrouiller(true);
+    emit selectionValidee();
+}
+
+void GroupeSelectionNumeros::ButtonDecocherClick()
+{
+    FixerCases({});
+    ButtonSauverSlt->setEnabled(false);
+}
+
+void GroupeSelectionNumeros::ButtonSauverSltClick()
+{
+    if (!services_.TraitementPossible())
+        return;
+    const auto choix = ChoisirFichier(this, {DemandeFichier::Sorte::Enregistrer,
+                                             QStringLiteral("Enregistrer votre sélection"), DossierSelections,
+                                             FiltreSelections, 1, QStringLiteral("slt"), QString()});
+    if (!choix)
+        return;
+    const CasesSelection cases = Cases();
+    if (const QString erreur = EcrireOctets(choix->chemin, TexteFichierSelection(cases)); !erreur.isEmpty()) {
+        services_.Messages().MessageErreur(QStringLiteral("La sélection n'a pas été enregistrée."),
+                                           QStringLiteral("Erreur"), erreur);
+        return;
+    }
+    RetenirSelectionFichier(cases, EtatsBruts(cases, EtatCase::Cochee)[0], session_.Selection);
+    ButtonSauverSlt->setEnabled(false);
+}
+
+void GroupeSelectionNumeros::ButtonOuvrirSltClick()
+{
+    if (!services_.TraitementPossible())
+        return;
+    if (series_()) {
+        services_.Messages().MessageInfo(QStringLiteral("Pas de sélections de numéros en mode séries..."),
+                                         Message, QString());
+        return;
+    }
+    if (ButtonSauverSlt->isEnabled() &&
+        services_.Messages().QuestionOuiNon(
+            QStringLiteral("Voulez-vous sauvegarder votre sélection en cours ?"),
+            QStringLiteral("Confirmation"), QString()) == 100)
+        ButtonSauverSltClick();
+    const auto choix = ChoisirFichier(
+        this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Ouvrir vos sélections personnelles"),
+               DossierSelections, FiltreSelections, 1, QStringLiteral("slt"), QString()});
+    if (!choix)
+        return;
+    const Resultat<SelectionLue> lue =
+        ChargerFichier(choix->chemin, LireFichierSelection, TailleMaxSelection);
+    if (!lue) {
+        services_.Messages().MessageErreur(QStringLiteral("Cette sélection ne peut pas être ouverte."),
+                                           QStringLiteral("Erreur"), lue.erreur());
+        return;
+    }
+    FixerCases(lue->Cases);
+    RetenirSelectionFichier(lue->Cases, lue->Compte, session_.Selection);
+    ButtonSauverSlt->setEnabled(false);
+    ButtonSelectClick(true);
+}
+
+void GroupeSelectionNumeros::BitBtnWithColor15Click()
+{
+    FixerCases(CasesChoixLibre(session_.EtatBoutons));
+}
+
+void GroupeSelectionNumeros::BitBtnWithColor14Click()
+{
+    const int tirage = services_.TirageMontre();
+    if (tirage < 1 || tirage > session_.Base.NbTirages) {
+        services_.Messages().MessageInfo(QStringLiteral("Pas de tirage actif dans l'onglet Résultats..."),
+                                         Message, QString());
+        return;
+    }
+    FixerCases(CasesTirage(session_.Base.Tirages[std::size_t(tirage - 1)]));
+}

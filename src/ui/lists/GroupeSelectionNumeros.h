@@ -1,0 +1,61 @@
+#pragma once
+// Le groupe « Sélection de Numéros : » de l'onglet « Combinaisons N » : la liste à cocher des
+// numéros 1 à 49 (coché : priorité absolue ; grisé : priorité secondaire), « &Sélectionner »
+// qui l'ouvre et « &OK! » qui la valide pour les recherches selon les bornes, « &Vider »,
+// « Choix Libre » et « Tirage » qui la remplissent, et ses fichiers ".slt".
+//
+// Le groupe a deux états : fermé (la liste et ses remplissages éteints, « &Ouvrir » actif) et
+// ouvert à la saisie (« &OK! »). Ouvrir, valider, lire et écrire un fichier sont refusés
+// pendant un traitement ; en « Mode Séries », ouvrir la saisie et lire un fichier aussi.
+
+#include "core/lists/Selection.h"
+
+#include <QGroupBox>
+#include <functional>
+
+class ListeACocher;
+class QLabel;
+class QPushButton;
+class ServicesFenetre;
+class Session;
+
+class GroupeSelectionNumeros : public QGroupBox
+{
+    Q_OBJECT
+public:
+    // series : vrai quand le « Mode Séries » est coché.
+    GroupeSelectionNumeros(Session &session, ServicesFenetre &services, std::function<bool()> series,
+                           QWidget *parent = nullptr);
+
+    CasesSelection Cases() const;
+    void FixerCases(const CasesSelection &cases);
+
+    // Ouvre la saisie, ou valide la sélection ; validation forcée : la sélection en cours est
+    // validée quel que soit l'état du groupe (SelectionARecalculer).
+    void ButtonSelectClick(bool forcee = false);
+    void ButtonDecocherClick();
+    void ButtonOuvrirSltClick();
+    void ButtonSauverSltClick();
+    void BitBtnWithColor15Click(); // « Choix Libre »
+    void BitBtnWithColor14Click(); // « Tirage »
+
+signals:
+    // Une sélection vient d'être validée : ses états colorent le pointage de « Graphes ».
+    void selectionValidee();
+
+private:
+    void Verrouiller(bool verrouille);
+
+    Session &session_;
+    ServicesFenetre &services_;
+    std::function<bool()> series_;
+    ListeACocher *RxCheckListBox1 = nullptr;
+    QPushButton *ButtonSelect = nullptr;
+    QPushButton *ButtonDecocher = nullptr;
+    QPushButton *ButtonOuvrirSlt = nullptr;
+    QPushButton *ButtonSauverSlt = nullptr;
+    QPushButton *BitBtnWithColor15 = nullptr;
+    QPushButton *BitBtnWithColor14 = nullptr;
+    QLabel *LabelNumsSelects = nullptr;
+    QLabel *LabelNumsSelects2 = nullptr;
+};
