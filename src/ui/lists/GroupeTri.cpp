@@ -155,6 +155,12 @@ void GroupeTri::Disposer(const DispositionTri &disposition, qsizetype nbFiches)
     PlacerRang(disposition.RangPosition);
 }
 
+void GroupeTri::MasquerTri()
+{
+    ButtonTri->hide();
+    MontrerProfondeur(false, false);
+}
+
 void GroupeTri::FixerTypeTri(const QString &texte)
 {
     Label25->setText(texte);

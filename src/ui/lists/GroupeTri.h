@@ -42,6 +42,8 @@ public:
     // cachés et éteints sans rangs ; sinon montrés quand le tri est actif et qu'il y a plus
     // d'une fiche, mais éteints jusqu'au remplissage des rangs ; le rang à son plus haut.
     void Disposer(const DispositionTri &disposition, qsizetype nbFiches);
+    // « &Trier Liste » et le tri approfondi cachés (une liste d'une seule combinaison).
+    void MasquerTri();
     // Le texte du type de tri actif.
     void FixerTypeTri(const QString &texte);
     // « &Rangs » lit « STOP » pendant son remplissage.

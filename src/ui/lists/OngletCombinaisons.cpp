@@ -1,10 +1,17 @@
 #include "ui/lists/OngletCombinaisons.h"
 
+#include "core/app/FichiersResultats.h"
 #include "core/lists/OptionsTri.h"
 #include "core/lists/ResumeTraitement.h"
 #include "core/search/ChangementIntervalle.h"
+#include "core/search/FinRecherche.h"
+#include "core/search/LancementRecherche.h"
+#include "core/search/MiseAJourResultats.h"
+#include "core/search/SelectionExtremes.h"
+#include "core/search/TriCombinaisons.h"
 #include "core/stats/RecalculTables.h"
 #include "platform/Controles.h"
+#include "platform/DialogueTache.h"
 #include "platform/GroupeRadio.h"
 #include "platform/Messagerie.h"
 #include "platform/alerte/FenetreAlerte.h"
@@ -17,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,7 +67,7 @@ QProgressBar *Jauge(QWidget *parent, const char *nom)
 } // namespace
 
 TOngletCombinaisons::TOngletCombinaisons(Session &session, ServicesFenetre &services, QWidget *parent)
-    : Onglet(session, services, "Keno4", parent)
+    : Onglet(session, services, "Keno4", parent), lanceur_(session, services, [this] { FinRechercheComb(); })
 {
     ConstruireControles();
     AppliquerMode(0);
@@ -161,7 +169,9 @@ void TOngletCombinaisons::ConstruireControles()
     connect(CheckBoxOptions, &QCheckBox::clicked, this, &TOngletCombinaisons::CheckBoxOptionsClick);
     connect(BitBtnWithColor4, &QPushButton::clicked, this, &TOngletCombinaisons::BitBtnWithColor4Click);
     connect(BitBtnWithColor1, &QPushButton::clicked, this, &TOngletCombinaisons::BitBtnWithColor1Click);
+    connect(bornes_, &PanneauBornes::rechercheDemandee, this, &TOngletCombinaisons::CombSearchClick);
     connect(GroupBoxTri, &GroupeTri::triDemande, this, &TOngletCombinaisons::ButtonTriClick);
+    connect(GroupBoxTri, &GroupeTri::rangsDemandes, this, &TOngletCombinaisons::ButtonTriProfondeurClick);
     connect(GroupBoxTri, &GroupeTri::teaDemande, this, &TOngletCombinaisons::ButtonTEAClick);
 }
 
@@ -475,6 +485,30 @@ void TOngletCombinaisons::ArreterTriEcartAvance()
 void TOngletCombinaisons::BitBtnWithColor1Click()
 {
     const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    if (lanceur_.NbEnCours() > 0) {
+        // Une recherche tourne : le compte de la liste en mémoire, suivi en direct, et l'arrêt.
+        DialogueTache dialogue(this);
+        dialogue.Reset();
+        dialogue.DefinirIcone(IconeTache::Information);
+        dialogue.DefinirTitre(QStringLiteral("Message"));
+        dialogue.DefinirInstruction(InstructionResume);
+        dialogue.DefinirContenu(TexteNombreCombinaisons(memoire.Nombre()));
+        dialogue.AjouterBoutonOk();
+        dialogue.AjouterBouton(QStringLiteral("Stopper le calcul en cours"));
+        dialogue.PermettreAnnulation();
+        dialogue.ActiverMinuterie();
+        connect(&dialogue, &DialogueTache::minuterie, this, [&memoire](DialogueTache *d) {
+            d->DefinirContenu(TexteNombreCombinaisons(memoire.Nombre()));
+        });
+        if (dialogue.Executer(QStringLiteral("BitBtnWithColor1Click")) != DialogueTache::PremiereReponse)
+            return;
+        for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
+            if (bornes_->EnCours(k)) {
+                bornes_->Bouton(k)->click();
+                return;
+            }
+        return;
+    }
     ParametresResume p;
     p.NbFiches = memoire.Nombre();
     p.K = memoire.K();
@@ -523,7 +557,21 @@ void TOngletCombinaisons::RemplirListeMemoire()
 
 void TOngletCombinaisons::TrierEtAfficherComb(int taille)
 {
-    Q_UNUSED(taille)
+    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    Q_ASSERT(memoire.EstVide() || memoire.K() == taille);
+    EtatTriMemoire &tri = session_.Listes.TriMemoire;
+    tri.ModeStockageTriMemoire = std::uint16_t(memoire.Mode());
+    if (GroupBoxTri->Trier()) {
+        if (const int critere = GroupBoxTri->CritereTri(); critere >= 0 && critere <= 4)
+            critereTri_ = critere;
+        if (const int ordre = GroupBoxTri->OrdreTri(); ordre == 0 || ordre == 1)
+            ordreCroissantTri_ = ordre == 0;
+    }
+    const std::optional<GenreTri> genre =
+        ChoisirTri(GroupBoxTri->Trier(), GroupBoxTri->Profondeur(), GroupBoxTri->Gains(),
+                   nbRangsRemplis_ == memoire.Nombre(), memoire.Disposition());
+    TrierListeMemoire(memoire, genre, {critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()},
+                      session_.Config.Gains, tri);
     RemplirListeMemoire();
     GroupBoxTri->ActiverBoutonTri(true);
 }
@@ -541,24 +589,37 @@ void TOngletCombinaisons::ViderListeMemoire()
 
 void TOngletCombinaisons::InitialiserBornes()
 {
-    const int longueur = session_.TirageSup() - session_.TirageInf() + 1;
-    for (int k = 2; k <= 10; ++k) {
-        const BorneInfSup borne = session_.Bornes.Bornes[k - 2];
-        const int tirages = session_.Bornes.TiragesBornes[k - 2];
-        EtatEditionsBornes etat;
-        etat.Minimum = etat.PositionInf = borne.Inf;
-        etat.Maximum = etat.PositionSup = borne.Sup;
-        if (tirages == longueur) {
-            etat.TexteInf = QString::number(borne.Inf);
-            etat.TexteSup = QString::number(borne.Sup);
-            bornes_->Afficher(k, etat, QStringLiteral("Borne Inf calculée pour %1 tirages").arg(tirages),
-                              QStringLiteral("Borne Sup calculée pour %1 tirages").arg(tirages));
-        } else {
-            etat.TexteInf = etat.TexteSup = TexteNonCalcule;
-            bornes_->Afficher(k, etat, QStringLiteral("Borne Inf en attente de calcul"),
-                              QStringLiteral("Borne Sup en attente de calcul"));
-        }
-    }
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
+        AfficherBornes(k);
+}
+
+void TOngletCombinaisons::AfficherBornes(int taille)
+{
+    const AffichageBornes affichage = AffichageBornesTaille(session_.Bornes, taille, Longueur());
+    EtatEditionsBornes etat;
+    etat.TexteInf = affichage.TexteInf;
+    etat.TexteSup = affichage.TexteSup;
+    etat.Minimum = affichage.Minimum;
+    etat.Maximum = affichage.Maximum;
+    etat.PositionInf = affichage.PositionInf;
+    etat.PositionSup = affichage.PositionSup;
+    bornes_->Afficher(taille, etat, affichage.BulleInf, affichage.BulleSup);
+}
+
+void TOngletCombinaisons::EcrireFichierBornes()
+{
+    std::vector<int> enCours;
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
+        if (bornes_->EnCours(k))
+            enCours.push_back(k);
+    const QString erreur = EcrireCombcalcIni(CheminProgramme(FichierCombcalc), session_.Bornes, enCours);
+    if (!erreur.isEmpty())
+        services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
+}
+
+QString TOngletCombinaisons::CheminProgramme(const QString &nom) const
+{
+    return QDir(session_.Config.RepertoireProgramme).filePath(nom);
 }
 
 // --- Intervalle du calcul.
@@ -626,6 +687,8 @@ void TOngletCombinaisons::BitBtnWithColor4Click()
         ViderListeMemoire();
         return;
     }
+    lanceur_.DemarrerChrono();
+    LancerAdaptation();
 }
 
 void TOngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)
@@ -642,4 +705,374 @@ void TOngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)
 void TOngletCombinaisons::ValiderSelection()
 {
     GroupBoxNumeros->ButtonSelectClick(true);
+}
+
+// --- Recherches.
+
+void TOngletCombinaisons::CombSearchClick(int taille)
+{
+    if (ModeOnglet == 0)
+        LancerExtremes(taille);
+    else if (ModeOnglet == 1)
+        LancerBornes(taille);
+}
+
+std::uint64_t &TOngletCombinaisons::ReferenceExtremes(int taille)
+{
+    RecherchesEnCours &r = lanceur_.References;
+    if (taille > 2)
+        return r.RechercheComb[std::size_t(taille - 3)];
+    const bool maximaSeuls = Longueur() <= SeuilMaximaSeuls;
+    if (CheckBoxSeries->isChecked())
+        return maximaSeuls ? r.RechercheSucc2Max : r.RechercheSucc2;
+    return maximaSeuls ? r.RechercheComb2Max : r.RechercheComb2;
+}
+
+std::uint64_t &TOngletCombinaisons::ReferenceBornes(int taille, qsizetype coches, bool grises)
+{
+    RecherchesEnCours &r = lanceur_.References;
+    if (taille > 2)
+        return r.RechercheComb[std::size_t(taille - 3)];
+    if (coches == 0 || coches == 49)
+        return CheckBoxSeries->isChecked() ? r.RechercheSucc2Bornes : r.RechercheComb2Bornes;
+    if (coches == 1)
+        return grises ? r.RechercheSelect1Complement : r.RechercheSelect1;
+    return r.RechercheCombinaison2Bornes;
+}
+
+void TOngletCombinaisons::LancerExtremes(int taille)
+{
+    BornesRecherche &bornes = session_.Bornes;
+    if (bornes_->EnCours(taille)) {
+        // Arrêtée, la recherche ne compte pas : le nombre de tirages d'avant revient.
+        bornes.Tirages(taille) = bornes.NbTiragesSauve;
+        lanceur_.DemanderArret(ReferenceExtremes(taille));
+        return;
+    }
+    if (!services_.TraitementPossible())
+        return;
+    if (const std::optional<QString> message = MessageTailleSansTirage(taille)) {
+        TailleSansTirage(taille, *message);
+        return;
+    }
+    const int longueur = Longueur(), tirages = bornes.Tirages(taille);
+    const bool series = CheckBoxSeries->isChecked();
+    const GenreResultats genre = ResultatsALire(longueur, tirages, session_.Base.NbTirages, series);
+    const Resultat<QStringList> stockees = LireResultats(CheminProgramme(NomFichierResultats(taille, genre)));
+    switch (CheminLancementExtremes(longueur, tirages, stockees.ok())) {
+    case CheminExtremes::Reutiliser:
+        AfficherLignes(stockees.valeur());
+        AfficherCompteListe();
+        return;
+    case CheminExtremes::MettreAJour:
+        MettreAJourExtremes(taille, stockees.valeur());
+        return;
+    case CheminExtremes::Rechercher:
+        break;
+    }
+    bornes.NbTiragesSauve = tirages;
+    bornes.Tirages(taille) = longueur;
+    bornes_->FixerEnCours(taille, true);
+    session_.Listes.ListeExtremes.Vider();
+    AfficherLignes({});
+    const int pas = PasRechercheExtremes(taille);
+    CGauge->setRange(0, pas);
+    services_.AfficherProgression(0, pas);
+    lanceur_.DemarrerChrono();
+    RecepteurRecherche recepteur;
+    recepteur.Lignes = [this](const QStringList &lignes) {
+        lignes_ += lignes;
+        ListBox->Rafraichir();
+    };
+    recepteur.Resultats = [this](const LotFiches &lot) {
+        for (std::size_t i = 0; i < lot.size(); ++i)
+            session_.Listes.ListeExtremes.Ajouter(lot[i]);
+    };
+    recepteur.Progression = [this, pas](int position) {
+        CGauge->setValue(position);
+        services_.AfficherProgression(position, pas);
+    };
+    recepteur.Bornes = [this](int k, std::optional<int> inf, int sup) {
+        BorneInfSup &borne = session_.Bornes.Borne(k);
+        borne.Inf = inf.value_or(borne.Inf);
+        borne.Sup = sup;
+    };
+    lanceur_.Lancer(CreerRechercheExtremes(lanceur_.Instantane(), taille, series, bornes.Borne(taille).Sup),
+                    std::move(recepteur), ReferenceExtremes(taille));
+}
+
+void TOngletCombinaisons::TailleSansTirage(int taille, const QString &message)
+{
+    services_.Messages().MessageInfo(message, QStringLiteral("Message"), QString());
+    CalculerBornesSansTirage(session_.Bornes, taille, Longueur());
+    AfficherLignes({});
+    LabelCombEnListe->clear();
+    AfficherBornes(taille);
+    if (Longueur() == session_.Base.NbTirages && !CheckBoxSeries->isChecked())
+        EcrireFichierBornes();
+}
+
+void TOngletCombinaisons::MettreAJourExtremes(int taille, const QStringList &lignesStockees)
+{
+    BornesRecherche &bornes = session_.Bornes;
+    lanceur_.DemarrerChrono();
+    const auto base = std::make_shared<const InstantaneTirages>(
+        InstantaneDeBase(session_.Base, 1, session_.Base.NbTirages));
+    const ResultatsMisAJour resultats =
+        MettreAJourResultats(*base, taille, bornes.Borne(taille), bornes.Tirages(taille), lignesStockees);
+    AfficherLignes(resultats.Lignes);
+    AfficherCompteListe();
+    bornes.Borne(taille) = {resultats.Inf.value_or(bornes.Borne(taille).Inf), resultats.Sup};
+    LabelTemps->setText(lanceur_.TexteTempsCalcul());
+    if (resultats.AEcrire) {
+        const QString erreur = EcrireResultats(
+            CheminProgramme(NomFichierResultats(taille, GenreResultats::Base)), resultats.Lignes);
+        if (!erreur.isEmpty())
+            services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
+    }
+    bornes.Tirages(taille) = session_.Base.NbTirages;
+    AfficherBornes(taille);
+}
+
+void TOngletCombinaisons::LancerBornes(int taille)
+{
+    if (!Occupe()) {
+        const int indice = RadioGroup1->Indice();
+        if (indice == 0 || indice == 1)
+            modeStockage_ = indice == 0 ? PremierRangStocke : TousRangsStockes;
+    }
+    const SelectionNumeros &selection = session_.Selection;
+    const std::vector<std::uint16_t> coches(selection.Selection.begin() + 1,
+                                            selection.Selection.begin() + 1 + selection.Selection[0]);
+    const std::vector<std::uint16_t> grises(selection.SelectionSecondaire.begin() + 1,
+                                            selection.SelectionSecondaire.begin() + 1 +
+                                                selection.SelectionSecondaire[0]);
+    std::uint64_t &reference = ReferenceBornes(taille, qsizetype(coches.size()), !grises.empty());
+    if (bornes_->EnCours(taille)) {
+        lanceur_.DemanderArret(reference);
+        return;
+    }
+    if (!services_.TraitementPossible())
+        return;
+    const std::optional<PanneauBornes::Bornes> bornes = bornes_->LireBornes(taille);
+    if (!bornes) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("Les bornes des combinaisons à %1 numéros ne sont pas calculées...").arg(taille),
+            QStringLiteral("Message"),
+            QStringLiteral(
+                "Calculez-les au mode \"Combinaisons les plus ou moins sorties\", puis écrivez des "
+                "nombres dans les deux bornes."));
+        return;
+    }
+    const Resultat<DispositionFiche> disposition =
+        CalculerDisposition(taille, modeStockage_, session_.Config.Gains);
+    if (!disposition) {
+        services_.Messages().MessageInfo(disposition.erreur(), QStringLiteral("Message"), QString());
+        return;
+    }
+    const ParametresBornes parametres{bornes->Inf,          bornes->Sup, CheckBoxSeries->isChecked(),
+                                      disposition.valeur(), coches,      grises};
+    const auto tirages = lanceur_.Instantane();
+    if (const std::optional<QString> refus = RefusRechercheBornes(*tirages, parametres)) {
+        services_.Messages().MessageInfo(*refus, QStringLiteral("Message"), QString());
+        return;
+    }
+    ViderListeMemoire();
+    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    memoire.FixerDisposition(disposition.valeur());
+    RecepteurRecherche recepteur;
+    recepteur.Resultats = [this](const LotFiches &lot) {
+        for (std::size_t i = 0; i < lot.size(); ++i)
+            session_.Listes.ListeMemoire.Ajouter(lot[i]);
+    };
+    if (qsizetype(coches.size()) == taille) {
+        // La combinaison des cochés elle-même : sans fil, triée et montrée tout de suite.
+        RapportDirect rapport(recepteur);
+        RechercherBornes(*tirages, parametres, rapport);
+        GroupBoxTri->MasquerTri();
+        TrierEtAfficherComb(taille);
+        return;
+    }
+    bornes_->FixerEnCours(taille, true);
+    const int pas = PasRechercheBornes(parametres);
+    CGauge->setRange(0, std::max(pas, 1));
+    services_.AfficherProgression(0, std::max(pas, 1));
+    lanceur_.DemarrerChrono();
+    recepteur.Progression = [this, pas](int position) {
+        CGauge->setValue(position);
+        services_.AfficherProgression(position, std::max(pas, 1));
+    };
+    lanceur_.Lancer(CreerRechercheBornes(tirages, parametres), std::move(recepteur), reference);
+}
+
+void TOngletCombinaisons::ButtonTriProfondeurClick()
+{
+    if (GroupBoxTri->RangsEnCours()) {
+        lanceur_.DemanderArret(lanceur_.References.RechercheRangs);
+        return;
+    }
+    if (!services_.TraitementPossible())
+        return;
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    GroupBoxTri->FixerRangsEnCours(true);
+    const int pas = PasRemplissage(memoire.Nombre());
+    CGauge->setRange(0, std::max(pas, 1));
+    lanceur_.DemarrerChrono();
+    retourRangs_ = std::make_shared<RetourRangs>(session_.Listes.ListeMemoire);
+    RecepteurRecherche recepteur;
+    recepteur.Resultats = [retour = retourRangs_](const LotFiches &lot) { retour->Recevoir(lot); };
+    recepteur.Progression = [this](int position) { CGauge->setValue(position); };
+    lanceur_.Lancer(std::make_shared<TRemplirRangsSearch>(
+                        lanceur_.Instantane(), std::make_shared<const FichesARemplir>(FichesDe(memoire))),
+                    std::move(recepteur), lanceur_.References.RechercheRangs);
+}
+
+void TOngletCombinaisons::LancerAdaptation()
+{
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const int pas = PasRemplissage(memoire.Nombre());
+    services_.AfficherProgression(0, std::max(pas, 1));
+    ComboBox1->setEnabled(false);
+    services_.AfficherStatut(
+        QStringLiteral("Adaptation de la liste en mémoire pour nouvel intervalle en cours..."));
+    lanceur_.DemarrerChrono();
+    retourRangs_ = std::make_shared<RetourRangs>(session_.Listes.ListeMemoire);
+    RecepteurRecherche recepteur;
+    recepteur.Resultats = [retour = retourRangs_](const LotFiches &lot) { retour->Recevoir(lot); };
+    recepteur.Progression = [this, pas](int position) {
+        services_.AfficherProgression(position, std::max(pas, 1));
+    };
+    lanceur_.Lancer(std::make_shared<TRemplirRangsAdaptationSearch>(
+                        lanceur_.Instantane(), std::make_shared<const FichesARemplir>(FichesDe(memoire))),
+                    std::move(recepteur), lanceur_.References.RechercheRangsAdaptation);
+}
+
+void TOngletCombinaisons::AdapterListeImportee()
+{
+    if (!services_.TraitementPossible())
+        return;
+    listeImporteeSysteme_ = true;
+    modeStockage_ = session_.Listes.ListeMemoire.Mode();
+    ViderListBox();
+    LancerAdaptation();
+}
+
+// --- Fins.
+
+void TOngletCombinaisons::FinRechercheComb()
+{
+    if (lanceur_.Decompter() != 0)
+        return;
+    LabelTemps->setText(lanceur_.TexteTempsCalcul());
+    CGauge->setValue(0);
+    services_.AfficherProgression(0, 100);
+    if (ComboBox1->currentIndex() == 1)
+        GroupBoxTri->FixerTypeTri(TexteTriSimple);
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
+        if (!bornes_->EnCours(k))
+            continue;
+        bornes_->FixerEnCours(k, false);
+        if (ComboBox1->currentIndex() == 1)
+            FinBornes(k);
+        else if (ComboBox1->currentIndex() == 0)
+            FinExtremes(k);
+    }
+    if (GroupBoxTri->RangsEnCours())
+        FinRangs();
+    FinAdaptation();
+}
+
+void TOngletCombinaisons::FinExtremes(int taille)
+{
+    BornesRecherche &bornes = session_.Bornes;
+    const bool series = CheckBoxSeries->isChecked();
+    const int longueur = Longueur(), nbTirages = session_.Base.NbTirages;
+    const PlanFinExtremes plan =
+        PlanFinRechercheExtremes(taille, series, longueur, nbTirages, bornes.Tirages(taille),
+                                 bornes.NbTiragesSauve, bornes.Borne(taille).Inf);
+    if (plan.Cas == CasFinExtremes::Rien)
+        return;
+    BorneInfSup &borne = bornes.Borne(taille);
+    QStringList lignes = lignes_;
+    switch (plan.Choix) {
+    case ChoixExtremes::AfficherListeExtremes:
+        lignes = RemplirListeExtremes(session_.Listes.ListeExtremes, borne.Inf, borne.Sup);
+        session_.Listes.ListeExtremes.Vider();
+        break;
+    case ChoixExtremes::FiltrerDeuxValeurs:
+        if (plan.SupUnSiVide && lignes.isEmpty())
+            borne.Sup = 1;
+        FiltrerListeDeuxValeurs(lignes, borne.Inf, borne.Sup);
+        break;
+    case ChoixExtremes::FiltrerValeur:
+        FiltrerListeValeur(lignes, borne.Sup);
+        break;
+    }
+    const int capacite = session_.Config.CapaciteListe;
+    if (lignes.size() > capacite) {
+        lignes.resize(capacite);
+        services_.Messages().MessageInfo(
+            QStringLiteral("La liste a atteint sa capacité maximum..."), QStringLiteral("Message"),
+            QStringLiteral(
+                "Passez au Mode \"Combinaisons selon les bornes\" afin de stocker en mémoire et compter "
+                "le nombre de combinaisons ayant atteint la limite supérieure..."));
+    }
+    AfficherLignes(lignes);
+    const QString erreur = EcrireResultats(
+        CheminProgramme(NomFichierResultats(taille, GenreDesResultats(series, longueur, nbTirages))), lignes);
+    if (!erreur.isEmpty()) {
+        // Sans son fichier, la recherche ne compte pas : le prochain clic la refera.
+        bornes.Tirages(taille) = bornes.NbTiragesSauve;
+        services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
+    } else if (plan.EcrireCombcalc) {
+        EcrireFichierBornes();
+    }
+    AfficherBornes(taille);
+    LabelCombEnListe->setText(lignes.isEmpty() && plan.CompteSansZero ? QString()
+                                                                      : QString::number(lignes.size()));
+}
+
+void TOngletCombinaisons::FinBornes(int taille)
+{
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const int premier = session_.Config.Gains.PremierRangGain[std::size_t(taille)];
+    const DispositionTri disposition = DispositionOptionsTri(memoire.Mode(), taille, premier);
+    if (disposition.Rangs)
+        nbRangsRemplis_ = 0;
+    GroupBoxTri->Disposer(disposition, memoire.Nombre());
+    TrierEtAfficherComb(taille);
+    if (taille >= 4 && bornes_->TailleTea() == taille)
+        LancerAdaptation();
+}
+
+void TOngletCombinaisons::FinRangs()
+{
+    GroupBoxTri->FixerRangsEnCours(false);
+    nbRangsRemplis_ = retourRangs_ ? retourRangs_->Passees() : 0;
+    retourRangs_.reset();
+    if (nbRangsRemplis_ == session_.Listes.ListeMemoire.Nombre())
+        GroupBoxTri->RangsRemplis(session_.Listes.ListeMemoire.Mode());
+    else
+        nbRangsRemplis_ = 0;
+}
+
+void TOngletCombinaisons::FinAdaptation()
+{
+    if (ComboBox1->isEnabled() || Occupe())
+        return;
+    retourRangs_.reset();
+    ComboBox1->setEnabled(true);
+    services_.AfficherStatut(QString());
+    AdvAlertWindow1->Montrer();
+    if (!listeImporteeSysteme_)
+        return;
+    // Après l'importation d'un système : la liste importée, triée et montrée comme après une
+    // recherche de sa taille.
+    services_.MontrerPage(PageFenetre::CombinaisonsN);
+    listeImporteeSysteme_ = false;
+    const int K = session_.Listes.ListeMemoire.K();
+    if (K >= TailleMinBornes && K <= TailleMaxBornes)
+        bornes_->FixerEnCours(K, true);
+    lanceur_.Compter();
+    FinRechercheComb();
 }

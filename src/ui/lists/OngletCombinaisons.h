@@ -12,8 +12,10 @@
 #include "core/lists/ModeSeries.h"
 #include "core/lists/Selection.h"
 #include "ui/app/Onglet.h"
+#include "ui/search/LanceurRecherches.h"
 
 #include <QStringList>
+#include <memory>
 
 class FenetreAlerte;
 class GroupeRadio;
@@ -21,6 +23,7 @@ class GroupeSelectionNumeros;
 class GroupeTri;
 class ListeLignes;
 class PanneauBornes;
+class RetourRangs;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -54,8 +57,25 @@ public:
     void ButtonTEAClick();
     // « &Détails » : le résumé de la liste en mémoire.
     void BitBtnWithColor1Click();
+    // --- Recherches.
+    // « COMB &k » : au mode 0, les combinaisons les plus ou moins sorties ; au mode 1, celles
+    // dont le compte est entre les bornes ; « STOP » arrête la recherche en cours.
+    void CombSearchClick(int taille);
+    // « &Rangs » : les blocs de rangs de la liste en mémoire pour le tri approfondi.
+    void ButtonTriProfondeurClick();
+    // La fin de chaque traitement de fond de l'onglet : quand plus aucun ne tourne, le temps
+    // de calcul, la fin des recherches de chaque taille (bouton « STOP »), de « &Rangs » et
+    // de l'adaptation de la liste en mémoire.
+    void FinRechercheComb();
+    // Importation d'un système réducteur (onglet « Systèmes réducteurs ») : la liste en mémoire
+    // vient d'être remplie des grilles du système, fiches marquées à calculer. L'onglet les
+    // adapte à l'intervalle du calcul en arrière-plan ; à la fin, il passe devant et montre la
+    // liste comme après une recherche de sa taille. Refusé (message) pendant un traitement.
+    void AdapterListeImportee();
+
     // --- Bornes.
     void InitialiserBornes();
+    void AfficherBornes(int taille);
     // --- Intervalle du calcul.
     void BitBtnWithColor4Click();
     // La liste en mémoire, vide, vient de prendre l'intervalle d'une liste tampon
@@ -101,6 +121,26 @@ private:
     void ValiderSelection();
     bool Occupe() const { return services_.Occupe(); }
 
+    // --- Lancements.
+    void LancerExtremes(int taille);
+    void LancerBornes(int taille);
+    // Six numéros et plus ne sortent jamais ensemble : le message, et les bornes {0, 0}.
+    void TailleSansTirage(int taille, const QString &message);
+    void MettreAJourExtremes(int taille, const QStringList &lignesStockees);
+    std::uint64_t &ReferenceExtremes(int taille);
+    std::uint64_t &ReferenceBornes(int taille, qsizetype coches, bool grises);
+    // Adaptation de tous les blocs de la liste en mémoire à l'intervalle du calcul.
+    void LancerAdaptation();
+    // --- Fins.
+    void FinExtremes(int taille);
+    void FinBornes(int taille);
+    void FinRangs();
+    void FinAdaptation();
+    // "COMBCALC.INI" écrit ; les tailles encore en cours y gardent leur nombre de départ.
+    void EcrireFichierBornes();
+    QString CheminProgramme(const QString &nom) const;
+    int Longueur() const { return session_.TirageSup() - session_.TirageInf() + 1; }
+
     PanneauBornes *bornes_ = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QCheckBox *CheckBoxSeries = nullptr;
@@ -135,5 +175,10 @@ private:
     bool afficheMemoire_ = false;
     qsizetype rangeesMemoire_ = 0;
     qsizetype nbRangsRemplis_ = 0; // NbRangsRemplis
+    int modeStockage_ = 2;         // ModeStockage des recherches selon les bornes (RadioGroup1)
+    int critereTri_ = 0;           // CritereTri
+    bool ordreCroissantTri_ = false;
     bool listeImporteeSysteme_ = false;
+    LanceurRecherches lanceur_;
+    std::shared_ptr<RetourRangs> retourRangs_; // les blocs reçus de « &Rangs » ou de l'adaptation
 };

@@ -1,0 +1,58 @@
+#include "ui/search/LanceurRecherches.h"
+
+#include "core/app/Formats.h"
+#include "core/app/Session.h"
+#include "platform/Messagerie.h"
+#include "ui/app/ServicesFenetre.h"
+
+LanceurRecherches::LanceurRecherches(Session &session, ServicesFenetre &services,
+                                     std::function<void()> surFin)
+    : session_(session), services_(services), surFin_(std::move(surFin))
+{
+    chrono_.start();
+}
+
+std::shared_ptr<const InstantaneTirages> LanceurRecherches::Instantane() const
+{
+    return std::make_shared<const InstantaneTirages>(
+        InstantaneDeBase(session_.Base, session_.TirageInf(), session_.TirageSup()));
+}
+
+void LanceurRecherches::Compter()
+{
+    ++nbEnCours_;
+    services_.DebutTraitement();
+}
+
+void LanceurRecherches::Lancer(std::shared_ptr<const TCombThread> tache, RecepteurRecherche recepteur,
+                               std::uint64_t &reference)
+{
+    Compter();
+    auto partage = std::make_shared<const RecepteurRecherche>(std::move(recepteur));
+    reference = services_.Traitements().Lancer(
+        CorpsTraitement<ContexteTraitement>(std::move(tache), partage), [this](const FinTraitement &fin) {
+            References.Effacer(fin.Id);
+            if (fin.Issue == IssueTraitement::Echec)
+                services_.Messages().MessageErreur(QStringLiteral("Le calcul a échoué."),
+                                                   QStringLiteral("Erreur"), fin.Erreur);
+            surFin_();
+        });
+}
+
+void LanceurRecherches::DemanderArret(std::uint64_t reference)
+{
+    if (reference != 0)
+        services_.Traitements().DemanderArret(reference);
+}
+
+int LanceurRecherches::Decompter()
+{
+    --nbEnCours_;
+    services_.FinTraitement();
+    return nbEnCours_;
+}
+
+QString LanceurRecherches::TexteTempsCalcul() const
+{
+    return QStringLiteral("Temps de calcul : ") + TexteReel(double(chrono_.elapsed()) * 0.001);
+}

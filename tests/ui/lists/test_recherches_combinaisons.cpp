@@ -1,0 +1,211 @@
+// Recherches de l'onglet « Combinaisons N » dans l'onglet réel : paires les plus sorties et
+// leurs fichiers, réutilisation, arrêt, recherche selon les bornes, « &Rangs », adaptation
+// de la liste en mémoire à un nouvel intervalle, garde d'occupation.
+
+#include "commun/AttenteEvenements.h"
+#include "commun/OngletEssai.h"
+#include "core/app/FichiersTexte.h"
+#include "core/search/ResultatsStockes.h"
+#include "platform/alerte/FenetreAlerte.h"
+#include "platform/grille/EditeurNumerique.h"
+#include "platform/liste/ListeLignes.h"
+#include "ui/lists/OngletCombinaisons.h"
+#include "ui/lists/TriEcartAvance.h"
+#include "ui/stats/Intervalle.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <map>
+
+namespace
+{
+
+using Paire = std::pair<int, int>;
+
+class RecherchesCombinaisons : public OngletEssai
+{
+protected:
+    TOngletCombinaisons *CreerOnglet()
+    {
+        auto *onglet = Creer<TOngletCombinaisons>();
+        intervalle_ = std::make_unique<TChoixIntervalle>();
+        triEcart_ = std::make_unique<TTriEcartAvanceBox>();
+        onglet->FixerDialogues(intervalle_.get(), triEcart_.get());
+        return onglet;
+    }
+    // Le compte de chaque paire sur les tirages premier à dernier.
+    std::map<Paire, int> ComptesPaires(int premier, int dernier) const
+    {
+        std::map<Paire, int> comptes;
+        for (int t = premier; t <= dernier; ++t) {
+            const TTirage &tirage = session_.Base.Tirages[std::size_t(t - 1)];
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 5; ++j)
+                    ++comptes[{tirage.Numeros[i], tirage.Numeros[j]}];
+        }
+        return comptes;
+    }
+    void Cliquer(const char *nom) { Controle<QPushButton>(nom)->click(); }
+    bool Fini()
+    {
+        return AttendreQue([this] { return services_.traitements == 0; });
+    }
+    QStringList Rangees()
+    {
+        QStringList rangees;
+        auto *liste = Controle<ListeLignes>("ListBox");
+        for (int i = 0; i < liste->NbRangees(); ++i)
+            rangees << liste->model()->index(i, 0).data().toString();
+        return rangees;
+    }
+    void ChoisirMode(int mode)
+    {
+        Controle<QComboBox>("ComboBox1")->setCurrentIndex(mode);
+        emit Controle<QComboBox>("ComboBox1")->activated(mode);
+    }
+    QByteArray Octets(const QString &nom) { return LireOctets(Chemin(nom)).valeur(); }
+
+    std::unique_ptr<TChoixIntervalle> intervalle_;
+    std::unique_ptr<TTriEcartAvanceBox> triEcart_;
+};
+
+} // namespace
+
+TEST_F(RecherchesCombinaisons, PairesLesPlusSortiesEtLeursFichiers)
+{
+    CreerOnglet();
+    const std::map<Paire, int> comptes = ComptesPaires(1, 100);
+    int maximum = 0;
+    for (const auto &[paire, n] : comptes)
+        maximum = std::max(maximum, n);
+
+    Cliquer("Comb2Search");
+    EXPECT_EQ(Controle<QPushButton>("Comb2Search")->text(), "STOP");
+    ASSERT_TRUE(Fini());
+    EXPECT_EQ(Controle<QPushButton>("Comb2Search")->text(), "COMB &2");
+    EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().startsWith("Temps de calcul : "));
+    // Les paires de compte maximal y sont toutes, et seules les deux bornes restent.
+    const QStringList lignes = Rangees();
+    int auMaximum = 0;
+    for (const QString &ligne : lignes) {
+        const int n = NbFoisLigne(ligne).value_or(-1);
+        EXPECT_TRUE(n == maximum || n == session_.Bornes.Borne(2).Inf) << ligne.toStdString();
+        auMaximum += n == maximum;
+    }
+    EXPECT_EQ(auMaximum,
+              std::count_if(comptes.begin(), comptes.end(), [&](auto &c) { return c.second == maximum; }));
+    EXPECT_EQ(Controle<QLabel>("LabelCombEnListe")->text(), QString::number(lignes.size()));
+    EXPECT_EQ(Controle<QLineEdit>("Edit6")->text(), QString::number(maximum));
+    EXPECT_EQ(Octets("comb2.dat"), TexteResultats(lignes));
+    const QByteArray combcalc = Octets("COMBCALC.INI");
+    EXPECT_TRUE(combcalc.startsWith(QStringLiteral("100 0 %1\n").arg(maximum).toUtf8()))
+        << combcalc.toStdString();
+
+    // Second clic : le fichier est relu, sans recherche.
+    Controle<ListeLignes>("ListBox")->Rafraichir();
+    Cliquer("Comb2Search");
+    EXPECT_EQ(services_.traitements, 0);
+    EXPECT_EQ(Rangees(), lignes);
+
+    // Une recherche arrêtée ne touche à aucun fichier et ne compte pas.
+    session_.Bornes.Tirages(2) = 0;
+    Cliquer("Comb2Search");
+    Cliquer("Comb2Search");
+    ASSERT_TRUE(Fini());
+    EXPECT_EQ(Controle<QPushButton>("Comb2Search")->text(), "COMB &2");
+    EXPECT_EQ(session_.Bornes.Tirages(2), 0);
+    EXPECT_EQ(Octets("comb2.dat"), TexteResultats(lignes));
+    EXPECT_EQ(Octets("COMBCALC.INI"), combcalc);
+}
+
+TEST_F(RecherchesCombinaisons, SixNumerosNeSortentJamaisEnsemble)
+{
+    CreerOnglet();
+    Cliquer("Comb6Search");
+    EXPECT_EQ(services_.traitements, 0);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].instruction.contains("6"));
+    EXPECT_EQ(Controle<QLineEdit>("Edit12")->text(), "0");
+    EXPECT_EQ(Controle<QLineEdit>("Edit13")->text(), "0");
+}
+
+TEST_F(RecherchesCombinaisons, SelonLesBornesRangsEtCommandeRefusee)
+{
+    session_.Bornes.Tirages(2) = 100;
+    session_.Bornes.Borne(2) = {0, 9};
+    CreerOnglet();
+    ChoisirMode(1);
+    TaperSurTout(Controle<QLineEdit>("Edit2"), "2");
+    TaperSurTout(Controle<QLineEdit>("Edit6"), "3");
+    Cliquer("Comb2Search");
+    // Pendant la recherche, ce qui changerait la liste ou l'intervalle est refusé.
+    Couture().EffacerJournaux();
+    Cliquer("BitBtnWithColor4");
+    ChoisirMode(2);
+    ASSERT_EQ(Messages().size(), 2);
+    for (const MessageAffiche &message : Messages())
+        EXPECT_EQ(message.instruction, "Attendez la fin du traitement en cours...");
+    EXPECT_EQ(Controle<QComboBox>("ComboBox1")->currentIndex(), 1);
+    ASSERT_TRUE(Fini());
+
+    // Toutes les paires sorties 2 ou 3 fois, triées par NbFois décroissant.
+    const std::map<Paire, int> comptes = ComptesPaires(1, 100);
+    const auto attendues =
+        std::count_if(comptes.begin(), comptes.end(), [](auto &c) { return c.second == 2 || c.second == 3; });
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    ASSERT_EQ(memoire.Nombre(), attendues);
+    for (qsizetype i = 1; i < memoire.Nombre(); ++i)
+        EXPECT_GE(memoire.NbFois(i - 1), memoire.NbFois(i));
+    EXPECT_EQ(Rangees().size(), attendues);
+    EXPECT_EQ(Controle<QLabel>("LabelCombEnMemoire")->text(),
+              QStringLiteral("%1 à 2 numéros").arg(attendues));
+    EXPECT_EQ(session_.Listes.TriMemoire.TypeTriMemoire, 0);
+
+    // « &Rangs » remplit les blocs de rangs (mode 2 : tous les rangs) ; le tri approfondi s'ouvre.
+    EXPECT_TRUE(RangsACalculer(memoire.Fiche(0), memoire.Disposition()));
+    auto *rangs = Controle<QPushButton>("ButtonTriProfondeur");
+    ASSERT_TRUE(rangs->isVisibleTo(onglet_.get()));
+    rangs->click();
+    ASSERT_TRUE(Fini());
+    EXPECT_FALSE(rangs->isVisibleTo(onglet_.get()));
+    EXPECT_EQ(rangs->text(), "&Rangs");
+    for (qsizetype i = 0; i < memoire.Nombre(); ++i)
+        EXPECT_FALSE(RangsACalculer(memoire.Fiche(i), memoire.Disposition()));
+}
+
+TEST_F(RecherchesCombinaisons, AdaptationAuNouvelIntervalle)
+{
+    session_.Bornes.TiragesBornes.fill(100);
+    session_.Bornes.Borne(2) = {0, 9};
+    CreerOnglet();
+    TaperSurTout(Controle<QLineEdit>("Edit2"), "3");
+    Cliquer("Comb2Search");
+    ASSERT_TRUE(Fini());
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    ASSERT_GT(memoire.Nombre(), 0);
+
+    QTimer::singleShot(0, intervalle_.get(), [this] {
+        TaperSurTout(intervalle_->RxSpinEditStats2, "50");
+        TaperSurTout(intervalle_->RxSpinEditStats, "1");
+        intervalle_->BitBtn1->click();
+    });
+    Couture().AjouterReponse(100); // « Oui » : la liste est adaptée
+    Cliquer("BitBtnWithColor4");
+    EXPECT_FALSE(Controle<QComboBox>("ComboBox1")->isEnabled());
+    EXPECT_EQ(services_.statut, "Adaptation de la liste en mémoire pour nouvel intervalle en cours...");
+    ASSERT_TRUE(Fini());
+    EXPECT_TRUE(Controle<QComboBox>("ComboBox1")->isEnabled());
+    EXPECT_TRUE(services_.statut.isEmpty());
+    EXPECT_TRUE(Controle<FenetreAlerte>("AdvAlertWindow1")->isVisible());
+    // Les comptes valent pour les tirages 1 à 50.
+    const std::map<Paire, int> comptes = ComptesPaires(1, 50);
+    for (qsizetype i = 0; i < memoire.Nombre(); ++i) {
+        const auto n = memoire.Numeros(i);
+        const auto it = comptes.find({n[0], n[1]});
+        EXPECT_EQ(memoire.NbFois(i), it == comptes.end() ? 0 : it->second);
+    }
+}
