@@ -14,9 +14,9 @@ bool RevaliderSelection(SourceBornesIntervalle source)
 
 void RemettreBornesIntervalle(BornesRecherche &bornes, int longueur, bool series)
 {
-    for (int k = 2; k <= 10; ++k) {
-        bornes.TiragesBornes[k - 2] = k <= 5 ? TiragesBornesAucun : longueur;
-        bornes.Bornes[k - 2] = {0, series || k > 5 ? 0 : k <= 3 ? 2 : 1};
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
+        bornes.Tirages(k) = k <= 5 ? TiragesBornesAucun : longueur;
+        bornes.Borne(k) = {0, series || k > 5 ? 0 : k <= 3 ? 2 : 1};
     }
 }
 
@@ -24,8 +24,8 @@ int TailleBornesNonCalculees(const BornesRecherche &bornes, int longueur, int nb
 {
     if (longueur != nbTirages)
         return 0;
-    for (int k = 2; k <= 10; ++k)
-        if (bornes.TiragesBornes[k - 2] != longueur)
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
+        if (!bornes.AJour(k, longueur))
             return k;
     return 0;
 }

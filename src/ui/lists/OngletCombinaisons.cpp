@@ -782,7 +782,7 @@ void TOngletCombinaisons::LancerExtremes(int taille)
     RecepteurRecherche recepteur;
     recepteur.Lignes = [this](const QStringList &lignes) {
         lignes_ += lignes;
-        ListBox->Rafraichir();
+        ListBox->Prolonger();
     };
     recepteur.Resultats = [this](const LotFiches &lot) {
         for (std::size_t i = 0; i < lot.size(); ++i)
