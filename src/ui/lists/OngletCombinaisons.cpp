@@ -40,7 +40,7 @@
 namespace
 {
 
-constexpr int CourseVolet = 131;     // le volet des options glisse de 131 pixels
+constexpr int CourseVolet = 131;     // le volet des options glisse de 131 pixels au moins
 constexpr int DureeVoletMs = 500;    // en une demi-seconde
 constexpr int LargeurBordVolet = 26; // la partie du volet toujours visible
 constexpr int PageStats = 0, PageOptions = 1, PageManipulation = 2;
@@ -270,7 +270,9 @@ void TOngletCombinaisons::ConstruireVoletOptions()
     disposition->setContentsMargins(2, 4, 6, 4);
     disposition->addLayout(bord);
     disposition->addLayout(contenu, 1);
-    OptionsPanel->resize(LargeurBordVolet + CourseVolet, 190);
+    // Le volet glisse assez pour montrer tout son contenu.
+    courseVolet_ = std::max(CourseVolet, OptionsPanel->sizeHint().width() - LargeurBordVolet);
+    OptionsPanel->resize(LargeurBordVolet + courseVolet_, std::max(190, OptionsPanel->sizeHint().height()));
 
     for (QToolButton *fleche : {Image6, Image7})
         connect(fleche, &QToolButton::clicked, this, &TOngletCombinaisons::OptionsPanelClick);
@@ -286,7 +288,7 @@ void TOngletCombinaisons::ConstruireVoletOptions()
 
 void TOngletCombinaisons::PlacerVoletOptions()
 {
-    const int x = width() - LargeurBordVolet - (voletSorti_ ? CourseVolet : 0);
+    const int x = width() - LargeurBordVolet - (voletSorti_ ? courseVolet_ : 0);
     OptionsPanel->move(x, height() / 3);
     OptionsPanel->raise();
 }
@@ -305,7 +307,7 @@ void TOngletCombinaisons::OptionsPanelClick()
     auto *glissement = new QPropertyAnimation(OptionsPanel, "pos", OptionsPanel);
     glissement->setDuration(DureeVoletMs);
     glissement->setEndValue(
-        QPoint(width() - LargeurBordVolet - (voletSorti_ ? CourseVolet : 0), OptionsPanel->y()));
+        QPoint(width() - LargeurBordVolet - (voletSorti_ ? courseVolet_ : 0), OptionsPanel->y()));
     glissement->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -168,6 +168,7 @@ private:
 
     int ModeOnglet = 0;
     bool voletSorti_ = false;
+    int courseVolet_ = 0; // ce dont le volet des options glisse
     CopiesModesCalcul copiesModes_;
     // ListBox montre les lignes de résultats (mode 0) ou les rangeesMemoire_ premières
     // fiches de la liste en mémoire.
