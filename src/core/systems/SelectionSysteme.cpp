@@ -25,9 +25,8 @@ Resultat<EtatsSelection> LireSelectionSysteme(const QByteArray &texte)
     }
     const auto base = std::count(etats.begin(), etats.end(), 1);
     if (base > MaxNumerosBaseSelection)
-        return Resultat<EtatsSelection>::Erreur(
-            QStringLiteral("Cette sélection compte %1 numéros de base : %2 au plus sont permis.")
-                .arg(base)
-                .arg(MaxNumerosBaseSelection));
+        return Resultat<EtatsSelection>::Erreur(QStringLiteral("%1 numéros de base, %2 au plus sont permis")
+                                                    .arg(base)
+                                                    .arg(MaxNumerosBaseSelection));
     return etats;
 }

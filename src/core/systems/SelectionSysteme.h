@@ -14,5 +14,6 @@ constexpr int MaxNumerosBaseSelection = 2;
 
 QByteArray TexteSelectionSysteme(const EtatsSelection &etats);
 // Le compte est ignoré ; une valeur manquante ou illisible (et toutes les suivantes)
-// vaut 0, une valeur autre que 1 ou 2 aussi. Plus de deux numéros de base : refusé.
+// vaut 0, une valeur autre que 1 ou 2 aussi. Plus de deux numéros de base : refusé
+// (l'erreur ne nomme pas le fichier, ChargerFichier le fait).
 Resultat<EtatsSelection> LireSelectionSysteme(const QByteArray &texte);

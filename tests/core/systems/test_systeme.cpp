@@ -152,8 +152,7 @@ TEST(SelectionSysteme, PlusDeDeuxNumerosDeBaseRefuses)
     for (const QByteArray &texte : {QByteArray("3 1 1 1"), QByteArray("9 1 2 2 2 2 2 2 1 0 0 0 0 1")}) {
         const auto refus = LireSelectionSysteme(texte);
         ASSERT_FALSE(refus.ok()) << texte.constData();
-        EXPECT_EQ(refus.erreur(),
-                  QStringLiteral("Cette sélection compte 3 numéros de base : 2 au plus sont permis."));
+        EXPECT_EQ(refus.erreur(), QStringLiteral("3 numéros de base, 2 au plus sont permis"));
     }
     // Une valeur illisible arrête la lecture avant le troisième.
     EXPECT_EQ(LireSelectionSysteme("3 1 1 x 1").valeur(), (EtatsSelection{1, 1}));
