@@ -3,6 +3,7 @@
 #include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
 #include "core/systems/AffichageSysteme.h"
+#include "core/systems/ImportSysteme.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/GroupeRadio.h"
@@ -253,6 +254,9 @@ QWidget *TOngletSystemes::ConstruireSysteme()
                                          QStringLiteral("Charger un système en mémoire"));
     BitBtn10 = CreerControle<QPushButton>(groupe, "BitBtn10", QStringLiteral("&Sauver le système"),
                                           QStringLiteral("Sauvegarde du système actuellement en mémoire"));
+    Button84 = CreerControle<QPushButton>(
+        groupe, "Button84", QStringLiteral("&Importer vers Statistiques"),
+        QStringLiteral("Copier le système en mémoire vers les statistiques relatives aux combinaisons"));
 
     auto *grille = new QHBoxLayout;
     grille->addWidget(new QLabel(QStringLiteral("Grille n° :"), groupe));
@@ -270,6 +274,7 @@ QWidget *TOngletSystemes::ConstruireSysteme()
     colonne->addLayout(jauge);
     colonne->addWidget(BitBtn8);
     colonne->addWidget(BitBtn10);
+    colonne->addWidget(Button84);
 
     connect(ListBox6, &QListWidget::currentRowChanged, this, [this](int) { ListBox6Click(); });
     connect(Edit25, &QLineEdit::textChanged, this, [this](const QString &) { Edit25Change(); });
@@ -277,6 +282,7 @@ QWidget *TOngletSystemes::ConstruireSysteme()
             [this](int position) { Edit25->setText(QString::number(position)); });
     connect(BitBtn8, &QPushButton::clicked, this, &TOngletSystemes::BitBtn8Click);
     connect(BitBtn10, &QPushButton::clicked, this, &TOngletSystemes::BitBtn10Click);
+    connect(Button84, &QPushButton::clicked, this, &TOngletSystemes::Button84Click);
     return groupe;
 }
 
@@ -588,4 +594,34 @@ void TOngletSystemes::MontrerSysteme()
     }
     MontrerGrille(0);
     ListBox6->setFocus();
+}
+
+// --- Import vers la liste en mémoire.
+
+void TOngletSystemes::Button84Click()
+{
+    if (SystemeAbsent())
+        return;
+    // L'import remplace la liste en mémoire : jamais pendant qu'un traitement la lit ou l'écrit.
+    if (!services_.TraitementPossible())
+        return;
+    emit importationDemandee();
+}
+
+bool TOngletSystemes::ImporterVersListeMemoire(int choixStockage)
+{
+    services_.AfficherStatut(QStringLiteral("Importation en cours..."));
+    Resultat<ListeCombinaisons> liste = ListeDuSysteme(
+        *session_.Systeme, choixStockage, session_.Config.Gains, session_.TirageInf(), session_.TirageSup());
+    if (!liste) {
+        services_.AfficherStatut(QString());
+        QString raison = liste.erreur();
+        raison[0] = raison[0].toUpper();
+        services_.Messages().MessageErreur(QStringLiteral("Le système ne peut pas être importé."), Erreur,
+                                           raison);
+        return false;
+    }
+    session_.Listes.ListeMemoire = std::move(liste).valeur();
+    session_.Listes.TriMemoire.OublierTri(session_.Listes.ListeMemoire.Mode());
+    return true;
 }

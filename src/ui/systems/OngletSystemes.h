@@ -52,6 +52,22 @@ public:
     void BitBtn10Click(); // « &Sauver le système »
     void BitBtn8Click();  // « &Ouvrir un système »
 
+    // --- Import vers la liste en mémoire.
+    // « &Importer vers Statistiques » : avec un système en mémoire et aucun traitement en
+    // cours, demande l'import (importationDemandee).
+    void Button84Click();
+    // Les grilles du système deviennent la liste en mémoire, sans statistiques, dans le
+    // mode de stockage du choix « Stocker en mémoire : » de « Combinaisons N » (0 « Le
+    // premier rang », 1 « Tous les rangs ») ; faux, avec le message, quand ce mode est
+    // impossible : la liste en mémoire reste alors telle quelle.
+    bool ImporterVersListeMemoire(int choixStockage);
+
+signals:
+    // L'import est accepté : la fenêtre fait remplir la liste en mémoire
+    // (ImporterVersListeMemoire) avec le choix de stockage de « Combinaisons N », puis fait
+    // calculer ses statistiques à cet onglet, qui passe devant à la fin.
+    void importationDemandee();
+
 private:
     QWidget *ConstruireCatalogues();
     QWidget *ConstruireSelection();
@@ -94,4 +110,5 @@ private:
     QProgressBar *CGauge5 = nullptr;
     QPushButton *BitBtn8 = nullptr;
     QPushButton *BitBtn10 = nullptr;
+    QPushButton *Button84 = nullptr;
 };

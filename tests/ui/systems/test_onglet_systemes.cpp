@@ -371,3 +371,52 @@ TEST_F(OngletSystemes, SystemeATroisNumerosDeBase)
     EXPECT_EQ(cases->EtatElement(5), ListeACocher::Grise);
     EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 6     Base: 2"));
 }
+
+TEST_F(OngletSystemes, ImportDesGrillesVersLaListeEnMemoire)
+{
+    int demandes = 0;
+    QObject::connect(onglet, &TOngletSystemes::importationDemandee, [&] { ++demandes; });
+    // Sans système : le message ; pendant un traitement : le refus ; rien n'est demandé.
+    Appuyer("Button84");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction,
+              QStringLiteral("Aucun système en mémoire, générez d'abord un système..."));
+    OuvrirSysteme(CheminSysteme(Exemple4_4));
+    services_.traitements = 1;
+    Appuyer("Button84");
+    EXPECT_EQ(Messages().last().instruction, QStringLiteral("Attendez la fin du traitement en cours..."));
+    services_.traitements = 0;
+    Appuyer("Button84");
+    EXPECT_EQ(demandes, 1);
+
+    const TSysteme systeme = SystemeDuFichier(CheminSysteme(Exemple4_4));
+    const qsizetype G = systeme.NbGrilles;
+    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    // « Le premier rang » : K + 5 mots, NbFois 0 ; puis « Tous les rangs » remplace la liste.
+    ASSERT_TRUE(onglet->ImporterVersListeMemoire(0));
+    EXPECT_EQ(services_.statut, QStringLiteral("Importation en cours..."));
+    EXPECT_EQ(memoire.Type(), (TypeListe{5, PremierRangStocke, session_.TirageInf(), session_.TirageSup()}));
+    ASSERT_EQ(memoire.Nombre(), G);
+    for (qsizetype i = 0; i < G; ++i) {
+        EXPECT_EQ(memoire.NbFois(i), 0);
+        GrilleSysteme triee = systeme.Grilles[std::size_t(i)];
+        std::ranges::sort(triee);
+        EXPECT_TRUE(std::ranges::equal(memoire.Numeros(i), triee)) << i;
+    }
+    ASSERT_TRUE(onglet->ImporterVersListeMemoire(1));
+    EXPECT_EQ(memoire.Mode(), RangsGainStockes);
+    ASSERT_EQ(memoire.Nombre(), G);
+    const int nbRangs = session_.Config.Gains.NbRangsGain[5];
+    EXPECT_EQ(memoire.Disposition().NbMots, 5 * nbRangs + 5);
+    for (qsizetype i = 0; i < G; ++i)
+        for (int bloc = 0; bloc < nbRangs; ++bloc)
+            EXPECT_EQ(memoire.Fiche(i)[std::size_t(5 * bloc + 1)], MarqueBlocNonCalcule);
+
+    // Des rangs gagnants troués pour K = 5 : « Tous les rangs » refusé, la liste reste.
+    session_.Config.Gains.NbRangsGain[5] = 2;
+    EXPECT_FALSE(onglet->ImporterVersListeMemoire(1));
+    EXPECT_EQ(Messages().last().fonction, "MessageErreur");
+    EXPECT_TRUE(Messages().last().contenu.startsWith(QStringLiteral("Le mode de stockage 1")));
+    EXPECT_EQ(memoire.Mode(), RangsGainStockes);
+    EXPECT_EQ(memoire.Nombre(), G);
+}
