@@ -107,16 +107,11 @@ void TKenoMainForm::ConstruireFenetre()
     graphes_ = new TOngletGraphes(session_, *this);
     historiques_ = new TOngletHistoriques(session_, *this);
     analyses_ = new TOngletAnalyses(session_, *this);
-    onglets_ = {resultats_,
-                numeros_,
-                chances_,
-                combinaisons_,
-                combinaisonsNC_,
-                analyses_,
-                graphes_,
-                historiques_,
-                new TOngletBulletins(session_, *this),
-                new TOngletSystemes(session_, *this)};
+    systemes_ = new TOngletSystemes(session_, *this);
+    onglets_ = {resultats_,    numeros_,        chances_,
+                combinaisons_, combinaisonsNC_, analyses_,
+                graphes_,      historiques_,    new TOngletBulletins(session_, *this),
+                systemes_};
     for (std::size_t i = 0; i < onglets_.size(); ++i)
         PageControl1->addTab(onglets_[i], QString::fromUtf8(TitresOnglets[i]));
     setCentralWidget(PageControl1);
@@ -146,6 +141,12 @@ void TKenoMainForm::ConstruireFenetre()
             });
     // « Combinaisons N » : une sélection de numéros validée colore le pointage de « Graphes ».
     connect(combinaisons_, &TOngletCombinaisons::selectionValidee, graphes_, &TOngletGraphes::EssaiClick);
+    // « Systèmes réducteurs » : le système importé devient la liste en mémoire, dans le mode de
+    // stockage choisi sur « Combinaisons N », qui calcule ses statistiques puis passe devant.
+    connect(systemes_, &TOngletSystemes::importationDemandee, this, [this] {
+        if (systemes_->ImporterVersListeMemoire(combinaisons_->ChoixStockage()))
+            combinaisons_->AdapterListeImportee();
+    });
     ConstruireBarreEtat();
 
     BulleGraphique1 = new Bulle(this, Bulle::Cote::Droite);

@@ -42,6 +42,7 @@ class TOngletGraphes;
 class TOngletHistoriques;
 class TOngletResultats;
 class TOngletStats;
+class TOngletSystemes;
 class TTriEcartAvanceBox;
 
 // Le dialogue de tâche de la fenêtre, créé avant la messagerie qui l'utilise.
@@ -157,6 +158,7 @@ private:
     TOngletStats *numeros_ = nullptr;
     TOngletStats *chances_ = nullptr;
     TOngletCombinaisons *combinaisons_ = nullptr;
+    TOngletSystemes *systemes_ = nullptr;
     TOngletCombinaisonsNC *combinaisonsNC_ = nullptr;
     TOngletGraphes *graphes_ = nullptr;
     TOngletHistoriques *historiques_ = nullptr;

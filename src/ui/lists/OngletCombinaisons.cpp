@@ -959,6 +959,11 @@ void TOngletCombinaisons::AdapterListeImportee()
     LancerAdaptation();
 }
 
+int TOngletCombinaisons::ChoixStockage() const
+{
+    return RadioGroup1->Indice();
+}
+
 // --- Fins.
 
 void TOngletCombinaisons::FinRechercheComb()

@@ -72,6 +72,8 @@ public:
     // adapte à l'intervalle du calcul en arrière-plan ; à la fin, il passe devant et montre la
     // liste comme après une recherche de sa taille. Refusé (message) pendant un traitement.
     void AdapterListeImportee();
+    // Le choix « Stocker en mémoire : » (RadioGroup1) : 0 « Le premier rang », 1 « Tous les rangs ».
+    int ChoixStockage() const;
 
     // --- Bornes.
     void InitialiserBornes();

@@ -1,10 +1,15 @@
 // Onglet « Systèmes réducteurs » dans la fenêtre : ce qu'il demande aux autres onglets.
+#include "commun/AttenteEvenements.h"
 #include "commun/FenetreEssai.h"
 #include "platform/liste/ListeACocher.h"
+#include "platform/liste/ListeLignes.h"
 #include "ui/systems/OngletSystemes.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 
 TEST_F(FenetreEssai, SystemesTirageMontreSurResultats)
 {
@@ -22,4 +27,44 @@ TEST_F(FenetreEssai, SystemesTirageMontreSurResultats)
     Controle<QPushButton>("BitBtnWithColor20")->click();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, QStringLiteral("Pas de tirage actif dans l'onglet Résultats..."));
+}
+
+TEST_F(FenetreEssai, SystemesImporteVersCombinaisonsN)
+{
+    const QString nom = QStringLiteral("Garantie 2-2 sur 10 numéros.syr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + nom, Chemin(nom)));
+    Couture().AjouterChoixFichier(Chemin(nom));
+    Controle<QPushButton>("BitBtn8")->click();
+    const int G = Controle<QListWidget>("ListBox6")->count();
+    ASSERT_GT(G, 0);
+
+    // « Tous les rangs » (le choix de départ de « Combinaisons N ») : les rangs gagnants de 5
+    // numéros, tous calculés en arrière-plan, puis « Combinaisons N » passe devant.
+    Controle<QPushButton>("Button84")->click();
+    EXPECT_TRUE(fenetre_->Occupe());
+    ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
+    EXPECT_EQ(Controle<QTabWidget>("PageControl1")->currentIndex(), int(PageFenetre::CombinaisonsN));
+    const ListeCombinaisons &memoire = Donnees().Listes.ListeMemoire;
+    ASSERT_EQ(memoire.Nombre(), G);
+    EXPECT_EQ(memoire.Mode(), RangsGainStockes);
+    int sorties = 0;
+    for (qsizetype i = 0; i < memoire.Nombre(); ++i) {
+        EXPECT_FALSE(RangsACalculer(memoire.Fiche(i), memoire.Disposition())) << i;
+        sorties += memoire.Fiche(i)[0];
+    }
+    EXPECT_GT(sorties, 0); // des grilles de dix numéros ont des paires sorties sur cent tirages
+    auto *liste = Controle<ListeLignes>("ListBox");
+    ASSERT_EQ(liste->NbRangees(), G);
+    QStringList lignes;
+    for (qsizetype i = 0; i < memoire.Nombre(); ++i)
+        lignes << memoire.TexteLigne(i);
+    for (int r = 0; r < G; ++r)
+        EXPECT_TRUE(lignes.contains(liste->model()->index(r, 0).data().toString())) << r;
+
+    // Un second import, « Le premier rang » : la liste repart de zéro, dans le mode 0.
+    Controle<QRadioButton>("RadioGroup1_0")->click();
+    Controle<QPushButton>("Button84")->click();
+    ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
+    EXPECT_EQ(memoire.Nombre(), G);
+    EXPECT_EQ(memoire.Mode(), PremierRangStocke);
 }
