@@ -1,6 +1,9 @@
 #include "platform/liste/ListeLignes.h"
 
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <algorithm>
 
 ModeleLignes::ModeleLignes(Nombre nombre, Texte texte, int capacite, QObject *parent)
@@ -78,4 +81,69 @@ void ListeLignes::SelectionnerRangee(int rangee)
         return;
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
+}
+
+const QString ListeLignes::TypeGlisse = QStringLiteral("application/x-brisamund-liste");
+
+void ListeLignes::FixerCurseursGlisser(const QPixmap &une, const QPixmap &plusieurs)
+{
+    curseurUne_ = une;
+    curseurPlusieurs_ = plusieurs;
+}
+
+void ListeLignes::AccepterDepots(std::function<bool(const QString &)> accepte)
+{
+    accepte_ = std::move(accepte);
+    setAcceptDrops(bool(accepte_));
+    viewport()->setAcceptDrops(bool(accepte_));
+    setDropIndicatorShown(false);
+}
+
+void ListeLignes::startDrag(Qt::DropActions)
+{
+    const std::size_t selectionnees = RangeesSelectionnees().size();
+    if (selectionnees == 0)
+        return;
+    auto *donnees = new QMimeData;
+    donnees->setData(TypeGlisse, objectName().toUtf8());
+    auto *glisse = new QDrag(this);
+    glisse->setMimeData(donnees);
+    const QPixmap &curseur = selectionnees >= 2 ? curseurPlusieurs_ : curseurUne_;
+    if (!curseur.isNull())
+        glisse->setDragCursor(curseur, Qt::CopyAction);
+    glisse->exec(Qt::CopyAction);
+}
+
+bool ListeLignes::DepotAccepte(const QMimeData *donnees) const
+{
+    if (!accepte_ || !donnees || !donnees->hasFormat(TypeGlisse))
+        return false;
+    const QString source = QString::fromUtf8(donnees->data(TypeGlisse));
+    return source != objectName() && accepte_(source);
+}
+
+void ListeLignes::dragEnterEvent(QDragEnterEvent *evenement)
+{
+    if (DepotAccepte(evenement->mimeData()))
+        evenement->acceptProposedAction();
+    else
+        evenement->ignore();
+}
+
+void ListeLignes::dragMoveEvent(QDragMoveEvent *evenement)
+{
+    if (DepotAccepte(evenement->mimeData()))
+        evenement->acceptProposedAction();
+    else
+        evenement->ignore();
+}
+
+void ListeLignes::dropEvent(QDropEvent *evenement)
+{
+    if (!DepotAccepte(evenement->mimeData())) {
+        evenement->ignore();
+        return;
+    }
+    evenement->acceptProposedAction();
+    emit depot(QString::fromUtf8(evenement->mimeData()->data(TypeGlisse)));
 }

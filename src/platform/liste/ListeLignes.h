@@ -9,6 +9,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <QPixmap>
 #include <functional>
 #include <vector>
 
@@ -38,6 +39,9 @@ private:
     int rangees_ = 0;
 };
 
+// Le glisser-déposer se fait entre listes de la même application : les données glissées
+// portent le nom d'objet de la liste d'où elles viennent ; la liste qui reçoit ne lit rien
+// d'autre (elle demande ses rangées sélectionnées à la liste source).
 class ListeLignes : public QListView
 {
     Q_OBJECT
@@ -57,6 +61,28 @@ public:
     // La rangée sélectionnée seule, courante et montrée.
     void SelectionnerRangee(int rangee);
 
+    // Les rangées sélectionnées se glissent (curseur pour une rangée, pour plusieurs).
+    void PermettreGlisser(bool permis) { setDragEnabled(permis); }
+    void FixerCurseursGlisser(const QPixmap &une, const QPixmap &plusieurs);
+    // Dépôts acceptés : une liste dont le nom est admis, jamais la liste elle-même ; sans
+    // fonction, aucun dépôt.
+    void AccepterDepots(std::function<bool(const QString &source)> accepte);
+    static const QString TypeGlisse; // type MIME des données glissées : le nom de la source
+
+signals:
+    // Des rangées de la liste source ont été déposées ici.
+    void depot(const QString &source);
+
+protected:
+    void startDrag(Qt::DropActions actions) override;
+    void dragEnterEvent(QDragEnterEvent *evenement) override;
+    void dragMoveEvent(QDragMoveEvent *evenement) override;
+    void dropEvent(QDropEvent *evenement) override;
+
 private:
+    bool DepotAccepte(const QMimeData *donnees) const;
+
     ModeleLignes *modele_;
+    QPixmap curseurUne_, curseurPlusieurs_;
+    std::function<bool(const QString &)> accepte_;
 };

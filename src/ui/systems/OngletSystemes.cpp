@@ -11,6 +11,7 @@
 #include "platform/SelectionAuClic.h"
 #include "platform/bouton/HautBas.h"
 #include "platform/grille/FiltreTouches.h"
+#include "platform/liste/DelegueLignes.h"
 #include "ui/systems/FichierSysteme.h"
 
 #include <QDir>
@@ -21,11 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -40,51 +39,14 @@ const QString Erreur = QStringLiteral("Erreur");
 // Une sélection tient en 150 octets ; au-delà, ce n'en est pas une.
 constexpr qint64 TailleMaxSelection = 64 * 1024;
 
-// Les lignes des deux listes de l'onglet, toutes de la même hauteur : texte bleu ; la ligne
-// choisie de la liste qui a la main sur fond cyan dans un cadre noir de 3 pixels, avec le
-// rectangle de focus.
-class DelegueLignesSysteme : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    int Hauteur = HauteurLigne;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), Hauteur};
-    }
-
-    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const bool surligne =
-            option.state.testFlag(QStyle::State_Selected) && option.state.testFlag(QStyle::State_HasFocus);
-        peintre->save();
-        peintre->setPen(
-            QPen(surligne ? Qt::black : Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        peintre->setBrush(surligne ? QColor(0, 255, 255) : QColor(Qt::white));
-        peintre->drawRect(option.rect.adjusted(1, 1, -2, -2));
-        peintre->setPen(Qt::blue);
-        peintre->setFont(option.font);
-        peintre->setClipRect(option.rect);
-        peintre->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data(Qt::DisplayRole).toString());
-        if (surligne) {
-            peintre->setPen(QPen(Qt::black, 1, Qt::DotLine));
-            peintre->setBrush(Qt::NoBrush);
-            peintre->drawRect(option.rect.adjusted(3, 3, -4, -4));
-        }
-        peintre->restore();
-    }
-};
-
 QListWidget *CreerListeLignes(QWidget *parent, const char *nom)
 {
     auto *liste = new QListWidget(parent);
     liste->setObjectName(QString::fromLatin1(nom));
     liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     liste->setUniformItemSizes(true);
-    liste->setItemDelegate(new DelegueLignesSysteme(liste));
+    // Texte bleu ; la ligne choisie de la liste qui a la main sur fond cyan dans un cadre noir.
+    liste->setItemDelegate(new DelegueLignes(liste, {}, HauteurLigne));
     QFont police(QStringLiteral("Liberation Mono"));
     police.setPixelSize(12);
     liste->setFont(police);
@@ -289,8 +251,8 @@ QWidget *TOngletSystemes::ConstruireSysteme()
 void TOngletSystemes::Initialiser()
 {
     for (QListWidget *liste : {ListBox5, ListBox6})
-        static_cast<DelegueLignesSysteme *>(liste->itemDelegate())->Hauteur =
-            AEchelle(HauteurLigne, session_.Config.Echelle.FacteurZoom);
+        static_cast<DelegueLignes *>(liste->itemDelegate())
+            ->FixerHauteur(AEchelle(HauteurLigne, session_.Config.Echelle.FacteurZoom));
     RadioGroup2->FixerIndice(0);
     ChargerCatalogue();
 }
