@@ -2,8 +2,11 @@
 // demande, sélection étendue.
 
 #include "platform/liste/ListeLignes.h"
+
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 namespace
@@ -97,4 +100,33 @@ TEST(ListeLignes, ProlongerGardeLaSelectionEtPlafonne)
     liste.Prolonger();
     EXPECT_EQ(liste.NbRangees(), 2);
     EXPECT_TRUE(liste.RangeesSelectionnees().empty());
+}
+
+TEST(ListeLignes, DepotsAdmisSeulementDesAutresListes)
+{
+    Fournisseur fournisseur;
+    ListeLignes liste(fournisseur.Nombre(), fournisseur.Texte(), 12);
+    liste.setObjectName("ListBox1");
+    QStringList depots;
+    QObject::connect(&liste, &ListeLignes::depot, [&](const QString &source) { depots << source; });
+    liste.AccepterDepots([](const QString &source) { return source.startsWith("ListBox"); });
+    auto glisse = [&](const char *source, QEvent::Type type) {
+        QMimeData donnees;
+        donnees.setData(ListeLignes::TypeGlisse, source);
+        const QPoint point(5, 5);
+        if (type == QEvent::Drop) {
+            QDropEvent depot(point, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(liste.viewport(), &depot);
+            return depot.isAccepted();
+        }
+        QDragEnterEvent entree(point, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(liste.viewport(), &entree);
+        return entree.isAccepted();
+    };
+    EXPECT_TRUE(glisse("ListBox", QEvent::DragEnter));
+    EXPECT_FALSE(glisse("ListBox1", QEvent::DragEnter)); // jamais sur elle-même
+    EXPECT_FALSE(glisse("Autre", QEvent::DragEnter));
+    EXPECT_TRUE(glisse("ListBox3", QEvent::Drop));
+    EXPECT_FALSE(glisse("ListBox1", QEvent::Drop));
+    EXPECT_EQ(depots, QStringList{"ListBox3"});
 }
