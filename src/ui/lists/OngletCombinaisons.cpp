@@ -18,6 +18,7 @@
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/GroupeSelectionNumeros.h"
 #include "ui/lists/GroupeTri.h"
+#include "ui/lists/ListesTampons.h"
 #include "ui/lists/TriEcartAvance.h"
 #include "ui/search/PanneauBornes.h"
 #include "ui/stats/Intervalle.h"
@@ -117,6 +118,7 @@ void TOngletCombinaisons::ConstruireControles()
     grille->addWidget(bornes_->Rangee(10), 4, 1, Qt::AlignHCenter);
     grille->setColumnStretch(1, 1);
 
+    QWidget *zoneListe = ConstruireZoneListe();
     CheckBoxOptions = CreerControle<QCheckBox>(this, "CheckBoxOptions", QStringLiteral("Options de Calcul"));
     NotebookStats = new QStackedWidget(this);
     NotebookStats->setObjectName("NotebookStats");
@@ -126,15 +128,13 @@ void TOngletCombinaisons::ConstruireControles()
     (new QVBoxLayout(stats))->addWidget(RxLabelIndice, 0, Qt::AlignTop);
     NotebookStats->insertWidget(PageStats, stats);
     NotebookStats->insertWidget(PageOptions, ConstruirePageOptions());
-    auto *manipulation = new QWidget(NotebookStats);
-    manipulation->setObjectName("Manipulation");
-    NotebookStats->insertWidget(PageManipulation, manipulation);
+    NotebookStats->insertWidget(PageManipulation, ConstruirePageManipulation());
 
     auto *droite = new QVBoxLayout;
     droite->addWidget(CheckBoxOptions);
     droite->addWidget(NotebookStats, 1);
     auto *milieu = new QHBoxLayout;
-    milieu->addWidget(ConstruireZoneListe(), 2);
+    milieu->addWidget(zoneListe, 2);
     milieu->addLayout(droite, 3);
     auto *page = new QVBoxLayout(this);
     page->addWidget(recherche);
@@ -236,6 +236,23 @@ QWidget *TOngletCombinaisons::ConstruirePageOptions()
     colonne->addWidget(GroupBoxTri);
     colonne->addWidget(GroupBoxNumeros, 1);
     return page;
+}
+
+QWidget *TOngletCombinaisons::ConstruirePageManipulation()
+{
+    ListesTampons *tampons = new ListesTampons(session_, services_, ListBox, NotebookStats);
+    listesTampons_ = tampons;
+    tampons->MontrerListeMemoire = [this] {
+        session_.Listes.TriMemoire.OublierTri(session_.Listes.ListeMemoire.Mode());
+        LabelCombEnMemoire->clear();
+        RemplirListeMemoire();
+    };
+    tampons->ViderListeMemoire = [this] { ViderListeMemoire(); };
+    tampons->IntervalleChange = [this](int ancienInf, int ancienSup) {
+        ChangerIntervalleListe(ancienInf, ancienSup);
+    };
+    tampons->MenuMemoirePermis = [this] { return ModeOnglet == 2; };
+    return tampons;
 }
 
 void TOngletCombinaisons::ConstruireVoletOptions()
@@ -387,6 +404,7 @@ void TOngletCombinaisons::AppliquerMode(int mode)
     if (mode == 0)
         LabelCombEnListe->clear();
     NotebookStats->setCurrentIndex(mode == 2 ? PageManipulation : PageOptions);
+    ListBox->PermettreGlisser(mode == 2);
     if (mode == 1)
         bornes_->AppliquerModeBornes();
     else
@@ -580,8 +598,12 @@ void TOngletCombinaisons::TrierEtAfficherComb(int taille)
 
 void TOngletCombinaisons::ViderListeMemoire()
 {
-    session_.Listes.ListeMemoire.Vider();
-    session_.Listes.TriMemoire.OublierTri(session_.Listes.ListeMemoire.Mode());
+    // La liste vide n'a plus de taille (NbNumerosMemoire 0) ; son intervalle reste celui du calcul.
+    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    memoire = ListeCombinaisons();
+    memoire.FixerIntervalle(session_.TirageInf(), session_.TirageSup());
+    session_.Listes.TriMemoire = EtatTriMemoire{};
+    listesTampons_->DivisionAuRepos();
     LabelCombEnMemoire->clear();
     ViderListBox();
     LabelCombEnListe->clear();

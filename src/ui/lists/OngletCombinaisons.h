@@ -22,6 +22,7 @@ class GroupeRadio;
 class GroupeSelectionNumeros;
 class GroupeTri;
 class ListeLignes;
+class ListesTampons;
 class PanneauBornes;
 class RetourRangs;
 class QCheckBox;
@@ -100,6 +101,7 @@ private:
     void ConstruireControles();
     QWidget *ConstruireZoneListe();
     QWidget *ConstruirePageOptions();
+    QWidget *ConstruirePageManipulation();
     void ConstruireVoletOptions();
     void PlacerVoletOptions();
 
@@ -159,6 +161,7 @@ private:
     QStackedWidget *NotebookStats = nullptr;
     QLabel *RxLabelIndice = nullptr;
     GroupeTri *GroupBoxTri = nullptr;
+    ListesTampons *listesTampons_ = nullptr;
     GroupeSelectionNumeros *GroupBoxNumeros = nullptr;
     QFrame *OptionsPanel = nullptr;
     QToolButton *Image6 = nullptr;

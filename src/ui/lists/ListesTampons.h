@@ -1,0 +1,104 @@
+#pragma once
+// La page « Manipulation » de l'onglet « Combinaisons N » : les trois listes tampons (leurs
+// en-têtes, « Ouvrir I/II/III » pour les fichiers ".lst"), la division de la liste en
+// mémoire en sous-listes, et les commandes des quatre listes (la liste en mémoire de
+// l'onglet et les trois tampons) : menus, glisser-déposer, copie, déplacement, suppression,
+// vidage, tris, retrait des occurrences multiples.
+//
+// Les listes sont celles de la session ; la boîte de la liste en mémoire est celle de
+// l'onglet, qui la remplit et la montre (MontrerListeMemoire). Toute commande qui change une
+// liste est refusée pendant un traitement (« Attendez la fin du traitement en cours... »).
+
+#include "core/lists/EtatListes.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class DivisionListe;
+class ListeLignes;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class ServicesFenetre;
+class Session;
+
+enum class ListeOnglet { Memoire, I, II, III };
+
+class ListesTampons : public QWidget
+{
+    Q_OBJECT
+public:
+    ListesTampons(Session &session, ServicesFenetre &services, ListeLignes *listeMemoire,
+                  QWidget *parent = nullptr);
+
+    // --- Ce que l'onglet fait pour la liste en mémoire.
+    // Des fiches sont entrées, sorties ou ont changé d'ordre : l'état de tri est oublié, les
+    // comptes et les rangées montrés de nouveau.
+    std::function<void()> MontrerListeMemoire;
+    // « &Vider la Liste » de la liste en mémoire.
+    std::function<void()> ViderListeMemoire;
+    // L'intervalle du calcul vient de changer pour celui de la liste en mémoire (l'intervalle
+    // d'avant en argument) : textes, bornes et sélection suivent.
+    std::function<void(int ancienInf, int ancienSup)> IntervalleChange;
+    // Le menu de la liste en mémoire s'ouvre (mode « Manipulation de listes »).
+    std::function<bool()> MenuMemoirePermis;
+    // « Copier vers les bulletins » : les rangées choisies de la liste en mémoire.
+    std::function<void(const std::vector<int> &rangees)> CopierVersBulletins;
+
+    ListeLignes *Boite(ListeOnglet liste) const { return boites_[std::size_t(liste)]; }
+    // La division revient au repos (la liste en mémoire a été vidée ou remplacée).
+    void DivisionAuRepos();
+    // Le menu de la liste en mémoire, ouvert au point donné d'une autre boîte (le volet des
+    // sélections) sous les conditions de la liste en mémoire.
+    void OuvrirMenuMemoire(QWidget *boite, const QPoint &point);
+
+    // --- Commandes (la source est la liste dont le menu tient la commande).
+    void Copier(ListeOnglet source, ListeOnglet destination, const std::vector<int> &rangees);
+    void Deplacer(ListeOnglet source, ListeOnglet destination);
+    void Supprimer(ListeOnglet liste);
+    void Vider(ListeOnglet liste);
+    void Trier(ListeOnglet liste, bool croissant);
+    void RetirerDoublons(ListeOnglet liste);
+    // « Ouvrir I/II/III » : un fichier ".lst" dans la liste tampon.
+    void OuvrirListe(Tampon tampon);
+    // La sous-liste numéro de la liste en mémoire, de parSousListe fiches au plus, copiée dans
+    // la liste tampon.
+    void AfficherSousListe(Tampon tampon, qsizetype numero, qsizetype parSousListe);
+
+private:
+    struct EnTete {
+        QLabel *titre = nullptr;
+        QLabel *nombre = nullptr;
+        QLabel *memoire = nullptr;
+        QLabel *intervalle = nullptr;
+        QProgressBar *jauge = nullptr;
+        QPushButton *ouvrir = nullptr;
+    };
+    QWidget *ConstruireTampon(Tampon tampon);
+    QMenu *ConstruireMenu(ListeOnglet liste);
+    void OuvrirMenu(ListeOnglet liste, QWidget *boite, const QPoint &point);
+    ListeCombinaisons &Liste(ListeOnglet liste);
+    static Tampon TamponDe(ListeOnglet liste) { return Tampon(int(liste) - 1); }
+    // Après un transfert accepté dans la liste en mémoire : son intervalle devient celui du
+    // calcul.
+    void ApresEntreeMemoire(int ancienInf, int ancienSup);
+    // La liste tampon remplie de nouveau, avec tout son en-tête, ou son seul compte.
+    void MontrerTampon(Tampon tampon);
+    void RafraichirTampon(Tampon tampon);
+    // Une liste qui vient de perdre des fiches : montrée, ou vidée quand il n'en reste pas.
+    void ApresSortie(ListeOnglet liste);
+    void Depot(ListeOnglet destination, const QString &source);
+    void DebutOperation(qsizetype maximum);
+    void FinOperation();
+
+    Session &session_;
+    ServicesFenetre &services_;
+    std::array<ListeLignes *, 4> boites_{};
+    std::array<EnTete, 3> entetes_;
+    std::array<QMenu *, 4> menus_{};
+    std::array<QAction *, 4> titres_{};
+    DivisionListe *division_ = nullptr;
+};

@@ -1,0 +1,187 @@
+// Les quatre listes de l'onglet « Combinaisons N » : glisser-déposer, menus, types, fichiers
+// ".lst", division en sous-listes.
+
+#include "commun/ArchivesEssai.h"
+#include "commun/OngletEssai.h"
+#include "platform/grille/EditeurNumerique.h"
+#include "platform/liste/ListeLignes.h"
+#include "ui/lists/OngletCombinaisons.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace
+{
+
+class ListesTamponsEssai : public OngletEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        Creer<TOngletCombinaisons>();
+    }
+    // n paires (1, b) de l'intervalle donné, comptes b.
+    ListeCombinaisons Paires(int n, int inf = 1, int sup = 100)
+    {
+        ListeCombinaisons liste(CalculerDisposition(2, 0, session_.Config.Gains).valeur(), inf, sup);
+        for (int i = 0; i < n; ++i)
+            liste.Ajouter(
+                std::vector<std::uint16_t>{std::uint16_t(2 + i), 0, 0, 0, 0, 1, std::uint16_t(2 + i)});
+        return liste;
+    }
+    // La liste en mémoire remplie, montrée au mode « Manipulation de listes ».
+    void ListeMemoire(int n)
+    {
+        session_.Listes.ListeMemoire = Paires(n);
+        auto *modes = Controle<QComboBox>("ComboBox1");
+        modes->setCurrentIndex(2);
+        emit modes->activated(2);
+    }
+    // Comme un glisser-déposer : l'entrée sur la destination, puis le dépôt.
+    void Deposer(const char *destination, const char *source)
+    {
+        QMimeData donnees;
+        donnees.setData(ListeLignes::TypeGlisse, source);
+        QWidget *zone = Controle<ListeLignes>(destination)->viewport();
+        QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &entree);
+        QDropEvent depot(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &depot);
+    }
+    void Commande(const char *menu, const QString &texte)
+    {
+        for (QAction *action : Controle<QMenu>(menu)->actions())
+            if (action->text() == texte) {
+                action->trigger();
+                return;
+            }
+        FAIL() << texte.toStdString();
+    }
+    QString Texte(const char *nom) { return Controle<QLabel>(nom)->text(); }
+};
+
+} // namespace
+
+TEST_F(ListesTamponsEssai, GlisserLaListeEnMemoireVersUneListeTampon)
+{
+    ListeMemoire(6);
+    auto *memoire = Controle<ListeLignes>("ListBox");
+    ASSERT_EQ(memoire->NbRangees(), 6);
+    memoire->SelectionnerTout();
+    memoire->selectionModel()->select(memoire->model()->index(5, 0), QItemSelectionModel::Deselect);
+    Deposer("ListBox1", "ListBox");
+    EXPECT_EQ(session_.Listes.ListeTamponI.Nombre(), 5);
+    EXPECT_EQ(session_.Listes.ListeMemoire.Nombre(), 6);
+    EXPECT_EQ(Texte("RxLabel10"), "Liste Tampon I (2 numéros)");
+    EXPECT_EQ(Texte("LabelNbTamp1"), "5");
+    EXPECT_EQ(Texte("LabelMemTamp1"), "Premier rang stocké");
+    EXPECT_EQ(Texte("LabelIntervalleTamp1"), "100 Tirages : [1, 100]");
+    // Jamais sur elle-même.
+    Controle<ListeLignes>("ListBox1")->SelectionnerTout();
+    Deposer("ListBox1", "ListBox1");
+    EXPECT_EQ(session_.Listes.ListeTamponI.Nombre(), 5);
+}
+
+TEST_F(ListesTamponsEssai, ListesDeTypesDifferents)
+{
+    session_.Listes.ListeTamponI = Paires(3);
+    ListeCombinaisons cinq(CalculerDisposition(5, 0, session_.Config.Gains).valeur(), 1, 100);
+    cinq.Ajouter(std::vector<std::uint16_t>{1, 0, 0, 0, 0, 1, 2, 3, 4, 5});
+    session_.Listes.ListeTamponII = std::move(cinq);
+    Controle<ListeLignes>("ListBox2")->Rafraichir();
+    Controle<ListeLignes>("ListBox2")->SelectionnerTout();
+    Commande("PopupMenu5", "Copier vers Liste I");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Copie impossible, les deux listes ne sont pas du même type...");
+    EXPECT_EQ(session_.Listes.ListeTamponI.Nombre(), 3);
+    // Vidée, la liste I accepte tout type.
+    Commande("PopupMenu4", "&Vider la Liste");
+    EXPECT_EQ(Texte("RxLabel10"), "Liste Tampon I");
+    EXPECT_EQ(Texte("LabelNbTamp1"), "liste vide...");
+    Controle<ListeLignes>("ListBox2")->SelectionnerTout();
+    Commande("PopupMenu5", "Copier vers Liste I");
+    EXPECT_EQ(session_.Listes.ListeTamponI.K(), 5);
+    EXPECT_EQ(Texte("RxLabel10"), "Liste Tampon I (5 numéros)");
+}
+
+TEST_F(ListesTamponsEssai, ToutDeplacerVideLaListeEnMemoire)
+{
+    ListeMemoire(4);
+    Controle<QPushButton>("DiviserListeMemoire")->click();
+    EXPECT_EQ(Controle<QPushButton>("DiviserListeMemoire")->text(), "OK!");
+    Controle<ListeLignes>("ListBox")->SelectionnerTout();
+    Commande("PopupMenu3", "Déplacer vers Liste II");
+    EXPECT_EQ(session_.Listes.ListeTamponII.Nombre(), 4);
+    EXPECT_EQ(session_.Listes.ListeMemoire.K(), 0);
+    EXPECT_TRUE(Texte("LabelCombEnMemoire").isEmpty());
+    EXPECT_TRUE(Texte("LabelCombEnListe").isEmpty());
+    EXPECT_EQ(Controle<QPushButton>("DiviserListeMemoire")->text(), "&Diviser la liste en mémoire");
+    EXPECT_FALSE(Controle<EditeurNumerique>("RxSpinEditDivListMem")->isEnabled());
+}
+
+TEST_F(ListesTamponsEssai, CopieDansLaListeEnMemoireVidePrendSonIntervalle)
+{
+    session_.Listes.ListeTamponI = Paires(3, 1, 50);
+    auto *tampon = Controle<ListeLignes>("ListBox1");
+    tampon->Rafraichir();
+    tampon->SelectionnerTout();
+    Deposer("ListBox", "ListBox1");
+    EXPECT_EQ(session_.TirageInf(), 1);
+    EXPECT_EQ(session_.TirageSup(), 50);
+    EXPECT_EQ(session_.Listes.ListeMemoire.Nombre(), 3);
+    EXPECT_TRUE(Texte("LabelTirages").startsWith("Statistiques sur 50 tirages\n"));
+    EXPECT_EQ(Texte("LabelCombEnMemoire"), "3 à 2 numéros");
+    // Un second dépôt du même type n'y change rien.
+    tampon->SelectionnerTout();
+    Deposer("ListBox", "ListBox1");
+    EXPECT_EQ(session_.Listes.ListeMemoire.Nombre(), 6);
+    EXPECT_EQ(session_.TirageSup(), 50);
+}
+
+TEST_F(ListesTamponsEssai, FichierDeListeOuvertOuRefuse)
+{
+    const QString chemin = Chemin("Essai.lst");
+    EcrireArchive(chemin, {{"Essai.tmp", "2 2 0 1 100\n3 0 0 0 0 4 9\n1 -1 0 0 0 7 12\n"}});
+    Couture().AjouterChoixFichier(chemin);
+    Controle<QPushButton>("BitBtnWithColor9")->click();
+    ASSERT_EQ(session_.Listes.ListeTamponI.Nombre(), 2);
+    EXPECT_EQ(Controle<ListeLignes>("ListBox1")->NbRangees(), 2);
+    EXPECT_EQ(Texte("LabelNbTamp1"), "2");
+    EXPECT_EQ(Texte("LabelIntervalleTamp1"), "100 Tirages : [1, 100]");
+    // Un fichier abîmé est refusé, la liste garde ses fiches (après la question).
+    const QString abime = Chemin("Abime.lst");
+    EcrireArchive(abime, {{"Abime.tmp", "3 2 0 1 100\n3 0 0 0 0 4 9\n"}});
+    Couture().AjouterReponse(100);
+    Couture().AjouterChoixFichier(abime);
+    Controle<QPushButton>("BitBtnWithColor9")->click();
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[0].instruction, "La liste en cours sera perdue... Continuer ?");
+    EXPECT_EQ(Messages()[1].fonction, "MessageErreur");
+    EXPECT_EQ(session_.Listes.ListeTamponI.Nombre(), 2);
+    EXPECT_EQ(Texte("LabelNbTamp1"), "2");
+}
+
+TEST_F(ListesTamponsEssai, SousListesDansLesListesTampons)
+{
+    ListeMemoire(10);
+    auto *diviser = Controle<QPushButton>("DiviserListeMemoire");
+    auto *parSousListe = Controle<EditeurNumerique>("RxSpinEditDivListMem");
+    diviser->click();
+    EXPECT_EQ(parSousListe->text(), "10");
+    parSousListe->setText("3");
+    diviser->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].instruction.startsWith("4 sous-listes ont été générées"));
+    EXPECT_EQ(Controle<EditeurNumerique>("RxSpinEdit3")->text(), "1");
+    EXPECT_EQ(Controle<EditeurNumerique>("RxSpinEdit4")->text(), "2");
+    EXPECT_EQ(Controle<EditeurNumerique>("RxSpinEdit5")->text(), "4");
+    Controle<QPushButton>("Button202")->click();
+    ASSERT_EQ(session_.Listes.ListeTamponIII.Nombre(), 1);
+    EXPECT_EQ(session_.Listes.ListeTamponIII.TexteLigne(0), "01 11  (11)");
+    EXPECT_EQ(Texte("RxLabel12"), "Liste Tampon III (2 numéros)");
+}
