@@ -241,3 +241,20 @@ const std::array<QString, NbIssuesNC> &EntetesIssuesNC()
                                                             QStringLiteral("0")};
     return entetes;
 }
+
+std::optional<int> TirageCelluleStats(int colonne, const QString &texteEcart, const QString &texteCellule,
+                                      int tirageInf, int tirageSup)
+{
+    bool ok = false;
+    const int ecart = texteEcart.trimmed().toInt(&ok);
+    if (!ok || ecart == tirageSup - tirageInf + 1)
+        return std::nullopt;
+    int tirage = 0;
+    if (colonne == 3 || colonne == 4)
+        tirage = tirageSup - ecart;
+    else if (colonne == 5 || colonne == 7)
+        tirage = LireTirageFin(texteCellule).toInt(&ok);
+    if (!ok || tirage < tirageInf || tirage > tirageSup)
+        return std::nullopt;
+    return tirage;
+}

@@ -11,6 +11,7 @@
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
 #include "platform/grille/GrilleChaines.h"
+#include "platform/liste/DelegueLignes.h"
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/GrilleStatsCombinaison.h"
@@ -24,10 +25,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -46,35 +45,6 @@ constexpr int LargeursConception[] = {102, 77, 62, 180, 64, 100, 59, 100};
 const QString FiltreFichiersNC = QStringLiteral("Fichiers Listes Numéros et Chances (*.dat)|*.dat");
 const QString IndiceRatioSimple = QStringLiteral("Cochez cette case pour afficher un Ratio Graphique");
 const QString IndiceRatioGraphique = QStringLiteral("Décochez cette case pour afficher un Ratio Simple");
-
-// Une ligne de la liste N + C : texte bleu ; sur fond aqua encadré de noir quand elle est
-// sélectionnée et qu'elle a le focus, sur fond blanc sinon.
-class DessinLigneNC : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const bool active =
-            option.state.testFlag(QStyle::State_Selected) && option.state.testFlag(QStyle::State_HasFocus);
-        peintre->save();
-        peintre->setPen(QPen(active ? Qt::black : Qt::white, 3));
-        peintre->setBrush(active ? QColor(0, 255, 255) : QColor(Qt::white));
-        peintre->drawRect(option.rect.adjusted(1, 1, -2, -2));
-        peintre->setPen(Qt::blue);
-        peintre->setFont(option.font);
-        peintre->setClipRect(option.rect);
-        peintre->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
-        peintre->restore();
-        if (active) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.backgroundColor = QColor(0, 255, 255);
-            option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, peintre, option.widget);
-        }
-    }
-};
 
 ModeRatio ModeRatioDe(const QCheckBox *caseRatio)
 {
@@ -175,7 +145,8 @@ QWidget *TOngletCombinaisonsNC::ConstruireListe()
     ListBox4 = new ListeLignes([this] { return lignes_.size(); }, [this](qsizetype i) { return lignes_[i]; },
                                std::numeric_limits<int>::max(), cadre);
     ListBox4->setObjectName("ListBox4");
-    ListBox4->setItemDelegate(new DessinLigneNC(ListBox4));
+    // Texte bleu ; sur fond aqua encadré de noir quand la ligne est choisie et a le focus.
+    ListBox4->setItemDelegate(new DelegueLignes(ListBox4));
     ListBox4->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
     connect(ListBox4->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TOngletCombinaisonsNC::ListBox4Click);
@@ -669,19 +640,6 @@ void TOngletCombinaisonsNC::AdvStringGrid7ClickCell(int colonne, int rangee)
         AfficherStatsCombinaisonNC(*combinaison);
 }
 
-int TOngletCombinaisonsNC::TirageDeCellule(int colonne, int rangee) const
-{
-    const int longueur = session_.TirageSup() - session_.TirageInf() + 1;
-    const int ecart = AdvStringGrid7->Cellule(4, rangee).toInt();
-    if (ecart == longueur)
-        return 0;
-    if (colonne == 3 || colonne == 4)
-        return session_.TirageSup() - ecart;
-    if (colonne == 5 || colonne == 7)
-        return LireTirageFin(AdvStringGrid7->Cellule(colonne, rangee)).toInt();
-    return 0;
-}
-
 void TOngletCombinaisonsNC::AdvStringGrid7DblClickCell(int colonne, int rangee)
 {
     const auto combinaison = CombinaisonDuTitreNC(Label70->text());
@@ -694,15 +652,17 @@ void TOngletCombinaisonsNC::AdvStringGrid7DblClickCell(int colonne, int rangee)
                                  QStringLiteral("Message"), QString());
         return;
     }
-    const int tirage = TirageDeCellule(colonne, rangee);
-    if (tirage < 1 || tirage > session_.Base.NbTirages)
+    const std::optional<int> tirage = TirageCelluleStats(colonne, AdvStringGrid7->Cellule(4, rangee),
+                                                         AdvStringGrid7->Cellule(colonne, rangee),
+                                                         session_.TirageInf(), session_.TirageSup());
+    if (!tirage)
         return;
     const TGrille grille = GrilleDe(*combinaison);
     if (ChercherGrille(session_.Grilles.GrillesChoix, grille) < 0)
         Button60Click();
     const int indice = ChercherGrille(session_.Grilles.GrillesChoix, grille);
     if (indice >= 0)
-        emit consultationDemandee(tirage, indice);
+        emit consultationDemandee(*tirage, indice);
 }
 
 void TOngletCombinaisonsNC::BitBtn5Click()

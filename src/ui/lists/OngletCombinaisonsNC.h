@@ -103,7 +103,6 @@ private:
     void AjusterHauteursGrille();
     // Le tirage que désigne une cellule « Date », « Ecart », « Ecartmax » ou « Suitemax »
     // d'une issue sortie, ou 0.
-    int TirageDeCellule(int colonne, int rangee) const;
 
     // État de la liste : ses lignes, la combinaison déclinée et la forme.
     QStringList lignes_;

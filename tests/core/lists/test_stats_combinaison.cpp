@@ -173,3 +173,17 @@ TEST(StatsCombinaison, LignesAImprimer)
     EXPECT_TRUE(un[0].contains("Statistiques sur 1 tirages du " + DateLongueTirage(base, 3) + " au " +
                                DateLongueTirage(base, 3)));
 }
+
+TEST(StatsCombinaison, TirageDUneCelluleDoubleCliquee)
+{
+    // Intervalle 1 à 100 : « Date » et « Ecart » donnent le dernier tirage de l'issue, les
+    // maxima le tirage qui les finit ; une issue jamais sortie (Ecart 100) ne donne rien.
+    EXPECT_EQ(TirageCelluleStats(3, "4", "", 1, 100), 96);
+    EXPECT_EQ(TirageCelluleStats(4, "0", "0", 1, 100), 100);
+    EXPECT_EQ(TirageCelluleStats(5, "4", "012  (01 045)", 1, 100), 45);
+    EXPECT_EQ(TirageCelluleStats(7, "4", "002  (03 087)", 1, 100), 87);
+    EXPECT_EQ(TirageCelluleStats(3, "100", "Jamais sorti ", 1, 100), std::nullopt);
+    EXPECT_EQ(TirageCelluleStats(5, "100", "100  (01 000)", 1, 100), std::nullopt);
+    EXPECT_EQ(TirageCelluleStats(1, "4", "7", 1, 100), std::nullopt);
+    EXPECT_EQ(TirageCelluleStats(5, "4", "012  (01 005)", 11, 20), std::nullopt); // hors de l'intervalle
+}
