@@ -159,7 +159,7 @@ std::array<EtatEcartsSuites, NbIssuesNC> EtatsCombinaisonNC(std::span<const std:
     return etats;
 }
 
-RangeeStatsCombinaison RangeeStats(const EtatEcartsSuites &etat, const BaseTirages &base, int tirageInf,
+RangeeStatsCombinaison RangeeIssue(const EtatEcartsSuites &etat, const BaseTirages &base, int tirageInf,
                                    int tirageSup, ModeRatio mode)
 {
     const int longueur = tirageSup - tirageInf + 1;
@@ -186,7 +186,7 @@ std::vector<RangeeStatsCombinaison> StatsCombinaison(std::span<const std::uint16
     const auto etats = EtatsCombinaison(numeros, tables);
     std::vector<RangeeStatsCombinaison> rangees;
     for (std::size_t c = 0; c <= std::min<std::size_t>(numeros.size(), 5); ++c) {
-        rangees.push_back(RangeeStats(etats[c], base, tables.TirageInf, tables.TirageSup, mode));
+        rangees.push_back(RangeeIssue(etats[c], base, tables.TirageInf, tables.TirageSup, mode));
         rangees.back().Colonnes[0] = QString::number(c);
     }
     return rangees;
@@ -201,7 +201,7 @@ std::vector<RangeeStatsCombinaison> StatsCombinaisonNC(std::span<const std::uint
     const auto etats = EtatsCombinaisonNC(numeros, chances, base, tables, baseRecente, premierTirageChance);
     std::vector<RangeeStatsCombinaison> rangees;
     for (std::size_t r = 0; r < etats.size(); ++r) {
-        rangees.push_back(RangeeStats(etats[r], base, tables.TirageInf, tables.TirageSup, mode));
+        rangees.push_back(RangeeIssue(etats[r], base, tables.TirageInf, tables.TirageSup, mode));
         rangees.back().Colonnes[0] = EntetesIssuesNC()[r];
     }
     return rangees;

@@ -52,7 +52,7 @@ std::array<EtatEcartsSuites, NbIssuesNC> EtatsCombinaisonNC(std::span<const std:
                                                             int premierTirageChance);
 
 // Colonnes 1 à 7 d'une issue fermée ; la colonne 0 est à l'appelant.
-RangeeStatsCombinaison RangeeStats(const EtatEcartsSuites &etat, const BaseTirages &base, int tirageInf,
+RangeeStatsCombinaison RangeeIssue(const EtatEcartsSuites &etat, const BaseTirages &base, int tirageInf,
                                    int tirageSup, ModeRatio mode);
 // Les rangées c = 0 à min(n, 5) de la grille des numéros (colonne 0 : c).
 std::vector<RangeeStatsCombinaison> StatsCombinaison(std::span<const std::uint16_t> numeros,

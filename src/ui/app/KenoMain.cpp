@@ -129,17 +129,21 @@ void TKenoMainForm::ConstruireFenetre()
         std::sort(combinaison.Chances.begin(), combinaison.Chances.end());
         combinaisonsNC_->AfficherStatsCombinaisonNC(combinaison);
     });
+    connect(&resultats_->Grilles(), &TGrillesResultats::grilleConsultee, combinaisons_,
+            &TOngletCombinaisons::AfficherStatsGrille);
     connect(combinaisonsNC_, &TOngletCombinaisonsNC::grillesChoixAjoutees, this,
             [this] { resultats_->Grilles().GrillesChoixAjoutees(); });
     connect(combinaisonsNC_, &TOngletCombinaisonsNC::consultationDemandee, this,
-            [this](int tirage, int grille) {
-                if (resultats_->Grilles().EnSelection())
-                    return;
-                MontrerPage(PageFenetre::Resultats);
-                resultats_->MontrerTirage(tirage);
-                resultats_->Grilles().ConsulterGrilleChoix(grille);
-            });
-    // « Combinaisons N » : une sélection de numéros validée colore le pointage de « Graphes ».
+            &TKenoMainForm::ConsulterTirageGrille);
+    // « Combinaisons N » : la même consultation et les mêmes grilles au choix ; une
+    // combinaison de 5 à 9 numéros cliquée déclinée en N + C ; une sélection de numéros
+    // validée colore le pointage de « Graphes ».
+    connect(combinaisons_, &TOngletCombinaisons::grillesChoixAjoutees, this,
+            [this] { resultats_->Grilles().GrillesChoixAjoutees(); });
+    connect(combinaisons_, &TOngletCombinaisons::consultationDemandee, this,
+            &TKenoMainForm::ConsulterTirageGrille);
+    connect(combinaisons_, &TOngletCombinaisons::combinaisonNCDemandee, combinaisonsNC_,
+            &TOngletCombinaisonsNC::RecevoirCombinaison);
     connect(combinaisons_, &TOngletCombinaisons::selectionValidee, graphes_, &TOngletGraphes::EssaiClick);
     // « Systèmes réducteurs » : le système importé devient la liste en mémoire, dans le mode de
     // stockage choisi sur « Combinaisons N », qui calcule ses statistiques puis passe devant.
@@ -402,6 +406,15 @@ void TKenoMainForm::BaseChangee(int tirageAMontrer)
           PageFenetre::Historiques, PageFenetre::Bulletins, PageFenetre::Systemes})
         onglets_[static_cast<int>(page)]->BaseChangee(changement);
     resultats_->MontrerTirage(tirageAMontrer + 1);
+}
+
+void TKenoMainForm::ConsulterTirageGrille(int tirage, int grille)
+{
+    if (resultats_->Grilles().EnSelection())
+        return;
+    MontrerPage(PageFenetre::Resultats);
+    resultats_->MontrerTirage(tirage);
+    resultats_->Grilles().ConsulterGrilleChoix(grille);
 }
 
 void TKenoMainForm::OuvrirAide()

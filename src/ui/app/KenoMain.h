@@ -115,6 +115,9 @@ private:
     static const std::vector<EtapeCreation> &EtapesCreation();
 
     void ConstruireFenetre();
+    // Le tirage d'une cellule de statistiques montré sur « Résultats », la grille au choix de
+    // la combinaison en consultation (rien pendant une sélection de grilles).
+    void ConsulterTirageGrille(int tirage, int grille);
     void ConstruireBarreEtat();
     void LireReglages();
     void MettreAEchelle();

@@ -1,8 +1,11 @@
 #include "ui/lists/OngletCombinaisons.h"
 
 #include "core/app/FichiersResultats.h"
+#include "core/lists/CommandesListes.h"
+#include "core/lists/ListeSelections.h"
 #include "core/lists/OptionsTri.h"
 #include "core/lists/ResumeTraitement.h"
+#include "core/lists/StatsCombinaison.h"
 #include "core/search/ChangementIntervalle.h"
 #include "core/search/FinRecherche.h"
 #include "core/search/LancementRecherche.h"
@@ -15,10 +18,13 @@
 #include "platform/GroupeRadio.h"
 #include "platform/Messagerie.h"
 #include "platform/alerte/FenetreAlerte.h"
+#include "platform/liste/DelegueLignes.h"
 #include "platform/liste/ListeLignes.h"
+#include "ui/lists/GrillesCombinaisons.h"
 #include "ui/lists/GroupeSelectionNumeros.h"
 #include "ui/lists/GroupeTri.h"
 #include "ui/lists/ListesTampons.h"
+#include "ui/lists/PageStatsCombinaison.h"
 #include "ui/lists/TriEcartAvance.h"
 #include "ui/search/PanneauBornes.h"
 #include "ui/stats/Intervalle.h"
@@ -35,6 +41,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -122,11 +129,24 @@ void TOngletCombinaisons::ConstruireControles()
     CheckBoxOptions = CreerControle<QCheckBox>(this, "CheckBoxOptions", QStringLiteral("Options de Calcul"));
     NotebookStats = new QStackedWidget(this);
     NotebookStats->setObjectName("NotebookStats");
-    auto *stats = new QWidget(NotebookStats);
-    stats->setObjectName("Stats");
-    RxLabelIndice = Etiquette(stats, "RxLabelIndice");
-    (new QVBoxLayout(stats))->addWidget(RxLabelIndice, 0, Qt::AlignTop);
-    NotebookStats->insertWidget(PageStats, stats);
+    pageStats_ = new PageStatsCombinaison(
+        session_, services_,
+        [this] {
+            const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+            const int K = memoire.K();
+            return EtatSurlignage{
+                ModeOnglet,  session_.Listes.TriMemoire,
+                critereTri_, pageStats_->CombinaisonEnMemoire(),
+                K,           K >= 0 && K <= 10 ? session_.Config.Gains.PremierRangGain[std::size_t(K)] : 0};
+        },
+        NotebookStats);
+    NotebookStats->insertWidget(PageStats, pageStats_);
+    connect(pageStats_, &PageStatsCombinaison::positionDemandee, this,
+            &TOngletCombinaisons::ButtonPositionClick);
+    connect(pageStats_, &PageStatsCombinaison::grillesChoixAjoutees, this,
+            &TOngletCombinaisons::grillesChoixAjoutees);
+    connect(pageStats_, &PageStatsCombinaison::consultationDemandee, this,
+            &TOngletCombinaisons::consultationDemandee);
     NotebookStats->insertWidget(PageOptions, ConstruirePageOptions());
     NotebookStats->insertWidget(PageManipulation, ConstruirePageManipulation());
 
@@ -185,6 +205,24 @@ QWidget *TOngletCombinaisons::ConstruireZoneListe()
         [this, &memoire](qsizetype i) { return afficheMemoire_ ? memoire.TexteLigne(i) : lignes_[i]; },
         CapaciteListeDefaut, zone);
     ListBox->setObjectName("ListBox");
+    // Rangées en couleur (mises à jour, bornes) ; au mode « Manipulation de listes », le
+    // dessin ordinaire.
+    delegueListe_ = new DelegueLignes(ListBox, [this](const QModelIndex &index) {
+        switch (CouleurLigneListe(index.data().toString(), session_.Bornes)) {
+        case CouleurLigne::Rouge:
+            return QColor(Qt::red);
+        case CouleurLigne::Bleu:
+            return QColor(Qt::blue);
+        case CouleurLigne::Vert:
+            return QColor(Qt::darkGreen);
+        case CouleurLigne::Noir:
+            break;
+        }
+        return QColor(Qt::black);
+    });
+    standardListe_ = new QStyledItemDelegate(ListBox);
+    ListBox->setItemDelegate(delegueListe_);
+    connect(ListBox, &QListView::clicked, this, &TOngletCombinaisons::ListBoxClick);
     QFont police(QStringLiteral("Liberation Mono"));
     ListBox->setFont(police);
     CGauge = Jauge(zone, "CGauge");
@@ -252,6 +290,9 @@ QWidget *TOngletCombinaisons::ConstruirePageManipulation()
         ChangerIntervalleListe(ancienInf, ancienSup);
     };
     tampons->MenuMemoirePermis = [this] { return ModeOnglet == 2; };
+    tampons->CopierVersBulletins = [this](const std::vector<int> &rangees) {
+        CopierversBulletins1Click(rangees);
+    };
     return tampons;
 }
 
@@ -332,6 +373,7 @@ void TOngletCombinaisons::OptionsPanelClick()
 
 void TOngletCombinaisons::Initialiser()
 {
+    pageStats_->Initialiser();
     if (session_.Base.NbTirages < 2)
         return;
     AfficherIntervalle();
@@ -372,6 +414,9 @@ void TOngletCombinaisons::showEvent(QShowEvent *evenement)
         ComboBox1->setCurrentIndex(1);
         ComboBox1Change();
     }
+    // Les statistiques montrées suivent l'intervalle en cours.
+    if (NotebookStats->currentIndex() == PageStats && !pageStats_->Titre().isEmpty())
+        pageStats_->Recalculer();
 }
 
 // --- Modes.
@@ -386,7 +431,7 @@ void TOngletCombinaisons::ComboBox1Change()
 
 void TOngletCombinaisons::AppliquerMode(int mode)
 {
-    RxLabelIndice->clear();
+    pageStats_->FixerIndice(QString());
     CheckBoxOptions->setVisible(mode != 0);
     if (mode != 0) {
         CheckBoxOptions->setText(mode == 1 ? QStringLiteral("Options de Calcul")
@@ -405,6 +450,8 @@ void TOngletCombinaisons::AppliquerMode(int mode)
         LabelCombEnListe->clear();
     NotebookStats->setCurrentIndex(mode == 2 ? PageManipulation : PageOptions);
     ListBox->PermettreGlisser(mode == 2);
+    ListBox->setItemDelegate(mode == 2 ? standardListe_
+                                       : static_cast<QAbstractItemDelegate *>(delegueListe_));
     if (mode == 1)
         bornes_->AppliquerModeBornes();
     else
@@ -1104,4 +1151,69 @@ void TOngletCombinaisons::FinAdaptation()
         bornes_->FixerEnCours(K, true);
     lanceur_.Compter();
     FinRechercheComb();
+}
+
+// --- Statistiques d'une combinaison.
+
+void TOngletCombinaisons::ListBoxClick()
+{
+    const QModelIndex courant = ListBox->currentIndex();
+    if (!courant.isValid())
+        return;
+    pageStats_->FixerIndice(QString::number(courant.row() + 1));
+    const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(courant.data().toString());
+    if (!numeros || numeros->size() < 2)
+        return;
+    AfficherStatsCombinaison(numeros.valeur(), true);
+    if (numeros->size() >= 5 && numeros->size() <= 9)
+        emit combinaisonNCDemandee(numeros.valeur());
+}
+
+void TOngletCombinaisons::AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire)
+{
+    if (NotebookStats->currentIndex() != PageStats) {
+        NotebookStats->setCurrentIndex(PageStats);
+        CheckBoxOptions->setChecked(false);
+    }
+    pageStats_->AfficherStatsCombinaison(numeros, enMemoire);
+}
+
+void TOngletCombinaisons::AfficherStatsGrille(const TGrille &grille)
+{
+    if (grille.NbNumeros() < 1 || grille.NbNumeros() > MaxNumerosLigneSelection)
+        return;
+    const std::vector<std::uint16_t> numeros(grille.Numeros.begin(), grille.Numeros.end());
+    AfficherStatsCombinaison(numeros, ChercherCombinaison(session_.Listes.ListeMemoire, numeros) >= 0);
+}
+
+void TOngletCombinaisons::ButtonPositionClick()
+{
+    if (!services_.TraitementPossible())
+        return;
+    const QString titre = pageStats_->Titre();
+    const auto numeros = NumerosDuTitre(titre);
+    const qsizetype indice = numeros ? ChercherCombinaison(session_.Listes.ListeMemoire, *numeros) : -1;
+    if (indice < 0) {
+        services_.Messages().MessageInfo(QStringLiteral("Cette combinaison n'est pas en mémoire..."),
+                                         QStringLiteral("Message"), QString());
+        return;
+    }
+    if (afficheMemoire_ && indice < ListBox->NbRangees())
+        ListBox->SelectionnerRangee(int(indice));
+    services_.Messages().MessageInfo(titre + QStringLiteral("   !! \n\n"), QStringLiteral("Message"),
+                                     QStringLiteral("Position dans la liste en mémoire :\n\nIndice :    ") +
+                                         QString::number(indice + 1));
+}
+
+void TOngletCombinaisons::CopierversBulletins1Click(const std::vector<int> &rangees)
+{
+    if (rangees.empty() || !services_.TraitementPossible() ||
+        !AjoutGrillesPermis(session_, services_.Messages(), false))
+        return;
+    const BilanCopieGrilles bilan = CopierVersGrilles(session_.Listes.ListeMemoire, rangees,
+                                                      session_.Config.Gains.ValeursGain[0], session_.Grilles);
+    if (bilan.Message)
+        services_.Messages().MessageInfo(QStringLiteral("Tous les bulletins sont remplis..."),
+                                         QStringLiteral("Message"), *bilan.Message);
+    emit grillesChoixAjoutees();
 }

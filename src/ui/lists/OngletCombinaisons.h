@@ -21,8 +21,11 @@ class FenetreAlerte;
 class GroupeRadio;
 class GroupeSelectionNumeros;
 class GroupeTri;
+class DelegueLignes;
 class ListeLignes;
+class QAbstractItemDelegate;
 class ListesTampons;
+class PageStatsCombinaison;
 class PanneauBornes;
 class RetourRangs;
 class QCheckBox;
@@ -89,9 +92,28 @@ public:
     // La liste en mémoire, triée selon les options, dans ListBox.
     void TrierEtAfficherComb(int taille);
 
+    // --- Statistiques d'une combinaison.
+    // Clic sur une rangée de ListBox : les statistiques de sa combinaison (une rangée sans deux
+    // numéros valides est ignorée) ; de 5 à 9 numéros, aussi ses statistiques N + C.
+    void ListBoxClick();
+    void AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire);
+    // Une grille montrée en consultation sur « Résultats » : ses statistiques.
+    void AfficherStatsGrille(const TGrille &grille);
+    // « &Position » : la rangée de la combinaison montrée dans la liste en mémoire.
+    void ButtonPositionClick();
+    // Les rangées choisies de la liste en mémoire deviennent des grilles au choix.
+    void CopierversBulletins1Click(const std::vector<int> &rangees);
+
 signals:
     // Une sélection de numéros vient d'être validée : le pointage de « Graphes » la suit.
     void selectionValidee();
+    // Une combinaison de 5 à 9 numéros cliquée : l'onglet « Combinaisons N + C » la décline.
+    void combinaisonNCDemandee(const std::vector<std::uint16_t> &numeros);
+    // Des grilles viennent d'être ajoutées aux grilles au choix : « Résultats » les consulte.
+    void grillesChoixAjoutees();
+    // Le tirage d'une cellule des statistiques, à montrer sur « Résultats » avec la grille au
+    // choix de la combinaison.
+    void consultationDemandee(int tirage, int grille);
 
 protected:
     void showEvent(QShowEvent *evenement) override;
@@ -151,6 +173,8 @@ private:
     QPushButton *BitBtnWithColor4 = nullptr;
     QLabel *LabelTirages = nullptr;
     ListeLignes *ListBox = nullptr;
+    DelegueLignes *delegueListe_ = nullptr;          // rangées en couleur (modes 0 et 1)
+    QAbstractItemDelegate *standardListe_ = nullptr; // dessin ordinaire (mode 2)
     QProgressBar *CGauge = nullptr;
     QProgressBar *CGauge1 = nullptr;
     QLabel *LabelTemps = nullptr;
@@ -159,7 +183,7 @@ private:
     QPushButton *BitBtnWithColor1 = nullptr;
     QCheckBox *CheckBoxOptions = nullptr;
     QStackedWidget *NotebookStats = nullptr;
-    QLabel *RxLabelIndice = nullptr;
+    PageStatsCombinaison *pageStats_ = nullptr;
     GroupeTri *GroupBoxTri = nullptr;
     ListesTampons *listesTampons_ = nullptr;
     GroupeSelectionNumeros *GroupBoxNumeros = nullptr;

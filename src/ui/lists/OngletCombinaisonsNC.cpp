@@ -15,6 +15,7 @@
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/GrilleStatsCombinaison.h"
+#include "ui/lists/GrillesCombinaisons.h"
 #include "ui/lists/ImpressionStats.h"
 
 #include <QButtonGroup>
@@ -672,25 +673,9 @@ void TOngletCombinaisonsNC::BitBtn5Click()
 
 void TOngletCombinaisonsNC::Button60Click()
 {
-    Messagerie &messages = services_.Messages();
-    if (!session_.ModeNormal) {
-        messages.MessageInfo(
-            QStringLiteral("Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection..."),
-            QStringLiteral("Message"),
-            QStringLiteral(
-                "Terminez le Mode Sélection dans l'onglet Résultats pour utiliser cette fonctionnalité."));
-        return;
-    }
-    if (session_.Grilles.GrillesChoix.size() >= std::size_t(CapaciteGrilles)) {
-        messages.MessageInfo(
-            QStringLiteral("Vous avez atteint la capacité maximum pour la mise en mémoire de grilles..."),
-            QStringLiteral("Message"),
-            QStringLiteral("Vous devez supprimer des grilles dans l'Onglet Résultats en Mode Sélection pour "
-                           "utiliser cette fonction."));
-        return;
-    }
     const auto combinaison = CombinaisonDuTitreNC(Label70->text());
-    if (!combinaison || !AjouterGrilleChoix(session_.Grilles, GrilleDe(*combinaison)))
+    if (!combinaison ||
+        !AjouterCombinaisonGrillesChoix(session_, services_.Messages(), GrilleDe(*combinaison)))
         return;
     Button60->setEnabled(false);
     emit grillesChoixAjoutees();

@@ -1,0 +1,30 @@
+#include "ui/lists/GrillesCombinaisons.h"
+
+#include "core/app/Session.h"
+#include "platform/Messagerie.h"
+
+bool AjoutGrillesPermis(const Session &session, Messagerie &messages, bool pleineRefusee)
+{
+    if (!session.ModeNormal) {
+        messages.MessageInfo(
+            QStringLiteral("Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection..."),
+            QStringLiteral("Message"),
+            QStringLiteral(
+                "Terminez le Mode Sélection dans l'onglet Résultats pour utiliser cette fonctionnalité."));
+        return false;
+    }
+    if (pleineRefusee && session.Grilles.GrillesChoix.size() >= std::size_t(CapaciteGrilles)) {
+        messages.MessageInfo(
+            QStringLiteral("Vous avez atteint la capacité maximum pour la mise en mémoire de grilles..."),
+            QStringLiteral("Message"),
+            QStringLiteral("Vous devez supprimer des grilles dans l'Onglet Résultats en Mode Sélection pour "
+                           "utiliser cette fonction."));
+        return false;
+    }
+    return true;
+}
+
+bool AjouterCombinaisonGrillesChoix(Session &session, Messagerie &messages, const TGrille &grille)
+{
+    return AjoutGrillesPermis(session, messages, true) && AjouterGrilleChoix(session.Grilles, grille);
+}

@@ -1,0 +1,169 @@
+#include "ui/lists/PageStatsCombinaison.h"
+
+#include "core/app/Echelle.h"
+#include "core/app/Session.h"
+#include "core/lists/StatsCombinaison.h"
+#include "platform/Controles.h"
+#include "platform/grille/GrilleChaines.h"
+#include "ui/app/ServicesFenetre.h"
+#include "ui/lists/GrilleStatsCombinaison.h"
+#include "ui/lists/GrillesCombinaisons.h"
+#include "ui/lists/ImpressionStats.h"
+#include "ui/stats/GrillesStatistiques.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+
+constexpr int HauteurRangee = 21;
+constexpr int LargeurDate = 180;
+constexpr int LargeursConception[] = {95, 89, 62, 167, 62, 102, 60, 106};
+const QString IndiceRatioSimple = QStringLiteral("Cochez cette case pour afficher un Ratio Graphique");
+const QString IndiceRatioGraphique = QStringLiteral("Décochez cette case pour afficher un Ratio Simple");
+
+} // namespace
+
+PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &services,
+                                           std::function<EtatSurlignage()> surlignage, QWidget *parent)
+    : QWidget(parent), session_(session), services_(services), surlignage_(std::move(surlignage))
+{
+    setObjectName("Stats");
+    Label = CreerTitreStats(this, "Label");
+    RxLabelIndice = new QLabel(this);
+    RxLabelIndice->setObjectName("RxLabelIndice");
+    AdvStringGrid2 = CreerGrilleStatsCombinaison(this, "AdvStringGrid2", 1);
+    CheckBoxRN = CreerControle<QCheckBox>(this, "CheckBoxRN", QStringLiteral("Ratio\nGraphique"),
+                                          IndiceRatioGraphique);
+    CheckBoxRN->setChecked(true);
+    ImprimerStatsCombinaison =
+        CreerControle<QPushButton>(this, "ImprimerStatsCombinaison", QStringLiteral("Imprimer"),
+                                   QStringLiteral("Imprimer les stats sur la combinaison en cours"));
+    ButtonPosition = CreerControle<QPushButton>(
+        this, "ButtonPosition", QStringLiteral("&Position"),
+        QStringLiteral("Position de la combinaison affichée dans la liste en mémoire"));
+    for (QWidget *controle :
+         {static_cast<QWidget *>(AdvStringGrid2), static_cast<QWidget *>(CheckBoxRN),
+          static_cast<QWidget *>(ImprimerStatsCombinaison), static_cast<QWidget *>(ButtonPosition)})
+        controle->hide();
+
+    auto *grille = new QGridLayout(this);
+    grille->addWidget(RxLabelIndice, 0, 0);
+    grille->addWidget(Label, 1, 0, 1, 4);
+    grille->addWidget(AdvStringGrid2, 2, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
+    grille->addWidget(CheckBoxRN, 3, 0);
+    grille->addWidget(ImprimerStatsCombinaison, 3, 1);
+    grille->addWidget(ButtonPosition, 3, 2);
+    grille->setRowStretch(4, 1);
+    grille->setColumnStretch(3, 1);
+
+    AdvStringGrid2->SurBulle = [this](int colonne, int rangee) {
+        return BulleRatioCombinaison(AdvStringGrid2,
+                                     CheckBoxRN->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple,
+                                     colonne, rangee);
+    };
+    AdvStringGrid2->SurApparence = [this](int colonne, int rangee, ApparenceCellule &apparence) {
+        const Surlignage surlignage =
+            SurlignageStats(surlignage_(), colonne, rangee, AdvStringGrid2->Cellule(0, rangee));
+        if (surlignage == Surlignage::Aucun)
+            return;
+        apparence.texte = Qt::yellow;
+        apparence.degrade = surlignage == Surlignage::RangDepart ? Degrade{{0, 0, 128}, {53, 53, 255}}
+                                                                 : Degrade{{0, 117, 234}, {43, 149, 255}};
+    };
+    connect(CheckBoxRN, &QCheckBox::clicked, this, &PageStatsCombinaison::CheckBoxRNMouseUp);
+    connect(ImprimerStatsCombinaison, &QPushButton::clicked, this,
+            &PageStatsCombinaison::ImprimerStatsCombinaisonClick);
+    connect(ButtonPosition, &QPushButton::clicked, this, &PageStatsCombinaison::positionDemandee);
+    connect(AdvStringGrid2, &GrilleChaines::celluleDoubleCliquee, this,
+            &PageStatsCombinaison::AdvStringGrid2DblClickCell);
+}
+
+void PageStatsCombinaison::Initialiser()
+{
+    const double zoom = session_.Config.Echelle.FacteurZoom;
+    for (int colonne = 0; colonne < 8; ++colonne)
+        AdvStringGrid2->FixerLargeurColonne(colonne, AEchelle(LargeursConception[colonne], zoom));
+    AdvStringGrid2->FixerLargeurColonne(3, AEchelle(LargeurDate, zoom));
+}
+
+void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire)
+{
+    enMemoire_ = enMemoire;
+    const ModeRatio mode = CheckBoxRN->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple;
+    const std::vector<RangeeStatsCombinaison> rangees =
+        StatsCombinaison(numeros, session_.Base, session_.Tables(), mode);
+    AdvStringGrid2->FixerIndicesTri({});
+    AdvStringGrid2->FixerNbRangees(int(rangees.size()) + 1);
+    const int hauteur = AEchelle(HauteurRangee, session_.Config.Echelle.FacteurZoom);
+    AdvStringGrid2->FixerHauteurRangeesParDefaut(hauteur);
+    AdvStringGrid2->FixerHauteurRangee(0, hauteur);
+    Label->setText(TitreStatsCombinaison(numeros));
+    EcrireStatsCombinaison(AdvStringGrid2, rangees, mode);
+    // La grille à la taille de ses rangées et colonnes, sans barre de défilement.
+    const int trait = AdvStringGrid2->LargeurTrait();
+    int largeur = 0;
+    for (int colonne = 0; colonne < AdvStringGrid2->NbColonnes(); ++colonne)
+        largeur += AdvStringGrid2->LargeurColonne(colonne) + trait;
+    int haut = 0;
+    for (int rangee = 0; rangee < AdvStringGrid2->NbRangees(); ++rangee)
+        haut += AdvStringGrid2->HauteurRangee(rangee) + trait;
+    AdvStringGrid2->setFixedSize(largeur + 2 * AdvStringGrid2->frameWidth(),
+                                 haut + 2 * AdvStringGrid2->frameWidth());
+    for (QWidget *controle :
+         {static_cast<QWidget *>(AdvStringGrid2), static_cast<QWidget *>(CheckBoxRN),
+          static_cast<QWidget *>(ImprimerStatsCombinaison), static_cast<QWidget *>(ButtonPosition)})
+        controle->show();
+}
+
+void PageStatsCombinaison::Recalculer()
+{
+    if (const auto numeros = NumerosDuTitre(Label->text())) {
+        const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+        AfficherStatsCombinaison(*numeros, ChercherCombinaison(memoire, *numeros) >= 0);
+    }
+}
+
+QString PageStatsCombinaison::Titre() const
+{
+    return Label->text();
+}
+
+void PageStatsCombinaison::FixerIndice(const QString &texte)
+{
+    RxLabelIndice->setText(texte);
+}
+
+void PageStatsCombinaison::CheckBoxRNMouseUp()
+{
+    CheckBoxRN->setToolTip(CheckBoxRN->isChecked() ? IndiceRatioGraphique : IndiceRatioSimple);
+    Recalculer();
+}
+
+void PageStatsCombinaison::ImprimerStatsCombinaisonClick()
+{
+    ::ImprimerStatsCombinaison(this, session_, services_, *AdvStringGrid2, Label->text());
+}
+
+void PageStatsCombinaison::AdvStringGrid2DblClickCell(int colonne, int rangee)
+{
+    const auto numeros = NumerosDuTitre(Label->text());
+    if (!numeros || rangee < 1)
+        return;
+    const std::optional<int> tirage = TirageCelluleStats(colonne, AdvStringGrid2->Cellule(4, rangee),
+                                                         AdvStringGrid2->Cellule(colonne, rangee),
+                                                         session_.TirageInf(), session_.TirageSup());
+    if (!tirage)
+        return;
+    const TGrille grille{
+        session_.Config.Gains.ValeursGain[0], std::vector<int>(numeros->begin(), numeros->end()), {}};
+    if (ChercherGrille(session_.Grilles.GrillesChoix, grille) < 0) {
+        if (!AjouterCombinaisonGrillesChoix(session_, services_.Messages(), grille))
+            return;
+        emit grillesChoixAjoutees();
+    }
+    emit consultationDemandee(*tirage, ChercherGrille(session_.Grilles.GrillesChoix, grille));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// La page « Stats » de l'onglet « Combinaisons N » : les statistiques d'une combinaison sur
+// l'intervalle du calcul (AdvStringGrid2 sous son titre Label), le ratio en barre ou en
+// texte (CheckBoxRN), l'impression, « &Position », et le numéro de la rangée cliquée
+// (RxLabelIndice).
+//
+// Les cellules que le dernier tri de la liste en mémoire a comparées sont surlignées quand
+// la combinaison est une fiche de cette liste. Un double-clic sur une date, un écart ou une
+// suite demande le tirage correspondant sur « Résultats », en consultation, la combinaison
+// ajoutée aux grilles au choix.
+
+#include "core/lists/CouleursListes.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+class GrilleChaines;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class ServicesFenetre;
+class Session;
+
+class PageStatsCombinaison : public QWidget
+{
+    Q_OBJECT
+public:
+    // surlignage : l'état du tri et de l'onglet au moment de peindre.
+    PageStatsCombinaison(Session &session, ServicesFenetre &services,
+                         std::function<EtatSurlignage()> surlignage, QWidget *parent = nullptr);
+
+    void Initialiser();
+    // AfficherStatsCombinaison : enMemoire quand la combinaison est une fiche de la liste en
+    // mémoire (CombinaisonEnMemoire).
+    void AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire);
+    // La combinaison montrée, relue du titre, de nouveau sur l'intervalle en cours.
+    void Recalculer();
+    QString Titre() const;
+    bool CombinaisonEnMemoire() const { return enMemoire_; }
+    void FixerIndice(const QString &texte);
+
+    void CheckBoxRNMouseUp();
+    void ImprimerStatsCombinaisonClick();
+    void AdvStringGrid2DblClickCell(int colonne, int rangee);
+
+signals:
+    void positionDemandee(); // « &Position »
+    void grillesChoixAjoutees();
+    void consultationDemandee(int tirage, int grille);
+
+private:
+    Session &session_;
+    ServicesFenetre &services_;
+    std::function<EtatSurlignage()> surlignage_;
+    QLabel *Label = nullptr;
+    QLabel *RxLabelIndice = nullptr;
+    GrilleChaines *AdvStringGrid2 = nullptr;
+    QCheckBox *CheckBoxRN = nullptr;
+    QPushButton *ImprimerStatsCombinaison = nullptr;
+    QPushButton *ButtonPosition = nullptr;
+    bool enMemoire_ = false;
+};

@@ -1,0 +1,135 @@
+// Statistiques d'une combinaison de l'onglet « Combinaisons N » : clic sur une rangée,
+// « &Position », double-clic vers « Résultats », copie dans les grilles au choix, et la
+// déclinaison N + C routée par la fenêtre.
+
+#include "commun/FenetreEssai.h"
+#include "commun/OngletEssai.h"
+#include "platform/grille/GrilleChaines.h"
+#include "platform/liste/ListeLignes.h"
+#include "ui/lists/OngletCombinaisons.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+namespace
+{
+
+// Une paire (3, 17) puis une combinaison de cinq numéros, au premier rang stocké.
+void RemplirListeMemoire(Session &session)
+{
+    ListeCombinaisons paires(CalculerDisposition(2, 0, session.Config.Gains).valeur(), 1,
+                             session.TirageSup());
+    paires.Ajouter(std::vector<std::uint16_t>{5, 0, 0, 0, 0, 3, 17});
+    paires.Ajouter(std::vector<std::uint16_t>{4, 0, 0, 0, 0, 8, 40});
+    session.Listes.ListeMemoire = std::move(paires);
+}
+
+void ChoisirMode(QComboBox *modes, int mode)
+{
+    modes->setCurrentIndex(mode);
+    emit modes->activated(mode);
+}
+
+void Cliquer(ListeLignes *liste, int rangee)
+{
+    liste->SelectionnerRangee(rangee);
+    emit liste->clicked(liste->currentIndex());
+}
+
+class StatsCombinaisonEssai : public OngletEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        RemplirListeMemoire(session_);
+        Creer<TOngletCombinaisons>();
+        ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
+    }
+};
+
+} // namespace
+
+TEST_F(StatsCombinaisonEssai, ClicSurUneRangeeEtPosition)
+{
+    Cliquer(Controle<ListeLignes>("ListBox"), 1);
+    EXPECT_EQ(Controle<QLabel>("RxLabelIndice")->text(), "2");
+    EXPECT_EQ(Controle<QLabel>("Label")->text(), "Combinaison à 2 numéros:  8 40");
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid2");
+    ASSERT_TRUE(grille->isVisibleTo(onglet_.get()));
+    ASSERT_EQ(grille->NbRangees(), 4); // en-tête, puis 0, 1 et 2 numéros sortis
+    int total = 0;
+    for (int rangee = 1; rangee <= 3; ++rangee) {
+        EXPECT_EQ(grille->Cellule(0, rangee), QString::number(rangee - 1));
+        total += grille->Cellule(1, rangee).toInt();
+    }
+    EXPECT_EQ(total, 100);
+
+    Controle<QPushButton>("ButtonPosition")->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].contenu, "Position dans la liste en mémoire :\n\nIndice :    2");
+    // Une rangée de liste sans deux numéros est ignorée.
+    Controle<QLabel>("Label")->setText("Combinaison à 2 numéros:  1 2");
+    Controle<QPushButton>("ButtonPosition")->click();
+    EXPECT_EQ(Messages()[1].instruction, "Cette combinaison n'est pas en mémoire...");
+}
+
+TEST_F(StatsCombinaisonEssai, DoubleClicEtCopieVersLesGrilles)
+{
+    QSignalSpy ajouts(onglet_.get(), SIGNAL(grillesChoixAjoutees()));
+    QSignalSpy consultations(onglet_.get(), SIGNAL(consultationDemandee(int, int)));
+    Cliquer(Controle<ListeLignes>("ListBox"), 0);
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid2");
+    // La date du dernier tirage où 3 et 17 sont sortis ensemble.
+    emit grille->celluleDoubleCliquee(3, 3);
+    ASSERT_EQ(consultations.size(), 1);
+    EXPECT_EQ(consultations[0][0].toInt(), 100 - grille->Cellule(4, 3).toInt());
+    ASSERT_EQ(session_.Grilles.GrillesChoix.size(), 1u);
+    EXPECT_EQ(session_.Grilles.GrillesChoix[0].Numeros, (std::vector<int>{3, 17}));
+    EXPECT_EQ(ajouts.size(), 1);
+    // Une seconde fois : la grille est déjà là.
+    emit grille->celluleDoubleCliquee(4, 3);
+    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1u);
+    EXPECT_EQ(consultations.size(), 2);
+
+    // Les deux rangées copiées dans les grilles au choix, par le menu de la liste en mémoire.
+    Controle<ListeLignes>("ListBox")->SelectionnerTout();
+    for (QAction *action : Controle<QMenu>("PopupMenu3")->actions())
+        if (action->text() == "Copier vers les &bulletins")
+            action->trigger();
+    ASSERT_EQ(session_.Grilles.GrillesChoix.size(), 3u);
+    EXPECT_EQ(session_.Grilles.GrillesChoix[2].Numeros, (std::vector<int>{8, 40}));
+    EXPECT_EQ(session_.Grilles.GrillesChoix[2].Mise, session_.Config.Gains.ValeursGain[0]);
+    EXPECT_EQ(ajouts.size(), 2);
+    // Refusé en « Mode Sélection ».
+    session_.ModeNormal = false;
+    for (QAction *action : Controle<QMenu>("PopupMenu3")->actions())
+        if (action->text() == "Copier vers les &bulletins")
+            action->trigger();
+    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 3u);
+    EXPECT_EQ(Messages().last().instruction,
+              "Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection...");
+}
+
+namespace
+{
+using FenetreCombinaisons = FenetreEssai;
+} // namespace
+
+TEST_F(FenetreCombinaisons, CinqNumerosDeclinesEnNC)
+{
+    ListeCombinaisons cinq(CalculerDisposition(5, 0, Donnees().Config.Gains).valeur(), 1, 100);
+    cinq.Ajouter(std::vector<std::uint16_t>{0, 0, 0, 0, 0, 3, 12, 25, 31, 44});
+    Donnees().Listes.ListeMemoire = std::move(cinq);
+    Controle<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
+    Cliquer(Controle<ListeLignes>("ListBox"), 0);
+    // L'onglet « Combinaisons N + C » décline la combinaison avec une chance.
+    EXPECT_EQ(Controle<ListeLignes>("ListBox4")->NbRangees(), 10);
+    const QString premiere = Controle<ListeLignes>("ListBox4")->model()->index(0, 0).data().toString();
+    EXPECT_TRUE(premiere.startsWith("N: 03 12 25 31 44   C: 01")) << premiere.toStdString();
+}
