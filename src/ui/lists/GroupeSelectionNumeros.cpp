@@ -4,14 +4,18 @@
 #include "core/app/FichiersTexte.h"
 #include "core/app/Session.h"
 #include "core/lists/FichierSelection.h"
+#include "core/lists/ListeSelections.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
+#include "platform/bouton/HautBas.h"
 #include "platform/liste/ListeACocher.h"
 #include "ui/app/ServicesFenetre.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace
@@ -70,6 +74,7 @@ GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre
     grille->addWidget(BitBtnWithColor14, 4, 1);
     grille->addWidget(ButtonOuvrirSlt, 5, 0);
     grille->addWidget(ButtonSauverSlt, 5, 1);
+    grille->addWidget(ConstruireAleatoire(), 4, 2, 2, 1);
     ButtonSauverSlt->setEnabled(false);
     Verrouiller(true);
 
@@ -97,6 +102,69 @@ void GroupeSelectionNumeros::FixerCases(const CasesSelection &cases)
 {
     for (int i = 0; i < NbNumeros; ++i)
         RxCheckListBox1->FixerEtat(i, EtatListe(cases[std::size_t(i)]));
+}
+
+QWidget *GroupeSelectionNumeros::ConstruireAleatoire()
+{
+    auto *cadre = new QWidget(this);
+    cadre->setObjectName("CadreAleatoire");
+    AdvGlowButton8 = CreerControle<QPushButton>(cadre, "AdvGlowButton8", QStringLiteral("Aléatoire"),
+                                                QStringLiteral("Générer aléatoirement votre sélection"));
+    auto compte = [cadre](const char *nom, const char *nomFleches, const QString &texte, int minimum,
+                          const QString &bulle, HautBas *&fleches) {
+        auto *edition = new QLineEdit(texte, cadre);
+        edition->setObjectName(QString::fromLatin1(nom));
+        edition->setMaxLength(2);
+        edition->setFixedWidth(32);
+        edition->setToolTip(bulle);
+        fleches = new HautBas(cadre);
+        fleches->setObjectName(QString::fromLatin1(nomFleches));
+        fleches->FixerBornes(minimum, NbNumeros);
+        fleches->FixerPosition(texte.toInt());
+        QObject::connect(fleches, &HautBas::Clic, edition,
+                         [edition](int position) { edition->setText(QString::number(position)); });
+        return edition;
+    };
+    Edit30 = compte("Edit30", "UpDown30", QStringLiteral("1"), 1,
+                    QStringLiteral("Choisissez le nombre de numéros absolus pour la sélection aléatoire"),
+                    UpDown30);
+    Edit27 = compte("Edit27", "UpDown25", QStringLiteral("0"), 0,
+                    QStringLiteral("Choisissez le nombre de numéros secondaires pour la sélection aléatoire"),
+                    UpDown25);
+    auto *ligne = new QHBoxLayout(cadre);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    ligne->addWidget(AdvGlowButton8);
+    ligne->addWidget(Edit30);
+    ligne->addWidget(UpDown30);
+    ligne->addWidget(Edit27);
+    ligne->addWidget(UpDown25);
+    connect(AdvGlowButton8, &QPushButton::clicked, this, &GroupeSelectionNumeros::AdvGlowButton8Click);
+    for (QLineEdit *edition : {Edit30, Edit27})
+        connect(edition, &QLineEdit::textChanged, this, [this, edition] { CorrigerComptes(edition); });
+    return cadre;
+}
+
+void GroupeSelectionNumeros::CorrigerComptes(QLineEdit *edition)
+{
+    const int absolus = Edit30->text().toInt(), secondaires = Edit27->text().toInt();
+    const int corrige = edition == Edit30 ? CorrigerNbAbsolus(absolus, secondaires)
+                                          : CorrigerNbSecondaires(secondaires, absolus);
+    (edition == Edit30 ? UpDown30 : UpDown25)->FixerPosition(corrige);
+    if (edition->text() != QString::number(corrige) && !edition->text().isEmpty())
+        edition->setText(QString::number(corrige));
+}
+
+void GroupeSelectionNumeros::AdvGlowButton8Click()
+{
+    if (series_()) {
+        services_.Messages().MessageInfo(QStringLiteral("Pas de sélections de numéros en mode séries..."),
+                                         Message, QString());
+        return;
+    }
+    if (!services_.TraitementPossible())
+        return;
+    FixerCases(SelectionAleatoire(Edit30->text().toInt(), Edit27->text().toInt(), session_.Hasard));
+    ButtonSelectClick(true);
 }
 
 void GroupeSelectionNumeros::Verrouiller(bool verrouille)

@@ -13,7 +13,9 @@
 #include <QGroupBox>
 #include <functional>
 
+class HautBas;
 class ListeACocher;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class ServicesFenetre;
@@ -38,6 +40,8 @@ public:
     void ButtonSauverSltClick();
     void BitBtnWithColor15Click(); // « Choix Libre »
     void BitBtnWithColor14Click(); // « Tirage »
+    // « Aléatoire » : A numéros cochés et S grisés tirés au hasard, puis validés.
+    void AdvGlowButton8Click();
 
 signals:
     // Une sélection vient d'être validée : ses états colorent le pointage de « Graphes ».
@@ -45,6 +49,10 @@ signals:
 
 private:
     void Verrouiller(bool verrouille);
+    QWidget *ConstruireAleatoire();
+    // Les deux comptes de la sélection au hasard restent cohérents : A de 1 à 49 - S, S de 0
+    // à 49 - A.
+    void CorrigerComptes(QLineEdit *edition);
 
     Session &session_;
     ServicesFenetre &services_;
@@ -58,4 +66,9 @@ private:
     QPushButton *BitBtnWithColor14 = nullptr;
     QLabel *LabelNumsSelects = nullptr;
     QLabel *LabelNumsSelects2 = nullptr;
+    QPushButton *AdvGlowButton8 = nullptr;
+    QLineEdit *Edit30 = nullptr; // A, numéros absolus
+    QLineEdit *Edit27 = nullptr; // S, numéros secondaires
+    HautBas *UpDown30 = nullptr;
+    HautBas *UpDown25 = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/PageStatsCombinaison.h"
 #include "ui/lists/TriEcartAvance.h"
+#include "ui/lists/VoletSelections.h"
 #include "ui/search/PanneauBornes.h"
 #include "ui/stats/Intervalle.h"
 
@@ -161,6 +162,7 @@ void TOngletCombinaisons::ConstruireControles()
     page->addLayout(milieu, 1);
     page->setContentsMargins(6, 6, LargeurBordVolet + 6, 6);
     ConstruireVoletOptions();
+    ConstruireVoletSelections();
 
     AdvAlertWindow1 = new FenetreAlerte(this);
     AdvAlertWindow1->setObjectName("AdvAlertWindow1");
@@ -344,6 +346,42 @@ void TOngletCombinaisons::ConstruireVoletOptions()
     });
 }
 
+void TOngletCombinaisons::ConstruireVoletSelections()
+{
+    SelectionsPanel = new VoletSelections(session_, services_, this);
+    SelectionsPanel->MenuListeMemoire = [this](QWidget *zone, const QPoint &point) {
+        listesTampons_->OuvrirMenuMemoire(zone, point);
+    };
+    connect(SelectionsPanel, &VoletSelections::statsDemandees, this,
+            [this](const std::vector<std::uint16_t> &numeros) { AfficherStatsCombinaison(numeros, false); });
+    connect(SelectionsPanel, &VoletSelections::selectionDemandee, this,
+            [this](const std::vector<std::uint16_t> &numeros) {
+                if (!CheckBoxOptions->isChecked())
+                    Button87Click();
+                CasesSelection cases{};
+                for (const std::uint16_t numero : numeros)
+                    cases[std::size_t(numero - 1)] = EtatCase::Cochee;
+                GroupBoxNumeros->FixerCases(cases);
+                ValiderSelection();
+            });
+    connect(SelectionsPanel, &VoletSelections::modeDemande, this, &TOngletCombinaisons::Button87Click);
+}
+
+void TOngletCombinaisons::Button87Click()
+{
+    ComboBox1->setCurrentIndex(1);
+    ComboBox1Change();
+    if (CheckBoxOptions->isChecked()) {
+        CheckBoxOptions->setChecked(false);
+        NotebookStats->setCurrentIndex(PageStats);
+        return;
+    }
+    CheckBoxOptions->setChecked(true);
+    GroupBoxTri->show();
+    GroupBoxNumeros->show();
+    NotebookStats->setCurrentIndex(PageOptions);
+}
+
 void TOngletCombinaisons::PlacerVoletOptions()
 {
     const int x = width() - LargeurBordVolet - (voletSorti_ ? courseVolet_ : 0);
@@ -355,6 +393,7 @@ void TOngletCombinaisons::resizeEvent(QResizeEvent *evenement)
 {
     Onglet::resizeEvent(evenement);
     PlacerVoletOptions();
+    SelectionsPanel->Placer();
 }
 
 void TOngletCombinaisons::OptionsPanelClick()
@@ -1145,6 +1184,8 @@ void TOngletCombinaisons::FinAdaptation()
     // Après l'importation d'un système : la liste importée, triée et montrée comme après une
     // recherche de sa taille.
     services_.MontrerPage(PageFenetre::CombinaisonsN);
+    if (SelectionsPanel->Ouvert())
+        SelectionsPanel->SelectionsPanelClick();
     listeImporteeSysteme_ = false;
     const int K = session_.Listes.ListeMemoire.K();
     if (K >= TailleMinBornes && K <= TailleMaxBornes)

@@ -38,6 +38,7 @@ class QStackedWidget;
 class QToolButton;
 class TChoixIntervalle;
 class TTriEcartAvanceBox;
+class VoletSelections;
 
 class TOngletCombinaisons : public Onglet
 {
@@ -99,6 +100,8 @@ public:
     void AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire);
     // Une grille montrée en consultation sur « Résultats » : ses statistiques.
     void AfficherStatsGrille(const TGrille &grille);
+    // « Mode » du volet des sélections : la liste à cocher des numéros ou les statistiques.
+    void Button87Click();
     // « &Position » : la rangée de la combinaison montrée dans la liste en mémoire.
     void ButtonPositionClick();
     // Les rangées choisies de la liste en mémoire deviennent des grilles au choix.
@@ -125,6 +128,7 @@ private:
     QWidget *ConstruirePageOptions();
     QWidget *ConstruirePageManipulation();
     void ConstruireVoletOptions();
+    void ConstruireVoletSelections();
     void PlacerVoletOptions();
 
     // Le mode 0, 1 ou 2 appliqué aux contrôles (le tableau des modes).
@@ -192,6 +196,7 @@ private:
     QToolButton *Image7 = nullptr;
     GroupeRadio *RadioGroup1 = nullptr;
     FenetreAlerte *AdvAlertWindow1 = nullptr;
+    VoletSelections *SelectionsPanel = nullptr;
     TChoixIntervalle *choixIntervalle_ = nullptr;
     TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;
 

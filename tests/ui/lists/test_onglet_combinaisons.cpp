@@ -10,12 +10,14 @@
 #include "platform/liste/ListeACocher.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/TriEcartAvance.h"
+#include "ui/lists/VoletSelections.h"
 #include "ui/stats/Intervalle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -325,4 +327,75 @@ TEST_F(OngletCombinaisons, SelectionDeNumerosEtSonFichier)
     select->click();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Pas de sélections de numéros en mode séries...");
+}
+
+TEST_F(OngletCombinaisons, VoletDesSelections)
+{
+    CreerOnglet();
+    ChoisirMode(1);
+    // La sélection 5, 12 validée, ajoutée au volet.
+    auto *select = Controle<QPushButton>("ButtonSelect");
+    auto *coches = Controle<ListeACocher>("RxCheckListBox1");
+    select->click();
+    coches->FixerEtat(4, ListeACocher::Coche);
+    coches->FixerEtat(11, ListeACocher::Coche);
+    select->click();
+    Controle<QPushButton>("Button71")->click();
+    auto *lignes = Controle<QListWidget>("ListBox7");
+    ASSERT_EQ(lignes->count(), 1);
+    EXPECT_EQ(lignes->item(0)->text(), "05 12  (2 N°)");
+    EXPECT_EQ(Controle<QLabel>("Label218")->text(), "1");
+
+    // Enregistrée puis relue : les mêmes lignes ; un fichier abîmé ne touche pas à la liste.
+    Couture().AjouterChoixFichier(Chemin("liste.sel"));
+    Controle<QPushButton>("Button83")->click();
+    EXPECT_EQ(LireOctets(Chemin("liste.sel")).valeur(), "05 12  (2 N°)\r\n");
+    ASSERT_TRUE(EcrireOctets(Chemin("abime.sel"), "03 99  (2 N°)\r\n").isEmpty());
+    Couture().AjouterChoixFichier(Chemin("abime.sel"));
+    Controle<QPushButton>("Button78")->click();
+    EXPECT_EQ(Messages().last().fonction, "MessageErreur");
+    EXPECT_EQ(lignes->count(), 1);
+    Controle<QPushButton>("Button77")->click();
+    EXPECT_EQ(lignes->count(), 0);
+    Couture().AjouterChoixFichier(Chemin("liste.sel"));
+    Controle<QPushButton>("Button78")->click();
+    ASSERT_EQ(lignes->count(), 1);
+
+    // « Stats » relevé : la ligne remise dans la liste à cocher, validée ; enfoncé : ses stats.
+    select->click();
+    Controle<QPushButton>("ButtonDecocher")->click();
+    select->click();
+    lignes->setCurrentRow(0);
+    Controle<VoletSelections>("SelectionsPanel")->ListBox7Click();
+    EXPECT_EQ(coches->EtatElement(4), ListeACocher::Coche);
+    EXPECT_EQ(session_.Selection.Selection[0], 2);
+    Controle<QPushButton>("SpeedButton5")->setChecked(true);
+    Controle<VoletSelections>("SelectionsPanel")->ListBox7Click();
+    EXPECT_EQ(Controle<QLabel>("Label")->text(), "Combinaison à 2 numéros:  5 12");
+}
+
+TEST_F(OngletCombinaisons, SelectionAleatoire)
+{
+    CreerOnglet();
+    ChoisirMode(1);
+    auto *absolus = Controle<QLineEdit>("Edit30");
+    auto *secondaires = Controle<QLineEdit>("Edit27");
+    absolus->setText("6");
+    secondaires->setText("48");
+    EXPECT_EQ(secondaires->text(), "43");
+    secondaires->setText("3");
+    absolus->setText("0");
+    EXPECT_EQ(absolus->text(), "1");
+    absolus->setText("6");
+    Controle<QPushButton>("AdvGlowButton8")->click();
+    auto *coches = Controle<ListeACocher>("RxCheckListBox1");
+    int cochees = 0, grisees = 0;
+    for (int i = 0; i < 49; ++i) {
+        cochees += coches->EtatElement(i) == ListeACocher::Coche;
+        grisees += coches->EtatElement(i) == ListeACocher::Grise;
+    }
+    EXPECT_EQ(cochees, 6);
+    EXPECT_EQ(grisees, 3);
+    EXPECT_EQ(session_.Selection.Selection[0], 6);
+    EXPECT_EQ(session_.Selection.SelectionSecondaire[0], 3);
 }

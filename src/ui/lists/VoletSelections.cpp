@@ -1,0 +1,286 @@
+#include "ui/lists/VoletSelections.h"
+
+#include "core/app/Configuration.h"
+#include "core/app/FichiersTexte.h"
+#include "core/app/Session.h"
+#include "core/lists/ListeSelections.h"
+#include "platform/Controles.h"
+#include "platform/DialoguesFichiers.h"
+#include "platform/Messagerie.h"
+#include "platform/liste/DelegueLignes.h"
+#include "ui/app/ServicesFenetre.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int Largeur = 784;
+constexpr int BandeVisible = 17; // sorti, le volet ne montre que cette bande
+constexpr int DureeGlissementMs = 500;
+constexpr qint64 TailleMaxFichier = 4 * 1024 * 1024;
+const QString Message = QStringLiteral("Message");
+const QString FiltreSelections = QStringLiteral("Fichiers Listes Sélections (*.sel)|*.sel");
+const QString IndiceGlisser = QStringLiteral("Cliquez ici pour faire glisser le volet...");
+
+QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte)
+{
+    auto *etiquette = new QLabel(texte, parent);
+    etiquette->setObjectName(QString::fromLatin1(nom));
+    return etiquette;
+}
+
+// Un clic sur le titre du volet le fait glisser.
+class ClicTitre : public QObject
+{
+public:
+    ClicTitre(QObject *parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::MouseButtonRelease)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QWidget *parent)
+    : QFrame(parent), session_(session), services_(services)
+{
+    setObjectName("SelectionsPanel");
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    auto *titre = Etiquette(this, "Label208", QStringLiteral("S É L E C T I O N S"));
+    titre->setToolTip(IndiceGlisser);
+    titre->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    titre->installEventFilter(new ClicTitre(titre, [this] { SelectionsPanelClick(); }));
+    Image19 = new QToolButton(this);
+    Image19->setObjectName("Image19");
+    Image19->setArrowType(Qt::RightArrow);
+    Image19->setToolTip(IndiceGlisser);
+    Image20 = new QToolButton(this);
+    Image20->setObjectName("Image20");
+    Image20->setArrowType(Qt::LeftArrow);
+    Image20->setToolTip(IndiceGlisser);
+    Image20->hide();
+
+    ListBox7 = new QListWidget(this);
+    ListBox7->setObjectName("ListBox7");
+    ListBox7->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox7->setFont(QFont(QStringLiteral("Liberation Mono")));
+    ListBox7->setItemDelegate(new DelegueLignes(ListBox7));
+    ListBox7->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
+    Label216 = Etiquette(this, "Label216", QString());
+    Label218 = Etiquette(this, "Label218", QStringLiteral("0"));
+    auto *ajouter = CreerControle<QPushButton>(this, "Button71", QStringLiteral("Sélection"),
+                                               QStringLiteral("Ajout de la sélection absolue actuellement en "
+                                                              "mémoire dans la grille"));
+    auto *vider = CreerControle<QPushButton>(this, "Button77", QStringLiteral("Vider Liste"),
+                                             QStringLiteral("Vider la liste de sélections"));
+    auto *ouvrir = CreerControle<QPushButton>(this, "Button78", QStringLiteral("Ouvrir Liste"),
+                                              QStringLiteral("Ouvrir une liste de sélections"));
+    auto *sauver = CreerControle<QPushButton>(this, "Button83", QStringLiteral("Sauver Liste"),
+                                              QStringLiteral("Sauver la liste de sélections"));
+    auto *supprimer =
+        CreerControle<QPushButton>(this, "AdvGlowButton1", QStringLiteral("Sélection"),
+                                   QStringLiteral("Supprimez la sélection active dans la liste"));
+    SpeedButton5 = CreerControle<QPushButton>(
+        this, "SpeedButton5", QStringLiteral("Stats"),
+        QStringLiteral("Consultation des stats ou auto remplissage de la grille de sélection de numéros"));
+    SpeedButton5->setCheckable(true);
+    auto *mode = CreerControle<QPushButton>(
+        this, "Button87", QStringLiteral("Mode"),
+        QStringLiteral("Afficher la grille de sélection ou les stats de la sélection en cours"));
+
+    auto *boutons = new QGridLayout;
+    boutons->addWidget(Etiquette(this, "Label215", QStringLiteral("ind:")), 0, 0);
+    boutons->addWidget(Label216, 0, 1);
+    boutons->addWidget(Etiquette(this, "Label217", QStringLiteral("Sel:")), 1, 0);
+    boutons->addWidget(Label218, 1, 1);
+    int rangee = 2;
+    for (QPushButton *bouton : {ajouter, supprimer, SpeedButton5, mode, vider, ouvrir, sauver})
+        boutons->addWidget(bouton, rangee++, 0, 1, 2);
+    boutons->setRowStretch(rangee, 1);
+    auto *contenu = new QVBoxLayout;
+    contenu->addWidget(titre);
+    contenu->addWidget(ListBox7, 1);
+    auto *bord = new QVBoxLayout;
+    bord->addStretch();
+    bord->addWidget(Image19);
+    bord->addWidget(Image20);
+    bord->addStretch();
+    auto *disposition = new QHBoxLayout(this);
+    disposition->setContentsMargins(6, 4, 0, 4);
+    disposition->addLayout(contenu, 1);
+    disposition->addLayout(boutons);
+    disposition->addLayout(bord);
+    resize(Largeur, 360);
+
+    for (QToolButton *fleche : {Image19, Image20})
+        connect(fleche, &QToolButton::clicked, this, &VoletSelections::SelectionsPanelClick);
+    connect(ajouter, &QPushButton::clicked, this, &VoletSelections::Button71Click);
+    connect(vider, &QPushButton::clicked, this, &VoletSelections::Button77Click);
+    connect(ouvrir, &QPushButton::clicked, this, &VoletSelections::Button78Click);
+    connect(sauver, &QPushButton::clicked, this, &VoletSelections::Button83Click);
+    connect(supprimer, &QPushButton::clicked, this, &VoletSelections::AdvGlowButton1Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &VoletSelections::SpeedButton5Click);
+    connect(mode, &QPushButton::clicked, this, &VoletSelections::modeDemande);
+    connect(ListBox7, &QListWidget::itemClicked, this, &VoletSelections::ListBox7Click);
+    connect(ListBox7->viewport(), &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        if (MenuListeMemoire)
+            MenuListeMemoire(ListBox7->viewport(), point);
+    });
+}
+
+void VoletSelections::Placer()
+{
+    move(ouvert_ ? 0 : BandeVisible - width(), 40);
+    raise();
+}
+
+void VoletSelections::SelectionsPanelClick()
+{
+    ouvert_ = !ouvert_;
+    Image20->setVisible(ouvert_);
+    Image19->setVisible(!ouvert_);
+    // Ouvert, un clic sur une ligne montre d'abord ses statistiques.
+    if (ouvert_)
+        SpeedButton5->setChecked(true);
+    raise();
+    auto *glissement = new QPropertyAnimation(this, "pos", this);
+    glissement->setDuration(DureeGlissementMs);
+    glissement->setEndValue(QPoint(ouvert_ ? 0 : BandeVisible - width(), y()));
+    glissement->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QStringList VoletSelections::Lignes() const
+{
+    QStringList lignes;
+    for (int i = 0; i < ListBox7->count(); ++i)
+        lignes << ListBox7->item(i)->text();
+    return lignes;
+}
+
+void VoletSelections::CompterLignes()
+{
+    Label218->setText(QString::number(ListBox7->count()));
+}
+
+void VoletSelections::Button71Click()
+{
+    const auto &selection = session_.Selection.Selection;
+    const int k = selection[0];
+    if (k == 0) {
+        services_.Messages().MessageInfo(QStringLiteral("Pas de sélection active en mémoire..."), Message,
+                                         QStringLiteral("Utilisez la grille de sélection de numéros pour "
+                                                        "choisir une sélection"));
+        return;
+    }
+    const std::optional<QString> ligne =
+        LigneSelection(std::span<const std::uint16_t>(selection.data() + 1, std::size_t(std::min(k, 48))));
+    if (!ligne) {
+        services_.Messages().MessageInfo(
+            k > MaxNumerosLigneSelection
+                ? QStringLiteral("La sélection actuelle contient plus de 35 numéros...")
+                : QStringLiteral("La sélection actuelle ne contient qu'un numéro..."),
+            Message, QStringLiteral("Modifiez la sélection pour qu'elle contienne de 2 à 35 numéros"));
+        return;
+    }
+    ListBox7->addItem(*ligne);
+    CompterLignes();
+}
+
+void VoletSelections::Button77Click()
+{
+    ListBox7->clear();
+    Label216->clear();
+    CompterLignes();
+}
+
+void VoletSelections::Button78Click()
+{
+    const auto choix =
+        ChoisirFichier(this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Charger une liste (sélections)"),
+                              DossierSelections, FiltreSelections, 1, QString(), QString()});
+    if (!choix)
+        return;
+    const Resultat<QStringList> lignes =
+        ChargerFichier(choix->chemin, LireFichierSelections, TailleMaxFichier);
+    if (!lignes) {
+        // Un fichier refusé ne touche pas à la liste.
+        services_.Messages().MessageErreur(
+            QStringLiteral("Cette liste de sélections ne peut pas être ouverte."), QStringLiteral("Erreur"),
+            lignes.erreur());
+        return;
+    }
+    ListBox7->clear();
+    ListBox7->addItems(lignes.valeur());
+    CompterLignes();
+    Label216->clear();
+}
+
+void VoletSelections::Button83Click()
+{
+    if (ListBox7->count() == 0) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("La liste de sélections est vide..."), Message,
+            QStringLiteral("Ajoutez d'abord au moins une sélection dans la liste"));
+        return;
+    }
+    const auto choix = ChoisirFichier(
+        this, {DemandeFichier::Sorte::Enregistrer, QStringLiteral("Enregistrer la liste (sélections)"),
+               DossierSelections, FiltreSelections, 1, QStringLiteral("sel"), QString()});
+    if (!choix)
+        return;
+    if (const QString erreur = EcrireOctets(choix->chemin, OctetsLignes(Lignes())); !erreur.isEmpty())
+        services_.Messages().MessageErreur(QStringLiteral("La liste de sélections n'a pas été enregistrée."),
+                                           QStringLiteral("Erreur"), erreur);
+}
+
+void VoletSelections::AdvGlowButton1Click()
+{
+    const int active = ListBox7->currentRow();
+    if (active < 0)
+        return;
+    delete ListBox7->takeItem(active);
+    CompterLignes();
+    if (ListBox7->count() > 0)
+        ListBox7Click();
+    else
+        Label216->clear();
+}
+
+void VoletSelections::ListBox7Click()
+{
+    const QListWidgetItem *active = ListBox7->currentItem();
+    if (!active)
+        return;
+    Label216->setText(QString::number(ListBox7->currentRow() + 1));
+    const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(active->text());
+    if (!numeros)
+        return;
+    if (SpeedButton5->isChecked())
+        emit statsDemandees(numeros.valeur());
+    else
+        emit selectionDemandee(numeros.valeur());
+}
+
+void VoletSelections::SpeedButton5Click()
+{
+    if (ListBox7->count() > 0)
+        ListBox7Click();
+}
