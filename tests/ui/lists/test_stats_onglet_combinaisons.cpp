@@ -3,9 +3,11 @@
 // déclinaison N + C routée par la fenêtre.
 
 #include "commun/FenetreEssai.h"
+#include "commun/ImprimantePdf.h"
 #include "commun/OngletEssai.h"
 #include "platform/grille/GrilleChaines.h"
 #include "platform/liste/ListeLignes.h"
+#include "ui/lists/ImpressionStats.h"
 #include "ui/lists/OngletCombinaisons.h"
 
 #include <QComboBox>
@@ -113,6 +115,22 @@ TEST_F(StatsCombinaisonEssai, DoubleClicEtCopieVersLesGrilles)
     EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 3u);
     EXPECT_EQ(Messages().last().instruction,
               "Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection...");
+}
+
+TEST_F(StatsCombinaisonEssai, ImpressionDesStatistiques)
+{
+    Cliquer(Controle<ListeLignes>("ListBox"), 0);
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid2");
+    const QStringList lignes = LignesImpressionGrille(session_, *grille, Controle<QLabel>("Label")->text());
+    EXPECT_TRUE(lignes[0].startsWith("<center><b>Statistiques sur 100 tirages du lundi 3 octobre 2022 au "
+                                     "mercredi 25 janvier 2023"));
+    EXPECT_EQ(lignes[2], "<center><b>Combinaison à 2 numéros:  3 17<BR><BR> </b></center>");
+    EXPECT_EQ(lignes.size(), 4 + 4); // les deux titres et leurs blancs, l'en-tête et trois rangées
+    Couture().AjouterChoixImprimante(Chemin("stats.pdf"));
+    Controle<QPushButton>("ImprimerStatsCombinaison")->click();
+    EXPECT_EQ(CompterPagesPdf(Chemin("stats.pdf")), 1);
+    EXPECT_EQ(services_.statut, "Impression terminée");
+    EXPECT_FALSE(QFile::exists(Chemin("printer.spl")));
 }
 
 namespace
