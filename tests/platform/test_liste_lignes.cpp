@@ -105,11 +105,13 @@ TEST(ListeLignes, ProlongerGardeLaSelectionEtPlafonne)
 TEST(ListeLignes, DepotsAdmisSeulementDesAutresListes)
 {
     Fournisseur fournisseur;
+    fournisseur.nombre = 3;
     ListeLignes liste(fournisseur.Nombre(), fournisseur.Texte(), 12);
     liste.setObjectName("ListBox1");
     QStringList depots;
     QObject::connect(&liste, &ListeLignes::depot, [&](const QString &source) { depots << source; });
     liste.AccepterDepots([](const QString &source) { return source.startsWith("ListBox"); });
+    EXPECT_TRUE(liste.model()->flags(liste.model()->index(0, 0)).testFlag(Qt::ItemIsDragEnabled));
     auto glisse = [&](const char *source, QEvent::Type type) {
         QMimeData donnees;
         donnees.setData(ListeLignes::TypeGlisse, source);

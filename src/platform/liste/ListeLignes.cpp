@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <algorithm>
 
 ModeleLignes::ModeleLignes(Nombre nombre, Texte texte, int capacite, QObject *parent)
@@ -42,6 +43,12 @@ QVariant ModeleLignes::data(const QModelIndex &index, int role) const
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     return texte_(index.row());
+}
+
+Qt::ItemFlags ModeleLignes::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags drapeaux = QAbstractListModel::flags(index);
+    return index.isValid() ? drapeaux | Qt::ItemIsDragEnabled : drapeaux;
 }
 
 ListeLignes::ListeLignes(ModeleLignes::Nombre nombre, ModeleLignes::Texte texte, int capacite,
@@ -97,6 +104,15 @@ void ListeLignes::AccepterDepots(std::function<bool(const QString &)> accepte)
     setAcceptDrops(bool(accepte_));
     viewport()->setAcceptDrops(bool(accepte_));
     setDropIndicatorShown(false);
+}
+
+void ListeLignes::mousePressEvent(QMouseEvent *evenement)
+{
+    if (evenement->button() == Qt::RightButton) {
+        evenement->accept();
+        return;
+    }
+    QListView::mousePressEvent(evenement);
 }
 
 void ListeLignes::startDrag(Qt::DropActions)

@@ -31,6 +31,8 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    // Chaque rangée peut se glisser (la vue décide si le glisser est permis).
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
     Nombre nombre_;
@@ -74,6 +76,8 @@ signals:
     void depot(const QString &source);
 
 protected:
+    // Un clic droit ne change pas la sélection : le menu agit sur les rangées choisies avant.
+    void mousePressEvent(QMouseEvent *evenement) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent *evenement) override;
     void dragMoveEvent(QDragMoveEvent *evenement) override;

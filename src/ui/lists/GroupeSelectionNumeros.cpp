@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -61,20 +62,26 @@ GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre
     LabelNumsSelects2 = new QLabel(QStringLiteral("Priorité secondaire: 0"), this);
     LabelNumsSelects2->setObjectName("LabelNumsSelects2");
 
-    auto *grille = new QGridLayout(this);
-    auto *legende = new QLabel(QStringLiteral("Absolu: coché    Secondaire: grisé"), this);
+    auto *legende = new QLabel(QStringLiteral("Absolu : coché    Secondaire : grisé"), this);
     legende->setObjectName("LabelLegendeSelection");
-    grille->addWidget(legende, 0, 0, 1, 3);
-    grille->addWidget(RxCheckListBox1, 1, 0, 1, 3);
-    grille->addWidget(LabelNumsSelects, 2, 0, 1, 2);
-    grille->addWidget(LabelNumsSelects2, 3, 0, 1, 2);
-    grille->addWidget(ButtonSelect, 2, 2);
-    grille->addWidget(ButtonDecocher, 3, 2);
-    grille->addWidget(BitBtnWithColor15, 4, 0);
-    grille->addWidget(BitBtnWithColor14, 4, 1);
-    grille->addWidget(ButtonOuvrirSlt, 5, 0);
-    grille->addWidget(ButtonSauverSlt, 5, 1);
-    grille->addWidget(ConstruireAleatoire(), 4, 2, 2, 1);
+    auto *commandes = new QGridLayout;
+    commandes->addWidget(LabelNumsSelects, 0, 0, 1, 2);
+    commandes->addWidget(LabelNumsSelects2, 1, 0, 1, 2);
+    commandes->addWidget(ButtonSelect, 2, 0);
+    commandes->addWidget(ButtonDecocher, 2, 1);
+    commandes->addWidget(BitBtnWithColor15, 3, 0);
+    commandes->addWidget(BitBtnWithColor14, 3, 1);
+    commandes->addWidget(ButtonOuvrirSlt, 4, 0);
+    commandes->addWidget(ButtonSauverSlt, 4, 1);
+    commandes->addWidget(ConstruireAleatoire(), 5, 0, 1, 2);
+    commandes->setRowStretch(6, 1);
+    auto *liste = new QVBoxLayout;
+    liste->addWidget(legende);
+    liste->addWidget(RxCheckListBox1);
+    liste->addStretch();
+    auto *disposition = new QHBoxLayout(this);
+    disposition->addLayout(liste);
+    disposition->addLayout(commandes, 1);
     ButtonSauverSlt->setEnabled(false);
     Verrouiller(true);
 
@@ -138,6 +145,7 @@ QWidget *GroupeSelectionNumeros::ConstruireAleatoire()
     ligne->addWidget(UpDown30);
     ligne->addWidget(Edit27);
     ligne->addWidget(UpDown25);
+    ligne->addStretch();
     connect(AdvGlowButton8, &QPushButton::clicked, this, &GroupeSelectionNumeros::AdvGlowButton8Click);
     for (QLineEdit *edition : {Edit30, Edit27})
         connect(edition, &QLineEdit::textChanged, this, [this, edition] { CorrigerComptes(edition); });

@@ -12,6 +12,7 @@
 #include "ui/lists/ChargementListe.h"
 #include "ui/lists/DivisionListe.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,8 +48,14 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, ListeL
     boites_[0] = listeMemoire;
     division_ = new DivisionListe([this] { return session_.Listes.ListeMemoire.Nombre(); },
                                   services_.Messages(), this);
+    CheckBoxDrag =
+        CreerControle<QCheckBox>(this, "CheckBoxDrag", QStringLiteral("&Glisser/Déplacer verrouillé"),
+                                 QStringLiteral("Un clic sur la liste en mémoire ne montre pas les "
+                                                "statistiques de sa combinaison"));
+    CheckBoxDrag->setChecked(true);
     auto *colonne = new QVBoxLayout(this);
     colonne->addWidget(division_);
+    colonne->addWidget(CheckBoxDrag);
     auto *tampons = new QHBoxLayout;
     for (Tampon t : {Tampon::I, Tampon::II, Tampon::III})
         tampons->addWidget(ConstruireTampon(t));
@@ -67,9 +74,9 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, ListeL
         connect(boite, &ListeLignes::depot, this,
                 [this, liste](const QString &source) { Depot(liste, source); });
         menus_[std::size_t(liste)] = ConstruireMenu(liste);
-        boite->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(boite->viewport(), &QWidget::customContextMenuRequested, this,
-                [this, liste, boite](const QPoint &point) { OuvrirMenu(liste, boite, point); });
+        boite->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(boite, &QWidget::customContextMenuRequested, this,
+                [this, liste, boite](const QPoint &point) { OuvrirMenu(liste, boite->viewport(), point); });
     }
     connect(division_, &DivisionListe::sousListeDemandee, this, &ListesTampons::AfficherSousListe);
 }
@@ -179,27 +186,30 @@ QMenu *ListesTampons::ConstruireMenu(ListeOnglet liste)
     return menu;
 }
 
-void ListesTampons::OuvrirMenu(ListeOnglet liste, QWidget *boite, const QPoint &point)
+void ListesTampons::OuvrirMenu(ListeOnglet liste, QWidget *zone, const QPoint &point)
 {
     ListeLignes *lignes = Boite(liste);
     if (lignes->NbRangees() == 0 ||
         (liste == ListeOnglet::Memoire && !(MenuMemoirePermis && MenuMemoirePermis())))
         return;
     titres_[std::size_t(liste)]->setText(TitreMenuListe(qsizetype(lignes->RangeesSelectionnees().size())));
-    QWidget *zone =
-        qobject_cast<ListeLignes *>(boite) ? static_cast<ListeLignes *>(boite)->viewport() : boite;
     menus_[std::size_t(liste)]->popup(zone->mapToGlobal(point));
 }
 
-void ListesTampons::OuvrirMenuMemoire(QWidget *boite, const QPoint &point)
+void ListesTampons::OuvrirMenuMemoire(QWidget *zone, const QPoint &point)
 {
-    OuvrirMenu(ListeOnglet::Memoire, boite, point);
+    OuvrirMenu(ListeOnglet::Memoire, zone, point);
 }
 
 ListeCombinaisons &ListesTampons::Liste(ListeOnglet liste)
 {
     return liste == ListeOnglet::Memoire ? session_.Listes.ListeMemoire
                                          : session_.Listes.ListeTampon(TamponDe(liste));
+}
+
+bool ListesTampons::GlisserVerrouille() const
+{
+    return CheckBoxDrag->isChecked();
 }
 
 void ListesTampons::DivisionAuRepos()

@@ -20,6 +20,7 @@ class DivisionListe;
 class ListeLignes;
 class QLabel;
 class QMenu;
+class QCheckBox;
 class QProgressBar;
 class QPushButton;
 class ServicesFenetre;
@@ -49,11 +50,14 @@ public:
     std::function<void(const std::vector<int> &rangees)> CopierVersBulletins;
 
     ListeLignes *Boite(ListeOnglet liste) const { return boites_[std::size_t(liste)]; }
+    // « &Glisser/Déplacer verrouillé » : au mode « Manipulation de listes », un clic sur la liste
+    // en mémoire ne sert qu'à choisir et glisser ses rangées (pas de statistiques).
+    bool GlisserVerrouille() const;
     // La division revient au repos (la liste en mémoire a été vidée ou remplacée).
     void DivisionAuRepos();
-    // Le menu de la liste en mémoire, ouvert au point donné d'une autre boîte (le volet des
-    // sélections) sous les conditions de la liste en mémoire.
-    void OuvrirMenuMemoire(QWidget *boite, const QPoint &point);
+    // Le menu de la liste en mémoire, ouvert au point donné de la zone d'une autre boîte (le
+    // volet des sélections) sous les conditions de la liste en mémoire.
+    void OuvrirMenuMemoire(QWidget *zone, const QPoint &point);
 
     // --- Commandes (la source est la liste dont le menu tient la commande).
     void Copier(ListeOnglet source, ListeOnglet destination, const std::vector<int> &rangees);
@@ -79,7 +83,8 @@ private:
     };
     QWidget *ConstruireTampon(Tampon tampon);
     QMenu *ConstruireMenu(ListeOnglet liste);
-    void OuvrirMenu(ListeOnglet liste, QWidget *boite, const QPoint &point);
+    // Le menu d'une liste, au point donné de la zone d'une boîte.
+    void OuvrirMenu(ListeOnglet liste, QWidget *zone, const QPoint &point);
     ListeCombinaisons &Liste(ListeOnglet liste);
     static Tampon TamponDe(ListeOnglet liste) { return Tampon(int(liste) - 1); }
     // Après un transfert accepté dans la liste en mémoire : son intervalle devient celui du
@@ -101,4 +106,5 @@ private:
     std::array<QMenu *, 4> menus_{};
     std::array<QAction *, 4> titres_{};
     DivisionListe *division_ = nullptr;
+    QCheckBox *CheckBoxDrag = nullptr;
 };

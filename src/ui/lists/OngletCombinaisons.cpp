@@ -160,7 +160,8 @@ void TOngletCombinaisons::ConstruireControles()
     auto *page = new QVBoxLayout(this);
     page->addWidget(recherche);
     page->addLayout(milieu, 1);
-    page->setContentsMargins(6, 6, LargeurBordVolet + 6, 6);
+    // Les bandes des deux volets, à gauche et à droite, ne couvrent rien.
+    page->setContentsMargins(LargeurBandeSelections + 6, 6, LargeurBordVolet + 6, 6);
     ConstruireVoletOptions();
     ConstruireVoletSelections();
 
@@ -1202,6 +1203,8 @@ void TOngletCombinaisons::ListBoxClick()
     if (!courant.isValid())
         return;
     pageStats_->FixerIndice(QString::number(courant.row() + 1));
+    if (ModeOnglet == 2 && listesTampons_->GlisserVerrouille())
+        return;
     const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(courant.data().toString());
     if (!numeros || numeros->size() < 2)
         return;

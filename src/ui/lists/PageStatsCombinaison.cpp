@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace
 {
@@ -53,7 +54,15 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     auto *grille = new QGridLayout(this);
     grille->addWidget(RxLabelIndice, 0, 0);
     grille->addWidget(Label, 1, 0, 1, 4);
-    grille->addWidget(AdvStringGrid2, 2, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
+    // La grille garde la taille de ses rangées et colonnes ; plus large que la page, elle y
+    // défile au lieu d'élargir l'onglet.
+    auto *defilement = new QScrollArea(this);
+    defilement->setObjectName("DefilementStats");
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidget(AdvStringGrid2);
+    defilement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AdvStringGrid2->hide(); // montrée avec les premières statistiques
+    grille->addWidget(defilement, 2, 0, 1, 4);
     grille->addWidget(CheckBoxRN, 3, 0);
     grille->addWidget(ImprimerStatsCombinaison, 3, 1);
     grille->addWidget(ButtonPosition, 3, 2);

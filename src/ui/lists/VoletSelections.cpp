@@ -24,7 +24,6 @@ namespace
 {
 
 constexpr int Largeur = 784;
-constexpr int BandeVisible = 17; // sorti, le volet ne montre que cette bande
 constexpr int DureeGlissementMs = 500;
 constexpr qint64 TailleMaxFichier = 4 * 1024 * 1024;
 const QString Message = QStringLiteral("Message");
@@ -83,7 +82,7 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
     ListBox7->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox7->setFont(QFont(QStringLiteral("Liberation Mono")));
     ListBox7->setItemDelegate(new DelegueLignes(ListBox7));
-    ListBox7->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListBox7->setContextMenuPolicy(Qt::CustomContextMenu);
     Label216 = Etiquette(this, "Label216", QString());
     Label218 = Etiquette(this, "Label218", QStringLiteral("0"));
     auto *ajouter = CreerControle<QPushButton>(this, "Button71", QStringLiteral("Sélection"),
@@ -140,7 +139,7 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
     connect(SpeedButton5, &QPushButton::clicked, this, &VoletSelections::SpeedButton5Click);
     connect(mode, &QPushButton::clicked, this, &VoletSelections::modeDemande);
     connect(ListBox7, &QListWidget::itemClicked, this, &VoletSelections::ListBox7Click);
-    connect(ListBox7->viewport(), &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+    connect(ListBox7, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
         if (MenuListeMemoire)
             MenuListeMemoire(ListBox7->viewport(), point);
     });
@@ -148,7 +147,7 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
 
 void VoletSelections::Placer()
 {
-    move(ouvert_ ? 0 : BandeVisible - width(), 40);
+    move(ouvert_ ? 0 : LargeurBandeSelections - width(), 40);
     raise();
 }
 
@@ -163,7 +162,7 @@ void VoletSelections::SelectionsPanelClick()
     raise();
     auto *glissement = new QPropertyAnimation(this, "pos", this);
     glissement->setDuration(DureeGlissementMs);
-    glissement->setEndValue(QPoint(ouvert_ ? 0 : BandeVisible - width(), y()));
+    glissement->setEndValue(QPoint(ouvert_ ? 0 : LargeurBandeSelections - width(), y()));
     glissement->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

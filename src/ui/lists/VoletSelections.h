@@ -17,6 +17,9 @@ class QToolButton;
 class ServicesFenetre;
 class Session;
 
+// Sorti, le volet ne montre que sa bande d'ouverture, de cette largeur.
+constexpr int LargeurBandeSelections = 17;
+
 class VoletSelections : public QFrame
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "ui/lists/ImpressionStats.h"
 #include "ui/lists/OngletCombinaisons.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -51,6 +52,10 @@ protected:
         RemplirListeMemoire(session_);
         Creer<TOngletCombinaisons>();
         ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
+        // Glisser verrouillé, un clic ne montre pas de statistiques : déverrouillé ici.
+        Cliquer(Controle<ListeLignes>("ListBox"), 0);
+        EXPECT_TRUE(Controle<QLabel>("Label")->text().isEmpty());
+        Controle<QCheckBox>("CheckBoxDrag")->setChecked(false);
     }
 };
 
@@ -145,6 +150,7 @@ TEST_F(FenetreCombinaisons, CinqNumerosDeclinesEnNC)
     Donnees().Listes.ListeMemoire = std::move(cinq);
     Controle<QTabWidget>("PageControl1")->setCurrentIndex(3);
     ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
+    Controle<QCheckBox>("CheckBoxDrag")->setChecked(false);
     Cliquer(Controle<ListeLignes>("ListBox"), 0);
     // L'onglet « Combinaisons N + C » décline la combinaison avec une chance.
     EXPECT_EQ(Controle<ListeLignes>("ListBox4")->NbRangees(), 10);
