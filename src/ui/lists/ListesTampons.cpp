@@ -13,7 +13,7 @@
 #include "ui/lists/DivisionListe.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +58,7 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, ListeL
     colonne->addWidget(CheckBoxDrag);
     auto *tampons = new QHBoxLayout;
     for (Tampon t : {Tampon::I, Tampon::II, Tampon::III})
-        tampons->addWidget(ConstruireTampon(t));
+        tampons->addWidget(ConstruireTampon(t), 1);
     colonne->addLayout(tampons, 1);
 
     const QPixmap une(QStringLiteral(":/curseurs/curseur35.png"));
@@ -92,6 +92,7 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
     e.nombre = Etiquette(groupe, QStringLiteral("LabelNbTamp%1").arg(i + 1), TexteListeVide);
     e.memoire = Etiquette(groupe, QStringLiteral("LabelMemTamp%1").arg(i + 1), TexteListeVide);
     e.intervalle = Etiquette(groupe, QStringLiteral("LabelIntervalleTamp%1").arg(i + 1), TexteListeVide);
+    e.titre->setWordWrap(true);
     e.jauge = new QProgressBar(groupe);
     e.jauge->setObjectName(QStringLiteral("CGauge%1").arg(2 + i));
     e.jauge->setValue(0);
@@ -112,23 +113,25 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
     boite->PermettreGlisser(true);
     boites_[std::size_t(i + 1)] = boite;
 
-    auto *grille = new QGridLayout(groupe);
-    grille->addWidget(e.titre, 0, 0, 1, 2);
-    grille->addWidget(boite, 1, 0, 1, 2);
-    grille->addWidget(Etiquette(groupe, QStringLiteral("LabelTitreNbTamp%1").arg(i + 1),
-                                QStringLiteral("Nombre de combinaisons :")),
-                      2, 0);
-    grille->addWidget(e.nombre, 2, 1);
-    grille->addWidget(
-        Etiquette(groupe, QStringLiteral("LabelTitreMemTamp%1").arg(i + 1), QStringLiteral("Mémoire :")), 3,
-        0);
-    grille->addWidget(e.memoire, 3, 1);
-    grille->addWidget(Etiquette(groupe, QStringLiteral("LabelTitreIntervalleTamp%1").arg(i + 1),
-                                QStringLiteral("Intervalle :")),
-                      4, 0);
-    grille->addWidget(e.intervalle, 4, 1);
-    grille->addWidget(e.jauge, 5, 0, 1, 2);
-    grille->addWidget(e.ouvrir, 6, 0, 1, 2);
+    // Une valeur trop large pour sa ligne passe sous son titre : les trois listes gardent leur
+    // largeur quels que soient les textes.
+    auto *entete = new QFormLayout;
+    entete->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    entete->addRow(Etiquette(groupe, QStringLiteral("LabelTitreNbTamp%1").arg(i + 1),
+                             QStringLiteral("Nombre de combinaisons :")),
+                   e.nombre);
+    entete->addRow(
+        Etiquette(groupe, QStringLiteral("LabelTitreMemTamp%1").arg(i + 1), QStringLiteral("Mémoire :")),
+        e.memoire);
+    entete->addRow(Etiquette(groupe, QStringLiteral("LabelTitreIntervalleTamp%1").arg(i + 1),
+                             QStringLiteral("Intervalle :")),
+                   e.intervalle);
+    auto *colonne = new QVBoxLayout(groupe);
+    colonne->addWidget(e.titre);
+    colonne->addWidget(boite, 1);
+    colonne->addLayout(entete);
+    colonne->addWidget(e.jauge);
+    colonne->addWidget(e.ouvrir);
     connect(e.ouvrir, &QPushButton::clicked, this, [this, tampon] { OuvrirListe(tampon); });
     return groupe;
 }

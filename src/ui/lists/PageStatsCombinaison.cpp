@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace
 {
@@ -56,13 +57,14 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     grille->addWidget(Label, 1, 0, 1, 4);
     // La grille garde la taille de ses rangées et colonnes ; plus large que la page, elle y
     // défile au lieu d'élargir l'onglet.
-    auto *defilement = new QScrollArea(this);
-    defilement->setObjectName("DefilementStats");
-    defilement->setFrameShape(QFrame::NoFrame);
-    defilement->setWidget(AdvStringGrid2);
-    defilement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    defilement_ = new QScrollArea(this);
+    defilement_->setObjectName("DefilementStats");
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setWidget(AdvStringGrid2);
+    defilement_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     AdvStringGrid2->hide(); // montrée avec les premières statistiques
-    grille->addWidget(defilement, 2, 0, 1, 4);
+    grille->addWidget(defilement_, 2, 0, 1, 4);
+    grille->setRowStretch(2, 1);
     grille->addWidget(CheckBoxRN, 3, 0);
     grille->addWidget(ImprimerStatsCombinaison, 3, 1);
     grille->addWidget(ButtonPosition, 3, 2);
@@ -122,6 +124,9 @@ void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_
         haut += AdvStringGrid2->HauteurRangee(rangee) + trait;
     AdvStringGrid2->setFixedSize(largeur + 2 * AdvStringGrid2->frameWidth(),
                                  haut + 2 * AdvStringGrid2->frameWidth());
+    // Toute la hauteur de la grille, et la barre de défilement horizontale quand elle déborde.
+    defilement_->setMaximumHeight(AdvStringGrid2->height() +
+                                  defilement_->horizontalScrollBar()->sizeHint().height());
     for (QWidget *controle :
          {static_cast<QWidget *>(AdvStringGrid2), static_cast<QWidget *>(CheckBoxRN),
           static_cast<QWidget *>(ImprimerStatsCombinaison), static_cast<QWidget *>(ButtonPosition)})

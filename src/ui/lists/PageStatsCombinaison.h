@@ -21,6 +21,7 @@ class GrilleChaines;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class ServicesFenetre;
 class Session;
 
@@ -58,6 +59,7 @@ private:
     QLabel *Label = nullptr;
     QLabel *RxLabelIndice = nullptr;
     GrilleChaines *AdvStringGrid2 = nullptr;
+    QScrollArea *defilement_ = nullptr;
     QCheckBox *CheckBoxRN = nullptr;
     QPushButton *ImprimerStatsCombinaison = nullptr;
     QPushButton *ButtonPosition = nullptr;
