@@ -888,7 +888,10 @@ void TOngletResultats::ValiderCelluleRapports(QTableWidget *grille, int rang, in
                                              session_.Config.MonnaieTexte);
     const QSignalBlocker bloque(grille);
     if (!texte) {
-        cellule->setText(QString());
+        // La saisie refusée laisse la valeur en mémoire : la cellule la remontre.
+        const TexteRang garde =
+            TextesRapports(session_.Base.Rapports[n], rang, session_.Config.MonnaieTexte)[rang - 1];
+        cellule->setText(colonne == 1 ? garde.gagnants : garde.rapport);
         services_.Messages().SignalerErreurConversion(texte.erreur());
         return;
     }

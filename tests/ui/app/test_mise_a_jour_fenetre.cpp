@@ -170,3 +170,29 @@ TEST_F(MiseAJour, ViderLesRapports)
     EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Gagnants, 0);
     EXPECT_EQ(Controle<QTableWidget>("AdvStringGrid8")->item(1, 1)->text(), "0");
 }
+
+TEST_F(MiseAJour, SaisieRefuseeDUnRapportRemontreLaValeurGardee)
+{
+    onglet->EntrerModeMiseAJour();
+    Confirmer();
+    onglet->AjoutLibreClick();
+    ASSERT_TRUE(onglet->EditionEnregistrement());
+    auto *grille = Controle<QTableWidget>("AdvStringGrid8");
+    grille->item(1, 1)->setText("1234");
+    grille->item(1, 2)->setText("98765,4");
+    const QString gagnants = QString("1") + QChar(0xA0) + "234";
+    const QString rapport = QString("98") + QChar(0xA0) + "765,40 " + Donnees().Config.MonnaieTexte;
+    ASSERT_EQ(grille->item(1, 2)->text(), rapport);
+
+    // Texte qui n'est pas un nombre, nombre négatif, nombre au-delà de la borne de la colonne.
+    for (const char *saisie : {"abc", "-5", "2000000000"})
+        for (int colonne : {1, 2}) {
+            SCOPED_TRACE(QString("%1 en colonne %2").arg(saisie).arg(colonne).toStdString());
+            const int avant = Messages().size();
+            grille->item(1, colonne)->setText(saisie);
+            EXPECT_EQ(Messages().size(), avant + 1);
+            EXPECT_EQ(grille->item(1, colonne)->text(), colonne == 1 ? gagnants : rapport);
+        }
+    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Gagnants, 1234);
+    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Rapport, 98765.4);
+}
