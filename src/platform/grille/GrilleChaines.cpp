@@ -435,7 +435,15 @@ bool GrilleChaines::eventFilter(QObject *objet, QEvent *evenement)
     return QTableView::eventFilter(objet, evenement);
 }
 
-TableExport GrilleChaines::ContenuExport() const
+QString GrilleChaines::TexteAffiche(int colonne, int rangee) const
+{
+    const QString texte = Cellule(colonne, rangee);
+    if (const auto progression = modele_->ProgressionCellule(colonne, rangee))
+        return TexteProgression(texte.trimmed().toInt(), *progression);
+    return texte;
+}
+
+TableExport GrilleChaines::ContenuExport(bool textesAffiches) const
 {
     TableExport table;
     table.images = images_;
@@ -448,7 +456,7 @@ TableExport GrilleChaines::ContenuExport() const
         QStringList textes;
         for (int colonne = 0; colonne < NbColonnes(); ++colonne)
             if (!isColumnHidden(colonne))
-                textes << Cellule(colonne, rangee);
+                textes << (textesAffiches ? TexteAffiche(colonne, rangee) : Cellule(colonne, rangee));
         table.rangees.push_back(textes);
     }
     return table;

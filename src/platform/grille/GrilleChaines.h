@@ -105,8 +105,13 @@ public:
     // Redessine toute la grille (après un changement de ce que lisent les rappels).
     void Rafraichir();
 
-    // Contenu exportable : rangées et colonnes visibles, en-tête compris.
-    TableExport ContenuExport() const;
+    // Texte que l'écran montre d'une cellule : celui d'une barre de progression (« 75% »)
+    // plutôt que sa valeur (« 7500 »).
+    QString TexteAffiche(int colonne, int rangee) const;
+
+    // Contenu exportable : rangées et colonnes visibles, en-tête compris ; les barres de
+    // progression donnent leur valeur, ou le texte de l'écran quand textesAffiches.
+    TableExport ContenuExport(bool textesAffiches = false) const;
 
     // Dessin d'une cellule (utilisé par l'en-tête et le délégué des cellules).
     void PeindreCellule(QPainter &peintre, const QRect &rect, int colonne, int rangee,

@@ -37,6 +37,11 @@ double FractionProgression(int valeur, const Progression &progression)
     return std::clamp((valeur - double(progression.minimum)) / etendue, 0.0, 1.0);
 }
 
+QString TexteProgression(int valeur, const Progression &progression)
+{
+    return QStringLiteral("%1%").arg(int(FractionProgression(valeur, progression) * 100.0));
+}
+
 void PeindreFond(QPainter &peintre, const QRect &rect, const ApparenceCellule &apparence)
 {
     if (apparence.degrade)
@@ -118,6 +123,6 @@ void PeindreProgression(QPainter &peintre, const QRect &rect, int valeur, const 
     peintre.drawRect(barre);
     peintre.setPen(aspect.texte);
     peintre.setFont(police);
-    peintre.drawText(barre, Qt::AlignCenter, QStringLiteral("%1%").arg(pourcent));
+    peintre.drawText(barre, Qt::AlignCenter, TexteProgression(valeur, progression));
     peintre.restore();
 }

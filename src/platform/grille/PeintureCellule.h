@@ -44,6 +44,8 @@ struct AspectProgression {
 
 // Part remplie d'une progression, de 0 à 1 (bornée).
 double FractionProgression(int valeur, const Progression &progression);
+// Texte écrit sur la barre : le pourcentage entier, « 75% ».
+QString TexteProgression(int valeur, const Progression &progression);
 
 void PeindreFond(QPainter &peintre, const QRect &rect, const ApparenceCellule &apparence);
 void PeindreTexte(QPainter &peintre, const QRect &rect, const ApparenceCellule &apparence,

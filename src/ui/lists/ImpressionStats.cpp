@@ -13,7 +13,7 @@
 QStringList LignesImpressionGrille(const Session &session, const GrilleChaines &grille, const QString &titre)
 {
     return LignesImpressionStats(session.Base, session.TirageInf(), session.TirageSup(), titre,
-                                 ExportTexte(grille.ContenuExport()));
+                                 ExportTexte(grille.ContenuExport(true)));
 }
 
 void ImprimerStatsCombinaison(QWidget *parent, const Session &session, ServicesFenetre &services,

@@ -13,7 +13,8 @@ class QWidget;
 class ServicesFenetre;
 class Session;
 
-// Les lignes données à l'imprimante : les rangées et colonnes visibles de la grille.
+// Les lignes données à l'imprimante : les rangées et colonnes visibles de la grille, telles
+// que l'écran les montre (le ratio graphique en pourcentage, non la valeur de sa barre).
 QStringList LignesImpressionGrille(const Session &session, const GrilleChaines &grille, const QString &titre);
 // Rien n'est imprimé quand l'utilisateur annule le choix de l'imprimante.
 void ImprimerStatsCombinaison(QWidget *parent, const Session &session, ServicesFenetre &services,

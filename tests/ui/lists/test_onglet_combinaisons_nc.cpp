@@ -4,6 +4,7 @@
 #include "commun/FenetreEssai.h"
 #include "commun/ImprimantePdf.h"
 #include "commun/OngletEssai.h"
+#include "commun/RatioImprime.h"
 #include "core/app/FichiersTexte.h"
 #include "core/grids/TablesGains.h"
 #include "core/lists/ListeNC.h"
@@ -421,6 +422,7 @@ TEST_F(OngletNC, ImpressionSansFichierIntermediaire)
     EXPECT_EQ(lignes[2], "<center><b>[05 + 02C] -->  N:  3 12 25 33 41  C:  3 7<BR><BR> </b></center>");
     EXPECT_TRUE(lignes[5].startsWith("5 + Numéro Chance")) << lignes[5].toStdString();
     EXPECT_EQ(lignes.size(), 4 + 13);
+    VerifierRatiosImprimes(lignes, 5, *grille, 12);
 
     Couture().AjouterAnnulationImprimante();
     Controle<QPushButton>("BitBtn5")->click();

@@ -5,6 +5,7 @@
 #include "commun/FenetreEssai.h"
 #include "commun/ImprimantePdf.h"
 #include "commun/OngletEssai.h"
+#include "commun/RatioImprime.h"
 #include "platform/grille/GrilleChaines.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/ImpressionStats.h"
@@ -131,6 +132,8 @@ TEST_F(StatsCombinaisonEssai, ImpressionDesStatistiques)
                                      "mercredi 25 janvier 2023"));
     EXPECT_EQ(lignes[2], "<center><b>Combinaison à 2 numéros:  3 17<BR><BR> </b></center>");
     EXPECT_EQ(lignes.size(), 4 + 4); // les deux titres et leurs blancs, l'en-tête et trois rangées
+    ASSERT_TRUE(Controle<QCheckBox>("CheckBoxRN")->isChecked());
+    VerifierRatiosImprimes(lignes, 5, *grille, 3);
     Couture().AjouterChoixImprimante(Chemin("stats.pdf"));
     Controle<QPushButton>("ImprimerStatsCombinaison")->click();
     EXPECT_EQ(CompterPagesPdf(Chemin("stats.pdf")), 1);
