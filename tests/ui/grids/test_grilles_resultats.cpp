@@ -309,3 +309,72 @@ TEST_F(GrillesResultats, SelectionPleineEtGrillesAuHasard)
     EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 5U);
     EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
 }
+
+TEST_F(GrillesResultats, QuestionDuGrlSauveLesGrillesAuChoixJamaisLeRecuConsulte)
+{
+    const TGrille choisie{2.2, {3, 12, 25, 33, 41}, {7}};
+    EntrerSelection(false);
+    Taper({3, 12, 25, 33, 41}, {7});
+    Cliquer("NormalMode");
+    ASSERT_EQ(session_.Grilles.GrillesChoix, ListeGrilles{choisie});
+    ASSERT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
+
+    // Un reçu ouvert est consulté : ses grilles sont celles montrées.
+    const ContenuRecu recu{{TGrille{2.2, {18, 21, 26, 40, 45}, {10}}}, {TJoker{{3, 5, 4, 8, 5, 1, 3}, 1}}};
+    ASSERT_TRUE(QDir().mkpath(Chemin(DossierGrilles)));
+    const QString cheminRecu = QDir(Chemin(DossierGrilles)).filePath("20230125.rdj");
+    ASSERT_TRUE(EnregistrerRecu(cheminRecu, recu).isEmpty());
+    Couture().AjouterChoixFichier(cheminRecu);
+    Cliquer("ChargerGrilles");
+    ASSERT_EQ(session_.Grilles.Grilles, recu.Grilles);
+
+    // Une liste « .grl » ouverte ensuite : la question sauve les grilles au choix.
+    const ListeGrilles autres{TGrille{2.2, {1, 2, 3, 4, 5}, {1}}};
+    ASSERT_TRUE(EnregistrerGrilles(Chemin("autres.grl"), autres).isEmpty());
+    Couture().AjouterChoixFichier(Chemin("autres.grl"));
+    Couture().AjouterReponse(100);
+    Couture().AjouterChoixFichier(Chemin("sauvees.grl"));
+    Cliquer("ChargerGrilles");
+    EXPECT_EQ(Messages().last().instruction,
+              QString::fromUtf8("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"));
+    const auto sauvees = ChargerGrilles(Chemin("sauvees.grl"));
+    ASSERT_TRUE(sauvees) << sauvees.erreur().toStdString();
+    EXPECT_EQ(sauvees.valeur(), ListeGrilles{choisie});
+    EXPECT_EQ(session_.Grilles.GrillesChoix, autres);
+}
+
+TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeSurLaDate)
+{
+    // Un fichier tient la place du dossier des reçus : l'écriture échoue.
+    QDir(Chemin(DossierGrilles)).removeRecursively();
+    ASSERT_TRUE(EcrireOctets(Chemin(DossierGrilles), "obstacle").isEmpty());
+    const TGrille grille{2.2, {18, 21, 26, 40, 45}, {10}};
+    EntrerSelection(true);
+    Taper({18, 21, 26, 40, 45}, {10});
+    Cliquer("NormalMode");
+    Cliquer("RadioJoker1");
+    Couture().AjouterReponse(100);
+    Cliquer("Button66");
+    Controle<QLineEdit>("MaskEdit1")->setText("3548513");
+    Cliquer("ButtonValiderJack");
+    auto *date = Controle<QDateEdit>("DateEdit1");
+    ASSERT_TRUE(date->isVisible());
+    date->setDate(QDate(2023, 1, 25));
+    Cliquer("ButtonValiderJack");
+    EXPECT_EQ(Instruction(), QString::fromUtf8("Le reçu n'a pas été enregistré."));
+    EXPECT_TRUE(date->isVisible());
+    EXPECT_TRUE(Controle<QPushButton>("ButtonValiderJack")->isVisible());
+    EXPECT_EQ(session_.Grilles.Grilles, ListeGrilles{grille});
+    EXPECT_TRUE(session_.Grilles.GrillesRecu.empty());
+
+    // L'obstacle ôté, le même « &Valider » écrit le reçu entier.
+    ASSERT_TRUE(QFile::remove(Chemin(DossierGrilles)));
+    Cliquer("ButtonValiderJack");
+    const auto ecrit = ChargerRecu(QDir(Chemin(DossierGrilles)).filePath("20230125.rdj"));
+    ASSERT_TRUE(ecrit) << ecrit.erreur().toStdString();
+    EXPECT_EQ(ecrit->Grilles, ListeGrilles{grille});
+    ASSERT_EQ(ecrit->Jokers.size(), 1U);
+    EXPECT_EQ(ecrit->Jokers[0].Chiffres, (std::array<int, 7>{3, 5, 4, 8, 5, 1, 3}));
+    EXPECT_FALSE(date->isVisible());
+    EXPECT_EQ(session_.Grilles.GrillesRecu, ListeGrilles{grille});
+}
