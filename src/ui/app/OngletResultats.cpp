@@ -293,6 +293,9 @@ void TOngletResultats::MontrerTirage(int numero)
 {
     // La date du tirage d'abord : une date sans tirage montrée avant ne compte plus (sinon le
     // numéro écrit céderait la place au tirage d'avant cette date).
+    // Le tirage en cours de modification ne cède pas la place : « Valider » l'écrirait ailleurs.
+    if (EditionEnCoursOuMessage())
+        return;
     const int n = std::clamp(numero, 1, session_.Base.NbTirages) - 1;
     if (const auto date = EntierVersDate(session_.Base.Tirages[n].Date))
         navigation_->ChoisirDate(*date);
@@ -661,6 +664,8 @@ void TOngletResultats::EntrerModeMiseAJour()
                        QStringLiteral("Terminez-les avant de mettre à jour la base des tirages."));
     session_.ModeMiseAJour = true;
     session_.ModeNormal = false;
+    // Les grilles attendent la fin de la mise à jour : ni sélection, ni consultation, ni fichier.
+    grilles_->MontrerCommandes(false);
     AjoutLibre->show();
     Panel1->setEnabled(false);
     // Le panneau sert à la saisie : ses boutons quittent l'aspect neutre.
@@ -678,15 +683,12 @@ void TOngletResultats::SortirModeMiseAJour()
 {
     if (!session_.ModeMiseAJour)
         return AfficherEtatMiseAJour();
-    if (editionEnregistrement_) {
-        services_.Messages().MessageInfo(QStringLiteral("Un enregistrement est en cours de modification..."),
-                                         QStringLiteral("Message"),
-                                         QStringLiteral("Validez-le d'abord par « Valider »."));
+    if (EditionEnCoursOuMessage())
         return AfficherEtatMiseAJour();
-    }
     ViderSaisie();
     session_.ModeMiseAJour = false;
     session_.ModeNormal = true;
+    grilles_->MontrerCommandes(true);
     AjoutLibre->hide();
     Panel1->setEnabled(true);
     Panel1->PermettreChances(true);
@@ -706,6 +708,16 @@ std::array<int, 5> TOngletResultats::NumerosSaisis() const
         if (session_.EtatBoutons[numero] == 1)
             numeros[k++] = numero;
     return numeros;
+}
+
+bool TOngletResultats::EditionEnCoursOuMessage()
+{
+    if (!editionEnregistrement_)
+        return false;
+    services_.Messages().MessageInfo(QStringLiteral("Un enregistrement est en cours de modification..."),
+                                     QStringLiteral("Message"),
+                                     QStringLiteral("Validez-le d'abord par « Valider »."));
+    return true;
 }
 
 void TOngletResultats::PresserBoutonSaisie(int controle, bool enfonce)

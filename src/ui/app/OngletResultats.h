@@ -125,6 +125,8 @@ private:
     GrilleRapports *GrilleRapportsVisible() const;
     void EditTirGlobEnter();
     void FixerEditionEnregistrement(bool edition);
+    // Vrai, avec le message, quand un enregistrement est en cours de modification.
+    bool EditionEnCoursOuMessage();
     // Boutons chance permis ou non pour un tirage de cette date et de ce genre.
     bool PermettreChances(int cle, bool second);
     // Le bouton « Mise à &jour » dans l'état du mode, sans relancer son gestionnaire.

@@ -471,13 +471,17 @@ void TGrillesResultats::GrillesChoixAjoutees()
     session_.Bulletins.Actualiser(static_cast<int>(session_.Grilles.GrillesChoix.size()));
     RadioButtonSimple->setEnabled(true);
     RadioButtonSimple->setChecked(true);
+    // Sans la commande « Consultation » (mise à jour de la base), les grilles attendent.
+    if (Consultation->isHidden())
+        return;
     ConsulterListe(false);
     EntrerOuMontrer();
 }
 
 void TGrillesResultats::ConsulterGrilleChoix(int indice)
 {
-    if (indice < 0 || indice >= static_cast<int>(session_.Grilles.GrillesChoix.size()) || EnSelection())
+    if (indice < 0 || indice >= static_cast<int>(session_.Grilles.GrillesChoix.size()) || EnSelection() ||
+        Consultation->isHidden())
         return;
     RadioButtonSimple->setEnabled(true);
     RadioButtonSimple->setChecked(true);

@@ -5,7 +5,8 @@
 
 bool AjoutGrillesPermis(const Session &session, Messagerie &messages, bool pleineRefusee)
 {
-    if (!session.ModeNormal) {
+    // La mise à jour de la base ne touche pas aux grilles : seule la sélection refuse.
+    if (!session.ModeNormal && !session.ModeMiseAJour) {
         messages.MessageInfo(
             QStringLiteral("Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection..."),
             QStringLiteral("Message"),

@@ -1,7 +1,8 @@
 #pragma once
 // Ajout de combinaisons aux grilles au choix depuis les onglets « Combinaisons » : refusé en
 // « Mode Sélection » de « Résultats » (les grilles y sont en cours de saisie), et à la
-// capacité des grilles au choix ; les messages le disent.
+// capacité des grilles au choix ; les messages le disent. Le mode de mise à jour de la base
+// le permet : « Résultats » n'entre alors pas en consultation.
 
 class Messagerie;
 class Session;

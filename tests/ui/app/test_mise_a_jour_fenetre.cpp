@@ -1,7 +1,9 @@
 #include "commun/FenetreEssai.h"
 
 #include "platform/bouton/BoutonLumineux.h"
+#include "platform/liste/ListeACocher.h"
 #include "ui/app/OngletResultats.h"
+#include "ui/lists/OngletCombinaisonsNC.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -195,4 +197,43 @@ TEST_F(MiseAJour, SaisieRefuseeDUnRapportRemontreLaValeurGardee)
         }
     EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Gagnants, 1234);
     EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Rapport, 98765.4);
+}
+
+TEST_F(MiseAJour, GrillesEnAttentePendantLaMiseAJour)
+{
+    onglet->EntrerModeMiseAJour();
+    // Ni sélection, ni consultation, ni ouverture de grilles pendant la mise à jour.
+    for (const char *commande : {"SelectGrilles", "Consultation", "ReInit", "ChargerGrilles"})
+        EXPECT_TRUE(Controle<QWidget>(commande)->isHidden()) << commande;
+
+    // « Combinaisons N + C » ajoute sa combinaison aux grilles au choix sans rien consulter.
+    auto *nc = Controle<TOngletCombinaisonsNC>("Keno5");
+    auto *cases = Controle<ListeACocher>("RxCheckListBox3");
+    for (int numero : {3, 12, 25, 33, 41})
+        cases->FixerEtat(numero - 1, ListeACocher::Coche);
+    cases->FixerEtat(49 + 7, ListeACocher::Coche);
+    Controle<QPushButton>("Button62")->click();
+    Controle<QPushButton>("Button60")->click();
+    EXPECT_TRUE(Messages().isEmpty()) << Instruction().toStdString();
+    EXPECT_EQ(Donnees().Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
+    EXPECT_EQ(Donnees().Bulletins.NbGrillesBulletins, 1);
+    emit nc->consultationDemandee(3, 0);
+    EXPECT_FALSE(Donnees().ModeConsultation);
+    EXPECT_TRUE(Donnees().ModeMiseAJour);
+
+    // Un tirage demandé pendant la modification d'un enregistrement ne prend pas sa place.
+    Confirmer();
+    onglet->AjoutLibreClick();
+    ASSERT_TRUE(onglet->EditionEnregistrement());
+    const QString edite = Controle<QLineEdit>("EditTirGlob")->text();
+    static_cast<ServicesFenetre &>(*fenetre_).MontrerTirage(5);
+    EXPECT_EQ(Instruction(), "Un enregistrement est en cours de modification...");
+    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), edite);
+    onglet->AjoutLibreClick();
+    ASSERT_FALSE(onglet->EditionEnregistrement());
+
+    // Hors de la mise à jour, les commandes des grilles reviennent.
+    onglet->SortirModeMiseAJour();
+    for (const char *commande : {"SelectGrilles", "Consultation", "ReInit", "ChargerGrilles"})
+        EXPECT_FALSE(Controle<QWidget>(commande)->isHidden()) << commande;
 }
