@@ -1,8 +1,10 @@
 #pragma once
-// Couverture d'ensemble de coût minimal par recherche locale à lignes pondérées : les
-// lignes restées découvertes gagnent du poids à chaque pas, ce qui guide les échanges
-// de colonnes ; une colonne ne revient que si un voisin a changé depuis qu'elle est
-// sortie (vérification de configuration).
+// Couverture d'ensemble de coût minimal par recherche locale à lignes pondérées : à chaque
+// pas, la meilleure colonne pour une ligne découverte tirée au hasard entre, puis les
+// colonnes les moins utiles sortent tant que le coût n'est pas sous le meilleur trouvé ;
+// les lignes restées découvertes gagnent du poids, ce qui guide les choix suivants. Une
+// colonne sortie ne revient qu'après un changement chez ses voisines (vérification de
+// configuration), sauf s'il n'y a pas d'autre choix.
 
 #include "Ensembles.h"
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -33,43 +34,74 @@ std::vector<int> NombresDuPlan(const QString &chemin)
     return nombres;
 }
 
+// Les entrées d'un catalogue livré ; un catalogue ou une ligne illisible est un échec.
+std::vector<EntreeCatalogue> EntreesLivrees(const TypeGarantie &type)
+{
+    std::vector<EntreeCatalogue> entrees;
+    const Resultat<QStringList> catalogue =
+        LireCatalogue(Depot.filePath(QStringLiteral("data/") + type.Fichier));
+    if (!catalogue) {
+        ADD_FAILURE() << catalogue.erreur().toStdString();
+        return entrees;
+    }
+    for (const QString &ligne : catalogue.valeur()) {
+        const Resultat<EntreeCatalogue> e = LireLigneCatalogue(ligne);
+        if (e)
+            entrees.push_back(e.valeur());
+        else
+            ADD_FAILURE() << ligne.toStdString() << " : " << e.erreur().toStdString();
+    }
+    EXPECT_FALSE(entrees.empty()) << type.Fichier;
+    return entrees;
+}
+
 } // namespace
 
 TEST(CataloguesLivres, ChaqueLigneEstAppuyeeParUnPlanVerifie)
 {
     int lignes = 0;
     for (const TypeGarantie &type : TypesGarantie()) {
-        const Resultat<QStringList> catalogue =
-            LireCatalogue(Depot.filePath(QStringLiteral("data/") + type.Fichier));
-        ASSERT_TRUE(catalogue.ok()) << catalogue.erreur().toStdString();
-        EXPECT_FALSE(catalogue->isEmpty()) << type.Fichier;
-        for (const QString &ligne : catalogue.valeur()) {
-            SCOPED_TRACE(ligne.toStdString());
-            const Resultat<EntreeCatalogue> e = LireLigneCatalogue(ligne);
-            ASSERT_TRUE(e.ok()) << e.erreur().toStdString();
-            EXPECT_EQ(QStringLiteral("GARANTIE %1/%2").arg(e->GarantieX).arg(e->ConditionY), type.Legende);
-            const std::vector<int> plan = NombresDuPlan(CheminPlan(e.valeur()));
+        for (const EntreeCatalogue &e : EntreesLivrees(type)) {
+            SCOPED_TRACE(CheminPlan(e).toStdString());
+            EXPECT_EQ(QStringLiteral("GARANTIE %1/%2").arg(e.GarantieX).arg(e.ConditionY), type.Legende);
+            const std::vector<int> plan = NombresDuPlan(CheminPlan(e));
             ASSERT_GE(plan.size(), 5u);
-            const std::vector<int> entete{e->GarantieX, e->ConditionY, e->NbBaseSysteme,
-                                          e->TailleSelectionSysteme, e->NbGrillesSysteme};
+            const std::vector<int> entete{e.GarantieX, e.ConditionY, e.NbBaseSysteme,
+                                          e.TailleSelectionSysteme, e.NbGrillesSysteme};
             ASSERT_EQ(std::vector<int>(plan.begin(), plan.begin() + 5), entete);
-            ASSERT_EQ(plan.size(), 5u + 5u * std::size_t(e->NbGrillesSysteme));
-            std::vector<GrilleSysteme> grilles(std::size_t(e->NbGrillesSysteme));
+            ASSERT_EQ(plan.size(), 5u + 5u * std::size_t(e.NbGrillesSysteme));
+            std::vector<GrilleSysteme> grilles(std::size_t(e.NbGrillesSysteme));
             bool numerosValides = true;
             for (std::size_t g = 0; g < grilles.size(); ++g)
                 for (std::size_t i = 0; i < 5; ++i) {
                     grilles[g][i] = plan[5 + 5 * g + i];
-                    numerosValides &= grilles[g][i] >= 1 && grilles[g][i] <= e->TailleSelectionSysteme;
+                    numerosValides &= grilles[g][i] >= 1 && grilles[g][i] <= e.TailleSelectionSysteme;
                 }
             ASSERT_TRUE(numerosValides);
-            GarantieSysteme garantie{e->GarantieX, e->ConditionY, {}, {}};
-            for (int n = 1; n <= e->TailleSelectionSysteme; ++n)
-                (n <= e->NbBaseSysteme ? garantie.Base : garantie.Selection).push_back(n);
+            GarantieSysteme garantie{e.GarantieX, e.ConditionY, {}, {}};
+            for (int n = 1; n <= e.TailleSelectionSysteme; ++n)
+                (n <= e.NbBaseSysteme ? garantie.Base : garantie.Selection).push_back(n);
             EXPECT_EQ(VerifierGarantie(garantie, grilles), "");
             ++lignes;
         }
     }
     EXPECT_GT(lignes, 0);
+}
+
+// Un numéro de moins dans la sélection ne demande jamais plus de grilles : le système de
+// S + 1 numéros privé d'un numéro garantit déjà autant sur S numéros.
+TEST(CataloguesLivres, UneSelectionPlusPetiteNeDemandeJamaisPlusDeGrilles)
+{
+    for (const TypeGarantie &type : TypesGarantie()) {
+        std::map<std::pair<int, int>, int> grilles; // (base, sélection) -> grilles
+        for (const EntreeCatalogue &e : EntreesLivrees(type))
+            grilles[{e.NbBaseSysteme, e.TailleSelectionSysteme}] = e.NbGrillesSysteme;
+        for (const auto &[ligne, g] : grilles)
+            if (const auto suivante = grilles.find({ligne.first, ligne.second + 1});
+                suivante != grilles.end())
+                EXPECT_LE(g, suivante->second)
+                    << type.Fichier << " : base " << ligne.first << ", sélection " << ligne.second;
+    }
 }
 
 TEST(VerificationGarantie, TrouveUnContreExemple)
