@@ -34,6 +34,10 @@ namespace
 {
 
 constexpr std::uint32_t Aucune = UINT32_MAX;
+// Une recherche qui n'a rien gagné depuis deux fois le temps qu'elle a mis à trouver son
+// meilleur (et au moins ce délai) s'arrête ; la suivante repart, une fois sur deux de ce
+// meilleur, une fois sur deux de rien, avec d'autres tirages.
+constexpr Horloge::duration Patience = std::chrono::milliseconds(500);
 
 class RechercheCouverture
 {
@@ -68,13 +72,19 @@ public:
         std::vector<std::uint32_t> meilleure = solution_;
         std::uint64_t meilleurCout = cout_;
         std::uint32_t dernier = Aucune;
+        const auto debut = Horloge::now();
+        auto progres = debut;
         for (std::uint64_t pas = 1; meilleurCout > borne; ++pas) {
-            if ((pas & 63) == 0 && Horloge::now() >= fin)
-                break;
+            if ((pas & 63) == 0) {
+                const auto maintenant = Horloge::now();
+                if (maintenant >= fin || maintenant - progres > std::max(2 * (progres - debut), Patience))
+                    break;
+            }
             if (decouvertes_.empty()) {
                 if (cout_ < meilleurCout) {
                     meilleure = solution_;
                     meilleurCout = cout_;
+                    progres = Horloge::now();
                 }
                 Sortir(MoinsUtile(Aucune), pas);
                 continue;
@@ -226,6 +236,20 @@ std::vector<std::uint32_t> CouvertureMinimale(const MatriceCouverture &matrice,
                                               Horloge::time_point fin, std::uint64_t borne,
                                               std::uint64_t graine)
 {
-    RechercheCouverture recherche(matrice, graine);
-    return recherche.Resoudre(depart, fin, borne);
+    std::vector<std::uint32_t> meilleure;
+    std::uint64_t meilleurCout = UINT64_MAX;
+    for (std::uint64_t essai = 0; Horloge::now() < fin && meilleurCout > borne; ++essai) {
+        RechercheCouverture recherche(matrice, graine + essai);
+        std::vector<std::uint32_t> colonnes = recherche.Resoudre(essai == 0  ? depart
+                                                                 : essai % 2 ? meilleure
+                                                                             : std::vector<std::uint32_t>{},
+                                                                 fin, borne);
+        if (colonnes.empty())
+            return {};
+        if (const std::uint64_t cout = CoutTotal(matrice, colonnes); cout < meilleurCout) {
+            meilleure = std::move(colonnes);
+            meilleurCout = cout;
+        }
+    }
+    return meilleure;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <sstream>
 
 namespace
 {
@@ -70,7 +71,7 @@ std::optional<Groupe> Cyclique(int m, int c, int f, int d)
 }
 
 // Droite affine (projective si `projective`) sur le corps à q éléments.
-std::optional<Groupe> SurCorps(int q, int f, int d, bool frobenius, bool projective)
+std::optional<Groupe> SurCorps(int q, int copies, int f, int d, bool frobenius, bool projective)
 {
     if (!CorpsFini::EstPuissanceDePremier(q) || (q - 1) % d != 0)
         return std::nullopt;
@@ -80,15 +81,14 @@ std::optional<Groupe> SurCorps(int q, int f, int d, bool frobenius, bool project
     const int e = static_cast<int>(std::lround(std::log(q) / std::log(k.Caracteristique())));
     const long affine = long(q) * d * (frobenius ? e : 1);
     Groupe g{"",
-             points + f,
+             copies * points + f,
              {},
              projective ? affine * (q + 1) * (q - 1) / d / (q % 2 == 1 && d < q - 1 ? 2 : 1) : affine};
     auto ajouter = [&](auto image) {
         Permutation p = Identite(g.V);
-        for (int x = 0; x < q; ++x)
-            p[x] = image(x);
-        if (projective)
-            p[infini] = image(infini);
+        for (int i = 0; i < copies; ++i)
+            for (int x = 0; x < points; ++x)
+                p[i * points + x] = i * points + image(x);
         g.Generateurs.push_back(p);
     };
     for (int b = 1; b < q; b *= k.Caracteristique())
@@ -204,9 +204,32 @@ Groupe Produit(const Groupe &g1, const Groupe &g2)
     return g;
 }
 
+// Champs d'un nom simple : <lettre><q>[x<copies>]+<fixes>:<multiplicateurs>[F].
+struct Champs {
+    char lettre = 0;
+    int q = 0, copies = 1, fixes = 0, multiplicateurs = 0;
+    bool frobenius = false;
+};
+
+std::optional<Champs> LireChamps(const std::string &nom)
+{
+    Champs c;
+    std::istringstream flux(nom);
+    char plus = 0, deuxPoints = 0;
+    if (!(flux >> c.lettre >> c.q) || (flux.peek() == 'x' && !(flux.ignore() >> c.copies)) ||
+        !(flux >> plus >> c.fixes >> deuxPoints >> c.multiplicateurs) || plus != '+' || deuxPoints != ':')
+        return std::nullopt;
+    c.frobenius = flux.peek() == 'F';
+    if (c.frobenius)
+        flux.ignore();
+    if (flux.peek() != std::char_traits<char>::eof() || c.q < 2 || c.copies < 1 || c.fixes < 0 ||
+        c.multiplicateurs < 1)
+        return std::nullopt;
+    return c;
+}
+
 std::optional<Groupe> GroupeDuNom(const std::string &nom, int v)
 {
-    int a = 0, b = 0, f = 0, d = 0, lus = 0;
     std::optional<Groupe> g;
     if (const auto etoile = nom.find('*'); etoile != std::string::npos) {
         const std::string gauche = nom.substr(0, etoile), droite = nom.substr(etoile + 1);
@@ -215,13 +238,14 @@ std::optional<Groupe> GroupeDuNom(const std::string &nom, int v)
                 if (const auto g1 = GroupeDuNom(gauche, v1))
                     if (const auto g2 = GroupeDuNom(droite, v / v1))
                         g = Produit(*g1, *g2);
-    } else if (nom == "T")
+    } else if (nom == "T") {
         g = Groupe{"", v, {}, 1};
-    else if (std::sscanf(nom.c_str(), "C%dx%d+%d:%d%n", &a, &b, &f, &d, &lus) == 4 && lus == int(nom.size()))
-        g = a >= 2 && b >= 1 && f >= 0 && d >= 1 ? Cyclique(a, b, f, d) : std::nullopt;
-    else if (std::sscanf(nom.c_str(), "%*1[AP]%d+%d:%d%n", &a, &f, &d, &lus) == 3 &&
-             (lus == int(nom.size()) || nom.substr(lus) == "F") && f >= 0 && d >= 1)
-        g = SurCorps(a, f, d, lus < int(nom.size()), nom[0] == 'P');
+    } else if (const std::optional<Champs> c = LireChamps(nom)) {
+        if (c->lettre == 'C' && !c->frobenius)
+            g = Cyclique(c->q, c->copies, c->fixes, c->multiplicateurs);
+        else if (c->lettre == 'A' || c->lettre == 'P')
+            g = SurCorps(c->q, c->copies, c->fixes, c->multiplicateurs, c->frobenius, c->lettre == 'P');
+    }
     if (!g || g->V != v)
         return std::nullopt;
     g->Nom = nom;
@@ -231,27 +255,30 @@ std::optional<Groupe> GroupeDuNom(const std::string &nom, int v)
 std::vector<std::string> GroupesCandidats(int v)
 {
     std::vector<Groupe> candidats;
-    auto ajouter = [&](const char *format, int a, int b, int c, int d = 0) {
+    auto ajouter = [&](const char *format, auto... champs) {
         char nom[48];
-        std::snprintf(nom, sizeof nom, format, a, b, c, d);
+        std::snprintf(nom, sizeof nom, format, champs...);
         if (std::optional<Groupe> g = GroupeDuNom(nom, v))
             candidats.push_back(std::move(*g));
     };
-    for (int f = 0; f <= 3; ++f) {
+    for (int f = 0; f <= 4; ++f) {
         const int q = v - f;
-        if (q >= 5 && CorpsFini::EstPuissanceDePremier(q))
-            for (const int d : Diviseurs(q - 1)) {
-                ajouter("A%d+%d:%d", q, f, d);
-                if (!EstPremier(q))
-                    ajouter("A%d+%d:%dF", q, f, d);
-            }
+        for (int q1 = 5; q1 <= q; ++q1)
+            if (q % q1 == 0 && CorpsFini::EstPuissanceDePremier(q1))
+                for (const int d : Diviseurs(q1 - 1)) {
+                    const char *format = q1 == q ? "A%d+%d:%d%s" : "A%dx%d+%d:%d%s";
+                    for (const char *frobenius : {"", "F"})
+                        if (*frobenius == 0 || !EstPremier(q1))
+                            q1 == q ? ajouter(format, q1, f, d, frobenius)
+                                    : ajouter(format, q1, q / q1, f, d, frobenius);
+                }
         if (q >= 5 && f <= 2 && CorpsFini::EstPuissanceDePremier(q - 1))
             for (const int d : {(q - 2) / 2, q - 2})
-                ajouter("P%d+%d:%d", q - 1, f, d);
-        for (int m = 5; m <= q; ++m)
-            if (q % m == 0 && (q / m > 1 || !EstPremier(m)))
+                ajouter("P%d+%d:%d%s", q - 1, f, d, "");
+        for (int m = 6; m <= q; ++m)
+            if (q % m == 0 && !EstPremier(m))
                 for (int d = 1; d < m; ++d)
-                    ajouter("C%dx%d+%d:%d", m, q / m, f, d);
+                    ajouter("C%dx%d+%d:%d%s", m, q / m, f, d, "");
     }
     // Produits de deux droites affines, les multiplicateurs sur la première.
     for (int q1 = 3; q1 * 3 <= v; ++q1)

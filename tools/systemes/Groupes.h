@@ -7,8 +7,10 @@
 //                      multiplicateurs x -> a x d'ordre d (d = 1 : aucun)
 //   A<q>+<f>:<d>[F]    droite affine du corps à q éléments : translations, multiplicateurs
 //                      d'ordre d, automorphisme de Frobenius si F
+//   A<q>x<c>+<f>:<d>   le même groupe agissant ensemble sur c copies de la droite
 //   P<q>+<f>:<d>[F]    droite projective du corps à q éléments (q + 1 points) : le groupe
-//                      affine ci-dessus et x -> -1/x (PSL(2, q) quand d = (q - 1) / 2)
+//                      affine ci-dessus et x -> -1/x (PSL(2, q) quand d = (q - 1) / 2) ;
+//                      P<q>x<c>+<f>:<d> sur c copies
 //   G1*G2              action produit de deux de ces groupes sur les couples de points
 //   T                  le groupe trivial
 

@@ -56,9 +56,9 @@ std::vector<Masque> BlocsStockes(const std::string &dossier, int X, int Y, int B
     return BlocsDuPlan(plan);
 }
 
-// Recouvrements invariants sous les groupes nommés : un premier tour court pour chacun,
-// puis les trois meilleurs groupes reprennent leur meilleur recouvrement pour le reste
-// de la durée ; le plus petit.
+// Recouvrements invariants sous les groupes nommés, en trois tours : chaque groupe un
+// court moment, puis le meilleur quart, puis les trois meilleurs, chacun reprenant son
+// meilleur recouvrement ; le plus petit.
 std::vector<Masque> MeilleurInvariant(const Probleme &p, const std::vector<std::string> &noms, double duree,
                                       std::mt19937_64 &hasard, bool detail)
 {
@@ -67,38 +67,35 @@ std::vector<Masque> MeilleurInvariant(const Probleme &p, const std::vector<std::
         std::vector<Masque> blocs;
     };
     const auto debut = Horloge::now();
-    const auto fin = Echeance(duree);
     const std::size_t borne = BorneInferieure(p);
     std::vector<Essai> essais;
+    for (const std::string &nom : noms)
+        essais.push_back({nom, {}});
+    const double finsDesTours[] = {0.25, 0.55, 1.0};
+    const std::size_t gardes[] = {essais.size(), std::max<std::size_t>(3, essais.size() / 4), 3};
     bool atteinte = false;
-    auto essayer = [&](const std::string &nom, const std::vector<Masque> &depart, double secondes) {
-        const auto depuis = Horloge::now();
-        std::vector<Masque> blocs =
-            RecouvrementInvariant(p, *GroupeDuNom(nom, p.v), depart, Echeance(secondes), borne, hasard());
-        if (detail)
-            std::cout << nom << " : " << blocs.size() << " blocs en " << Secondes(depuis) << " s\n";
-        return blocs;
-    };
-    for (std::size_t i = 0; i < noms.size() && !atteinte; ++i) {
-        std::vector<Masque> blocs =
-            essayer(noms[i], {}, (duree * 0.4 - Secondes(debut)) / double(noms.size() - i));
-        atteinte = !blocs.empty() && blocs.size() <= borne;
-        if (!blocs.empty())
-            essais.push_back({noms[i], std::move(blocs)});
+    for (int tour = 0; tour < 3 && !atteinte; ++tour) {
+        essais.resize(std::min(essais.size(), gardes[tour]));
+        const auto fin = debut + std::chrono::duration_cast<Horloge::duration>(
+                                     std::chrono::duration<double>(duree * finsDesTours[tour]));
+        for (std::size_t i = 0; i < essais.size() && !atteinte; ++i) {
+            const auto depuis = Horloge::now();
+            std::vector<Masque> blocs =
+                RecouvrementInvariant(p, *GroupeDuNom(essais[i].nom, p.v), essais[i].blocs,
+                                      Echeance(Restant(fin) / double(essais.size() - i)), borne, hasard());
+            if (detail)
+                std::cout << essais[i].nom << " : " << blocs.size() << " blocs en " << Secondes(depuis)
+                          << " s\n";
+            if (!blocs.empty() && (essais[i].blocs.empty() || blocs.size() < essais[i].blocs.size()))
+                essais[i].blocs = std::move(blocs);
+            atteinte = !essais[i].blocs.empty() && essais[i].blocs.size() <= borne;
+        }
+        // Les groupes dont le problème réduit ne tient pas en mémoire sortent.
+        std::erase_if(essais, [](const Essai &e) { return e.blocs.empty(); });
+        std::stable_sort(essais.begin(), essais.end(),
+                         [](const Essai &a, const Essai &b) { return a.blocs.size() < b.blocs.size(); });
     }
-    std::stable_sort(essais.begin(), essais.end(),
-                     [](const Essai &a, const Essai &b) { return a.blocs.size() < b.blocs.size(); });
-    essais.resize(std::min<std::size_t>(essais.size(), 3));
-    for (std::size_t i = 0; i < essais.size() && !atteinte; ++i)
-        if (std::vector<Masque> blocs =
-                essayer(essais[i].nom, essais[i].blocs, Restant(fin) / double(essais.size() - i));
-            !blocs.empty() && blocs.size() < essais[i].blocs.size())
-            essais[i].blocs = std::move(blocs);
-    std::vector<Masque> meilleur;
-    for (Essai &e : essais)
-        if (meilleur.empty() || e.blocs.size() < meilleur.size())
-            meilleur = std::move(e.blocs);
-    return meilleur;
+    return essais.empty() ? std::vector<Masque>{} : essais.front().blocs;
 }
 
 int CommandeConstruire(int X, int Y, int B, int S, double duree, const std::string &chemin)
