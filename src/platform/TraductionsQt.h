@@ -1,7 +1,7 @@
 #pragma once
 // Les traductions françaises de Qt (catalogue « qtbase_fr » du dossier des traductions de
-// Qt), pour que les dialogues standard et les menus contextuels parlent français, complétées
-// des quelques textes que ce catalogue ne couvre pas.
+// Qt), pour que les dialogues standard (fichiers, impression) et les menus contextuels parlent
+// français, complétées des quelques textes que ce catalogue ne couvre pas.
 
 class QCoreApplication;
 
