@@ -19,13 +19,3 @@ void RemettreBornesIntervalle(BornesRecherche &bornes, int longueur, bool series
         bornes.Borne(k) = {0, series || k > 5 ? 0 : k <= 3 ? 2 : 1};
     }
 }
-
-int TailleBornesNonCalculees(const BornesRecherche &bornes, int longueur, int nbTirages)
-{
-    if (longueur != nbTirages)
-        return 0;
-    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
-        if (!bornes.AJour(k, longueur))
-            return k;
-    return 0;
-}

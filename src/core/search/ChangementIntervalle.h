@@ -18,7 +18,3 @@ bool RevaliderSelection(SourceBornesIntervalle source);
 // pour 2 et 3 numéros, {0, 1} pour 4 et 5 ; tailles 6 à 10 {0, 0} calculées sur L ; en
 // « Mode Séries », {0, 0} partout. NbTiragesSauve ne change pas.
 void RemettreBornesIntervalle(BornesRecherche &bornes, int longueur, bool series);
-
-// Sur toute la base, l'intervalle ne change que quand les bornes des neuf tailles sont
-// calculées : la première qui ne l'est pas (2 à 10), ou 0.
-int TailleBornesNonCalculees(const BornesRecherche &bornes, int longueur, int nbTirages);

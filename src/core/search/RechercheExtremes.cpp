@@ -1,4 +1,5 @@
 #include "core/search/RechercheExtremes.h"
+#include "core/lists/Combinaisons.h"
 #include "core/search/Combinatoire.h"
 #include "core/search/ResultatsStockes.h"
 #include "core/stats/ParcoursPaires.h"

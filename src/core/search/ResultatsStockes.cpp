@@ -1,5 +1,35 @@
 #include "core/search/ResultatsStockes.h"
 #include "core/app/FichiersTexte.h"
+#include "core/stats/TablesTirages.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace
+{
+
+// Vraie quand la ligne est exactement celle que la recherche écrit pour ses numéros et son
+// compte (marque " N" d'une version antérieure permise).
+bool LigneResultatValide(const QString &ligne, int taille)
+{
+    static const QRegularExpression forme(QStringLiteral("^((?:[0-9][0-9] )+) \\(([0-9]{2,9})\\)(?: N)?$"));
+    const QRegularExpressionMatch trouve = forme.match(ligne);
+    if (!trouve.hasMatch())
+        return false;
+    const QStringList numeros = trouve.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (numeros.size() != taille)
+        return false;
+    std::uint16_t precedent = 0;
+    for (const QString &texte : numeros) {
+        const auto numero = std::uint16_t(texte.toUInt());
+        if (numero <= precedent || numero > NbNumeros)
+            return false;
+        precedent = numero;
+    }
+    return true;
+}
+
+} // namespace
 
 QString NomFichierResultats(int taille, GenreResultats genre)
 {
@@ -27,66 +57,28 @@ std::optional<int> NbFoisLigne(const QString &ligne)
     return ok ? std::optional(nbFois) : std::nullopt;
 }
 
-QString CleLigne(const QString &ligne)
-{
-    const qsizetype ouvrante = ligne.indexOf(QLatin1Char('('));
-    QString cle = ouvrante < 0 ? ligne : ligne.left(ouvrante);
-    while (cle.endsWith(QLatin1Char(' ')))
-        cle.chop(1);
-    return cle;
-}
-
-QByteArray TexteResultats(const QStringList &lignes)
-{
-    QByteArray texte;
-    for (const QString &ligne : lignes)
-        texte += ligne.toUtf8() + "\r\n";
-    return texte;
-}
-
-QStringList LignesDuTexte(const QByteArray &octets)
+Resultat<QStringList> LignesResultats(const QByteArray &octets, int taille)
 {
     QString texte = DecoderTexte(octets);
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n')); // fins de ligne à l'ancienne mode
-    return DecouperLignes(texte);
+    const QStringList lignes = DecouperLignes(texte);
+    for (qsizetype i = 0; i < lignes.size(); ++i)
+        if (!LigneResultatValide(lignes[i], taille))
+            return Resultat<QStringList>::Erreur(
+                QStringLiteral("la ligne %1 n'est pas un résultat de combinaisons de %2 numéros")
+                    .arg(i + 1)
+                    .arg(taille));
+    return lignes;
 }
 
-Resultat<QStringList> LireResultats(const QString &chemin)
+Resultat<QStringList> LireResultats(const QString &chemin, int taille)
 {
-    auto octets = LireOctets(chemin);
-    if (!octets)
-        return Resultat<QStringList>::Erreur(octets.erreur());
-    return LignesDuTexte(octets.valeur());
+    return ChargerFichier(chemin,
+                          [taille](const QByteArray &octets) { return LignesResultats(octets, taille); });
 }
 
 QString EcrireResultats(const QString &chemin, const QStringList &lignes)
 {
-    return EcrireOctets(chemin, TexteResultats(lignes));
-}
-
-void CouperApresParenthese(QStringList &lignes)
-{
-    for (QString &ligne : lignes)
-        ligne.truncate(ligne.indexOf(QLatin1Char(')')) + 1);
-}
-
-void FusionNouveauxTirages(QStringList &lignes, int &minimum, int &maximum)
-{
-    if (minimum != 0)
-        minimum = 1000;
-    maximum = 0;
-    qsizetype i = 0;
-    while (i < lignes.size()) {
-        if (i + 1 < lignes.size() && CleLigne(lignes[i]) == CleLigne(lignes[i + 1])) {
-            lignes.removeAt(i);
-            continue;
-        }
-        if (const auto nbFois = NbFoisLigne(lignes[i])) {
-            if (minimum != 0 && *nbFois < minimum)
-                minimum = *nbFois;
-            maximum = std::max(maximum, *nbFois);
-        }
-        ++i;
-    }
+    return EcrireOctets(chemin, OctetsLignes(lignes));
 }

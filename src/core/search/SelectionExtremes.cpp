@@ -1,4 +1,5 @@
 #include "core/search/SelectionExtremes.h"
+#include "core/lists/Combinaisons.h"
 #include "core/search/ResultatsStockes.h"
 
 namespace

@@ -9,7 +9,7 @@
 #include "core/search/ChangementIntervalle.h"
 #include "core/search/FinRecherche.h"
 #include "core/search/LancementRecherche.h"
-#include "core/search/MiseAJourResultats.h"
+#include "core/search/ResultatsStockes.h"
 #include "core/search/SelectionExtremes.h"
 #include "core/search/TriCombinaisons.h"
 #include "core/stats/RecalculTables.h"
@@ -868,20 +868,17 @@ void TOngletCombinaisons::LancerExtremes(int taille)
     }
     const int longueur = Longueur(), tirages = bornes.Tirages(taille);
     const bool series = CheckBoxSeries->isChecked();
-    const GenreResultats genre = ResultatsALire(longueur, tirages, session_.Base.NbTirages, series);
-    const Resultat<QStringList> stockees = LireResultats(CheminProgramme(NomFichierResultats(taille, genre)));
-    switch (CheminLancementExtremes(longueur, tirages, stockees.ok())) {
-    case CheminExtremes::Reutiliser:
+    const GenreResultats genre = GenreDesResultats(series, longueur, session_.Base.NbTirages);
+    const Resultat<QStringList> stockees =
+        LireResultats(CheminProgramme(NomFichierResultats(taille, genre)), taille);
+    if (CheminLancementExtremes(longueur, tirages, stockees.ok()) == CheminExtremes::Reutiliser) {
         AfficherLignes(stockees.valeur());
         AfficherCompteListe();
         return;
-    case CheminExtremes::MettreAJour:
-        MettreAJourExtremes(taille, stockees.valeur());
-        return;
-    case CheminExtremes::Rechercher:
-        break;
     }
-    bornes.NbTiragesSauve = tirages;
+    // La fin reconnaît un arrêt à ce que le nombre de tirages est revenu à celui gardé : des
+    // bornes déjà comptées sur cet intervalle (fichier absent ou refusé) ne sont pas gardées.
+    bornes.NbTiragesSauve = tirages == longueur ? TiragesBornesAucun : tirages;
     bornes.Tirages(taille) = longueur;
     bornes_->FixerEnCours(taille, true);
     session_.Listes.ListeExtremes.Vider();
@@ -921,28 +918,6 @@ void TOngletCombinaisons::TailleSansTirage(int taille, const QString &message)
     AfficherBornes(taille);
     if (Longueur() == session_.Base.NbTirages && !CheckBoxSeries->isChecked())
         EcrireFichierBornes();
-}
-
-void TOngletCombinaisons::MettreAJourExtremes(int taille, const QStringList &lignesStockees)
-{
-    BornesRecherche &bornes = session_.Bornes;
-    lanceur_.DemarrerChrono();
-    const auto base = std::make_shared<const InstantaneTirages>(
-        InstantaneDeBase(session_.Base, 1, session_.Base.NbTirages));
-    const ResultatsMisAJour resultats =
-        MettreAJourResultats(*base, taille, bornes.Borne(taille), bornes.Tirages(taille), lignesStockees);
-    AfficherLignes(resultats.Lignes);
-    AfficherCompteListe();
-    bornes.Borne(taille) = {resultats.Inf.value_or(bornes.Borne(taille).Inf), resultats.Sup};
-    LabelTemps->setText(lanceur_.TexteTempsCalcul());
-    if (resultats.AEcrire) {
-        const QString erreur = EcrireResultats(
-            CheminProgramme(NomFichierResultats(taille, GenreResultats::Base)), resultats.Lignes);
-        if (!erreur.isEmpty())
-            services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
-    }
-    bornes.Tirages(taille) = session_.Base.NbTirages;
-    AfficherBornes(taille);
 }
 
 void TOngletCombinaisons::LancerBornes(int taille)

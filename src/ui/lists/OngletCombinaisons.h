@@ -156,7 +156,6 @@ private:
     void LancerBornes(int taille);
     // Six numéros et plus ne sortent jamais ensemble : le message, et les bornes {0, 0}.
     void TailleSansTirage(int taille, const QString &message);
-    void MettreAJourExtremes(int taille, const QStringList &lignesStockees);
     std::uint64_t &ReferenceExtremes(int taille);
     std::uint64_t &ReferenceBornes(int taille, qsizetype coches, bool grises);
     // Adaptation de tous les blocs de la liste en mémoire à l'intervalle du calcul.

@@ -42,15 +42,3 @@ TEST(ChangementIntervalle, SourceDesBornesEtSelection)
     EXPECT_TRUE(RevaliderSelection(SourceBornesIntervalle::Fichier));
     EXPECT_FALSE(RevaliderSelection(SourceBornesIntervalle::RemisesSeries));
 }
-
-TEST(ChangementIntervalle, RefusTantQueDesBornesNeSontPasCalculees)
-{
-    BornesRecherche bornes;
-    bornes.TiragesBornes.fill(100);
-    EXPECT_EQ(TailleBornesNonCalculees(bornes, 100, 100), 0);
-    bornes.TiragesBornes[4] = 0;  // taille 6
-    bornes.TiragesBornes[8] = 99; // taille 10
-    EXPECT_EQ(TailleBornesNonCalculees(bornes, 100, 100), 6);
-    // Depuis un intervalle plus court, aucune borne n'est examinée.
-    EXPECT_EQ(TailleBornesNonCalculees(bornes, 50, 100), 0);
-}

@@ -18,48 +18,6 @@ std::vector<std::uint16_t> Reference(const InstantaneTirages &t, std::span<const
 
 } // namespace
 
-TEST(CoSorties, NoyauxDUnTirageAjouteContreLaForceBrute)
-{
-    std::mt19937 alea(7);
-    const InstantaneTirages t = InstantaneDeTirages(TiragesAleatoires(alea, 80), 1, 80);
-    CompteursCases nb{};
-    ListesCases listes;
-    for (const int n : {1, 2, 37, 80}) {
-        const NumerosTirage &tirage = t.Numeros[n - 1];
-        for (int r = 0; r < 5; ++r) {
-            const int x = tirage[r];
-            // Liste d'entrée : une liste de co-apparitions (ici, les tirages pairs de x).
-            std::vector<std::uint16_t> liste;
-            for (const std::uint16_t d : t.ListesSorties[x - 1])
-                if (d % 2 == 0)
-                    liste.push_back(d);
-            CompterCoSorties(liste, t, nb, r, n);
-            ListerCoSorties(t, liste, listes, nb, r, n);
-            CompteursCases nbCompte{};
-            CompterCoSorties(liste, t, nbCompte, r, n);
-            CompteursCases nbPaires{};
-            CompterCoSortiesPaires(t.ListesSorties, t, nbPaires, x - 1, r, n);
-            ListesCases listesIntervalle;
-            CompteursCases nbIntervalle{};
-            ListerCoSortiesIntervalle(t, t.ListesSorties, listesIntervalle, nbIntervalle, x - 1, r, n);
-            for (int s = 0; s < 5; ++s) {
-                const auto attendu = s > r ? Reference(t, liste, tirage[s], n) : std::vector<std::uint16_t>{};
-                EXPECT_EQ(nb[s], attendu.size()) << "n " << n << " r " << r << " s " << s;
-                EXPECT_EQ(nbCompte[s], attendu.size());
-                EXPECT_EQ(listes[s], attendu);
-                const auto paires =
-                    s > r ? Reference(t, t.ListesSorties[x - 1], tirage[s], n) : std::vector<std::uint16_t>{};
-                EXPECT_EQ(nbPaires[s], paires.size());
-                EXPECT_EQ(nbIntervalle[s], paires.size());
-                EXPECT_EQ(listesIntervalle[s], paires);
-            }
-            // Le tirage n lui-même est compté : chaque paire du tirage a un compte d'au moins 1.
-            for (int s = r + 1; s < 5; ++s)
-                EXPECT_GE(nbPaires[s], 1);
-        }
-    }
-}
-
 TEST(CoSorties, SelectionContreLaForceBrute)
 {
     std::mt19937 alea(11);

@@ -9,30 +9,22 @@ TEST(LancementRecherche, CheminSelonLIntervalleEtLesResultatsStockes)
 {
     const struct {
         int longueur, tirages;
-        bool series, lisible;
-        GenreResultats fichier;
+        bool lisible;
         CheminExtremes chemin;
     } cas[] = {
-        {100, 100, false, true, GenreResultats::Base, CheminExtremes::Reutiliser},
-        {100, 100, true, true, GenreResultats::Series, CheminExtremes::Reutiliser},
-        {40, 40, false, true, GenreResultats::Intervalle, CheminExtremes::Reutiliser},
-        {40, 40, true, true, GenreResultats::Series, CheminExtremes::Reutiliser},
-        // Fichier absent ou illisible : la recherche est refaite.
-        {100, 100, false, false, GenreResultats::Base, CheminExtremes::Rechercher},
-        {100, TiragesBornesAucun, false, true, GenreResultats::Base, CheminExtremes::Rechercher},
-        {100, 0, true, true, GenreResultats::Series, CheminExtremes::Rechercher},
-        {40, 39, false, true, GenreResultats::Intervalle, CheminExtremes::Rechercher},
-        // Moins de tirages que les résultats stockés : la mise à jour de toute la base.
-        {40, 100, false, true, GenreResultats::Base, CheminExtremes::MettreAJour},
-        {40, 100, true, true, GenreResultats::Base, CheminExtremes::MettreAJour},
-        {40, 100, false, false, GenreResultats::Base, CheminExtremes::Rechercher},
+        {100, 100, true, CheminExtremes::Reutiliser},
+        {40, 40, true, CheminExtremes::Reutiliser},
+        // Fichier absent ou refusé : la recherche est refaite.
+        {100, 100, false, CheminExtremes::Rechercher},
+        {100, TiragesBornesAucun, true, CheminExtremes::Rechercher},
+        {100, 0, true, CheminExtremes::Rechercher},
+        {40, 39, true, CheminExtremes::Rechercher},
+        // Des résultats comptés sur des tirages que la base n'a plus : recherchés à nouveau.
+        {99, 100, true, CheminExtremes::Rechercher},
     };
-    for (const auto &c : cas) {
-        EXPECT_EQ(ResultatsALire(c.longueur, c.tirages, 100, c.series), c.fichier)
-            << c.longueur << " " << c.tirages << " " << c.series;
+    for (const auto &c : cas)
         EXPECT_EQ(CheminLancementExtremes(c.longueur, c.tirages, c.lisible), c.chemin)
             << c.longueur << " " << c.tirages << " " << c.lisible;
-    }
 }
 
 TEST(FinRecherche, PlanDesCombinaisonsExtremes)

@@ -5,6 +5,7 @@
 #include "commun/AttenteEvenements.h"
 #include "commun/OngletEssai.h"
 #include "core/app/FichiersTexte.h"
+#include "core/app/MiseAJour.h"
 #include "core/search/ResultatsStockes.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -100,7 +101,7 @@ TEST_F(RecherchesCombinaisons, PairesLesPlusSortiesEtLeursFichiers)
               std::count_if(comptes.begin(), comptes.end(), [&](auto &c) { return c.second == maximum; }));
     EXPECT_EQ(Controle<QLabel>("LabelCombEnListe")->text(), QString::number(lignes.size()));
     EXPECT_EQ(Controle<QLineEdit>("Edit6")->text(), QString::number(maximum));
-    EXPECT_EQ(Octets("comb2.dat"), TexteResultats(lignes));
+    EXPECT_EQ(Octets("comb2.dat"), OctetsLignes(lignes));
     const QByteArray combcalc = Octets("COMBCALC.INI");
     EXPECT_TRUE(combcalc.startsWith(QStringLiteral("100 0 %1\n").arg(maximum).toUtf8()))
         << combcalc.toStdString();
@@ -111,6 +112,13 @@ TEST_F(RecherchesCombinaisons, PairesLesPlusSortiesEtLeursFichiers)
     EXPECT_EQ(services_.traitements, 0);
     EXPECT_EQ(Rangees(), lignes);
 
+    // Un fichier abîmé n'est pas montré : la recherche est refaite et le réécrit.
+    ASSERT_EQ(EcrireOctets(Chemin("comb2.dat"), "03 17  (05)\r\nabîmé\r\n"), QString());
+    Cliquer("Comb2Search");
+    ASSERT_TRUE(Fini());
+    EXPECT_EQ(Rangees(), lignes);
+    EXPECT_EQ(Octets("comb2.dat"), OctetsLignes(lignes));
+
     // Une recherche arrêtée ne touche à aucun fichier et ne compte pas.
     session_.Bornes.Tirages(2) = 0;
     Cliquer("Comb2Search");
@@ -118,8 +126,33 @@ TEST_F(RecherchesCombinaisons, PairesLesPlusSortiesEtLeursFichiers)
     ASSERT_TRUE(Fini());
     EXPECT_EQ(Controle<QPushButton>("Comb2Search")->text(), "COMB &2");
     EXPECT_EQ(session_.Bornes.Tirages(2), 0);
-    EXPECT_EQ(Octets("comb2.dat"), TexteResultats(lignes));
+    EXPECT_EQ(Octets("comb2.dat"), OctetsLignes(lignes));
     EXPECT_EQ(Octets("COMBCALC.INI"), combcalc);
+}
+
+TEST_F(RecherchesCombinaisons, TirageSupprimeApresLeCompte)
+{
+    auto *onglet = CreerOnglet();
+    Cliquer("Comb2Search");
+    ASSERT_TRUE(Fini());
+    // Le dernier tirage disparaît : les paires stockées en comptent un de trop.
+    ASSERT_TRUE(
+        SupprimerTirage(session_.Base, 99, session_.Config.BaseRecente, session_.PremierTirageChance).ok());
+    onglet->BaseChangee(session_.ReconstruireApresBase());
+    Cliquer("Comb2Search");
+    EXPECT_EQ(services_.traitements, 1);
+    ASSERT_TRUE(Fini());
+    const std::map<Paire, int> comptes = ComptesPaires(1, 99);
+    const int maximum = std::max_element(comptes.begin(), comptes.end(), [](auto &a, auto &b) {
+                            return a.second < b.second;
+                        })->second;
+    EXPECT_EQ(session_.Bornes.Tirages(2), 99);
+    EXPECT_EQ(session_.Bornes.Borne(2).Sup, maximum);
+    for (const QString &ligne : Rangees()) {
+        const QStringList numeros = ligne.left(5).split(' ');
+        EXPECT_EQ(NbFoisLigne(ligne), comptes.at({numeros[0].toInt(), numeros[1].toInt()}))
+            << ligne.toStdString();
+    }
 }
 
 TEST_F(RecherchesCombinaisons, SixNumerosNeSortentJamaisEnsemble)
