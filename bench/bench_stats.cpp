@@ -147,17 +147,6 @@ void EcartsSuitesIntervalle(benchmark::State &etat)
 }
 BENCHMARK(EcartsSuitesIntervalle)->Apply(Arguments);
 
-void EcartsSuitesDetail(benchmark::State &etat)
-{
-    const BaseTirages base = BaseDeMesure(etat.range(0));
-    const TablesTirages tables = TablesDe(base);
-    for (auto _ : etat)
-        for (int k = 0; k < NbNumeros; ++k)
-            benchmark::DoNotOptimize(
-                CalculerEcartsSuitesDetail(tables.ListesSorties, tables.NbSorties, k, base.NbTirages - 1));
-}
-BENCHMARK(EcartsSuitesDetail)->Apply(Arguments);
-
 // Paires incrémentales nourries par un parcours des tirages, comme le font leurs appelants.
 void EcartsSuitesIncrementaux(benchmark::State &etat)
 {

@@ -7,8 +7,6 @@ constexpr int NbNumerosRapport = 49;
 // Liens après les K premières entrées : l'entrée « Rayonnement », les cinq cases, leurs
 // cinq retours, les 49 numéros, leurs 49 retours, le retour au sommaire.
 constexpr int LiensApresEntrees = 1 + NbCases + NbCases + NbNumerosRapport + NbNumerosRapport + 1;
-// Sections après les K premières : les cinq cases, « rayonnement », les 49 numéros.
-constexpr int SectionsApresEntrees = NbCases + 1 + NbNumerosRapport;
 } // namespace
 
 DispositionRapport DispositionPourTirages(int nbTirages)
@@ -34,11 +32,6 @@ int EntreesAvantRayonnement(DispositionRapport disposition)
 int NbLiensRapport(DispositionRapport disposition)
 {
     return EntreesAvantRayonnement(disposition) + LiensApresEntrees;
-}
-
-int NbPointsControleRapport(DispositionRapport disposition)
-{
-    return EntreesAvantRayonnement(disposition) + SectionsApresEntrees;
 }
 
 QString TitreStatistiques(int nbTirages)

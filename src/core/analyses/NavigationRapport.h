@@ -15,7 +15,6 @@ DispositionRapport DispositionPourTirages(int nbTirages);
 // K : les entrées du sommaire avant sa dernière (« Rayonnement... ») ; 5, 8 ou 9.
 int EntreesAvantRayonnement(DispositionRapport disposition);
 int NbLiensRapport(DispositionRapport disposition);
-int NbPointsControleRapport(DispositionRapport disposition);
 
 // Titres des entrées du sommaire, dans l'ordre (6, 9 ou 10).
 QStringList TitresSommaire(DispositionRapport disposition, int nbTirages);

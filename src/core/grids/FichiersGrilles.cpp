@@ -217,21 +217,3 @@ Resultat<ContenuRecu> ChargerRecu(const QString &chemin)
 {
     return ChargerFichier(chemin, LireGrillesEtJokers);
 }
-
-QString OuvrirFichierGrilles(EtatGrilles &etat, const QString &chemin)
-{
-    auto grilles = ChargerGrilles(chemin);
-    if (!grilles)
-        return grilles.erreur();
-    RemplacerGrillesChoix(etat, std::move(grilles).valeur());
-    return {};
-}
-
-QString OuvrirFichierRecu(EtatGrilles &etat, const QString &chemin)
-{
-    auto recu = ChargerRecu(chemin);
-    if (!recu)
-        return recu.erreur();
-    RemplacerParRecu(etat, std::move(recu).valeur());
-    return {};
-}

@@ -35,8 +35,3 @@ QString EnregistrerRecu(const QString &chemin, const ContenuRecu &recu);
 // Lecture complète et validée ; le message nomme le fichier.
 Resultat<ListeGrilles> ChargerGrilles(const QString &chemin);
 Resultat<ContenuRecu> ChargerRecu(const QString &chemin);
-
-// Ouverture dans l'état de l'onglet : le fichier est lu et validé en entier, puis
-// remplace les listes ; en cas d'erreur rien ne change. Rend le message, vide si réussi.
-QString OuvrirFichierGrilles(EtatGrilles &etat, const QString &chemin);
-QString OuvrirFichierRecu(EtatGrilles &etat, const QString &chemin);

@@ -166,19 +166,6 @@ const TableGrillesMultiples &GrillesMultiples2nd()
     return table;
 }
 
-int TrouverGrillesMultiples(std::int32_t cle)
-{
-    return GrillesMultiples().Chercher(cle);
-}
-int TrouverGrillesMultiplesAvant2017(std::int32_t cle)
-{
-    return GrillesMultiplesAvant2017().Chercher(cle);
-}
-int TrouverGrillesMultiples2nd(std::int32_t cle)
-{
-    return GrillesMultiples2nd().Chercher(cle);
-}
-
 const TableGrillesMultiples &TablePremierTirage(int dateCle)
 {
     return dateCle >= DateRegles2017 ? GrillesMultiples() : GrillesMultiplesAvant2017();

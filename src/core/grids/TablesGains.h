@@ -57,10 +57,6 @@ const TableGrillesMultiples &GrillesMultiplesAvant2017();
 // Second tirage (20 lignes, rangs 1 à 4).
 const TableGrillesMultiples &GrillesMultiples2nd();
 
-int TrouverGrillesMultiples(std::int32_t cle);
-int TrouverGrillesMultiplesAvant2017(std::int32_t cle);
-int TrouverGrillesMultiples2nd(std::int32_t cle);
-
 // Table du premier tirage selon la date du tirage (aaaammjj).
 const TableGrillesMultiples &TablePremierTirage(int dateCle);
 

@@ -150,12 +150,6 @@ EcartsSuites CalculerEcartsSuitesElement(const TablesTirages &tables, bool chanc
                                                    dernier);
 }
 
-EcartsSuites CalculerEcartsSuitesDetail(std::span<const LigneTirages> listes,
-                                        std::span<const std::uint16_t> nb, int ligne, int t)
-{
-    return CalculerEcartsSuitesIntervalle(listes, nb, ligne, 0, t);
-}
-
 void MettreAJourEcartsSuites(EtatEcartsSuites &etat, int d, int debut)
 {
     if (etat.DernierTirage == PasEncoreSorti) {

@@ -66,11 +66,8 @@ struct EtatEcartsSuites {
 };
 static_assert(sizeof(EtatEcartsSuites) == 11 * sizeof(std::uint16_t));
 
-// Ligne `ligne` d'une table de listes et de ses compteurs (numéros ou chances), tirages 0 à t
-// (indice). FinEcartMax vaut 0 si l'élément n'est pas sorti. SommeEcarts est aussi rempli.
-EcartsSuites CalculerEcartsSuitesDetail(std::span<const LigneTirages> listes,
-                                        std::span<const std::uint16_t> nb, int ligne, int t);
-// Tirages premier à dernier (indices, bornes comprises) ; les entrées d'avant premier sont
+// Ligne `ligne` d'une table de listes et de ses compteurs (numéros ou chances), tirages
+// premier à dernier (indices, bornes comprises) ; les entrées d'avant premier sont
 // sautées, celles d'après dernier ne sont pas lues. FinEcartMax vaut premier (le numéro du
 // tirage d'avant la plage) si l'élément n'est pas sorti dans la plage.
 EcartsSuites CalculerEcartsSuitesIntervalle(std::span<const LigneTirages> listes,

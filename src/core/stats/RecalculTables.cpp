@@ -12,11 +12,6 @@ QString DebutTexteStatistiques(int nbTirages)
 
 } // namespace
 
-QString TexteTiragesBase(const BaseTirages &base)
-{
-    return TexteIntervalleLong(base, 1, base.NbTirages);
-}
-
 QString TexteIntervalleLong(const BaseTirages &base, int tirageInf, int tirageSup)
 {
     return DebutTexteStatistiques(tirageSup - tirageInf + 1) +

@@ -8,8 +8,6 @@
 #include "core/stats/TablesTirages.h"
 #include <QString>
 
-// "Statistiques sur N tirages\ndu <date longue du premier>\nau <date longue du dernier>".
-QString TexteTiragesBase(const BaseTirages &base);
 // L'intervalle du calcul (numéros de tirage, bornes comprises), sur trois lignes :
 // "Statistiques sur N tirages\ndu <date longue du premier>\nau <date longue du dernier>" ;
 // ou sur deux : "Statistiques sur N tirages\ndu <date courte du premier> au <date courte du dernier>".

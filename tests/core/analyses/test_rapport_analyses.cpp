@@ -102,7 +102,6 @@ TEST(RapportAnalyses, DispositionsSectionsEtLiensAccordesAuClassement)
         EXPECT_EQ(doc.NbPointsControle(), c.nbPoints);
         EXPECT_EQ(doc.NbLiens(), c.nbLiens);
         EXPECT_EQ(NbLiensRapport(c.disposition), c.nbLiens);
-        EXPECT_EQ(NbPointsControleRapport(c.disposition), c.nbPoints);
 
         const auto &elements = doc.Elements();
         const QStringList lignes = LignesElements(elements, 0, elements.size());

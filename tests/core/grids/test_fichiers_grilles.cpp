@@ -137,30 +137,17 @@ TEST(FichiersGrilles, FichiersMalformesRefuses)
     };
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    const ListeGrilles choix = GrillesExemple();
-    const ContenuRecu recu{{GrillesExemple()[1]}, {TJoker{{9, 9, 9, 9, 9, 9, 9}, 4}}};
     for (const Cas &c : cas) {
         const QString message =
             c.recu ? LireGrillesEtJokers(c.octets).erreur() : LireGrilles(c.octets).erreur();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.attendu)))
             << c.nom << " : " << message.toStdString();
 
-        // Ouvert dans l'état de l'onglet : refusé, les listes restent telles quelles.
-        EtatGrilles etat;
-        RemplacerParRecu(etat, recu);
-        RemplacerGrillesChoix(etat, choix);
+        // Chargé depuis un fichier : refusé avec son nom.
         const QString chemin = QDir(dossier.path()).filePath(c.recu ? "mauvais.rdj" : "mauvais.grl");
-        QFile fichier(chemin);
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        fichier.write(c.octets);
-        fichier.close();
-        const QString erreur = c.recu ? OuvrirFichierRecu(etat, chemin) : OuvrirFichierGrilles(etat, chemin);
+        ASSERT_EQ(EcrireOctets(chemin, c.octets), QString());
+        const QString erreur = c.recu ? ChargerRecu(chemin).erreur() : ChargerGrilles(chemin).erreur();
         EXPECT_TRUE(erreur.startsWith(QStringLiteral("Le fichier « mauvais."))) << erreur.toStdString();
-        EXPECT_EQ(etat.GrillesChoix, choix) << c.nom;
-        EXPECT_EQ(etat.Grilles, choix) << c.nom;
-        EXPECT_EQ(etat.GrillesRecu, recu.Grilles) << c.nom;
-        EXPECT_EQ(etat.Jokers, recu.Jokers) << c.nom;
-        EXPECT_TRUE(etat.ModeGrillesChoix) << c.nom;
     }
 }
 
@@ -176,18 +163,13 @@ TEST(FichiersGrilles, EnregistrerPuisOuvrir)
     ASSERT_EQ(EnregistrerRecu(rdj, recu), QString());
     EXPECT_EQ(LireOctets(rdj).valeur(), ExempleRecu);
 
-    EtatGrilles etat;
-    EXPECT_EQ(OuvrirFichierRecu(etat, rdj), QString());
-    EXPECT_EQ(etat.Grilles, recu.Grilles);
-    EXPECT_FALSE(etat.ModeGrillesChoix);
-    EXPECT_EQ(OuvrirFichierGrilles(etat, grl), QString());
-    EXPECT_EQ(etat.Grilles.size(), 2U);
-    EXPECT_TRUE(etat.ModeGrillesChoix);
-    EXPECT_EQ(etat.GrillesRecu, recu.Grilles);
+    const ContenuRecu relu = ChargerRecu(rdj).valeur();
+    EXPECT_EQ(relu.Grilles, recu.Grilles);
+    EXPECT_EQ(relu.Jokers, recu.Jokers);
+    EXPECT_EQ(ChargerGrilles(grl).valeur(), GrillesExemple());
 
-    // Un fichier absent ou un dossier inexistant : erreur rapportée, rien ne change.
-    EXPECT_FALSE(OuvrirFichierGrilles(etat, QDir(dossier.path()).filePath("absent.grl")).isEmpty());
-    EXPECT_EQ(etat.Grilles.size(), 2U);
+    // Un fichier absent ou un dossier inexistant : erreur rapportée.
+    EXPECT_FALSE(ChargerGrilles(QDir(dossier.path()).filePath("absent.grl")).ok());
     EXPECT_FALSE(
         EnregistrerGrilles(QDir(dossier.path()).filePath("absent/x.grl"), GrillesExemple()).isEmpty());
 }

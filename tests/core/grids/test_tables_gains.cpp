@@ -104,16 +104,16 @@ TEST(TablesGains, TaillesOrdreEtBornes)
     EXPECT_EQ(depuis.Cle(305), 55101);
     EXPECT_EQ(depuis.Cle(306), 60101);
     EXPECT_EQ(depuis.Cle(311), 65101);
-    EXPECT_EQ(TrouverGrillesMultiples(5011), 0);
-    EXPECT_EQ(TrouverGrillesMultiples(65101), 311);
-    EXPECT_EQ(TrouverGrillesMultiplesAvant2017(65101), 311);
-    EXPECT_EQ(TrouverGrillesMultiples2nd(52), 0);
-    EXPECT_EQ(TrouverGrillesMultiples2nd(95), 19);
+    EXPECT_EQ(GrillesMultiples().Chercher(5011), 0);
+    EXPECT_EQ(GrillesMultiples().Chercher(65101), 311);
+    EXPECT_EQ(GrillesMultiplesAvant2017().Chercher(65101), 311);
+    EXPECT_EQ(GrillesMultiples2nd().Chercher(52), 0);
+    EXPECT_EQ(GrillesMultiples2nd().Chercher(95), 19);
     // Formes injouables, trop peu de numéros trouvés, dix chances sans la chance.
     for (const int cle : {7091, 8041, 9021, 5010, 5110, 52100, 65100, 0, -1, 99999})
-        EXPECT_EQ(TrouverGrillesMultiples(cle), -1) << cle;
+        EXPECT_EQ(GrillesMultiples().Chercher(cle), -1) << cle;
     for (const int cle : {50, 51, 60, 91, 96, 100})
-        EXPECT_EQ(TrouverGrillesMultiples2nd(cle), -1) << cle;
+        EXPECT_EQ(GrillesMultiples2nd().Chercher(cle), -1) << cle;
 }
 
 TEST(TablesGains, LignesMarquantes)

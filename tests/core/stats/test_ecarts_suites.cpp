@@ -126,9 +126,6 @@ void VerifierTousLesNoyaux(const std::vector<int> &apparitions, int s, int e, co
 {
     const Liste liste(apparitions);
     EXPECT_EQ(CalculerEcartsSuitesIntervalle(liste.listes, liste.nb, 0, s, e), attendu) << "Intervalle";
-    if (s == 0) {
-        EXPECT_EQ(CalculerEcartsSuitesDetail(liste.listes, liste.nb, 0, e), attendu) << "Detail";
-    }
     // Sans apparition, la paire complète laisse FinEcartMax à 0.
     EcartsSuites complet = attendu;
     if (attendu.NbFois == 0)
@@ -199,12 +196,12 @@ TEST(EcartsSuites, BullesDesBoutonsDuPremierTirage)
     CompteursNumeros nb;
     CompterSortiesNumeros(base, nb, base.NbTirages);
     const ListesNumeros listes = ListerSortiesNumeros(base, nb, base.NbTirages);
-    const EcartsSuites sept = CalculerEcartsSuitesDetail(listes, nb, 6, 0);
+    const EcartsSuites sept = CalculerEcartsSuitesIntervalle(listes, nb, 6, 0, 0);
     EXPECT_EQ(sept.NbFois, 1);
     EXPECT_EQ(sept.Suite, 1);
     EXPECT_EQ(sept.EcartPrecedent, 0);
     EXPECT_EQ(sept.SuitePrecedente, 0);
-    const EcartsSuites un = CalculerEcartsSuitesDetail(listes, nb, 0, 0);
+    const EcartsSuites un = CalculerEcartsSuitesIntervalle(listes, nb, 0, 0, 0);
     EXPECT_EQ(un.NbFois, 0);
     EXPECT_EQ(un.Ecart, 1);
     EXPECT_EQ(un.SuitePrecedente, 0);

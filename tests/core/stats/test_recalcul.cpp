@@ -5,7 +5,7 @@
 TEST(Recalcul, TextesDesEtiquettesDeLaBase)
 {
     BaseTirages base = BaseCompilee();
-    EXPECT_EQ(TexteTiragesBase(base),
+    EXPECT_EQ(TexteIntervalleLong(base, 1, 100),
               QString::fromUtf8(
                   "Statistiques sur 100 tirages\ndu lundi 3 octobre 2022\nau mercredi 25 janvier 2023"));
     EXPECT_EQ(TexteIntervalleCourt(base, 1, 100),
