@@ -1,7 +1,11 @@
 // Cibles des grilles : fichiers de grilles « *.grl » (dont « Grlbak.grl », même
-// lecteur) et reçus « *.rdj », puis les rapports de gains que le programme en tire.
+// lecteur) et reçus « *.rdj », puis les rapports de gains que le programme en tire ;
+// « BRISAMUND.INI » réécrit avec les décalages d'imprimante.
 #include "Cible.h"
 
+#include "core/app/FichiersTexte.h"
+#include "core/app/Formats.h"
+#include "core/grids/Bulletins.h"
 #include "core/grids/FichiersGrilles.h"
 #include "core/grids/RapportBilanGains.h"
 #include "core/grids/RapportVerifGains.h"
@@ -59,5 +63,20 @@ CIBLE_FUZZ(recu)
     VerifierRelecture(recu->Grilles, relu->Grilles);
     Exiger(relu->Jokers == recu->Jokers, "le reçu écrit se relit avec ses numéros JOKER+");
     EcrireRapportsGains(recu->Grilles, recu->Jokers);
+    return true;
+}
+
+// « BRISAMUND.INI » tel qu'il est, réécrit avec les deux décalages : relu, il les donne, et
+// le réécrire encore ne change plus rien.
+CIBLE_FUZZ(configuration)
+{
+    const QString texte = TexteConfigurationDecalages(DecoderTexte(donnees), 1.5, -0.3);
+    const FichierIni relu = FichierIni::DepuisTexte(texte);
+    Exiger(relu.Valeur(QStringLiteral("CONFIGURATION"), QStringLiteral("DecalageImprimanteBordHaut")) ==
+                   TexteReel(1.5) &&
+               relu.Valeur(QStringLiteral("CONFIGURATION"), QStringLiteral("DecalageImprimanteBordGauche")) ==
+                   TexteReel(-0.3),
+           "les décalages écrits se relisent");
+    Exiger(TexteConfigurationDecalages(texte, 1.5, -0.3) == texte, "une seconde écriture ne change rien");
     return true;
 }
