@@ -4,7 +4,6 @@
 #include "core/app/Echelle.h"
 #include "core/app/FichiersResultats.h"
 #include "core/app/Formats.h"
-#include "core/app/MiseAJour.h"
 #include "core/app/TextesResultats.h"
 #include "core/stats/EcartsSuites.h"
 #include "platform/Controles.h"
@@ -14,6 +13,7 @@
 #include "platform/bouton/HautBas.h"
 #include "ui/app/About.h"
 #include "ui/app/GrilleRapports.h"
+#include "ui/app/MiseAJourResultats.h"
 #include "ui/app/MontantJackpot.h"
 #include "ui/app/PanneauNumeros.h"
 #include "ui/grids/GrillesResultats.h"
@@ -88,16 +88,11 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
     connect(Timer2, &QTimer::timeout, this, &TOngletResultats::Timer2Timer);
     connect(Panel1, &PanneauNumeros::communsBascule, this, &TOngletResultats::CommunsButtonClick);
     connect(Panel1, &PanneauNumeros::boutonClique, this, [this](int controle) {
-        if (!session_.ModeMiseAJour)
+        if (session_.ModeMiseAJour)
+            miseAJour_->BoutonPanneauClique(controle);
+        else
             grilles_->Button1Click(controle);
-        else if (editionEnregistrement_)
-            PresserBoutonSaisie(controle, !Panel1->Bouton(controle)->Enfonce());
     });
-    for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8})
-        connect(grille, &QTableWidget::itemChanged, this, [this, grille](QTableWidgetItem *cellule) {
-            if (editionEnregistrement_ && cellule->row() > 0)
-                ValiderCelluleRapports(grille, cellule->row(), cellule->column());
-        });
 }
 
 QWidget *TOngletResultats::ConstruireNavigation()
@@ -203,25 +198,32 @@ QWidget *TOngletResultats::ConstruireCommandes()
                                    QStringLiteral("Aide de l'application (raccourci par la touche F1)"));
     Exit = CreerControle<QPushButton>(commandes, "Exit", QStringLiteral("&Quitter"),
                                       QStringLiteral("Quitter l'application"));
-    BoutonMiseAJour =
-        CreerControle<QPushButton>(commandes, "BoutonMiseAJour", QStringLiteral("Mise à &jour"),
-                                   QStringLiteral("Ajouter ou corriger des tirages de la base en mémoire"));
-    BoutonMiseAJour->setCheckable(true);
-    // Commandes du mode de mise à jour, cachées hors de ce mode.
-    AjoutLibre = CreerControle<QPushButton>(commandes, "AjoutLibre", QStringLiteral("&Modifier"),
-                                            QStringLiteral("Modifier l'enregistrement en cours"));
+    // Partagés avec les grilles de jeu, cachés hors de l'édition d'un enregistrement.
     DeSelect = CreerControle<QPushButton>(commandes, "DeSelect", QStringLiteral("&Effacer"),
                                           QStringLiteral("Désélectionner les numéros"));
     SupprGrille = CreerControle<QPushButton>(commandes, "SupprGrille", QStringLiteral("&Supprimer"),
                                              QStringLiteral("Supprimer l'enregistrement en cours"));
-    VideRapports =
-        CreerControle<QPushButton>(commandes, "VideRapports", QStringLiteral("&Vider les rapports"),
-                                   QStringLiteral("Vider le tableau des rapports"));
-    for (QPushButton *bouton : {AjoutLibre, DeSelect, SupprGrille, VideRapports})
-        bouton->hide();
+    DeSelect->hide();
+    SupprGrille->hide();
+    miseAJour_ = new TMiseAJourResultats(session_, services_, *this,
+                                         VueTirage{Panel1,
+                                                   Boules,
+                                                   EditTirGlob,
+                                                   DateTimePicker,
+                                                   ComboBox3,
+                                                   UpDown2,
+                                                   LabelTirageNum,
+                                                   LabelTirageAn,
+                                                   MaskEdit1,
+                                                   {AdvStringGrid6, AdvStringGrid8},
+                                                   DeSelect,
+                                                   SupprGrille,
+                                                   Exit},
+                                         commandes);
 
     auto *ligneFiltre = new QHBoxLayout;
-    for (QPushButton *bouton : {Button75, BoutonMiseAJour, AjoutLibre, DeSelect, SupprGrille, VideRapports})
+    for (QPushButton *bouton : {Button75, miseAJour_->BoutonMiseAJour, miseAJour_->AjoutLibre, DeSelect,
+                                SupprGrille, miseAJour_->VideRapports})
         ligneFiltre->addWidget(bouton);
     ligneFiltre->addStretch();
     auto *ligneCommandes = new QHBoxLayout;
@@ -235,19 +237,16 @@ QWidget *TOngletResultats::ConstruireCommandes()
     disposition->addLayout(ligneCommandes);
 
     connect(Button75, &QPushButton::clicked, this, &TOngletResultats::Button75Click);
-    connect(BoutonMiseAJour, &QPushButton::toggled, this, &TOngletResultats::BoutonMiseAJourClick);
     connect(ButtonApropos, &QPushButton::clicked, this, &TOngletResultats::ButtonAproposClick);
     connect(ButtonAide, &QPushButton::clicked, this, &TOngletResultats::ButtonAideClick);
     connect(Exit, &QPushButton::clicked, this, &TOngletResultats::ExitClick);
-    connect(AjoutLibre, &QPushButton::clicked, this, &TOngletResultats::AjoutLibreClick);
     connect(DeSelect, &QPushButton::clicked, this, [this] {
         if (session_.ModeMiseAJour)
-            ViderSaisie();
+            miseAJour_->ViderSaisie();
         else
             grilles_->DeSelectClick();
     });
     connect(SupprGrille, &QPushButton::clicked, this, &TOngletResultats::SupprGrilleClick);
-    connect(VideRapports, &QPushButton::clicked, this, &TOngletResultats::VideRapportsClick);
     return commandes;
 }
 
@@ -294,7 +293,7 @@ void TOngletResultats::MontrerTirage(int numero)
     // La date du tirage d'abord : une date sans tirage montrée avant ne compte plus (sinon le
     // numéro écrit céderait la place au tirage d'avant cette date).
     // Le tirage en cours de modification ne cède pas la place : « Valider » l'écrirait ailleurs.
-    if (EditionEnCoursOuMessage())
+    if (miseAJour_->EditionEnCoursOuMessage())
         return;
     const int n = std::clamp(numero, 1, session_.Base.NbTirages) - 1;
     if (const auto date = EntierVersDate(session_.Base.Tirages[n].Date))
@@ -348,7 +347,8 @@ void TOngletResultats::ComboBox3Change()
     AfficherEtatNavigation();
     // En mise à jour, le tirage à saisir dit si les chances se saisissent.
     if (session_.ModeMiseAJour && navigation_->TirageAffiche() < 0)
-        PermettreChances(DateVersEntier(DateTimePicker->date()), navigation_->TirageDuJour() == 1);
+        miseAJour_->PermettreChances(DateVersEntier(DateTimePicker->date()),
+                                     navigation_->TirageDuJour() == 1);
 }
 
 void TOngletResultats::EditTirGlobEnter()
@@ -378,7 +378,7 @@ void TOngletResultats::AfficherEtatNavigation()
     }
     // Date sans tirage. En mise à jour, un tirage à saisir : panneau vidé, bulles gardées.
     if (session_.ModeMiseAJour) {
-        ViderSaisie();
+        miseAJour_->ViderSaisie();
     } else {
         ConstruireBullesNumeros(-1);
         if (peinture_.AucunTirageAffiche) {
@@ -405,7 +405,7 @@ void TOngletResultats::AfficherTirage(int n)
     DecomposerNumeroJoker(session_.Base.Tirages[n].JokerPlus, session_.ChiffresJoker);
     MaskEdit1->setText(TexteJoker(session_.Base.Tirages[n].JokerPlus));
     if (session_.ModeMiseAJour) {
-        ChargerTirageSaisie(n);
+        miseAJour_->ChargerTirageSaisie(n);
         return;
     }
     PeindreTirageBoutons(n);
@@ -453,8 +453,8 @@ void TOngletResultats::AfficherNumeroTirage(int index)
 
 void TOngletResultats::AfficherMode()
 {
-    RxLabelMode->setText(TexteMode(
-        {session_.ModeNormal, session_.ModeConsultation, session_.ModeMiseAJour, !AjoutLibre->isHidden()}));
+    RxLabelMode->setText(TexteMode({session_.ModeNormal, session_.ModeConsultation, session_.ModeMiseAJour,
+                                    !miseAJour_->AjoutLibre->isHidden()}));
     compteurClignotement_ = 0;
     Timer2->start();
 }
@@ -630,284 +630,18 @@ void TOngletResultats::ExitClick()
 
 // --- Mode de mise à jour.
 
-void TOngletResultats::BoutonMiseAJourClick(bool enfonce)
-{
-    if (enfonce)
-        EntrerModeMiseAJour();
-    else
-        SortirModeMiseAJour();
-}
-
-void TOngletResultats::AfficherEtatMiseAJour()
-{
-    const QSignalBlocker bloque(BoutonMiseAJour);
-    BoutonMiseAJour->setChecked(session_.ModeMiseAJour);
-}
-
-void TOngletResultats::EntrerModeMiseAJour()
-{
-    Messagerie &messages = services_.Messages();
-    const auto refuser = [&](const QString &instruction, const QString &contenu) {
-        messages.MessageInfo(instruction, QStringLiteral("Message"), contenu);
-        AfficherEtatMiseAJour();
-    };
-    if (session_.ModeMiseAJour)
-        return AfficherEtatMiseAJour();
-    // La table mise à jour est celle que lisent les traitements de fond.
-    if (!services_.TraitementPossible())
-        return AfficherEtatMiseAJour();
-    if (session_.FiltreActif)
-        return refuser(QStringLiteral("La base des tirages est filtrée..."),
-                       QStringLiteral("Revenez à la base totale des tirages avant de la mettre à jour."));
-    if (!session_.ModeNormal || session_.ModeConsultation)
-        return refuser(QStringLiteral("Des grilles sont en cours de sélection ou de consultation..."),
-                       QStringLiteral("Terminez-les avant de mettre à jour la base des tirages."));
-    session_.ModeMiseAJour = true;
-    session_.ModeNormal = false;
-    // Les grilles attendent la fin de la mise à jour : ni sélection, ni consultation, ni fichier.
-    grilles_->MontrerCommandes(false);
-    AjoutLibre->show();
-    Panel1->setEnabled(false);
-    // Le panneau sert à la saisie : ses boutons quittent l'aspect neutre.
-    peinture_.Effacer();
-    Panel1->AppliquerAspectATous(AspectBouton::Saisie);
-    AfficherEtatMiseAJour();
-    AfficherMode();
-    if (navigation_->TirageAffiche() >= 0)
-        ChargerTirageSaisie(navigation_->TirageAffiche());
-    else // une date sans tirage : les chances selon le tirage à saisir
-        PermettreChances(DateVersEntier(DateTimePicker->date()), navigation_->TirageDuJour() == 1);
-}
-
-void TOngletResultats::SortirModeMiseAJour()
-{
-    if (!session_.ModeMiseAJour)
-        return AfficherEtatMiseAJour();
-    if (EditionEnCoursOuMessage())
-        return AfficherEtatMiseAJour();
-    ViderSaisie();
-    session_.ModeMiseAJour = false;
-    session_.ModeNormal = true;
-    grilles_->MontrerCommandes(true);
-    AjoutLibre->hide();
-    Panel1->setEnabled(true);
-    Panel1->PermettreChances(true);
-    Panel1->AppliquerAspectATous(AspectBouton::Neutre);
-    AfficherEtatMiseAJour();
-    AfficherMode();
-    // L'affichage normal revient sur le tirage montré, peint en entier, avec ses bulles.
-    navigation_->Reafficher();
-    AfficherEtatNavigation();
-}
-
-std::array<int, 5> TOngletResultats::NumerosSaisis() const
-{
-    std::array<int, 5> numeros{};
-    int k = 0;
-    for (int numero = 1; numero <= 49 && k < 5; ++numero)
-        if (session_.EtatBoutons[numero] == 1)
-            numeros[k++] = numero;
-    return numeros;
-}
-
-bool TOngletResultats::EditionEnCoursOuMessage()
-{
-    if (!editionEnregistrement_)
-        return false;
-    services_.Messages().MessageInfo(QStringLiteral("Un enregistrement est en cours de modification..."),
-                                     QStringLiteral("Message"),
-                                     QStringLiteral("Validez-le d'abord par « Valider »."));
-    return true;
-}
-
-void TOngletResultats::PresserBoutonSaisie(int controle, bool enfonce)
-{
-    const bool chance = controle >= PanneauNumeros::PremiereChance;
-    if (enfonce && !chance && NumerosSaisis()[4] != 0) {
-        services_.Messages().MessageErreur(QStringLiteral("Pas plus de 5 numéros par tirage..."),
-                                           QStringLiteral("Attention"), QString());
-        return;
-    }
-    if (enfonce && chance && chanceSaisie_ != 0) {
-        services_.Messages().MessageErreur(QStringLiteral("Pas plus d'une chance par tirage..."),
-                                           QStringLiteral("Attention"), QString());
-        return;
-    }
-    session_.EtatBoutons[controle + 1] = enfonce ? 1 : 0;
-    Panel1->AppliquerAspect(controle,
-                            !enfonce ? AspectBouton::Saisie
-                            : chance ? AspectBouton::ChanceTiree
-                                     : AspectBouton::NumeroTire,
-                            false);
-    Panel1->FixerEnfonce(controle, enfonce);
-    if (chance)
-        chanceSaisie_ = enfonce ? controle - PanneauNumeros::PremiereChance + 1 : 0;
-    // Les boules montrent les numéros pressés, croissants, et la chance.
-    const std::array<int, 5> numeros = NumerosSaisis();
-    for (int k = 0; k < 5; ++k)
-        Boules[k]->setText(numeros[k] ? QString::number(numeros[k]) : QString());
-    Boules[5]->setText(chanceSaisie_ ? QString::number(chanceSaisie_) : QString());
-}
-
-void TOngletResultats::ViderSaisie()
-{
-    for (int c = 0; c < PanneauNumeros::NbBoutons; ++c)
-        if (session_.EtatBoutons[c + 1] == 1)
-            PresserBoutonSaisie(c, false);
-}
-
-void TOngletResultats::ChargerTirageSaisie(int n)
-{
-    ViderSaisie();
-    const TTirage &tirage = session_.Base.Tirages[n];
-    const bool chances = PermettreChances(tirage.Date, tirage.TirageDuJour == 2);
-    for (int numero : tirage.Numeros)
-        if (numero >= 1 && numero <= 49)
-            PresserBoutonSaisie(numero - 1, true);
-    if (chances && tirage.Chance >= 1 && tirage.Chance <= 10)
-        PresserBoutonSaisie(PanneauNumeros::PremiereChance + tirage.Chance - 1, true);
-}
-
-bool TOngletResultats::PermettreChances(int cle, bool second)
-{
-    const bool chances = ChancesPermises(cle, second, session_.Config.BaseRecente);
-    Panel1->PermettreChances(chances);
-    return chances;
-}
-
-void TOngletResultats::AjoutLibreClick()
-{
-    if (!services_.TraitementPossible())
-        return;
-    Messagerie &messages = services_.Messages();
-    BaseTirages &base = session_.Base;
-    if (editionEnregistrement_) {
-        const int n = EditTirGlob->text().toInt() - 1;
-        const int cle = DateVersEntier(DateTimePicker->date());
-        const bool second = ComboBox3->currentIndex() == 1;
-        const bool chanceRequise =
-            ChanceRequise(cle, second, session_.Config.BaseRecente, n, session_.PremierTirageChance);
-        const RefusValidation refus = VerifierValidation(
-            {int(std::count_if(session_.EtatBoutons.begin() + 1, session_.EtatBoutons.begin() + 50,
-                               [](int e) { return e == 1; })),
-             chanceSaisie_ != 0, chanceRequise, GrilleRapportsVisible()->ChampsVides(),
-             MaskEdit1->isVisible() && !MaskEdit1->hasAcceptableInput()});
-        if (refus != RefusValidation::Aucun) {
-            const auto [instruction, contenu] = TexteRefus(refus);
-            messages.MessageErreur(instruction, QStringLiteral("Attention"), contenu);
-            return;
-        }
-        base.Tirages[n] =
-            ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, DateTimePicker->date(),
-                             LabelTirageAn->text().toInt(), LabelTirageNum->text().toInt(), second,
-                             MaskEdit1->text().remove(QLatin1Char('.')).toInt());
-        FixerEditionEnregistrement(false);
-        services_.BaseChangee(n);
-        return;
-    }
-    const bool ajout = EditTirGlob->text().isEmpty();
-    if (messages.QuestionOkAnnuler(ajout ? QStringLiteral("Ajouter un enregistrement en mémoire ?")
-                                         : QStringLiteral("Modification de l'enregistrement en cours ?"),
-                                   QStringLiteral("Confirmation"), QString()) != 100)
-        return;
-    if (ajout) {
-        const auto insertion = InsererTirage(
-            base, navigation_->IndexTirageAffiche(), DateVersEntier(DateTimePicker->date()),
-            ComboBox3->currentIndex() == 1, session_.Config.BaseRecente, session_.PremierTirageChance);
-        if (!insertion) {
-            messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été ajouté."),
-                                   QStringLiteral("Attention"), insertion.erreur());
-            return;
-        }
-        // Un enregistrement neuf part d'un panneau vide, chances permises selon sa date.
-        ViderSaisie();
-        PermettreChances(DateVersEntier(DateTimePicker->date()), ComboBox3->currentIndex() == 1);
-        LabelTirageNum->setText(QString::number(insertion->NumeroJour));
-        LabelTirageAn->setText(FormatZeros(insertion->Annee, 4));
-        EditTirGlob->setText(QString::number(insertion->Position + 2));
-        UpDown2->FixerBornes(1, base.NbTirages);
-    }
-    FixerEditionEnregistrement(true);
-}
-
-void TOngletResultats::FixerEditionEnregistrement(bool edition)
-{
-    // En édition : panneau, JOKER+ et rapports se saisissent ; la navigation est figée.
-    editionEnregistrement_ = edition;
-    AjoutLibre->setText(edition ? QStringLiteral("&Valider") : QStringLiteral("&Modifier"));
-    AjoutLibre->setToolTip(edition ? QStringLiteral("Valider les modifications en mémoire")
-                                   : QStringLiteral("Modifier l'enregistrement en cours"));
-    Panel1->setEnabled(edition);
-    MaskEdit1->setReadOnly(!edition);
-    AdvStringGrid6->PermettreSaisie(false);
-    AdvStringGrid8->PermettreSaisie(false);
-    if (edition)
-        GrilleRapportsVisible()->PermettreSaisie(true);
-    for (QWidget *controle : std::initializer_list<QWidget *>{DeSelect, SupprGrille, VideRapports})
-        controle->setVisible(edition);
-    for (QWidget *controle :
-         std::initializer_list<QWidget *>{EditTirGlob, UpDown2, DateTimePicker, ComboBox3})
-        controle->setEnabled(!edition);
-    Exit->setVisible(!edition);
-}
-
 void TOngletResultats::SupprGrilleClick()
 {
     // Hors du mode de mise à jour, ce bouton supprime la grille courante de la sélection.
-    if (!session_.ModeMiseAJour) {
+    if (session_.ModeMiseAJour)
+        miseAJour_->SupprimerEnregistrement();
+    else
         grilles_->SupprGrilleClick();
-        return;
-    }
-    if (!services_.TraitementPossible())
-        return;
-    Messagerie &messages = services_.Messages();
-    if (messages.QuestionOkAnnuler(QStringLiteral("Supprimer cet enregistrement ?"),
-                                   QStringLiteral("Confirmation"), QString()) != 100)
-        return;
-    const int n = EditTirGlob->text().toInt() - 1;
-    const auto suppression =
-        SupprimerTirage(session_.Base, n, session_.Config.BaseRecente, session_.PremierTirageChance);
-    if (!suppression) {
-        messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été supprimé."),
-                               QStringLiteral("Attention"), suppression.erreur());
-        return;
-    }
-    FixerEditionEnregistrement(false);
-    services_.BaseChangee(std::min(n, session_.Base.NbTirages - 1));
 }
 
-void TOngletResultats::VideRapportsClick()
+void TOngletResultats::MontrerCommandesGrilles(bool visibles)
 {
-    if (services_.Messages().QuestionOkAnnuler(
-            QStringLiteral("Vider tous les champs du tableau des rapports et les passer à zéro ?"),
-            QStringLiteral("Confirmation"), QString()) != 100)
-        return;
-    const int n = EditTirGlob->text().toInt() - 1;
-    session_.Base.Rapports[n] = TRapport{};
-    AfficherRapportsTirage(n);
-}
-
-void TOngletResultats::ValiderCelluleRapports(QTableWidget *grille, int rang, int colonne)
-{
-    if (colonne != 1 && colonne != 2)
-        return;
-    const int n = EditTirGlob->text().toInt() - 1;
-    QTableWidgetItem *cellule = grille->item(rang, colonne);
-    // Une cellule vidée reste vide : la validation de l'enregistrement la réclamera.
-    if (n < 0 || n >= session_.Base.NbTirages || cellule->text().trimmed().isEmpty())
-        return;
-    const auto texte = ValiderCelluleRapport(session_.Base.Rapports[n], rang, colonne, cellule->text(),
-                                             session_.Config.MonnaieTexte);
-    const QSignalBlocker bloque(grille);
-    if (!texte) {
-        // La saisie refusée laisse la valeur en mémoire : la cellule la remontre.
-        const TexteRang garde =
-            TextesRapports(session_.Base.Rapports[n], rang, session_.Config.MonnaieTexte)[rang - 1];
-        cellule->setText(colonne == 1 ? garde.gagnants : garde.rapport);
-        services_.Messages().SignalerErreurConversion(texte.erreur());
-        return;
-    }
-    cellule->setText(texte.valeur());
+    grilles_->MontrerCommandes(visibles);
 }
 
 // --- Ce que l'onglet offre aux grilles de jeu.
@@ -967,8 +701,8 @@ void TOngletResultats::MontrerCommunsEtFiltre(bool visibles)
 
 void TOngletResultats::MontrerCommandesNormales(bool visibles)
 {
-    for (QWidget *commande :
-         std::initializer_list<QWidget *>{Button75, BoutonMiseAJour, ButtonApropos, ButtonAide, Exit})
+    for (QWidget *commande : std::initializer_list<QWidget *>{Button75, miseAJour_->BoutonMiseAJour,
+                                                              ButtonApropos, ButtonAide, Exit})
         commande->setVisible(visibles);
 }
 

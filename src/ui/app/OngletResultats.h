@@ -1,36 +1,28 @@
 #pragma once
 // Onglet « Résultats » : consultation d'un tirage par date, par numéro, 1er/2nd (boules,
 // identifiant, JOKER+, tableau des rapports), panneau des numéros avec « Communs » et leurs
-// bulles, étiquette de mode, filtre de la base, mode de mise à jour de la table des tirages,
-// et les commandes « I&nfos », « Aide », « &Quitter ». Il accueille les grilles de jeu
-// (TGrillesResultats, ui/grids : saisie, sélection, reçus, consultation), auxquelles il offre
-// HoteGrilles.
+// bulles, étiquette de mode, filtre de la base et les commandes « I&nfos », « Aide »,
+// « &Quitter ». Il accueille les grilles de jeu (TGrillesResultats, ui/grids : saisie,
+// sélection, reçus, consultation), auxquelles il offre HoteGrilles, et le mode de mise à jour
+// de la table des tirages (TMiseAJourResultats), auquel il offre HoteMiseAJour.
 
 #include "core/app/FiltreBase.h"
 #include "core/app/NavigationResultats.h"
 #include "core/app/PeintureTirage.h"
+#include "ui/app/MiseAJourResultats.h"
 #include "ui/app/Onglet.h"
 #include "ui/grids/HoteGrilles.h"
 
 #include <array>
 #include <memory>
 
-class BoutonLumineux;
-class GrilleRapports;
-class HautBas;
-class PanneauNumeros;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+// Les contrôles prêtés au mode de mise à jour sont déclarés avec VueTirage.
 class QTimer;
 class TAboutBox;
 class TGrillesResultats;
 class TMontantJackpotBox;
 
-class TOngletResultats : public Onglet, public HoteGrilles
+class TOngletResultats : public Onglet, public HoteGrilles, private HoteMiseAJour
 {
     Q_OBJECT
 public:
@@ -48,6 +40,8 @@ public:
     int NumeroTirageEcrit() const;
     // Les grilles de jeu de l'onglet.
     TGrillesResultats &Grilles() { return *grilles_; }
+    // Le mode de mise à jour de la table des tirages.
+    TMiseAJourResultats &MiseAJour() { return *miseAJour_; }
 
     // --- Consultation.
     void DateTimePickerChange();
@@ -56,7 +50,7 @@ public:
     void AfficherRapportsTirage(int index);
     void EffacerRapports();
     void AfficherNumeroTirage(int index);
-    void AfficherMode();
+    void AfficherMode() override;
     void Timer2Timer();
     // --- Boutons de numéros, « Communs » et bulles.
     void PeindreTirageBoutons(int n);
@@ -72,22 +66,9 @@ public:
     void ButtonAproposClick();
     void ButtonAideClick();
     void ExitClick();
-    // --- Mode de mise à jour de la table des tirages.
-    // « Mise à &jour » : entre dans le mode ou en sort (refusé avec un message, le bouton
-    // revenant à son état, pendant un traitement, sur une base filtrée, en sélection ou en
-    // consultation de grilles, et en sortie pendant l'édition d'un enregistrement).
-    void BoutonMiseAJourClick(bool enfonce);
-    void EntrerModeMiseAJour();
-    void SortirModeMiseAJour();
-    void AjoutLibreClick();
+    // « &Supprimer » : l'enregistrement affiché en mode de mise à jour, sinon la grille
+    // courante de la sélection.
     void SupprGrilleClick();
-    void VideRapportsClick();
-    void ValiderCelluleRapports(QTableWidget *grille, int rang, int colonne);
-    void ChargerTirageSaisie(int n);
-    // Presse ou relâche un bouton du panneau de saisie en mode de mise à jour.
-    void PresserBoutonSaisie(int controle, bool enfonce);
-    void ViderSaisie();
-    bool EditionEnregistrement() const { return editionEnregistrement_; }
 
     // --- HoteGrilles.
     PanneauNumeros &Panneau() override { return *Panel1; }
@@ -118,20 +99,17 @@ private:
     QWidget *ConstruireBoules();
     QWidget *ConstruireIdentite();
     QWidget *ConstruireCommandes();
-    void AfficherEtatNavigation();
+    // --- HoteMiseAJour.
+    NavigationResultats &Navigation() override { return *navigation_; }
+    GrilleRapports *GrilleRapportsVisible() const override;
+    void AfficherEtatNavigation() override;
+    void OublierPeinture() override { peinture_.Effacer(); }
+    void MontrerCommandesGrilles(bool visibles) override;
+
     // Les étapes communes des deux gestionnaires d'affichage, pour le tirage d'indice n.
     void AfficherTirage(int n);
     void DisposerBoules();
-    GrilleRapports *GrilleRapportsVisible() const;
     void EditTirGlobEnter();
-    void FixerEditionEnregistrement(bool edition);
-    // Vrai, avec le message, quand un enregistrement est en cours de modification.
-    bool EditionEnCoursOuMessage();
-    // Boutons chance permis ou non pour un tirage de cette date et de ce genre.
-    bool PermettreChances(int cle, bool second);
-    // Le bouton « Mise à &jour » dans l'état du mode, sans relancer son gestionnaire.
-    void AfficherEtatMiseAJour();
-    std::array<int, 5> NumerosSaisis() const;
 
     QDateEdit *DateTimePicker = nullptr;
     QLineEdit *EditTirGlob = nullptr;
@@ -154,22 +132,18 @@ private:
     QLabel *RxLabelMode = nullptr;
     QTimer *Timer2 = nullptr;
     QPushButton *Button75 = nullptr;
-    QPushButton *BoutonMiseAJour = nullptr;
     QPushButton *ButtonApropos = nullptr;
     QPushButton *ButtonAide = nullptr;
     QPushButton *Exit = nullptr;
-    QPushButton *AjoutLibre = nullptr;
     QPushButton *DeSelect = nullptr;
     QPushButton *SupprGrille = nullptr;
-    QPushButton *VideRapports = nullptr;
 
     TGrillesResultats *grilles_ = nullptr;
+    TMiseAJourResultats *miseAJour_ = nullptr;
     TAboutBox *aPropos_ = nullptr;
     TMontantJackpotBox *dialogueFiltre_ = nullptr;
     std::unique_ptr<NavigationResultats> navigation_;
     PeintureTirage peinture_;
     int compteurClignotement_ = 0;
     bool redessinCommuns_ = false;
-    bool editionEnregistrement_ = false;
-    int chanceSaisie_ = 0;
 };

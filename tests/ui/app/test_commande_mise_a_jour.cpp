@@ -156,7 +156,7 @@ TEST_F(CommandeMiseAJour, RefusAvecLeurMessage)
     EXPECT_FALSE(Donnees().FiltreActif);
     Confirmer();
     Cliquer("AjoutLibre");
-    ASSERT_TRUE(onglet->EditionEnregistrement());
+    ASSERT_TRUE(onglet->MiseAJour().EditionEnregistrement());
     bouton->click();
     EXPECT_EQ(Instruction(), QString::fromUtf8("Un enregistrement est en cours de modification..."));
     EXPECT_TRUE(bouton->isChecked());

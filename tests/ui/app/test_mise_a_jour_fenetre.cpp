@@ -21,23 +21,25 @@ protected:
     {
         FenetreEssai::SetUp();
         onglet = Controle<TOngletResultats>("Keno1");
+        miseAJour = &onglet->MiseAJour();
     }
     QString Boule(int k)
     {
         return Controle<BoutonLumineux>(qPrintable(QStringLiteral("Label%1").arg(k + 1)))->text();
     }
     QString Instruction() { return Messages().isEmpty() ? QString() : Messages().last().instruction; }
-    void Presser(int numero) { onglet->PresserBoutonSaisie(numero - 1, true); }
+    void Presser(int numero) { miseAJour->PresserBoutonSaisie(numero - 1, true); }
     void Confirmer() { CoutureDialogues::Instance().AjouterReponse(100); }
 
     TOngletResultats *onglet = nullptr;
+    TMiseAJourResultats *miseAJour = nullptr;
 };
 } // namespace
 
 TEST_F(MiseAJour, ModificationDuTirageAffiche)
 {
     // Le dernier tirage (second tirage du 25/01/2023) est chargé dans le panneau de saisie.
-    onglet->EntrerModeMiseAJour();
+    miseAJour->EntrerModeMiseAJour();
     auto *bouton = Controle<QPushButton>("AjoutLibre");
     EXPECT_TRUE(bouton->isVisible());
     EXPECT_EQ(bouton->text(), "&Modifier");
@@ -46,13 +48,13 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
     EXPECT_FALSE(Controle<BoutonLumineux>("Button51")->isEnabled()); // pas de chance pour ce tirage
 
     CoutureDialogues::Instance().AjouterReponse(2);
-    onglet->AjoutLibreClick();
+    miseAJour->AjoutLibreClick();
     EXPECT_EQ(Instruction(), QString::fromUtf8("Modification de l'enregistrement en cours ?"));
-    EXPECT_FALSE(onglet->EditionEnregistrement());
+    EXPECT_FALSE(miseAJour->EditionEnregistrement());
 
     Confirmer();
-    onglet->AjoutLibreClick();
-    ASSERT_TRUE(onglet->EditionEnregistrement());
+    miseAJour->AjoutLibreClick();
+    ASSERT_TRUE(miseAJour->EditionEnregistrement());
     EXPECT_EQ(bouton->text(), "&Valider");
     EXPECT_FALSE(Controle<QDateEdit>("DateTimePicker")->isEnabled());
     EXPECT_FALSE(Controle<QPushButton>("Exit")->isVisible());
@@ -61,23 +63,23 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
     // Un sixième numéro est refusé ; quatre numéros ne se valident pas.
     Presser(avant.Numeros[0] == 1 ? 2 : 1);
     EXPECT_EQ(Instruction(), QString::fromUtf8("Pas plus de 5 numéros par tirage..."));
-    onglet->PresserBoutonSaisie(avant.Numeros[4] - 1, false);
-    onglet->AjoutLibreClick();
+    miseAJour->PresserBoutonSaisie(avant.Numeros[4] - 1, false);
+    miseAJour->AjoutLibreClick();
     EXPECT_EQ(Instruction(), QString::fromUtf8("5 numéros par tirage..."));
-    EXPECT_TRUE(onglet->EditionEnregistrement());
+    EXPECT_TRUE(miseAJour->EditionEnregistrement());
     Presser(avant.Numeros[4] == 49 ? 1 : 49);
     // Une cellule de rapport vidée bloque la validation.
     auto *grille = Controle<QTableWidget>("AdvStringGrid8");
     const QString ancienne = grille->item(2, 1)->text();
     grille->item(2, 1)->setText(QString());
-    onglet->AjoutLibreClick();
+    miseAJour->AjoutLibreClick();
     EXPECT_EQ(Instruction(),
               QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
     grille->item(2, 1)->setText("1500");
     EXPECT_EQ(grille->item(2, 1)->text(), QString("1") + QChar(0xA0) + "500");
     EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[1].Gagnants, 1500);
-    onglet->AjoutLibreClick();
-    ASSERT_FALSE(onglet->EditionEnregistrement());
+    miseAJour->AjoutLibreClick();
+    ASSERT_FALSE(miseAJour->EditionEnregistrement());
     EXPECT_EQ(bouton->text(), "&Modifier");
     const TTirage &apres = Donnees().Base.Tirages[99];
     EXPECT_EQ(apres.Numeros[4], avant.Numeros[4] == 49 ? avant.Numeros[3] : 49);
@@ -91,7 +93,7 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
 
 TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
 {
-    onglet->EntrerModeMiseAJour();
+    miseAJour->EntrerModeMiseAJour();
     auto *date = Controle<QDateEdit>("DateTimePicker");
     date->setDate(QDate(2023, 1, 28));
     onglet->DateTimePickerChange();
@@ -99,10 +101,10 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     onglet->ComboBox3Change();
     ASSERT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "");
     Confirmer();
-    onglet->AjoutLibreClick();
+    miseAJour->AjoutLibreClick();
     EXPECT_EQ(Messages().first().instruction, QString::fromUtf8("Ajouter un enregistrement en mémoire ?"));
     EXPECT_TRUE(Messages().last().contenu.contains("pleine"));
-    EXPECT_FALSE(onglet->EditionEnregistrement());
+    EXPECT_FALSE(miseAJour->EditionEnregistrement());
     EXPECT_EQ(Donnees().Base.NbTirages, 100);
 
     // Suppression du premier tirage : la table suit, les tables dérivées aussi.
@@ -127,19 +129,19 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     onglet->ComboBox3Change();
     const int jourAvant = Donnees().Base.Tirages[98].NumeroTirage % 1000;
     Confirmer();
-    onglet->AjoutLibreClick();
-    ASSERT_TRUE(onglet->EditionEnregistrement());
+    miseAJour->AjoutLibreClick();
+    ASSERT_TRUE(miseAJour->EditionEnregistrement());
     EXPECT_EQ(Donnees().Base.NbTirages, 100);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
     EXPECT_EQ(Controle<QLabel>("LabelTirageNum")->text(), QString::number(jourAvant + 1));
     EXPECT_EQ(Controle<QLabel>("LabelTirageAn")->text(), "2023");
     for (int numero : {4, 15, 23, 31, 42})
         Presser(numero);
-    onglet->AjoutLibreClick();
+    miseAJour->AjoutLibreClick();
     EXPECT_EQ(Instruction(), QString::fromUtf8("1 chance par tirage..."));
-    onglet->PresserBoutonSaisie(49 + 6, true); // chance 7
+    miseAJour->PresserBoutonSaisie(49 + 6, true); // chance 7
     EXPECT_EQ(Boule(5), "7");
-    onglet->AjoutLibreClick();
+    miseAJour->AjoutLibreClick();
     EXPECT_EQ(Instruction(),
               QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
     auto *grille = Controle<QTableWidget>("AdvStringGrid6");
@@ -147,11 +149,11 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
         grille->item(r, 1)->setText(QString::number(r * 10));
         grille->item(r, 2)->setText(QString::number(r * 2.5).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
-    onglet->AjoutLibreClick();
+    miseAJour->AjoutLibreClick();
     EXPECT_EQ(Instruction(), QString::fromUtf8("Erreur de saisie, Numéro Joker+..."));
     Controle<QLineEdit>("MaskEdit1")->setText("1234567");
-    onglet->AjoutLibreClick();
-    ASSERT_FALSE(onglet->EditionEnregistrement());
+    miseAJour->AjoutLibreClick();
+    ASSERT_FALSE(miseAJour->EditionEnregistrement());
     const TTirage &nouveau = Donnees().Base.Tirages[99];
     EXPECT_EQ(nouveau.Date, 20230128);
     EXPECT_EQ(nouveau.Chance, 7);
@@ -164,9 +166,9 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
 
 TEST_F(MiseAJour, ViderLesRapports)
 {
-    onglet->EntrerModeMiseAJour();
+    miseAJour->EntrerModeMiseAJour();
     CoutureDialogues::Instance().AjouterReponse(100);
-    onglet->VideRapportsClick();
+    miseAJour->VideRapportsClick();
     EXPECT_EQ(Instruction(),
               QString::fromUtf8("Vider tous les champs du tableau des rapports et les passer à zéro ?"));
     EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Gagnants, 0);
@@ -175,10 +177,10 @@ TEST_F(MiseAJour, ViderLesRapports)
 
 TEST_F(MiseAJour, SaisieRefuseeDUnRapportRemontreLaValeurGardee)
 {
-    onglet->EntrerModeMiseAJour();
+    miseAJour->EntrerModeMiseAJour();
     Confirmer();
-    onglet->AjoutLibreClick();
-    ASSERT_TRUE(onglet->EditionEnregistrement());
+    miseAJour->AjoutLibreClick();
+    ASSERT_TRUE(miseAJour->EditionEnregistrement());
     auto *grille = Controle<QTableWidget>("AdvStringGrid8");
     grille->item(1, 1)->setText("1234");
     grille->item(1, 2)->setText("98765,4");
@@ -201,7 +203,7 @@ TEST_F(MiseAJour, SaisieRefuseeDUnRapportRemontreLaValeurGardee)
 
 TEST_F(MiseAJour, GrillesEnAttentePendantLaMiseAJour)
 {
-    onglet->EntrerModeMiseAJour();
+    miseAJour->EntrerModeMiseAJour();
     // Ni sélection, ni consultation, ni ouverture de grilles pendant la mise à jour.
     for (const char *commande : {"SelectGrilles", "Consultation", "ReInit", "ChargerGrilles"})
         EXPECT_TRUE(Controle<QWidget>(commande)->isHidden()) << commande;
@@ -223,17 +225,17 @@ TEST_F(MiseAJour, GrillesEnAttentePendantLaMiseAJour)
 
     // Un tirage demandé pendant la modification d'un enregistrement ne prend pas sa place.
     Confirmer();
-    onglet->AjoutLibreClick();
-    ASSERT_TRUE(onglet->EditionEnregistrement());
+    miseAJour->AjoutLibreClick();
+    ASSERT_TRUE(miseAJour->EditionEnregistrement());
     const QString edite = Controle<QLineEdit>("EditTirGlob")->text();
     static_cast<ServicesFenetre &>(*fenetre_).MontrerTirage(5);
     EXPECT_EQ(Instruction(), "Un enregistrement est en cours de modification...");
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), edite);
-    onglet->AjoutLibreClick();
-    ASSERT_FALSE(onglet->EditionEnregistrement());
+    miseAJour->AjoutLibreClick();
+    ASSERT_FALSE(miseAJour->EditionEnregistrement());
 
     // Hors de la mise à jour, les commandes des grilles reviennent.
-    onglet->SortirModeMiseAJour();
+    miseAJour->SortirModeMiseAJour();
     for (const char *commande : {"SelectGrilles", "Consultation", "ReInit", "ChargerGrilles"})
         EXPECT_FALSE(Controle<QWidget>(commande)->isHidden()) << commande;
 }

@@ -1,0 +1,332 @@
+#include "ui/app/MiseAJourResultats.h"
+
+#include "core/app/Formats.h"
+#include "core/app/MiseAJour.h"
+#include "core/app/NavigationResultats.h"
+#include "core/app/Session.h"
+#include "core/app/TextesResultats.h"
+#include "platform/Controles.h"
+#include "platform/Messagerie.h"
+#include "platform/bouton/BoutonLumineux.h"
+#include "platform/bouton/HautBas.h"
+#include "ui/app/GrilleRapports.h"
+#include "ui/app/PanneauNumeros.h"
+#include "ui/app/ServicesFenetre.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+TMiseAJourResultats::TMiseAJourResultats(Session &session, ServicesFenetre &services, HoteMiseAJour &hote,
+                                         const VueTirage &vue, QWidget *commandes)
+    : QObject(commandes), session_(session), services_(services), hote_(hote), vue_(vue)
+{
+    BoutonMiseAJour =
+        CreerControle<QPushButton>(commandes, "BoutonMiseAJour", QStringLiteral("Mise à &jour"),
+                                   QStringLiteral("Ajouter ou corriger des tirages de la base en mémoire"));
+    BoutonMiseAJour->setCheckable(true);
+    // Commandes de l'édition, cachées hors du mode.
+    AjoutLibre = CreerControle<QPushButton>(commandes, "AjoutLibre", QStringLiteral("&Modifier"),
+                                            QStringLiteral("Modifier l'enregistrement en cours"));
+    VideRapports =
+        CreerControle<QPushButton>(commandes, "VideRapports", QStringLiteral("&Vider les rapports"),
+                                   QStringLiteral("Vider le tableau des rapports"));
+    AjoutLibre->hide();
+    VideRapports->hide();
+    connect(BoutonMiseAJour, &QPushButton::toggled, this, &TMiseAJourResultats::BoutonMiseAJourClick);
+    connect(AjoutLibre, &QPushButton::clicked, this, &TMiseAJourResultats::AjoutLibreClick);
+    connect(VideRapports, &QPushButton::clicked, this, &TMiseAJourResultats::VideRapportsClick);
+    for (GrilleRapports *grille : vue_.Rapports)
+        connect(grille, &QTableWidget::itemChanged, this, [this, grille](QTableWidgetItem *cellule) {
+            if (editionEnregistrement_ && cellule->row() > 0)
+                ValiderCelluleRapports(grille, cellule->row(), cellule->column());
+        });
+}
+
+void TMiseAJourResultats::BoutonMiseAJourClick(bool enfonce)
+{
+    if (enfonce)
+        EntrerModeMiseAJour();
+    else
+        SortirModeMiseAJour();
+}
+
+int TMiseAJourResultats::EnregistrementAffiche() const
+{
+    return vue_.EditTirGlob->text().toInt() - 1;
+}
+
+void TMiseAJourResultats::AfficherEtatMiseAJour()
+{
+    const QSignalBlocker bloque(BoutonMiseAJour);
+    BoutonMiseAJour->setChecked(session_.ModeMiseAJour);
+}
+
+void TMiseAJourResultats::EntrerModeMiseAJour()
+{
+    Messagerie &messages = services_.Messages();
+    const auto refuser = [&](const QString &instruction, const QString &contenu) {
+        messages.MessageInfo(instruction, QStringLiteral("Message"), contenu);
+        AfficherEtatMiseAJour();
+    };
+    if (session_.ModeMiseAJour)
+        return AfficherEtatMiseAJour();
+    // La table mise à jour est celle que lisent les traitements de fond.
+    if (!services_.TraitementPossible())
+        return AfficherEtatMiseAJour();
+    if (session_.FiltreActif)
+        return refuser(QStringLiteral("La base des tirages est filtrée..."),
+                       QStringLiteral("Revenez à la base totale des tirages avant de la mettre à jour."));
+    if (!session_.ModeNormal || session_.ModeConsultation)
+        return refuser(QStringLiteral("Des grilles sont en cours de sélection ou de consultation..."),
+                       QStringLiteral("Terminez-les avant de mettre à jour la base des tirages."));
+    session_.ModeMiseAJour = true;
+    session_.ModeNormal = false;
+    // Les grilles attendent la fin de la mise à jour : ni sélection, ni consultation, ni fichier.
+    hote_.MontrerCommandesGrilles(false);
+    AjoutLibre->show();
+    vue_.Panel1->setEnabled(false);
+    // Le panneau sert à la saisie : ses boutons quittent l'aspect neutre.
+    hote_.OublierPeinture();
+    vue_.Panel1->AppliquerAspectATous(AspectBouton::Saisie);
+    AfficherEtatMiseAJour();
+    hote_.AfficherMode();
+    if (hote_.Navigation().TirageAffiche() >= 0)
+        ChargerTirageSaisie(hote_.Navigation().TirageAffiche());
+    else // une date sans tirage : les chances selon le tirage à saisir
+        PermettreChances(DateVersEntier(vue_.DateTimePicker->date()), hote_.Navigation().TirageDuJour() == 1);
+}
+
+void TMiseAJourResultats::SortirModeMiseAJour()
+{
+    if (!session_.ModeMiseAJour)
+        return AfficherEtatMiseAJour();
+    if (EditionEnCoursOuMessage())
+        return AfficherEtatMiseAJour();
+    ViderSaisie();
+    session_.ModeMiseAJour = false;
+    session_.ModeNormal = true;
+    hote_.MontrerCommandesGrilles(true);
+    AjoutLibre->hide();
+    vue_.Panel1->setEnabled(true);
+    vue_.Panel1->PermettreChances(true);
+    vue_.Panel1->AppliquerAspectATous(AspectBouton::Neutre);
+    AfficherEtatMiseAJour();
+    hote_.AfficherMode();
+    // L'affichage normal revient sur le tirage montré, peint en entier, avec ses bulles.
+    hote_.Navigation().Reafficher();
+    hote_.AfficherEtatNavigation();
+}
+
+std::array<int, 5> TMiseAJourResultats::NumerosSaisis() const
+{
+    std::array<int, 5> numeros{};
+    int k = 0;
+    for (int numero = 1; numero <= 49 && k < 5; ++numero)
+        if (session_.EtatBoutons[numero] == 1)
+            numeros[k++] = numero;
+    return numeros;
+}
+
+bool TMiseAJourResultats::EditionEnCoursOuMessage()
+{
+    if (!editionEnregistrement_)
+        return false;
+    services_.Messages().MessageInfo(QStringLiteral("Un enregistrement est en cours de modification..."),
+                                     QStringLiteral("Message"),
+                                     QStringLiteral("Validez-le d'abord par « Valider »."));
+    return true;
+}
+
+void TMiseAJourResultats::PresserBoutonSaisie(int controle, bool enfonce)
+{
+    const bool chance = controle >= PanneauNumeros::PremiereChance;
+    if (enfonce && !chance && NumerosSaisis()[4] != 0) {
+        services_.Messages().MessageErreur(QStringLiteral("Pas plus de 5 numéros par tirage..."),
+                                           QStringLiteral("Attention"), QString());
+        return;
+    }
+    if (enfonce && chance && chanceSaisie_ != 0) {
+        services_.Messages().MessageErreur(QStringLiteral("Pas plus d'une chance par tirage..."),
+                                           QStringLiteral("Attention"), QString());
+        return;
+    }
+    session_.EtatBoutons[controle + 1] = enfonce ? 1 : 0;
+    vue_.Panel1->AppliquerAspect(controle,
+                                 !enfonce ? AspectBouton::Saisie
+                                 : chance ? AspectBouton::ChanceTiree
+                                          : AspectBouton::NumeroTire,
+                                 false);
+    vue_.Panel1->FixerEnfonce(controle, enfonce);
+    if (chance)
+        chanceSaisie_ = enfonce ? controle - PanneauNumeros::PremiereChance + 1 : 0;
+    // Les boules montrent les numéros pressés, croissants, et la chance.
+    const std::array<int, 5> numeros = NumerosSaisis();
+    for (int k = 0; k < 5; ++k)
+        vue_.Boules[k]->setText(numeros[k] ? QString::number(numeros[k]) : QString());
+    vue_.Boules[5]->setText(chanceSaisie_ ? QString::number(chanceSaisie_) : QString());
+}
+
+void TMiseAJourResultats::BoutonPanneauClique(int controle)
+{
+    if (editionEnregistrement_)
+        PresserBoutonSaisie(controle, !vue_.Panel1->Bouton(controle)->Enfonce());
+}
+
+void TMiseAJourResultats::ViderSaisie()
+{
+    for (int c = 0; c < PanneauNumeros::NbBoutons; ++c)
+        if (session_.EtatBoutons[c + 1] == 1)
+            PresserBoutonSaisie(c, false);
+}
+
+void TMiseAJourResultats::ChargerTirageSaisie(int n)
+{
+    ViderSaisie();
+    const TTirage &tirage = session_.Base.Tirages[n];
+    const bool chances = PermettreChances(tirage.Date, tirage.TirageDuJour == 2);
+    for (int numero : tirage.Numeros)
+        if (numero >= 1 && numero <= 49)
+            PresserBoutonSaisie(numero - 1, true);
+    if (chances && tirage.Chance >= 1 && tirage.Chance <= 10)
+        PresserBoutonSaisie(PanneauNumeros::PremiereChance + tirage.Chance - 1, true);
+}
+
+bool TMiseAJourResultats::PermettreChances(int cle, bool second)
+{
+    const bool chances = ChancesPermises(cle, second, session_.Config.BaseRecente);
+    vue_.Panel1->PermettreChances(chances);
+    return chances;
+}
+
+void TMiseAJourResultats::AjoutLibreClick()
+{
+    if (!services_.TraitementPossible())
+        return;
+    Messagerie &messages = services_.Messages();
+    BaseTirages &base = session_.Base;
+    if (editionEnregistrement_) {
+        const int n = EnregistrementAffiche();
+        const int cle = DateVersEntier(vue_.DateTimePicker->date());
+        const bool second = vue_.ComboBox3->currentIndex() == 1;
+        const bool chanceRequise =
+            ChanceRequise(cle, second, session_.Config.BaseRecente, n, session_.PremierTirageChance);
+        const RefusValidation refus = VerifierValidation(
+            {int(std::count_if(session_.EtatBoutons.begin() + 1, session_.EtatBoutons.begin() + 50,
+                               [](int e) { return e == 1; })),
+             chanceSaisie_ != 0, chanceRequise, hote_.GrilleRapportsVisible()->ChampsVides(),
+             vue_.MaskEdit1->isVisible() && !vue_.MaskEdit1->hasAcceptableInput()});
+        if (refus != RefusValidation::Aucun) {
+            const auto [instruction, contenu] = TexteRefus(refus);
+            messages.MessageErreur(instruction, QStringLiteral("Attention"), contenu);
+            return;
+        }
+        base.Tirages[n] =
+            ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, vue_.DateTimePicker->date(),
+                             vue_.LabelTirageAn->text().toInt(), vue_.LabelTirageNum->text().toInt(), second,
+                             vue_.MaskEdit1->text().remove(QLatin1Char('.')).toInt());
+        FixerEditionEnregistrement(false);
+        services_.BaseChangee(n);
+        return;
+    }
+    const bool ajout = vue_.EditTirGlob->text().isEmpty();
+    if (messages.QuestionOkAnnuler(ajout ? QStringLiteral("Ajouter un enregistrement en mémoire ?")
+                                         : QStringLiteral("Modification de l'enregistrement en cours ?"),
+                                   QStringLiteral("Confirmation"), QString()) != 100)
+        return;
+    if (ajout) {
+        const auto insertion = InsererTirage(
+            base, hote_.Navigation().IndexTirageAffiche(), DateVersEntier(vue_.DateTimePicker->date()),
+            vue_.ComboBox3->currentIndex() == 1, session_.Config.BaseRecente, session_.PremierTirageChance);
+        if (!insertion) {
+            messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été ajouté."),
+                                   QStringLiteral("Attention"), insertion.erreur());
+            return;
+        }
+        // Un enregistrement neuf part d'un panneau vide, chances permises selon sa date.
+        ViderSaisie();
+        PermettreChances(DateVersEntier(vue_.DateTimePicker->date()), vue_.ComboBox3->currentIndex() == 1);
+        vue_.LabelTirageNum->setText(QString::number(insertion->NumeroJour));
+        vue_.LabelTirageAn->setText(FormatZeros(insertion->Annee, 4));
+        vue_.EditTirGlob->setText(QString::number(insertion->Position + 2));
+        vue_.UpDown2->FixerBornes(1, base.NbTirages);
+    }
+    FixerEditionEnregistrement(true);
+}
+
+void TMiseAJourResultats::FixerEditionEnregistrement(bool edition)
+{
+    // En édition : panneau, JOKER+ et rapports se saisissent ; la navigation est figée.
+    editionEnregistrement_ = edition;
+    AjoutLibre->setText(edition ? QStringLiteral("&Valider") : QStringLiteral("&Modifier"));
+    AjoutLibre->setToolTip(edition ? QStringLiteral("Valider les modifications en mémoire")
+                                   : QStringLiteral("Modifier l'enregistrement en cours"));
+    vue_.Panel1->setEnabled(edition);
+    vue_.MaskEdit1->setReadOnly(!edition);
+    for (GrilleRapports *grille : vue_.Rapports)
+        grille->PermettreSaisie(false);
+    if (edition)
+        hote_.GrilleRapportsVisible()->PermettreSaisie(true);
+    for (QWidget *controle : std::initializer_list<QWidget *>{vue_.DeSelect, vue_.SupprGrille, VideRapports})
+        controle->setVisible(edition);
+    hote_.PermettreNavigation(!edition);
+    vue_.Exit->setVisible(!edition);
+}
+
+void TMiseAJourResultats::SupprimerEnregistrement()
+{
+    if (!services_.TraitementPossible())
+        return;
+    Messagerie &messages = services_.Messages();
+    if (messages.QuestionOkAnnuler(QStringLiteral("Supprimer cet enregistrement ?"),
+                                   QStringLiteral("Confirmation"), QString()) != 100)
+        return;
+    const int n = EnregistrementAffiche();
+    const auto suppression =
+        SupprimerTirage(session_.Base, n, session_.Config.BaseRecente, session_.PremierTirageChance);
+    if (!suppression) {
+        messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été supprimé."),
+                               QStringLiteral("Attention"), suppression.erreur());
+        return;
+    }
+    FixerEditionEnregistrement(false);
+    services_.BaseChangee(std::min(n, session_.Base.NbTirages - 1));
+}
+
+void TMiseAJourResultats::VideRapportsClick()
+{
+    if (services_.Messages().QuestionOkAnnuler(
+            QStringLiteral("Vider tous les champs du tableau des rapports et les passer à zéro ?"),
+            QStringLiteral("Confirmation"), QString()) != 100)
+        return;
+    const int n = EnregistrementAffiche();
+    session_.Base.Rapports[n] = TRapport{};
+    hote_.GrilleRapportsVisible()->AfficherRapport(session_.Base.Rapports[n], session_.Config.MonnaieTexte);
+}
+
+void TMiseAJourResultats::ValiderCelluleRapports(QTableWidget *grille, int rang, int colonne)
+{
+    if (colonne != 1 && colonne != 2)
+        return;
+    const int n = EnregistrementAffiche();
+    QTableWidgetItem *cellule = grille->item(rang, colonne);
+    // Une cellule vidée reste vide : la validation de l'enregistrement la réclamera.
+    if (n < 0 || n >= session_.Base.NbTirages || cellule->text().trimmed().isEmpty())
+        return;
+    const auto texte = ValiderCelluleRapport(session_.Base.Rapports[n], rang, colonne, cellule->text(),
+                                             session_.Config.MonnaieTexte);
+    const QSignalBlocker bloque(grille);
+    if (!texte) {
+        // La saisie refusée laisse la valeur en mémoire : la cellule la remontre.
+        const TexteRang garde =
+            TextesRapports(session_.Base.Rapports[n], rang, session_.Config.MonnaieTexte)[rang - 1];
+        cellule->setText(colonne == 1 ? garde.gagnants : garde.rapport);
+        services_.Messages().SignalerErreurConversion(texte.erreur());
+        return;
+    }
+    cellule->setText(texte.valeur());
+}

@@ -1,0 +1,116 @@
+#pragma once
+// Le mode de mise à jour de la table des tirages, sur l'onglet « Résultats » : « Mise à &jour »
+// y entre et en sort ; « &Modifier » (AjoutLibre) ouvre l'édition de l'enregistrement affiché,
+// ou d'un nouvel enregistrement sur une date sans tirage, et « &Valider » l'écrit en mémoire ;
+// « &Vider les rapports » et « &Supprimer » agissent sur l'enregistrement affiché. En édition,
+// le panneau des numéros se saisit (cinq numéros, une chance), le JOKER+ et les cellules du
+// tableau des rapports aussi ; la navigation est figée et aucun autre tirage ne prend la place
+// de celui qui est édité.
+//
+// L'onglet prête ses contrôles de consultation (VueTirage) et fait le reste (HoteMiseAJour).
+
+#include <QObject>
+
+#include <array>
+
+class BoutonLumineux;
+class GrilleRapports;
+class HautBas;
+class NavigationResultats;
+class PanneauNumeros;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+class ServicesFenetre;
+class Session;
+
+// Les contrôles de l'onglet que la saisie d'un enregistrement lit ou écrit.
+struct VueTirage {
+    PanneauNumeros *Panel1 = nullptr;
+    std::array<BoutonLumineux *, 6> Boules{};
+    QLineEdit *EditTirGlob = nullptr;
+    QDateEdit *DateTimePicker = nullptr;
+    QComboBox *ComboBox3 = nullptr;
+    HautBas *UpDown2 = nullptr;
+    QLabel *LabelTirageNum = nullptr;
+    QLabel *LabelTirageAn = nullptr;
+    QLineEdit *MaskEdit1 = nullptr;
+    std::array<GrilleRapports *, 2> Rapports{}; // AdvStringGrid6, AdvStringGrid8
+    // DeSelect et SupprGrille, partagés avec les grilles de jeu, et « &Quitter ».
+    QPushButton *DeSelect = nullptr;
+    QPushButton *SupprGrille = nullptr;
+    QPushButton *Exit = nullptr;
+};
+
+// Ce que le mode demande à l'onglet.
+class HoteMiseAJour
+{
+public:
+    virtual ~HoteMiseAJour() = default;
+    virtual NavigationResultats &Navigation() = 0;
+    // AdvStringGrid6 ou AdvStringGrid8, selon le tirage de la date choisie.
+    virtual GrilleRapports *GrilleRapportsVisible() const = 0;
+    virtual void AfficherMode() = 0;
+    // Le tirage de la navigation montré de nouveau.
+    virtual void AfficherEtatNavigation() = 0;
+    // Le tirage peint sur le panneau est oublié (le panneau sert à la saisie).
+    virtual void OublierPeinture() = 0;
+    // Sélection, consultation et ouverture des grilles de jeu : montrées ou cachées.
+    virtual void MontrerCommandesGrilles(bool visibles) = 0;
+    virtual void PermettreNavigation(bool permise) = 0;
+};
+
+class TMiseAJourResultats : public QObject
+{
+    Q_OBJECT
+public:
+    // Les boutons du mode sont créés dans commandes ; l'onglet les dispose.
+    TMiseAJourResultats(Session &session, ServicesFenetre &services, HoteMiseAJour &hote,
+                        const VueTirage &vue, QWidget *commandes);
+
+    QPushButton *BoutonMiseAJour = nullptr;
+    QPushButton *AjoutLibre = nullptr;
+    QPushButton *VideRapports = nullptr;
+
+    // « Mise à &jour » : entre dans le mode ou en sort (refusé avec un message, le bouton
+    // revenant à son état, pendant un traitement, sur une base filtrée, en sélection ou en
+    // consultation de grilles, et en sortie pendant l'édition d'un enregistrement).
+    void BoutonMiseAJourClick(bool enfonce);
+    void EntrerModeMiseAJour();
+    void SortirModeMiseAJour();
+    void AjoutLibreClick();
+    // « &Supprimer » en mode de mise à jour : l'enregistrement affiché, après confirmation.
+    void SupprimerEnregistrement();
+    void VideRapportsClick();
+    void ValiderCelluleRapports(QTableWidget *grille, int rang, int colonne);
+    void ChargerTirageSaisie(int n);
+    // Presse ou relâche un bouton du panneau de saisie.
+    void PresserBoutonSaisie(int controle, bool enfonce);
+    // Un clic sur un bouton du panneau : pris en édition seulement.
+    void BoutonPanneauClique(int controle);
+    void ViderSaisie();
+    // Boutons chance permis ou non pour un tirage de cette date et de ce genre.
+    bool PermettreChances(int cle, bool second);
+    bool EditionEnregistrement() const { return editionEnregistrement_; }
+    // Vrai, avec le message, quand un enregistrement est en cours de modification.
+    bool EditionEnCoursOuMessage();
+
+private:
+    void FixerEditionEnregistrement(bool edition);
+    // Le bouton « Mise à &jour » dans l'état du mode, sans relancer son gestionnaire.
+    void AfficherEtatMiseAJour();
+    std::array<int, 5> NumerosSaisis() const;
+    // L'enregistrement affiché (indice), d'après EditTirGlob.
+    int EnregistrementAffiche() const;
+
+    Session &session_;
+    ServicesFenetre &services_;
+    HoteMiseAJour &hote_;
+    VueTirage vue_;
+    bool editionEnregistrement_ = false;
+    int chanceSaisie_ = 0;
+};
