@@ -1,82 +1,52 @@
 #include "ui/lists/OngletCombinaisons.h"
 
-#include "core/app/FichiersResultats.h"
 #include "core/lists/CommandesListes.h"
 #include "core/lists/ListeSelections.h"
 #include "core/lists/OptionsTri.h"
 #include "core/lists/ResumeTraitement.h"
 #include "core/lists/StatsCombinaison.h"
 #include "core/search/ChangementIntervalle.h"
-#include "core/search/FinRecherche.h"
-#include "core/search/LancementRecherche.h"
-#include "core/search/ResultatsStockes.h"
-#include "core/search/SelectionExtremes.h"
 #include "core/search/TriCombinaisons.h"
 #include "core/stats/RecalculTables.h"
 #include "platform/Controles.h"
 #include "platform/DialogueTache.h"
 #include "platform/GroupeRadio.h"
 #include "platform/Messagerie.h"
-#include "platform/alerte/FenetreAlerte.h"
-#include "platform/liste/DelegueLignes.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/GrillesCombinaisons.h"
 #include "ui/lists/GroupeSelectionNumeros.h"
 #include "ui/lists/GroupeTri.h"
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/PageStatsCombinaison.h"
+#include "ui/lists/RecherchesCombinaisons.h"
 #include "ui/lists/TriEcartAvance.h"
+#include "ui/lists/VoletOptions.h"
 #include "ui/lists/VoletSelections.h"
+#include "ui/lists/ZoneListeCombinaisons.h"
 #include "ui/search/PanneauBornes.h"
 #include "ui/stats/Intervalle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace
 {
 
-constexpr int CourseVolet = 131;     // le volet des options glisse de 131 pixels au moins
-constexpr int DureeVoletMs = 500;    // en une demi-seconde
-constexpr int LargeurBordVolet = 26; // la partie du volet toujours visible
 constexpr int PageStats = 0, PageOptions = 1, PageManipulation = 2;
 
 const QString TexteOccupe = QStringLiteral("Attendez la fin du traitement en cours...");
 
-QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte = {})
-{
-    auto *etiquette = new QLabel(texte, parent);
-    etiquette->setObjectName(QString::fromLatin1(nom));
-    return etiquette;
-}
-
-QProgressBar *Jauge(QWidget *parent, const char *nom)
-{
-    auto *jauge = new QProgressBar(parent);
-    jauge->setObjectName(QString::fromLatin1(nom));
-    jauge->setRange(0, 100);
-    jauge->setValue(0);
-    jauge->setTextVisible(true);
-    return jauge;
-}
-
 } // namespace
 
 TOngletCombinaisons::TOngletCombinaisons(Session &session, ServicesFenetre &services, QWidget *parent)
-    : Onglet(session, services, "Keno4", parent), lanceur_(session, services, [this] { FinRechercheComb(); })
+    : Onglet(session, services, "Keno4", parent)
 {
     ConstruireControles();
     AppliquerMode(0);
@@ -104,7 +74,7 @@ void TOngletCombinaisons::ConstruireControles()
         this, "BitBtnWithColor4", QStringLiteral("Sélectionner un &Intervalle"),
         QStringLiteral(
             "Choix d'un intervalle de calcul|Choix d'un Intervalle pour le calcul des combinaisons"));
-    LabelTirages = Etiquette(this, "LabelTirages");
+    LabelTirages = CreerControle<QLabel>(this, "LabelTirages", QString());
     LabelTirages->setAlignment(Qt::AlignCenter);
     LabelTirages->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
 
@@ -126,7 +96,9 @@ void TOngletCombinaisons::ConstruireControles()
     grille->addWidget(bornes_->Rangee(10), 4, 1, Qt::AlignHCenter);
     grille->setColumnStretch(1, 1);
 
-    QWidget *zoneListe = ConstruireZoneListe();
+    zone_ = new ZoneListeCombinaisons(session_, this);
+    ListBox = zone_->ListBox;
+    connect(ListBox, &QListView::clicked, this, &TOngletCombinaisons::ListBoxClick);
     CheckBoxOptions = CreerControle<QCheckBox>(this, "CheckBoxOptions", QStringLiteral("Options de Calcul"));
     NotebookStats = new QStackedWidget(this);
     NotebookStats->setObjectName("NotebookStats");
@@ -155,21 +127,20 @@ void TOngletCombinaisons::ConstruireControles()
     droite->addWidget(CheckBoxOptions);
     droite->addWidget(NotebookStats, 1);
     auto *milieu = new QHBoxLayout;
-    milieu->addWidget(zoneListe, 2);
+    milieu->addWidget(zone_, 2);
     milieu->addLayout(droite, 3);
     auto *page = new QVBoxLayout(this);
     page->addWidget(recherche);
     page->addLayout(milieu, 1);
     // Les bandes des deux volets, à gauche et à droite, ne couvrent rien.
     page->setContentsMargins(LargeurBandeSelections + 6, 6, LargeurBordVolet + 6, 6);
-    ConstruireVoletOptions();
+    OptionsPanel = new VoletOptions(session_, services_, this);
+    RadioGroup1 = OptionsPanel->RadioGroup1;
     ConstruireVoletSelections();
 
-    AdvAlertWindow1 = new FenetreAlerte(this);
-    AdvAlertWindow1->setObjectName("AdvAlertWindow1");
-    AdvAlertWindow1->FixerMessage(QStringLiteral("Adaptation de la liste en mémoire"),
-                                  QStringLiteral("pour le nouvel intervalle terminée !"));
-    AdvAlertWindow1->FixerDuree(2000);
+    recherches_ = new TRecherchesCombinaisons(
+        session_, services_, *this, {bornes_, GroupBoxTri, zone_, ComboBox1, CheckBoxSeries, RadioGroup1},
+        this);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] {
         // Un choix refusé pendant un traitement : le message, et le mode en cours revient.
@@ -191,72 +162,12 @@ void TOngletCombinaisons::ConstruireControles()
     });
     connect(CheckBoxOptions, &QCheckBox::clicked, this, &TOngletCombinaisons::CheckBoxOptionsClick);
     connect(BitBtnWithColor4, &QPushButton::clicked, this, &TOngletCombinaisons::BitBtnWithColor4Click);
-    connect(BitBtnWithColor1, &QPushButton::clicked, this, &TOngletCombinaisons::BitBtnWithColor1Click);
+    connect(zone_->BitBtnWithColor1, &QPushButton::clicked, this,
+            &TOngletCombinaisons::BitBtnWithColor1Click);
     connect(bornes_, &PanneauBornes::rechercheDemandee, this, &TOngletCombinaisons::CombSearchClick);
     connect(GroupBoxTri, &GroupeTri::triDemande, this, &TOngletCombinaisons::ButtonTriClick);
     connect(GroupBoxTri, &GroupeTri::rangsDemandes, this, &TOngletCombinaisons::ButtonTriProfondeurClick);
     connect(GroupBoxTri, &GroupeTri::teaDemande, this, &TOngletCombinaisons::ButtonTEAClick);
-}
-
-QWidget *TOngletCombinaisons::ConstruireZoneListe()
-{
-    auto *zone = new QWidget(this);
-    zone->setObjectName("ZoneListe");
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    ListBox = new ListeLignes(
-        [this] { return afficheMemoire_ ? rangeesMemoire_ : lignes_.size(); },
-        [this, &memoire](qsizetype i) { return afficheMemoire_ ? memoire.TexteLigne(i) : lignes_[i]; },
-        CapaciteListeDefaut, zone);
-    ListBox->setObjectName("ListBox");
-    // Rangées en couleur (mises à jour, bornes) ; au mode « Manipulation de listes », le
-    // dessin ordinaire.
-    delegueListe_ = new DelegueLignes(ListBox, [this](const QModelIndex &index) {
-        switch (CouleurLigneListe(index.data().toString(), session_.Bornes)) {
-        case CouleurLigne::Rouge:
-            return QColor(Qt::red);
-        case CouleurLigne::Bleu:
-            return QColor(Qt::blue);
-        case CouleurLigne::Vert:
-            return QColor(Qt::darkGreen);
-        case CouleurLigne::Noir:
-            break;
-        }
-        return QColor(Qt::black);
-    });
-    standardListe_ = new QStyledItemDelegate(ListBox);
-    ListBox->setItemDelegate(delegueListe_);
-    connect(ListBox, &QListView::clicked, this, &TOngletCombinaisons::ListBoxClick);
-    QFont police(QStringLiteral("Liberation Mono"));
-    ListBox->setFont(police);
-    CGauge = Jauge(zone, "CGauge");
-    CGauge1 = Jauge(zone, "CGauge1");
-    LabelTemps = Etiquette(zone, "LabelTemps");
-    LabelCombEnListe = Etiquette(zone, "LabelCombEnListe");
-    LabelCombEnMemoire = Etiquette(zone, "LabelCombEnMemoire");
-    auto *compte = new QGroupBox(QStringLiteral("&Nombre de Combinaisons calculées :"), zone);
-    compte->setObjectName("GroupBoxCompte");
-    BitBtnWithColor1 = CreerControle<QPushButton>(
-        compte, "BitBtnWithColor1", QStringLiteral("&Détails"),
-        QStringLiteral("Traitement de la liste en cours|Résumé des paramètres de traitement de la liste "
-                       "actuellement en mémoire"));
-    auto *comptes = new QGridLayout(compte);
-    comptes->addWidget(Etiquette(compte, "Label23", QStringLiteral("Liste :")), 0, 0);
-    comptes->addWidget(LabelCombEnListe, 0, 1);
-    comptes->addWidget(Etiquette(compte, "Label24", QStringLiteral("Mémoire :")), 1, 0);
-    comptes->addWidget(LabelCombEnMemoire, 1, 1);
-    comptes->addWidget(BitBtnWithColor1, 0, 2, 2, 1);
-    comptes->setColumnStretch(1, 1);
-
-    auto *colonne = new QVBoxLayout(zone);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->addWidget(ListBox, 1);
-    colonne->addWidget(CGauge1);
-    colonne->addWidget(compte);
-    auto *bas = new QHBoxLayout;
-    bas->addWidget(LabelTemps, 1);
-    bas->addWidget(CGauge, 1);
-    colonne->addLayout(bas);
-    return zone;
 }
 
 QWidget *TOngletCombinaisons::ConstruirePageOptions()
@@ -266,7 +177,7 @@ QWidget *TOngletCombinaisons::ConstruirePageOptions()
     GroupBoxTri = new GroupeTri(
         [this] {
             const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-            return EtatListeTri{memoire.Nombre(), nbRangsRemplis_, memoire.Mode(), memoire.K()};
+            return EtatListeTri{memoire.Nombre(), recherches_->NbRangsRemplis(), memoire.Mode(), memoire.K()};
         },
         page);
     GroupBoxNumeros = new GroupeSelectionNumeros(
@@ -285,8 +196,8 @@ QWidget *TOngletCombinaisons::ConstruirePageManipulation()
     listesTampons_ = tampons;
     tampons->MontrerListeMemoire = [this] {
         session_.Listes.TriMemoire.OublierTri(session_.Listes.ListeMemoire.Mode());
-        LabelCombEnMemoire->clear();
-        RemplirListeMemoire();
+        zone_->LabelCombEnMemoire->clear();
+        zone_->RemplirListeMemoire();
     };
     tampons->ViderListeMemoire = [this] { ViderListeMemoire(); };
     tampons->IntervalleChange = [this](int ancienInf, int ancienSup) {
@@ -297,54 +208,6 @@ QWidget *TOngletCombinaisons::ConstruirePageManipulation()
         CopierversBulletins1Click(rangees);
     };
     return tampons;
-}
-
-void TOngletCombinaisons::ConstruireVoletOptions()
-{
-    OptionsPanel = new QFrame(this);
-    OptionsPanel->setObjectName("OptionsPanel");
-    OptionsPanel->setFrameShape(QFrame::StyledPanel);
-    OptionsPanel->setAutoFillBackground(true);
-    OptionsPanel->setToolTip(QStringLiteral("Options de génération de la liste"));
-    Image6 = new QToolButton(OptionsPanel);
-    Image6->setObjectName("Image6");
-    Image6->setArrowType(Qt::RightArrow);
-    Image6->hide();
-    Image7 = new QToolButton(OptionsPanel);
-    Image7->setObjectName("Image7");
-    Image7->setArrowType(Qt::LeftArrow);
-    auto *titre = Etiquette(OptionsPanel, "Label22", QStringLiteral("Options de génération de la liste"));
-    titre->setWordWrap(true);
-    RadioGroup1 =
-        new GroupeRadio("RadioGroup1", QStringLiteral("Stocker en mémoire :"),
-                        {QStringLiteral("Le premier rang"), QStringLiteral("Tous les rangs")}, OptionsPanel);
-    RadioGroup1->FixerIndice(1);
-    auto *bord = new QVBoxLayout;
-    bord->addWidget(Image6);
-    bord->addWidget(Image7);
-    bord->addStretch();
-    auto *contenu = new QVBoxLayout;
-    contenu->addWidget(titre);
-    contenu->addWidget(RadioGroup1);
-    contenu->addStretch();
-    auto *disposition = new QHBoxLayout(OptionsPanel);
-    disposition->setContentsMargins(2, 4, 6, 4);
-    disposition->addLayout(bord);
-    disposition->addLayout(contenu, 1);
-    // Le volet glisse assez pour montrer tout son contenu.
-    courseVolet_ = std::max(CourseVolet, OptionsPanel->sizeHint().width() - LargeurBordVolet);
-    OptionsPanel->resize(LargeurBordVolet + courseVolet_, std::max(190, OptionsPanel->sizeHint().height()));
-
-    for (QToolButton *fleche : {Image6, Image7})
-        connect(fleche, &QToolButton::clicked, this, &TOngletCombinaisons::OptionsPanelClick);
-    connect(RadioGroup1, &GroupeRadio::clic, this, [this] {
-        // Refusé pendant un traitement : le mode de stockage en cours reste coché.
-        if (services_.TraitementPossible())
-            return;
-        const int mode = session_.Listes.ListeMemoire.Mode();
-        if (mode == 0 || mode == 2)
-            RadioGroup1->FixerIndice(mode == 0 ? 0 : 1);
-    });
 }
 
 void TOngletCombinaisons::ConstruireVoletSelections()
@@ -383,30 +246,11 @@ void TOngletCombinaisons::Button87Click()
     NotebookStats->setCurrentIndex(PageOptions);
 }
 
-void TOngletCombinaisons::PlacerVoletOptions()
-{
-    const int x = width() - LargeurBordVolet - (voletSorti_ ? courseVolet_ : 0);
-    OptionsPanel->move(x, height() / 3);
-    OptionsPanel->raise();
-}
-
 void TOngletCombinaisons::resizeEvent(QResizeEvent *evenement)
 {
     Onglet::resizeEvent(evenement);
-    PlacerVoletOptions();
+    OptionsPanel->Placer();
     SelectionsPanel->Placer();
-}
-
-void TOngletCombinaisons::OptionsPanelClick()
-{
-    voletSorti_ = !voletSorti_;
-    Image6->setVisible(voletSorti_);
-    Image7->setVisible(!voletSorti_);
-    auto *glissement = new QPropertyAnimation(OptionsPanel, "pos", OptionsPanel);
-    glissement->setDuration(DureeVoletMs);
-    glissement->setEndValue(
-        QPoint(width() - LargeurBordVolet - (voletSorti_ ? courseVolet_ : 0), OptionsPanel->y()));
-    glissement->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 // --- Initialisation et base.
@@ -447,10 +291,10 @@ void TOngletCombinaisons::BaseChangee(const ChangementBase &changement)
 void TOngletCombinaisons::showEvent(QShowEvent *evenement)
 {
     Onglet::showEvent(evenement);
-    PlacerVoletOptions();
+    OptionsPanel->Placer();
     if (ModeOnglet == 0)
         InitialiserBornes();
-    if (listeImporteeSysteme_) {
+    if (recherches_->ListeImporteeEnAttente()) {
         ComboBox1->setCurrentIndex(1);
         ComboBox1Change();
     }
@@ -483,15 +327,13 @@ void TOngletCombinaisons::AppliquerMode(int mode)
         GroupBoxTri->setVisible(mode == 1);
         GroupBoxNumeros->setVisible(mode == 1);
     } else {
-        LabelTemps->clear();
+        zone_->LabelTemps->clear();
     }
-    ViderListBox();
+    zone_->Vider();
     if (mode == 0)
-        LabelCombEnListe->clear();
+        zone_->LabelCombEnListe->clear();
     NotebookStats->setCurrentIndex(mode == 2 ? PageManipulation : PageOptions);
-    ListBox->PermettreGlisser(mode == 2);
-    ListBox->setItemDelegate(mode == 2 ? standardListe_
-                                       : static_cast<QAbstractItemDelegate *>(delegueListe_));
+    zone_->FixerManipulation(mode == 2);
     if (mode == 1)
         bornes_->AppliquerModeBornes();
     else
@@ -505,10 +347,10 @@ void TOngletCombinaisons::AppliquerMode(int mode)
         const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
         if (session_.Listes.TriMemoire.TypeTriMemoire == AucunTri || memoire.K() == 0)
             ReinitialiserOptionsTri();
-        if (listeImporteeSysteme_)
+        if (recherches_->ListeImporteeEnAttente())
             return;
     }
-    RemplirListeMemoire();
+    zone_->RemplirListeMemoire();
 }
 
 void TOngletCombinaisons::ReinitialiserOptionsTri()
@@ -519,7 +361,7 @@ void TOngletCombinaisons::ReinitialiserOptionsTri()
     if (mode < 0 || mode > 2)
         return;
     if (mode != 0)
-        nbRangsRemplis_ = 0;
+        recherches_->OublierRangsRemplis();
     const int K = memoire.K();
     const int premier = K >= 0 && K <= 10 ? session_.Config.Gains.PremierRangGain[std::size_t(K)] : 0;
     GroupBoxTri->Disposer(DispositionOptionsTri(mode, K, premier), memoire.Nombre());
@@ -592,7 +434,7 @@ void TOngletCombinaisons::ArreterTriEcartAvance()
 void TOngletCombinaisons::BitBtnWithColor1Click()
 {
     const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    if (lanceur_.NbEnCours() > 0) {
+    if (recherches_->NbEnCours() > 0) {
         // Une recherche tourne : le compte de la liste en mémoire, suivi en direct, et l'arrêt.
         DialogueTache dialogue(this);
         dialogue.Reset();
@@ -627,41 +469,6 @@ void TOngletCombinaisons::BitBtnWithColor1Click()
 
 // --- Liste affichée.
 
-void TOngletCombinaisons::ViderListBox()
-{
-    lignes_.clear();
-    rangeesMemoire_ = 0;
-    ListBox->Rafraichir();
-}
-
-void TOngletCombinaisons::AfficherLignes(const QStringList &lignes)
-{
-    afficheMemoire_ = false;
-    lignes_ = lignes;
-    ListBox->Rafraichir();
-}
-
-void TOngletCombinaisons::AfficherCompteListe()
-{
-    LabelCombEnListe->setText(ListBox->NbRangees() == 0 ? QString() : QString::number(ListBox->NbRangees()));
-}
-
-void TOngletCombinaisons::RemplirListeMemoire()
-{
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    if (memoire.K() == 0) {
-        LabelCombEnListe->clear();
-        return;
-    }
-    afficheMemoire_ = true;
-    rangeesMemoire_ = std::min<qsizetype>(memoire.Nombre(), session_.Config.CapaciteListe);
-    ListBox->Rafraichir();
-    CGauge1->setValue(0);
-    AfficherCompteListe();
-    LabelCombEnMemoire->setText(memoire.EstVide() ? QString()
-                                                  : TexteListeMemoire(memoire.Nombre(), memoire.K()));
-}
-
 void TOngletCombinaisons::TrierEtAfficherComb(int taille)
 {
     ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
@@ -676,10 +483,10 @@ void TOngletCombinaisons::TrierEtAfficherComb(int taille)
     }
     const std::optional<GenreTri> genre =
         ChoisirTri(GroupBoxTri->Trier(), GroupBoxTri->Profondeur(), GroupBoxTri->Gains(),
-                   nbRangsRemplis_ == memoire.Nombre(), memoire.Disposition());
+                   recherches_->NbRangsRemplis() == memoire.Nombre(), memoire.Disposition());
     TrierListeMemoire(memoire, genre, {critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()},
                       session_.Config.Gains, tri);
-    RemplirListeMemoire();
+    zone_->RemplirListeMemoire();
     GroupBoxTri->ActiverBoutonTri(true);
 }
 
@@ -691,9 +498,9 @@ void TOngletCombinaisons::ViderListeMemoire()
     memoire.FixerIntervalle(session_.TirageInf(), session_.TirageSup());
     session_.Listes.TriMemoire = EtatTriMemoire{};
     listesTampons_->DivisionAuRepos();
-    LabelCombEnMemoire->clear();
-    ViderListBox();
-    LabelCombEnListe->clear();
+    zone_->LabelCombEnMemoire->clear();
+    zone_->Vider();
+    zone_->LabelCombEnListe->clear();
 }
 
 // --- Bornes.
@@ -715,22 +522,6 @@ void TOngletCombinaisons::AfficherBornes(int taille)
     etat.PositionInf = affichage.PositionInf;
     etat.PositionSup = affichage.PositionSup;
     bornes_->Afficher(taille, etat, affichage.BulleInf, affichage.BulleSup);
-}
-
-void TOngletCombinaisons::EcrireFichierBornes()
-{
-    std::vector<int> enCours;
-    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
-        if (bornes_->EnCours(k))
-            enCours.push_back(k);
-    const QString erreur = EcrireCombcalcIni(CheminProgramme(FichierCombcalc), session_.Bornes, enCours);
-    if (!erreur.isEmpty())
-        services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
-}
-
-QString TOngletCombinaisons::CheminProgramme(const QString &nom) const
-{
-    return QDir(session_.Config.RepertoireProgramme).filePath(nom);
 }
 
 // --- Intervalle du calcul.
@@ -782,8 +573,8 @@ void TOngletCombinaisons::BitBtnWithColor4Click()
         return;
     session_.ChangerIntervalle(choixIntervalle_->Premier(), choixIntervalle_->Dernier());
     AfficherIntervalle();
-    ViderListBox();
-    LabelCombEnListe->clear();
+    zone_->Vider();
+    zone_->LabelCombEnListe->clear();
     BornesNouvelIntervalle();
     ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
@@ -798,8 +589,7 @@ void TOngletCombinaisons::BitBtnWithColor4Click()
         ViderListeMemoire();
         return;
     }
-    lanceur_.DemarrerChrono();
-    LancerAdaptation();
+    recherches_->AdapterAuNouvelIntervalle();
 }
 
 void TOngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)
@@ -823,224 +613,19 @@ void TOngletCombinaisons::ValiderSelection()
 void TOngletCombinaisons::CombSearchClick(int taille)
 {
     if (ModeOnglet == 0)
-        LancerExtremes(taille);
+        recherches_->LancerExtremes(taille);
     else if (ModeOnglet == 1)
-        LancerBornes(taille);
-}
-
-std::uint64_t &TOngletCombinaisons::ReferenceExtremes(int taille)
-{
-    RecherchesEnCours &r = lanceur_.References;
-    if (taille > 2)
-        return r.RechercheComb[std::size_t(taille - 3)];
-    const bool maximaSeuls = Longueur() <= SeuilMaximaSeuls;
-    if (CheckBoxSeries->isChecked())
-        return maximaSeuls ? r.RechercheSucc2Max : r.RechercheSucc2;
-    return maximaSeuls ? r.RechercheComb2Max : r.RechercheComb2;
-}
-
-std::uint64_t &TOngletCombinaisons::ReferenceBornes(int taille, qsizetype coches, bool grises)
-{
-    RecherchesEnCours &r = lanceur_.References;
-    if (taille > 2)
-        return r.RechercheComb[std::size_t(taille - 3)];
-    if (coches == 0 || coches == 49)
-        return CheckBoxSeries->isChecked() ? r.RechercheSucc2Bornes : r.RechercheComb2Bornes;
-    if (coches == 1)
-        return grises ? r.RechercheSelect1Complement : r.RechercheSelect1;
-    return r.RechercheCombinaison2Bornes;
-}
-
-void TOngletCombinaisons::LancerExtremes(int taille)
-{
-    BornesRecherche &bornes = session_.Bornes;
-    if (bornes_->EnCours(taille)) {
-        // Arrêtée, la recherche ne compte pas : le nombre de tirages d'avant revient.
-        bornes.Tirages(taille) = bornes.NbTiragesSauve;
-        lanceur_.DemanderArret(ReferenceExtremes(taille));
-        return;
-    }
-    if (!services_.TraitementPossible())
-        return;
-    if (const std::optional<QString> message = MessageTailleSansTirage(taille)) {
-        TailleSansTirage(taille, *message);
-        return;
-    }
-    const int longueur = Longueur(), tirages = bornes.Tirages(taille);
-    const bool series = CheckBoxSeries->isChecked();
-    const GenreResultats genre = GenreDesResultats(series, longueur, session_.Base.NbTirages);
-    const Resultat<QStringList> stockees =
-        LireResultats(CheminProgramme(NomFichierResultats(taille, genre)), taille);
-    if (CheminLancementExtremes(longueur, tirages, stockees.ok()) == CheminExtremes::Reutiliser) {
-        AfficherLignes(stockees.valeur());
-        AfficherCompteListe();
-        return;
-    }
-    // La fin reconnaît un arrêt à ce que le nombre de tirages est revenu à celui gardé : des
-    // bornes déjà comptées sur cet intervalle (fichier absent ou refusé) ne sont pas gardées.
-    bornes.NbTiragesSauve = tirages == longueur ? TiragesBornesAucun : tirages;
-    bornes.Tirages(taille) = longueur;
-    bornes_->FixerEnCours(taille, true);
-    session_.Listes.ListeExtremes.Vider();
-    AfficherLignes({});
-    const int pas = PasRechercheExtremes(taille);
-    CGauge->setRange(0, pas);
-    services_.AfficherProgression(0, pas);
-    lanceur_.DemarrerChrono();
-    RecepteurRecherche recepteur;
-    recepteur.Lignes = [this](const QStringList &lignes) {
-        lignes_ += lignes;
-        ListBox->Prolonger();
-    };
-    recepteur.Resultats = [this](const LotFiches &lot) {
-        for (std::size_t i = 0; i < lot.size(); ++i)
-            session_.Listes.ListeExtremes.Ajouter(lot[i]);
-    };
-    recepteur.Progression = [this, pas](int position) {
-        CGauge->setValue(position);
-        services_.AfficherProgression(position, pas);
-    };
-    recepteur.Bornes = [this](int k, std::optional<int> inf, int sup) {
-        BorneInfSup &borne = session_.Bornes.Borne(k);
-        borne.Inf = inf.value_or(borne.Inf);
-        borne.Sup = sup;
-    };
-    lanceur_.Lancer(CreerRechercheExtremes(lanceur_.Instantane(), taille, series, bornes.Borne(taille).Sup),
-                    std::move(recepteur), ReferenceExtremes(taille));
-}
-
-void TOngletCombinaisons::TailleSansTirage(int taille, const QString &message)
-{
-    services_.Messages().MessageInfo(message, QStringLiteral("Message"), QString());
-    CalculerBornesSansTirage(session_.Bornes, taille, Longueur());
-    AfficherLignes({});
-    LabelCombEnListe->clear();
-    AfficherBornes(taille);
-    if (Longueur() == session_.Base.NbTirages && !CheckBoxSeries->isChecked())
-        EcrireFichierBornes();
-}
-
-void TOngletCombinaisons::LancerBornes(int taille)
-{
-    if (!Occupe()) {
-        const int indice = RadioGroup1->Indice();
-        if (indice == 0 || indice == 1)
-            modeStockage_ = indice == 0 ? PremierRangStocke : TousRangsStockes;
-    }
-    const SelectionNumeros &selection = session_.Selection;
-    const std::vector<std::uint16_t> coches(selection.Selection.begin() + 1,
-                                            selection.Selection.begin() + 1 + selection.Selection[0]);
-    const std::vector<std::uint16_t> grises(selection.SelectionSecondaire.begin() + 1,
-                                            selection.SelectionSecondaire.begin() + 1 +
-                                                selection.SelectionSecondaire[0]);
-    std::uint64_t &reference = ReferenceBornes(taille, qsizetype(coches.size()), !grises.empty());
-    if (bornes_->EnCours(taille)) {
-        lanceur_.DemanderArret(reference);
-        return;
-    }
-    if (!services_.TraitementPossible())
-        return;
-    const std::optional<PanneauBornes::Bornes> bornes = bornes_->LireBornes(taille);
-    if (!bornes) {
-        services_.Messages().MessageInfo(
-            QStringLiteral("Les bornes des combinaisons à %1 numéros ne sont pas calculées...").arg(taille),
-            QStringLiteral("Message"),
-            QStringLiteral(
-                "Calculez-les au mode \"Combinaisons les plus ou moins sorties\", puis écrivez des "
-                "nombres dans les deux bornes."));
-        return;
-    }
-    const Resultat<DispositionFiche> disposition =
-        CalculerDisposition(taille, modeStockage_, session_.Config.Gains);
-    if (!disposition) {
-        services_.Messages().MessageInfo(disposition.erreur(), QStringLiteral("Message"), QString());
-        return;
-    }
-    const ParametresBornes parametres{bornes->Inf,          bornes->Sup, CheckBoxSeries->isChecked(),
-                                      disposition.valeur(), coches,      grises};
-    const auto tirages = lanceur_.Instantane();
-    if (const std::optional<QString> refus = RefusRechercheBornes(*tirages, parametres)) {
-        services_.Messages().MessageInfo(*refus, QStringLiteral("Message"), QString());
-        return;
-    }
-    ViderListeMemoire();
-    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    memoire.FixerDisposition(disposition.valeur());
-    RecepteurRecherche recepteur;
-    recepteur.Resultats = [this](const LotFiches &lot) {
-        for (std::size_t i = 0; i < lot.size(); ++i)
-            session_.Listes.ListeMemoire.Ajouter(lot[i]);
-    };
-    if (qsizetype(coches.size()) == taille) {
-        // La combinaison des cochés elle-même : sans fil, triée et montrée tout de suite.
-        RapportDirect rapport(recepteur);
-        RechercherBornes(*tirages, parametres, rapport);
-        GroupBoxTri->MasquerTri();
-        TrierEtAfficherComb(taille);
-        return;
-    }
-    bornes_->FixerEnCours(taille, true);
-    const int pas = PasRechercheBornes(parametres);
-    CGauge->setRange(0, std::max(pas, 1));
-    services_.AfficherProgression(0, std::max(pas, 1));
-    lanceur_.DemarrerChrono();
-    recepteur.Progression = [this, pas](int position) {
-        CGauge->setValue(position);
-        services_.AfficherProgression(position, std::max(pas, 1));
-    };
-    lanceur_.Lancer(CreerRechercheBornes(tirages, parametres), std::move(recepteur), reference);
+        recherches_->LancerBornes(taille);
 }
 
 void TOngletCombinaisons::ButtonTriProfondeurClick()
 {
-    if (GroupBoxTri->RangsEnCours()) {
-        lanceur_.DemanderArret(lanceur_.References.RechercheRangs);
-        return;
-    }
-    if (!services_.TraitementPossible())
-        return;
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    GroupBoxTri->FixerRangsEnCours(true);
-    const int pas = PasRemplissage(memoire.Nombre());
-    CGauge->setRange(0, std::max(pas, 1));
-    lanceur_.DemarrerChrono();
-    retourRangs_ = std::make_shared<RetourRangs>(session_.Listes.ListeMemoire);
-    RecepteurRecherche recepteur;
-    recepteur.Resultats = [retour = retourRangs_](const LotFiches &lot) { retour->Recevoir(lot); };
-    recepteur.Progression = [this](int position) { CGauge->setValue(position); };
-    lanceur_.Lancer(std::make_shared<TRemplirRangsSearch>(
-                        lanceur_.Instantane(), std::make_shared<const FichesARemplir>(FichesDe(memoire))),
-                    std::move(recepteur), lanceur_.References.RechercheRangs);
-}
-
-void TOngletCombinaisons::LancerAdaptation()
-{
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    const int pas = PasRemplissage(memoire.Nombre());
-    services_.AfficherProgression(0, std::max(pas, 1));
-    ComboBox1->setEnabled(false);
-    services_.AfficherStatut(
-        QStringLiteral("Adaptation de la liste en mémoire pour nouvel intervalle en cours..."));
-    lanceur_.DemarrerChrono();
-    retourRangs_ = std::make_shared<RetourRangs>(session_.Listes.ListeMemoire);
-    RecepteurRecherche recepteur;
-    recepteur.Resultats = [retour = retourRangs_](const LotFiches &lot) { retour->Recevoir(lot); };
-    recepteur.Progression = [this, pas](int position) {
-        services_.AfficherProgression(position, std::max(pas, 1));
-    };
-    lanceur_.Lancer(std::make_shared<TRemplirRangsAdaptationSearch>(
-                        lanceur_.Instantane(), std::make_shared<const FichesARemplir>(FichesDe(memoire))),
-                    std::move(recepteur), lanceur_.References.RechercheRangsAdaptation);
+    recherches_->LancerRangs();
 }
 
 void TOngletCombinaisons::AdapterListeImportee()
 {
-    if (!services_.TraitementPossible())
-        return;
-    listeImporteeSysteme_ = true;
-    modeStockage_ = session_.Listes.ListeMemoire.Mode();
-    ViderListBox();
-    LancerAdaptation();
+    recherches_->AdapterListeImportee();
 }
 
 int TOngletCombinaisons::ChoixStockage() const
@@ -1048,126 +633,11 @@ int TOngletCombinaisons::ChoixStockage() const
     return RadioGroup1->Indice();
 }
 
-// --- Fins.
-
-void TOngletCombinaisons::FinRechercheComb()
+void TOngletCombinaisons::MontrerListeImportee()
 {
-    if (lanceur_.Decompter() != 0)
-        return;
-    LabelTemps->setText(lanceur_.TexteTempsCalcul());
-    CGauge->setValue(0);
-    services_.AfficherProgression(0, 100);
-    if (ComboBox1->currentIndex() == 1)
-        GroupBoxTri->FixerTypeTri(TexteTriSimple);
-    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
-        if (!bornes_->EnCours(k))
-            continue;
-        bornes_->FixerEnCours(k, false);
-        if (ComboBox1->currentIndex() == 1)
-            FinBornes(k);
-        else if (ComboBox1->currentIndex() == 0)
-            FinExtremes(k);
-    }
-    if (GroupBoxTri->RangsEnCours())
-        FinRangs();
-    FinAdaptation();
-}
-
-void TOngletCombinaisons::FinExtremes(int taille)
-{
-    BornesRecherche &bornes = session_.Bornes;
-    const bool series = CheckBoxSeries->isChecked();
-    const int longueur = Longueur(), nbTirages = session_.Base.NbTirages;
-    const PlanFinExtremes plan =
-        PlanFinRechercheExtremes(taille, series, longueur, nbTirages, bornes.Tirages(taille),
-                                 bornes.NbTiragesSauve, bornes.Borne(taille).Inf);
-    if (plan.Cas == CasFinExtremes::Rien)
-        return;
-    BorneInfSup &borne = bornes.Borne(taille);
-    QStringList lignes = lignes_;
-    switch (plan.Choix) {
-    case ChoixExtremes::AfficherListeExtremes:
-        lignes = RemplirListeExtremes(session_.Listes.ListeExtremes, borne.Inf, borne.Sup);
-        session_.Listes.ListeExtremes.Vider();
-        break;
-    case ChoixExtremes::FiltrerDeuxValeurs:
-        if (plan.SupUnSiVide && lignes.isEmpty())
-            borne.Sup = 1;
-        FiltrerListeDeuxValeurs(lignes, borne.Inf, borne.Sup);
-        break;
-    case ChoixExtremes::FiltrerValeur:
-        FiltrerListeValeur(lignes, borne.Sup);
-        break;
-    }
-    const int capacite = session_.Config.CapaciteListe;
-    if (lignes.size() > capacite) {
-        lignes.resize(capacite);
-        services_.Messages().MessageInfo(
-            QStringLiteral("La liste a atteint sa capacité maximum..."), QStringLiteral("Message"),
-            QStringLiteral(
-                "Passez au Mode \"Combinaisons selon les bornes\" afin de stocker en mémoire et compter "
-                "le nombre de combinaisons ayant atteint la limite supérieure..."));
-    }
-    AfficherLignes(lignes);
-    const QString erreur = EcrireResultats(
-        CheminProgramme(NomFichierResultats(taille, GenreDesResultats(series, longueur, nbTirages))), lignes);
-    if (!erreur.isEmpty()) {
-        // Sans son fichier, la recherche ne compte pas : le prochain clic la refera.
-        bornes.Tirages(taille) = bornes.NbTiragesSauve;
-        services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
-    } else if (plan.EcrireCombcalc) {
-        EcrireFichierBornes();
-    }
-    AfficherBornes(taille);
-    LabelCombEnListe->setText(lignes.isEmpty() && plan.CompteSansZero ? QString()
-                                                                      : QString::number(lignes.size()));
-}
-
-void TOngletCombinaisons::FinBornes(int taille)
-{
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    const int premier = session_.Config.Gains.PremierRangGain[std::size_t(taille)];
-    const DispositionTri disposition = DispositionOptionsTri(memoire.Mode(), taille, premier);
-    if (disposition.Rangs)
-        nbRangsRemplis_ = 0;
-    GroupBoxTri->Disposer(disposition, memoire.Nombre());
-    TrierEtAfficherComb(taille);
-    if (taille >= 4 && bornes_->TailleTea() == taille)
-        LancerAdaptation();
-}
-
-void TOngletCombinaisons::FinRangs()
-{
-    GroupBoxTri->FixerRangsEnCours(false);
-    nbRangsRemplis_ = retourRangs_ ? retourRangs_->Passees() : 0;
-    retourRangs_.reset();
-    if (nbRangsRemplis_ == session_.Listes.ListeMemoire.Nombre())
-        GroupBoxTri->RangsRemplis(session_.Listes.ListeMemoire.Mode());
-    else
-        nbRangsRemplis_ = 0;
-}
-
-void TOngletCombinaisons::FinAdaptation()
-{
-    if (ComboBox1->isEnabled() || Occupe())
-        return;
-    retourRangs_.reset();
-    ComboBox1->setEnabled(true);
-    services_.AfficherStatut(QString());
-    AdvAlertWindow1->Montrer();
-    if (!listeImporteeSysteme_)
-        return;
-    // Après l'importation d'un système : la liste importée, triée et montrée comme après une
-    // recherche de sa taille.
     services_.MontrerPage(PageFenetre::CombinaisonsN);
     if (SelectionsPanel->Ouvert())
         SelectionsPanel->SelectionsPanelClick();
-    listeImporteeSysteme_ = false;
-    const int K = session_.Listes.ListeMemoire.K();
-    if (K >= TailleMinBornes && K <= TailleMaxBornes)
-        bornes_->FixerEnCours(K, true);
-    lanceur_.Compter();
-    FinRechercheComb();
 }
 
 // --- Statistiques d'une combinaison.
@@ -1217,7 +687,7 @@ void TOngletCombinaisons::ButtonPositionClick()
                                          QStringLiteral("Message"), QString());
         return;
     }
-    if (afficheMemoire_ && indice < ListBox->NbRangees())
+    if (zone_->MontreMemoire() && indice < ListBox->NbRangees())
         ListBox->SelectionnerRangee(int(indice));
     services_.Messages().MessageInfo(titre + QStringLiteral("   !! \n\n"), QStringLiteral("Message"),
                                      QStringLiteral("Position dans la liste en mémoire :\n\nIndice :    ") +

@@ -5,6 +5,9 @@
 // taille, le « Mode Séries », la liste des résultats ou de la liste en mémoire, ses options
 // de stockage et de tri, le résumé « &Détails » et le choix de l'intervalle du calcul.
 //
+// Les traitements de fond sont lancés et finis par TRecherchesCombinaisons, la liste et ses
+// comptes montrés par ZoneListeCombinaisons.
+//
 // Garde d'occupation : tant qu'un traitement tourne, toute commande qui changerait la liste
 // en mémoire, l'intervalle, la sélection, le mode ou les bornes est refusée avec « Attendez
 // la fin du traitement en cours... ».
@@ -12,35 +15,30 @@
 #include "core/lists/ModeSeries.h"
 #include "core/lists/Selection.h"
 #include "ui/app/Onglet.h"
-#include "ui/search/LanceurRecherches.h"
+#include "ui/lists/RecherchesCombinaisons.h"
 
 #include <QStringList>
 #include <memory>
 
-class FenetreAlerte;
 class GroupeRadio;
 class GroupeSelectionNumeros;
 class GroupeTri;
-class DelegueLignes;
 class ListeLignes;
-class QAbstractItemDelegate;
 class ListesTampons;
 class PageStatsCombinaison;
 class PanneauBornes;
-class RetourRangs;
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QStackedWidget;
-class QToolButton;
 class TChoixIntervalle;
 class TTriEcartAvanceBox;
+class VoletOptions;
 class VoletSelections;
+class ZoneListeCombinaisons;
 
-class TOngletCombinaisons : public Onglet
+class TOngletCombinaisons : public Onglet, private HoteRecherches
 {
     Q_OBJECT
 public:
@@ -56,7 +54,6 @@ public:
     // --- Modes et options.
     void ComboBox1Change();
     void CheckBoxOptionsClick();
-    void OptionsPanelClick();
     void CheckBoxSeriesClick();
     void ButtonTriClick();
     void ButtonTEAClick();
@@ -68,10 +65,6 @@ public:
     void CombSearchClick(int taille);
     // « &Rangs » : les blocs de rangs de la liste en mémoire pour le tri approfondi.
     void ButtonTriProfondeurClick();
-    // La fin de chaque traitement de fond de l'onglet : quand plus aucun ne tourne, le temps
-    // de calcul, la fin des recherches de chaque taille (bouton « STOP »), de « &Rangs » et
-    // de l'adaptation de la liste en mémoire.
-    void FinRechercheComb();
     // Importation d'un système réducteur (onglet « Systèmes réducteurs ») : la liste en mémoire
     // vient d'être remplie des grilles du système, fiches marquées à calculer. L'onglet les
     // adapte à l'intervalle du calcul en arrière-plan ; à la fin, il passe devant et montre la
@@ -82,7 +75,7 @@ public:
 
     // --- Bornes.
     void InitialiserBornes();
-    void AfficherBornes(int taille);
+    void AfficherBornes(int taille) override;
     // --- Intervalle du calcul.
     void BitBtnWithColor4Click();
     // La liste en mémoire, vide, vient de prendre l'intervalle d'une liste tampon
@@ -91,7 +84,7 @@ public:
 
     // --- Liste affichée.
     // La liste en mémoire, triée selon les options, dans ListBox.
-    void TrierEtAfficherComb(int taille);
+    void TrierEtAfficherComb(int taille) override;
 
     // --- Statistiques d'une combinaison.
     // Clic sur une rangée de ListBox : les statistiques de sa combinaison (une rangée sans deux
@@ -124,23 +117,16 @@ protected:
 
 private:
     void ConstruireControles();
-    QWidget *ConstruireZoneListe();
     QWidget *ConstruirePageOptions();
     QWidget *ConstruirePageManipulation();
-    void ConstruireVoletOptions();
     void ConstruireVoletSelections();
-    void PlacerVoletOptions();
 
     // Le mode 0, 1 ou 2 appliqué aux contrôles (le tableau des modes).
     void AppliquerMode(int mode);
     void ReinitialiserOptionsTri();
-    // Rangées de ListBox : les lignes de résultats ou la liste en mémoire.
-    void AfficherLignes(const QStringList &lignes);
-    void RemplirListeMemoire();
-    void ViderListBox();
-    void AfficherCompteListe();
     // La liste en mémoire vidée, et la division en sous-listes au repos.
-    void ViderListeMemoire();
+    void ViderListeMemoire() override;
+    void MontrerListeImportee() override;
     void AfficherIntervalle();
     // Bornes du nouvel intervalle : remises ou relues, montrées, sélection validée à nouveau.
     void BornesNouvelIntervalle();
@@ -151,23 +137,6 @@ private:
     void ValiderSelection();
     bool Occupe() const { return services_.Occupe(); }
 
-    // --- Lancements.
-    void LancerExtremes(int taille);
-    void LancerBornes(int taille);
-    // Six numéros et plus ne sortent jamais ensemble : le message, et les bornes {0, 0}.
-    void TailleSansTirage(int taille, const QString &message);
-    std::uint64_t &ReferenceExtremes(int taille);
-    std::uint64_t &ReferenceBornes(int taille, qsizetype coches, bool grises);
-    // Adaptation de tous les blocs de la liste en mémoire à l'intervalle du calcul.
-    void LancerAdaptation();
-    // --- Fins.
-    void FinExtremes(int taille);
-    void FinBornes(int taille);
-    void FinRangs();
-    void FinAdaptation();
-    // "COMBCALC.INI" écrit ; les tailles encore en cours y gardent leur nombre de départ.
-    void EcrireFichierBornes();
-    QString CheminProgramme(const QString &nom) const;
     int Longueur() const { return session_.TirageSup() - session_.TirageInf() + 1; }
 
     PanneauBornes *bornes_ = nullptr;
@@ -175,44 +144,23 @@ private:
     QCheckBox *CheckBoxSeries = nullptr;
     QPushButton *BitBtnWithColor4 = nullptr;
     QLabel *LabelTirages = nullptr;
+    ZoneListeCombinaisons *zone_ = nullptr;
     ListeLignes *ListBox = nullptr;
-    DelegueLignes *delegueListe_ = nullptr;          // rangées en couleur (modes 0 et 1)
-    QAbstractItemDelegate *standardListe_ = nullptr; // dessin ordinaire (mode 2)
-    QProgressBar *CGauge = nullptr;
-    QProgressBar *CGauge1 = nullptr;
-    QLabel *LabelTemps = nullptr;
-    QLabel *LabelCombEnListe = nullptr;
-    QLabel *LabelCombEnMemoire = nullptr;
-    QPushButton *BitBtnWithColor1 = nullptr;
     QCheckBox *CheckBoxOptions = nullptr;
     QStackedWidget *NotebookStats = nullptr;
     PageStatsCombinaison *pageStats_ = nullptr;
     GroupeTri *GroupBoxTri = nullptr;
     ListesTampons *listesTampons_ = nullptr;
     GroupeSelectionNumeros *GroupBoxNumeros = nullptr;
-    QFrame *OptionsPanel = nullptr;
-    QToolButton *Image6 = nullptr;
-    QToolButton *Image7 = nullptr;
+    VoletOptions *OptionsPanel = nullptr;
     GroupeRadio *RadioGroup1 = nullptr;
-    FenetreAlerte *AdvAlertWindow1 = nullptr;
     VoletSelections *SelectionsPanel = nullptr;
     TChoixIntervalle *choixIntervalle_ = nullptr;
     TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;
 
     int ModeOnglet = 0;
-    bool voletSorti_ = false;
-    int courseVolet_ = 0; // ce dont le volet des options glisse
     CopiesModesCalcul copiesModes_;
-    // ListBox montre les lignes de résultats (mode 0) ou les rangeesMemoire_ premières
-    // fiches de la liste en mémoire.
-    QStringList lignes_;
-    bool afficheMemoire_ = false;
-    qsizetype rangeesMemoire_ = 0;
-    qsizetype nbRangsRemplis_ = 0; // NbRangsRemplis
-    int modeStockage_ = 2;         // ModeStockage des recherches selon les bornes (RadioGroup1)
-    int critereTri_ = 0;           // CritereTri
+    int critereTri_ = 0; // CritereTri
     bool ordreCroissantTri_ = false;
-    bool listeImporteeSysteme_ = false;
-    LanceurRecherches lanceur_;
-    std::shared_ptr<RetourRangs> retourRangs_; // les blocs reçus de « &Rangs » ou de l'adaptation
+    TRecherchesCombinaisons *recherches_ = nullptr;
 };

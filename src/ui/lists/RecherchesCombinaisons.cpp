@@ -1,0 +1,393 @@
+#include "ui/lists/RecherchesCombinaisons.h"
+
+#include "core/app/FichiersResultats.h"
+#include "core/app/Session.h"
+#include "core/lists/OptionsTri.h"
+#include "core/search/FinRecherche.h"
+#include "core/search/LancementRecherche.h"
+#include "core/search/RemplissageRangs.h"
+#include "core/search/ResultatsStockes.h"
+#include "core/search/SelectionExtremes.h"
+#include "platform/GroupeRadio.h"
+#include "platform/Messagerie.h"
+#include "platform/alerte/FenetreAlerte.h"
+#include "ui/app/ServicesFenetre.h"
+#include "ui/lists/GroupeTri.h"
+#include "ui/lists/ZoneListeCombinaisons.h"
+#include "ui/search/PanneauBornes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+
+TRecherchesCombinaisons::TRecherchesCombinaisons(Session &session, ServicesFenetre &services,
+                                                 HoteRecherches &hote, const ControlesRecherches &controles,
+                                                 QWidget *onglet)
+    : QObject(onglet), session_(session), services_(services), hote_(hote), c_(controles),
+      lanceur_(session, services, [this] { FinRechercheComb(); })
+{
+    AdvAlertWindow1 = new FenetreAlerte(onglet);
+    AdvAlertWindow1->setObjectName("AdvAlertWindow1");
+    AdvAlertWindow1->FixerMessage(QStringLiteral("Adaptation de la liste en mémoire"),
+                                  QStringLiteral("pour le nouvel intervalle terminée !"));
+    AdvAlertWindow1->FixerDuree(2000);
+}
+
+int TRecherchesCombinaisons::Longueur() const
+{
+    return session_.TirageSup() - session_.TirageInf() + 1;
+}
+
+void TRecherchesCombinaisons::EcrireFichierBornes()
+{
+    std::vector<int> enCours;
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
+        if (c_.Bornes->EnCours(k))
+            enCours.push_back(k);
+    const QString erreur = EcrireCombcalcIni(CheminProgramme(FichierCombcalc), session_.Bornes, enCours);
+    if (!erreur.isEmpty())
+        services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
+}
+
+QString TRecherchesCombinaisons::CheminProgramme(const QString &nom) const
+{
+    return QDir(session_.Config.RepertoireProgramme).filePath(nom);
+}
+
+std::uint64_t &TRecherchesCombinaisons::ReferenceExtremes(int taille)
+{
+    RecherchesEnCours &r = lanceur_.References;
+    if (taille > 2)
+        return r.RechercheComb[std::size_t(taille - 3)];
+    const bool maximaSeuls = Longueur() <= SeuilMaximaSeuls;
+    if (c_.CheckBoxSeries->isChecked())
+        return maximaSeuls ? r.RechercheSucc2Max : r.RechercheSucc2;
+    return maximaSeuls ? r.RechercheComb2Max : r.RechercheComb2;
+}
+
+std::uint64_t &TRecherchesCombinaisons::ReferenceBornes(int taille, qsizetype coches, bool grises)
+{
+    RecherchesEnCours &r = lanceur_.References;
+    if (taille > 2)
+        return r.RechercheComb[std::size_t(taille - 3)];
+    if (coches == 0 || coches == 49)
+        return c_.CheckBoxSeries->isChecked() ? r.RechercheSucc2Bornes : r.RechercheComb2Bornes;
+    if (coches == 1)
+        return grises ? r.RechercheSelect1Complement : r.RechercheSelect1;
+    return r.RechercheCombinaison2Bornes;
+}
+
+void TRecherchesCombinaisons::LancerExtremes(int taille)
+{
+    BornesRecherche &bornes = session_.Bornes;
+    if (c_.Bornes->EnCours(taille)) {
+        // Arrêtée, la recherche ne compte pas : le nombre de tirages d'avant revient.
+        bornes.Tirages(taille) = bornes.NbTiragesSauve;
+        lanceur_.DemanderArret(ReferenceExtremes(taille));
+        return;
+    }
+    if (!services_.TraitementPossible())
+        return;
+    if (const std::optional<QString> message = MessageTailleSansTirage(taille)) {
+        TailleSansTirage(taille, *message);
+        return;
+    }
+    const int longueur = Longueur(), tirages = bornes.Tirages(taille);
+    const bool series = c_.CheckBoxSeries->isChecked();
+    const GenreResultats genre = GenreDesResultats(series, longueur, session_.Base.NbTirages);
+    const Resultat<QStringList> stockees =
+        LireResultats(CheminProgramme(NomFichierResultats(taille, genre)), taille);
+    if (CheminLancementExtremes(longueur, tirages, stockees.ok()) == CheminExtremes::Reutiliser) {
+        c_.Zone->AfficherLignes(stockees.valeur());
+        c_.Zone->AfficherCompteListe();
+        return;
+    }
+    // La fin reconnaît un arrêt à ce que le nombre de tirages est revenu à celui gardé : des
+    // bornes déjà comptées sur cet intervalle (fichier absent ou refusé) ne sont pas gardées.
+    bornes.NbTiragesSauve = tirages == longueur ? TiragesBornesAucun : tirages;
+    bornes.Tirages(taille) = longueur;
+    c_.Bornes->FixerEnCours(taille, true);
+    session_.Listes.ListeExtremes.Vider();
+    c_.Zone->AfficherLignes({});
+    const int pas = PasRechercheExtremes(taille);
+    c_.Zone->CGauge->setRange(0, pas);
+    services_.AfficherProgression(0, pas);
+    lanceur_.DemarrerChrono();
+    RecepteurRecherche recepteur;
+    recepteur.Lignes = [this](const QStringList &lignes) { c_.Zone->AjouterLignes(lignes); };
+    recepteur.Resultats = [this](const LotFiches &lot) {
+        for (std::size_t i = 0; i < lot.size(); ++i)
+            session_.Listes.ListeExtremes.Ajouter(lot[i]);
+    };
+    recepteur.Progression = [this, pas](int position) {
+        c_.Zone->CGauge->setValue(position);
+        services_.AfficherProgression(position, pas);
+    };
+    recepteur.Bornes = [this](int k, std::optional<int> inf, int sup) {
+        BorneInfSup &borne = session_.Bornes.Borne(k);
+        borne.Inf = inf.value_or(borne.Inf);
+        borne.Sup = sup;
+    };
+    lanceur_.Lancer(CreerRechercheExtremes(lanceur_.Instantane(), taille, series, bornes.Borne(taille).Sup),
+                    std::move(recepteur), ReferenceExtremes(taille));
+}
+
+void TRecherchesCombinaisons::TailleSansTirage(int taille, const QString &message)
+{
+    services_.Messages().MessageInfo(message, QStringLiteral("Message"), QString());
+    CalculerBornesSansTirage(session_.Bornes, taille, Longueur());
+    c_.Zone->AfficherLignes({});
+    c_.Zone->LabelCombEnListe->clear();
+    hote_.AfficherBornes(taille);
+    if (Longueur() == session_.Base.NbTirages && !c_.CheckBoxSeries->isChecked())
+        EcrireFichierBornes();
+}
+
+void TRecherchesCombinaisons::LancerBornes(int taille)
+{
+    if (!services_.Occupe()) {
+        const int indice = c_.RadioGroup1->Indice();
+        if (indice == 0 || indice == 1)
+            modeStockage_ = indice == 0 ? PremierRangStocke : TousRangsStockes;
+    }
+    const SelectionNumeros &selection = session_.Selection;
+    const std::vector<std::uint16_t> coches(selection.Selection.begin() + 1,
+                                            selection.Selection.begin() + 1 + selection.Selection[0]);
+    const std::vector<std::uint16_t> grises(selection.SelectionSecondaire.begin() + 1,
+                                            selection.SelectionSecondaire.begin() + 1 +
+                                                selection.SelectionSecondaire[0]);
+    std::uint64_t &reference = ReferenceBornes(taille, qsizetype(coches.size()), !grises.empty());
+    if (c_.Bornes->EnCours(taille)) {
+        lanceur_.DemanderArret(reference);
+        return;
+    }
+    if (!services_.TraitementPossible())
+        return;
+    const std::optional<PanneauBornes::Bornes> bornes = c_.Bornes->LireBornes(taille);
+    if (!bornes) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("Les bornes des combinaisons à %1 numéros ne sont pas calculées...").arg(taille),
+            QStringLiteral("Message"),
+            QStringLiteral(
+                "Calculez-les au mode \"Combinaisons les plus ou moins sorties\", puis écrivez des "
+                "nombres dans les deux bornes."));
+        return;
+    }
+    const Resultat<DispositionFiche> disposition =
+        CalculerDisposition(taille, modeStockage_, session_.Config.Gains);
+    if (!disposition) {
+        services_.Messages().MessageInfo(disposition.erreur(), QStringLiteral("Message"), QString());
+        return;
+    }
+    const ParametresBornes parametres{bornes->Inf,          bornes->Sup, c_.CheckBoxSeries->isChecked(),
+                                      disposition.valeur(), coches,      grises};
+    const auto tirages = lanceur_.Instantane();
+    if (const std::optional<QString> refus = RefusRechercheBornes(*tirages, parametres)) {
+        services_.Messages().MessageInfo(*refus, QStringLiteral("Message"), QString());
+        return;
+    }
+    hote_.ViderListeMemoire();
+    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    memoire.FixerDisposition(disposition.valeur());
+    RecepteurRecherche recepteur;
+    recepteur.Resultats = [this](const LotFiches &lot) {
+        for (std::size_t i = 0; i < lot.size(); ++i)
+            session_.Listes.ListeMemoire.Ajouter(lot[i]);
+    };
+    if (qsizetype(coches.size()) == taille) {
+        // La combinaison des cochés elle-même : sans fil, triée et montrée tout de suite.
+        RapportDirect rapport(recepteur);
+        RechercherBornes(*tirages, parametres, rapport);
+        c_.GroupBoxTri->MasquerTri();
+        hote_.TrierEtAfficherComb(taille);
+        return;
+    }
+    c_.Bornes->FixerEnCours(taille, true);
+    const int pas = PasRechercheBornes(parametres);
+    c_.Zone->CGauge->setRange(0, std::max(pas, 1));
+    services_.AfficherProgression(0, std::max(pas, 1));
+    lanceur_.DemarrerChrono();
+    recepteur.Progression = [this, pas](int position) {
+        c_.Zone->CGauge->setValue(position);
+        services_.AfficherProgression(position, std::max(pas, 1));
+    };
+    lanceur_.Lancer(CreerRechercheBornes(tirages, parametres), std::move(recepteur), reference);
+}
+
+void TRecherchesCombinaisons::LancerRangs()
+{
+    if (c_.GroupBoxTri->RangsEnCours()) {
+        lanceur_.DemanderArret(lanceur_.References.RechercheRangs);
+        return;
+    }
+    if (!services_.TraitementPossible())
+        return;
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    c_.GroupBoxTri->FixerRangsEnCours(true);
+    const int pas = PasRemplissage(memoire.Nombre());
+    c_.Zone->CGauge->setRange(0, std::max(pas, 1));
+    lanceur_.DemarrerChrono();
+    retourRangs_ = std::make_shared<RetourRangs>(session_.Listes.ListeMemoire);
+    RecepteurRecherche recepteur;
+    recepteur.Resultats = [retour = retourRangs_](const LotFiches &lot) { retour->Recevoir(lot); };
+    recepteur.Progression = [this](int position) { c_.Zone->CGauge->setValue(position); };
+    lanceur_.Lancer(std::make_shared<TRemplirRangsSearch>(
+                        lanceur_.Instantane(), std::make_shared<const FichesARemplir>(FichesDe(memoire))),
+                    std::move(recepteur), lanceur_.References.RechercheRangs);
+}
+
+void TRecherchesCombinaisons::LancerAdaptation()
+{
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const int pas = PasRemplissage(memoire.Nombre());
+    services_.AfficherProgression(0, std::max(pas, 1));
+    c_.ComboBox1->setEnabled(false);
+    services_.AfficherStatut(
+        QStringLiteral("Adaptation de la liste en mémoire pour nouvel intervalle en cours..."));
+    lanceur_.DemarrerChrono();
+    retourRangs_ = std::make_shared<RetourRangs>(session_.Listes.ListeMemoire);
+    RecepteurRecherche recepteur;
+    recepteur.Resultats = [retour = retourRangs_](const LotFiches &lot) { retour->Recevoir(lot); };
+    recepteur.Progression = [this, pas](int position) {
+        services_.AfficherProgression(position, std::max(pas, 1));
+    };
+    lanceur_.Lancer(std::make_shared<TRemplirRangsAdaptationSearch>(
+                        lanceur_.Instantane(), std::make_shared<const FichesARemplir>(FichesDe(memoire))),
+                    std::move(recepteur), lanceur_.References.RechercheRangsAdaptation);
+}
+
+void TRecherchesCombinaisons::AdapterAuNouvelIntervalle()
+{
+    lanceur_.DemarrerChrono();
+    LancerAdaptation();
+}
+
+void TRecherchesCombinaisons::AdapterListeImportee()
+{
+    if (!services_.TraitementPossible())
+        return;
+    listeImporteeSysteme_ = true;
+    modeStockage_ = session_.Listes.ListeMemoire.Mode();
+    c_.Zone->Vider();
+    LancerAdaptation();
+}
+
+void TRecherchesCombinaisons::FinRechercheComb()
+{
+    if (lanceur_.Decompter() != 0)
+        return;
+    c_.Zone->LabelTemps->setText(lanceur_.TexteTempsCalcul());
+    c_.Zone->CGauge->setValue(0);
+    services_.AfficherProgression(0, 100);
+    if (c_.ComboBox1->currentIndex() == 1)
+        c_.GroupBoxTri->FixerTypeTri(TexteTriSimple);
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
+        if (!c_.Bornes->EnCours(k))
+            continue;
+        c_.Bornes->FixerEnCours(k, false);
+        if (c_.ComboBox1->currentIndex() == 1)
+            FinBornes(k);
+        else if (c_.ComboBox1->currentIndex() == 0)
+            FinExtremes(k);
+    }
+    if (c_.GroupBoxTri->RangsEnCours())
+        FinRangs();
+    FinAdaptation();
+}
+
+void TRecherchesCombinaisons::FinExtremes(int taille)
+{
+    BornesRecherche &bornes = session_.Bornes;
+    const bool series = c_.CheckBoxSeries->isChecked();
+    const int longueur = Longueur(), nbTirages = session_.Base.NbTirages;
+    const PlanFinExtremes plan =
+        PlanFinRechercheExtremes(taille, series, longueur, nbTirages, bornes.Tirages(taille),
+                                 bornes.NbTiragesSauve, bornes.Borne(taille).Inf);
+    if (plan.Cas == CasFinExtremes::Rien)
+        return;
+    BorneInfSup &borne = bornes.Borne(taille);
+    QStringList lignes = c_.Zone->Lignes();
+    switch (plan.Choix) {
+    case ChoixExtremes::AfficherListeExtremes:
+        lignes = RemplirListeExtremes(session_.Listes.ListeExtremes, borne.Inf, borne.Sup);
+        session_.Listes.ListeExtremes.Vider();
+        break;
+    case ChoixExtremes::FiltrerDeuxValeurs:
+        if (plan.SupUnSiVide && lignes.isEmpty())
+            borne.Sup = 1;
+        FiltrerListeDeuxValeurs(lignes, borne.Inf, borne.Sup);
+        break;
+    case ChoixExtremes::FiltrerValeur:
+        FiltrerListeValeur(lignes, borne.Sup);
+        break;
+    }
+    const int capacite = session_.Config.CapaciteListe;
+    if (lignes.size() > capacite) {
+        lignes.resize(capacite);
+        services_.Messages().MessageInfo(
+            QStringLiteral("La liste a atteint sa capacité maximum..."), QStringLiteral("Message"),
+            QStringLiteral(
+                "Passez au Mode \"Combinaisons selon les bornes\" afin de stocker en mémoire et compter "
+                "le nombre de combinaisons ayant atteint la limite supérieure..."));
+    }
+    c_.Zone->AfficherLignes(lignes);
+    const QString erreur = EcrireResultats(
+        CheminProgramme(NomFichierResultats(taille, GenreDesResultats(series, longueur, nbTirages))), lignes);
+    if (!erreur.isEmpty()) {
+        // Sans son fichier, la recherche ne compte pas : le prochain clic la refera.
+        bornes.Tirages(taille) = bornes.NbTiragesSauve;
+        services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
+    } else if (plan.EcrireCombcalc) {
+        EcrireFichierBornes();
+    }
+    hote_.AfficherBornes(taille);
+    c_.Zone->LabelCombEnListe->setText(
+        lignes.isEmpty() && plan.CompteSansZero ? QString() : QString::number(lignes.size()));
+}
+
+void TRecherchesCombinaisons::FinBornes(int taille)
+{
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const int premier = session_.Config.Gains.PremierRangGain[std::size_t(taille)];
+    const DispositionTri disposition = DispositionOptionsTri(memoire.Mode(), taille, premier);
+    if (disposition.Rangs)
+        nbRangsRemplis_ = 0;
+    c_.GroupBoxTri->Disposer(disposition, memoire.Nombre());
+    hote_.TrierEtAfficherComb(taille);
+    if (taille >= 4 && c_.Bornes->TailleTea() == taille)
+        LancerAdaptation();
+}
+
+void TRecherchesCombinaisons::FinRangs()
+{
+    c_.GroupBoxTri->FixerRangsEnCours(false);
+    nbRangsRemplis_ = retourRangs_ ? retourRangs_->Passees() : 0;
+    retourRangs_.reset();
+    if (nbRangsRemplis_ == session_.Listes.ListeMemoire.Nombre())
+        c_.GroupBoxTri->RangsRemplis(session_.Listes.ListeMemoire.Mode());
+    else
+        nbRangsRemplis_ = 0;
+}
+
+void TRecherchesCombinaisons::FinAdaptation()
+{
+    if (c_.ComboBox1->isEnabled() || services_.Occupe())
+        return;
+    retourRangs_.reset();
+    c_.ComboBox1->setEnabled(true);
+    services_.AfficherStatut(QString());
+    AdvAlertWindow1->Montrer();
+    if (!listeImporteeSysteme_)
+        return;
+    // Après l'importation d'un système : la liste importée, triée et montrée comme après une
+    // recherche de sa taille.
+    hote_.MontrerListeImportee();
+    listeImporteeSysteme_ = false;
+    const int K = session_.Listes.ListeMemoire.K();
+    if (K >= TailleMinBornes && K <= TailleMaxBornes)
+        c_.Bornes->FixerEnCours(K, true);
+    lanceur_.Compter();
+    FinRechercheComb();
+}

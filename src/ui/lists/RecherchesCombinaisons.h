@@ -1,0 +1,103 @@
+#pragma once
+// Les traitements de fond de l'onglet « Combinaisons N », de leur lancement à leur fin :
+// « COMB &k » au mode « Combinaisons les plus ou moins sorties » (résultats relus d'un fichier,
+// mis à jour ou recherchés, bornes calculées) et au mode « Combinaisons selon les bornes »
+// (la liste en mémoire remplie, puis triée), « STOP » ; « &Rangs » du tri approfondi ;
+// l'adaptation de la liste en mémoire à un nouvel intervalle ou d'un système importé. Chaque
+// fin montre son résultat, écrit les fichiers des résultats et "COMBCALC.INI", et la dernière
+// dit le temps de calcul.
+
+#include "ui/search/LanceurRecherches.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class FenetreAlerte;
+class GroupeRadio;
+class GroupeTri;
+class PanneauBornes;
+class QCheckBox;
+class QComboBox;
+class RetourRangs;
+class ServicesFenetre;
+class Session;
+class ZoneListeCombinaisons;
+
+// Ce que les recherches demandent à l'onglet.
+class HoteRecherches
+{
+public:
+    virtual ~HoteRecherches() = default;
+    // La liste en mémoire, triée selon les options, dans ListBox.
+    virtual void TrierEtAfficherComb(int taille) = 0;
+    virtual void ViderListeMemoire() = 0;
+    virtual void AfficherBornes(int taille) = 0;
+    // Après l'importation d'un système : l'onglet passe devant, volet des sélections refermé.
+    virtual void MontrerListeImportee() = 0;
+};
+
+// Les contrôles de l'onglet que les recherches lisent ou écrivent.
+struct ControlesRecherches {
+    PanneauBornes *Bornes = nullptr;
+    GroupeTri *GroupBoxTri = nullptr;
+    ZoneListeCombinaisons *Zone = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QCheckBox *CheckBoxSeries = nullptr;
+    GroupeRadio *RadioGroup1 = nullptr;
+};
+
+class TRecherchesCombinaisons : public QObject
+{
+    Q_OBJECT
+public:
+    TRecherchesCombinaisons(Session &session, ServicesFenetre &services, HoteRecherches &hote,
+                            const ControlesRecherches &controles, QWidget *onglet);
+
+    // « COMB &k » au mode 0 (les plus ou moins sorties) ou 1 (selon les bornes) ; « STOP »
+    // arrête la recherche en cours de cette taille.
+    void LancerExtremes(int taille);
+    void LancerBornes(int taille);
+    // « &Rangs » : les blocs de rangs de la liste en mémoire ; « STOP » les arrête.
+    void LancerRangs();
+    // La liste en mémoire adaptée à l'intervalle du calcul qui vient de changer.
+    void AdapterAuNouvelIntervalle();
+    // Un système importé dans la liste en mémoire : adapté, puis montré (refusé, avec le
+    // message, pendant un traitement).
+    void AdapterListeImportee();
+    // La fin de chaque traitement ; quand plus aucun ne tourne, les fins de chaque sorte.
+    void FinRechercheComb();
+
+    int NbEnCours() const { return lanceur_.NbEnCours(); }
+    bool ListeImporteeEnAttente() const { return listeImporteeSysteme_; }
+    // Fiches de la liste en mémoire dont les rangs sont remplis (NbRangsRemplis), 0 après un
+    // changement de la liste.
+    qsizetype NbRangsRemplis() const { return nbRangsRemplis_; }
+    void OublierRangsRemplis() { nbRangsRemplis_ = 0; }
+
+private:
+    // Six numéros et plus ne sortent jamais ensemble : le message, et les bornes {0, 0}.
+    void TailleSansTirage(int taille, const QString &message);
+    std::uint64_t &ReferenceExtremes(int taille);
+    std::uint64_t &ReferenceBornes(int taille, qsizetype coches, bool grises);
+    void LancerAdaptation();
+    void FinExtremes(int taille);
+    void FinBornes(int taille);
+    void FinRangs();
+    void FinAdaptation();
+    // "COMBCALC.INI" écrit ; les tailles encore en cours y gardent leur nombre de départ.
+    void EcrireFichierBornes();
+    QString CheminProgramme(const QString &nom) const;
+    int Longueur() const;
+
+    Session &session_;
+    ServicesFenetre &services_;
+    HoteRecherches &hote_;
+    ControlesRecherches c_;
+    FenetreAlerte *AdvAlertWindow1 = nullptr;
+    LanceurRecherches lanceur_;
+    std::shared_ptr<RetourRangs> retourRangs_; // les blocs reçus de « &Rangs » ou de l'adaptation
+    qsizetype nbRangsRemplis_ = 0;             // NbRangsRemplis
+    int modeStockage_ = 2;                     // ModeStockage des recherches selon les bornes (RadioGroup1)
+    bool listeImporteeSysteme_ = false;
+};

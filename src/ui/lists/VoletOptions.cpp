@@ -1,0 +1,88 @@
+#include "ui/lists/VoletOptions.h"
+
+#include "core/app/Session.h"
+#include "platform/Controles.h"
+#include "platform/GroupeRadio.h"
+#include "ui/app/ServicesFenetre.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr int CourseVolet = 131;  // le volet glisse de 131 pixels au moins
+constexpr int DureeVoletMs = 500; // en une demi-seconde
+} // namespace
+
+VoletOptions::VoletOptions(const Session &session, ServicesFenetre &services, QWidget *onglet)
+    : QFrame(onglet), session_(session), services_(services)
+{
+    setObjectName("OptionsPanel");
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setToolTip(QStringLiteral("Options de génération de la liste"));
+    Image6 = new QToolButton(this);
+    Image6->setObjectName("Image6");
+    Image6->setArrowType(Qt::RightArrow);
+    Image6->hide();
+    Image7 = new QToolButton(this);
+    Image7->setObjectName("Image7");
+    Image7->setArrowType(Qt::LeftArrow);
+    auto *titre = CreerControle<QLabel>(this, "Label22", QStringLiteral("Options de génération de la liste"));
+    titre->setWordWrap(true);
+    RadioGroup1 =
+        new GroupeRadio("RadioGroup1", QStringLiteral("Stocker en mémoire :"),
+                        {QStringLiteral("Le premier rang"), QStringLiteral("Tous les rangs")}, this);
+    RadioGroup1->FixerIndice(1);
+    auto *bord = new QVBoxLayout;
+    bord->addWidget(Image6);
+    bord->addWidget(Image7);
+    bord->addStretch();
+    auto *contenu = new QVBoxLayout;
+    contenu->addWidget(titre);
+    contenu->addWidget(RadioGroup1);
+    contenu->addStretch();
+    auto *disposition = new QHBoxLayout(this);
+    disposition->setContentsMargins(2, 4, 6, 4);
+    disposition->addLayout(bord);
+    disposition->addLayout(contenu, 1);
+    // Le volet glisse assez pour montrer tout son contenu.
+    course_ = std::max(CourseVolet, sizeHint().width() - LargeurBordVolet);
+    resize(LargeurBordVolet + course_, std::max(190, sizeHint().height()));
+
+    for (QToolButton *fleche : {Image6, Image7})
+        connect(fleche, &QToolButton::clicked, this, &VoletOptions::OptionsPanelClick);
+    connect(RadioGroup1, &GroupeRadio::clic, this, [this] {
+        // Refusé pendant un traitement : le mode de stockage en cours reste coché.
+        if (services_.TraitementPossible())
+            return;
+        const int mode = session_.Listes.ListeMemoire.Mode();
+        if (mode == 0 || mode == 2)
+            RadioGroup1->FixerIndice(mode == 0 ? 0 : 1);
+    });
+}
+
+int VoletOptions::PositionX() const
+{
+    return parentWidget()->width() - LargeurBordVolet - (sorti_ ? course_ : 0);
+}
+
+void VoletOptions::Placer()
+{
+    move(PositionX(), parentWidget()->height() / 3);
+    raise();
+}
+
+void VoletOptions::OptionsPanelClick()
+{
+    sorti_ = !sorti_;
+    Image6->setVisible(sorti_);
+    Image7->setVisible(!sorti_);
+    auto *glissement = new QPropertyAnimation(this, "pos", this);
+    glissement->setDuration(DureeVoletMs);
+    glissement->setEndValue(QPoint(PositionX(), y()));
+    glissement->start(QAbstractAnimation::DeleteWhenStopped);
+}

@@ -1,0 +1,136 @@
+#include "ui/lists/ZoneListeCombinaisons.h"
+
+#include "core/app/Session.h"
+#include "core/lists/CouleursListes.h"
+#include "core/lists/ResumeTraitement.h"
+#include "platform/Controles.h"
+#include "platform/liste/DelegueLignes.h"
+#include "platform/liste/ListeLignes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QProgressBar *Jauge(QWidget *parent, const char *nom)
+{
+    auto *jauge = new QProgressBar(parent);
+    jauge->setObjectName(QString::fromLatin1(nom));
+    jauge->setRange(0, 100);
+    jauge->setValue(0);
+    jauge->setTextVisible(true);
+    return jauge;
+}
+
+} // namespace
+
+ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *parent)
+    : QWidget(parent), session_(session)
+{
+    setObjectName("ZoneListe");
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    ListBox = new ListeLignes(
+        [this] { return afficheMemoire_ ? rangeesMemoire_ : lignes_.size(); },
+        [this, &memoire](qsizetype i) { return afficheMemoire_ ? memoire.TexteLigne(i) : lignes_[i]; },
+        CapaciteListeDefaut, this);
+    ListBox->setObjectName("ListBox");
+    delegueListe_ = new DelegueLignes(ListBox, [this](const QModelIndex &index) {
+        switch (CouleurLigneListe(index.data().toString(), session_.Bornes)) {
+        case CouleurLigne::Rouge:
+            return QColor(Qt::red);
+        case CouleurLigne::Bleu:
+            return QColor(Qt::blue);
+        case CouleurLigne::Vert:
+            return QColor(Qt::darkGreen);
+        case CouleurLigne::Noir:
+            break;
+        }
+        return QColor(Qt::black);
+    });
+    standardListe_ = new QStyledItemDelegate(ListBox);
+    ListBox->setItemDelegate(delegueListe_);
+    ListBox->setFont(QFont(QStringLiteral("Liberation Mono")));
+    CGauge = Jauge(this, "CGauge");
+    CGauge1 = Jauge(this, "CGauge1");
+    LabelTemps = CreerControle<QLabel>(this, "LabelTemps", QString());
+    LabelCombEnListe = CreerControle<QLabel>(this, "LabelCombEnListe", QString());
+    LabelCombEnMemoire = CreerControle<QLabel>(this, "LabelCombEnMemoire", QString());
+    auto *compte = new QGroupBox(QStringLiteral("&Nombre de Combinaisons calculées :"), this);
+    compte->setObjectName("GroupBoxCompte");
+    BitBtnWithColor1 = CreerControle<QPushButton>(
+        compte, "BitBtnWithColor1", QStringLiteral("&Détails"),
+        QStringLiteral("Traitement de la liste en cours|Résumé des paramètres de traitement de la liste "
+                       "actuellement en mémoire"));
+    auto *comptes = new QGridLayout(compte);
+    comptes->addWidget(CreerControle<QLabel>(compte, "Label23", QStringLiteral("Liste :")), 0, 0);
+    comptes->addWidget(LabelCombEnListe, 0, 1);
+    comptes->addWidget(CreerControle<QLabel>(compte, "Label24", QStringLiteral("Mémoire :")), 1, 0);
+    comptes->addWidget(LabelCombEnMemoire, 1, 1);
+    comptes->addWidget(BitBtnWithColor1, 0, 2, 2, 1);
+    comptes->setColumnStretch(1, 1);
+
+    auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->addWidget(ListBox, 1);
+    colonne->addWidget(CGauge1);
+    colonne->addWidget(compte);
+    auto *bas = new QHBoxLayout;
+    bas->addWidget(LabelTemps, 1);
+    bas->addWidget(CGauge, 1);
+    colonne->addLayout(bas);
+}
+
+void ZoneListeCombinaisons::AfficherLignes(const QStringList &lignes)
+{
+    afficheMemoire_ = false;
+    lignes_ = lignes;
+    ListBox->Rafraichir();
+}
+
+void ZoneListeCombinaisons::AjouterLignes(const QStringList &lignes)
+{
+    lignes_ += lignes;
+    ListBox->Prolonger();
+}
+
+void ZoneListeCombinaisons::Vider()
+{
+    lignes_.clear();
+    rangeesMemoire_ = 0;
+    ListBox->Rafraichir();
+}
+
+void ZoneListeCombinaisons::AfficherCompteListe()
+{
+    LabelCombEnListe->setText(ListBox->NbRangees() == 0 ? QString() : QString::number(ListBox->NbRangees()));
+}
+
+void ZoneListeCombinaisons::RemplirListeMemoire()
+{
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    if (memoire.K() == 0) {
+        LabelCombEnListe->clear();
+        return;
+    }
+    afficheMemoire_ = true;
+    rangeesMemoire_ = std::min<qsizetype>(memoire.Nombre(), session_.Config.CapaciteListe);
+    ListBox->Rafraichir();
+    CGauge1->setValue(0);
+    AfficherCompteListe();
+    LabelCombEnMemoire->setText(memoire.EstVide() ? QString()
+                                                  : TexteListeMemoire(memoire.Nombre(), memoire.K()));
+}
+
+void ZoneListeCombinaisons::FixerManipulation(bool manipulation)
+{
+    ListBox->PermettreGlisser(manipulation);
+    ListBox->setItemDelegate(manipulation ? standardListe_
+                                          : static_cast<QAbstractItemDelegate *>(delegueListe_));
+}

@@ -1,0 +1,54 @@
+#pragma once
+// La liste de l'onglet « Combinaisons N » et ce qui l'entoure : ListBox montre les lignes de
+// résultats d'une recherche ou les premières fiches de la liste en mémoire (rangées faites à la
+// demande), en couleur selon les bornes sauf en manipulation de listes ; les jauges de
+// progression (CGauge pour les recherches, CGauge1), le temps de calcul, les comptes « Liste : »
+// et « Mémoire : » et le bouton « &Détails ».
+
+#include <QStringList>
+#include <QWidget>
+
+class DelegueLignes;
+class ListeLignes;
+class QAbstractItemDelegate;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class Session;
+
+class ZoneListeCombinaisons : public QWidget
+{
+    Q_OBJECT
+public:
+    ZoneListeCombinaisons(const Session &session, QWidget *parent);
+
+    ListeLignes *ListBox = nullptr;
+    QProgressBar *CGauge = nullptr;
+    QProgressBar *CGauge1 = nullptr;
+    QLabel *LabelTemps = nullptr;
+    QLabel *LabelCombEnListe = nullptr;
+    QLabel *LabelCombEnMemoire = nullptr;
+    QPushButton *BitBtnWithColor1 = nullptr;
+
+    // Les lignes de résultats montrées, ou les premières fiches de la liste en mémoire.
+    void AfficherLignes(const QStringList &lignes);
+    // Des lignes reçues d'une recherche en cours, au bout de celles montrées.
+    void AjouterLignes(const QStringList &lignes);
+    const QStringList &Lignes() const { return lignes_; }
+    bool MontreMemoire() const { return afficheMemoire_; }
+    // La liste en mémoire (au plus la capacité de la liste) et ses comptes ; rien sans taille.
+    void RemplirListeMemoire();
+    void Vider();
+    // « Liste : » : le nombre de rangées montrées, vide quand il n'y en a aucune.
+    void AfficherCompteListe();
+    // Manipulation de listes : dessin ordinaire et rangées glissables ; sinon en couleur.
+    void FixerManipulation(bool manipulation);
+
+private:
+    const Session &session_;
+    DelegueLignes *delegueListe_ = nullptr;          // rangées en couleur (modes 0 et 1)
+    QAbstractItemDelegate *standardListe_ = nullptr; // dessin ordinaire (mode 2)
+    QStringList lignes_;
+    bool afficheMemoire_ = false;
+    qsizetype rangeesMemoire_ = 0;
+};
