@@ -1,7 +1,11 @@
 #include "ui/lists/GrilleStatsCombinaison.h"
 
+#include "core/app/Session.h"
 #include "core/stats/ComparaisonDates.h"
+#include "platform/Controles.h"
 #include "platform/grille/GrilleChaines.h"
+
+#include <QCheckBox>
 
 namespace
 {
@@ -9,6 +13,8 @@ namespace
 const char *const EnTetes[] = {"Sortis", "Nbfois", "Ratio", "Date", "Ecart", "Ecartmax", "Suite", "Suitemax"};
 constexpr int NbColonnes = 8;
 constexpr int ColonneDate = 3;
+const QString IndiceRatioSimple = QStringLiteral("Cochez cette case pour afficher un Ratio Graphique");
+const QString IndiceRatioGraphique = QStringLiteral("Décochez cette case pour afficher un Ratio Simple");
 const QString IndiceRangs =
     QStringLiteral("Double cliquez sur ce rang pour afficher l'historique correspondant...");
 
@@ -70,4 +76,28 @@ BulleCellule BulleRatioCombinaison(const GrilleChaines *grille, ModeRatio mode, 
     if (mode != ModeRatio::Graphique || colonne != ColonneRatioCombinaison || rangee < 1)
         return {};
     return {QStringLiteral("Ratio Précis"), TexteBulleRatio(grille->Cellule(colonne, rangee))};
+}
+
+QCheckBox *CreerCaseRatio(QWidget *parent, const char *nom, const QString &texte)
+{
+    auto *caseRatio = CreerControle<QCheckBox>(parent, nom, texte, IndiceRatioGraphique);
+    caseRatio->setChecked(true);
+    QObject::connect(caseRatio, &QCheckBox::clicked, caseRatio, [caseRatio](bool coche) {
+        caseRatio->setToolTip(coche ? IndiceRatioGraphique : IndiceRatioSimple);
+    });
+    return caseRatio;
+}
+
+ModeRatio ModeRatioDe(const QCheckBox *caseRatio)
+{
+    return caseRatio->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple;
+}
+
+std::optional<int> TirageCelluleDoubleCliquee(const GrilleChaines *grille, int colonne, int rangee,
+                                              const Session &session)
+{
+    if (rangee < 1)
+        return std::nullopt;
+    return TirageCelluleStats(colonne, grille->Cellule(4, rangee), grille->Cellule(colonne, rangee),
+                              session.TirageInf(), session.TirageSup());
 }

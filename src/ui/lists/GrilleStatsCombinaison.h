@@ -7,11 +7,14 @@
 
 #include "core/lists/StatsCombinaison.h"
 
+#include <optional>
 #include <vector>
 
 struct BulleCellule;
 class GrilleChaines;
+class QCheckBox;
 class QWidget;
+class Session;
 
 constexpr int ColonneRatioCombinaison = 2;
 
@@ -23,3 +26,11 @@ void EcrireStatsCombinaison(GrilleChaines *grille, const std::vector<RangeeStats
                             ModeRatio mode);
 // La bulle du ratio précis d'une barre de la colonne « Ratio », en mode graphique.
 BulleCellule BulleRatioCombinaison(const GrilleChaines *grille, ModeRatio mode, int colonne, int rangee);
+// La case du ratio graphique d'une grille : cochée au départ ; son indice dit ce qu'un clic
+// fera, et suit chaque clic.
+QCheckBox *CreerCaseRatio(QWidget *parent, const char *nom, const QString &texte);
+ModeRatio ModeRatioDe(const QCheckBox *caseRatio);
+// Le tirage qu'un double-clic sur une cellule des statistiques désigne, sur l'intervalle du
+// calcul (TirageCelluleStats).
+std::optional<int> TirageCelluleDoubleCliquee(const GrilleChaines *grille, int colonne, int rangee,
+                                              const Session &session);

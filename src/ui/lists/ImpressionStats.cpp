@@ -2,6 +2,7 @@
 
 #include "core/app/Session.h"
 #include "core/lists/StatsCombinaison.h"
+#include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/grille/GrilleChaines.h"
 #include "platform/impression/ChoixImprimante.h"
@@ -9,11 +10,18 @@
 #include "ui/app/ServicesFenetre.h"
 
 #include <QPrinter>
+#include <QPushButton>
 
 QStringList LignesImpressionGrille(const Session &session, const GrilleChaines &grille, const QString &titre)
 {
     return LignesImpressionStats(session.Base, session.TirageInf(), session.TirageSup(), titre,
                                  ExportTexte(grille.ContenuExport(true)));
+}
+
+QPushButton *CreerBoutonImpressionStats(QWidget *parent, const char *nom)
+{
+    return CreerControle<QPushButton>(parent, nom, QStringLiteral("Imprimer"),
+                                      QStringLiteral("Imprimer les stats sur la combinaison en cours"));
 }
 
 void ImprimerStatsCombinaison(QWidget *parent, const Session &session, ServicesFenetre &services,

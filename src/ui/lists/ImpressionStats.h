@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class GrilleChaines;
+class QPushButton;
 class QWidget;
 class ServicesFenetre;
 class Session;
@@ -16,6 +17,8 @@ class Session;
 // Les lignes données à l'imprimante : les rangées et colonnes visibles de la grille, telles
 // que l'écran les montre (le ratio graphique en pourcentage, non la valeur de sa barre).
 QStringList LignesImpressionGrille(const Session &session, const GrilleChaines &grille, const QString &titre);
+// Le bouton « Imprimer » des statistiques d'une combinaison.
+QPushButton *CreerBoutonImpressionStats(QWidget *parent, const char *nom);
 // Rien n'est imprimé quand l'utilisateur annule le choix de l'imprimante.
 void ImprimerStatsCombinaison(QWidget *parent, const Session &session, ServicesFenetre &services,
                               const GrilleChaines &grille, const QString &titre);

@@ -2,32 +2,23 @@
 
 #include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
-#include "core/grids/Grilles.h"
 #include "core/grids/TablesGains.h"
 #include "core/lists/ListeNC.h"
-#include "core/lists/StatsCombinaison.h"
 #include "core/stats/RecalculTables.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
-#include "platform/grille/GrilleChaines.h"
 #include "platform/liste/DelegueLignes.h"
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
-#include "ui/lists/GrilleStatsCombinaison.h"
-#include "ui/lists/GrillesCombinaisons.h"
-#include "ui/lists/ImpressionStats.h"
+#include "ui/lists/PageStatsNC.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -40,24 +31,7 @@ constexpr int IndexSeparateur = 49; // entre les 49 numéros et les 10 numéros 
 constexpr int NbCases = 60;
 constexpr int IndexCinqPlusDix = 9; // « 05 + 10C », la forme de « 00! »
 constexpr int FichesParEtape = 64;  // fiches examinées par étape de « 00! »
-constexpr int NbRangeesGrille = 13; // en-tête et douze issues
-constexpr int NbRangeesGagnantes = 11;
-constexpr int LargeursConception[] = {102, 77, 62, 180, 64, 100, 59, 100};
 const QString FiltreFichiersNC = QStringLiteral("Fichiers Listes Numéros et Chances (*.dat)|*.dat");
-const QString IndiceRatioSimple = QStringLiteral("Cochez cette case pour afficher un Ratio Graphique");
-const QString IndiceRatioGraphique = QStringLiteral("Décochez cette case pour afficher un Ratio Simple");
-
-ModeRatio ModeRatioDe(const QCheckBox *caseRatio)
-{
-    return caseRatio->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple;
-}
-
-TGrille GrilleDe(const CombinaisonNC &combinaison)
-{
-    return {TarifsGrilles(int(combinaison.Numeros.size()), int(combinaison.Chances.size())),
-            std::vector<int>(combinaison.Numeros.begin(), combinaison.Numeros.end()),
-            std::vector<int>(combinaison.Chances.begin(), combinaison.Chances.end())};
-}
 
 } // namespace
 
@@ -74,7 +48,10 @@ TOngletCombinaisonsNC::TOngletCombinaisonsNC(Session &session, ServicesFenetre &
     haut->addWidget(ConstruireListe(), 1);
     auto *disposition = new QVBoxLayout(this);
     disposition->addLayout(haut);
-    disposition->addWidget(ConstruireStatistiques(), 1);
+    stats_ = new PageStatsNC(session_, services_, this);
+    connect(stats_, &PageStatsNC::grillesChoixAjoutees, this, &TOngletCombinaisonsNC::grillesChoixAjoutees);
+    connect(stats_, &PageStatsNC::consultationDemandee, this, &TOngletCombinaisonsNC::consultationDemandee);
+    disposition->addWidget(stats_, 1);
 }
 
 TOngletCombinaisonsNC::~TOngletCombinaisonsNC() = default;
@@ -195,101 +172,13 @@ QWidget *TOngletCombinaisonsNC::ConstruireListe()
     return cadre;
 }
 
-QWidget *TOngletCombinaisonsNC::ConstruireStatistiques()
-{
-    auto *cadre = new QWidget(this);
-    Label70 = CreerControle<QLabel>(cadre, "Label70", QString());
-    QFont titre(QStringLiteral("Liberation Sans"));
-    titre.setPixelSize(15);
-    titre.setBold(true);
-    Label70->setFont(titre);
-    Label70->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    Notebook10 = new QWidget(cadre);
-    Notebook10->setObjectName("Notebook10");
-    Notebook10->installEventFilter(this);
-    AdvStringGrid7 = CreerGrilleStatsCombinaison(Notebook10, "AdvStringGrid7", NbIssuesNC);
-    AdvStringGrid7->AjouterImage(QStringLiteral("C"), QImage(QStringLiteral(":/images/chance.png")),
-                                 QStringLiteral("Chance"));
-    AdvStringGrid7->FixerTriable(0, false);
-    for (int r = 0; r < NbIssuesNC; ++r)
-        AdvStringGrid7->FixerCellule(0, r + 1, EntetesIssuesNC()[std::size_t(r)]);
-    AdvStringGrid7->SurBulle = [this](int colonne, int rangee) {
-        return Label70->text().isEmpty()
-                   ? BulleCellule{}
-                   : BulleRatioCombinaison(AdvStringGrid7, ModeRatioDe(CheckBoxRE), colonne, rangee);
-    };
-    AdvStringGrid7->SurApparence = [](int colonne, int rangee, ApparenceCellule &apparence) {
-        if (colonne == 0 && rangee >= 1)
-            apparence.alignement = Qt::AlignLeft | Qt::AlignTop;
-    };
-    connect(AdvStringGrid7, &GrilleChaines::celluleCliquee, this,
-            &TOngletCombinaisonsNC::AdvStringGrid7ClickCell);
-    connect(AdvStringGrid7, &GrilleChaines::celluleDoubleCliquee, this,
-            &TOngletCombinaisonsNC::AdvStringGrid7DblClickCell);
-    auto *dansCadre = new QVBoxLayout(Notebook10);
-    dansCadre->setContentsMargins(0, 0, 0, 0);
-    dansCadre->addWidget(AdvStringGrid7);
-
-    CheckBoxRE = CreerControle<QCheckBox>(cadre, "CheckBoxRE", QStringLiteral("G"), IndiceRatioGraphique);
-    CheckBoxRE->setChecked(true);
-    connect(CheckBoxRE, &QCheckBox::clicked, this, &TOngletCombinaisonsNC::CheckBoxREMouseUp);
-    auto *rangs = new QGroupBox(cadre);
-    rangs->setObjectName("ChoixRangs");
-    rangs->setToolTip(QStringLiteral("T : toutes les issues ; L : les rangs de gain du loto"));
-    ChoixRangs = new QButtonGroup(rangs);
-    auto *dansRangs = new QHBoxLayout(rangs);
-    for (const char *texte : {"T", "L"}) {
-        auto *bouton = new QRadioButton(QString::fromLatin1(texte), rangs);
-        bouton->setObjectName(QStringLiteral("ChoixRangs%1").arg(QString::fromLatin1(texte)));
-        ChoixRangs->addButton(bouton, ChoixRangs->buttons().size());
-        dansRangs->addWidget(bouton);
-    }
-    ChoixRangs->button(0)->setChecked(true);
-    connect(ChoixRangs, &QButtonGroup::idClicked, this, &TOngletCombinaisonsNC::ChoixRangsClick);
-    BitBtn5 = CreerControle<QPushButton>(cadre, "BitBtn5", QStringLiteral("Imprimer"),
-                                         QStringLiteral("Imprimer les stats sur la combinaison en cours"));
-    Button60 = CreerControle<QPushButton>(cadre, "Button60", QStringLiteral("Ajouter aux bulletins"),
-                                          QStringLiteral("Ajouter la combinaison dans les bulletins"));
-    Button60->setEnabled(false);
-    connect(BitBtn5, &QPushButton::clicked, this, &TOngletCombinaisonsNC::BitBtn5Click);
-    connect(Button60, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button60Click);
-
-    auto *options = new QVBoxLayout;
-    options->addWidget(CheckBoxRE);
-    options->addWidget(rangs);
-    options->addWidget(BitBtn5);
-    options->addWidget(Button60);
-    options->addStretch();
-    auto *grille = new QHBoxLayout;
-    grille->addWidget(Notebook10, 1);
-    grille->addLayout(options);
-    auto *disposition = new QVBoxLayout(cadre);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(Label70);
-    disposition->addLayout(grille, 1);
-    return cadre;
-}
-
 void TOngletCombinaisonsNC::Initialiser()
 {
     const double zoom = session_.Config.Echelle.FacteurZoom;
     ListBox4->setMinimumWidth(AEchelle(300, zoom));
-    for (int colonne = 0; colonne < int(std::size(LargeursConception)); ++colonne)
-        AdvStringGrid7->FixerLargeurColonne(colonne, AEchelle(LargeursConception[colonne], zoom));
-    int largeur = 2 * AdvStringGrid7->frameWidth();
-    for (int colonne = 0; colonne < AdvStringGrid7->NbColonnes(); ++colonne)
-        largeur += AdvStringGrid7->LargeurColonne(colonne) + AdvStringGrid7->LargeurTrait();
-    Notebook10->setMinimumSize(largeur, NbRangeesGrille * AEchelle(21, zoom));
+    stats_->Initialiser();
     ComboBox5->setCurrentIndex(0);
     ComboBox6->setCurrentIndex(0);
-}
-
-bool TOngletCombinaisonsNC::eventFilter(QObject *objet, QEvent *evenement)
-{
-    if (objet == Notebook10 && evenement->type() == QEvent::Resize)
-        AjusterHauteursGrille();
-    return Onglet::eventFilter(objet, evenement);
 }
 
 void TOngletCombinaisonsNC::showEvent(QShowEvent *evenement)
@@ -350,7 +239,7 @@ void TOngletCombinaisonsNC::ListBox4Click()
         return;
     Label81->setText(QString::number(rangee + 1));
     if (const auto combinaison = LireLigneNC(lignes_[rangee]))
-        AfficherStatsCombinaisonNC(*combinaison);
+        stats_->AfficherStatsCombinaisonNC(*combinaison);
 }
 
 void TOngletCombinaisonsNC::Button64Click()
@@ -549,134 +438,14 @@ void TOngletCombinaisonsNC::Button62Click()
     }
     const CombinaisonNC combinaison = CombinaisonCochee();
     numerosNC_ = combinaison.Numeros;
-    AfficherStatsCombinaisonNC(combinaison);
+    stats_->AfficherStatsCombinaisonNC(combinaison);
     nbNumerosNC_ = int(combinaison.Numeros.size());
     nbChancesNC_ = int(combinaison.Chances.size());
     ComboBox6->setCurrentIndex(IndexFormeNC({nbNumerosNC_, nbChancesNC_}));
     AfficherListeNE();
 }
 
-// --- Les statistiques.
-
 void TOngletCombinaisonsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
 {
-    AdvStringGrid7->FixerIndicesTri({});
-    MontrerToutesRangees();
-    Button60->setEnabled(ChercherGrille(session_.Grilles.GrillesChoix, GrilleDe(combinaison)) < 0);
-    Label70->setText(TitreStatsCombinaisonNC(combinaison.Numeros, combinaison.Chances));
-    EcrireStatsCombinaison(AdvStringGrid7,
-                           StatsCombinaisonNC(combinaison.Numeros, combinaison.Chances, session_.Base,
-                                              session_.Tables(), session_.Config.BaseRecente,
-                                              session_.PremierTirageChance, ModeRatioDe(CheckBoxRE)),
-                           ModeRatioDe(CheckBoxRE));
-    ChoixRangsClick();
-}
-
-void TOngletCombinaisonsNC::CheckBoxREMouseUp()
-{
-    CheckBoxRE->setToolTip(CheckBoxRE->isChecked() ? IndiceRatioGraphique : IndiceRatioSimple);
-    if (const auto combinaison = CombinaisonDuTitreNC(Label70->text()))
-        AfficherStatsCombinaisonNC(*combinaison);
-}
-
-void TOngletCombinaisonsNC::MontrerToutesRangees()
-{
-    bool masquees = false;
-    for (int rangee = 1; rangee < NbRangeesGrille; ++rangee) {
-        masquees = masquees || AdvStringGrid7->RangeeMasquee(rangee);
-        AdvStringGrid7->MasquerRangee(rangee, false);
-    }
-    if (!masquees)
-        return;
-    taillePoliceFixe_ = AEchelle(10, session_.Config.Echelle.FacteurZoom);
-    AjusterHauteursGrille();
-}
-
-void TOngletCombinaisonsNC::ChoixRangsClick()
-{
-    if (ChoixRangs->checkedId() == 0) {
-        MontrerToutesRangees();
-        return;
-    }
-    int masquees = 0;
-    for (int rangee = 1; rangee < NbRangeesGrille; ++rangee)
-        masquees += AdvStringGrid7->RangeeMasquee(rangee) ? 1 : 0;
-    if (masquees == NbRangeesGrille - NbRangeesGagnantes)
-        return;
-    // Les issues « 1 » et « 0 » sans numéro chance ne gagnent rien.
-    for (int rangee = 1; rangee < NbRangeesGrille; ++rangee) {
-        const QString issue = AdvStringGrid7->Cellule(0, rangee);
-        AdvStringGrid7->MasquerRangee(rangee, issue == QStringLiteral("1") || issue == QStringLiteral("0"));
-    }
-    taillePoliceFixe_ = AEchelle(13, session_.Config.Echelle.FacteurZoom);
-    AjusterHauteursGrille();
-}
-
-void TOngletCombinaisonsNC::AjusterHauteursGrille()
-{
-    if (taillePoliceFixe_ > 0) {
-        ApparenceCellule fixe = AdvStringGrid7->ApparenceFixe();
-        fixe.police.setPointSize(std::max(1, taillePoliceFixe_));
-        AdvStringGrid7->FixerApparenceFixe(fixe);
-    }
-    int visibles = 1;
-    for (int rangee = 1; rangee < NbRangeesGrille; ++rangee)
-        visibles += AdvStringGrid7->RangeeMasquee(rangee) ? 0 : 1;
-    const int place = Notebook10->height() - 2 * AdvStringGrid7->frameWidth();
-    int hauteur = place / visibles;
-    if (hauteur * visibles + 4 > place)
-        --hauteur;
-    if (hauteur < 1)
-        return;
-    AdvStringGrid7->FixerHauteurRangeesParDefaut(hauteur);
-    AdvStringGrid7->FixerHauteurRangee(0, hauteur);
-}
-
-void TOngletCombinaisonsNC::AdvStringGrid7ClickCell(int colonne, int rangee)
-{
-    // Un clic sur « Sortis » remet les issues dans leur ordre et le filtre des rangs.
-    if (colonne != 0 || rangee != 0)
-        return;
-    if (const auto combinaison = CombinaisonDuTitreNC(Label70->text()))
-        AfficherStatsCombinaisonNC(*combinaison);
-}
-
-void TOngletCombinaisonsNC::AdvStringGrid7DblClickCell(int colonne, int rangee)
-{
-    const auto combinaison = CombinaisonDuTitreNC(Label70->text());
-    if (!combinaison || rangee < 1)
-        return;
-    Messagerie &messages = services_.Messages();
-    if (colonne == 0) {
-        if (AdvStringGrid7->Cellule(1, rangee) == QStringLiteral("0"))
-            messages.MessageInfo(QStringLiteral("Rang non sorti sur la période..."),
-                                 QStringLiteral("Message"), QString());
-        return;
-    }
-    const std::optional<int> tirage = TirageCelluleStats(colonne, AdvStringGrid7->Cellule(4, rangee),
-                                                         AdvStringGrid7->Cellule(colonne, rangee),
-                                                         session_.TirageInf(), session_.TirageSup());
-    if (!tirage)
-        return;
-    const TGrille grille = GrilleDe(*combinaison);
-    if (ChercherGrille(session_.Grilles.GrillesChoix, grille) < 0)
-        Button60Click();
-    const int indice = ChercherGrille(session_.Grilles.GrillesChoix, grille);
-    if (indice >= 0)
-        emit consultationDemandee(*tirage, indice);
-}
-
-void TOngletCombinaisonsNC::BitBtn5Click()
-{
-    ImprimerStatsCombinaison(this, session_, services_, *AdvStringGrid7, Label70->text());
-}
-
-void TOngletCombinaisonsNC::Button60Click()
-{
-    const auto combinaison = CombinaisonDuTitreNC(Label70->text());
-    if (!combinaison ||
-        !AjouterCombinaisonGrillesChoix(session_, services_.Messages(), GrilleDe(*combinaison)))
-        return;
-    Button60->setEnabled(false);
-    emit grillesChoixAjoutees();
+    stats_->AfficherStatsCombinaisonNC(combinaison);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Onglet « Combinaisons N + C » : une sélection de numéros et de numéros chance, les
-// statistiques de la combinaison choisie (AdvStringGrid7 sous son titre Label70), la liste
+// Onglet « Combinaisons N + C » : une sélection de numéros et de numéros chance, la liste
 // N + C (ListBox4 : les mêmes numéros avec chaque ensemble de k numéros chance, ou la
-// construction « 00! » tirée de la liste en mémoire), ses filtres, ses fichiers ".dat",
-// l'impression des statistiques et l'ajout de la combinaison aux grilles au choix.
+// construction « 00! » tirée de la liste en mémoire), ses filtres, ses fichiers ".dat", et
+// les statistiques de la combinaison choisie (PageStatsNC : grille, impression, ajout aux
+// grilles au choix).
 //
 // La liste ne tient que des lignes de texte (ListeNC.h) ; sa forme (N numéros, k chances)
 // et la combinaison qu'elle décline (NumerosNC) sont l'état de l'onglet.
@@ -15,6 +15,7 @@
 // « Combinaisons N ») sont grisées ou ignorées.
 
 #include "core/lists/FormesNC.h"
+#include "core/lists/ListeNC.h"
 #include "ui/app/Onglet.h"
 
 #include <array>
@@ -22,13 +23,11 @@
 #include <vector>
 
 class FiltreJamaisSorties;
-class GrilleChaines;
 class ListeLignes;
-class QButtonGroup;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class ListeACocher;
+class PageStatsNC;
 class QPushButton;
 class QTimer;
 
@@ -67,12 +66,7 @@ public:
 
     // --- Les statistiques de la combinaison.
     void AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison);
-    void CheckBoxREMouseUp();
-    void ChoixRangsClick();
-    void AdvStringGrid7ClickCell(int colonne, int rangee);
-    void AdvStringGrid7DblClickCell(int colonne, int rangee);
-    void BitBtn5Click();  // impression
-    void Button60Click(); // ajout aux grilles au choix
+    PageStatsNC &Stats() { return *stats_; }
 
 signals:
     // Une grille vient d'être ajoutée aux grilles au choix (Grilles en est redevenue la copie) :
@@ -83,14 +77,12 @@ signals:
     void consultationDemandee(int tirage, int grille);
 
 protected:
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
     // RxLabel23 suit l'intervalle du calcul, qui ne change que sur d'autres pages.
     void showEvent(QShowEvent *evenement) override;
 
 private:
     QWidget *ConstruireSelection();
     QWidget *ConstruireListe();
-    QWidget *ConstruireStatistiques();
     void EtapeConstruction();
     void TerminerConstruction();
     void ActiverCommandesForme(bool actives);
@@ -99,10 +91,6 @@ private:
     CombinaisonNC CombinaisonCochee() const;
     void Cocher(int index, bool coche);
     bool Coche(int index) const;
-    void MontrerToutesRangees();
-    void AjusterHauteursGrille();
-    // Le tirage que désigne une cellule « Date », « Ecart », « Ecartmax » ou « Suitemax »
-    // d'une issue sortie, ou 0.
 
     // État de la liste : ses lignes, la combinaison déclinée et la forme.
     QStringList lignes_;
@@ -113,7 +101,6 @@ private:
     int nbNumerosCoches_ = 0;
     int nbChancesCochees_ = 0;
     std::unique_ptr<FiltreJamaisSorties> construction_;
-    int taillePoliceFixe_ = 0; // points des en-têtes de la grille, selon le filtre des rangs
 
     ListeACocher *RxCheckListBox3 = nullptr;
     QLabel *Label73 = nullptr;
@@ -133,11 +120,5 @@ private:
     QPushButton *Button68 = nullptr;
     QPushButton *Button69 = nullptr;
     QTimer *TimerConstruction = nullptr;
-    QLabel *Label70 = nullptr;
-    QWidget *Notebook10 = nullptr;
-    GrilleChaines *AdvStringGrid7 = nullptr;
-    QCheckBox *CheckBoxRE = nullptr;
-    QButtonGroup *ChoixRangs = nullptr;
-    QPushButton *BitBtn5 = nullptr;
-    QPushButton *Button60 = nullptr;
+    PageStatsNC *stats_ = nullptr;
 };

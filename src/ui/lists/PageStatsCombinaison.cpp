@@ -24,8 +24,6 @@ namespace
 constexpr int HauteurRangee = 21;
 constexpr int LargeurDate = 180;
 constexpr int LargeursConception[] = {95, 89, 62, 167, 62, 102, 60, 106};
-const QString IndiceRatioSimple = QStringLiteral("Cochez cette case pour afficher un Ratio Graphique");
-const QString IndiceRatioGraphique = QStringLiteral("Décochez cette case pour afficher un Ratio Simple");
 
 } // namespace
 
@@ -38,12 +36,8 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     RxLabelIndice = new QLabel(this);
     RxLabelIndice->setObjectName("RxLabelIndice");
     AdvStringGrid2 = CreerGrilleStatsCombinaison(this, "AdvStringGrid2", 1);
-    CheckBoxRN = CreerControle<QCheckBox>(this, "CheckBoxRN", QStringLiteral("Ratio\nGraphique"),
-                                          IndiceRatioGraphique);
-    CheckBoxRN->setChecked(true);
-    ImprimerStatsCombinaison =
-        CreerControle<QPushButton>(this, "ImprimerStatsCombinaison", QStringLiteral("Imprimer"),
-                                   QStringLiteral("Imprimer les stats sur la combinaison en cours"));
+    CheckBoxRN = CreerCaseRatio(this, "CheckBoxRN", QStringLiteral("Ratio\nGraphique"));
+    ImprimerStatsCombinaison = CreerBoutonImpressionStats(this, "ImprimerStatsCombinaison");
     ButtonPosition = CreerControle<QPushButton>(
         this, "ButtonPosition", QStringLiteral("&Position"),
         QStringLiteral("Position de la combinaison affichée dans la liste en mémoire"));
@@ -72,9 +66,7 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     grille->setColumnStretch(3, 1);
 
     AdvStringGrid2->SurBulle = [this](int colonne, int rangee) {
-        return BulleRatioCombinaison(AdvStringGrid2,
-                                     CheckBoxRN->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple,
-                                     colonne, rangee);
+        return BulleRatioCombinaison(AdvStringGrid2, ModeRatioDe(CheckBoxRN), colonne, rangee);
     };
     AdvStringGrid2->SurApparence = [this](int colonne, int rangee, ApparenceCellule &apparence) {
         const Surlignage surlignage =
@@ -104,7 +96,7 @@ void PageStatsCombinaison::Initialiser()
 void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire)
 {
     enMemoire_ = enMemoire;
-    const ModeRatio mode = CheckBoxRN->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple;
+    const ModeRatio mode = ModeRatioDe(CheckBoxRN);
     const std::vector<RangeeStatsCombinaison> rangees =
         StatsCombinaison(numeros, session_.Base, session_.Tables(), mode);
     AdvStringGrid2->FixerIndicesTri({});
@@ -153,7 +145,6 @@ void PageStatsCombinaison::FixerIndice(const QString &texte)
 
 void PageStatsCombinaison::CheckBoxRNMouseUp()
 {
-    CheckBoxRN->setToolTip(CheckBoxRN->isChecked() ? IndiceRatioGraphique : IndiceRatioSimple);
     Recalculer();
 }
 
@@ -165,12 +156,8 @@ void PageStatsCombinaison::ImprimerStatsCombinaisonClick()
 void PageStatsCombinaison::AdvStringGrid2DblClickCell(int colonne, int rangee)
 {
     const auto numeros = NumerosDuTitre(Label->text());
-    if (!numeros || rangee < 1)
-        return;
-    const std::optional<int> tirage = TirageCelluleStats(colonne, AdvStringGrid2->Cellule(4, rangee),
-                                                         AdvStringGrid2->Cellule(colonne, rangee),
-                                                         session_.TirageInf(), session_.TirageSup());
-    if (!tirage)
+    const std::optional<int> tirage = TirageCelluleDoubleCliquee(AdvStringGrid2, colonne, rangee, session_);
+    if (!numeros || !tirage)
         return;
     const TGrille grille{
         session_.Config.Gains.ValeursGain[0], std::vector<int>(numeros->begin(), numeros->end()), {}};

@@ -13,6 +13,7 @@
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/ImpressionStats.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
+#include "ui/lists/PageStatsNC.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -352,7 +353,7 @@ TEST_F(OngletNC, ZeroZeroRefuse)
 TEST_F(OngletNC, AjoutAuxGrillesAuChoix)
 {
     auto *ajout = Controle<QPushButton>("Button60");
-    onglet->Button60Click(); // aucune statistique montrée
+    onglet->Stats().Button60Click(); // aucune statistique montrée
     EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
     EXPECT_TRUE(Messages().isEmpty());
 
@@ -401,13 +402,13 @@ TEST_F(OngletNC, RangsRatioEtDoubleClic)
 
     // L'issue « 5 + C » n'est jamais sortie ; l'issue « 0 » a un dernier tirage.
     ASSERT_EQ(grille->Cellule(1, 1), "0");
-    onglet->AdvStringGrid7DblClickCell(0, 1);
+    onglet->Stats().AdvStringGrid7DblClickCell(0, 1);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Rang non sorti sur la période...");
-    onglet->AdvStringGrid7DblClickCell(3, 1);
+    onglet->Stats().AdvStringGrid7DblClickCell(3, 1);
     EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
     QSignalSpy consultation(onglet, &TOngletCombinaisonsNC::consultationDemandee);
-    onglet->AdvStringGrid7DblClickCell(4, 12);
+    onglet->Stats().AdvStringGrid7DblClickCell(4, 12);
     ASSERT_EQ(consultation.size(), 1);
     EXPECT_EQ(consultation[0][0].toInt(), 100 - grille->Cellule(4, 12).toInt());
     EXPECT_EQ(consultation[0][1].toInt(), 0);

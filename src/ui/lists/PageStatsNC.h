@@ -1,0 +1,61 @@
+#pragma once
+// Les statistiques d'une combinaison de « Combinaisons N + C » : son titre (Label70, relu par
+// les commandes), la grille des douze issues de N numéros et k numéros chance (AdvStringGrid7,
+// ses rangées à la hauteur de la page), le ratio graphique ou simple, les rangs « T » (toutes
+// les issues) ou « L » (les rangs de gain), l'impression, l'ajout de la combinaison aux grilles
+// au choix et, par un double-clic sur une cellule, la consultation du tirage qu'elle désigne.
+
+#include "core/lists/ListeNC.h"
+
+#include <QWidget>
+
+class GrilleChaines;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class ServicesFenetre;
+class Session;
+
+class PageStatsNC : public QWidget
+{
+    Q_OBJECT
+public:
+    PageStatsNC(Session &session, ServicesFenetre &services, QWidget *parent);
+
+    // Largeurs des colonnes à l'échelle de l'écran.
+    void Initialiser();
+    void AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison);
+    void CheckBoxREMouseUp();
+    void ChoixRangsClick();
+    void AdvStringGrid7ClickCell(int colonne, int rangee);
+    void AdvStringGrid7DblClickCell(int colonne, int rangee);
+    void BitBtn5Click();  // impression
+    void Button60Click(); // ajout aux grilles au choix
+
+signals:
+    // Une grille vient d'être ajoutée aux grilles au choix (Grilles en est redevenue la copie).
+    void grillesChoixAjoutees();
+    // Montrer le tirage (1 à NbTirages) sur « Résultats », en consultation de la grille au
+    // choix d'indice grille.
+    void consultationDemandee(int tirage, int grille);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    void MontrerToutesRangees();
+    void AjusterHauteursGrille();
+
+    Session &session_;
+    ServicesFenetre &services_;
+    int taillePoliceFixe_ = 0; // points des en-têtes de la grille, selon le filtre des rangs
+
+    QLabel *Label70 = nullptr;
+    QWidget *Notebook10 = nullptr;
+    GrilleChaines *AdvStringGrid7 = nullptr;
+    QCheckBox *CheckBoxRE = nullptr;
+    QButtonGroup *ChoixRangs = nullptr;
+    QPushButton *BitBtn5 = nullptr;
+    QPushButton *Button60 = nullptr;
+};
