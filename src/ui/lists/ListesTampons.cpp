@@ -31,13 +31,6 @@ const QString NomsBoites[] = {QStringLiteral("ListBox"), QStringLiteral("ListBox
                               QStringLiteral("ListBox2"), QStringLiteral("ListBox3")};
 const char *const NomsListes[] = {"principale", "I", "II", "III"};
 
-QLabel *Etiquette(QWidget *parent, const QString &nom, const QString &texte)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    etiquette->setObjectName(nom);
-    return etiquette;
-}
-
 } // namespace
 
 ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, ListeLignes *listeMemoire,
@@ -87,15 +80,15 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
     auto *groupe = new QGroupBox(this);
     groupe->setObjectName(QStringLiteral("GroupBoxTampon%1").arg(i + 1));
     EnTete &e = entetes_[std::size_t(i)];
-    e.titre = Etiquette(groupe, QStringLiteral("RxLabel%1").arg(10 + i), TitreListeTampon(tampon));
+    e.titre =
+        CreerControle<QLabel>(groupe, QStringLiteral("RxLabel%1").arg(10 + i), TitreListeTampon(tampon));
     e.titre->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
-    e.nombre = Etiquette(groupe, QStringLiteral("LabelNbTamp%1").arg(i + 1), TexteListeVide);
-    e.memoire = Etiquette(groupe, QStringLiteral("LabelMemTamp%1").arg(i + 1), TexteListeVide);
-    e.intervalle = Etiquette(groupe, QStringLiteral("LabelIntervalleTamp%1").arg(i + 1), TexteListeVide);
+    e.nombre = CreerControle<QLabel>(groupe, QStringLiteral("LabelNbTamp%1").arg(i + 1), TexteListeVide);
+    e.memoire = CreerControle<QLabel>(groupe, QStringLiteral("LabelMemTamp%1").arg(i + 1), TexteListeVide);
+    e.intervalle =
+        CreerControle<QLabel>(groupe, QStringLiteral("LabelIntervalleTamp%1").arg(i + 1), TexteListeVide);
     e.titre->setWordWrap(true);
-    e.jauge = new QProgressBar(groupe);
-    e.jauge->setObjectName(QStringLiteral("CGauge%1").arg(2 + i));
-    e.jauge->setValue(0);
+    e.jauge = CreerJauge(groupe, QStringLiteral("CGauge%1").arg(2 + i));
     const char *const romains[] = {"I", "II", "III"};
     e.ouvrir = CreerControle<QPushButton>(
         groupe,
@@ -117,14 +110,14 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
     // largeur quels que soient les textes.
     auto *entete = new QFormLayout;
     entete->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    entete->addRow(Etiquette(groupe, QStringLiteral("LabelTitreNbTamp%1").arg(i + 1),
-                             QStringLiteral("Nombre de combinaisons :")),
+    entete->addRow(CreerControle<QLabel>(groupe, QStringLiteral("LabelTitreNbTamp%1").arg(i + 1),
+                                         QStringLiteral("Nombre de combinaisons :")),
                    e.nombre);
-    entete->addRow(
-        Etiquette(groupe, QStringLiteral("LabelTitreMemTamp%1").arg(i + 1), QStringLiteral("Mémoire :")),
-        e.memoire);
-    entete->addRow(Etiquette(groupe, QStringLiteral("LabelTitreIntervalleTamp%1").arg(i + 1),
-                             QStringLiteral("Intervalle :")),
+    entete->addRow(CreerControle<QLabel>(groupe, QStringLiteral("LabelTitreMemTamp%1").arg(i + 1),
+                                         QStringLiteral("Mémoire :")),
+                   e.memoire);
+    entete->addRow(CreerControle<QLabel>(groupe, QStringLiteral("LabelTitreIntervalleTamp%1").arg(i + 1),
+                                         QStringLiteral("Intervalle :")),
                    e.intervalle);
     auto *colonne = new QVBoxLayout(groupe);
     colonne->addWidget(e.titre);

@@ -1,5 +1,6 @@
 #include "ui/lists/TriEcartAvance.h"
 
+#include "platform/Controles.h"
 #include "platform/SelectionAuClic.h"
 #include "platform/grille/EditeurNumerique.h"
 
@@ -28,13 +29,6 @@ EditeurNumerique *Champ(QWidget *parent, const char *nom)
     return champ;
 }
 
-QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    etiquette->setObjectName(nom);
-    return etiquette;
-}
-
 } // namespace
 
 TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget *parent) : TFormC(parent)
@@ -54,9 +48,12 @@ TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget *parent) : TFormC(parent)
     BitBtnOK->setDefault(true);
 
     auto *formulaire = new QFormLayout;
-    formulaire->addRow(Etiquette(this, "Label1", QStringLiteral("Appliquer le tri à")), ComboBox3);
-    formulaire->addRow(Etiquette(this, "Label2", QStringLiteral("sur le Rang :")), RxSpinEditStats);
-    formulaire->addRow(Etiquette(this, "Label3", QStringLiteral("Ecart supérieur ou égal à :")), RxSpinEdit1);
+    formulaire->addRow(CreerControle<QLabel>(this, "Label1", QStringLiteral("Appliquer le tri à")),
+                       ComboBox3);
+    formulaire->addRow(CreerControle<QLabel>(this, "Label2", QStringLiteral("sur le Rang :")),
+                       RxSpinEditStats);
+    formulaire->addRow(CreerControle<QLabel>(this, "Label3", QStringLiteral("Ecart supérieur ou égal à :")),
+                       RxSpinEdit1);
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(formulaire);
     colonne->addWidget(CheckBoxTri);

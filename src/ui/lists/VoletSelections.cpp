@@ -30,13 +30,6 @@ const QString Message = QStringLiteral("Message");
 const QString FiltreSelections = QStringLiteral("Fichiers Listes Sélections (*.sel)|*.sel");
 const QString IndiceGlisser = QStringLiteral("Cliquez ici pour faire glisser le volet...");
 
-QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    etiquette->setObjectName(QString::fromLatin1(nom));
-    return etiquette;
-}
-
 // Un clic sur le titre du volet le fait glisser.
 class ClicTitre : public QObject
 {
@@ -63,7 +56,7 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
     setObjectName("SelectionsPanel");
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    auto *titre = Etiquette(this, "Label208", QStringLiteral("S É L E C T I O N S"));
+    auto *titre = CreerControle<QLabel>(this, "Label208", QStringLiteral("S É L E C T I O N S"));
     titre->setToolTip(IndiceGlisser);
     titre->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
     titre->installEventFilter(new ClicTitre(titre, [this] { SelectionsPanelClick(); }));
@@ -83,8 +76,8 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
     ListBox7->setFont(QFont(QStringLiteral("Liberation Mono")));
     ListBox7->setItemDelegate(new DelegueLignes(ListBox7));
     ListBox7->setContextMenuPolicy(Qt::CustomContextMenu);
-    Label216 = Etiquette(this, "Label216", QString());
-    Label218 = Etiquette(this, "Label218", QStringLiteral("0"));
+    Label216 = CreerControle<QLabel>(this, "Label216", QString());
+    Label218 = CreerControle<QLabel>(this, "Label218", QStringLiteral("0"));
     auto *ajouter = CreerControle<QPushButton>(this, "Button71", QStringLiteral("Sélection"),
                                                QStringLiteral("Ajout de la sélection absolue actuellement en "
                                                               "mémoire dans la grille"));
@@ -106,9 +99,9 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
         QStringLiteral("Afficher la grille de sélection ou les stats de la sélection en cours"));
 
     auto *boutons = new QGridLayout;
-    boutons->addWidget(Etiquette(this, "Label215", QStringLiteral("ind:")), 0, 0);
+    boutons->addWidget(CreerControle<QLabel>(this, "Label215", QStringLiteral("ind:")), 0, 0);
     boutons->addWidget(Label216, 0, 1);
-    boutons->addWidget(Etiquette(this, "Label217", QStringLiteral("Sel:")), 1, 0);
+    boutons->addWidget(CreerControle<QLabel>(this, "Label217", QStringLiteral("Sel:")), 1, 0);
     boutons->addWidget(Label218, 1, 1);
     int rangee = 2;
     for (QPushButton *bouton : {ajouter, supprimer, SpeedButton5, mode, vider, ouvrir, sauver})

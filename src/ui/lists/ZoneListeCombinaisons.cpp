@@ -16,21 +16,6 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-namespace
-{
-
-QProgressBar *Jauge(QWidget *parent, const char *nom)
-{
-    auto *jauge = new QProgressBar(parent);
-    jauge->setObjectName(QString::fromLatin1(nom));
-    jauge->setRange(0, 100);
-    jauge->setValue(0);
-    jauge->setTextVisible(true);
-    return jauge;
-}
-
-} // namespace
-
 ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *parent)
     : QWidget(parent), session_(session)
 {
@@ -57,8 +42,8 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     standardListe_ = new QStyledItemDelegate(ListBox);
     ListBox->setItemDelegate(delegueListe_);
     ListBox->setFont(QFont(QStringLiteral("Liberation Mono")));
-    CGauge = Jauge(this, "CGauge");
-    CGauge1 = Jauge(this, "CGauge1");
+    CGauge = CreerJauge(this, "CGauge");
+    CGauge1 = CreerJauge(this, "CGauge1");
     LabelTemps = CreerControle<QLabel>(this, "LabelTemps", QString());
     LabelCombEnListe = CreerControle<QLabel>(this, "LabelCombEnListe", QString());
     LabelCombEnMemoire = CreerControle<QLabel>(this, "LabelCombEnMemoire", QString());

@@ -208,10 +208,7 @@ QWidget *TOngletSystemes::ConstruireSysteme()
     UpDown23->FixerPosition(1);
     Edit25->setEnabled(false);
     UpDown23->setEnabled(false);
-    CGauge5 = new QProgressBar(groupe);
-    CGauge5->setObjectName("CGauge5");
-    CGauge5->setRange(0, 100);
-    CGauge5->setValue(0);
+    CGauge5 = CreerJauge(groupe, "CGauge5");
     BitBtn8 = CreerControle<QPushButton>(groupe, "BitBtn8", QStringLiteral("&Ouvrir un système"),
                                          QStringLiteral("Charger un système en mémoire"));
     BitBtn10 = CreerControle<QPushButton>(groupe, "BitBtn10", QStringLiteral("&Sauver le système"),
