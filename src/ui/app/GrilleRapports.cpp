@@ -109,9 +109,21 @@ void GrilleRapports::AfficherRapport(const TRapport &rapport, const QString &mon
     tirageAffiche_ = true;
     const auto textes = TextesRapports(rapport, NbRangs(), monnaie);
     for (int r = 0; r < int(textes.size()); ++r) {
-        item(r + 1, ColGagnants)->setText(textes[r].gagnants);
-        item(r + 1, ColRapports)->setText(textes[r].rapport);
+        FixerTexte(r + 1, ColGagnants, textes[r].gagnants);
+        FixerTexte(r + 1, ColRapports, textes[r].rapport);
     }
+}
+
+void GrilleRapports::FixerTexte(int rangee, int colonne, const QString &texte)
+{
+    const QSignalBlocker bloque(this);
+    item(rangee, colonne)->setText(texte);
+    item(rangee, colonne)->setData(Qt::UserRole, texte);
+}
+
+QString GrilleRapports::DernierTexteFixe(int rangee, int colonne) const
+{
+    return item(rangee, colonne)->data(Qt::UserRole).toString();
 }
 
 void GrilleRapports::Effacer()
@@ -120,7 +132,7 @@ void GrilleRapports::Effacer()
     tirageAffiche_ = false;
     for (int r = 1; r < rowCount(); ++r)
         for (int c : {ColGagnants, ColRapports})
-            item(r, c)->setText(QString());
+            FixerTexte(r, c, QString());
 }
 
 bool GrilleRapports::ChampsVides() const

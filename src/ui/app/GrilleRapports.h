@@ -27,6 +27,10 @@ public:
     void AfficherRapport(const TRapport &rapport, const QString &monnaie);
     // Vide les gagnants et les rapports.
     void Effacer();
+    // Texte d'une cellule posé par le programme (gardé à part : une saisie refusée y revient)
+    // et le dernier texte ainsi posé.
+    void FixerTexte(int rangee, int colonne, const QString &texte);
+    QString DernierTexteFixe(int rangee, int colonne) const;
     // Une cellule des gagnants ou des rapports est-elle vide ?
     bool ChampsVides() const;
     // Les cellules des gagnants et des rapports se saisissent-elles ?

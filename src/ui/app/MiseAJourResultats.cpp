@@ -308,25 +308,23 @@ void TMiseAJourResultats::VideRapportsClick()
     hote_.GrilleRapportsVisible()->AfficherRapport(session_.Base.Rapports[n], session_.Config.MonnaieTexte);
 }
 
-void TMiseAJourResultats::ValiderCelluleRapports(QTableWidget *grille, int rang, int colonne)
+void TMiseAJourResultats::ValiderCelluleRapports(GrilleRapports *grille, int rang, int colonne)
 {
     if (colonne != 1 && colonne != 2)
         return;
     const int n = EnregistrementAffiche();
-    QTableWidgetItem *cellule = grille->item(rang, colonne);
+    const QString saisie = grille->item(rang, colonne)->text();
     // Une cellule vidée reste vide : la validation de l'enregistrement la réclamera.
-    if (n < 0 || n >= session_.Base.NbTirages || cellule->text().trimmed().isEmpty())
+    if (n < 0 || n >= session_.Base.NbTirages || saisie.trimmed().isEmpty())
         return;
-    const auto texte = ValiderCelluleRapport(session_.Base.Rapports[n], rang, colonne, cellule->text(),
-                                             session_.Config.MonnaieTexte);
-    const QSignalBlocker bloque(grille);
+    const auto texte =
+        ValiderCelluleRapport(session_.Base.Rapports[n], rang, colonne, saisie, session_.Config.MonnaieTexte);
     if (!texte) {
-        // La saisie refusée laisse la valeur en mémoire : la cellule la remontre.
-        const TexteRang garde =
-            TextesRapports(session_.Base.Rapports[n], rang, session_.Config.MonnaieTexte)[rang - 1];
-        cellule->setText(colonne == 1 ? garde.gagnants : garde.rapport);
+        // La saisie refusée ne change rien : la cellule remontre ce qu'elle montrait avant
+        // (la valeur gardée, ou rien dans un enregistrement nouveau encore à remplir).
+        grille->FixerTexte(rang, colonne, grille->DernierTexteFixe(rang, colonne));
         services_.Messages().SignalerErreurConversion(texte.erreur());
         return;
     }
-    cellule->setText(texte.valeur());
+    grille->FixerTexte(rang, colonne, texte.valeur());
 }

@@ -86,7 +86,7 @@ public:
     // « &Supprimer » en mode de mise à jour : l'enregistrement affiché, après confirmation.
     void SupprimerEnregistrement();
     void VideRapportsClick();
-    void ValiderCelluleRapports(QTableWidget *grille, int rang, int colonne);
+    void ValiderCelluleRapports(GrilleRapports *grille, int rang, int colonne);
     void ChargerTirageSaisie(int n);
     // Presse ou relâche un bouton du panneau de saisie.
     void PresserBoutonSaisie(int controle, bool enfonce);

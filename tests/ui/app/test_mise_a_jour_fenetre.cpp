@@ -145,6 +145,10 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     EXPECT_EQ(Instruction(),
               QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
     auto *grille = Controle<QTableWidget>("AdvStringGrid6");
+    // Une saisie refusée dans une cellule encore vide la laisse vide : rien n'est rempli à la
+    // place de l'utilisateur.
+    grille->item(1, 2)->setText("abc");
+    EXPECT_EQ(grille->item(1, 2)->text(), "");
     for (int r = 1; r <= 9; ++r) {
         grille->item(r, 1)->setText(QString::number(r * 10));
         grille->item(r, 2)->setText(QString::number(r * 2.5).replace(QLatin1Char('.'), QLatin1Char(',')));
