@@ -46,6 +46,46 @@ std::vector<Masque> SansUnElement(const std::vector<Masque> &blocs, int v, int k
     return Completer(std::move(derives), v, k);
 }
 
+namespace
+{
+
+// Recouvrement C(v, k, t) : évident (un bloc quand t = 0 ou v <= k, des blocs disjoints
+// quand t = 1), sinon le plan X/X stocké qui s'y ramène (B = 5 - k numéros de base) ;
+// vide sans plan.
+std::vector<Masque> Recouvrement(const std::string &dossierPlans, int v, int k, int t)
+{
+    if (t == 0 || v <= k)
+        return {Premiers(std::min(v, k))};
+    if (t == 1) {
+        std::vector<Masque> blocs;
+        for (int debut = 0; debut < v; debut += k)
+            blocs.push_back(Premiers(std::min(k, v - debut)) << debut);
+        return blocs;
+    }
+    const int B = 5 - k;
+    return B >= 0 && t + B <= 4 ? BlocsStockes(dossierPlans, t + B, t + B, B, v + B) : std::vector<Masque>{};
+}
+
+} // namespace
+
+std::vector<Masque> AvecNouveaux(const std::string &dossierPlans, int X, int B, int S)
+{
+    const Probleme p = ProblemeDe(X, X, B, S);
+    std::vector<Masque> meilleur;
+    for (int j = 1; j < p.k && j < p.v && p.t >= 2; ++j) {
+        const int anciens = p.v - j;
+        std::vector<Masque> blocs = Recouvrement(dossierPlans, anciens, p.k, p.t);
+        const std::vector<Masque> avecNouveaux = Recouvrement(dossierPlans, anciens, p.k - j, p.t - 1);
+        if (blocs.empty() || avecNouveaux.empty())
+            continue;
+        for (const Masque reste : avecNouveaux)
+            blocs.push_back(reste | (Premiers(p.v) & ~Premiers(anciens)));
+        if (meilleur.empty() || blocs.size() < meilleur.size())
+            meilleur = std::move(blocs);
+    }
+    return Completer(std::move(meilleur), p.v, p.k);
+}
+
 std::vector<Masque> Partage(const std::string &dossierPlans, int X, int Y, int B, int S)
 {
     const Probleme p = ProblemeDe(X, Y, B, S);
@@ -56,14 +96,12 @@ std::vector<Masque> Partage(const std::string &dossierPlans, int X, int Y, int B
     std::vector<std::vector<Masque>> couvertures(static_cast<std::size_t>(p.v + 1));
     std::vector<std::size_t> cout(static_cast<std::size_t>(p.v + 1), Impossible);
     for (int a = 0; a <= p.v; ++a) {
-        Plan plan;
         if (a < p.t) {
             cout[a] = 0;
         } else if (a <= p.k) {
             couvertures[a] = {Premiers(a)};
             cout[a] = 1;
-        } else if (LirePlan(CheminPlan(dossierPlans, X, X, B, a + B), plan) && VerifierPlan(plan).empty()) {
-            couvertures[a] = BlocsDuPlan(plan);
+        } else if (couvertures[a] = BlocsStockes(dossierPlans, X, X, B, a + B); !couvertures[a].empty()) {
             cout[a] = couvertures[a].size();
         }
     }

@@ -83,3 +83,12 @@ Plan PlanDesBlocs(int X, int Y, int B, int S, const std::vector<Masque> &blocs)
     }
     return plan;
 }
+
+std::vector<Masque> BlocsStockes(const std::string &dossier, int X, int Y, int B, int S)
+{
+    Plan plan;
+    if (!LirePlan(CheminPlan(dossier, X, Y, B, S), plan) || plan.X != X || plan.Y != Y || plan.B != B ||
+        plan.S != S || !VerifierPlan(plan).empty())
+        return {};
+    return BlocsDuPlan(plan);
+}

@@ -24,4 +24,6 @@ std::string VerifierPlan(const Plan &plan);
 
 // Blocs sur les numéros hors base (le numéro B + 1 + i devient l'élément i) et retour.
 std::vector<Masque> BlocsDuPlan(const Plan &plan);
+// Blocs du plan stocké dans `dossier` s'il se lit, correspond et se vérifie ; vide sinon.
+std::vector<Masque> BlocsStockes(const std::string &dossier, int X, int Y, int B, int S);
 Plan PlanDesBlocs(int X, int Y, int B, int S, const std::vector<Masque> &blocs);

@@ -46,16 +46,6 @@ std::string DossierDesPlans(const std::string &chemin)
     return std::filesystem::path(chemin).parent_path().parent_path().string();
 }
 
-// Plan stocké et vérifié, ou vide.
-std::vector<Masque> BlocsStockes(const std::string &dossier, int X, int Y, int B, int S)
-{
-    Plan plan;
-    if (!LirePlan(CheminPlan(dossier, X, Y, B, S), plan) || plan.X != X || plan.Y != Y || plan.B != B ||
-        plan.S != S || !VerifierPlan(plan).empty())
-        return {};
-    return BlocsDuPlan(plan);
-}
-
 // Recouvrements invariants sous les groupes nommés, en trois tours : chaque groupe un
 // court moment, puis le meilleur quart, puis les trois meilleurs, chacun reprenant son
 // meilleur recouvrement ; le plus petit.
@@ -119,6 +109,8 @@ int CommandeConstruire(int X, int Y, int B, int S, double duree, const std::stri
     if (const std::vector<Masque> plus = BlocsStockes(dossier, X, Y, B, S + 1); !plus.empty())
         garder(SansUnElement(plus, p.v, p.k));
     garder(Partage(dossier, X, Y, B, S));
+    if (X == Y)
+        garder(AvecNouveaux(dossier, X, B, S));
     const std::size_t borne = BorneInferieure(p);
     if (p.k < p.v && (depart.empty() || depart.size() > borne))
         garder(MeilleurInvariant(p, GroupesCandidats(p.v), duree * 0.7, hasard, false));
@@ -163,10 +155,33 @@ int CommandeGroupes(int X, int Y, int B, int S, double duree, std::vector<std::s
     return 0;
 }
 
-// Pour chaque suite de plans (X, Y, B), de la plus grande sélection à la plus petite : le
-// plan de S + 1 privé d'un numéro et, pour Y > X, le partage en parts couvertes par les
-// plans X/X, remplacent le plan de S quand ils sont plus petits. Les suites X/X d'abord,
-// dont les partages dépendent.
+// Remplace le plan stocké de la ligne par le plus petit des candidats s'il est plus petit ;
+// le nombre de plans remplacés (0 ou 1), -1 en cas d'erreur.
+int Remplacer(const std::string &dossier, int X, int Y, int B, int S,
+              std::vector<std::vector<Masque>> candidats)
+{
+    const std::vector<Masque> stocke = BlocsStockes(dossier, X, Y, B, S);
+    std::vector<Masque> blocs = stocke;
+    for (std::vector<Masque> &autre : candidats)
+        if (!autre.empty() && (blocs.empty() || autre.size() < blocs.size()))
+            blocs = std::move(autre);
+    if (stocke.empty() || blocs.size() >= stocke.size())
+        return 0;
+    const Plan plan = PlanDesBlocs(X, Y, B, S, blocs);
+    if (!VerifierPlan(plan).empty() || !EcrirePlan(CheminPlan(dossier, X, Y, B, S), plan)) {
+        std::cerr << "ERREUR " << Ligne(X, Y, B, S) << '\n';
+        return -1;
+    }
+    std::cout << Ligne(X, Y, B, S) << " : " << stocke.size() << " -> " << blocs.size() << '\n';
+    return 1;
+}
+
+// Pour chaque suite de plans (X, Y, B), les plans tirés des autres remplacent les plans
+// stockés plus grands : pour X = Y, de la plus petite sélection à la plus grande, le plan
+// de S - j augmenté de j numéros ; puis de la plus grande à la plus petite, le plan de
+// S + 1 privé d'un numéro et, pour Y > X, le partage en parts couvertes par les plans X/X.
+// Les suites X/X d'abord, celles de plus de numéros de base en tête (les ajouts en
+// dépendent) ; le tout jusqu'à ce que rien ne change.
 int CommandeHarmoniser(const std::string &dossier)
 {
     std::vector<std::array<int, 3>> suites;
@@ -174,33 +189,29 @@ int CommandeHarmoniser(const std::string &dossier)
         for (int Y = X; Y <= 5; ++Y)
             for (int B = 0; B < X && B <= 2; ++B)
                 suites.push_back({X, Y, B});
-    std::stable_sort(suites.begin(), suites.end(),
-                     [](const auto &a, const auto &b) { return (a[0] == a[1]) > (b[0] == b[1]); });
+    std::stable_sort(suites.begin(), suites.end(), [](const auto &a, const auto &b) {
+        return std::tuple(a[0] != a[1], -a[2]) < std::tuple(b[0] != b[1], -b[2]);
+    });
     int remplaces = 0;
-    for (const auto &[X, Y, B] : suites) {
-        std::vector<Masque> plus;
-        for (int S = 49; S >= 6; --S) {
-            std::vector<Masque> blocs = BlocsStockes(dossier, X, Y, B, S);
-            if (blocs.empty()) {
-                plus.clear();
-                continue;
-            }
-            const Probleme p = ProblemeDe(X, Y, B, S);
-            const std::size_t avant = blocs.size();
-            for (std::vector<Masque> autre :
-                 {plus.empty() ? plus : SansUnElement(plus, p.v, p.k), Partage(dossier, X, Y, B, S)})
-                if (!autre.empty() && autre.size() < blocs.size())
-                    blocs = std::move(autre);
-            if (blocs.size() < avant) {
-                const Plan plan = PlanDesBlocs(X, Y, B, S, blocs);
-                if (!VerifierPlan(plan).empty() || !EcrirePlan(CheminPlan(dossier, X, Y, B, S), plan)) {
-                    std::cerr << "ERREUR " << Ligne(X, Y, B, S) << '\n';
+    for (int tour = 0, avant = -1; remplaces != avant; ++tour) {
+        avant = remplaces;
+        for (const auto &[X, Y, B] : suites) {
+            for (int S = 6; S <= 49 && X == Y; ++S) {
+                const int n = Remplacer(dossier, X, Y, B, S, {AvecNouveaux(dossier, X, B, S)});
+                if (n < 0)
                     return 1;
-                }
-                std::cout << Ligne(X, Y, B, S) << " : " << avant << " -> " << blocs.size() << '\n';
-                ++remplaces;
+                remplaces += n;
             }
-            plus = std::move(blocs);
+            for (int S = 49; S >= 6; --S) {
+                const Probleme p = ProblemeDe(X, Y, B, S);
+                const std::vector<Masque> plus = BlocsStockes(dossier, X, Y, B, S + 1);
+                const int n = Remplacer(
+                    dossier, X, Y, B, S,
+                    {plus.empty() ? plus : SansUnElement(plus, p.v, p.k), Partage(dossier, X, Y, B, S)});
+                if (n < 0)
+                    return 1;
+                remplaces += n;
+            }
         }
     }
     std::cout << remplaces << " plans remplacés\n";
