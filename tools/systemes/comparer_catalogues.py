@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Compare les catalogues data/sysXY.dat aux plus petits recouvrements connus.
 
-Usage : tools/systemes/comparer_catalogues.py [dossier_data] [table_connue.csv]
+Usage : tools/systemes/comparer_catalogues.py table.csv [dossier_data]
+
+La table donne, une ligne par recouvrement, "v,k,t,taille_connue,borne_inferieure" (les
+lignes commençant par # sont ignorées) ; le dossier des catalogues est data/ par défaut.
 
 Une ligne X/Y de B numéros de base sur S numéros est, hors base, un recouvrement de
 v = S - B numéros par des blocs de k = 5 - B numéros, chaque ensemble de m = Y - B numéros
@@ -96,9 +99,10 @@ def meilleur_partage(tailles, x, y, b, s):
 
 
 def main():
-    racine = Path(__file__).resolve().parents[2]
-    dossier = sys.argv[1] if len(sys.argv) > 1 else racine / "data"
-    table = sys.argv[2] if len(sys.argv) > 2 else "/work/shared/data/couvertures-connues.csv"
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    table = sys.argv[1]
+    dossier = sys.argv[2] if len(sys.argv) > 2 else Path(__file__).resolve().parents[2] / "data"
     tailles = lire_catalogues(dossier)
     connus = lire_connus(table)
 
