@@ -16,7 +16,8 @@ inline void VerifierRatiosImprimes(const QStringList &lignes, int premiereLigne,
         const QString &ligne = lignes[premiereLigne + rangee - 1];
         const int nbFois = grille.Cellule(1, rangee).toInt();
         EXPECT_TRUE(ligne.contains(QString(" %1% ").arg(nbFois))) << ligne.toStdString();
-        if (nbFois > 0)
+        if (nbFois > 0) {
             EXPECT_FALSE(ligne.contains(QString::number(nbFois * 100))) << ligne.toStdString();
+        }
     }
 }

@@ -76,7 +76,6 @@ public:
 
     // Écrêtage : les points hors des bornes des axes ne sont pas dessinés.
     void DefinirEcretagePoints(bool ecretage);
-    bool EcretagePoints() const { return ecretage_; }
 
     // Zoom autour du centre : plus de 100 grossit, moins de 100 réduit. Émet Zoome.
     void ZoomerPourcentage(double pourcent);

@@ -60,7 +60,6 @@ public:
     QColor CouleurMarques() const { return couleurMarques_; }
     // Marques écrêtées : coupées au bord de la zone de tracé.
     void DefinirMarquesEcretees(bool ecretees);
-    bool MarquesEcretees() const { return marquesEcretees_; }
 
 private:
     friend class Graphique;

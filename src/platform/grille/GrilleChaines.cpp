@@ -172,10 +172,6 @@ void GrilleChaines::MasquerColonne(int colonne, bool masquee)
     setColumnHidden(colonne, masquee);
     PlacerColonnesFixes();
 }
-bool GrilleChaines::ColonneMasquee(int colonne) const
-{
-    return isColumnHidden(colonne);
-}
 void GrilleChaines::MasquerRangee(int rangee, bool masquee)
 {
     modele_->MasquerRangee(rangee, masquee);
@@ -238,12 +234,6 @@ void GrilleChaines::FixerApparenceNormale(const ApparenceCellule &apparence)
 void GrilleChaines::FixerApparenceFixe(const ApparenceCellule &apparence)
 {
     apparenceFixe_ = apparence;
-    Rafraichir();
-}
-
-void GrilleChaines::FixerAspectProgression(const AspectProgression &aspect)
-{
-    aspectProgression_ = aspect;
     Rafraichir();
 }
 

@@ -61,7 +61,6 @@ public:
     void FixerHauteurRangeesParDefaut(int hauteur); // toutes les rangées de données
     int LargeurTrait() const;                       // épaisseur des lignes de la grille
     void MasquerColonne(int colonne, bool masquee);
-    bool ColonneMasquee(int colonne) const;
     void MasquerRangee(int rangee, bool masquee);
     bool RangeeMasquee(int rangee) const;
 
@@ -70,7 +69,6 @@ public:
     const ApparenceCellule &ApparenceNormale() const { return apparenceNormale_; }
     void FixerApparenceFixe(const ApparenceCellule &apparence);
     const ApparenceCellule &ApparenceFixe() const { return apparenceFixe_; }
-    void FixerAspectProgression(const AspectProgression &aspect);
     void FixerSelectionVisible(bool visible);
     // Aspect final d'une cellule : aspect de base, puis SurApparence.
     ApparenceCellule Apparence(int colonne, int rangee) const;
@@ -146,7 +144,7 @@ private:
     QPoint celluleBulle_{-1, -1};
     ApparenceCellule apparenceNormale_;
     ApparenceCellule apparenceFixe_;
-    AspectProgression aspectProgression_;
+    const AspectProgression aspectProgression_;
     ImagesGrille images_;
     std::set<int> nonTriables_;
     int nbColonnesFixes_ = 0;
