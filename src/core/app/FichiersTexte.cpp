@@ -39,9 +39,13 @@ QString DecoderTexte(const QByteArray &octets)
 
 QStringList DecouperLignes(const QString &texte)
 {
-    QString normalise = texte;
-    normalise.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lignes = normalise.split('\n');
+    QStringList lignes = texte.split('\n');
+    for (QString &ligne : lignes) {
+        qsizetype fin = ligne.size();
+        while (fin > 0 && ligne[fin - 1] == QLatin1Char('\r'))
+            --fin;
+        ligne.truncate(fin);
+    }
     if (!lignes.isEmpty() && lignes.last().isEmpty())
         lignes.removeLast();
     return lignes;

@@ -11,7 +11,8 @@
 
 QString DecoderTexte(const QByteArray &octets);
 QString DecoderWindows1252(const QByteArray &octets);
-// Découpe en lignes ("\r\n" ou "\n") ; une dernière ligne vide finale est omise.
+// Découpe en lignes ("\r\n" ou "\n", les retours chariot de fin de ligne ôtés, même
+// redoublés) ; une dernière ligne vide finale est omise.
 QStringList DecouperLignes(const QString &texte);
 // Les lignes en UTF-8, chacune finie par CR LF (une liste de lignes enregistrée telle quelle).
 QByteArray OctetsLignes(const QStringList &lignes);

@@ -56,6 +56,7 @@ TEST(FichiersTexte, DecodageUtf8OuWindows1252)
     EXPECT_EQ(DecoderTexte("S\xc3\xa9lection"), QString::fromUtf8("Sélection"));
     EXPECT_EQ(DecoderTexte("S\xe9lection \x80"), QString::fromUtf8("Sélection €"));
     EXPECT_EQ(DecouperLignes("a\r\nb\nc\r\n"), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(DecouperLignes("a\r\r\nb\rc\r"), QStringList({"a", "b\rc"}));
 }
 
 TEST(FichiersTexte, LectureALaTailleDuFichier)
