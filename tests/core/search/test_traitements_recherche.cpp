@@ -154,7 +154,8 @@ TEST(TraitementsRecherche, UnArretDonneUnPrefixeSansBornesEtUneSeuleFin)
                 controleur.DemanderArret(id);
         };
         reception.recepteur = std::make_shared<const RecepteurRecherche>(recepteur);
-        id = reception.Lancer(controleur, tache);
+        // La tâche attend la demande d'arrêt à ce pas : la charge de la machine n'y change rien.
+        id = reception.Lancer(controleur, std::make_shared<const TacheRetenue>(tache, arretApres));
         if (arretApres == 0)
             controleur.DemanderArret(id);
         ASSERT_TRUE(AttendreQue([&] { return reception.Finie(); }));
