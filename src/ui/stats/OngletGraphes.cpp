@@ -313,8 +313,10 @@ void TOngletGraphes::FixerPlageGraphes(int nbTirages)
     CheckBox2->setChecked(false); // l'animation lit les tables : arrêtée d'abord
     for (EditeurNumerique *edition : {RxSpinEditGraphe0, RxSpinEditGraphe})
         edition->FixerMaximum(nbTirages);
-    RxSpinEditGraphe->setText(QString::number(nbTirages));
-    RxSpinEditGraphe0->setText(QStringLiteral("1"));
+    // Le graphique est refait même quand les textes ne changent pas (un tirage modifié garde
+    // le nombre de tirages).
+    EcrirePlageSansSignal(RxSpinEditGraphe0, RxSpinEditGraphe, 1, nbTirages);
+    RxSpinEditGrapheChange(1, nbTirages);
 }
 
 void TOngletGraphes::RxSpinEditGrapheChange(int premier, int dernier)

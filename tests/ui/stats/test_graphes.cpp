@@ -104,6 +104,17 @@ TEST_F(Graphes, DepartSurToutLaBase)
     EXPECT_FALSE(ButtonNext->isEnabled());
 }
 
+TEST_F(Graphes, TirageModifieSansChangerLeNombreDeTiragesRefaitLeGraphique)
+{
+    // Le 9 du dernier tirage devient un 7 : les textes de la plage restent 1 et 100.
+    session_.Base.Tirages[99].Numeros[0] = 7;
+    session_.ConstruireTables();
+    onglet->BaseChangee({});
+    EXPECT_EQ(Sorties().PointNumero(6).y, 13);
+    EXPECT_EQ(Sorties().CouleurPoint(6), QColor(Qt::red));
+    EXPECT_EQ(Sorties().CouleurPoint(8), QColor(Qt::green));
+}
+
 TEST_F(Graphes, PlageDUnTirageEtTexteInvalide)
 {
     RxSpinEditGraphe0->setText("2");
