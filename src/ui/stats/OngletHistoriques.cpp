@@ -156,6 +156,14 @@ void TOngletHistoriques::Initialiser()
     AdvStringGrid3->FixerApparenceNormale(normale);
 }
 
+void TOngletHistoriques::BaseChangee(const ChangementBase &)
+{
+    if (historique_.Numero < 1)
+        return;
+    const PlageNumeros plage = services_.PlageOngletNumeros();
+    MontrerHistoriqueNumero(historique_.Numero, plage.Premier, plage.Dernier);
+}
+
 void TOngletHistoriques::MontrerHistoriqueNumero(int numero, int premier, int dernier)
 {
     const TablesTirages &tables = session_.Tables();

@@ -17,6 +17,8 @@ public:
     TOngletHistoriques(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     void Initialiser() override;
+    // L'historique montré est refait sur la nouvelle base, sur la plage de « Numéros ».
+    void BaseChangee(const ChangementBase &changement) override;
     // L'histoire du numéro sur la plage premier à dernier (numéros de tirage), avec ses écarts
     // et suites sur cette plage.
     void MontrerHistoriqueNumero(int numero, int premier, int dernier);

@@ -79,6 +79,31 @@ TEST_F(Historiques, HistoriqueDuSeptSurToutesLesTirages)
     EXPECT_EQ(grille->Apparence(ColHTirage, 3).alignement, Qt::AlignCenter);
 }
 
+TEST_F(Historiques, RefaitSurLaNouvelleBase)
+{
+    onglet->MontrerHistoriqueNumero(7, 1, 100);
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid3");
+    // Le 9 du dernier tirage devient un 7 : le tirage 100 entre dans les sorties.
+    session_.Base.Tirages[99].Numeros[0] = 7;
+    session_.ConstruireTables();
+    onglet->BaseChangee({});
+    EXPECT_EQ(onglet->NumeroHistorique(), 7);
+    EXPECT_EQ(Controle<QRadioButton>("RadioButton3")->text(), "Sorties (13)");
+    EXPECT_EQ(grille->Cellule(ColHTirage, 1), "100");
+    EXPECT_EQ(Controle<QLabel>("Label41")->text(), "0");
+
+    // Le dernier tirage supprimé : la plage de « Numéros » s'arrête au 99.
+    session_.Base.NbTirages = 99;
+    session_.ConstruireTables();
+    services_.plageNumeros = {1, 99, QString()};
+    Controle<QRadioButton>("RadioButton4")->click();
+    onglet->BaseChangee({});
+    EXPECT_EQ(Controle<QRadioButton>("RadioButton4")->text(), "Tout (99)");
+    Controle<QRadioButton>("RadioButton4")->click();
+    ASSERT_EQ(grille->NbRangees(), 100);
+    EXPECT_EQ(grille->Cellule(ColHTirage, 1), "99");
+}
+
 TEST_F(Historiques, VuesToutPuisSorties)
 {
     onglet->MontrerHistoriqueNumero(7, 1, 100);
