@@ -174,11 +174,13 @@ void TCommandesGrilles::OuvrirGrilles(const QString &chemin)
 {
     Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
+    // Des grilles que l'utilisateur veut sauver et qui ne l'ont pas été ne sont pas remplacées.
     if (!session.Grilles.GrillesChoix.empty() && SauverPermis() &&
         messages.QuestionOuiNon(
             QStringLiteral("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"),
-            QStringLiteral("Confirmation"), QString()) == 100)
-        ButtonSauverGrillesClick();
+            QStringLiteral("Confirmation"), QString()) == 100 &&
+        !ButtonSauverGrillesClick())
+        return;
     auto grilles = ::ChargerGrilles(chemin);
     if (!grilles) {
         messages.MessageErreur(QStringLiteral("Les grilles n'ont pas été ouvertes."),

@@ -242,8 +242,9 @@ void TModeSelection::SupprAllGrillesClick()
     if (!modele_.Recu() && SansGrillesVides(etat.Grilles) != etat.GrillesChoix &&
         messages.AvertissementOuiNon(QStringLiteral("Les nouvelles grilles n'ont pas été enregistrées...\n"
                                                     "Voulez-vous les sauvegarder ?"),
-                                     TitreAvertissement, QString()) == 100)
-        grilles_.Commandes().ButtonSauverGrillesClick();
+                                     TitreAvertissement, QString()) == 100 &&
+        !grilles_.Commandes().ButtonSauverGrillesClick())
+        return; // non sauvées : rien n'est supprimé
     modele_.SupprimerTout();
     if (modele_.Recu())
         NormalMode->setToolTip(QStringLiteral("Retour au Mode Normal"));

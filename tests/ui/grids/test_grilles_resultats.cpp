@@ -343,6 +343,36 @@ TEST_F(GrillesResultats, QuestionDuGrlSauveLesGrillesAuChoixJamaisLeRecuConsulte
     EXPECT_EQ(session_.Grilles.GrillesChoix, autres);
 }
 
+TEST_F(GrillesResultats, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprimees)
+{
+    const ListeGrilles choisies{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}};
+    EntrerSelection(false);
+    Taper({3, 12, 25, 33, 41}, {7});
+    Cliquer("NormalMode");
+    ASSERT_EQ(session_.Grilles.GrillesChoix, choisies);
+
+    // Une liste « .grl » ouverte, « Oui » à la sauvegarde, puis le dialogue de fichiers fermé.
+    const ListeGrilles autres{TGrille{2.2, {1, 2, 3, 4, 5}, {1}}};
+    ASSERT_TRUE(EnregistrerGrilles(Chemin("autres.grl"), autres).isEmpty());
+    Couture().AjouterChoixFichier(Chemin("autres.grl"));
+    Couture().AjouterReponse(100);
+    Couture().AjouterAnnulationFichier();
+    Cliquer("ChargerGrilles");
+    EXPECT_EQ(session_.Grilles.GrillesChoix, choisies);
+    EXPECT_FALSE(session_.ModeConsultation);
+    EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
+
+    // « Tout s&upprimer » d'une nouvelle grille, « Oui » à la sauvegarde, dialogue fermé.
+    EntrerSelection(false);
+    Taper({6, 16, 26, 36, 46}, {2});
+    Couture().AjouterReponse(100);
+    Couture().AjouterReponse(100);
+    Couture().AjouterAnnulationFichier();
+    Cliquer("SupprAllGrilles");
+    EXPECT_EQ(session_.Grilles.Grilles.size(), 2U);
+    EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9998");
+}
+
 TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeSurLaDate)
 {
     // Un fichier tient la place du dossier des reçus : l'écriture échoue.
