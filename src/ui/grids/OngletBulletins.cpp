@@ -341,7 +341,7 @@ void TOngletBulletins::AfficherBulletin()
             GrilleBulletin(bulletins, session_.Grilles, Selection(), GrillesParBulletin * (s - 1) + p);
         const QImage image = grille ? ImageGrilleBulletin(*grille, TailleMarques()) : ImageBulletinVierge();
         MontrerImage(apercus_[p], image);
-        secondTirage_[p]->setChecked(grille && CaseSecondTirage(*grille));
+        MontrerSecondTirage(p);
     }
     const OptionsBulletin &options = bulletins.Options[s];
     CheckBoxLundi->setChecked(options.Lundi != -1);
@@ -391,10 +391,20 @@ void TOngletBulletins::JourClic(qint16 OptionsBulletin::*jour, bool coche)
     session_.Bulletins.Options[BulletinMontre()].*jour = coche ? 1 : -1;
 }
 
+void TOngletBulletins::MontrerSecondTirage(int position)
+{
+    const TGrille *grille = GrilleBulletin(session_.Bulletins, session_.Grilles, Selection(),
+                                           GrillesParBulletin * (BulletinMontre() - 1) + position);
+    secondTirage_[position]->setChecked(grille && CaseSecondTirage(*grille));
+}
+
 void TOngletBulletins::SecondTirageClic(int position, bool coche)
 {
     FixerSecondTirageBulletin(session_.Grilles, Selection(),
                               GrillesParBulletin * (BulletinMontre() - 1) + position, coche);
+    // La case montre la mise de sa grille : sans grille, ou d'une forme qui ne se joue pas,
+    // elle ne reste pas cochée.
+    MontrerSecondTirage(position);
 }
 
 void TOngletBulletins::Button79Click()

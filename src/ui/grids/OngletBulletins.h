@@ -57,6 +57,7 @@ private:
     void MontrerJoker(QListWidget *liste, int code);
     void JourClic(qint16 OptionsBulletin::*jour, bool coche);
     void SecondTirageClic(int position, bool coche);
+    void MontrerSecondTirage(int position); // « 2ND TIRAGE » selon la mise de la grille
     void PlageChangee(bool premier);
 
     QLineEdit *Edit23 = nullptr;

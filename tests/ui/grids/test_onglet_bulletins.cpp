@@ -86,11 +86,14 @@ TEST_F(Bulletins, BulletinMontreEtSecondTirage)
     // « 2ND TIRAGE » de la position 1 du bulletin 2 : la grille 7 joue le second tirage.
     SecondTirage(1)->click();
     EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[6].Mise, 3.0);
-    // Une position sans grille ne change rien, et se décoche au prochain affichage.
+    // Une position sans grille ne change rien et sa case ne reste pas cochée.
     SecondTirage(4)->click();
-    onglet->AfficherBulletin();
     EXPECT_FALSE(SecondTirage(4)->isChecked());
     EXPECT_TRUE(SecondTirage(1)->isChecked());
+    // « &Tous » ne prend donc pas de second tirage à une position vide.
+    Controle<QPushButton>("Button79")->click();
+    EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[0].Mise, 3.0);
+    EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[3].Mise, 2.2);
 
     // Un clic sur un aperçu dit où se saisissent les grilles.
     QTest::mouseClick(Controle<QLabel>("Image3"), Qt::LeftButton);
