@@ -218,6 +218,23 @@ TEST(Graphique, RenduDesCasLimites)
     rendre(inverse);
 }
 
+// Un pas de graduation plus large que l'étendue des valeurs (25 pour des sorties de 3 à 24)
+// laisse l'axe gradué au pas automatique ; un pas qui tient dans l'étendue est gardé.
+TEST(Graphique, PasPlusLargeQueLEtendueGradueQuandMeme)
+{
+    const auto image = [](double minimum, double maximum, double increment) {
+        Graphique g;
+        g.DefinirVue3D(false);
+        Serie &serie = g.AjouterSerie(QStringLiteral("sorties"));
+        serie.Ajouter(1, minimum, QStringLiteral("1"));
+        serie.Ajouter(2, maximum, QStringLiteral("2"));
+        g.AxeGauche().DefinirIncrement(increment);
+        return g.RendreImage(QSize(400, 300));
+    };
+    EXPECT_EQ(image(3, 24, 25), image(3, 24, 0));
+    EXPECT_NE(image(3, 124, 25), image(3, 124, 0));
+}
+
 // Les marques voisines qui se chevaucheraient montent l'une au-dessus de l'autre ; une marque à
 // l'écart ne bouge pas.
 TEST(Graphique, LesMarquesVoisinesNeSeChevauchentPas)

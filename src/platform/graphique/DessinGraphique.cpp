@@ -17,7 +17,7 @@ constexpr double LongueurGraduation = 4;
 constexpr int MaxGraduations = 1000;
 const QColor CouleurTraits(64, 64, 64);
 const QColor CouleurGrille(128, 128, 128);
-constexpr double MargeMarque = 2;      // de part et d'autre du texte d'une marque
+constexpr double MargeMarque = 2; // de part et d'autre du texte d'une marque
 
 struct Graduation {
     double valeur;
@@ -44,7 +44,10 @@ std::vector<Graduation> GraduationsValeurs(BornesAxe b, double increment, double
     const double etendue = haut - bas;
     if (etendue <= 0 || !std::isfinite(etendue))
         return {{bas, TexteValeurGraphique(bas)}};
-    double pas = increment > 0 ? increment : PasSuivant(etendue / 20);
+    // Un pas demandé plus large que l'étendue, qui ne laisserait aucune graduation, cède au
+    // pas automatique.
+    const bool pasDansEtendue = increment > 0 && std::ceil(bas / increment - 1e-9) * increment <= haut + 1e-9;
+    double pas = pasDansEtendue ? increment : PasSuivant(etendue / 20);
     while (pas * longueur / etendue < ecartMinimal || etendue / pas > MaxGraduations)
         pas = PasSuivant(pas);
     std::vector<Graduation> graduations;
