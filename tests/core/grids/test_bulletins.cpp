@@ -36,7 +36,7 @@ TEST(Bulletins, MarquesDesQuatreTailles)
 
 TEST(Bulletins, NombresEtBornes)
 {
-    for (const auto [grilles, bulletins] : {std::pair{0, 1}, {6, 1}, {7, 2}, {13, 3}, {9999, 1667}})
+    for (const auto &[grilles, bulletins] : {std::pair{0, 1}, {6, 1}, {7, 2}, {13, 3}, {9999, 1667}})
         EXPECT_EQ(NombreBulletins(grilles), bulletins) << grilles;
     EtatBulletins etat;
     etat.Actualiser(13);
@@ -108,9 +108,11 @@ TEST(Bulletins, SecondTirageEtTous)
     bulletins.Options[1] = {3, 1, -1, 1, -1, 1};
     bulletins.Options[2].Joker2 = 2;
     AppliquerATousLesBulletins(bulletins, etat, false, {true, false, false, true, false, false});
-    for (int g = 0; g < 8; ++g)
-        if (g != 1 && g != 2)
+    for (int g = 0; g < 8; ++g) {
+        if (g != 1 && g != 2) {
             EXPECT_DOUBLE_EQ(etat.GrillesChoix[g].Mise, g == 0 || g == 3 || g == 6 ? 3.0 : 2.2) << g;
+        }
+    }
     EXPECT_EQ(etat.GrillesChoix[1].Mise, 92.4);
     EXPECT_EQ(bulletins.Options[2], bulletins.Options[1]);
 
