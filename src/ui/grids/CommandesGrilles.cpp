@@ -133,12 +133,17 @@ void TCommandesGrilles::ChargerGrillesClick()
     if (!choix)
         return;
     const QFileInfo fichier(choix->chemin);
-    // L'extension se compare telle quelle, casse comprise ; une autre ne charge rien.
+    // L'extension se compare telle quelle, casse comprise ; une autre ne charge rien et le dit.
     const QString extension = QLatin1Char('.') + fichier.suffix();
     if (extension == ExtensionRecu)
         OuvrirRecu(choix->chemin, fichier.completeBaseName());
     else if (extension == ExtensionGrilles)
         OuvrirGrilles(choix->chemin);
+    else
+        grilles_.Services().Messages().MessageErreur(
+            QStringLiteral("« %1 » n'a pas été ouvert.").arg(fichier.fileName()), QStringLiteral("Erreur"),
+            QStringLiteral("Seuls s'ouvrent ici les fichiers de grilles « %1 » et les reçus de jeu « %2 ».")
+                .arg(ExtensionGrilles, ExtensionRecu));
 }
 
 void TCommandesGrilles::OuvrirRecu(const QString &chemin, const QString &nom)

@@ -118,6 +118,15 @@ TEST_F(GrillesResultats, GrilleTapeeSauveeEtRouverte)
     EXPECT_EQ(Instruction(), "Les grilles n'ont pas été ouvertes.");
     EXPECT_FALSE(session_.ModeConsultation);
     EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1U);
+    // Une autre extension (la casse comptant) n'ouvre rien, et le dit.
+    for (const char *nom : {"grilles.txt", "GRILLES.GRL"}) {
+        ASSERT_TRUE(EcrireOctets(Chemin(nom), "1\r\n2.2 5 1 2 3 4 5 1 1\r\n").isEmpty());
+        Couture().AjouterChoixFichier(Chemin(nom));
+        Cliquer("ChargerGrilles");
+        EXPECT_EQ(Instruction(), QStringLiteral("« %1 » n'a pas été ouvert.").arg(nom));
+        EXPECT_FALSE(session_.ModeConsultation);
+        EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1U);
+    }
 
     // Rouvert : les grilles au choix viennent du fichier et sont consultées.
     session_.Grilles.GrillesChoix.clear();
