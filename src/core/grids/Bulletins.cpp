@@ -143,20 +143,6 @@ int BornerNumero(const QString &texte, int maximum)
     return static_cast<int>(std::clamp<qlonglong>(valeur, 1, std::max(1, maximum)));
 }
 
-PlageImpression ChangerPremierImprime(PlageImpression plage, int valeur, int nbBulletins)
-{
-    plage.Premier = std::clamp(valeur, 1, std::max(1, nbBulletins));
-    plage.Dernier = std::max(plage.Dernier, plage.Premier);
-    return plage;
-}
-
-PlageImpression ChangerDernierImprime(PlageImpression plage, int valeur, int nbBulletins)
-{
-    plage.Dernier = std::clamp(valeur, 1, std::max(1, nbBulletins));
-    plage.Premier = std::min(plage.Premier, plage.Dernier);
-    return plage;
-}
-
 // --- Marques.
 
 std::pair<int, int> CaseNumero(int numero)

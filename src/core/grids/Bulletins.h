@@ -87,15 +87,6 @@ inline int SemainesApresClic(int element, bool coche)
 // Le numéro tapé (vide ou 0 : 1) ramené entre 1 et maximum : Edit1Change des grilles,
 // Edit23Change des bulletins, le nombre des grilles au hasard.
 int BornerNumero(const QString &texte, int maximum);
-// La plage d'impression après le changement du premier (ou du dernier) bulletin tapé :
-// la valeur bornée par 1 et nbBulletins, et l'autre bout qui la suit pour que le premier ne
-// dépasse jamais le dernier.
-struct PlageImpression {
-    int Premier = 1;
-    int Dernier = 1;
-};
-PlageImpression ChangerPremierImprime(PlageImpression plage, int valeur, int nbBulletins);
-PlageImpression ChangerDernierImprime(PlageImpression plage, int valeur, int nbBulletins);
 
 // --- Marques sur l'image d'un bulletin (249 × 538 pixels).
 

@@ -2,11 +2,13 @@
 
 #include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
+#include "core/app/Formats.h"
 #include "core/grids/AffichageGrille.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/SelectionAuClic.h"
 #include "platform/bouton/HautBas.h"
+#include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/grille/FiltreTouches.h"
 #include "ui/grids/ImageBulletin.h"
@@ -235,8 +237,15 @@ QWidget *TOngletBulletins::ConstruireImpression()
     disposition->addWidget(configuration, 0, Qt::AlignTop);
     disposition->addStretch();
 
-    connect(RxSpinEdit1, &QLineEdit::textEdited, this, [this] { PlageChangee(true); });
-    connect(RxSpinEdit2, &QLineEdit::textEdited, this, [this] { PlageChangee(false); });
+    // Le premier bulletin imprimé ne dépasse jamais le dernier, qu'il soit tapé ou avancé par
+    // les flèches.
+    auto *couplage = new CouplagePlage(RxSpinEdit1, RxSpinEdit2, this);
+    connect(couplage, &CouplagePlage::plageChangee, this, &TOngletBulletins::PlageChangee);
+    connect(couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
+        const EtatBulletins &bulletins = session_.Bulletins;
+        EcrirePlageSansSignal(RxSpinEdit1, RxSpinEdit2, bulletins.PremierImprime, bulletins.DernierImprime);
+        services_.Messages().SignalerErreurConversion(TexteErreurConversion(texte, true));
+    });
     connect(RxSpinEditDecalageHaut, &QDoubleSpinBox::valueChanged, this, [this](double valeur) {
         ButtonSauverParams->setEnabled(true);
         DecalageBordHaut = valeur;
@@ -311,8 +320,7 @@ void TOngletBulletins::SuivreBulletins()
     Edit23->setText(QString::number(bulletins.BulletinAffiche));
     for (EditeurNumerique *edition : {RxSpinEdit1, RxSpinEdit2})
         edition->FixerMaximum(bulletins.NbBulletins);
-    RxSpinEdit1->FixerValeur(bulletins.PremierImprime);
-    RxSpinEdit2->FixerValeur(bulletins.DernierImprime);
+    EcrirePlageSansSignal(RxSpinEdit1, RxSpinEdit2, bulletins.PremierImprime, bulletins.DernierImprime);
     AfficherBulletin();
 }
 
@@ -417,21 +425,10 @@ void TOngletBulletins::Button79Click()
     AfficherBulletin();
 }
 
-void TOngletBulletins::PlageChangee(bool premier)
+void TOngletBulletins::PlageChangee(int premier, int dernier)
 {
-    EtatBulletins &bulletins = session_.Bulletins;
-    EditeurNumerique *edition = premier ? RxSpinEdit1 : RxSpinEdit2;
-    if (edition->text().isEmpty())
-        return;
-    const PlageImpression plage =
-        premier ? ChangerPremierImprime({bulletins.PremierImprime, bulletins.DernierImprime},
-                                        edition->Valeur(), bulletins.NbBulletins)
-                : ChangerDernierImprime({bulletins.PremierImprime, bulletins.DernierImprime},
-                                        edition->Valeur(), bulletins.NbBulletins);
-    bulletins.PremierImprime = plage.Premier;
-    bulletins.DernierImprime = plage.Dernier;
-    RxSpinEdit1->FixerValeur(plage.Premier);
-    RxSpinEdit2->FixerValeur(plage.Dernier);
+    session_.Bulletins.PremierImprime = premier;
+    session_.Bulletins.DernierImprime = dernier;
 }
 
 void TOngletBulletins::ButtonSauverParamsClick()

@@ -57,8 +57,8 @@ private:
     void MontrerJoker(QListWidget *liste, int code);
     void JourClic(qint16 OptionsBulletin::*jour, bool coche);
     void SecondTirageClic(int position, bool coche);
-    void MontrerSecondTirage(int position); // « 2ND TIRAGE » selon la mise de la grille
-    void PlageChangee(bool premier);
+    void MontrerSecondTirage(int position);      // « 2ND TIRAGE » selon la mise de la grille
+    void PlageChangee(int premier, int dernier); // plage d'impression
 
     QLineEdit *Edit23 = nullptr;
     HautBas *UpDown21 = nullptr;

@@ -46,14 +46,6 @@ TEST(Bulletins, NombresEtBornes)
     EXPECT_EQ(BornerNumero("0", 3), 1);
     EXPECT_EQ(BornerNumero("9999", 3), 3);
     EXPECT_EQ(BornerNumero("", 3), 1);
-    // Plage d'impression sur trois bulletins : le premier ne dépasse jamais le dernier.
-    EXPECT_EQ(ChangerPremierImprime({1, 3}, 5, 3).Premier, 3);
-    const PlageImpression suivie = ChangerPremierImprime({1, 2}, 3, 3);
-    EXPECT_EQ(suivie.Dernier, 3);
-    const PlageImpression abaissee = ChangerDernierImprime({2, 3}, 1, 3);
-    EXPECT_EQ(abaissee.Premier, 1);
-    EXPECT_EQ(abaissee.Dernier, 1);
-    EXPECT_EQ(ChangerDernierImprime({1, 1}, 0, 3).Dernier, 1);
 }
 
 TEST(Bulletins, CodesJoker)

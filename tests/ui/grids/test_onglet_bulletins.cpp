@@ -138,14 +138,24 @@ TEST_F(Bulletins, PlageDImpressionEtDecalages)
 {
     auto *premier = Controle<QLineEdit>("RxSpinEdit1");
     auto *dernier = Controle<QLineEdit>("RxSpinEdit2");
+    const auto plage = [this] {
+        return std::pair(session_.Bulletins.PremierImprime, session_.Bulletins.DernierImprime);
+    };
     EXPECT_EQ(dernier->text(), "2");
-    premier->setText("5");
-    emit premier->textEdited("5");
+    QTest::keyClicks(premier, "5");
     EXPECT_EQ(premier->text(), "2");
-    dernier->setText("1");
-    emit dernier->textEdited("1");
+    dernier->selectAll();
+    QTest::keyClicks(dernier, "1");
     EXPECT_EQ(premier->text(), "1");
     EXPECT_EQ(dernier->text(), "1");
+    EXPECT_EQ(plage(), std::pair(1, 1));
+    // Les flèches avancent la plage comme la frappe : le dernier suit le premier.
+    QTest::keyClick(premier, Qt::Key_Up);
+    EXPECT_EQ(dernier->text(), "2");
+    EXPECT_EQ(plage(), std::pair(2, 2));
+    QTest::keyClick(dernier, Qt::Key_Down);
+    EXPECT_EQ(premier->text(), "1");
+    EXPECT_EQ(plage(), std::pair(1, 1));
 
     // Les décalages s'écrivent dans « BRISAMUND.INI », dont le reste est gardé.
     ASSERT_TRUE(EcrireTexte(Chemin(FichierConfiguration), "; notes\n[Autre]\nCle=1\n").isEmpty());
