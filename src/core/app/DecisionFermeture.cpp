@@ -43,5 +43,8 @@ DecisionFermeture DeciderFermeture(const EtatFermeture &etat,
     }
     decision.Fermer = true;
     decision.RestaurerFichiersResultats = etat.FiltreActif;
+    // Les résultats stockés depuis un changement de la base ont été comptés sur une base que
+    // le prochain démarrage n'aura pas.
+    decision.EcrireBornesVides = etat.BaseModifiee;
     return decision;
 }

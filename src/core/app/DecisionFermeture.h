@@ -17,6 +17,7 @@ struct EtatFermeture {
     int GrilleEnSaisie = 0; // indice de la grille en saisie
     int NbNumerosSaisis = 0;
     bool FiltreActif = false;
+    bool BaseModifiee = false; // un tirage modifié, ajouté ou supprimé depuis le démarrage
 };
 
 enum class QuestionFermeture { Quitter, AbandonnerSelection, Redemarrer };
@@ -30,7 +31,7 @@ struct DecisionFermeture {
     bool ReconstruireGrilleEnSaisie = false; // depuis le panneau, avant la sauvegarde
     bool RetirerDerniereGrille = false;      // grille en saisie trop courte
     bool RestaurerFichiersResultats = false; // un filtre est actif
-    bool EcrireBornesVides = false;          // après un ajout libre : bornes à recalculer
+    bool EcrireBornesVides = false;          // la base a changé : bornes à recalculer
     bool Redemarrer = false;
 };
 

@@ -43,6 +43,19 @@ ChangementBase Session::ReconstruireApresBase()
     return changement;
 }
 
+QString Session::OublierResultatsRecherches()
+{
+    BaseModifiee = true;
+    RemettreBornes(Bornes, Base.NbTirages);
+    return EcrireBornesARecalculer();
+}
+
+QString Session::EcrireBornesARecalculer() const
+{
+    return EcrireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc),
+                        TexteBornes(BornesARecalculer()));
+}
+
 void Session::LireFichierBornes()
 {
     if (const auto contenu =

@@ -62,6 +62,13 @@ public:
     BornesRecherche Bornes;
     // Un fichier absent, illisible ou abîmé laisse les bornes en mémoire, sans message.
     void LireFichierBornes();
+    // La base elle-même a changé (tirage modifié, ajouté ou supprimé) : les résultats stockés
+    // des recherches, comptés sur l'ancienne, sont à refaire. Les bornes sont remises en
+    // mémoire et dans le fichier ; rend le message d'une écriture manquée, vide si réussie.
+    QString OublierResultatsRecherches();
+    bool BaseModifiee = false; // depuis le démarrage
+    // Le fichier seul : aucune taille calculée (à la fermeture après un changement de la base).
+    QString EcrireBornesARecalculer() const;
 
     // --- Onglet « Résultats » : modes et panneau de saisie.
     bool ModeNormal = true; // faux en sélection des grilles (et en mise à jour)

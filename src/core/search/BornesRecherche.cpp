@@ -62,6 +62,16 @@ void RemettreBornes(BornesRecherche &bornes, int nbTirages)
     }
 }
 
+BornesRecherche BornesARecalculer()
+{
+    BornesRecherche bornes;
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
+        bornes.Tirages(k) = 0;
+        bornes.Borne(k) = {0, k <= 5 ? 1 : 0};
+    }
+    return bornes;
+}
+
 void CalculerBornesSansTirage(BornesRecherche &bornes, int taille, int longueurIntervalle)
 {
     bornes.Tirages(taille) = longueurIntervalle;

@@ -58,6 +58,9 @@ QString EcrireCombcalcIni(const QString &chemin, BornesRecherche &bornes,
 // toute la base : tailles 2 à 5 jamais calculées {0, 1}, tailles 6 à 10 {0, 0} sur toute la
 // base (aucune combinaison de six numéros ou plus ne sort).
 void RemettreBornes(BornesRecherche &bornes, int nbTirages);
+// Le fichier écrit quand la base elle-même a changé (tirage modifié, ajouté ou supprimé) :
+// aucune taille n'est calculée, toutes les recherches sont à refaire.
+BornesRecherche BornesARecalculer();
 // Une taille de 6 à 10 est « calculée » sans recherche : {0, 0} sur l'intervalle.
 void CalculerBornesSansTirage(BornesRecherche &bornes, int taille, int longueurIntervalle);
 

@@ -397,6 +397,9 @@ PlageNumeros TKenoMainForm::PlageOngletNumeros() const
 
 void TKenoMainForm::BaseChangee(int tirageAMontrer)
 {
+    // En mise à jour, la base elle-même a changé : les résultats des recherches sont à refaire.
+    if (session_.ModeMiseAJour)
+        SignalerEcritureBornes(session_.OublierResultatsRecherches());
     const ChangementBase changement = session_.ReconstruireApresBase();
     // L'ordre des mises à jour : les étiquettes et les bornes des combinaisons, « Résultats »,
     // les plages de « Graphes » (et son pointage), « Numéros », « Chances », « Analyses N ».
@@ -541,6 +544,7 @@ bool TKenoMainForm::FormCloseQuery()
     etat.GrilleEnSaisie = s.GrilleEnSaisie;
     etat.NbNumerosSaisis = s.GrilleDuPanneau().NbNumeros();
     etat.FiltreActif = s.FiltreActif;
+    etat.BaseModifiee = s.BaseModifiee;
     const DecisionFermeture decision = DeciderFermeture(etat, [this](QuestionFermeture question) {
         switch (question) {
         case QuestionFermeture::Quitter:
@@ -579,7 +583,7 @@ bool TKenoMainForm::FormCloseQuery()
     if (decision.RestaurerFichiersResultats)
         RemettreFichiersResultats(QDir(s.Config.RepertoireProgramme));
     if (decision.EcrireBornesVides)
-        EcrireBornesARecalculer();
+        SignalerEcritureBornes(s.EcrireBornesARecalculer());
     s.RedemarrageDemande = s.RedemarrageDemande || decision.Redemarrer;
     return true;
 }
@@ -599,16 +603,8 @@ bool TKenoMainForm::SauvegarderGrillesFermeture(const ListeGrilles &grilles)
                                        "\"Annuler\" pour garder le programme ouvert.")) == 100;
 }
 
-void TKenoMainForm::EcrireBornesARecalculer()
+void TKenoMainForm::SignalerEcritureBornes(const QString &erreur)
 {
-    // Après un ajout dans la base : toutes les bornes sont à recalculer.
-    BornesRecherche aRecalculer;
-    for (int k = 0; k < 9; ++k) {
-        aRecalculer.TiragesBornes[k] = 0;
-        aRecalculer.Bornes[k] = {0, k < 4 ? 1 : 0};
-    }
-    const QString erreur = EcrireOctets(QDir(session_.Config.RepertoireProgramme).filePath(FichierCombcalc),
-                                        TexteBornes(aRecalculer));
     if (!erreur.isEmpty())
         MessageErreur(erreur, QStringLiteral("Erreur"), QString());
 }

@@ -132,7 +132,7 @@ private:
     void FormShow();
     bool FormCloseQuery();
     bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);
-    void EcrireBornesARecalculer();
+    void SignalerEcritureBornes(const QString &erreur);
     void FormClose();
     // Panneau 0 : la partie longue de la bulle du contrôle sous le pointeur.
     void AfficherAideStatut(QWidget *controle);

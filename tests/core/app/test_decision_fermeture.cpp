@@ -101,4 +101,11 @@ TEST(DecisionFermeture, GrilleEnSaisieEtConstructionNC)
     auto redemarrer = DeciderFermeture(ajout, repondreOk);
     EXPECT_TRUE(redemarrer.EcrireBornesVides);
     EXPECT_TRUE(redemarrer.Redemarrer);
+
+    // Une base modifiée puis le mode quitté : les résultats stockés depuis ne valent pas pour
+    // la base du prochain démarrage.
+    EtatFermeture modifiee = Normal();
+    modifiee.BaseModifiee = true;
+    EXPECT_TRUE(DeciderFermeture(modifiee, repondreOk).EcrireBornesVides);
+    EXPECT_FALSE(DeciderFermeture(Normal(), repondreOk).EcrireBornesVides);
 }

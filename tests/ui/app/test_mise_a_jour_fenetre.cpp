@@ -1,4 +1,6 @@
 #include "commun/FenetreEssai.h"
+#include "core/app/FichiersTexte.h"
+#include "core/search/BornesRecherche.h"
 
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/liste/ListeACocher.h"
@@ -38,6 +40,8 @@ protected:
 
 TEST_F(MiseAJour, ModificationDuTirageAffiche)
 {
+    // Une recherche des paires faite sur la base d'avant.
+    Donnees().Bornes.Tirages(2) = 100;
     // Le dernier tirage (second tirage du 25/01/2023) est chargé dans le panneau de saisie.
     miseAJour->EntrerModeMiseAJour();
     auto *bouton = Controle<QPushButton>("AjoutLibre");
@@ -89,6 +93,10 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
     EXPECT_EQ(apres.TirageDuJour, 2);
     EXPECT_EQ(Controle<QLabel>("LabelTirageNum")->text(), QString::number(avant.NumeroTirage % 1000));
     EXPECT_NE(ancienne, QString());
+    // Les paires stockées comptent l'ancien tirage : la recherche est à refaire, maintenant
+    // comme au prochain démarrage.
+    EXPECT_FALSE(Donnees().Bornes.AJour(2, 100));
+    EXPECT_EQ(LireOctets(Chemin("COMBCALC.INI"), 4096).valeur(), TexteBornes(BornesARecalculer()));
 }
 
 TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
