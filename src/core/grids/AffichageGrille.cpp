@@ -28,18 +28,6 @@ bool CaseSecondTirage(const TGrille &grille)
     return std::trunc(grille.Mise) != 0.0 && JoueSecondTirage(grille);
 }
 
-bool CombinaisonEnListe(const TGrille &grille, const ListeCombinaisons &liste)
-{
-    if (liste.EstVide() || liste.K() != grille.NbNumeros())
-        return false;
-    for (qsizetype i = 0; i < liste.Nombre(); ++i) {
-        const auto numeros = liste.Numeros(i);
-        if (std::equal(numeros.begin(), numeros.end(), grille.Numeros.begin(), grille.Numeros.end()))
-            return true;
-    }
-    return false;
-}
-
 SonGain SonDuGain(double gain)
 {
     if (gain <= 0.0)

@@ -8,7 +8,6 @@
 #include "core/app/Tirages.h"
 #include "core/grids/Grilles.h"
 #include "core/grids/TablesGains.h"
-#include "core/lists/ListeCombinaisons.h"
 
 #include <QString>
 #include <array>
@@ -23,9 +22,6 @@ QString BulleFrancs(double euros, double tauxEuro);
 // Hors consultation, la case « Option 2nd Tirage » est cochée quand la mise porte le
 // supplément du second tirage (mise entière non nulle et différente du prix de la forme).
 bool CaseSecondTirage(const TGrille &grille);
-// La grille est une combinaison de la liste en mémoire (K = nombre de numéros, mêmes
-// numéros aux mêmes places dans une fiche).
-bool CombinaisonEnListe(const TGrille &grille, const ListeCombinaisons &liste);
 
 enum class SonGain { Aucun, Faible, Moyen, Fort };
 // Le son d'un gain : rien à 0, faible sous 300, moyen de 300 à moins de 3000, fort au-delà.

@@ -56,7 +56,7 @@ public:
     void PeindreTirageBoutons(int n);
     void EffacerTirageBoutons();
     void ConstruireBullesNumeros(int n);
-    void EffacerBullesNumeros();
+    void EffacerBullesNumeros() override;
     void CommunsButtonClick();
     // --- Commandes.
     void Button75Click();

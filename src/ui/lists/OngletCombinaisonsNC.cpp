@@ -11,6 +11,7 @@
 #include "platform/liste/DelegueLignes.h"
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
+#include "platform/traitements/ExecutionProtegee.h"
 #include "ui/lists/PageStatsNC.h"
 
 #include <QComboBox>
@@ -335,11 +336,23 @@ void TOngletCombinaisonsNC::Button67Click()
 
 void TOngletCombinaisonsNC::EtapeConstruction()
 {
-    lignes_ += construction_->Avancer(FichesParEtape);
-    ListBox4->Prolonger();
-    services_.AfficherProgression(construction_->ProgressionPosition(), construction_->ProgressionMaximum());
-    if (construction_->Termine())
+    // Une panne (mémoire épuisée) arrête la construction là où elle en est : la liste garde
+    // ses lignes, la minuterie s'arrête avant le message et le programme redevient libre.
+    QString panne;
+    const bool reussie = ExecuterProtege(
+        [this] {
+            lignes_ += construction_->Avancer(FichesParEtape);
+            ListBox4->Prolonger();
+            services_.AfficherProgression(construction_->ProgressionPosition(),
+                                          construction_->ProgressionMaximum());
+            return true;
+        },
+        [&panne](const QString &message) { panne = message; });
+    if (!reussie || construction_->Termine())
         TerminerConstruction();
+    if (!reussie)
+        services_.Messages().MessageErreur(QStringLiteral("La construction de la liste s'est arrêtée."),
+                                           QStringLiteral("Erreur"), panne);
 }
 
 void TOngletCombinaisonsNC::TerminerConstruction()
