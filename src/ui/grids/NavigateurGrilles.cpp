@@ -159,8 +159,7 @@ void NavigateurGrilles::FixerNumero(int numero)
 
 void NavigateurGrilles::FixerNombreGrilles(int nbGrilles)
 {
-    if (nbGrilles > 1)
-        UpDown1->FixerBornes(1, nbGrilles);
+    UpDown1->FixerBornes(1, std::max(1, nbGrilles));
     UpDown1->FixerPosition(Numero());
 }
 

@@ -5,6 +5,7 @@
 #include "core/grids/FichiersGrilles.h"
 #include "core/grids/RapportVerifGains.h"
 #include "platform/bouton/BoutonLumineux.h"
+#include "platform/bouton/HautBas.h"
 #include "ui/app/OngletResultats.h"
 #include "ui/grids/GrillesResultats.h"
 
@@ -380,6 +381,22 @@ TEST_F(GrillesResultats, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprimees)
     Cliquer("SupprAllGrilles");
     EXPECT_EQ(session_.Grilles.Grilles.size(), 2U);
     EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9998");
+}
+
+TEST_F(GrillesResultats, LesFlechesDesGrillesSuiventLaListeConsultee)
+{
+    // Trois grilles au choix consultées, puis le reçu d'une seule grille : les flèches ne vont
+    // plus au-delà de la grille 1.
+    for (int i = 0; i < 3; ++i)
+        session_.Grilles.GrillesChoix.push_back(TGrille{2.2, {1 + i, 10, 20, 30, 40}, {1}});
+    session_.Grilles.GrillesRecu = {TGrille{2.2, {5, 15, 25, 35, 45}, {2}}};
+    Controle<QRadioButton>("RadioButtonSimple")->setChecked(true);
+    Cliquer("Consultation");
+    auto *fleches = Controle<HautBas>("UpDown1");
+    EXPECT_EQ(fleches->Maximum(), 3);
+    Cliquer("RadioButtonJeu");
+    EXPECT_EQ(session_.Grilles.Grilles, session_.Grilles.GrillesRecu);
+    EXPECT_EQ(fleches->Maximum(), 1);
 }
 
 TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeSurLaDate)
