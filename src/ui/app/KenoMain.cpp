@@ -397,9 +397,6 @@ PlageNumeros TKenoMainForm::PlageOngletNumeros() const
 
 void TKenoMainForm::BaseChangee(int tirageAMontrer)
 {
-    // En mise à jour, la base elle-même a changé : les résultats des recherches sont à refaire.
-    if (session_.ModeMiseAJour)
-        SignalerEcritureBornes(session_.OublierResultatsRecherches());
     const ChangementBase changement = session_.ReconstruireApresBase();
     // L'ordre des mises à jour : les étiquettes et les bornes des combinaisons, « Résultats »,
     // les plages de « Graphes » (et son pointage), « Numéros », « Chances », « Analyses N ».
@@ -583,7 +580,8 @@ bool TKenoMainForm::FormCloseQuery()
     if (decision.RestaurerFichiersResultats)
         RemettreFichiersResultats(QDir(s.Config.RepertoireProgramme));
     if (decision.EcrireBornesVides)
-        SignalerEcritureBornes(s.EcrireBornesARecalculer());
+        if (const QString erreur = s.EcrireBornesARecalculer(); !erreur.isEmpty())
+            MessageErreur(erreur, QStringLiteral("Erreur"), QString());
     s.RedemarrageDemande = s.RedemarrageDemande || decision.Redemarrer;
     return true;
 }
@@ -601,12 +599,6 @@ bool TKenoMainForm::SauvegarderGrillesFermeture(const ListeGrilles &grilles)
                QStringLiteral("La sauvegarde des grilles a échoué."), QStringLiteral("Attention"),
                erreur + QStringLiteral("\nCliquez sur \"OK\" pour quitter quand même, ou sur "
                                        "\"Annuler\" pour garder le programme ouvert.")) == 100;
-}
-
-void TKenoMainForm::SignalerEcritureBornes(const QString &erreur)
-{
-    if (!erreur.isEmpty())
-        MessageErreur(erreur, QStringLiteral("Erreur"), QString());
 }
 
 void TKenoMainForm::FormClose()

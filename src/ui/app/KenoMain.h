@@ -132,7 +132,6 @@ private:
     void FormShow();
     bool FormCloseQuery();
     bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);
-    void SignalerEcritureBornes(const QString &erreur);
     void FormClose();
     // Panneau 0 : la partie longue de la bulle du contrôle sous le pointeur.
     void AfficherAideStatut(QWidget *controle);

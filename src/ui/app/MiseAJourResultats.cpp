@@ -230,7 +230,7 @@ void TMiseAJourResultats::AjoutLibreClick()
                              vue_.LabelTirageAn->text().toInt(), vue_.LabelTirageNum->text().toInt(), second,
                              vue_.MaskEdit1->text().remove(QLatin1Char('.')).toInt());
         FixerEditionEnregistrement(false);
-        services_.BaseChangee(n);
+        BaseModifiee(n);
         return;
     }
     const bool ajout = vue_.EditTirGlob->text().isEmpty();
@@ -294,7 +294,16 @@ void TMiseAJourResultats::SupprimerEnregistrement()
         return;
     }
     FixerEditionEnregistrement(false);
-    services_.BaseChangee(std::min(n, session_.Base.NbTirages - 1));
+    BaseModifiee(std::min(n, session_.Base.NbTirages - 1));
+}
+
+void TMiseAJourResultats::BaseModifiee(int tirageAMontrer)
+{
+    // Les résultats stockés des recherches ont été comptés sur l'ancienne base : à refaire.
+    const QString erreur = session_.OublierResultatsRecherches();
+    services_.BaseChangee(tirageAMontrer);
+    if (!erreur.isEmpty())
+        services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
 }
 
 void TMiseAJourResultats::VideRapportsClick()

@@ -100,6 +100,9 @@ public:
     bool EditionEnCoursOuMessage();
 
 private:
+    // Un tirage modifié, ajouté ou supprimé : les résultats des recherches sont à refaire et
+    // toute la fenêtre suit la nouvelle base.
+    void BaseModifiee(int tirageAMontrer);
     void FixerEditionEnregistrement(bool edition);
     // Le bouton « Mise à &jour » dans l'état du mode, sans relancer son gestionnaire.
     void AfficherEtatMiseAJour();
