@@ -1,17 +1,14 @@
 // Onglet « Combinaisons N » : bornes et leurs éditions, modes, « Mode Séries », tri par écart
 // avancé, « &Détails », changement de l'intervalle du calcul.
 
-#include "commun/OngletEssai.h"
+#include "commun/OngletCombinaisonsEssai.h"
 #include "core/app/FichiersTexte.h"
 #include "core/search/BornesRecherche.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "platform/bouton/HautBas.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/liste/ListeACocher.h"
-#include "ui/lists/OngletCombinaisons.h"
-#include "ui/lists/TriEcartAvance.h"
 #include "ui/lists/VoletSelections.h"
-#include "ui/stats/Intervalle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,21 +22,13 @@
 namespace
 {
 
-class OngletCombinaisons : public OngletEssai
+class OngletCombinaisons : public OngletCombinaisonsEssai
 {
 protected:
     void SetUp() override
     {
-        OngletEssai::SetUp();
+        OngletCombinaisonsEssai::SetUp();
         QDir::setCurrent(dossier_.path());
-    }
-    TOngletCombinaisons *CreerOnglet()
-    {
-        auto *onglet = Creer<TOngletCombinaisons>();
-        intervalle_ = std::make_unique<TChoixIntervalle>();
-        triEcart_ = std::make_unique<TTriEcartAvanceBox>();
-        onglet->FixerDialogues(intervalle_.get(), triEcart_.get());
-        return onglet;
     }
     // Bornes calculées sur toute la base pour les neuf tailles : {inf, sup} pour 2 à 5, {0, 0} ensuite.
     void BornesCalculees(int inf = 0, int sup = 8)
@@ -68,9 +57,6 @@ protected:
                 dialogue->reject();
         });
     }
-
-    std::unique_ptr<TChoixIntervalle> intervalle_;
-    std::unique_ptr<TTriEcartAvanceBox> triEcart_;
 };
 
 } // namespace

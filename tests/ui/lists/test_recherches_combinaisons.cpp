@@ -3,16 +3,13 @@
 // de la liste en mémoire à un nouvel intervalle, garde d'occupation.
 
 #include "commun/AttenteEvenements.h"
-#include "commun/OngletEssai.h"
+#include "commun/OngletCombinaisonsEssai.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/MiseAJour.h"
 #include "core/search/ResultatsStockes.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/liste/ListeLignes.h"
-#include "ui/lists/OngletCombinaisons.h"
-#include "ui/lists/TriEcartAvance.h"
-#include "ui/stats/Intervalle.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,17 +24,9 @@ namespace
 
 using Paire = std::pair<int, int>;
 
-class RecherchesCombinaisons : public OngletEssai
+class RecherchesCombinaisons : public OngletCombinaisonsEssai
 {
 protected:
-    TOngletCombinaisons *CreerOnglet()
-    {
-        auto *onglet = Creer<TOngletCombinaisons>();
-        intervalle_ = std::make_unique<TChoixIntervalle>();
-        triEcart_ = std::make_unique<TTriEcartAvanceBox>();
-        onglet->FixerDialogues(intervalle_.get(), triEcart_.get());
-        return onglet;
-    }
     // Le compte de chaque paire sur les tirages premier à dernier.
     std::map<Paire, int> ComptesPaires(int premier, int dernier) const
     {
@@ -69,9 +58,6 @@ protected:
         emit Controle<QComboBox>("ComboBox1")->activated(mode);
     }
     QByteArray Octets(const QString &nom) { return LireOctets(Chemin(nom)).valeur(); }
-
-    std::unique_ptr<TChoixIntervalle> intervalle_;
-    std::unique_ptr<TTriEcartAvanceBox> triEcart_;
 };
 
 } // namespace
