@@ -172,16 +172,6 @@ void PanneauBornes::Afficher(int taille, const EtatEditionsBornes &etat, const Q
     t.sup->setToolTip(bulleSup);
 }
 
-void PanneauBornes::MarquerNonCalculees()
-{
-    for (int k = TailleMin; k <= 5; ++k) {
-        EtatEditionsBornes etat = taille_[Indice(k)].etat;
-        etat.TexteInf = etat.TexteSup = TexteNonCalcule;
-        Afficher(k, etat, QStringLiteral("Borne Inf en attente de calcul"),
-                 QStringLiteral("Borne Sup en attente de calcul"));
-    }
-}
-
 void PanneauBornes::AppliquerModeBornes()
 {
     for (int k = TailleMin; k <= TailleMax; ++k) {

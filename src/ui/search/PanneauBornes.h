@@ -49,8 +49,6 @@ public:
     // Montre l'état des éditions d'une taille, avec leurs bulles (aucune règle ne s'applique).
     void Afficher(int taille, const EtatEditionsBornes &etat, const QString &bulleInf,
                   const QString &bulleSup);
-    // Les éditions des tailles 2 à 5 passent à "NC", en attente de calcul.
-    void MarquerNonCalculees();
 
     // Mode « Combinaisons selon les bornes » : une taille calculée a ses éditions écrites, sans
     // bulle, ses flèches et son bouton actifs ; une taille "NC" a son bouton éteint. Autres
