@@ -1,6 +1,7 @@
 #include "ui/analyses/ImprimerBox.h"
 
 #include "core/app/Formats.h"
+#include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -17,21 +18,6 @@
 namespace
 {
 constexpr QRgb VertClair = qRgb(0xD7, 0xEA, 0xD7);
-
-QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    etiquette->setObjectName(nom);
-    return etiquette;
-}
-
-QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte, const QString &bulle)
-{
-    auto *bouton = new QPushButton(texte, parent);
-    bouton->setObjectName(nom);
-    bouton->setToolTip(bulle);
-    return bouton;
-}
 } // namespace
 
 TImprimerBox::TImprimerBox(QWidget *parent) : TFormC(parent)
@@ -59,18 +45,18 @@ TImprimerBox::TImprimerBox(QWidget *parent) : TFormC(parent)
     Panel1->setFixedHeight(33);
     Panel2 = new QWidget(Panel1);
     Panel2->setObjectName("Panel2");
-    btnCancel =
-        Bouton(Panel2, "btnCancel", QStringLiteral("&Annuler"), QStringLiteral("Annuler l'impression"));
-    Label2 = Etiquette(Panel1, "Label2", QStringLiteral("Choix d'une page : "));
+    btnCancel = CreerControle<QPushButton>(Panel2, "btnCancel", QStringLiteral("&Annuler"),
+                                           QStringLiteral("Annuler l'impression"));
+    Label2 = CreerControle<QLabel>(Panel1, "Label2", QStringLiteral("Choix d'une page : "));
     RxSpinEditStats3 = CreerEditionPlage(Panel1, "RxSpinEditStats3", QString());
-    Label1 = Etiquette(Panel1, "Label1", QString());
-    Button1 =
-        Bouton(Panel1, "Button1", QStringLiteral("&Aperçu"), QStringLiteral("Aperçu de la page choisie"));
-    btnOk = Bouton(Panel2, "btnOk", QStringLiteral("&Imprimer"),
-                   QStringLiteral("Impression des pages sélectionnées"));
-    Label3 = Etiquette(Panel1, "Label3", QStringLiteral("Imprimer de"));
+    Label1 = CreerControle<QLabel>(Panel1, "Label1", QString());
+    Button1 = CreerControle<QPushButton>(Panel1, "Button1", QStringLiteral("&Aperçu"),
+                                         QStringLiteral("Aperçu de la page choisie"));
+    btnOk = CreerControle<QPushButton>(Panel2, "btnOk", QStringLiteral("&Imprimer"),
+                                       QStringLiteral("Impression des pages sélectionnées"));
+    Label3 = CreerControle<QLabel>(Panel1, "Label3", QStringLiteral("Imprimer de"));
     RxSpinEdit1 = CreerEditionPlage(Panel1, "RxSpinEdit1", QString());
-    Label4 = Etiquette(Panel1, "Label4", QStringLiteral("à"));
+    Label4 = CreerControle<QLabel>(Panel1, "Label4", QStringLiteral("à"));
     RxSpinEdit2 = CreerEditionPlage(Panel1, "RxSpinEdit2", QString());
     for (EditeurNumerique *edition : {RxSpinEditStats3, RxSpinEdit1, RxSpinEdit2})
         edition->setFixedWidth(56);
