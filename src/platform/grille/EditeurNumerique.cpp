@@ -29,6 +29,16 @@ EditeurNumerique::EditeurNumerique(QWidget *parent)
     connect(bas_, &QToolButton::clicked, this, [this] { Incrementer(-1); });
 }
 
+void EditeurNumerique::BornerLaFrappe()
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &texte) {
+        bool ok = false;
+        const int valeur = texte.toInt(&ok);
+        if (ok && Borner(valeur) != valeur)
+            FixerValeur(valeur);
+    });
+}
+
 int EditeurNumerique::Valeur() const
 {
     bool ok = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Éditeur d'entier sur un champ de saisie, avec deux flèches : la valeur écrite par
 // le programme est ramenée entre le minimum et le maximum ; le texte tapé reste tel
-// quel (c'est au gestionnaire de changement de texte de le borner). Seuls les
+// quel (c'est au gestionnaire de changement de texte de le borner), sauf après
+// BornerLaFrappe. Seuls les
 // chiffres et les signes se tapent ; les flèches (boutons et touches haut / bas)
 // avancent d'une unité dans les bornes.
 // Écrire le texte par programme émet textChanged quand il diffère, comme la frappe.
@@ -29,6 +30,8 @@ public:
     // Au-dessus du maximum : le maximum ; sinon au-dessous du minimum : le minimum.
     int Borner(int valeur) const;
     void Incrementer(int pas);
+    // Dès lors, un nombre tapé hors des bornes y est ramené aussitôt.
+    void BornerLaFrappe();
 
     void FixerFiltre(FiltreTouches filtre) { InstallerFiltreTouches(this, filtre); }
 

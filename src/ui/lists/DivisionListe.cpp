@@ -29,13 +29,7 @@ EditeurNumerique *Champ(QWidget *parent, const QString &nom, const QString &bull
     champ->FixerFiltre(FiltreTouches::Plage);
     champ->setToolTip(bulle);
     SelectionnerToutAuClic(champ);
-    // Un nombre tapé au-delà des limites y est ramené.
-    QObject::connect(champ, &QLineEdit::textChanged, champ, [champ](const QString &texte) {
-        bool ok = false;
-        const int valeur = texte.toInt(&ok);
-        if (ok && champ->Borner(valeur) != valeur)
-            champ->FixerValeur(valeur);
-    });
+    champ->BornerLaFrappe();
     return champ;
 }
 

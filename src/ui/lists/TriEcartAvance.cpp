@@ -26,6 +26,7 @@ EditeurNumerique *Champ(QWidget *parent, const char *nom)
     champ->FixerMinimum(0);
     champ->FixerFiltre(FiltreTouches::Plage);
     SelectionnerToutAuClic(champ);
+    champ->BornerLaFrappe();
     return champ;
 }
 
@@ -60,8 +61,6 @@ TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget *parent) : TFormC(parent)
     colonne->addWidget(BitBtnOK, 0, Qt::AlignHCenter);
 
     connect(ComboBox3, &QComboBox::activated, this, &TTriEcartAvanceBox::ComboBox3Change);
-    for (EditeurNumerique *champ : {RxSpinEditStats, RxSpinEdit1})
-        connect(champ, &QLineEdit::textChanged, this, [champ] { Borner(champ); });
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -85,14 +84,6 @@ void TTriEcartAvanceBox::ComboBox3Change()
     const int rang = Taille() == TailleMin ? 4 : 5;
     RxSpinEditStats->FixerMaximum(rang);
     RxSpinEditStats->setText(QString::number(rang));
-}
-
-void TTriEcartAvanceBox::Borner(EditeurNumerique *champ)
-{
-    bool ok = false;
-    const int valeur = champ->text().toInt(&ok);
-    if (ok && champ->Borner(valeur) != valeur)
-        champ->FixerValeur(valeur);
 }
 
 void TTriEcartAvanceBox::showEvent(QShowEvent *evenement)

@@ -40,8 +40,5 @@ protected:
     void paintEvent(QPaintEvent *evenement) override;
 
 private:
-    // Le texte d'un champ, ramené dans ses limites quand c'est un nombre.
-    static void Borner(EditeurNumerique *champ);
-
     int longueurIntervalle_ = 1;
 };

@@ -2,6 +2,7 @@
 // ".lst", division en sous-listes.
 
 #include "commun/ArchivesEssai.h"
+#include "commun/Clavier.h"
 #include "commun/OngletEssai.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/liste/ListeLignes.h"
@@ -173,7 +174,9 @@ TEST_F(ListesTamponsEssai, SousListesDansLesListesTampons)
     auto *parSousListe = Controle<EditeurNumerique>("RxSpinEditDivListMem");
     diviser->click();
     EXPECT_EQ(parSousListe->text(), "10");
-    parSousListe->setText("3");
+    TaperSurTout(parSousListe, "25"); // au-delà de la liste : ramené à sa taille
+    EXPECT_EQ(parSousListe->text(), "10");
+    TaperSurTout(parSousListe, "3");
     diviser->click();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].instruction.startsWith("4 sous-listes ont été générées"));
