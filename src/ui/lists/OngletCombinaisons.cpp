@@ -589,7 +589,7 @@ void TOngletCombinaisons::BitBtnWithColor4Click()
         ViderListeMemoire();
         return;
     }
-    recherches_->AdapterAuNouvelIntervalle();
+    recherches_->LancerAdaptation();
 }
 
 void TOngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)

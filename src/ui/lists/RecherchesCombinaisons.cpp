@@ -258,12 +258,6 @@ void TRecherchesCombinaisons::LancerAdaptation()
                     std::move(recepteur), lanceur_.References.RechercheRangsAdaptation);
 }
 
-void TRecherchesCombinaisons::AdapterAuNouvelIntervalle()
-{
-    lanceur_.DemarrerChrono();
-    LancerAdaptation();
-}
-
 void TRecherchesCombinaisons::AdapterListeImportee()
 {
     if (!services_.TraitementPossible())

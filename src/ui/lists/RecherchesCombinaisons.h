@@ -60,8 +60,9 @@ public:
     void LancerBornes(int taille);
     // « &Rangs » : les blocs de rangs de la liste en mémoire ; « STOP » les arrête.
     void LancerRangs();
-    // La liste en mémoire adaptée à l'intervalle du calcul qui vient de changer.
-    void AdapterAuNouvelIntervalle();
+    // La liste en mémoire adaptée à l'intervalle du calcul qui vient de changer (ses blocs de
+    // rangs calculés de nouveau).
+    void LancerAdaptation();
     // Un système importé dans la liste en mémoire : adapté, puis montré (refusé, avec le
     // message, pendant un traitement).
     void AdapterListeImportee();
@@ -80,7 +81,6 @@ private:
     void TailleSansTirage(int taille, const QString &message);
     std::uint64_t &ReferenceExtremes(int taille);
     std::uint64_t &ReferenceBornes(int taille, qsizetype coches, bool grises);
-    void LancerAdaptation();
     void FinExtremes(int taille);
     void FinBornes(int taille);
     void FinRangs();
