@@ -45,8 +45,7 @@ ListeGrilles &ListeBulletins(EtatGrilles &etat, bool selection)
 // La mise d'une grille avec ou sans second tirage ; une forme qui ne se joue pas la garde.
 void FixerMise(TGrille &grille, bool second)
 {
-    const double prix = TarifsGrilles(grille.NbNumeros(), grille.NbChances());
-    if (prix != 0.0 && prix != 1.0)
+    if (FormeJouable(grille.NbNumeros(), grille.NbChances()))
         grille.Mise = MiseGrille(grille.NbNumeros(), grille.NbChances(), second);
 }
 

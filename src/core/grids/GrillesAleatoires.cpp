@@ -1,7 +1,6 @@
 #include "core/grids/GrillesAleatoires.h"
 
 #include "core/grids/Bulletins.h"
-#include "core/grids/TablesGains.h"
 
 #include <algorithm>
 #include <array>
@@ -27,31 +26,11 @@ std::vector<int> TirerValeurs(HasardRuntime &hasard, int nombre, int maximum)
 
 } // namespace
 
-const std::vector<FormeGrille> &FormesAleatoires()
-{
-    static const std::vector<FormeGrille> formes = [] {
-        std::vector<FormeGrille> liste;
-        for (int n = 5; n <= 9; ++n)
-            for (int m = 1; m <= MaxChancesTarif; ++m)
-                if (const double prix = TarifsGrilles(n, m); prix != 0.0 && prix != 1.0)
-                    liste.push_back({n, m});
-        return liste;
-    }();
-    return formes;
-}
-
-QString LibelleForme(const FormeGrille &forme)
-{
-    return QStringLiteral("%1 + %2C")
-        .arg(forme.Numeros, 2, 10, QLatin1Char('0'))
-        .arg(forme.Chances, 2, 10, QLatin1Char('0'));
-}
-
-GrilleTiree TirerGrille(HasardRuntime &hasard, const FormeGrille &forme)
+GrilleTiree TirerGrille(HasardRuntime &hasard, const FormeNC &forme)
 {
     GrilleTiree grille;
-    grille.Numeros = TirerValeurs(hasard, forme.Numeros, 49);
-    grille.Chances = TirerValeurs(hasard, forme.Chances, 10);
+    grille.Numeros = TirerValeurs(hasard, forme.N, 49);
+    grille.Chances = TirerValeurs(hasard, forme.K, 10);
     return grille;
 }
 
@@ -60,8 +39,7 @@ int BornerNombreAleatoire(const QString &texte, int nbGrilles)
     return BornerNumero(texte, PlaceAleatoire(nbGrilles));
 }
 
-void AjouterGrillesAleatoires(ListeGrilles &grilles, const FormeGrille &forme, int nombre,
-                              HasardRuntime &hasard)
+void AjouterGrillesAleatoires(ListeGrilles &grilles, const FormeNC &forme, int nombre, HasardRuntime &hasard)
 {
     const int depart = std::max(0, static_cast<int>(grilles.size()) - 1);
     nombre = std::min(nombre, CapaciteGrilles - depart);

@@ -1,25 +1,14 @@
 #pragma once
-// Grilles au hasard de la sélection des grilles au choix : les 32 formes jouables
-// proposées, le tirage des numéros d'une grille et le remplissage de la liste en saisie.
+// Grilles au hasard de la sélection des grilles au choix : le tirage des numéros d'une
+// grille d'une des 32 formes jouables (FormesNC, « 05 + 01C » à « 09 + 01C », dans l'ordre
+// des boutons) et le remplissage de la liste en saisie.
 
 #include "core/app/HasardRuntime.h"
 #include "core/grids/Grilles.h"
+#include "core/lists/FormesNC.h"
 
 #include <QString>
 #include <vector>
-
-struct FormeGrille {
-    int Numeros = 5;
-    int Chances = 1;
-    bool operator==(const FormeGrille &) const = default;
-};
-
-// Les 32 formes dont le prix est un vrai prix, dans l'ordre des boutons : « 05 + 01C » à
-// « 05 + 10C », « 06 + 01C » à « 06 + 10C », « 07 + 01C » à « 07 + 08C », « 08 + 01C » à
-// « 08 + 03C », « 09 + 01C ».
-const std::vector<FormeGrille> &FormesAleatoires();
-// « 06 + 02C ».
-QString LibelleForme(const FormeGrille &forme);
 
 // Une grille tirée : ses numéros et ses chances dans l'ordre du tirage, tous distincts
 // (un tirage qui retombe sur une valeur déjà prise est jeté et refait).
@@ -27,7 +16,7 @@ struct GrilleTiree {
     std::vector<int> Numeros;
     std::vector<int> Chances;
 };
-GrilleTiree TirerGrille(HasardRuntime &hasard, const FormeGrille &forme);
+GrilleTiree TirerGrille(HasardRuntime &hasard, const FormeNC &forme);
 
 // Place laissée aux grilles au hasard : 10000 − nbGrilles (la grille en saisie comptée).
 inline int PlaceAleatoire(int nbGrilles)
@@ -41,5 +30,4 @@ int BornerNombreAleatoire(const QString &texte, int nbGrilles);
 // grille en saisie (la dernière), chacune au prix de sa forme, numéros et chances
 // croissants ; la dernière tirée devient la grille en saisie. Le nombre est borné par la
 // place restante.
-void AjouterGrillesAleatoires(ListeGrilles &grilles, const FormeGrille &forme, int nombre,
-                              HasardRuntime &hasard);
+void AjouterGrillesAleatoires(ListeGrilles &grilles, const FormeNC &forme, int nombre, HasardRuntime &hasard);

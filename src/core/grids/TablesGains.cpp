@@ -17,11 +17,6 @@ int C(int n, int k)
     return CoefficientsBinomiaux()[n][k];
 }
 
-bool FormeJouable(int n, int m)
-{
-    return n >= 5 && n <= 9 && m >= 1 && m <= MaxChancesJouables[n];
-}
-
 using Tarifs = std::array<std::array<double, MaxChancesTarif + 1>, MaxNumerosTarif + 1>;
 
 Tarifs ConstruireTarifs()
@@ -103,6 +98,11 @@ TableGrillesMultiples ConstruireSecondTirage()
 }
 
 } // namespace
+
+bool FormeJouable(int n, int m)
+{
+    return n >= 5 && n <= 9 && m >= 1 && m <= MaxChancesJouables[n];
+}
 
 double TarifsGrilles(int n, int m)
 {

@@ -18,6 +18,8 @@ constexpr int MaxChancesTarif = 10;
 // forme incomplète (moins de cinq numéros ou aucune chance), 0.0 pour une forme
 // injouable ; hors de [0..10][0..10] le prix lu est 0.0.
 double TarifsGrilles(int n, int m);
+// Vraie pour une forme qui se joue, celle dont le prix est un vrai prix (ni 0.0 ni 1.0).
+bool FormeJouable(int n, int m);
 
 // C(n,k) pour n de 0 à 56 et k de 0 à 8 (0 quand k > n).
 using TableCoefficients = std::array<std::array<std::int32_t, 9>, 57>;

@@ -10,7 +10,7 @@ const std::vector<FormeNC> &FormesNC()
         std::vector<FormeNC> liste;
         for (int n = 5; n <= MaxNumerosTarif; ++n)
             for (int k = 1; k <= MaxChancesTarif; ++k)
-                if (TarifsGrilles(n, k) > 1.0)
+                if (FormeJouable(n, k))
                     liste.push_back({n, k});
         return liste;
     }();
@@ -62,5 +62,5 @@ std::optional<QString> RefusCocheNC(int nbNumeros, int nbChances, bool caseChanc
 
 bool SelectionNCComplete(int nbNumeros, int nbChances)
 {
-    return TarifsGrilles(nbNumeros, nbChances) > 1.0;
+    return FormeJouable(nbNumeros, nbChances);
 }

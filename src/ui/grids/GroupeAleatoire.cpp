@@ -19,10 +19,10 @@ GroupeAleatoire::GroupeAleatoire(QWidget *parent) : QWidget(parent)
     groupe->setObjectName("GroupBox2");
     auto *grille = new QGridLayout(groupe);
     grille->setSpacing(1);
-    const auto &formes = FormesAleatoires();
+    const auto &formes = FormesNC();
     for (std::size_t i = 0; i < formes.size(); ++i) {
         // « 06 + 02C » : le bouton Forme06_02C.
-        const QString libelle = LibelleForme(formes[i]);
+        const QString libelle = TexteFormeNC(formes[i]);
         const QByteArray nom =
             QStringLiteral("Forme%1_%2C").arg(libelle.left(2), libelle.mid(5, 2)).toLatin1();
         auto *bouton = CreerControle<QRadioButton>(groupe, nom.constData(), libelle);
@@ -63,12 +63,12 @@ GroupeAleatoire::GroupeAleatoire(QWidget *parent) : QWidget(parent)
     connect(ButtonAleatoire, &QPushButton::clicked, this, &GroupeAleatoire::aleatoireDemande);
 }
 
-FormeGrille GroupeAleatoire::Forme() const
+FormeNC GroupeAleatoire::Forme() const
 {
     for (std::size_t i = 0; i < formes_.size(); ++i)
         if (formes_[i]->isChecked())
-            return FormesAleatoires()[i];
-    return FormesAleatoires().front();
+            return FormesNC()[i];
+    return FormesNC().front();
 }
 
 int GroupeAleatoire::Nombre() const

@@ -19,7 +19,7 @@ class GroupeAleatoire : public QWidget
 public:
     explicit GroupeAleatoire(QWidget *parent = nullptr);
 
-    FormeGrille Forme() const;
+    FormeNC Forme() const;
     int Nombre() const;
     // La place restante pour nbGrilles grilles en saisie : maximum des flèches et Edit24.
     void FixerPlace(int nbGrilles);

@@ -291,7 +291,7 @@ void TModeSelection::NormalModeClick()
 void TModeSelection::ButtonAleatoireClick()
 {
     Session &session = grilles_.Donnees();
-    const FormeGrille forme = aleatoire_->Forme();
+    const FormeNC forme = aleatoire_->Forme();
     const int nombre = aleatoire_->Nombre();
     if (nombre == 1) {
         // Une grille sur le panneau, pressée comme par l'utilisateur, à ajouter comme une autre.

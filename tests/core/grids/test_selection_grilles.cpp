@@ -134,11 +134,11 @@ TEST(SelectionGrilles, NumerosBornes)
 
 TEST(GrillesAleatoires, FormesEtTirages)
 {
-    const auto &formes = FormesAleatoires();
+    const auto &formes = FormesNC();
     ASSERT_EQ(formes.size(), 32U);
-    EXPECT_EQ(LibelleForme(formes.front()), "05 + 01C");
-    EXPECT_EQ(LibelleForme(formes[20]), "07 + 01C");
-    EXPECT_EQ(LibelleForme(formes.back()), "09 + 01C");
+    EXPECT_EQ(TexteFormeNC(formes.front()), "05 + 01C");
+    EXPECT_EQ(TexteFormeNC(formes[20]), "07 + 01C");
+    EXPECT_EQ(TexteFormeNC(formes.back()), "09 + 01C");
 
     // Le générateur du runtime : le premier tirage après la graine 1 est (22695478 >> 16) & 32767.
     HasardRuntime hasard(1);
