@@ -96,11 +96,13 @@ TEST(CataloguesLivres, UneSelectionPlusPetiteNeDemandeJamaisPlusDeGrilles)
         std::map<std::pair<int, int>, int> grilles; // (base, sélection) -> grilles
         for (const EntreeCatalogue &e : EntreesLivrees(type))
             grilles[{e.NbBaseSysteme, e.TailleSelectionSysteme}] = e.NbGrillesSysteme;
-        for (const auto &[ligne, g] : grilles)
+        for (const auto &[ligne, g] : grilles) {
             if (const auto suivante = grilles.find({ligne.first, ligne.second + 1});
-                suivante != grilles.end())
+                suivante != grilles.end()) {
                 EXPECT_LE(g, suivante->second)
                     << type.Fichier << " : base " << ligne.first << ", sélection " << ligne.second;
+            }
+        }
     }
 }
 
