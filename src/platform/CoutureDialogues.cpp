@@ -54,7 +54,6 @@ void CoutureDialogues::EffacerJournaux()
 {
     messages_.clear();
     fichiers_.clear();
-    imprimantes_.clear();
 }
 
 std::optional<int> CoutureDialogues::InterceptionMessage(const DialogueTache &dialogue,
@@ -111,7 +110,6 @@ bool CoutureDialogues::InterceptionImprimante(QPrinter &imprimante, bool &accept
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(pdf);
     }
-    imprimantes_.append(pdf);
     return true;
 }
 

@@ -62,8 +62,6 @@ public:
 
     const QList<MessageAffiche> &MessagesAffiches() const { return messages_; }
     const QList<DialogueFichierAffiche> &DialoguesFichiersAffiches() const { return fichiers_; }
-    // Un élément par choix d'imprimante demandé : le PDF choisi, vide quand il est annulé.
-    const QStringList &ChoixImprimantesAffiches() const { return imprimantes_; }
     void EffacerJournaux();
 
     // Passages obligés. En mode script, rendent la réponse et notent le dialogue ;
@@ -82,7 +80,6 @@ private:
     QQueue<QString> choixImprimantes_; // vide : annulation
     QList<MessageAffiche> messages_;
     QList<DialogueFichierAffiche> fichiers_;
-    QStringList imprimantes_;
 };
 
 // Met la couture dans un mode le temps d'une portée (d'un test), puis remet l'ancien ;
