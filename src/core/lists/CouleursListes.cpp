@@ -1,5 +1,7 @@
 #include "core/lists/CouleursListes.h"
 
+#include "core/search/ResultatsStockes.h"
+
 #include <array>
 
 CouleurLigne CouleurLigneListe(const QString &ligne, const BornesRecherche &bornes)
@@ -10,13 +12,12 @@ CouleurLigne CouleurLigneListe(const QString &ligne, const BornesRecherche &born
     const int K = int(ouvrante + 1) / 3;
     if (K < MinNumerosCombinaison || K > MaxNumerosCombinaison)
         return CouleurLigne::Bleu;
-    bool ok = false;
-    const int compte = ligne.mid(ouvrante + 1, ligne.indexOf(QLatin1Char(')')) - ouvrante - 1).toInt(&ok);
-    if (!ok)
+    const std::optional<int> compte = NbFoisLigne(ligne);
+    if (!compte)
         return CouleurLigne::Noir;
-    if (compte == bornes.Bornes[std::size_t(K - MinNumerosCombinaison)].Sup)
+    if (*compte == bornes.Bornes[std::size_t(K - MinNumerosCombinaison)].Sup)
         return CouleurLigne::Bleu;
-    if (compte == bornes.Bornes[std::size_t(K - MinNumerosCombinaison)].Inf)
+    if (*compte == bornes.Bornes[std::size_t(K - MinNumerosCombinaison)].Inf)
         return CouleurLigne::Vert;
     return CouleurLigne::Noir;
 }
