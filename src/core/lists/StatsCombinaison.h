@@ -64,16 +64,16 @@ std::vector<RangeeStatsCombinaison> StatsCombinaisonNC(std::span<const std::uint
                                                        const BaseTirages &base, const TablesTirages &tables,
                                                        bool baseRecente, int premierTirageChance,
                                                        ModeRatio mode);
-// Les lignes à imprimer des statistiques d'une combinaison : le titre de l'intervalle du
-// calcul (« Statistiques sur 100 tirages du … au … »), une ligne blanche, le titre de la
-// combinaison, une ligne blanche (titres centrés en gras), puis les lignes du texte de la
-// grille, l'image du numéro chance écrite « Numéro Chance ».
 // Le tirage (numéro de tirage) qu'un double-clic sur une cellule des statistiques désigne :
 // « Date » et « Ecart » : le dernier tirage de l'issue ; « Ecartmax » et « Suitemax » : le
 // tirage qui finit le plus long écart ou la plus longue suite. Rien quand l'issue n'est pas
 // sortie sur l'intervalle (« Ecart » vaut sa longueur) ou pour une autre colonne.
 std::optional<int> TirageCelluleStats(int colonne, const QString &texteEcart, const QString &texteCellule,
                                       int tirageInf, int tirageSup);
+// Les lignes à imprimer des statistiques d'une combinaison : le titre de l'intervalle du
+// calcul (« Statistiques sur 100 tirages du … au … »), une ligne blanche, le titre de la
+// combinaison, une ligne blanche (titres centrés en gras), puis les lignes du texte de la
+// grille, l'image du numéro chance écrite « Numéro Chance ».
 QStringList LignesImpressionStats(const BaseTirages &base, int tirageInf, int tirageSup, const QString &titre,
                                   const QString &texteGrille);
 // En-têtes des douze issues N + C (l'image « C » est le symbole du numéro chance).
