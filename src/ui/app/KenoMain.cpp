@@ -567,16 +567,18 @@ bool TKenoMainForm::FormCloseQuery()
             combinaisonsNC_->Button67Click();
         return false;
     }
-    if (decision.ReconstruireGrilleEnSaisie && s.GrilleEnSaisie < int(s.Grilles.Grilles.size()))
-        s.Grilles.Grilles[s.GrilleEnSaisie] = s.GrilleDuPanneau();
-    if (decision.RetirerDerniereGrille)
-        s.Grilles.Grilles.pop_back();
-    const bool sauvegarde = decision.Sauvegarde == SauvegardeGrilles::Aucune ||
-                            SauvegarderGrillesFermeture(decision.Sauvegarde == SauvegardeGrilles::Grilles
-                                                            ? s.Grilles.Grilles
-                                                            : s.Grilles.GrillesChoix);
-    if (!sauvegarde)
-        return false;
+    if (decision.Sauvegarde != SauvegardeGrilles::Aucune) {
+        // Une copie : si la sauvegarde échoue et que le programme reste ouvert, la sélection
+        // en cours est telle que l'utilisateur l'a laissée.
+        ListeGrilles grilles =
+            decision.Sauvegarde == SauvegardeGrilles::Grilles ? s.Grilles.Grilles : s.Grilles.GrillesChoix;
+        if (decision.ReconstruireGrilleEnSaisie && s.GrilleEnSaisie < int(grilles.size()))
+            grilles[s.GrilleEnSaisie] = s.GrilleDuPanneau();
+        if (decision.RetirerDerniereGrille)
+            grilles.pop_back();
+        if (!SauvegarderGrillesFermeture(grilles))
+            return false;
+    }
     if (decision.RestaurerFichiersResultats)
         RemettreFichiersResultats(QDir(s.Config.RepertoireProgramme));
     if (decision.EcrireBornesVides)
