@@ -218,9 +218,7 @@ void TMontantJackpotBox::ButtonOuvrirSltClick()
     if (!choix)
         return;
     // Le fichier est lu et validé en entier avant de toucher aux coches.
-    const auto octets = LireOctets(choix->chemin, 64 * 1024);
-    const auto filtre =
-        octets ? LireFichierFiltre(octets.valeur()) : Resultat<FiltreBase>::Erreur(octets.erreur());
+    const auto filtre = ChargerFichier(choix->chemin, LireFichierFiltre, 64 * 1024);
     if (!filtre) {
         Messages->MessageErreur(QStringLiteral("Ce filtre ne peut pas être ouvert."),
                                 QStringLiteral("Erreur"), filtre.erreur());
