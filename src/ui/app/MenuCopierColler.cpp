@@ -70,13 +70,12 @@ void MenuCopierColler::PopupMenu1Popup(QWidget *controle)
     const SorteMenu sorte = SorteDe(controle);
     const auto *champ = qobject_cast<const QLineEdit *>(controle);
     const EtatMenu etat = EtatMenuCopier(sorte, champ && champ->hasSelectedText());
-    if (etat.bip) {
-        QApplication::beep();
-        return;
-    }
+    // Toujours appliqué : un contrôle qui sonne ne garde pas les choix du contrôle d'avant.
     copier_->setVisible(etat.copierVisible);
     copier_->setEnabled(etat.copierActif);
     coller_->setVisible(etat.collerVisible);
+    if (etat.bip)
+        QApplication::beep();
 }
 
 void MenuCopierColler::Copier1Click()

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -102,6 +103,12 @@ TEST_F(Utilitaires, MenuCopierColler)
     EXPECT_FALSE(menu->Coller1()->isVisible());
     menu->Copier1Click();
     EXPECT_EQ(QApplication::clipboard()->text(), "12/01/2023");
+
+    // Un contrôle sans copier ni coller sonne, sans montrer le menu du contrôle d'avant.
+    auto *decalage = Controle<QDoubleSpinBox>("RxSpinEditDecalageHaut");
+    emit decalage->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(menu->Copier1()->isVisible());
 }
 
 TEST_F(Utilitaires, QuitterDemandeConfirmation)
