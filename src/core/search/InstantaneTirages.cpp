@@ -11,7 +11,7 @@ InstantaneTirages InstantaneDeTirages(std::vector<NumerosTirage> tirages, int ti
     t.Masques.reserve(t.Numeros.size());
     for (int d = 0; d < t.NbTirages; ++d) {
         const NumerosTirage &numeros = t.Numeros[d];
-        t.Masques.push_back(MasqueNumeros(std::span<const std::uint8_t>(numeros)));
+        t.Masques.push_back(MasqueNumeros(numeros));
         const bool dansIntervalle = d >= t.Debut() && d <= t.Fin();
         for (const int numero : numeros) {
             t.ListesSorties[numero - 1].push_back(static_cast<std::uint16_t>(d));

@@ -7,6 +7,7 @@
 // (base 1, bornes comprises), comme l'intervalle du calcul des combinaisons.
 
 #include "core/app/Tirages.h"
+#include "core/stats/TablesTirages.h" // MasqueNumeros
 #include <array>
 #include <cstdint>
 #include <span>
@@ -34,12 +35,3 @@ struct InstantaneTirages {
 // Tirages dans l'ordre, du plus ancien au plus récent ; l'intervalle est ramené dans la base.
 InstantaneTirages InstantaneDeTirages(std::vector<NumerosTirage> tirages, int tirageInf, int tirageSup);
 InstantaneTirages InstantaneDeBase(const BaseTirages &base, int tirageInf, int tirageSup);
-
-// Masque des numéros (1 à 49) d'une combinaison ou d'un tirage : bit k pour le numéro k + 1.
-template <class Numero> std::uint64_t MasqueNumeros(std::span<const Numero> numeros)
-{
-    std::uint64_t masque = 0;
-    for (const int numero : numeros)
-        masque |= std::uint64_t{1} << (numero - 1);
-    return masque;
-}

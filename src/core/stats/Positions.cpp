@@ -47,15 +47,6 @@ void ConstruireTablesPositions(const BaseTirages &base, TablesTirages &tables)
     }
 }
 
-std::uint64_t MasqueNumeros(std::span<const std::uint16_t> numeros)
-{
-    std::uint64_t masque = 0;
-    for (const std::uint16_t numero : numeros)
-        if (numero >= 1 && numero <= NbNumeros)
-            masque |= std::uint64_t{1} << (numero - 1);
-    return masque;
-}
-
 void ConstruireTableEcarts(const TablesTirages &tables, TableDistancesNumeros &distances)
 {
     const int n = tables.NbTirages;

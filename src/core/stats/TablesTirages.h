@@ -131,9 +131,16 @@ void CompterSortiesPaires(const TablesTirages &tables, const ListesNumeros &list
 void ListerSortiesPaires(const TablesTirages &tables, const ListesNumeros &listes, ListesNumeros &sorties,
                          CompteursNumeros &compteurs, int a, int c);
 
-// Masque d'un ensemble de numéros, comme ceux de MasquesTirages (bit k : le numéro k + 1) ;
-// un numéro hors de 1 à 49 est ignoré.
-std::uint64_t MasqueNumeros(std::span<const std::uint16_t> numeros);
+// Masque d'un ensemble de numéros (combinaison ou tirage, de n'importe quel type entier),
+// comme ceux de MasquesTirages (bit k : le numéro k + 1) ; un numéro hors de 1 à 49 est ignoré.
+template <class Numeros> std::uint64_t MasqueNumeros(const Numeros &numeros)
+{
+    std::uint64_t masque = 0;
+    for (const int numero : numeros)
+        if (numero >= 1 && numero <= NbNumeros)
+            masque |= std::uint64_t{1} << (numero - 1);
+    return masque;
+}
 
 // --- Positions. Remplit PositionsNumeros, PositionsChances, MasquesTirages, TiragesNumeros
 // et NbTirages pour les tirages de la base (les lignes au-delà : -1 et vides).
