@@ -24,14 +24,21 @@ Resultat<std::vector<std::uint16_t>> NumerosAvantParenthese(const QString &ligne
     const QStringList mots = ligne.left(parenthese).split(' ', Qt::SkipEmptyParts);
     if (mots.isEmpty())
         return R::Erreur(QStringLiteral("aucun numéro avant la parenthèse"));
+    if (mots.size() < MinNumerosLigneSelection)
+        return R::Erreur(QStringLiteral("moins de %1 numéros").arg(MinNumerosLigneSelection));
     if (mots.size() > MaxNumerosLigneSelection)
         return R::Erreur(QStringLiteral("plus de %1 numéros").arg(MaxNumerosLigneSelection));
     std::vector<std::uint16_t> numeros;
+    std::uint64_t vus = 0;
     for (const QString &mot : mots) {
         bool ok = false;
         const int numero = mot.toInt(&ok);
         if (!ok || numero < 1 || numero > NbNumeros)
             return R::Erreur(QStringLiteral("« %1 » n'est pas un numéro de 1 à 49").arg(mot));
+        const std::uint64_t bit = std::uint64_t(1) << numero;
+        if (vus & bit)
+            return R::Erreur(QStringLiteral("le numéro %1 est écrit deux fois").arg(numero));
+        vus |= bit;
         numeros.push_back(std::uint16_t(numero));
     }
     return numeros;

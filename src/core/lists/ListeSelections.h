@@ -25,8 +25,8 @@ constexpr int MaxNumerosLigneSelection = 35;
 std::optional<QString> LigneSelection(std::span<const std::uint16_t> numeros);
 
 // Les numéros écrits avant la première "(" d'une ligne de sélection ou d'une rangée de
-// liste, séparés par un ou plusieurs blancs : de 1 à 35 numéros de 1 à 49. L'erreur dit
-// ce qui ne va pas.
+// liste, séparés par un ou plusieurs blancs : de 2 à 35 numéros distincts de 1 à 49.
+// L'erreur dit ce qui ne va pas.
 Resultat<std::vector<std::uint16_t>> NumerosAvantParenthese(const QString &ligne);
 
 // Les lignes du fichier, toutes relues sans erreur ; l'erreur nomme la ligne fautive.
