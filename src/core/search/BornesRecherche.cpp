@@ -65,10 +65,8 @@ void RemettreBornes(BornesRecherche &bornes, int nbTirages)
 BornesRecherche BornesARecalculer()
 {
     BornesRecherche bornes;
-    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
-        bornes.Tirages(k) = 0;
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
         bornes.Borne(k) = {0, k <= 5 ? 1 : 0};
-    }
     return bornes;
 }
 

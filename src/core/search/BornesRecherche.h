@@ -5,8 +5,10 @@
 // (tailles 2 à 10) de trois entiers séparés par un blanc, "tirages inf sup".
 //
 // Les bornes d'une taille sont à jour quand leur nombre de tirages est la longueur de
-// l'intervalle du calcul ; sinon leurs éditions montrent "NC". -10 marque des bornes jamais
-// calculées pour la base ou l'intervalle en cours (0 aussi, au démarrage).
+// l'intervalle du calcul ; sinon leurs éditions montrent "NC". Tout est à 0 tant que rien ne
+// l'a écrit (démarrage sans fichier : aucune taille calculée) ; les remises après un filtre
+// de la base, un changement d'intervalle ou de mode séries écrivent -10, jamais à jour non
+// plus.
 
 #include <QByteArray>
 #include <QString>
@@ -24,11 +26,10 @@ struct BorneInfSup {
 };
 
 struct BornesRecherche {
-    std::array<int, 9> TiragesBornes; // entrée k - 2 pour la taille k
+    std::array<int, 9> TiragesBornes{}; // entrée k - 2 pour la taille k
     std::array<BorneInfSup, 9> Bornes{};
     // Nombre de tirages de la taille 2 gardé au lancement d'une recherche (remis à l'arrêt).
     int NbTiragesSauve = 0;
-    BornesRecherche() { TiragesBornes.fill(TiragesBornesAucun); }
     bool operator==(const BornesRecherche &) const = default;
 
     int &Tirages(int taille) { return TiragesBornes[taille - TailleMinBornes]; }

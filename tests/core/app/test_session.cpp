@@ -57,8 +57,9 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
     EcrireTexte(QDir(dossier_.path()).filePath("COMBCALC.INI"),
                 "100 0 12\n-10 0 2\n-10 0 1\n-10 0 1\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n");
     // La base garde sa taille et l'intervalle la couvre : les bornes en mémoire restent.
+    const BornesRecherche avant = session_.Bornes;
     EXPECT_FALSE(session_.ReconstruireApresBase().IntervalleRemis);
-    EXPECT_EQ(session_.Bornes.TiragesBornes[0], TiragesBornesAucun);
+    EXPECT_EQ(session_.Bornes, avant);
 
     // Un intervalle réduit sur la base totale : les bornes sont relues du fichier.
     session_.ChangerIntervalle(5, 60);

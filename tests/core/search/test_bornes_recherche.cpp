@@ -78,6 +78,21 @@ TEST(BornesRecherche, UnFichierCourtOuAbimeNeChangeRien)
     }
 }
 
+TEST(BornesRecherche, SansFichierAucuneTailleNEstCalculeeEtLeFichierLeDit)
+{
+    // Démarrage sans "COMBCALC.INI" : tout à 0, chaque taille "NC" quelle que soit la longueur.
+    BornesRecherche bornes;
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
+        EXPECT_EQ(bornes.Tirages(k), 0) << k;
+        EXPECT_EQ(bornes.Borne(k), (BorneInfSup{0, 0})) << k;
+        EXPECT_EQ(AffichageBornesTaille(bornes, k, 100).TexteInf, QStringLiteral("NC")) << k;
+    }
+    // Une recherche de paires sur toute la base : les autres tailles s'écrivent à zéro.
+    bornes.Tirages(2) = 100;
+    bornes.Borne(2) = {0, 6};
+    EXPECT_EQ(TexteBornes(bornes), "100 0 6\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n");
+}
+
 TEST(BornesRecherche, EcritureDuFichier)
 {
     QTemporaryDir dossier;

@@ -1,6 +1,9 @@
+#include "commun/AttenteEvenements.h"
 #include "commun/FenetreEssai.h"
 #include "core/app/BullesNumeros.h"
 #include "core/app/Configuration.h"
+#include "core/app/FichiersTexte.h"
+#include "core/search/BornesRecherche.h"
 #include "core/stats/LignesStatistiques.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/bouton/BoutonLumineux.h"
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -105,6 +109,22 @@ TEST_F(FenetrePrincipale, SauvegardeDesGrillesALaFermeture)
     QFile sauvegarde(QDir(dossier_.path()).filePath("Grilles&Reçus/Grlbak.grl"));
     ASSERT_TRUE(sauvegarde.open(QIODevice::ReadOnly));
     EXPECT_EQ(sauvegarde.readAll(), QByteArray("1\r\n2.2 5 1 2 3 4 5 1 6\r\n"));
+}
+
+TEST_F(FenetrePrincipale, DemarrageSansFichierDesBornesPuisRechercheDePaires)
+{
+    // Sans "COMBCALC.INI", aucune taille n'est calculée : dix-huit "NC", tous les comptes à 0.
+    for (const char *edition : {"Edit2", "Edit6", "Edit5", "Edit12", "Edit19", "Edit10", "Edit11"})
+        EXPECT_EQ(Controle<QLineEdit>(edition)->text(), "NC") << edition;
+    EXPECT_EQ(Donnees().Bornes, BornesRecherche{});
+
+    Controle<QPushButton>("Comb2Search")->click();
+    ASSERT_TRUE(AttendreQue([this] { return fenetre_->Traitements().NbEnCours() == 0; }));
+    const BorneInfSup paires = Donnees().Bornes.Borne(2);
+    QByteArray attendu = QStringLiteral("100 %1 %2\n").arg(paires.Inf).arg(paires.Sup).toUtf8();
+    for (int k = 3; k <= 10; ++k)
+        attendu += "0 0 0\n";
+    EXPECT_EQ(LireOctets(Chemin("COMBCALC.INI")).valeur(), attendu);
 }
 
 TEST(DemarrageSansReglages, EchecMontreEtArret)
