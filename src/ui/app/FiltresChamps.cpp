@@ -9,10 +9,11 @@ FiltreTouches FiltreTouchesDe(const QString &nomControle)
     static const QHash<QString, FiltreTouches> filtres = [] {
         QHash<QString, FiltreTouches> table;
         for (const char *nom :
-             {"Edit24", "Edit1", "Edit26", "Edit30", "Edit27", "Edit23", "Edit25", "RxSpinEditGraphe"})
+             {"Edit24", "Edit1", "Edit26", "Edit30", "Edit27", "Edit23", "RxSpinEditGraphe"})
             table.insert(nom, FiltreTouches::SansSuppr);
-        // Les bornes des combinaisons et le rang de départ du tri ne prennent que des chiffres.
-        QStringList chiffres = {"EditTirGlob", "EditRang"};
+        // Les bornes des combinaisons, le rang de départ du tri et le numéro de grille d'un
+        // système ne prennent que des chiffres.
+        QStringList chiffres = {"EditTirGlob", "EditRang", "Edit25"};
         for (int i = 2; i <= 19; ++i)
             chiffres.append(QStringLiteral("Edit%1").arg(i));
         for (const QString &nom : chiffres)

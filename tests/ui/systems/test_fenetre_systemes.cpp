@@ -1,5 +1,6 @@
 // Onglet « Systèmes réducteurs » dans la fenêtre : ce qu'il demande aux autres onglets.
 #include "commun/AttenteEvenements.h"
+#include "commun/Clavier.h"
 #include "commun/FenetreEssai.h"
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
@@ -27,6 +28,28 @@ TEST_F(FenetreEssai, SystemesTirageMontreSurResultats)
     Controle<QPushButton>("BitBtnWithColor20")->click();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, QStringLiteral("Pas de tirage actif dans l'onglet Résultats..."));
+}
+
+TEST_F(FenetreEssai, SystemesNumeroDeGrilleSansEffacementNiLettre)
+{
+    // Dans la fenêtre, « Grille n° » garde ses deux filtres : chiffres seuls, ni Suppr ni
+    // Retour arrière.
+    const QString nom = QStringLiteral("Garantie 2-2 sur 10 numéros.syr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + nom, Chemin(nom)));
+    Couture().AjouterChoixFichier(Chemin(nom));
+    Controle<QPushButton>("BitBtn8")->click();
+    auto *grilles = Controle<QListWidget>("ListBox6");
+    ASSERT_GE(grilles->count(), 3);
+    auto *numero = Controle<QLineEdit>("Edit25");
+    TaperSurTout(numero, QStringLiteral("3"));
+    ASSERT_EQ(numero->text(), "3");
+    numero->end(false);
+    Touche(numero, Qt::Key_Backspace, QStringLiteral("\b"));
+    Touche(numero, Qt::Key_A, QStringLiteral("a"));
+    numero->home(false);
+    Touche(numero, Qt::Key_Delete);
+    EXPECT_EQ(numero->text(), "3");
+    EXPECT_EQ(grilles->currentRow(), 2);
 }
 
 TEST_F(FenetreEssai, SystemesImporteVersCombinaisonsN)
