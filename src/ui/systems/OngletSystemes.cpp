@@ -268,18 +268,18 @@ bool TOngletSystemes::ChargerCatalogue()
     const QString fichier = QString::fromUtf8(TypesGarantie()[std::size_t(type)].Fichier);
     const Resultat<QStringList> lignes =
         LireCatalogue(QDir(session_.Config.RepertoireProgramme).filePath(fichier));
-    {
-        const QSignalBlocker bloqueur(ListBox5);
-        ListBox5->clear();
-        if (lignes)
-            ListBox5->addItems(lignes.valeur());
-    }
-    Label83->setText(TexteNombreSystemes(type, ListBox5->count()));
     if (!lignes) {
+        // La liste, son compte et l'entrée choisie restent ceux du catalogue d'avant.
         services_.Messages().MessageErreur(QStringLiteral("Le catalogue des systèmes ne peut pas être lu."),
                                            Erreur, lignes.erreur());
         return false;
     }
+    {
+        const QSignalBlocker bloqueur(ListBox5);
+        ListBox5->clear();
+        ListBox5->addItems(lignes.valeur());
+    }
+    Label83->setText(TexteNombreSystemes(type, ListBox5->count()));
     if (ListBox5->count() == 0)
         return false;
     {

@@ -73,7 +73,8 @@ private:
     QWidget *ConstruireSelection();
     QWidget *ConstruireSysteme();
     // Le catalogue de la garantie choisie dans ListBox5, sa première entrée choisie ; faux
-    // quand il n'a aucune ligne à choisir.
+    // quand il n'a aucune ligne à choisir, ou qu'il ne se lit pas (le message ; la liste,
+    // son compte et l'entrée choisie restent alors ceux d'avant).
     bool ChargerCatalogue();
     // Vide la sélection, puis pose les choisis (grisés) et les numéros de base (grisés puis
     // cochés), chacun par un changement d'état.

@@ -119,22 +119,36 @@ TEST_F(OngletSystemes, CataloguesLivresComptesEtPremiereEntree)
 
 TEST_F(OngletSystemes, CatalogueVideIllisibleOuLigneFausse)
 {
-    const QString titre = Texte("RxLabel22");
+    // Absent : le message d'erreur ; la liste, son compte et l'entrée choisie restent ceux du
+    // catalogue d'avant, et « &Aléatoire » tire à la taille de l'entrée que montrent les textes.
+    catalogue->setCurrentRow(2);
+    const QStringList lignes = LireCatalogue(Chemin("sys22.dat")).valeur();
+    const QString compte = Texte("Label83"), titre = Texte("RxLabel22"), garantie = Texte("RxLabel21");
+    const EntreeCatalogue entree = LireLigneCatalogue(lignes[2]).valeur();
+    ASSERT_EQ(titre, TitreEntree(entree));
+    ASSERT_TRUE(QFile::remove(Chemin("sys24.dat")));
+    ChoisirGarantie(2);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
+    EXPECT_EQ(Texte("Label83"), compte);
+    ASSERT_EQ(catalogue->count(), lignes.size());
+    for (int i = 0; i < catalogue->count(); ++i)
+        EXPECT_EQ(catalogue->item(i)->text(), lignes[i]) << i;
+    EXPECT_EQ(catalogue->currentRow(), 2);
+    EXPECT_EQ(Texte("RxLabel22"), titre);
+    EXPECT_EQ(Texte("RxLabel21"), garantie);
+    Appuyer("Button81");
+    EXPECT_EQ(CompterSelection(onglet->EtatsCases()),
+              (ComptesSelection{entree.TailleSelectionSysteme, entree.NbBaseSysteme}));
+
     // Vide : le compte 0, aucune ligne, aucun message ; l'entrée et ses textes restent.
+    Couture().EffacerJournaux();
     ASSERT_EQ(EcrireOctets(Chemin("sys23.dat"), {}), "");
     ChoisirGarantie(1);
     EXPECT_EQ(Texte("Label83"), QStringLiteral("Garantie de 2/3 : 0 systèmes disponibles"));
     EXPECT_EQ(catalogue->count(), 0);
     EXPECT_EQ(Texte("RxLabel22"), titre);
     EXPECT_TRUE(Messages().isEmpty());
-
-    // Absent : le message d'erreur, le compte 0 et une liste vide.
-    ASSERT_TRUE(QFile::remove(Chemin("sys24.dat")));
-    ChoisirGarantie(2);
-    ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
-    EXPECT_EQ(Texte("Label83"), QStringLiteral("Garantie de 2/4 : 0 systèmes disponibles"));
-    EXPECT_EQ(catalogue->count(), 0);
 
     // Une ligne trop courte : le message de conversion, l'entrée d'avant reste.
     Couture().EffacerJournaux();
