@@ -6,7 +6,7 @@
 #include "core/app/FichierIni.h"
 #include "core/app/FichiersTexte.h"
 #include "core/systems/CatalogueSystemes.h"
-#include "core/systems/SelectionSysteme.h"
+#include "core/systems/SelectionBase.h"
 #include "core/systems/Systeme.h"
 #include "ui/systems/FichierSysteme.h"
 
@@ -36,8 +36,12 @@ CIBLE_FUZZ(selection_systemes)
     const auto etats = LireSelectionSysteme(donnees);
     if (!etats)
         return false;
-    Exiger(std::count(etats->begin(), etats->end(), 1) <= MaxNumerosBaseSelection,
-           "une sélection lue compte au plus deux numéros de base");
+    NumerosSelection numeros = NumerosDesEtats(etats.valeur());
+    const std::size_t nombre = numeros.Choisis.size() + numeros.Base.size();
+    LimiterNumerosBase(numeros);
+    Exiger(numeros.Base.size() <= std::size_t(MaxNumerosBaseSelection),
+           "une sélection posée compte au plus deux numéros de base");
+    Exiger(numeros.Choisis.size() + numeros.Base.size() == nombre, "aucun numéro du fichier n'est perdu");
     const auto relus = LireSelectionSysteme(TexteSelectionSysteme(etats.valeur()));
     Exiger(relus && relus.valeur() == etats.valeur(), "la sélection écrite se relit à l'identique");
     return true;

@@ -37,6 +37,16 @@ NumerosSelection NumerosDesEtats(const EtatsSelection &etats)
     return numeros;
 }
 
+bool LimiterNumerosBase(NumerosSelection &numeros)
+{
+    if (numeros.Base.size() <= std::size_t(MaxNumerosBaseSelection))
+        return false;
+    const auto refuses = numeros.Base.begin() + MaxNumerosBaseSelection;
+    numeros.Choisis.insert(numeros.Choisis.end(), refuses, numeros.Base.end());
+    numeros.Base.erase(refuses, numeros.Base.end());
+    return true;
+}
+
 NumerosSelection SelectionAleatoire(int taille, int nbBase, const std::function<int(int)> &tirer)
 {
     taille = std::clamp(taille, 0, 49);

@@ -35,6 +35,10 @@ struct NumerosSelection {
     std::vector<int> Base;
 };
 NumerosSelection NumerosDesEtats(const EtatsSelection &etats);
+// La règle du cycle appliquée à toute une sélection : les MaxNumerosBaseSelection premiers
+// numéros de base le restent, chacun des suivants reste choisi (grisé). Vrai quand au moins
+// un numéro de base a été refusé.
+bool LimiterNumerosBase(NumerosSelection &numeros);
 
 // Sélection au hasard de `taille` numéros dont `nbBase` de base : chaque numéro est tiré par
 // tirer(49) (un indice de 0 à 48) jusqu'à tomber sur un numéro libre, les numéros de base

@@ -23,10 +23,5 @@ Resultat<EtatsSelection> LireSelectionSysteme(const QByteArray &texte)
             break;
         etats[std::size_t(i)] = valeur == 1 || valeur == 2 ? valeur : 0;
     }
-    const auto base = std::count(etats.begin(), etats.end(), 1);
-    if (base > MaxNumerosBaseSelection)
-        return Resultat<EtatsSelection>::Erreur(QStringLiteral("%1 numéros de base, %2 au plus sont permis")
-                                                    .arg(base)
-                                                    .arg(MaxNumerosBaseSelection));
     return etats;
 }

@@ -13,7 +13,7 @@ using EtatsSelection = std::array<int, 49>; // l'état du numéro i + 1 : 0, 1 o
 constexpr int MaxNumerosBaseSelection = 2;
 
 QByteArray TexteSelectionSysteme(const EtatsSelection &etats);
-// Le compte est ignoré ; une valeur manquante ou illisible (et toutes les suivantes)
-// vaut 0, une valeur autre que 1 ou 2 aussi. Plus de deux numéros de base : refusé
-// (l'erreur ne nomme pas le fichier, ChargerFichier le fait).
+// Les états du fichier tels quels, même plus de deux numéros de base (l'onglet les pose
+// par la règle du cycle). Le compte est ignoré ; une valeur manquante ou illisible (et
+// toutes les suivantes) vaut 0, une valeur autre que 1 ou 2 aussi.
 Resultat<EtatsSelection> LireSelectionSysteme(const QByteArray &texte);

@@ -364,13 +364,18 @@ EtatsSelection TOngletSystemes::EtatsCases() const
 void TOngletSystemes::RxCheckListBox6StateChange(int index, ListeACocher::Etat etat)
 {
     if (etat == ListeACocher::Coche && BaseDeTrop(EtatsCases(), index)) {
-        services_.Messages().MessageInfo(
-            QStringLiteral("Pas plus de 2 numéros de base (case cochée verte) par sélection..."), Message,
-            QStringLiteral("(rappel: les numéros de base doivent apparaitre au prochain tirage)"));
+        MessageBaseDeTrop();
         RxCheckListBox6->FixerEtat(index, ListeACocher::Grise); // le numéro reste choisi
         return;
     }
     Label88->setText(TexteComptesSelection(CompterSelection(EtatsCases())));
+}
+
+void TOngletSystemes::MessageBaseDeTrop()
+{
+    services_.Messages().MessageInfo(
+        QStringLiteral("Pas plus de 2 numéros de base (case cochée verte) par sélection..."), Message,
+        QStringLiteral("(rappel: les numéros de base doivent apparaitre au prochain tirage)"));
 }
 
 void TOngletSystemes::Button80Click()
@@ -379,8 +384,10 @@ void TOngletSystemes::Button80Click()
         RxCheckListBox6->FixerEtat(i, ListeACocher::Decoche);
 }
 
-void TOngletSystemes::PoserSelection(const NumerosSelection &numeros)
+void TOngletSystemes::PoserSelection(NumerosSelection numeros)
 {
+    // Les numéros de base de trop restent choisis, avec un seul message pour toute la sélection.
+    const bool baseDeTrop = LimiterNumerosBase(numeros);
     Button80Click();
     for (const int n : numeros.Choisis)
         RxCheckListBox6->FixerEtat(n - 1, ListeACocher::Grise);
@@ -388,6 +395,8 @@ void TOngletSystemes::PoserSelection(const NumerosSelection &numeros)
         RxCheckListBox6->FixerEtat(n - 1, ListeACocher::Grise);
         RxCheckListBox6->FixerEtat(n - 1, ListeACocher::Coche);
     }
+    if (baseDeTrop)
+        MessageBaseDeTrop();
 }
 
 void TOngletSystemes::Button81Click()

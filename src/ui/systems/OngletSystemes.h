@@ -77,8 +77,11 @@ private:
     // son compte et l'entrée choisie restent alors ceux d'avant).
     bool ChargerCatalogue();
     // Vide la sélection, puis pose les choisis (grisés) et les numéros de base (grisés puis
-    // cochés), chacun par un changement d'état.
-    void PoserSelection(const NumerosSelection &numeros);
+    // cochés), chacun par un changement d'état ; au-delà de deux numéros de base, les suivants
+    // restent choisis et le message des numéros de base se montre une fois.
+    void PoserSelection(NumerosSelection numeros);
+    // « Pas plus de 2 numéros de base... »
+    void MessageBaseDeTrop();
     // Le système qui vient d'être lu : sa sélection, ses grilles, son résumé, sa grille 1.
     void MontrerSysteme();
     void MontrerGrille(int index);

@@ -37,6 +37,25 @@ TEST(SelectionBase, ComptesTiresDesEtatsEtLimiteDesNumerosDeBase)
     EXPECT_EQ(numeros.Base, (std::vector<int>{5, 12}));
 }
 
+TEST(SelectionBase, AuDelaDeDeuxNumerosDeBaseLesSuivantsRestentChoisis)
+{
+    const struct {
+        std::vector<int> base, baseAttendue, choisisAttendus;
+        bool refus;
+    } cas[] = {
+        {{}, {}, {1, 20}, false},
+        {{5, 12}, {5, 12}, {1, 20}, false},
+        {{5, 12, 30}, {5, 12}, {1, 20, 30}, true},
+        {{44, 3, 30, 7}, {44, 3}, {1, 20, 30, 7}, true}, // dans l'ordre donné, pas par valeur
+    };
+    for (const auto &c : cas) {
+        NumerosSelection numeros{{1, 20}, c.base};
+        EXPECT_EQ(LimiterNumerosBase(numeros), c.refus) << c.base.size();
+        EXPECT_EQ(numeros.Base, c.baseAttendue);
+        EXPECT_EQ(numeros.Choisis, c.choisisAttendus);
+    }
+}
+
 TEST(SelectionBase, SelectionAleatoireDistincteEtBornee)
 {
     std::mt19937 alea(17);

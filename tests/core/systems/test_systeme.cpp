@@ -147,13 +147,10 @@ TEST(SelectionSysteme, OctetsDeLExempleEtLectureTolerante)
     EXPECT_EQ(LireSelectionSysteme("1 9 -1 2").valeur(), (EtatsSelection{0, 0, 2}));
 }
 
-TEST(SelectionSysteme, PlusDeDeuxNumerosDeBaseRefuses)
+TEST(SelectionSysteme, PlusDeDeuxNumerosDeBaseLusTelsQuels)
 {
-    for (const QByteArray &texte : {QByteArray("3 1 1 1"), QByteArray("9 1 2 2 2 2 2 2 1 0 0 0 0 1")}) {
-        const auto refus = LireSelectionSysteme(texte);
-        ASSERT_FALSE(refus.ok()) << texte.constData();
-        EXPECT_EQ(refus.erreur(), QStringLiteral("3 numéros de base, 2 au plus sont permis"));
-    }
-    // Une valeur illisible arrête la lecture avant le troisième.
-    EXPECT_EQ(LireSelectionSysteme("3 1 1 x 1").valeur(), (EtatsSelection{1, 1}));
+    // L'onglet les pose par la règle du cycle : le lecteur n'en perd aucun.
+    EXPECT_EQ(LireSelectionSysteme("3 1 1 1").valeur(), (EtatsSelection{1, 1, 1}));
+    EXPECT_EQ(LireSelectionSysteme("9 1 2 2 2 2 2 2 1 0 0 0 0 1").valeur(),
+              (EtatsSelection{1, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0, 1}));
 }

@@ -265,18 +265,30 @@ TEST_F(OngletSystemes, FichiersDeSelection)
     EXPECT_EQ(onglet->EtatsCases(), etats);
     EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 7     Base: 2"));
 
-    // Un fichier illisible, ou de trois numéros de base : le message, la sélection reste.
-    QByteArray troisBase = attendu;
-    troisBase[2 + 2 * (30 - 1)] = '1';
-    ASSERT_EQ(EcrireOctets(CheminSysteme("trois.slt"), troisBase), "");
-    for (const char *fichier : {"absent.slt", "trois.slt"}) {
-        Couture().EffacerJournaux();
-        Couture().AjouterChoixFichier(CheminSysteme(fichier));
-        Appuyer("BitBtn6");
-        ASSERT_EQ(Messages().size(), 1) << fichier;
-        EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
-        EXPECT_EQ(onglet->EtatsCases(), etats);
-    }
+    // Un fichier illisible : le message d'erreur, la sélection reste.
+    Couture().AjouterChoixFichier(CheminSysteme("absent.slt"));
+    Appuyer("BitBtn6");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
+    EXPECT_EQ(onglet->EtatsCases(), etats);
+
+    // Quatre numéros de base : les deux premiers le sont, les suivants restent choisis, avec un
+    // seul message pour le fichier ; les autres numéros sont ceux du fichier.
+    QByteArray quatreBase = attendu;
+    for (const int n : {30, 44})
+        quatreBase[2 + 2 * (n - 1)] = '1';
+    ASSERT_EQ(EcrireOctets(CheminSysteme("quatre.slt"), quatreBase), "");
+    Couture().EffacerJournaux();
+    Couture().AjouterChoixFichier(CheminSysteme("quatre.slt"));
+    Appuyer("BitBtn6");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].fonction, "MessageInfo");
+    EXPECT_EQ(Messages()[0].instruction,
+              QStringLiteral("Pas plus de 2 numéros de base (case cochée verte) par sélection..."));
+    EtatsSelection attendus = etats;
+    attendus[30 - 1] = attendus[44 - 1] = EtatChoisi;
+    EXPECT_EQ(onglet->EtatsCases(), attendus);
+    EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 9     Base: 2"));
 
     // Pendant un traitement : le refus, sans dialogue de fichiers.
     Couture().EffacerJournaux();
