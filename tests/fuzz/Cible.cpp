@@ -1,5 +1,8 @@
 #include "Cible.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,4 +28,17 @@ const FichierIni &ReglagesLivres()
         return lus.valeur();
     }();
     return reglages;
+}
+
+QString FichierEssai(const QString &nom, const QByteArray &donnees)
+{
+    static QTemporaryDir dossier;
+    for (const QString &autre : QDir(dossier.path()).entryList(QDir::Files))
+        QFile::remove(dossier.filePath(autre));
+    const QString chemin = dossier.filePath(nom);
+    QFile fichier(chemin);
+    Exiger(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               fichier.write(donnees) == donnees.size(),
+           "le fichier d'essai s'écrit");
+    return chemin;
 }

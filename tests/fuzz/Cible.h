@@ -37,6 +37,11 @@ struct InscriptionCible {
 // que libFuzzer et le rejeu comptent comme un plantage.
 void Exiger(bool condition, const char *propriete);
 
+// Écrit les octets dans un fichier du nom donné, dans un dossier temporaire propre à
+// l'exécutable (les lecteurs d'archives passent par le disque, comme dans le programme) ;
+// rend son chemin. Le dossier ne tient que ce fichier.
+QString FichierEssai(const QString &nom, const QByteArray &donnees);
+
 // Les réglages livrés (data/Reglages.ini) : la clé qui a chiffré les systèmes d'exemple,
 // la table des gains qui décide des modes de stockage des listes.
 const FichierIni &ReglagesLivres();

@@ -10,6 +10,10 @@
 #include "core/lists/FichierSelection.h"
 #include "core/lists/ListeNC.h"
 #include "core/lists/ListeSelections.h"
+#include "ui/lists/ChargementListe.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 CIBLE_FUZZ(selection_combinaisons)
 {
@@ -31,21 +35,42 @@ CIBLE_FUZZ(selections)
     return true;
 }
 
+namespace
+{
+
 // La table des gains des réglages livrés décide des modes de stockage permis.
-CIBLE_FUZZ(liste)
+const TableGains &GainsLivres()
 {
     static const TableGains gains = [] {
         const auto config = ConfigurationDesReglages(ReglagesLivres());
         Exiger(config.ok(), "les réglages livrés sont valides");
         return config->Gains;
     }();
-    const auto liste = LireTexteListe(donnees, gains, CapaciteTirages);
+    return gains;
+}
+
+} // namespace
+
+CIBLE_FUZZ(liste)
+{
+    const auto liste = LireTexteListe(donnees, GainsLivres(), CapaciteTirages);
     if (!liste)
         return false;
     // Les rangées que montre la boîte de liste.
     for (qsizetype i = 0; i < std::min<qsizetype>(liste->Nombre(), CapaciteListeDefaut); ++i)
         liste->TexteLigne(i);
     return true;
+}
+
+// Le lecteur zip sur une archive « *.lst » entière : rien n'est jamais extrait à côté.
+CIBLE_FUZZ(liste_archive)
+{
+    const QString chemin = FichierEssai(QStringLiteral("essai.lst"), donnees);
+    const auto liste = ChargerFichierListe(chemin, GainsLivres(), CapaciteTirages);
+    Exiger(QFileInfo(chemin).dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot) ==
+               QStringList{QStringLiteral("essai.lst")},
+           "la lecture d'une archive n'extrait rien sur disque");
+    return liste.ok();
 }
 
 CIBLE_FUZZ(liste_nc)

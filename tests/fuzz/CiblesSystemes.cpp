@@ -10,8 +10,8 @@
 #include "core/systems/Systeme.h"
 #include "ui/systems/FichierSysteme.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 CIBLE_FUZZ(catalogue)
@@ -91,18 +91,11 @@ CIBLE_FUZZ(systeme_archive)
         Exiger(cle.ok(), "les réglages livrés tiennent la clé des systèmes");
         return cle.valeur();
     }();
-    static QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("essai.syr"));
-    {
-        QFile fichier(chemin);
-        Exiger(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                   fichier.write(donnees) == donnees.size(),
-               "le fichier d'essai s'écrit");
-    }
+    const QString chemin = FichierEssai(QStringLiteral("essai.syr"), donnees);
     const auto systeme = OuvrirFichierSysteme(chemin, cle);
     if (!systeme)
         return false;
-    const QString copie = dossier.filePath(QStringLiteral("copie.syr"));
+    const QString copie = QFileInfo(chemin).dir().filePath(QStringLiteral("copie.syr"));
     Exiger(EnregistrerFichierSysteme(copie, systeme.valeur(), cle).isEmpty(), "le système s'enregistre");
     const auto relu = OuvrirFichierSysteme(copie, cle);
     Exiger(relu && TexteSysteme(relu.valeur()) == TexteSysteme(systeme.valeur()),

@@ -20,6 +20,9 @@ QString Nom(const QString &chemin)
     return QFileInfo(chemin).fileName();
 }
 
+// Un membre est lu par blocs : la mémoire suit les octets décompressés.
+constexpr qsizetype TailleBloc = 64 * 1024;
+
 bool NomSur(const QString &nom)
 {
     if (nom.isEmpty() || nom.startsWith('/') || nom.contains('\\') || nom.contains('/') || nom.contains(':'))
@@ -68,17 +71,17 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
     std::unique_ptr<zip_file_t, FermerMembre> contenu(zip_fopen_index(archive.get(), 0, 0));
     if (!contenu)
         return refus(TexteErreurZip(zip_get_error(archive.get())));
-    QByteArray donnees(qsizetype(stat.size), Qt::Uninitialized);
-    qint64 lus = 0;
-    while (lus < donnees.size()) {
-        const zip_int64_t n =
-            zip_fread(contenu.get(), donnees.data() + lus, zip_uint64_t(donnees.size() - lus));
-        if (n <= 0)
+    // La taille annoncée par l'en-tête ne sert qu'à refuser : un en-tête mensonger ne fait
+    // rien réserver de plus que ce que le membre donne vraiment. La lecture jusqu'au bout
+    // vérifie le CRC.
+    QByteArray donnees;
+    QByteArray bloc(TailleBloc, Qt::Uninitialized);
+    for (zip_int64_t n; (n = zip_fread(contenu.get(), bloc.data(), zip_uint64_t(bloc.size()))) != 0;) {
+        if (n < 0 || zip_uint64_t(donnees.size() + n) > stat.size)
             return refus(QStringLiteral("contenu endommagé"));
-        lus += n;
+        donnees.append(bloc.constData(), qsizetype(n));
     }
-    char reste; // la lecture jusqu'au bout vérifie le CRC
-    if (zip_fread(contenu.get(), &reste, 1) != 0)
+    if (zip_uint64_t(donnees.size()) != stat.size)
         return refus(QStringLiteral("contenu endommagé"));
     membre = {nom, donnees};
     return {};

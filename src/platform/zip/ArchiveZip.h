@@ -25,7 +25,8 @@ class ArchiveZip
 public:
     // Lit le seul membre de l'archive, quel que soit son nom. Refuse une archive
     // illisible ou tronquée, plusieurs membres, un nom avec dossier ou "..", un membre
-    // de plus de tailleMax octets. Rend le message d'erreur, vide si réussi.
+    // de plus de tailleMax octets. La mémoire suit les octets réellement décompressés, pas la
+    // taille qu'annonce l'en-tête. Rend le message d'erreur, vide si réussi.
     static QString LireMembreUnique(const QString &chemin, qint64 tailleMax, MembreZip &membre);
     // Écrit une archive d'un membre (compressé) ; l'ancienne cible reste intacte en cas
     // d'échec. Rend le message d'erreur, vide si réussi.

@@ -5,7 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Crochets d'allocation d'ASan (sanitizer/allocator_interface.h, que g++ ne livre pas).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void *, std::size_t),
+                                                         void (*)(const volatile void *));
+#define BRISAMUND_MESURE_ALLOCATIONS 1
+#endif
 
 namespace
 {
@@ -27,6 +39,39 @@ QByteArray Paires(int nombre)
         texte += QByteArray::number(i % 90) + " 0 0 0 0 " + QByteArray::number(1 + i % 48) + ' ' +
                  QByteArray::number(49) + "\r\n";
     return texte;
+}
+
+#ifdef BRISAMUND_MESURE_ALLOCATIONS
+std::atomic<bool> mesureEnCours{false};
+std::atomic<std::size_t> plusGrandeAllocation{0};
+
+void SurAllocation(const volatile void *, std::size_t taille)
+{
+    if (!mesureEnCours.load(std::memory_order_relaxed))
+        return;
+    std::size_t plusGrande = plusGrandeAllocation.load();
+    while (taille > plusGrande && !plusGrandeAllocation.compare_exchange_weak(plusGrande, taille)) {
+    }
+}
+
+void SurLiberation(const volatile void *) {}
+#endif
+
+// La plus grande allocation faite pendant l'action (crochets d'ASan) ; rien sans ASan.
+std::optional<std::size_t> PlusGrandeAllocation(const std::function<void()> &action)
+{
+#ifdef BRISAMUND_MESURE_ALLOCATIONS
+    static const int crochets = __sanitizer_install_malloc_and_free_hooks(SurAllocation, SurLiberation);
+    EXPECT_NE(crochets, 0);
+    plusGrandeAllocation = 0;
+    mesureEnCours = true;
+    action();
+    mesureEnCours = false;
+    return plusGrandeAllocation.load();
+#else
+    action();
+    return std::nullopt;
+#endif
 }
 
 } // namespace
@@ -67,4 +112,20 @@ TEST(ChargementListe, ArchivesChargeesOuRefuseesSansRienEcrire)
         EXPECT_EQ(liste->Type(), (TypeListe{2, 0, 1, 100}));
     }
     EXPECT_FALSE(ChargerFichierListe(dossier.filePath("absent.lst"), Gains(), 100).ok());
+}
+
+// Une archive de 141 octets dont l'en-tête annonce un membre de 1 Gio (la borne des listes) :
+// refusée par le message habituel, sans rien réserver de la taille annoncée.
+TEST(ChargementListe, EnTeteQuiAnnonceUnGioRefuseSansReserverSaTaille)
+{
+    const QString piege =
+        QStringLiteral(BRISAMUND_SOURCES "/tests/fuzz/corpus/liste_archive/piege-annonce-1-gio.lst");
+    ASSERT_LT(QFileInfo(piege).size(), 200);
+    Resultat<ListeCombinaisons> liste = Resultat<ListeCombinaisons>::Erreur(QString());
+    const auto plusGrande = PlusGrandeAllocation([&] { liste = ChargerFichierListe(piege, Gains(), 100); });
+    ASSERT_FALSE(liste.ok());
+    EXPECT_EQ(liste.erreur(),
+              "Le fichier « piege-annonce-1-gio.lst » n'est pas une archive valide : contenu endommagé.");
+    if (plusGrande)
+        EXPECT_LT(*plusGrande, std::size_t(1) << 20);
 }
