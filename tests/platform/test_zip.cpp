@@ -23,7 +23,8 @@ TEST(ArchiveZip, EcritPuisRelitUnMembreAvecSesEvenements)
     // Renommée, l'archive s'ouvre encore : le membre est lu quel que soit son nom.
     ASSERT_TRUE(QFile::rename(chemin, dossier.filePath("autre.syr")));
     MembreZip membre;
-    ASSERT_EQ(ArchiveZip::LireMembreUnique(dossier.filePath("autre.syr"), 1 << 20, membre), "");
+    const QString renommee = dossier.filePath("autre.syr");
+    ASSERT_EQ(ArchiveZip::LireMembre(renommee, ArchiveZip::NomMembre(renommee), 1 << 20, membre), "");
     EXPECT_EQ(membre.Nom, "essai.tmp");
     EXPECT_EQ(membre.Donnees, donnees);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"autre.syr"}); // rien d'extrait
@@ -47,9 +48,13 @@ TEST(ArchiveZip, ArchivesHostilesRefusees)
          [&] {
              EcrireArchive(chemin, {{"d/x", petit}});
          }},
-        {"deux membres",
+        {"deux membres, aucun du nom de l'archive",
          [&] {
              EcrireArchive(chemin, {{"a", petit}, {"b", petit}});
+         }},
+        {"membre du nom de l'archive dans un dossier",
+         [&] {
+             EcrireArchive(chemin, {{"d/hostile.tmp", petit}, {"b", petit}});
          }},
         {"aucun membre",
          [&] {
@@ -78,7 +83,7 @@ TEST(ArchiveZip, ArchivesHostilesRefusees)
         QFile::remove(chemin);
         c.fabriquer();
         MembreZip membre{"avant", "inchangé"};
-        const QString erreur = ArchiveZip::LireMembreUnique(chemin, 1000, membre);
+        const QString erreur = ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre);
         EXPECT_TRUE(erreur.startsWith("Le fichier « hostile.zip » n'est pas une archive valide"))
             << erreur.toStdString();
         EXPECT_EQ(membre.Donnees, "inchangé");
@@ -88,6 +93,38 @@ TEST(ArchiveZip, ArchivesHostilesRefusees)
     EXPECT_FALSE(QFile::exists(QDir(dossier.path()).absoluteFilePath("../x")));
 }
 
+// Plusieurs membres : celui du nom de l'archive (sans casse) est lu, les autres ignorés, rien
+// n'est extrait.
+TEST(ArchiveZip, MembreDuNomDeLArchiveParmiDAutres)
+{
+    QTemporaryDir dossier;
+    struct Cas {
+        const char *archive;
+        std::vector<std::pair<const char *, QByteArray>> membres;
+        const char *lu;
+    };
+    const Cas cas[] = {
+        {"Essai.lst",
+         {{"lisez-moi.txt", "texte"}, {"ESSAI.TMP", "voulu"}, {"autre.tmp", "autre"}},
+         "ESSAI.TMP"},
+        {"Essai.lst", {{"../evasion.tmp", "hostile"}, {"essai.tmp", "voulu"}}, "essai.tmp"},
+        {"Été.v2.syr", {{"Été.tmp", "autre"}, {"été.V2.tmp", "voulu"}}, "été.V2.tmp"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.archive);
+        const QString chemin = dossier.filePath(QString::fromUtf8(c.archive));
+        EcrireArchive(chemin, c.membres);
+        MembreZip membre;
+        ASSERT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre), "");
+        EXPECT_EQ(membre.Nom, QString::fromUtf8(c.lu));
+        EXPECT_EQ(membre.Donnees, "voulu");
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QString::fromUtf8(c.archive)});
+        QFile::remove(chemin);
+    }
+    EXPECT_FALSE(QFile::exists(QDir(dossier.path()).absoluteFilePath("../evasion.tmp")));
+}
+
 TEST(ArchiveZip, LueALaTailleDuFichier)
 {
     QTemporaryDir dossier;
@@ -95,14 +132,14 @@ TEST(ArchiveZip, LueALaTailleDuFichier)
     ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"petit.tmp", "contenu"}), "");
     // La borne ne dit que ce qui est refusé : la lecture ne réserve pas sa taille.
     MembreZip membre;
-    ASSERT_EQ(ArchiveZip::LireMembreUnique(chemin, qint64(1) << 40, membre), "");
+    ASSERT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), qint64(1) << 40, membre), "");
     EXPECT_EQ(membre.Donnees, "contenu");
     // Un fichier plus grand que la borne (et sa marge d'en-tête) est refusé sans être lu.
     QFile gros(chemin);
     ASSERT_TRUE(gros.open(QIODevice::WriteOnly | QIODevice::Truncate));
     gros.write(QByteArray(70 * 1024, 'x'));
     gros.close();
-    EXPECT_EQ(ArchiveZip::LireMembreUnique(chemin, 1000, membre),
+    EXPECT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre),
               "Le fichier « petit.syr » n'est pas une archive valide : fichier trop grand.");
 }
 
@@ -118,7 +155,7 @@ TEST(ArchiveZip, EchecDEcritureGardeLAncienneArchive)
     // Réécrite, l'archive ne tient que le nouveau membre.
     ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"nouveau.tmp", "nouveau"}), "");
     MembreZip membre;
-    ASSERT_EQ(ArchiveZip::LireMembreUnique(chemin, 100, membre), "");
+    ASSERT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 100, membre), "");
     EXPECT_EQ(membre.Nom, "nouveau.tmp");
 }
 
@@ -131,7 +168,7 @@ TEST(ArchiveZip, LeNomDuFichierResteTelQuelDansLesMessages)
     fichier.write("PK pas du tout");
     fichier.close();
     MembreZip membre;
-    EXPECT_TRUE(ArchiveZip::LireMembreUnique(chemin, 1000, membre)
+    EXPECT_TRUE(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre)
                     .startsWith("Le fichier « gain%2.syr » n'est pas une archive valide : "));
     EXPECT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"../x", "y"}),
               "Impossible d'écrire l'archive « gain%2.syr » : nom de membre interdit");

@@ -30,9 +30,25 @@ bool NomSur(const QString &nom)
     return nom != QStringLiteral(".") && nom != QStringLiteral("..");
 }
 
+// L'indice du membre à lire : le seul de l'archive, sinon celui du nom voulu (sans casse) ;
+// -1 quand il n'y est pas.
+zip_int64_t IndexMembre(zip_t *archive, const QString &nomVoulu)
+{
+    const zip_int64_t nombre = zip_get_num_entries(archive, 0);
+    if (nombre == 1)
+        return 0;
+    for (zip_int64_t i = 0; i < nombre; ++i) {
+        const char *nom = zip_get_name(archive, zip_uint64_t(i), 0);
+        if (nom && QString::fromUtf8(nom).compare(nomVoulu, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
-QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, MembreZip &membre)
+QString ArchiveZip::LireMembre(const QString &chemin, const QString &nomVoulu, qint64 tailleMax,
+                               MembreZip &membre)
 {
     // Les deux parties en un seul arg : un nom qui contient « %2 » reste tel quel.
     const auto refus = [&chemin](const QString &raison) {
@@ -56,11 +72,12 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
     const ArchiveLibzip archive = OuvrirSurTampon(octets, ZIP_RDONLY | ZIP_CHECKCONS, tampon, erreur);
     if (!archive)
         return refus(erreur);
-    if (zip_get_num_entries(archive.get(), 0) != 1)
-        return refus(QStringLiteral("elle doit contenir un seul fichier"));
+    const zip_int64_t index = IndexMembre(archive.get(), nomVoulu);
+    if (index < 0)
+        return refus(QStringLiteral("elle ne contient pas le fichier « %1 »").arg(nomVoulu));
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), 0, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+    if (zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
         !(stat.valid & ZIP_STAT_NAME))
         return refus(QStringLiteral("membre illisible"));
     const QString nom = QString::fromUtf8(stat.name);
@@ -68,7 +85,7 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
         return refus(QStringLiteral("nom de fichier interdit « %1 »").arg(nom));
     if (stat.size > zip_uint64_t(tailleMax))
         return refus(QStringLiteral("fichier contenu trop grand"));
-    std::unique_ptr<zip_file_t, FermerMembre> contenu(zip_fopen_index(archive.get(), 0, 0));
+    std::unique_ptr<zip_file_t, FermerMembre> contenu(zip_fopen_index(archive.get(), zip_uint64_t(index), 0));
     if (!contenu)
         return refus(TexteErreurZip(zip_get_error(archive.get())));
     // La taille annoncée par l'en-tête ne sert qu'à refuser : un en-tête mensonger ne fait
@@ -85,6 +102,11 @@ QString ArchiveZip::LireMembreUnique(const QString &chemin, qint64 tailleMax, Me
         return refus(QStringLiteral("contenu endommagé"));
     membre = {nom, donnees};
     return {};
+}
+
+QString ArchiveZip::NomMembre(const QString &cheminArchive)
+{
+    return QFileInfo(cheminArchive).completeBaseName() + QStringLiteral(".tmp");
 }
 
 QString ArchiveZip::EcrireMembreUnique(const QString &chemin, const MembreZip &membre,

@@ -15,7 +15,8 @@ constexpr qint64 TailleMaxMembre = qint64(1) << 30;
 Resultat<ListeCombinaisons> ChargerFichierListe(const QString &chemin, const TableGains &gains, int nbTirages)
 {
     MembreZip membre;
-    if (const QString erreur = ArchiveZip::LireMembreUnique(chemin, TailleMaxMembre, membre);
+    if (const QString erreur =
+            ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), TailleMaxMembre, membre);
         !erreur.isEmpty())
         return Resultat<ListeCombinaisons>::Erreur(erreur);
     auto liste = LireTexteListe(membre.Donnees, gains, nbTirages);

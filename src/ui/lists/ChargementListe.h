@@ -1,7 +1,8 @@
 #pragma once
 // Chargement d'un fichier de liste ".lst" dans une liste tampon : l'archive zip est lue en
-// mémoire (rien n'est extrait sur disque), son seul membre est pris quel que soit son nom,
-// et son texte est validé en entier avant que quoi que ce soit ne soit remplacé.
+// mémoire (rien n'est extrait sur disque) ; son membre nommé d'après le fichier (Essai.tmp
+// pour Essai.lst, sans casse) est lu et les autres ignorés, ou son seul membre quel que soit
+// son nom ; son texte est validé en entier avant que quoi que ce soit ne soit remplacé.
 
 #include "core/app/Resultat.h"
 #include "core/lists/ListeCombinaisons.h"

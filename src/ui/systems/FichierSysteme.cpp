@@ -34,7 +34,8 @@ Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray 
     if (!blowfish.SetKey(cle).isEmpty())
         return Resultat<TSysteme>::Erreur(MessageCle());
     MembreZip membre;
-    if (const QString erreur = ArchiveZip::LireMembreUnique(chemin, TailleMaxMembre, membre);
+    if (const QString erreur =
+            ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), TailleMaxMembre, membre);
         !erreur.isEmpty())
         return Resultat<TSysteme>::Erreur(erreur);
     const Resultat<QByteArray> clair = blowfish.DecryptBuffer(membre.Donnees);
@@ -58,7 +59,6 @@ QString EnregistrerFichierSysteme(const QString &chemin, const TSysteme &systeme
     blowfish.Burn();
     if (!chiffre)
         return chiffre.erreur();
-    return ArchiveZip::EcrireMembreUnique(
-        chemin, {QFileInfo(chemin).completeBaseName() + QStringLiteral(".tmp"), chiffre.valeur()},
-        evenements);
+    return ArchiveZip::EcrireMembreUnique(chemin, {ArchiveZip::NomMembre(chemin), chiffre.valeur()},
+                                          evenements);
 }

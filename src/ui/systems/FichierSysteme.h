@@ -15,7 +15,8 @@ inline constexpr const char *SectionCleSystemes = "General";
 inline constexpr const char *NomCleSystemes = "CleSystemes";
 Resultat<QByteArray> CleSystemesDesReglages(const FichierIni &reglages);
 
-// Lit et valide tout le fichier ; le système n'est rendu que s'il est entièrement bon.
+// Lit et valide tout le fichier (son membre nommé d'après lui, les autres ignorés, ou son seul
+// membre) ; le système n'est rendu que s'il est entièrement bon.
 Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray &cle);
 // Écrit une archive neuve (membre "<nom du fichier>.tmp") qui ne remplace l'ancienne
 // qu'une fois complète ; rend le message d'erreur, vide si réussi.

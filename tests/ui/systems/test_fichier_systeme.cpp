@@ -32,7 +32,7 @@ TEST(FichierSysteme, AllerRetourDeLExempleEtTexteClairExact)
     const QString chemin = dossier.filePath("exemple.syr");
     ASSERT_EQ(EnregistrerFichierSysteme(chemin, Exemple(), Cle), "");
     MembreZip membre;
-    ASSERT_EQ(ArchiveZip::LireMembreUnique(chemin, 1 << 20, membre), "");
+    ASSERT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1 << 20, membre), "");
     EXPECT_EQ(membre.Nom, "exemple.tmp");
     EXPECT_EQ(membre.Donnees.size() % 8, 0);
     TBlowfish bf;
