@@ -1,5 +1,6 @@
 #include "commun/ArchivesEssai.h"
 #include "platform/zip/ArchiveZip.h"
+#include "platform/zip/Libzip.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -172,4 +173,32 @@ TEST(ArchiveZip, LeNomDuFichierResteTelQuelDansLesMessages)
                     .startsWith("Le fichier « gain%2.syr » n'est pas une archive valide : "));
     EXPECT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"../x", "y"}),
               "Impossible d'écrire l'archive « gain%2.syr » : nom de membre interdit");
+}
+
+// Chaque erreur de libzip a son texte français, jamais l'anglais de la bibliothèque.
+TEST(ArchiveZip, ErreursEnFrancais)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("liste.lst");
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(QByteArray(200, 'x'));
+    fichier.close();
+    MembreZip membre;
+    EXPECT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre),
+              "Le fichier « liste.lst » n'est pas une archive valide : ce n'est pas une archive zip.");
+
+    QStringList textes;
+    for (int code = ZIP_ER_OK; code <= ZIP_ER_CANCELLED + 1; ++code) {
+        SCOPED_TRACE(code);
+        zip_error_t erreur;
+        zip_error_init_with_code(&erreur, code);
+        const QString anglais = QString::fromUtf8(zip_error_strerror(&erreur));
+        const QString texte = TexteErreurZip(&erreur);
+        zip_error_fini(&erreur);
+        EXPECT_FALSE(texte.isEmpty());
+        EXPECT_FALSE(texte.contains(anglais, Qt::CaseInsensitive)) << texte.toStdString();
+        EXPECT_FALSE(textes.contains(texte)) << texte.toStdString();
+        textes << texte;
+    }
 }

@@ -17,7 +17,7 @@ struct LibererSourceZip {
 };
 using SourceLibzip = std::unique_ptr<zip_source_t, LibererSourceZip>;
 
-// Texte d'une erreur de libzip.
+// Texte français d'une erreur de libzip (son code, sans le texte anglais de la bibliothèque).
 QString TexteErreurZip(zip_error_t *erreur);
 
 // Ouvre une archive (drapeaux de zip_open_from_source) sur un tampon en mémoire qui part
