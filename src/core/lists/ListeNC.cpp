@@ -17,18 +17,20 @@ QString NumerosDeuxChiffres(std::span<const std::uint16_t> numeros)
 }
 
 // Les valeurs "dd " qui suivent la position, de 1 à maximum, distinctes ; la position
-// avance au-delà. Rien quand il n'y en a aucune ou qu'une valeur sort des limites.
+// avance au-delà. La dernière valeur de la ligne peut finir sans son blanc (un éditeur qui
+// retire les blancs de fin de ligne). Rien quand il n'y en a aucune ou qu'une valeur sort des
+// limites.
 std::optional<std::vector<std::uint16_t>> LireGroupes(const QString &ligne, qsizetype &position, int maximum)
 {
     std::vector<std::uint16_t> valeurs;
-    while (position + 3 <= ligne.size() && ligne[position].isDigit() && ligne[position + 1].isDigit() &&
-           ligne[position + 2] == ' ') {
+    while (position + 2 <= ligne.size() && ligne[position].isDigit() && ligne[position + 1].isDigit() &&
+           (position + 2 == ligne.size() || ligne[position + 2] == ' ')) {
         const int valeur = ligne.mid(position, 2).toInt();
         if (valeur < 1 || valeur > maximum || std::ranges::find(valeurs, valeur) != valeurs.end() ||
             valeurs.size() == std::size_t(MaxNumerosNC))
             return std::nullopt;
         valeurs.push_back(std::uint16_t(valeur));
-        position += 3;
+        position = std::min(position + 3, ligne.size());
     }
     if (valeurs.empty())
         return std::nullopt;
@@ -97,52 +99,59 @@ std::optional<CombinaisonNC> LireLigneNC(const QString &ligne)
     return CombinaisonNC{std::move(*numeros), std::move(*chances)};
 }
 
+std::optional<CombinaisonNC> LireLigneNC(const QString &ligne, FormeNC forme)
+{
+    auto lue = LireLigneNC(ligne);
+    if (!lue || FormeNC{int(lue->Numeros.size()), int(lue->Chances.size())} != forme)
+        return std::nullopt;
+    return lue;
+}
+
 Resultat<ListeNCLue> LireFichierNC(const QByteArray &octets)
 {
     ListeNCLue liste;
     liste.Lignes = DecouperLignes(DecoderTexte(octets));
-    for (qsizetype i = 0; i < liste.Lignes.size(); ++i) {
-        const auto lue = LireLigneNC(liste.Lignes[i]);
-        if (i == 0 && lue) {
-            liste.NbNumeros = int(lue->Numeros.size());
-            liste.NbChances = int(lue->Chances.size());
-            const FormeNC forme{liste.NbNumeros, liste.NbChances};
-            if (IndexFormeNC(forme) < 0)
-                return Resultat<ListeNCLue>::Erreur(
-                    QStringLiteral("ses lignes sont de la forme %1, qui n'est pas une forme de la liste "
-                                   "(de « 05 + 01C » à « 09 + 01C »)")
-                        .arg(TexteFormeNC(forme)));
-        }
-        if (!lue || int(lue->Numeros.size()) != liste.NbNumeros ||
-            int(lue->Chances.size()) != liste.NbChances)
-            return Resultat<ListeNCLue>::Erreur(
-                QStringLiteral("la ligne %1 (« %2 ») n'a pas la forme %3")
-                    .arg(i + 1)
-                    .arg(liste.Lignes[i],
-                         i == 0 ? QStringLiteral("« N: 03 12 25 33 41   C: 02 07 »")
-                                : QStringLiteral("des lignes de %1 numéros et %2 chances de la première")
-                                      .arg(liste.NbNumeros)
-                                      .arg(liste.NbChances)));
-    }
+    if (liste.Lignes.isEmpty())
+        return liste;
+    const auto premiere = LireLigneNC(liste.Lignes.first());
+    if (!premiere)
+        return Resultat<ListeNCLue>::Erreur(
+            QStringLiteral("la première ligne (« %1 ») n'a pas la forme « N: 03 12 25 33 41   C: 02 07 »")
+                .arg(liste.Lignes.first()));
+    const FormeNC forme{int(premiere->Numeros.size()), int(premiere->Chances.size())};
+    if (IndexFormeNC(forme) < 0)
+        return Resultat<ListeNCLue>::Erreur(
+            QStringLiteral("ses lignes sont de la forme %1, qui n'est pas une forme de la liste "
+                           "(de « 05 + 01C » à « 09 + 01C »)")
+                .arg(TexteFormeNC(forme)));
+    liste.NbNumeros = forme.N;
+    liste.NbChances = forme.K;
     return liste;
 }
 
-void FiltrerChancesCochees(QStringList &lignes, const std::array<bool, NbChances> &cochees)
+qsizetype FiltrerChancesCochees(QStringList &lignes, FormeNC forme,
+                                const std::array<bool, NbChances> &cochees)
 {
-    lignes.removeIf([&cochees](const QString &ligne) {
-        const auto lue = LireLigneNC(ligne);
+    qsizetype laissees = 0;
+    lignes.removeIf([&](const QString &ligne) {
+        const auto lue = LireLigneNC(ligne, forme);
+        laissees += lue ? 0 : 1;
         return lue &&
                !std::ranges::all_of(lue->Chances, [&cochees](std::uint16_t c) { return cochees[c - 1u]; });
     });
+    return laissees;
 }
 
-void FiltrerJamaisSorties(QStringList &lignes, const TablesTirages &tables)
+qsizetype FiltrerJamaisSorties(QStringList &lignes, FormeNC forme, const TablesTirages &tables)
 {
     const std::vector<std::uint64_t> tirages = MasquesIntervalle(tables);
-    lignes.removeIf([&tirages](const QString &ligne) {
-        const auto lue = LireLigneNC(ligne);
+    qsizetype laissees = 0;
+    lignes.removeIf([&](const QString &ligne) {
+        const auto lue = LireLigneNC(ligne, forme);
+        laissees += lue ? 0 : 1;
         return lue && DeuxNumerosEnsemble(MasqueNumeros(lue->Numeros), tirages);
     });
+    return laissees;
 }
 
 FiltreJamaisSorties::FiltreJamaisSorties(const ListeCombinaisons &memoire, int capacite,

@@ -3,12 +3,13 @@
 // de N numéros avec k numéros chance :
 //   "N: " + chaque numéro sur deux chiffres suivi d'un blanc + "  C: " + chaque numéro
 //   chance sur deux chiffres suivi d'un blanc : "N: 03 12 25 33 41   C: 02 07 ".
-// Les commandes de l'onglet relisent ces lignes par LireLigneNC.
+// Les commandes de l'onglet relisent ces lignes par LireLigneNC, dans la forme de la liste.
 //
 // Fichier N + C ".dat" : une ligne par ligne, chacune finie par CR LF ; un fichier vide
-// donne une liste vide. Le lecteur refuse tout le fichier quand la première ligne n'est pas
-// d'une des formes de la liste (FormesNC) ou dès qu'une ligne n'a pas la forme de la
-// première (ChargerFichier le lit ; EcrireOctets écrit OctetsLignes).
+// donne une liste vide. La forme de la liste est celle de la première ligne, qui doit être
+// d'une des formes de la liste (FormesNC) ; les lignes suivantes sont gardées telles
+// quelles, même d'une autre forme (un fichier retouché à la main) : les commandes qui les
+// lisent les laissent de côté (ChargerFichier le lit ; EcrireOctets écrit OctetsLignes).
 
 #include "core/app/Resultat.h"
 #include "core/lists/FormesNC.h"
@@ -29,8 +30,11 @@ QString LigneNC(std::span<const std::uint16_t> numeros, std::span<const std::uin
 QStringList LignesListeNE(std::span<const std::uint16_t> numeros, int k);
 
 // La combinaison d'une ligne (1 à 10 numéros distincts de 1 à 49, 1 à 10 numéros chance
-// distincts de 1 à 10), ou rien quand elle n'a pas exactement la forme N + C.
+// distincts de 1 à 10), ou rien quand elle n'a pas exactement la forme N + C ; le blanc qui
+// suit le dernier numéro chance peut manquer.
 std::optional<CombinaisonNC> LireLigneNC(const QString &ligne);
+// La même, seulement quand elle est de la forme donnée (N numéros, k chances).
+std::optional<CombinaisonNC> LireLigneNC(const QString &ligne, FormeNC forme);
 
 struct ListeNCLue {
     QStringList Lignes;
@@ -39,12 +43,14 @@ struct ListeNCLue {
 };
 Resultat<ListeNCLue> LireFichierNC(const QByteArray &octets);
 
-// Les deux filtres de la liste ; une ligne qui ne se relit pas reste.
+// Les deux filtres de la liste, sur ses lignes de la forme donnée ; une ligne qui n'en est
+// pas reste telle quelle. Ils rendent le nombre de ces lignes laissées de côté.
 // « Filtre C » : garde les lignes dont chaque numéro chance c est coché (cochees[c - 1]).
-void FiltrerChancesCochees(QStringList &lignes, const std::array<bool, NbChances> &cochees);
+qsizetype FiltrerChancesCochees(QStringList &lignes, FormeNC forme,
+                                const std::array<bool, NbChances> &cochees);
 // « Filtre 0 » : garde les lignes dont aucun tirage de l'intervalle du calcul ne tient deux
 // numéros ou plus (aucun rang de gain hors de 1 + C et 0 + C), quels que soient les chances.
-void FiltrerJamaisSorties(QStringList &lignes, const TablesTirages &tables);
+qsizetype FiltrerJamaisSorties(QStringList &lignes, FormeNC forme, const TablesTirages &tables);
 
 // Le filtre « 00! » : parmi les premières fiches de cinq numéros de la liste en mémoire (au
 // plus capacite / 10), celles dont aucun tirage de l'intervalle du calcul ne tient deux de

@@ -239,8 +239,17 @@ void TOngletCombinaisonsNC::ListBox4Click()
     if (rangee < 0 || rangee >= lignes_.size())
         return;
     Label81->setText(QString::number(rangee + 1));
-    if (const auto combinaison = LireLigneNC(lignes_[rangee]))
-        stats_->AfficherStatsCombinaisonNC(*combinaison);
+    const auto combinaison = LireLigneNC(lignes_[rangee], FormeListe());
+    if (!combinaison) {
+        services_.Messages().MessageInfo(
+            QStringLiteral("Cette ligne n'est pas de la forme de la liste (%1) : ses statistiques ne "
+                           "peuvent pas être montrées.")
+                .arg(TexteFormeNC(FormeListe())),
+            QStringLiteral("Message"),
+            QStringLiteral("Ligne %1 : « %2 »").arg(rangee + 1).arg(lignes_[rangee]));
+        return;
+    }
+    stats_->AfficherStatsCombinaisonNC(*combinaison);
 }
 
 void TOngletCombinaisonsNC::Button64Click()
@@ -250,16 +259,36 @@ void TOngletCombinaisonsNC::Button64Click()
     std::array<bool, NbChances> cochees{};
     for (int c = 0; c < NbChances; ++c)
         cochees[std::size_t(c)] = Coche(IndexSeparateur + 1 + c);
-    FiltrerChancesCochees(lignes_, cochees);
+    const qsizetype laissees = FiltrerChancesCochees(lignes_, FormeListe(), cochees);
     ListeChangee();
+    SignalerLignesLaissees(laissees);
 }
 
 void TOngletCombinaisonsNC::Button65Click()
 {
     if (lignes_.isEmpty())
         return;
-    FiltrerJamaisSorties(lignes_, session_.Tables());
+    const qsizetype laissees = FiltrerJamaisSorties(lignes_, FormeListe(), session_.Tables());
     ListeChangee();
+    SignalerLignesLaissees(laissees);
+}
+
+void TOngletCombinaisonsNC::SignalerLignesLaissees(qsizetype laissees)
+{
+    if (laissees == 0)
+        return;
+    const QString forme = TexteFormeNC(FormeListe());
+    services_.Messages().MessageInfo(
+        laissees == 1
+            ? QStringLiteral(
+                  "1 ligne n'est pas de la forme de la liste (%1) : le filtre l'a laissée telle quelle.")
+                  .arg(forme)
+            : QStringLiteral(
+                  "%1 lignes ne sont pas de la forme de la liste (%2) : le filtre les a laissées telles "
+                  "quelles.")
+                  .arg(laissees)
+                  .arg(forme),
+        QStringLiteral("Message"), QString());
 }
 
 void TOngletCombinaisonsNC::Button69Click()

@@ -88,6 +88,10 @@ private:
     void ActiverCommandesForme(bool actives);
     // Les lignes ont changé : la boîte est relue, Label74 compte, Label81 est vidé.
     void ListeChangee();
+    // La forme des lignes que lisent les commandes (NbNumerosNC, NbChancesNC).
+    FormeNC FormeListe() const { return {nbNumerosNC_, nbChancesNC_}; }
+    // Après un filtre : le nombre de lignes d'une autre forme qu'il a laissées telles quelles.
+    void SignalerLignesLaissees(qsizetype laissees);
     CombinaisonNC CombinaisonCochee() const;
     void Cocher(int index, bool coche);
     bool Coche(int index) const;

@@ -32,19 +32,28 @@ TEST(ListeNC, LignesEtEnsemblesDeChances)
 
 TEST(ListeNC, RelectureDesLignes)
 {
-    const auto lue = LireLigneNC("N: 01 02 03 04 05 06 07   C: 04 ");
-    ASSERT_TRUE(lue.has_value());
-    EXPECT_EQ(lue->Numeros, (std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(lue->Chances, std::vector<std::uint16_t>{4});
+    // Avec ou sans le blanc qui suit le dernier numéro chance (un éditeur retire les blancs de fin).
+    for (const char *ligne : {"N: 01 02 03 04 05 06 07   C: 04 ", "N: 01 02 03 04 05 06 07   C: 04"}) {
+        const auto lue = LireLigneNC(ligne);
+        ASSERT_TRUE(lue.has_value()) << ligne;
+        EXPECT_EQ(lue->Numeros, (std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(lue->Chances, std::vector<std::uint16_t>{4});
+        EXPECT_TRUE(LireLigneNC(ligne, {7, 1}).has_value());
+        EXPECT_FALSE(LireLigneNC(ligne, {7, 2}).has_value());
+        EXPECT_FALSE(LireLigneNC(ligne, {5, 1}).has_value());
+    }
     for (const char *fautive :
-         {"N: 01 02 03 04 05   C: 04", "N: 01 02 03 04 05  C: 04 ", "N: 01 02 03 04 05   C: ", "N:   C: 04 ",
-          "N: 01 02 03 04 50   C: 04 ", "N: 01 02 03 04 05   C: 11 ", "N: 01 01 03 04 05   C: 04 ",
-          "N: 01 02 03 04 05   C: 04 04 ", "01 02   C: 04 ", "N: 1 02 03 04 05   C: 04 ",
-          "N: 01 02 03 04 05   C: 04 x", "N: 01 02 03 04 05 06 07 08 09 10 11   C: 04 ", ""})
+         {"N: 01 02 03 04 05  C: 04 ", "N: 01 02 03 04 05   C: ", "N:   C: 04 ",
+          "N: 01 02 03 04 05   C: 04  ", "N: 01 02 03 04 05   C: 0", "N: 01 02 03 04 05   C: 04 0",
+          "N: 01 02 03 04 05", "N: 01 02 03 04 50   C: 04 ", "N: 01 02 03 04 05   C: 11 ",
+          "N: 01 01 03 04 05   C: 04 ", "N: 01 02 03 04 05   C: 04 04 ", "01 02   C: 04 ",
+          "N: 1 02 03 04 05   C: 04 ", "N: 01 02 03 04 05   C: 04 x",
+          "N: 01 02 03 04 05 06 07 08 09 10 11   C: 04 ", ""})
         EXPECT_FALSE(LireLigneNC(fautive).has_value()) << fautive;
 }
 
-TEST(ListeNC, FichierAllerRetourEtLignesFautives)
+// La forme vient de la première ligne ; les lignes suivantes, de toute forme, restent telles quelles.
+TEST(ListeNC, FichierAllerRetourEtLignesDAutresFormes)
 {
     const QStringList lignes = LignesListeNE(Cinq, 2);
     const QByteArray octets = OctetsLignes(lignes);
@@ -52,46 +61,58 @@ TEST(ListeNC, FichierAllerRetourEtLignesFautives)
     const auto lue = LireFichierNC(octets);
     ASSERT_TRUE(lue.ok()) << lue.erreur().toStdString();
     EXPECT_EQ(lue->Lignes, lignes);
-    EXPECT_EQ(lue->NbNumeros, 5);
-    EXPECT_EQ(lue->NbChances, 2);
     EXPECT_EQ(OctetsLignes(lue->Lignes), octets);
 
-    const auto vide = LireFichierNC({});
-    ASSERT_TRUE(vide.ok());
-    EXPECT_TRUE(vide->Lignes.isEmpty());
-    EXPECT_EQ(vide->NbNumeros, 0);
-
-    const QByteArray fautifs[] = {
-        octets + "N: 03 12 25 33 41   C: 01 \r\n", // une autre forme que la première
-        octets + "\r\n" + octets,                  // ligne vide au milieu
-        "N: 03 12 25 33 41   C: 01 02\r\n",        // sans le blanc final
-        "texte quelconque\r\n",
+    struct Cas {
+        const char *nom;
+        QByteArray octets;
+        FormeNC forme;
+        qsizetype lignes;
     };
-    for (const QByteArray &fautif : fautifs) {
-        const auto lu = LireFichierNC(fautif);
-        ASSERT_FALSE(lu.ok());
-        EXPECT_TRUE(lu.erreur().startsWith("la ligne ")) << lu.erreur().toStdString();
+    const Cas acceptes[] = {
+        {"liste écrite", octets, {5, 2}, 45},
+        {"vide", {}, {0, 0}, 0},
+        {"première ligne sans le blanc final",
+         "N: 03 12 25 33 41   C: 01 02\r\nN: 03 12 25 33 41   C: 01 03 \r\n",
+         {5, 2},
+         2},
+        {"sept numéros", "N: 01 02 03 04 05 06 07   C: 04 \r\n", {7, 1}, 1},
+        {"lignes d'autres formes ensuite",
+         octets + "N: 03 12 25 33 41   C: 01 \r\n\r\nligne écrite à la main\r\nN: 01 02 03 04   C: 04 \r\n",
+         {5, 2},
+         49},
+    };
+    for (const Cas &c : acceptes) {
+        SCOPED_TRACE(c.nom);
+        const auto lu = LireFichierNC(c.octets);
+        ASSERT_TRUE(lu.ok()) << lu.erreur().toStdString();
+        EXPECT_EQ((FormeNC{lu->NbNumeros, lu->NbChances}), c.forme);
+        EXPECT_EQ(lu->Lignes.size(), c.lignes);
+        EXPECT_EQ(OctetsLignes(lu->Lignes), c.octets);
     }
-    EXPECT_TRUE(LireFichierNC(octets + "N: 03 12 25 33 41   C: 01 \r\n").erreur().startsWith("la ligne 46 "));
+    EXPECT_EQ(LireFichierNC(acceptes[4].octets)->Lignes[47], "ligne écrite à la main");
 
-    // Une première ligne d'une forme que la liste n'offre pas : tout le fichier est refusé.
+    // Une première ligne qui n'est pas une combinaison, ou d'une forme que la liste n'offre pas :
+    // le fichier est refusé.
+    for (const char *fautif : {"texte quelconque\r\n", "\r\nN: 03 12 25 33 41   C: 01 02 \r\n"})
+        EXPECT_TRUE(LireFichierNC(fautif).erreur().startsWith("la première ligne ")) << fautif;
     for (const char *autreForme :
          {"N: 01 02 03 04   C: 04 \r\n", "N: 01 02 03 04 05 06 07 08   C: 01 02 03 04 \r\n"})
         EXPECT_TRUE(LireFichierNC(autreForme).erreur().contains("n'est pas une forme de la liste"))
             << autreForme;
-    const auto sept = LireFichierNC("N: 01 02 03 04 05 06 07   C: 04 \r\n");
-    ASSERT_TRUE(sept.ok());
-    EXPECT_EQ(sept->NbNumeros, 7);
-    EXPECT_EQ(sept->NbChances, 1);
 }
 
+// Les filtres ne lisent que les lignes de la forme de la liste ; les autres restent, comptées.
 TEST(ListeNC, FiltresDesChancesCocheesEtDesCombinaisonsSorties)
 {
     QStringList lignes = LignesListeNE(Cinq, 2);
+    lignes << "N: 03 12 25 33 41   C: 02 "
+           << "N: 03 12 25 33 41   C: 03 07";
     std::array<bool, NbChances> cochees{};
     cochees[2] = cochees[6] = true; // 3 et 7
-    FiltrerChancesCochees(lignes, cochees);
-    EXPECT_EQ(lignes, QStringList{"N: 03 12 25 33 41   C: 03 07 "});
+    EXPECT_EQ(FiltrerChancesCochees(lignes, {5, 2}, cochees), 1);
+    EXPECT_EQ(lignes, (QStringList{"N: 03 12 25 33 41   C: 03 07 ", "N: 03 12 25 33 41   C: 02 ",
+                                   "N: 03 12 25 33 41   C: 03 07"}));
 
     // Trois tirages : 2 et 9 ensemble ; 5 avec la chance 4 ; 11, 12, 13 sans les autres.
     BaseTirages base;
@@ -103,16 +124,16 @@ TEST(ListeNC, FiltresDesChancesCocheesEtDesCombinaisonsSorties)
     }
     TablesTirages tables;
     RecalculerTablesTirages(base, tables, true, 0);
-    QStringList liste = {"N: 02 05 09 14 15   C: 04 ", "N: 05 09 11 14 15   C: 04 ",
+    QStringList liste = {"N: 02 05 09 14 15   C: 04 ",    "N: 05 09 11 14 15   C: 04 ",
                          "N: 01 02 03 04 05 06   C: 01 ", "N: 11 12 33 34 35   C: 02 ",
-                         "ligne écrite à la main"};
-    FiltrerJamaisSorties(liste, tables);
+                         "ligne écrite à la main",        "N: 02 09 14 15 16   C: 04"};
+    EXPECT_EQ(FiltrerJamaisSorties(liste, {5, 1}, tables), 2);
     EXPECT_EQ(liste, (QStringList{"N: 05 09 11 14 15   C: 04 ", "N: 01 02 03 04 05 06   C: 01 ",
                                   "ligne écrite à la main"}));
     // Sur le seul dernier tirage, 2 et 9 ne comptent plus.
     ChangerIntervalle(base, tables, 3, 3);
     QStringList intervalle = {"N: 02 05 09 14 15   C: 04 ", "N: 11 12 33 34 35   C: 02 "};
-    FiltrerJamaisSorties(intervalle, tables);
+    EXPECT_EQ(FiltrerJamaisSorties(intervalle, {5, 1}, tables), 0);
     EXPECT_EQ(intervalle, QStringList{"N: 02 05 09 14 15   C: 04 "});
 }
 

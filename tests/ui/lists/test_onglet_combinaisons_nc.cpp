@@ -279,7 +279,7 @@ TEST_F(OngletNC, FichierDatAllerRetourEtRefus)
 
     // Fichiers refusés : la liste reste.
     const QByteArray refuses[] = {"N: 01 02 03 04   C: 04 \r\n",
-                                  "N: 01 02 03 04 05   C: 04 \r\nN: 01 02\r\n"};
+                                  "ligne écrite à la main\r\nN: 01 02 03 04 05   C: 04 \r\n"};
     for (const QByteArray &refuse : refuses) {
         ASSERT_TRUE(EcrireOctets(Chemin("refus.dat"), refuse).isEmpty());
         Couture().EffacerJournaux();
@@ -290,6 +290,59 @@ TEST_F(OngletNC, FichierDatAllerRetourEtRefus)
         EXPECT_TRUE(Messages()[0].contenu.contains("refus.dat"));
         EXPECT_EQ(liste->NbRangees(), 45);
     }
+}
+
+// Un fichier retouché à la main : la première ligne sans son blanc final, puis des lignes
+// d'autres formes, montrées telles quelles ; un clic ou un filtre ne lit que les lignes de la
+// forme de la liste, et dit qu'il a laissé les autres.
+TEST_F(OngletNC, FichierRetoucheALaMain)
+{
+    ASSERT_TRUE(EcrireOctets(Chemin("main.dat"), "N: 03 12 25 33 41   C: 03 07\r\n"
+                                                 "N: 03 12 25 33 41   C: 01 02 \r\n"
+                                                 "N: 03 12 25 33 41 44   C: 03 \r\n"
+                                                 "à garder\r\n")
+                    .isEmpty());
+    Couture().AjouterChoixFichier(Chemin("main.dat"));
+    Controle<QPushButton>("Button68")->click();
+    ASSERT_TRUE(Messages().isEmpty()) << Messages()[0].contenu.toStdString();
+    ASSERT_EQ(liste->NbRangees(), 4);
+    EXPECT_EQ(Ligne(0), "N: 03 12 25 33 41   C: 03 07");
+    EXPECT_EQ(Ligne(3), "à garder");
+    EXPECT_EQ(Texte("Label74"), "4");
+    const QString titre = "[05 + 02C] -->  N:  3 12 25 33 41  C:  3 7";
+    CliquerLigne(0);
+    EXPECT_EQ(Texte("Label70"), titre);
+    EXPECT_EQ(SommeNbFois(), 100);
+    for (const int rangee : {2, 3}) {
+        SCOPED_TRACE(rangee);
+        Couture().EffacerJournaux();
+        CliquerLigne(rangee);
+        EXPECT_EQ(Texte("Label81"), QString::number(rangee + 1));
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0].instruction, "Cette ligne n'est pas de la forme de la liste (05 + 02C) : ses "
+                                             "statistiques ne peuvent pas être montrées.");
+        EXPECT_EQ(Messages()[0].contenu,
+                  QStringLiteral("Ligne %1 : « %2 »").arg(rangee + 1).arg(Ligne(rangee)));
+        EXPECT_EQ(Texte("Label70"), titre);
+    }
+
+    for (const int numero : Cinq)
+        CocherNumero(numero);
+    CocherChance(3);
+    CocherChance(7);
+    Couture().EffacerJournaux();
+    Controle<QPushButton>("Button64")->click();
+    EXPECT_EQ(liste->NbRangees(), 3);
+    EXPECT_EQ(Ligne(0), "N: 03 12 25 33 41   C: 03 07");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction,
+              "2 lignes ne sont pas de la forme de la liste (05 + 02C) : le filtre les "
+              "a laissées telles quelles.");
+    Couture().EffacerJournaux();
+    Controle<QPushButton>("Button65")->click();
+    EXPECT_EQ(Ligne(liste->NbRangees() - 1), "à garder");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].instruction.startsWith("2 lignes ne sont pas de la forme de la liste"));
 }
 
 TEST_F(OngletNC, ZeroZeroGardeLesCombinaisonsJamaisSortiesParDeux)
