@@ -12,11 +12,14 @@
 #include "ui/stats/GrillesStatistiques.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace
 {
@@ -24,6 +27,7 @@ namespace
 constexpr int HauteurRangee = 21;
 constexpr int LargeurDate = 180;
 constexpr int LargeursConception[] = {95, 89, 62, 167, 62, 102, 60, 106};
+constexpr std::size_t ColonneDate = 3;
 
 } // namespace
 
@@ -49,16 +53,17 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     auto *grille = new QGridLayout(this);
     grille->addWidget(RxLabelIndice, 0, 0);
     grille->addWidget(Label, 1, 0, 1, 4);
-    // La grille garde la taille de ses rangées et colonnes ; plus large que la page, elle y
-    // défile au lieu d'élargir l'onglet.
-    defilement_ = new QScrollArea(this);
-    defilement_->setObjectName("DefilementStats");
-    defilement_->setFrameShape(QFrame::NoFrame);
-    defilement_->setWidget(AdvStringGrid2);
-    defilement_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // La grille est placée à la main dans son cadre, qui prend la largeur de la page sans
+    // l'imposer : ses colonnes s'y resserrent quand la page est plus étroite que la grille de
+    // conception, sans barre de défilement.
+    cadreGrille_ = new QWidget(this);
+    cadreGrille_->setObjectName("CadreStats");
+    cadreGrille_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    cadreGrille_->setFixedHeight(0);
+    AdvStringGrid2->setParent(cadreGrille_);
     AdvStringGrid2->hide(); // montrée avec les premières statistiques
-    grille->addWidget(defilement_, 2, 0, 1, 4);
-    grille->setRowStretch(2, 1);
+    cadreGrille_->installEventFilter(this);
+    grille->addWidget(cadreGrille_, 2, 0, 1, 4);
     grille->addWidget(CheckBoxRN, 3, 0);
     grille->addWidget(ImprimerStatsCombinaison, 3, 1);
     grille->addWidget(ButtonPosition, 3, 2);
@@ -87,10 +92,45 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
 
 void PageStatsCombinaison::Initialiser()
 {
+    AjusterGrille();
+}
+
+bool PageStatsCombinaison::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == cadreGrille_ && evenement->type() == QEvent::Resize)
+        AjusterGrille();
+    return QWidget::eventFilter(objet, evenement);
+}
+
+void PageStatsCombinaison::AjusterGrille()
+{
+    // Les largeurs de conception à l'échelle de l'écran, la date à 180 ; resserrées ensemble
+    // dans la largeur du cadre quand elles n'y tiennent pas.
     const double zoom = session_.Config.Echelle.FacteurZoom;
-    for (int colonne = 0; colonne < 8; ++colonne)
-        AdvStringGrid2->FixerLargeurColonne(colonne, AEchelle(LargeursConception[colonne], zoom));
-    AdvStringGrid2->FixerLargeurColonne(3, AEchelle(LargeurDate, zoom));
+    std::array<int, std::size(LargeursConception)> largeurs{};
+    int somme = 0;
+    for (std::size_t colonne = 0; colonne < largeurs.size(); ++colonne) {
+        largeurs[colonne] =
+            AEchelle(colonne == ColonneDate ? LargeurDate : LargeursConception[colonne], zoom);
+        somme += largeurs[colonne];
+    }
+    // Les traits de la grille sont pris dans la largeur des colonnes et la hauteur des rangées.
+    const int bords = 2 * AdvStringGrid2->frameWidth();
+    const int place = cadreGrille_->width() - bords;
+    int largeur = bords;
+    for (std::size_t colonne = 0; colonne < largeurs.size(); ++colonne) {
+        const int ajustee = somme <= place
+                                ? largeurs[colonne]
+                                : int(std::int64_t(largeurs[colonne]) * std::max(place, 0) / somme);
+        AdvStringGrid2->FixerLargeurColonne(int(colonne), ajustee);
+        largeur += ajustee;
+    }
+    int hauteur = bords;
+    for (int rangee = 0; rangee < AdvStringGrid2->NbRangees(); ++rangee)
+        hauteur += AdvStringGrid2->HauteurRangee(rangee);
+    AdvStringGrid2->setGeometry(0, 0, largeur, hauteur);
+    if (AdvStringGrid2->isVisibleTo(this))
+        cadreGrille_->setFixedHeight(hauteur);
 }
 
 void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire)
@@ -106,23 +146,12 @@ void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_
     AdvStringGrid2->FixerHauteurRangee(0, hauteur);
     Label->setText(TitreStatsCombinaison(numeros));
     EcrireStatsCombinaison(AdvStringGrid2, rangees, mode);
-    // La grille à la taille de ses rangées et colonnes, sans barre de défilement.
-    const int trait = AdvStringGrid2->LargeurTrait();
-    int largeur = 0;
-    for (int colonne = 0; colonne < AdvStringGrid2->NbColonnes(); ++colonne)
-        largeur += AdvStringGrid2->LargeurColonne(colonne) + trait;
-    int haut = 0;
-    for (int rangee = 0; rangee < AdvStringGrid2->NbRangees(); ++rangee)
-        haut += AdvStringGrid2->HauteurRangee(rangee) + trait;
-    AdvStringGrid2->setFixedSize(largeur + 2 * AdvStringGrid2->frameWidth(),
-                                 haut + 2 * AdvStringGrid2->frameWidth());
-    // Toute la hauteur de la grille, et la barre de défilement horizontale quand elle déborde.
-    defilement_->setMaximumHeight(AdvStringGrid2->height() +
-                                  defilement_->horizontalScrollBar()->sizeHint().height());
     for (QWidget *controle :
          {static_cast<QWidget *>(AdvStringGrid2), static_cast<QWidget *>(CheckBoxRN),
           static_cast<QWidget *>(ImprimerStatsCombinaison), static_cast<QWidget *>(ButtonPosition)})
         controle->show();
+    // La grille à la taille de ses rangées, ses colonnes dans la largeur de la page.
+    AjusterGrille();
 }
 
 void PageStatsCombinaison::Recalculer()

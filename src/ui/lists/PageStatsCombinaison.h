@@ -21,7 +21,6 @@ class GrilleChaines;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class ServicesFenetre;
 class Session;
 
@@ -52,14 +51,21 @@ signals:
     void grillesChoixAjoutees();
     void consultationDemandee(int tirage, int grille);
 
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
 private:
+    // Les colonnes dans la largeur du cadre (celles de conception quand elles y tiennent) et
+    // la grille à la taille de ses rangées et colonnes.
+    void AjusterGrille();
+
     Session &session_;
     ServicesFenetre &services_;
     std::function<EtatSurlignage()> surlignage_;
     QLabel *Label = nullptr;
     QLabel *RxLabelIndice = nullptr;
     GrilleChaines *AdvStringGrid2 = nullptr;
-    QScrollArea *defilement_ = nullptr;
+    QWidget *cadreGrille_ = nullptr;
     QCheckBox *CheckBoxRN = nullptr;
     QPushButton *ImprimerStatsCombinaison = nullptr;
     QPushButton *ButtonPosition = nullptr;

@@ -6,6 +6,7 @@
 #include "commun/ImprimantePdf.h"
 #include "commun/OngletEssai.h"
 #include "commun/RatioImprime.h"
+#include "core/app/Echelle.h"
 #include "platform/grille/GrilleChaines.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/ImpressionStats.h"
@@ -13,9 +14,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -50,6 +53,11 @@ protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
+        Preparer();
+    }
+
+    void Preparer()
+    {
         RemplirListeMemoire(session_);
         Creer<TOngletCombinaisons>();
         ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
@@ -57,6 +65,18 @@ protected:
         Cliquer(Controle<ListeLignes>("ListBox"), 0);
         EXPECT_TRUE(Controle<QLabel>("Label")->text().isEmpty());
         Controle<QCheckBox>("CheckBoxDrag")->setChecked(false);
+    }
+};
+
+// Sur un écran de 1600 × 1000 : à l'échelle, la grille de conception ferait 1260 pixels.
+class StatsCombinaisonGrandEcran : public StatsCombinaisonEssai
+{
+protected:
+    void SetUp() override
+    {
+        OngletEssai::SetUp();
+        session_.Config.Echelle = CalculerEchelle(1600, 1000);
+        Preparer();
     }
 };
 
@@ -139,6 +159,40 @@ TEST_F(StatsCombinaisonEssai, ImpressionDesStatistiques)
     EXPECT_EQ(CompterPagesPdf(Chemin("stats.pdf")), 1);
     EXPECT_EQ(services_.statut, "Impression terminée");
     EXPECT_FALSE(QFile::exists(Chemin("printer.spl")));
+}
+
+// L'onglet de la largeur de la fenêtre du programme : la grille tient dans sa page, chaque
+// colonne entière, sans barre de défilement, pour une combinaison comme pour la suivante ;
+// chaque texte tient dans sa colonne.
+TEST_F(StatsCombinaisonGrandEcran, GrilleEntiereDansSaPage)
+{
+    onglet_->resize(1400, 830);
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid2");
+    auto *page = Controle<QWidget>("Stats");
+    for (const int rangee : {0, 1}) {
+        SCOPED_TRACE(rangee);
+        Cliquer(Controle<ListeLignes>("ListBox"), rangee);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(grille->isVisible());
+        EXPECT_TRUE(page->rect().contains(QRect(grille->mapTo(page, QPoint(0, 0)), grille->size())))
+            << grille->width() << " pixels dans une page de " << page->width();
+        EXPECT_EQ(grille->horizontalScrollBar()->maximum(), 0);
+        const int derniere = grille->NbColonnes() - 1;
+        // Ni colonne coupée, ni bande vide à droite ou en bas.
+        EXPECT_EQ(grille->columnViewportPosition(derniere) + grille->LargeurColonne(derniere),
+                  grille->viewport()->width());
+        const int basse = grille->NbRangees() - 2;
+        EXPECT_EQ(grille->rowViewportPosition(basse) + grille->rowHeight(basse),
+                  grille->viewport()->height());
+        for (int colonne = 0; colonne <= derniere; ++colonne)
+            for (int r = 0; r < grille->NbRangees(); ++r) {
+                const QFont police =
+                    (r == 0 || colonne == 0 ? grille->ApparenceFixe() : grille->ApparenceNormale()).police;
+                EXPECT_LE(QFontMetrics(police).horizontalAdvance(grille->Cellule(colonne, r)),
+                          grille->LargeurColonne(colonne))
+                    << grille->Cellule(colonne, r).toStdString();
+            }
+    }
 }
 
 namespace
