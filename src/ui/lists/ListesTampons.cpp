@@ -13,7 +13,6 @@
 #include "ui/lists/DivisionListe.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,7 +86,7 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
     e.memoire = CreerControle<QLabel>(groupe, QStringLiteral("LabelMemTamp%1").arg(i + 1), TexteListeVide);
     e.intervalle =
         CreerControle<QLabel>(groupe, QStringLiteral("LabelIntervalleTamp%1").arg(i + 1), TexteListeVide);
-    e.titre->setWordWrap(true);
+    e.titre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     e.jauge = CreerJauge(groupe, QStringLiteral("CGauge%1").arg(2 + i));
     const char *const romains[] = {"I", "II", "III"};
     e.ouvrir = CreerControle<QPushButton>(
@@ -106,19 +105,21 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
     boite->PermettreGlisser(true);
     boites_[std::size_t(i + 1)] = boite;
 
-    // Une valeur trop large pour sa ligne passe sous son titre : les trois listes gardent leur
-    // largeur quels que soient les textes.
-    auto *entete = new QFormLayout;
-    entete->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    entete->addRow(CreerControle<QLabel>(groupe, QStringLiteral("LabelTitreNbTamp%1").arg(i + 1),
-                                         QStringLiteral("Nombre de combinaisons :")),
-                   e.nombre);
-    entete->addRow(CreerControle<QLabel>(groupe, QStringLiteral("LabelTitreMemTamp%1").arg(i + 1),
-                                         QStringLiteral("Mémoire :")),
-                   e.memoire);
-    entete->addRow(CreerControle<QLabel>(groupe, QStringLiteral("LabelTitreIntervalleTamp%1").arg(i + 1),
-                                         QStringLiteral("Intervalle :")),
-                   e.intervalle);
+    // Chaque valeur suit son titre sur sa ligne, sans jamais passer dessous : les en-têtes des
+    // trois listes gardent la même hauteur (donc leurs boîtes aussi) quels que soient les
+    // textes ; trop longue pour sa ligne, une valeur est coupée à droite.
+    auto *entete = new QVBoxLayout;
+    const auto ligne = [&](const char *quoi, const QString &titre, QLabel *valeur) {
+        auto *rangee = new QHBoxLayout;
+        rangee->addWidget(
+            CreerControle<QLabel>(groupe, QStringLiteral("LabelTitre%1Tamp%2").arg(quoi).arg(i + 1), titre));
+        valeur->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        rangee->addWidget(valeur, 1);
+        entete->addLayout(rangee);
+    };
+    ligne("Nb", QStringLiteral("Nombre de combinaisons :"), e.nombre);
+    ligne("Mem", QStringLiteral("Mémoire :"), e.memoire);
+    ligne("Intervalle", QStringLiteral("Intervalle :"), e.intervalle);
     auto *colonne = new QVBoxLayout(groupe);
     colonne->addWidget(e.titre);
     colonne->addWidget(boite, 1);

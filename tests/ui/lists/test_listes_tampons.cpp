@@ -188,3 +188,32 @@ TEST_F(ListesTamponsEssai, SousListesDansLesListesTampons)
     EXPECT_EQ(session_.Listes.ListeTamponIII.TexteLigne(0), "01 11  (11)");
     EXPECT_EQ(Texte("RxLabel12"), "Liste Tampon III (2 numéros)");
 }
+
+// À la largeur de la fenêtre sur un écran de 1600 × 1000, une liste tampon remplie (tous les
+// rangs stockés) garde chaque valeur de son en-tête entière, sur la ligne de son titre, et les
+// trois boîtes la même hauteur.
+TEST_F(ListesTamponsEssai, EnTeteRempliSansRetourALaLigne)
+{
+    onglet_->resize(1380, 830);
+    ListeMemoire(1);
+    QByteArray texte = "1 2 2 1 100\n";
+    for (int mot = 0; mot < 6 * 2 + 5 - 2; ++mot)
+        texte += "0 ";
+    texte += "4 9\n";
+    EcrireArchive(Chemin("Rangs.lst"), {{"Rangs.tmp", texte}});
+    Couture().AjouterChoixFichier(Chemin("Rangs.lst"));
+    Controle<QPushButton>("BitBtnWithColor9")->click();
+    ASSERT_EQ(Texte("LabelMemTamp1"), "Tous les rangs stockés");
+    QCoreApplication::processEvents();
+    for (const char *quoi : {"Nb", "Mem", "Intervalle"}) {
+        SCOPED_TRACE(quoi);
+        auto *titre = Controle<QLabel>(QStringLiteral("LabelTitre%1Tamp1").arg(quoi).toLatin1().constData());
+        auto *valeur = Controle<QLabel>(QStringLiteral("Label%1Tamp1").arg(quoi).toLatin1().constData());
+        ASSERT_TRUE(titre && valeur);
+        EXPECT_EQ(valeur->mapTo(onglet_.get(), QPoint()).y(), titre->mapTo(onglet_.get(), QPoint()).y());
+        EXPECT_GE(valeur->width(), valeur->sizeHint().width()) << valeur->text().toStdString();
+    }
+    const int hauteur = Controle<ListeLignes>("ListBox1")->height();
+    EXPECT_EQ(Controle<ListeLignes>("ListBox2")->height(), hauteur);
+    EXPECT_EQ(Controle<ListeLignes>("ListBox3")->height(), hauteur);
+}
