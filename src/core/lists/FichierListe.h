@@ -1,5 +1,5 @@
 #pragma once
-// Texte d'un fichier de liste de combinaisons ".lst" (le seul membre de son archive zip) :
+// Texte d'un fichier de liste de combinaisons ".lst" (le membre de son archive zip nommé d'après lui) :
 // des entiers décimaux séparés par des blancs, dans cet ordre :
 //   le nombre de fiches, K, le mode de stockage, le premier et le dernier tirage de
 //   l'intervalle, puis chaque fiche comme ses mots de 16 bits dans l'ordre de la fiche,
