@@ -97,9 +97,17 @@ void GrilleRapports::MettreAEchelle(double facteurZoom)
     setRowHeight(0, hauteurEnTete);
     for (int r = 1; r < rowCount(); ++r)
         setRowHeight(r, hauteurRang);
-    setFixedHeight(NbRangs() * hauteurRang + hauteurEnTete + 4);
-    setFixedWidth(columnWidth(0) + 2 * columnWidth(1) + 4 +
-                  (isColumnHidden(ColGrille) ? 0 : columnWidth(ColGrille)));
+    setFixedHeight(NbRangs() * hauteurRang + hauteurEnTete + 2 * frameWidth());
+    AjusterLargeur();
+}
+
+void GrilleRapports::AjusterLargeur()
+{
+    // Une colonne cachée a une largeur nulle : la colonne « N » ne compte que montrée.
+    int largeur = 2 * frameWidth();
+    for (int c = 0; c < columnCount(); ++c)
+        largeur += columnWidth(c);
+    setFixedWidth(largeur);
 }
 
 void GrilleRapports::AfficherRapport(const TRapport &rapport, const QString &monnaie)
@@ -153,11 +161,8 @@ void GrilleRapports::PermettreSaisie(bool saisie)
 
 void GrilleRapports::MontrerColonneGagnants(bool visible)
 {
-    if (isColumnHidden(ColGrille) != visible)
-        return;
     setColumnHidden(ColGrille, !visible);
-    const int largeur = columnWidth(ColGrille);
-    setFixedWidth(minimumWidth() + (visible ? largeur : -largeur));
+    AjusterLargeur();
 }
 
 void GrilleRapports::AfficherGagnants(const std::array<std::int32_t, NbRangsRapport> &gagnants)

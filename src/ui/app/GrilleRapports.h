@@ -48,6 +48,8 @@ protected:
     bool viewportEvent(QEvent *evenement) override;
 
 private:
+    // La largeur des colonnes montrées et du cadre.
+    void AjusterLargeur();
     void PeindreRangee(int rangee);
 
     QString monnaie_;

@@ -434,3 +434,37 @@ TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeSurLaDate)
     EXPECT_FALSE(date->isVisible());
     EXPECT_EQ(session_.Grilles.GrillesRecu, ListeGrilles{grille});
 }
+
+TEST_F(GrillesResultats, ColonneNDesRapportsRetireeEnQuittantLaConsultation)
+{
+    // Premier tirage du 25/01/2023 : la grille gagne le rang 5.
+    session_.Grilles.GrillesChoix = {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}};
+    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
+    onglet->ComboBox3Change();
+    const std::array<QTableWidget *, 2> rapports{Controle<QTableWidget>("AdvStringGrid6"),
+                                                 Controle<QTableWidget>("AdvStringGrid8")};
+    std::array<int, 2> largeurs{};
+    for (std::size_t g = 0; g < 2; ++g)
+        largeurs[g] = rapports[g]->minimumWidth();
+    // Chaque entrée élargit de la colonne « N », chaque sortie resserre d'autant.
+    for (int tour = 1; tour <= 3; ++tour) {
+        SCOPED_TRACE(tour);
+        Cliquer("Consultation");
+        ASSERT_TRUE(session_.ModeConsultation);
+        EXPECT_EQ(Cellule("AdvStringGrid6", 5, 3), "1");
+        for (std::size_t g = 0; g < 2; ++g) {
+            EXPECT_FALSE(rapports[g]->isColumnHidden(3));
+            EXPECT_GT(rapports[g]->columnWidth(3), 0);
+            EXPECT_EQ(rapports[g]->minimumWidth(), largeurs[g] + rapports[g]->columnWidth(3));
+        }
+        Cliquer("Consultation");
+        for (std::size_t g = 0; g < 2; ++g) {
+            EXPECT_TRUE(rapports[g]->isColumnHidden(3));
+            EXPECT_EQ(rapports[g]->minimumWidth(), largeurs[g]);
+            EXPECT_EQ(rapports[g]->maximumWidth(), largeurs[g]);
+            for (int r = 1; r < rapports[g]->rowCount(); ++r)
+                EXPECT_EQ(rapports[g]->item(r, 3)->text(), "");
+        }
+        EXPECT_EQ(rapports[0]->width(), largeurs[0]);
+    }
+}
