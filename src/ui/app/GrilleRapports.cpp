@@ -55,26 +55,40 @@ GrilleRapports::GrilleRapports(const char *nom, int nbRangs, QWidget *parent)
     setObjectName(QString::fromLatin1(nom));
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setItemDelegateForColumn(0, new DelegueRangs(this));
+    // Texte blanc en Arial (Liberation Sans) sur fond sarcelle ; en-têtes en noir et gras.
+    QFont arial = font();
+    arial.setFamily(QStringLiteral("Liberation Sans"));
+    setFont(arial);
+    QPalette couleurs = palette();
+    couleurs.setColor(QPalette::Base, QColor(0, 0x80, 0x80));
+    couleurs.setColor(QPalette::Text, Qt::white);
+    setPalette(couleurs);
     QFont gras = font();
     gras.setBold(true);
+    const auto fixe = [&](QTableWidgetItem *cellule) {
+        cellule->setBackground(palette().button());
+        cellule->setForeground(QBrush(Qt::black));
+        cellule->setFlags(cellule->flags() & ~Qt::ItemIsEditable);
+    };
     for (int c = 0; c < 4; ++c) {
         auto *entete = new QTableWidgetItem(QString::fromUtf8(EnTetesColonnes[c]));
         entete->setTextAlignment(Qt::AlignCenter);
         entete->setFont(gras);
-        entete->setBackground(palette().button());
-        entete->setFlags(entete->flags() & ~Qt::ItemIsEditable);
+        fixe(entete);
         setItem(0, c, entete);
     }
     for (int r = 1; r <= nbRangs; ++r) {
         auto *rang = new QTableWidgetItem(
             QString::fromUtf8(nbRangs == 9 ? EnTetesRangs9[r - 1] : EnTetesRangs4[r - 1]));
         rang->setTextAlignment(Qt::AlignCenter);
-        rang->setBackground(palette().button());
+        rang->setFont(gras);
+        fixe(rang);
         rang->setData(RoleChance, nbRangs == 9 && r % 2 == 1);
-        rang->setFlags(rang->flags() & ~Qt::ItemIsEditable);
         setItem(r, 0, rang);
         for (int c = 1; c < 4; ++c) {
             auto *cellule = new QTableWidgetItem;
@@ -98,6 +112,11 @@ void GrilleRapports::MettreAEchelle(double facteurZoom)
     for (int r = 1; r < rowCount(); ++r)
         setRowHeight(r, hauteurRang);
     setFixedHeight(NbRangs() * hauteurRang + hauteurEnTete + 2 * frameWidth());
+    // Les noms des rangs en 9 points à l'échelle de l'écran.
+    QFont rangs = item(1, 0)->font();
+    rangs.setPointSize(std::max(1, AEchelle(9, facteurZoom)));
+    for (int r = 1; r < rowCount(); ++r)
+        item(r, 0)->setFont(rangs);
     AjusterLargeur();
 }
 

@@ -2,6 +2,8 @@
 // Tableau des rapports d'un tirage de l'onglet « Résultats » : colonnes « RANGS »,
 // « GAGNANTS », « RAPPORTS » et « N » (cachée), une rangée par rang de gain (neuf pour un
 // premier tirage, quatre pour un second) ; la chance des rangs est dessinée par l'image « C ».
+// Texte blanc en Arial sur fond sarcelle ; en-têtes et noms des rangs en noir et gras, ces
+// noms en 9 points à l'échelle de l'écran.
 // Seules les cellules des gagnants et des rapports se saisissent, en mode de mise à jour.
 // En consultation des grilles, la colonne « N » montre les grilles simples gagnantes de la
 // grille consultée ; une rangée gagnante passe en texte noir sur dégradés. Les bulles disent
