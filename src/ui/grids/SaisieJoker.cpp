@@ -218,9 +218,11 @@ bool TSaisieJoker::EnregistrerRecu(const QDate &date)
         if (reponse == 100) {
             const auto existant = ChargerRecu(chemin);
             if (!existant) {
+                // L'existant reste tel quel ; le reçu tapé est gardé en mémoire.
                 messages.MessageErreur(QStringLiteral("Le reçu existant n'a pas pu être lu."),
                                        QStringLiteral("Erreur"), existant.erreur());
-                return false;
+                RemplacerParRecu(session.Grilles, std::move(recu));
+                return true;
             }
             auto fusion = FusionnerRecus(existant.valeur(), recu);
             if (!fusion) {
@@ -237,15 +239,11 @@ bool TSaisieJoker::EnregistrerRecu(const QDate &date)
             QStringLiteral("Le dossier « %1 » n'a pas pu être créé.").arg(programme.filePath(DossierGrilles));
     else
         erreur = ::EnregistrerRecu(chemin, recu);
-    if (!erreur.isEmpty()) {
+    // Un reçu non écrit est dit, puis gardé en mémoire comme un reçu écrit.
+    if (!erreur.isEmpty())
         messages.MessageErreur(QStringLiteral("Le reçu n'a pas été enregistré."), QStringLiteral("Erreur"),
                                erreur);
-        return false;
-    }
-    EtatGrilles &etat = session.Grilles;
-    etat.GrillesRecu = recu.Grilles;
-    etat.Grilles = recu.Grilles;
-    etat.Jokers = std::move(recu.Jokers);
+    RemplacerParRecu(session.Grilles, std::move(recu));
     return true;
 }
 

@@ -35,7 +35,9 @@ public:
 private:
     int NombreChoisi() const;
     void DemanderDate();
-    // Enregistre le reçu de cette date ; faux quand rien n'est écrit (l'utilisateur reste à la date).
+    // Enregistre le reçu de cette date et le garde en mémoire, vrai alors même que son écriture
+    // (ou la lecture de l'existant à compléter) échoue : le message le dit. Faux quand
+    // l'utilisateur reste à la date : question fermée, ou ajout à l'existant refusé.
     bool EnregistrerRecu(const QDate &date);
     void Terminer();
 

@@ -64,6 +64,19 @@ protected:
         Cliquer("SelectGrilles");
         ASSERT_TRUE(session_.Panneau.ModeSelection());
     }
+    // Un reçu d'une grille (18 21 26 40 45, chance 10) et d'un numéro JOKER+ (3548513, « 1€ »)
+    // tapé jusqu'à l'étape de la date.
+    void SaisirRecuJusquALaDate()
+    {
+        EntrerSelection(true);
+        Taper({18, 21, 26, 40, 45}, {10});
+        Cliquer("NormalMode");
+        Cliquer("RadioJoker1");
+        Couture().AjouterReponse(100);
+        Cliquer("Button66");
+        Controle<QLineEdit>("MaskEdit1")->setText("3548513");
+        Cliquer("ButtonValiderJack");
+    }
     QString Texte(const char *nom) { return Controle<QLabel>(nom)->text(); }
     QString TexteSimple(const char *nom)
     {
@@ -399,40 +412,67 @@ TEST_F(GrillesResultats, LesFlechesDesGrillesSuiventLaListeConsultee)
     EXPECT_EQ(fleches->Maximum(), 1);
 }
 
-TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeSurLaDate)
+TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeNormal)
 {
-    // Un fichier tient la place du dossier des reçus : l'écriture échoue.
-    QDir(Chemin(DossierGrilles)).removeRecursively();
-    ASSERT_TRUE(EcrireOctets(Chemin(DossierGrilles), "obstacle").isEmpty());
-    const TGrille grille{2.2, {18, 21, 26, 40, 45}, {10}};
-    EntrerSelection(true);
-    Taper({18, 21, 26, 40, 45}, {10});
-    Cliquer("NormalMode");
-    Cliquer("RadioJoker1");
-    Couture().AjouterReponse(100);
-    Cliquer("Button66");
-    Controle<QLineEdit>("MaskEdit1")->setText("3548513");
-    Cliquer("ButtonValiderJack");
-    auto *date = Controle<QDateEdit>("DateEdit1");
-    ASSERT_TRUE(date->isVisible());
-    date->setDate(QDate(2023, 1, 25));
-    Cliquer("ButtonValiderJack");
-    EXPECT_EQ(Instruction(), QString::fromUtf8("Le reçu n'a pas été enregistré."));
-    EXPECT_TRUE(date->isVisible());
-    EXPECT_TRUE(Controle<QPushButton>("ButtonValiderJack")->isVisible());
-    EXPECT_EQ(session_.Grilles.Grilles, ListeGrilles{grille});
-    EXPECT_TRUE(session_.Grilles.GrillesRecu.empty());
+    // Deux reçus qui ne peuvent pas être écrits : un fichier tient la place du dossier des
+    // reçus ; un reçu existant illisible, auquel « Oui » demande d'ajouter le reçu tapé.
+    const QString dossier = Chemin(DossierGrilles);
+    const QString existant = QDir(dossier).filePath("20230125.rdj");
+    const ContenuRecu tape{{TGrille{2.2, {18, 21, 26, 40, 45}, {10}}}, {TJoker{{3, 5, 4, 8, 5, 1, 3}, 1}}};
+    struct Cas {
+        const char *nom;
+        std::function<void()> preparer;
+        std::vector<int> reponses;
+        const char *instruction;
+    };
+    const std::vector<Cas> cas{
+        {"dossier impossible",
+         [&] {
+             QDir(dossier).removeRecursively();
+             ASSERT_TRUE(EcrireOctets(dossier, "obstacle").isEmpty());
+         },
+         {},
+         "Le reçu n'a pas été enregistré."},
+        {"existant illisible",
+         [&] {
+             QFile::remove(dossier);
+             ASSERT_TRUE(QDir().mkpath(dossier));
+             ASSERT_TRUE(EcrireOctets(existant, "abc").isEmpty());
+         },
+         {100},
+         "Le reçu existant n'a pas pu être lu."},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.preparer();
+        SaisirRecuJusquALaDate();
+        auto *date = Controle<QDateEdit>("DateEdit1");
+        ASSERT_TRUE(date->isVisible());
+        date->setDate(QDate(2023, 1, 25));
+        for (const int reponse : c.reponses)
+            Couture().AjouterReponse(reponse);
+        Cliquer("ButtonValiderJack");
 
-    // L'obstacle ôté, le même « &Valider » écrit le reçu entier.
-    ASSERT_TRUE(QFile::remove(Chemin(DossierGrilles)));
-    Cliquer("ButtonValiderJack");
-    const auto ecrit = ChargerRecu(QDir(Chemin(DossierGrilles)).filePath("20230125.rdj"));
-    ASSERT_TRUE(ecrit) << ecrit.erreur().toStdString();
-    EXPECT_EQ(ecrit->Grilles, ListeGrilles{grille});
-    ASSERT_EQ(ecrit->Jokers.size(), 1U);
-    EXPECT_EQ(ecrit->Jokers[0].Chiffres, (std::array<int, 7>{3, 5, 4, 8, 5, 1, 3}));
-    EXPECT_FALSE(date->isVisible());
-    EXPECT_EQ(session_.Grilles.GrillesRecu, ListeGrilles{grille});
+        // L'échec est dit, puis le mode normal revient avec le reçu tapé en mémoire.
+        EXPECT_EQ(Instruction(), QString::fromUtf8(c.instruction));
+        EXPECT_TRUE(session_.ModeNormal);
+        EXPECT_FALSE(session_.Panneau.ModeSelection());
+        EXPECT_FALSE(date->isVisible());
+        EXPECT_FALSE(Controle<QPushButton>("ButtonValiderJack")->isVisible());
+        for (const char *commande : {"Exit", "Consultation", "SelectGrilles"})
+            EXPECT_TRUE(Controle<QPushButton>(commande)->isVisible()) << commande;
+        EXPECT_TRUE(Controle<QWidget>("DateTimePicker")->isVisible());
+        EXPECT_TRUE(Controle<QWidget>("Panel1")->isEnabled());
+        EXPECT_EQ(session_.Grilles.GrillesRecu, tape.Grilles);
+        ASSERT_EQ(session_.Grilles.Jokers.size(), 1U);
+        EXPECT_EQ(session_.Grilles.Jokers[0].Chiffres, tape.Jokers[0].Chiffres);
+    }
+    // L'existant illisible n'a pas été remplacé.
+    EXPECT_EQ(LireOctets(existant).valeur(), QByteArray("abc"));
+    // Le reçu gardé se consulte.
+    Cliquer("Consultation");
+    EXPECT_TRUE(session_.ModeConsultation);
+    EXPECT_EQ(session_.Grilles.Grilles, tape.Grilles);
 }
 
 TEST_F(GrillesResultats, ColonneNDesRapportsRetireeEnQuittantLaConsultation)
