@@ -105,7 +105,9 @@ void TModeSelection::SelectGrillesClick()
 void TModeSelection::MontrerControles(bool visibles)
 {
     HoteGrilles &hote = grilles_.Hote();
-    setVisible(visibles);
+    // « Option 2nd Tirage » reste en vue après la première sélection, dans tous les modes.
+    if (visibles)
+        show();
     grilles_.Navigateur().setVisible(visibles);
     grilles_.Navigateur().MontrerFleches(visibles);
     grilles_.Navigateur().PermettreNumero(visibles);
@@ -116,8 +118,12 @@ void TModeSelection::MontrerControles(bool visibles)
         hote.BoutonSupprGrille().setToolTip(QStringLiteral("Supprimer la grille courante"));
     }
     for (QWidget *controle :
-         std::initializer_list<QWidget *>{AddGrille, NormalMode, SupprAllGrilles, CheckBox2ND})
+         std::initializer_list<QWidget *>{LabelSelection, AddGrille, NormalMode, SupprAllGrilles})
         controle->setVisible(visibles);
+    if (visibles)
+        CheckBox2ND->show();
+    else
+        aleatoire_->hide();
 }
 
 void TModeSelection::CacherControles()
@@ -131,8 +137,10 @@ void TModeSelection::PrendreAspectListeVide(bool vide)
     PanneauNumeros &panneau = hote.Panneau();
     panneau.AppliquerAspectATous(vide ? AspectBouton::Neutre : AspectBouton::Selection);
     panneau.setEnabled(!vide);
-    if (vide)
+    if (vide) {
         grilles_.Navigateur().ViderRangees();
+        CheckBox2ND->setChecked(false); // plus de grille dont montrer l'option
+    }
     grilles_.Navigateur().setVisible(!vide);
     for (QWidget *controle : std::initializer_list<QWidget *>{
              &hote.BoutonDeSelect(), &hote.BoutonSupprGrille(), SupprAllGrilles, aleatoire_})
@@ -271,7 +279,7 @@ void TModeSelection::NormalModeClick()
         grilles_.Navigateur().MontrerFleches(false);
         for (QWidget *controle :
              std::initializer_list<QWidget *>{&hote.BoutonDeSelect(), &hote.BoutonSupprGrille(), AddGrille,
-                                              SupprAllGrilles, NormalMode, CheckBox2ND, aleatoire_})
+                                              SupprAllGrilles, NormalMode, aleatoire_})
             controle->hide();
         NormalMode->setToolTip(QStringLiteral("Retour au mode normal"));
         grilles_.CommencerSaisieJoker();

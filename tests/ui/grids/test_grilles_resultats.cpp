@@ -508,3 +508,38 @@ TEST_F(GrillesResultats, ColonneNDesRapportsRetireeEnQuittantLaConsultation)
         EXPECT_EQ(rapports[0]->width(), largeurs[0]);
     }
 }
+
+TEST_F(GrillesResultats, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeVide)
+{
+    auto *option = Controle<QCheckBox>("CheckBox2ND");
+    EXPECT_FALSE(option->isVisible());
+    EntrerSelection(false);
+    Taper({3, 12, 25, 33, 41}, {7});
+    Cliquer("CheckBox2ND");
+    ASSERT_TRUE(option->isChecked());
+    // « Tout supprimer » sans sauvegarde : la liste vide ne garde pas l'option de la grille.
+    Couture().AjouterReponse(100);
+    Couture().AjouterReponse(101);
+    Cliquer("SupprAllGrilles");
+    ASSERT_TRUE(session_.Grilles.Grilles.empty());
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_FALSE(session_.OptionSecondTirage);
+
+    // Après « &Terminer », la case reste en vue dans le mode normal, seule des commandes de la
+    // sélection.
+    Cliquer("NormalMode");
+    ASSERT_TRUE(session_.ModeNormal);
+    EXPECT_TRUE(option->isVisible());
+    for (const char *commande : {"AddGrille", "SupprAllGrilles", "NormalMode", "ButtonAleatoire"})
+        EXPECT_FALSE(Controle<QWidget>(commande)->isVisible()) << commande;
+    EXPECT_FALSE(Controle<QLabel>("LabelSelection")->isVisible());
+
+    // De même pendant la saisie du JOKER+ d'un reçu et après son enregistrement.
+    SaisirRecuJusquALaDate();
+    EXPECT_TRUE(option->isVisible());
+    Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
+    Cliquer("ButtonValiderJack");
+    ASSERT_TRUE(session_.ModeNormal);
+    EXPECT_TRUE(option->isVisible());
+    EXPECT_FALSE(Controle<QLabel>("LabelSelection")->isVisible());
+}
