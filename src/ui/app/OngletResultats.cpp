@@ -6,6 +6,7 @@
 #include "core/app/Formats.h"
 #include "core/app/TextesResultats.h"
 #include "core/stats/EcartsSuites.h"
+#include "platform/ChampDateLongue.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/SelectionAuClic.h"
@@ -98,11 +99,7 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
 QWidget *TOngletResultats::ConstruireNavigation()
 {
     auto *ligne = ligneNavigation_ = new QWidget(this);
-    DateTimePicker = new QDateEdit(ligne);
-    DateTimePicker->setObjectName("DateTimePicker");
-    DateTimePicker->setLocale(QLocale(QLocale::French, QLocale::France));
-    DateTimePicker->setDisplayFormat("dddd d MMMM yyyy");
-    DateTimePicker->setCalendarPopup(true);
+    DateTimePicker = new ChampDateLongue("DateTimePicker", ligne);
     DateTimePicker->setToolTip(QStringLiteral("Sélection de tirages par date"));
     EditTirGlob = new QLineEdit(ligne);
     EditTirGlob->setObjectName("EditTirGlob");

@@ -3,6 +3,7 @@
 #include "core/app/Configuration.h"
 #include "core/grids/FichiersGrilles.h"
 #include "core/grids/SaisieRecu.h"
+#include "platform/ChampDateLongue.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/SelectionAuClic.h"
@@ -14,7 +15,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -74,11 +74,8 @@ TSaisieJoker::TSaisieJoker(TGrillesResultats &grilles, QWidget *parent) : QWidge
                                            QStringLiteral("Cochez pour enregistrer l'option +ou-1"));
     LabelJackpotNumero = CreerControle<QLabel>(this, "LabelJackpotNumero", QString());
     LabelJackpot = CreerControle<QLabel>(this, "LabelJackpot", QString());
-    DateEdit1 = new QDateEdit(QDate::currentDate(), this);
-    DateEdit1->setObjectName("DateEdit1");
-    DateEdit1->setLocale(QLocale(QLocale::French, QLocale::France));
-    DateEdit1->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
-    DateEdit1->setCalendarPopup(true);
+    DateEdit1 = new ChampDateLongue("DateEdit1", this);
+    DateEdit1->setDate(QDate::currentDate());
     DateEdit1->setToolTip(QStringLiteral("Sélectionnez une Date"));
     ButtonValiderJack = CreerControle<QPushButton>(this, "ButtonValiderJack", QStringLiteral("&Valider"),
                                                    QStringLiteral("Valider la saisie"));

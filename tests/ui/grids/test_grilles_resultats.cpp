@@ -543,3 +543,21 @@ TEST_F(GrillesResultats, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeVide)
     EXPECT_TRUE(option->isVisible());
     EXPECT_FALSE(Controle<QLabel>("LabelSelection")->isVisible());
 }
+
+TEST_F(GrillesResultats, DateDuRecuMontreeEnEntier)
+{
+    SaisirRecuJusquALaDate();
+    auto *date = Controle<QDateEdit>("DateEdit1");
+    ASSERT_TRUE(date->isVisible());
+    // Le jour et le mois les plus longs à écrire : le texte tient devant la flèche.
+    for (const QDate jour : {QDate(2026, 12, 13), QDate(2026, 9, 30)}) {
+        date->setDate(jour);
+        const auto *champ = date->findChild<QLineEdit *>();
+        ASSERT_NE(champ, nullptr);
+        const QString texte = QLocale(QLocale::French).toString(jour, "dddd d MMMM yyyy");
+        EXPECT_EQ(champ->text(), texte);
+        // Le champ laisse deux pixels de marge de chaque côté de son texte.
+        EXPECT_LE(champ->fontMetrics().horizontalAdvance(texte), champ->contentsRect().width() - 4)
+            << texte.toStdString();
+    }
+}
