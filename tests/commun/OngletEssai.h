@@ -53,7 +53,10 @@ public:
     }
     void MasquerBulles() override { demandes << QStringLiteral("MasquerBulles"); }
     void MontrerPage(PageFenetre page) override { demandes << QStringLiteral("Page %1").arg(int(page)); }
-    void MontrerTirage(int numero) override { demandes << QStringLiteral("Tirage %1").arg(numero); }
+    void MontrerTirage(int numero, int bouton) override
+    {
+        demandes << QStringLiteral("Tirage %1 bouton %2").arg(numero).arg(bouton);
+    }
     int TirageMontre() const override { return tirageMontre; }
     void BaseChangee(int tirageAMontrer) override
     {

@@ -377,12 +377,16 @@ int TKenoMainForm::TirageMontre() const
     return resultats_->NumeroTirageEcrit();
 }
 
-void TKenoMainForm::MontrerTirage(int numero)
+void TKenoMainForm::MontrerTirage(int numero, int bouton)
 {
-    if (!resultats_->Grilles().QuitterModesGrilles())
+    TGrillesResultats &grilles = resultats_->Grilles();
+    if (!grilles.QuitterModesGrilles())
         return;
     MontrerPage(PageFenetre::Resultats);
     resultats_->MontrerTirage(numero);
+    // Pendant la mise à jour, le panneau sert à taper l'enregistrement : il n'est pas touché.
+    if (!session_.ModeMiseAJour && !session_.Panneau.Enfonce(bouton))
+        grilles.PresserBouton(bouton, true);
 }
 
 void TKenoMainForm::JouerSon(const QUrl &son)

@@ -91,7 +91,7 @@ public:
                       const QColor &fond) override;
     void MasquerBulles() override;
     void MontrerPage(PageFenetre page) override;
-    void MontrerTirage(int numero) override;
+    void MontrerTirage(int numero, int bouton) override;
     int TirageMontre() const override;
     void BaseChangee(int tirageAMontrer) override;
     void OuvrirAide() override;

@@ -79,8 +79,10 @@ public:
     virtual void MontrerPage(PageFenetre page) = 0;
     // Montre le tirage de ce numéro (1 à NbTirages) sur « Résultats », qui passe devant ; la
     // consultation des grilles et le choix libre s'y terminent d'abord. Rien pendant une
-    // sélection de grilles.
-    virtual void MontrerTirage(int numero) = 0;
+    // sélection de grilles. Hors de la mise à jour de la base, le bouton du panneau de saisie
+    // (contrôle 0 à 48 : numéros 1 à 49, 49 à 58 : chances 1 à 10) est ensuite enfoncé
+    // comme par un clic, s'il ne l'est pas.
+    virtual void MontrerTirage(int numero, int bouton) = 0;
     // Le numéro (1 à NbTirages) du tirage montré sur « Résultats », 0 quand sa zone de numéro
     // (EditTirGlob) est vide.
     virtual int TirageMontre() const = 0;

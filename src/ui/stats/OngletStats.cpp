@@ -2,6 +2,7 @@
 
 #include "core/app/Echelle.h"
 #include "core/app/Formats.h"
+#include "core/grids/PanneauSaisie.h"
 #include "core/stats/LignesStatistiques.h"
 #include "core/stats/Pointage.h"
 #include "platform/Controles.h"
@@ -179,9 +180,15 @@ void TOngletStats::DoubleClicCellule(int rangee, int colonne)
 {
     if (rangee < 1 || rangee > nbElements_)
         return;
-    if (const auto tirage = TirageDoubleClic(colonne, grille_->Cellule(ColE, rangee),
-                                             grille_->Cellule(colonne, rangee), premier_, dernier_))
-        services_.MontrerTirage(tirage->toInt());
+    const auto tirage = TirageDoubleClic(colonne, grille_->Cellule(ColE, rangee),
+                                         grille_->Cellule(colonne, rangee), premier_, dernier_);
+    if (!tirage)
+        return;
+    // Le bouton de l'élément de la rangée : les 49 numéros d'abord, puis les chances.
+    const int element = grille_->Cellule(ColNum, rangee).toInt();
+    services_.MontrerTirage(tirage->toInt(), genre_ == GenreStats::Numeros
+                                                 ? PanneauSaisie::ControleDeNumero(element)
+                                                 : PanneauSaisie::ControleDeChance(element));
 }
 
 void TOngletStats::PointageClick()

@@ -186,15 +186,25 @@ TEST_F(FenetrePrincipale, DoubleClicDesStatistiquesMontreLeTirageSurResultats)
     Controle<TOngletResultats>("Keno1")->DateTimePickerChange();
     ASSERT_EQ(numero->text(), "");
     onglets->setCurrentIndex(1);
-    Controle<TOngletStats>("Keno2")->DoubleClicCellule(7, ColDate); // le 7, sorti en dernier au tirage 93
-    EXPECT_EQ(onglets->currentIndex(), 0);
-    EXPECT_EQ(numero->text(), "93");
-    EXPECT_EQ(date->date(), QDate(2023, 1, 18));
+    // Le bouton du numéro est enfoncé sur le panneau de saisie, comme par un clic : il entre
+    // dans la sélection libre ; un second double-clic ne le relâche pas.
+    auto *bouton7 = Controle<BoutonLumineux>("Button7");
+    for (int fois = 0; fois < 2; ++fois) {
+        Controle<TOngletStats>("Keno2")->DoubleClicCellule(7, ColDate); // le 7, sorti en dernier au tirage 93
+        EXPECT_EQ(onglets->currentIndex(), 0);
+        EXPECT_EQ(numero->text(), "93");
+        EXPECT_EQ(date->date(), QDate(2023, 1, 18));
+        EXPECT_TRUE(bouton7->Enfonce()) << fois;
+        EXPECT_EQ(Donnees().EtatBoutons[7], 1) << fois;
+    }
     onglets->setCurrentIndex(2);
     Controle<TOngletStats>("Keno3")->DoubleClicCellule(1,
                                                        ColE); // la chance 1, sortie en dernier au tirage 39
     EXPECT_EQ(onglets->currentIndex(), 0);
     EXPECT_EQ(numero->text(), "39");
+    EXPECT_TRUE(Controle<BoutonLumineux>("Button51")->Enfonce());
+    EXPECT_EQ(Donnees().EtatBoutons[50], 1);
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(FenetrePrincipale, LaBarreDEtatSuitLeControleSousLePointeur)

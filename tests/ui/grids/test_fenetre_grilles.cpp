@@ -49,7 +49,7 @@ TEST_F(FenetreGrilles, GrilleAjouteeParLesCombinaisonsNCPuisConsultee)
     EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "2");
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "3");
     // Aller à un tirage depuis une statistique termine la consultation.
-    static_cast<ServicesFenetre &>(*fenetre_).MontrerTirage(5);
+    static_cast<ServicesFenetre &>(*fenetre_).MontrerTirage(5, 15); // le 16 du tirage 5
     EXPECT_FALSE(Donnees().ModeConsultation);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "5");
 }

@@ -118,7 +118,16 @@ TEST_F(Numeros, DoubleClicDemandeLeTirageALaFenetre)
 {
     onglet->DoubleClicCellule(7, ColDate); // le 7, sorti pour la dernière fois au tirage 93
     onglet->DoubleClicCellule(7, ColEcartMax);
-    EXPECT_EQ(services_.demandes, QStringList({"Tirage 93", "Tirage 80"}));
+    // Le bouton du numéro de la rangée (contrôle 6), même quand la grille est triée autrement.
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid1");
+    grille->Trier({{ColNbS, false}});
+    int rangee = 1;
+    while (grille->Cellule(ColNum, rangee) != "40")
+        ++rangee;
+    ASSERT_NE(rangee, 40);
+    onglet->DoubleClicCellule(rangee, ColDate); // le 40, sorti pour la dernière fois au tirage 89
+    EXPECT_EQ(services_.demandes,
+              QStringList({"Tirage 93 bouton 6", "Tirage 80 bouton 6", "Tirage 89 bouton 39"}));
     // Un numéro jamais sorti dans la plage, ou l'en-tête : rien.
     Controle<EditeurNumerique>("RxSpinEditStats2")->setText("5");
     services_.demandes.clear();
@@ -131,7 +140,9 @@ TEST_F(Numeros, DoubleClicDemandeLeTirageALaFenetre)
 TEST_F(Chances, DoubleClicDemandeLeTirageALaFenetre)
 {
     onglet->DoubleClicCellule(1, ColE); // la chance 1, sortie pour la dernière fois au tirage 39
-    EXPECT_EQ(services_.demandes, QStringList({"Tirage 39"}));
+    onglet->DoubleClicCellule(10, ColSuiteMax);
+    // Les boutons chance suivent les 49 numéros : chance 1 au contrôle 49, chance 10 au 58.
+    EXPECT_EQ(services_.demandes, QStringList({"Tirage 39 bouton 49", "Tirage 99 bouton 58"}));
 }
 
 TEST_F(Numeros, CouplageDesEditionsDePlage)
