@@ -7,7 +7,6 @@
 #include "core/app/FichiersTexte.h"
 #include "core/grids/FichiersGrilles.h"
 #include "core/grids/TablesGains.h"
-#include "core/stats/NumeroHasard.h"
 #include "platform/EditeurTexte.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
@@ -513,8 +512,7 @@ void TKenoMainForm::FormShow()
     }
     resultats_->MontrerDernierTirage();
     // L'historique d'un numéro sorti au moins une fois, tiré au hasard, sur la plage de « Numéros ».
-    if (const int numero = TirerNumeroSorti(session_.Tables().NbSorties, session_.Hasard); numero > 0)
-        historiques_->MontrerHistoriqueNumero(numero, numeros_->Premier(), numeros_->Dernier());
+    historiques_->MontrerHistoriqueNumeroHasard(numeros_->Premier(), numeros_->Dernier());
 }
 
 void TKenoMainForm::closeEvent(QCloseEvent *event)

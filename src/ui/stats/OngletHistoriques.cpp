@@ -3,6 +3,7 @@
 #include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
 #include "core/stats/EcartsSuites.h"
+#include "core/stats/NumeroHasard.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
@@ -44,6 +45,14 @@ QLabel *AjouterValeurResume(QWidget *parent, QHBoxLayout *resume, const char *no
     colonne->addWidget(valeur);
     resume->addLayout(colonne);
     return valeur;
+}
+
+// Les sorties de chaque numéro sur la plage premier à dernier (numéros de tirage).
+CompteursNumeros SortiesSurPlage(const BaseTirages &base, int premier, int dernier)
+{
+    CompteursNumeros sorties{};
+    CompterSortiesNumerosIntervalle(base, sorties, premier, dernier);
+    return sorties;
 }
 
 } // namespace
@@ -161,7 +170,18 @@ void TOngletHistoriques::BaseChangee(const ChangementBase &)
     if (historique_.Numero < 1)
         return;
     const PlageNumeros plage = services_.PlageOngletNumeros();
-    MontrerHistoriqueNumero(historique_.Numero, plage.Premier, plage.Dernier);
+    if (SortiesSurPlage(session_.Base, plage.Premier, plage.Dernier)[historique_.Numero - 1] > 0)
+        MontrerHistoriqueNumero(historique_.Numero, plage.Premier, plage.Dernier);
+    else
+        MontrerHistoriqueNumeroHasard(plage.Premier, plage.Dernier);
+}
+
+void TOngletHistoriques::MontrerHistoriqueNumeroHasard(int premier, int dernier)
+{
+    if (const int numero =
+            TirerNumeroSorti(SortiesSurPlage(session_.Base, premier, dernier), session_.Hasard);
+        numero > 0)
+        MontrerHistoriqueNumero(numero, premier, dernier);
 }
 
 void TOngletHistoriques::MontrerHistoriqueNumero(int numero, int premier, int dernier)

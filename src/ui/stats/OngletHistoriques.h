@@ -17,11 +17,15 @@ public:
     TOngletHistoriques(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     void Initialiser() override;
-    // L'historique montré est refait sur la nouvelle base, sur la plage de « Numéros ».
+    // L'historique montré est refait sur la nouvelle base, sur la plage de « Numéros » ; quand
+    // son numéro n'y est plus sorti, un autre numéro sorti est tiré au hasard.
     void BaseChangee(const ChangementBase &changement) override;
     // L'histoire du numéro sur la plage premier à dernier (numéros de tirage), avec ses écarts
     // et suites sur cette plage.
     void MontrerHistoriqueNumero(int numero, int premier, int dernier);
+    // L'histoire d'un numéro tiré au hasard parmi ceux qui sont sortis sur la plage (rien
+    // quand aucun ne l'est).
+    void MontrerHistoriqueNumeroHasard(int premier, int dernier);
     int NumeroHistorique() const { return historique_.Numero; }
     int NbSortiesHistorique() const { return nbSorties_; }
     void RadioButton3Click();

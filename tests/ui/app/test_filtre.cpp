@@ -7,11 +7,13 @@
 #include "platform/grille/EditeurNumerique.h"
 #include "ui/app/MontantJackpot.h"
 #include "ui/app/OngletResultats.h"
+#include "ui/stats/OngletHistoriques.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -230,11 +232,19 @@ TEST_F(Filtrage, EnregistrerEtRouvrirUnFiltre)
     EXPECT_EQ(Messages()[1].instruction, QString::fromUtf8("Le filtre n'a pas été enregistré."));
 }
 
-TEST_F(Filtrage, LesGraphiquesSuiventLaBaseFiltree)
+TEST_F(Filtrage, LesGraphiquesEtLHistoriqueSuiventLaBaseFiltree)
 {
+    auto *historiques = Controle<TOngletHistoriques>("Keno8");
+    historiques->MontrerHistoriqueNumero(7, 1, 100);
     Resultats()->AppliquerFiltre(Filtre(4, 1, 0, 2)); // « 2nd depuis 04/11/2019 », janvier, samedi
     const BaseTirages &base = Donnees().Base;
     ASSERT_EQ(base.NbTirages, 3);
+    // Le 7 n'est dans aucun des trois tirages : l'historique montre un numéro qui y est sorti.
+    const int numero = historiques->NumeroHistorique();
+    ASSERT_GE(numero, 1);
+    const int sorties = Donnees().Tables().NbSorties[numero - 1];
+    EXPECT_GE(sorties, 1) << numero;
+    EXPECT_EQ(Controle<QRadioButton>("RadioButton3")->text(), QStringLiteral("Sorties (%1)").arg(sorties));
     auto *statistiques = Controle<Graphique>("Chart1");
     EXPECT_EQ(statistiques->Titre().value(0),
               "Graphe de Statistiques (sur 3 tirages, du samedi 7 janvier 2023 au "

@@ -104,6 +104,32 @@ TEST_F(Historiques, RefaitSurLaNouvelleBase)
     EXPECT_EQ(grille->Cellule(ColHTirage, 1), "99");
 }
 
+// Une base où le numéro montré n'est plus sorti : l'historique passe à un numéro sorti, tiré
+// au hasard, jamais à un numéro sans sortie et une grille vide.
+TEST_F(Historiques, NumeroSansSortieSurLaNouvelleBaseRemplace)
+{
+    onglet->MontrerHistoriqueNumero(7, 1, 100);
+    // Les tirages 2 à 4 seuls, où le 7 n'est pas.
+    const BaseTirages complete = session_.Base;
+    session_.Base.NbTirages = 3;
+    for (int i = 0; i < 3; ++i)
+        session_.Base.Tirages[i] = complete.Tirages[i + 1];
+    session_.ConstruireTables();
+    services_.plageNumeros = {1, 3, QString()};
+    for (int essai = 0; essai < 20; ++essai) {
+        onglet->BaseChangee({});
+        const int numero = onglet->NumeroHistorique();
+        ASSERT_GE(numero, 1);
+        const int sorties = session_.Tables().NbSorties[numero - 1];
+        ASSERT_GE(sorties, 1) << numero;
+        EXPECT_EQ(onglet->NbSortiesHistorique(), sorties);
+        EXPECT_EQ(Controle<QRadioButton>("RadioButton3")->text(),
+                  QStringLiteral("Sorties (%1)").arg(sorties));
+        EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid3")->NbRangees(), sorties + 1);
+        EXPECT_EQ(Controle<QLabel>("RxLabel20")->text(), TitreHistorique(numero));
+    }
+}
+
 TEST_F(Historiques, VuesToutPuisSorties)
 {
     onglet->MontrerHistoriqueNumero(7, 1, 100);
