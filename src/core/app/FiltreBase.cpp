@@ -134,14 +134,11 @@ Resultat<FiltreBase> LireFichierFiltre(const QByteArray &contenu)
     const qsizetype nombre = contenu.simplified().isEmpty() ? 0 : valeurs.size();
     if (nombre != NbValeursFichierFiltre)
         return Resultat<FiltreBase>::Erreur(
-            QStringLiteral("Ce fichier de filtre contient %1 valeurs au lieu de %2.")
-                .arg(nombre)
-                .arg(NbValeursFichierFiltre));
+            QStringLiteral("il contient %1 valeurs au lieu de %2").arg(nombre).arg(NbValeursFichierFiltre));
     for (const QByteArray &valeur : valeurs)
         if (valeur != "0" && valeur != "1")
             return Resultat<FiltreBase>::Erreur(
-                QStringLiteral(
-                    "Ce fichier de filtre contient la valeur « %1 » : seules 0 et 1 sont permises.")
+                QStringLiteral("il contient la valeur « %1 » : seules 0 et 1 sont permises")
                     .arg(QString::fromUtf8(valeur.left(20))));
     FiltreBase filtre;
     filtre.Genre = -1;
@@ -149,8 +146,8 @@ Resultat<FiltreBase> LireFichierFiltre(const QByteArray &contenu)
         if (valeurs[g] != "1")
             continue;
         if (filtre.Genre != -1)
-            return Resultat<FiltreBase>::Erreur(QStringLiteral(
-                "Ce fichier de filtre coche plusieurs genres de tirages : un seul est permis."));
+            return Resultat<FiltreBase>::Erreur(
+                QStringLiteral("il coche plusieurs genres de tirages : un seul est permis"));
         filtre.Genre = g;
     }
     int i = NbGenresFiltre;

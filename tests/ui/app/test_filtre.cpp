@@ -223,7 +223,9 @@ TEST_F(Filtrage, EnregistrerEtRouvrirUnFiltre)
     EXPECT_EQ(dialogue->Filtre(), choisi);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, QString::fromUtf8("Ce filtre ne peut pas être ouvert."));
-    EXPECT_TRUE(Messages()[0].contenu.contains("3 valeurs"));
+    EXPECT_EQ(Messages()[0].contenu,
+              QString::fromUtf8(
+                  "Le fichier « court.flt » n'est pas valide : il contient 3 valeurs au lieu de 51."));
 
     // Un enregistrement impossible est signalé.
     couture.AjouterChoixFichier(Chemin("absent/dossier/x.flt"));
