@@ -1,6 +1,7 @@
 #include "platform/grille/ElementsGrille.h"
 
 #include "platform/grille/GrilleChaines.h"
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -63,6 +64,9 @@ protected:
 
     bool viewportEvent(QEvent *evenement) override
     {
+        if (evenement->type() == QEvent::ContextMenu &&
+            grille_->DemanderMenuContextuel(static_cast<QContextMenuEvent *>(evenement)->globalPos()))
+            return true;
         if (evenement->type() != QEvent::ToolTip)
             return QHeaderView::viewportEvent(evenement);
         const auto *aide = static_cast<QHelpEvent *>(evenement);

@@ -4,6 +4,7 @@
 #include "platform/grille/ElementsGrille.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -401,6 +402,8 @@ bool GrilleChaines::TraiterEvenementVue(QTableView *vue, QEvent *evenement)
             emit celluleCliqueeDroite(index.column(), index.row() + 1);
         return false;
     }
+    case QEvent::ContextMenu:
+        return DemanderMenuContextuel(static_cast<QContextMenuEvent *>(evenement)->globalPos());
     case QEvent::MouseMove: {
         const QModelIndex index = vue->indexAt(static_cast<QMouseEvent *>(evenement)->position().toPoint());
         if (bulle_->isVisible() &&
@@ -411,6 +414,14 @@ bool GrilleChaines::TraiterEvenementVue(QTableView *vue, QEvent *evenement)
     default:
         return false;
     }
+}
+
+bool GrilleChaines::DemanderMenuContextuel(const QPoint &pointEcran)
+{
+    if (contextMenuPolicy() != Qt::CustomContextMenu)
+        return false;
+    emit customContextMenuRequested(viewport()->mapFromGlobal(pointEcran));
+    return true;
 }
 
 bool GrilleChaines::viewportEvent(QEvent *evenement)

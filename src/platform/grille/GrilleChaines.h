@@ -99,6 +99,11 @@ public:
     QString TexteBulleAffichee() const; // lignes séparées par "\n"
     // Montre la bulle de la cellule, ou sinon son indice, au point donné de l'écran.
     void MontrerAide(const QPoint &pointEcran, int colonne, int rangee);
+    // Menu contextuel demandé au point donné de l'écran, sur les cellules, les colonnes fixes
+    // ou l'en-tête : avec Qt::CustomContextMenu, la grille émet customContextMenuRequested en
+    // coordonnées de sa zone de cellules (viewport), comme toute zone à défilement. Faux sans
+    // cette politique.
+    bool DemanderMenuContextuel(const QPoint &pointEcran);
 
     // Redessine toute la grille (après un changement de ce que lisent les rappels).
     void Rafraichir();
@@ -135,7 +140,8 @@ private:
     void SynchroniserRangeesMasquees();
     void PlacerColonnesFixes();
     void CacherBulle();
-    // Aide, clic droit et sortie de la souris sur une vue de la grille (elle-même ou ses colonnes fixes).
+    // Aide, clic droit, menu contextuel et sortie de la souris sur une vue de la grille (elle-même
+    // ou ses colonnes fixes).
     bool TraiterEvenementVue(QTableView *vue, QEvent *evenement);
 
     ModeleGrille *modele_;

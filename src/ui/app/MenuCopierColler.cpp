@@ -4,7 +4,7 @@
 #include "platform/Classes.h"
 #include "ui/app/FiltresChamps.h"
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -51,11 +51,12 @@ void MenuCopierColler::Brancher(QWidget *fenetre)
             InstallerFiltreTouches(champ, FiltreTouchesDe(nom));
         if (!PorteMenuCopier(nom))
             continue;
-        // Le menu d'une grille s'ouvre sur sa zone de cellules.
-        auto *vue = qobject_cast<QAbstractItemView *>(controle);
+        // Une grille, comme toute zone à défilement, donne le point en coordonnées de sa
+        // zone de cellules.
+        auto *vue = qobject_cast<QAbstractScrollArea *>(controle);
         QWidget *zone = vue ? vue->viewport() : controle;
-        zone->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(zone, &QWidget::customContextMenuRequested, this,
+        controle->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(controle, &QWidget::customContextMenuRequested, this,
                 [this, controle, zone](const QPoint &point) {
                     PopupMenu1Popup(controle);
                     if (copier_->isVisible() || coller_->isVisible())

@@ -1,15 +1,20 @@
 #include "commun/FenetreEssai.h"
 
 #include "core/app/FichiersTexte.h"
+#include "core/stats/HistoriqueNumero.h"
+#include "platform/grille/GrilleChaines.h"
 #include "ui/app/About.h"
 #include "ui/app/MenuCopierColler.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -109,6 +114,48 @@ TEST_F(Utilitaires, MenuCopierColler)
     emit decalage->customContextMenuRequested(QPoint(1, 1));
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(menu->Copier1()->isVisible());
+}
+
+// Un clic droit sur la grille de l'historique, dans ses cellules, ses colonnes fixes ou son
+// en-tête, ouvre le menu avec « Co&pier », qui copie la cellule cliquée.
+TEST_F(Utilitaires, MenuCopierDeLaGrilleHistoriqueAuClicDroit)
+{
+    Controle<QTabWidget>("PageControl1")->setCurrentIndex(7);
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid3");
+    ASSERT_GE(grille->NbRangees(), 2);
+    QTableView *colonnesFixes = nullptr;
+    for (QTableView *vue : grille->findChildren<QTableView *>())
+        if (vue != grille && vue->isVisible())
+            colonnesFixes = vue;
+    ASSERT_NE(colonnesFixes, nullptr);
+    auto *menu = Controle<MenuCopierColler>("PopupMenu1");
+    const struct {
+        const char *nom;
+        QWidget *zone;
+        QPoint point;
+        int colonne, rangee;
+    } cas[] = {
+        {"cellule", grille->viewport(), QPoint(grille->columnViewportPosition(ColHDate) + 5, 5), ColHDate, 1},
+        {"colonne fixe", colonnesFixes->viewport(), QPoint(5, 5), ColHTirage, 1},
+        {"en-tête", grille->horizontalHeader()->viewport(),
+         QPoint(grille->horizontalHeader()->sectionViewportPosition(ColHPoids) + 5, 5), ColHPoids, 0},
+    };
+    for (const auto &c : cas) {
+        QMouseEvent appui(QEvent::MouseButtonPress, c.point, c.zone->mapToGlobal(c.point), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(c.zone, &appui);
+        QContextMenuEvent demande(QContextMenuEvent::Mouse, c.point, c.zone->mapToGlobal(c.point));
+        QApplication::sendEvent(c.zone, &demande);
+        EXPECT_TRUE(menu->isVisible()) << c.nom;
+        // Sous le pointeur (la hauteur : la fenêtre d'essai déborde de l'écran à gauche, où le
+        // menu est ramené).
+        EXPECT_EQ(menu->pos().y(), c.zone->mapToGlobal(c.point).y()) << c.nom;
+        EXPECT_TRUE(menu->Copier1()->isVisible() && menu->Copier1()->isEnabled()) << c.nom;
+        EXPECT_FALSE(menu->Coller1()->isVisible()) << c.nom;
+        menu->hide();
+        menu->Copier1Click();
+        EXPECT_EQ(QApplication::clipboard()->text(), grille->Cellule(c.colonne, c.rangee)) << c.nom;
+    }
 }
 
 TEST_F(Utilitaires, QuitterDemandeConfirmation)
