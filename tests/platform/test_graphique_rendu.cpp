@@ -218,8 +218,9 @@ TEST(Graphique, RenduDesCasLimites)
     rendre(inverse);
 }
 
-// Un pas de graduation plus large que l'étendue des valeurs (25 pour des sorties de 3 à 24)
-// laisse l'axe gradué au pas automatique ; un pas qui tient dans l'étendue est gardé.
+// Un pas de graduation qui ne laisserait pas deux graduations dans l'étendue des valeurs (25
+// pour des sorties de 3 à 24, ou de 0 à 5, où seul 0 était gradué) laisse l'axe gradué au pas
+// automatique ; un pas qui en laisse deux ou plus est gardé.
 TEST(Graphique, PasPlusLargeQueLEtendueGradueQuandMeme)
 {
     const auto image = [](double minimum, double maximum, double increment) {
@@ -232,7 +233,10 @@ TEST(Graphique, PasPlusLargeQueLEtendueGradueQuandMeme)
         return g.RendreImage(QSize(400, 300));
     };
     EXPECT_EQ(image(3, 24, 25), image(3, 24, 0));
+    EXPECT_EQ(image(0, 5, 25), image(0, 5, 0));
+    EXPECT_EQ(image(0, 18, 25), image(0, 18, 0));
     EXPECT_NE(image(3, 124, 25), image(3, 124, 0));
+    EXPECT_NE(image(0, 60, 25), image(0, 60, 0));
 }
 
 // Les marques voisines qui se chevaucheraient montent l'une au-dessus de l'autre ; une marque à

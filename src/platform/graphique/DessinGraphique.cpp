@@ -44,9 +44,10 @@ std::vector<Graduation> GraduationsValeurs(BornesAxe b, double increment, double
     const double etendue = haut - bas;
     if (etendue <= 0 || !std::isfinite(etendue))
         return {{bas, TexteValeurGraphique(bas)}};
-    // Un pas demandé plus large que l'étendue, qui ne laisserait aucune graduation, cède au
-    // pas automatique.
-    const bool pasDansEtendue = increment > 0 && std::ceil(bas / increment - 1e-9) * increment <= haut + 1e-9;
+    // Un pas demandé qui ne laisserait pas deux graduations dans l'étendue (25 pour des
+    // valeurs de 0 à 5) cède au pas automatique : l'axe se lit quelles que soient ses valeurs.
+    const bool pasDansEtendue =
+        increment > 0 && (std::ceil(bas / increment - 1e-9) + 1) * increment <= haut + 1e-9;
     double pas = pasDansEtendue ? increment : PasSuivant(etendue / 20);
     while (pas * longueur / etendue < ecartMinimal || etendue / pas > MaxGraduations)
         pas = PasSuivant(pas);
