@@ -239,6 +239,86 @@ TEST(Graphique, PasPlusLargeQueLEtendueGradueQuandMeme)
     EXPECT_NE(image(0, 60, 25), image(0, 60, 0));
 }
 
+// En 3D oblique, un point est au niveau du libellé de sa valeur sur l'axe gauche et à l'aplomb
+// de celui de sa valeur sur l'axe du bas (les points étaient dessinés au milieu de la
+// profondeur, un rang plus haut et une colonne plus à droite que leurs libellés).
+TEST(Graphique, EnTroisDimensionsLesPointsFontFaceALeursLibelles)
+{
+    Graphique g;
+    g.resize(400, 300);
+    g.DefinirVue3D(true);
+    g.DefinirOrthogonale(true);
+    g.DefinirProfondeur3D(15);
+    g.DefinirCouleurPanneau(Qt::white);
+    for (MurGraphique mur : {MurGraphique::Gauche, MurGraphique::Bas, MurGraphique::Fond})
+        g.DefinirCouleurMur(mur, Qt::white);
+    for (Axe *axe : {&g.AxeGauche(), &g.AxeBas()}) {
+        axe->DefinirBornes(1, 5);
+        axe->DefinirIncrement(1);
+    }
+    g.AxeGauche().DefinirInverse(true);
+    g.AxeGauche().DefinirCouleurLibelles(Qt::red);
+    g.AxeBas().DefinirCouleurLibelles(Qt::blue);
+    g.AjouterSerie(QStringLiteral("points")).Ajouter(3, 5, QStringLiteral("3"), Qt::green);
+    const QImage image = g.RendreImage(g.size());
+
+    // Les rangées (ou les colonnes) où un libellé de cette teinte a de l'encre, en groupes.
+    const auto groupes = [&image](bool rouge, bool parRangee) {
+        const int n = parRangee ? image.height() : image.width(),
+                  m = parRangee ? image.width() : image.height();
+        std::vector<std::pair<int, int>> trouves; // première et dernière ligne de chaque groupe
+        for (int i = 0; i < n; ++i) {
+            bool encre = false;
+            for (int j = 0; j < m && !encre; ++j) {
+                const QColor c = image.pixelColor(parRangee ? j : i, parRangee ? i : j);
+                const int teinte = rouge ? c.red() : c.blue();
+                encre = teinte - c.green() > 100 && teinte - (rouge ? c.blue() : c.red()) > 100;
+            }
+            if (!encre)
+                continue;
+            if (!trouves.empty() && trouves.back().second == i - 1)
+                trouves.back().second = i;
+            else
+                trouves.emplace_back(i, i);
+        }
+        return trouves;
+    };
+    const auto point = g.PositionPoint(0, 0);
+    ASSERT_TRUE(point);
+    const auto rangees = groupes(true, true);
+    ASSERT_EQ(rangees.size(), 5u); // 1 en haut, 5 en bas
+    EXPECT_NEAR((rangees[4].first + rangees[4].second) / 2.0, point->y(), 1.5);
+    const auto colonnes = groupes(false, false);
+    ASSERT_EQ(colonnes.size(), 5u);
+    EXPECT_NEAR((colonnes[2].first + colonnes[2].second) / 2.0, point->x(), 1.5);
+}
+
+// Une marque jaune sur un mur blanc se lit : son texte est cerné d'un contour sombre.
+TEST(Graphique, MarqueClaireLisibleSurUnMurClair)
+{
+    Graphique g;
+    g.resize(300, 200);
+    g.DefinirCouleurPanneau(Qt::white);
+    g.DefinirCouleurMur(MurGraphique::Fond, Qt::white);
+    g.AxeBas().DefinirBornes(0, 10);
+    g.AxeGauche().DefinirBornes(0, 10);
+    Serie &serie = g.AjouterSerie(QStringLiteral("points"));
+    serie.DefinirMarquesVisibles(true);
+    serie.DefinirCouleurMarques(Qt::yellow);
+    serie.Ajouter(5, 5, QStringLiteral("48"), Qt::white);
+    const QImage image = g.RendreImage(g.size());
+    const QPoint point = g.PositionPoint(0, 0)->toPoint();
+    int jaunes = 0, sombres = 0;
+    for (int y = point.y() - 25; y < point.y() - 2; ++y)
+        for (int x = point.x() - 15; x <= point.x() + 15; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            jaunes += c.red() > 200 && c.green() > 200 && c.blue() < 80;
+            sombres += c.lightness() < 80;
+        }
+    EXPECT_GT(jaunes, 0);
+    EXPECT_GT(sombres, jaunes / 2);
+}
+
 // Les marques voisines qui se chevaucheraient montent l'une au-dessus de l'autre ; une marque à
 // l'écart ne bouge pas.
 TEST(Graphique, LesMarquesVoisinesNeSeChevauchentPas)

@@ -245,9 +245,16 @@ void Graphique::DessinerMarques(QPainter &peintre, const DispositionGraphique &d
                              mesure.height());
     }
     const std::vector<QRectF> marques = PlacerMarques(voulues);
-    peintre.setPen(serie.couleurMarques_);
-    for (std::size_t k = 0; k < marques.size(); ++k)
+    // Le texte, sans cadre, est cerné d'un contour qui tranche sur sa couleur : il se lit sur
+    // n'importe quel mur (du jaune sur du blanc).
+    const QColor contour = serie.couleurMarques_.lightness() > 127 ? Qt::black : Qt::white;
+    for (std::size_t k = 0; k < marques.size(); ++k) {
+        peintre.setPen(contour);
+        for (const QPointF decalage : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+            peintre.drawText(marques[k].translated(decalage), Qt::AlignCenter, textes[k]);
+        peintre.setPen(serie.couleurMarques_);
         peintre.drawText(marques[k], Qt::AlignCenter, textes[k]);
+    }
     peintre.restore();
 }
 

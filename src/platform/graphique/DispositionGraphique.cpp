@@ -145,7 +145,7 @@ DispositionGraphique Graphique::CalculerDisposition(const QSizeF &taille) const
         Projection3D::Ajustee(d.zone, d.largeur, d.hauteur, d.profondeur, mode, rotation_, elevation_);
     const int nbSeries = std::max(1, NbSeries());
     for (int i = 0; i < NbSeries(); ++i)
-        d.profondeursSeries.push_back((i + 0.5) * d.profondeur / nbSeries);
+        d.profondeursSeries.push_back(i * d.profondeur / nbSeries);
 
     // Marges des axes automatiques : les pointeurs et les marques restent dans le tracé.
     int demiLargeur = 0, demiHauteur = 0;

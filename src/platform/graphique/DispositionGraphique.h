@@ -17,7 +17,9 @@ struct DispositionGraphique {
     Projection3D projection;
     BornesAxe bas{0, 1}, gauche{0, 1};
     bool basInverse = false, gaucheInverse = false;
-    std::vector<double> profondeursSeries; // profondeur du milieu de chaque série
+    // Profondeur du devant de la tranche de chaque série : les points de la première sont
+    // sur le plan des libellés des axes, au niveau de leurs valeurs.
+    std::vector<double> profondeursSeries;
     QFont policeMarques;
 
     // Valeur d'axe <-> coordonnée du repère (u de 0 à largeur, v de 0 à hauteur).

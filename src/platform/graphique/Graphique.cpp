@@ -159,12 +159,13 @@ void Graphique::DefinirPermissionDefilement(PermissionDefilement permission)
     permission_ = std::move(permission);
 }
 
-// Zoom sur le rectangle tracé à la souris, lu dans le plan du milieu de la profondeur.
+// Zoom sur le rectangle tracé à la souris, lu dans le plan de face, celui des points de la
+// première série et des libellés des axes.
 void Graphique::ZoomerRectangle(const QPointF &depart, const QPointF &arrivee)
 {
     const DispositionGraphique d = CalculerDisposition(size());
-    const auto a = d.Valeurs(depart, d.profondeur / 2);
-    const auto b = d.Valeurs(arrivee, d.profondeur / 2);
+    const auto a = d.Valeurs(depart, 0);
+    const auto b = d.Valeurs(arrivee, 0);
     if (!a || !b)
         return;
     axeBas_.vue_ = BornesAxe{std::min(a->x(), b->x()), std::max(a->x(), b->x())};
@@ -177,8 +178,8 @@ void Graphique::ZoomerRectangle(const QPointF &depart, const QPointF &arrivee)
 void Graphique::Defiler(const QPointF &depart, const QPointF &arrivee)
 {
     const DispositionGraphique d = CalculerDisposition(size());
-    const auto a = d.Valeurs(depart, d.profondeur / 2);
-    const auto b = d.Valeurs(arrivee, d.profondeur / 2);
+    const auto a = d.Valeurs(depart, 0);
+    const auto b = d.Valeurs(arrivee, 0);
     if (!a || !b)
         return;
     const QPointF decalage = *a - *b;
