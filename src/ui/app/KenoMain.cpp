@@ -231,6 +231,7 @@ void TKenoMainForm::CreerDialogues()
     AboutBox->FixerCourriel(session_.Config.IniReglages.Valeur(SectionGenerale, CleCourriel));
     AboutBox->OuvrirAide = [this] { OuvrirAide(); };
     ChoixIntervalle->Messages = this;
+    MontantJackpotBox->MettreAEchelle(session_.Config.Echelle.Pourcentage);
     MontantJackpotBox->DossierFiltres = dossier.filePath(DossierFiltres);
     MontantJackpotBox->Messages = this;
     resultats_->FixerDialogues(AboutBox, MontantJackpotBox);

@@ -4,24 +4,54 @@
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
 
-#include <QGridLayout>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace
 {
 const QString FiltreFichiers = QStringLiteral("Fichiers de Filtres de base (*.flt)|*.flt");
 const QColor VertClair(215, 234, 215);
 
-QLabel *Etiquette(const QString &texte, QWidget *parent, bool marine = false)
+// Taille de conception de la zone cliente, pour un écran de 800 × 600.
+constexpr int LargeurConception = 517;
+constexpr int HauteurConception = 441;
+constexpr int PoliceConception = 13;         // pixels, étiquettes et listes
+constexpr int HauteurElementConception = 18; // pixels, une case des listes
+
+// Place de conception d'un contrôle : gauche, haut, largeur, hauteur (0 : la taille du texte),
+// et pour une liste ses colonnes de cases.
+struct PlaceControle {
+    const char *nom;
+    int gauche, haut, largeur, hauteur;
+    int colonnes = 1;
+};
+// Les genres tiennent en deux colonnes de trois cases ; les mois et les jours de la semaine
+// sont assez larges pour « septembre » et « mercredi ».
+constexpr PlaceControle Places[] = {
+    {"Label5", 52, 10, 0, 0},
+    {"Label1", 42, 38, 0, 0},
+    {"RxCheckListBox1", 42, 55, 433, 58, 2},
+    {"Label2", 42, 116, 0, 0},
+    {"RxCheckListBox4", 42, 134, 92, 225},
+    {"ButtonDecocher", 45, 368, 76, 25},
+    {"Label3", 149, 116, 0, 0},
+    {"RxCheckListBox2", 149, 134, 218, 134, 6},
+    {"Button1", 220, 277, 76, 25},
+    {"Label4", 393, 116, 0, 0},
+    {"RxCheckListBox3", 393, 134, 92, 134},
+    {"Button2", 396, 277, 76, 25},
+    {"ButtonOuvrirSlt", 161, 318, 196, 25},
+    {"ButtonSauverSlt", 161, 355, 196, 25},
+    {"BitBtnOK", 161, 392, 196, 25},
+    {"BitBtn2", 390, 392, 89, 25},
+};
+
+QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte, bool marine = false)
 {
     auto *etiquette = new QLabel(texte, parent);
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(13);
-    police.setBold(true);
-    etiquette->setFont(police);
+    etiquette->setObjectName(nom);
     if (marine)
         etiquette->setStyleSheet(QStringLiteral("color: navy;"));
     return etiquette;
@@ -54,25 +84,28 @@ TMontantJackpotBox::TMontantJackpotBox(QWidget *parent) : TFormC(parent)
     setStyleSheet(QStringLiteral("TMontantJackpotBox { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                  "stop:0 #eef6ee, stop:1 #b8d8b8); }"));
 
+    Etiquette(this, "Label5",
+              QStringLiteral("Cochez librement parmi les 4 filtres suivants les critères retenus :"), true);
+    Etiquette(this, "Label1", QStringLiteral("Tirages :"));
+    Etiquette(this, "Label2", QStringLiteral("Mois :"));
+    Etiquette(this, "Label3", QStringLiteral("Dates dans le mois :"));
+    Etiquette(this, "Label4", QStringLiteral("Jours :"));
     QStringList jours;
     for (int j = 1; j <= 31; ++j)
         jours.append(QString::number(j));
     RxCheckListBox1 = ConstruireListe(
         "RxCheckListBox1",
         {QStringLiteral("Tous"), QStringLiteral("Avec N°Chance"), QStringLiteral("Depuis 04/11/2019"),
-         QStringLiteral("Avec N°Chance depuis 04/11/2019"), QStringLiteral("2nd depuis 04/11/2019")},
-        2, 433, 60);
+         QStringLiteral("Avec N°Chance depuis 04/11/2019"), QStringLiteral("2nd depuis 04/11/2019")});
     RxCheckListBox4 =
         ConstruireListe("RxCheckListBox4",
                         {QStringLiteral("janvier"), QStringLiteral("février"), QStringLiteral("mars"),
                          QStringLiteral("avril"), QStringLiteral("mai"), QStringLiteral("juin"),
                          QStringLiteral("juillet"), QStringLiteral("août"), QStringLiteral("septembre"),
-                         QStringLiteral("octobre"), QStringLiteral("novembre"), QStringLiteral("décembre")},
-                        1, 92, 225);
-    RxCheckListBox2 = ConstruireListe("RxCheckListBox2", jours, 6, 252, 134);
+                         QStringLiteral("octobre"), QStringLiteral("novembre"), QStringLiteral("décembre")});
+    RxCheckListBox2 = ConstruireListe("RxCheckListBox2", jours);
     RxCheckListBox3 = ConstruireListe(
-        "RxCheckListBox3", {QStringLiteral("lundi"), QStringLiteral("mercredi"), QStringLiteral("samedi")}, 1,
-        92, 134);
+        "RxCheckListBox3", {QStringLiteral("lundi"), QStringLiteral("mercredi"), QStringLiteral("samedi")});
     RxCheckListBox1->item(0)->setCheckState(Qt::Checked);
     connect(RxCheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem *element) {
         if (element->checkState() == Qt::Checked)
@@ -101,61 +134,61 @@ TMontantJackpotBox::TMontantJackpotBox(QWidget *parent) : TFormC(parent)
     connect(ButtonSauverSlt, &QPushButton::clicked, this, &TMontantJackpotBox::ButtonSauverSltClick);
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *grille = new QGridLayout(this);
-    grille->addWidget(
-        Etiquette(QStringLiteral("Cochez librement parmi les 4 filtres suivants les critères retenus :"),
-                  this, true),
-        0, 0, 1, 3);
-    grille->addWidget(Etiquette(QStringLiteral("Tirages :"), this), 1, 0, 1, 3);
-    grille->addWidget(RxCheckListBox1, 2, 0, 1, 3);
-    grille->addWidget(Etiquette(QStringLiteral("Mois :"), this), 3, 0);
-    grille->addWidget(Etiquette(QStringLiteral("Dates dans le mois :"), this), 3, 1);
-    grille->addWidget(Etiquette(QStringLiteral("Jours :"), this), 3, 2);
-    grille->addWidget(RxCheckListBox4, 4, 0, 2, 1, Qt::AlignTop);
-    grille->addWidget(RxCheckListBox2, 4, 1, Qt::AlignTop);
-    grille->addWidget(RxCheckListBox3, 4, 2, Qt::AlignTop);
-    grille->addWidget(Button1, 5, 1, Qt::AlignTop | Qt::AlignHCenter);
-    grille->addWidget(Button2, 5, 2, Qt::AlignTop | Qt::AlignHCenter);
-    grille->addWidget(ButtonDecocher, 6, 0, Qt::AlignHCenter);
-    auto *commandes = new QVBoxLayout;
-    commandes->addWidget(ButtonOuvrirSlt);
-    commandes->addWidget(ButtonSauverSlt);
-    commandes->addWidget(BitBtnOK);
-    grille->addLayout(commandes, 6, 1, 3, 1);
-    grille->addWidget(BitBtn2, 8, 2, Qt::AlignRight | Qt::AlignBottom);
+    MettreAEchelle(100);
 }
 
-QListWidget *TMontantJackpotBox::ConstruireListe(const char *nom, const QStringList &elements, int colonnes,
-                                                 int largeur, int hauteur)
+void TMontantJackpotBox::MettreAEchelle(int pourcentage)
+{
+    const auto echelle = [pourcentage](int valeur) { return valeur * pourcentage / 100; };
+    setFixedSize(echelle(LargeurConception), echelle(HauteurConception));
+    // Chaque police posée sur son contrôle : la feuille de style du dialogue arrête la
+    // transmission de la sienne.
+    QFont boutons = QApplication::font();
+    boutons.setPointSizeF(boutons.pointSizeF() * pourcentage / 100);
+    QFont etiquettes(QStringLiteral("Liberation Sans"));
+    etiquettes.setPixelSize(echelle(PoliceConception));
+    etiquettes.setBold(true);
+    QFont listes(QStringLiteral("Liberation Sans Narrow"));
+    listes.setPixelSize(echelle(PoliceConception));
+    for (const PlaceControle &place : Places) {
+        QWidget *controle = findChild<QWidget *>(place.nom, Qt::FindDirectChildrenOnly);
+        if (auto *liste = qobject_cast<QListWidget *>(controle)) {
+            liste->setFont(listes);
+            // Sur plusieurs colonnes, les cases se suivent rangée après rangée (la liste passe à
+            // la rangée suivante quand une case toucherait son bord droit).
+            const QSize cellule((echelle(place.largeur) - 2 * liste->frameWidth() - 1) / place.colonnes,
+                                echelle(HauteurElementConception));
+            liste->setFlow(place.colonnes > 1 ? QListView::LeftToRight : QListView::TopToBottom);
+            liste->setWrapping(place.colonnes > 1);
+            liste->setGridSize(place.colonnes > 1 ? cellule : QSize());
+            for (int i = 0; i < liste->count(); ++i)
+                liste->item(i)->setSizeHint(cellule);
+        } else {
+            controle->setFont(qobject_cast<QLabel *>(controle) ? etiquettes : boutons);
+        }
+        const QSize taille =
+            place.largeur ? QSize(echelle(place.largeur), echelle(place.hauteur)) : controle->sizeHint();
+        controle->setGeometry(echelle(place.gauche), echelle(place.haut), taille.width(), taille.height());
+    }
+}
+
+QListWidget *TMontantJackpotBox::ConstruireListe(const char *nom, const QStringList &elements)
 {
     auto *liste = new QListWidget(this);
     liste->setObjectName(nom);
     liste->setFocusPolicy(Qt::NoFocus);
     liste->setSelectionMode(QAbstractItemView::NoSelection);
     liste->setCursor(Qt::PointingHandCursor);
-    liste->setFlow(QListView::TopToBottom);
-    liste->setWrapping(colonnes > 1);
     liste->setResizeMode(QListView::Adjust);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QSize cellule((largeur - 6) / colonnes, 18);
-    if (colonnes > 1) {
-        liste->setFlow(QListView::LeftToRight);
-        liste->setGridSize(cellule);
-    }
-    QFont police(QStringLiteral("Liberation Sans Narrow"));
-    police.setPixelSize(13);
-    liste->setFont(police);
     QPalette palette = liste->palette();
     palette.setColor(QPalette::Base, VertClair);
     liste->setPalette(palette);
-    liste->setFixedSize(largeur, hauteur);
     for (const QString &texte : elements) {
         auto *element = new QListWidgetItem(texte, liste);
         element->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         element->setCheckState(Qt::Unchecked);
-        element->setSizeHint(cellule);
     }
     return liste;
 }

@@ -19,6 +19,9 @@ public:
 
     FiltreBase Filtre() const;
     void FixerFiltre(const FiltreBase &filtre);
+    // Le dialogue, ses contrôles et leurs polices à pourcentage / 100 de leur taille de
+    // conception (517 × 441 pour un écran de 800 × 600), comme la fenêtre principale.
+    void MettreAEchelle(int pourcentage);
 
     // Dossier de départ des dialogues de fichiers (le dossier « Filtres » du programme).
     QString DossierFiltres;
@@ -37,8 +40,7 @@ public:
     QListWidget *RxCheckListBox3 = nullptr; // jours de la semaine
 
 private:
-    QListWidget *ConstruireListe(const char *nom, const QStringList &elements, int colonnes, int largeur,
-                                 int hauteur);
+    QListWidget *ConstruireListe(const char *nom, const QStringList &elements);
     QPushButton *ConstruireBouton(const char *nom, const QString &texte, const QString &bulle);
     void CocherGenreSeul(int genre);
 };

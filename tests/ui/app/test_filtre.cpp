@@ -9,6 +9,7 @@
 #include "ui/app/OngletResultats.h"
 #include "ui/stats/OngletHistoriques.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -191,6 +192,57 @@ TEST_F(Filtrage, DialogueDesCoches)
     dialogue->Button1Click();
     dialogue->Button2Click();
     EXPECT_EQ(dialogue->Filtre(), Filtre(1));
+}
+
+// Le dialogue prend l'échelle de l'écran comme la fenêtre : sa taille de conception (517 × 441)
+// et chaque contrôle à l'échelle, toutes les cases et tous les textes visibles, sans
+// chevauchement.
+TEST(DialogueFiltre, MisALEchelleDeLEcran)
+{
+    for (const int pourcentage : {100, 128, 166, 240}) {
+        SCOPED_TRACE(pourcentage);
+        TMontantJackpotBox dialogue;
+        dialogue.MettreAEchelle(pourcentage);
+        const auto echelle = [pourcentage](int valeur) { return valeur * pourcentage / 100; };
+        EXPECT_EQ(dialogue.size(), QSize(echelle(517), echelle(441)));
+        EXPECT_EQ(dialogue.findChild<QPushButton *>("BitBtnOK")->geometry(),
+                  QRect(echelle(161), echelle(392), echelle(196), echelle(25)));
+        EXPECT_EQ(dialogue.findChild<QLabel *>("Label1")->font().pixelSize(), echelle(13));
+        EXPECT_DOUBLE_EQ(dialogue.findChild<QPushButton *>("BitBtn2")->font().pointSizeF(),
+                         QApplication::font().pointSizeF() * pourcentage / 100);
+        dialogue.show();
+        const QList<QWidget *> controles = dialogue.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(controles.size(), 16);
+        for (QWidget *controle : controles) {
+            const std::string nom = controle->objectName().toStdString();
+            EXPECT_TRUE(dialogue.rect().contains(controle->geometry())) << nom;
+            if (auto *bouton = qobject_cast<QPushButton *>(controle))
+                EXPECT_LE(QFontMetrics(bouton->font()).horizontalAdvance(bouton->text().remove('&')) + 8,
+                          bouton->width())
+                    << nom;
+            for (QWidget *autre : controles)
+                if (autre != controle)
+                    EXPECT_FALSE(controle->geometry().intersects(autre->geometry()))
+                        << nom << " et " << autre->objectName().toStdString();
+            if (auto *liste = qobject_cast<QListWidget *>(controle)) {
+                // Les cases placées sans attendre la mise en place différée de la liste montrée.
+                liste->doItemsLayout();
+                for (int i = 0; i < liste->count(); ++i) {
+                    const QRect cellule = liste->visualItemRect(liste->item(i));
+                    EXPECT_TRUE(liste->viewport()->rect().contains(cellule)) << nom << " case " << i;
+                    const int texte = QFontMetrics(liste->font()).horizontalAdvance(liste->item(i)->text());
+                    EXPECT_LE(texte + echelle(22), cellule.width()) << nom << " case " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Filtrage, LeDialogueALEchelleDeLaFenetre)
+{
+    const int pourcentage = Donnees().Config.Echelle.Pourcentage;
+    EXPECT_EQ(Controle<TMontantJackpotBox>("MontantJackpotBox")->size(),
+              QSize(517 * pourcentage / 100, 441 * pourcentage / 100));
 }
 
 TEST_F(Filtrage, EnregistrerEtRouvrirUnFiltre)
