@@ -116,17 +116,22 @@ TEST(EditeurNumerique, TouchesFiltrees)
     EXPECT_EQ(editeur.text(), QStringLiteral("75"));
 }
 
-TEST(EditeurNumerique, FiltreSurChampOrdinaire)
+TEST(EditeurNumerique, FiltresPosesSurUnChampSAjoutent)
 {
+    // Les chiffres seuls puis le refus de Suppr, comme l'onglet puis la fenêtre : le second
+    // ne retire rien au premier.
     QLineEdit champ;
+    InstallerFiltreTouches(&champ, FiltreTouches::Chiffres);
     InstallerFiltreTouches(&champ, FiltreTouches::SansSuppr);
+    InstallerFiltreTouches(&champ, FiltreTouches::Aucun);
     champ.setText(QStringLiteral("45"));
+    Taper(&champ, Qt::Key_Backspace, QStringLiteral("\b"));
+    Taper(&champ, Qt::Key_A, QStringLiteral("a"));
     champ.setCursorPosition(0);
     Taper(&champ, Qt::Key_Delete, QStringLiteral("\x7f"));
     EXPECT_EQ(champ.text(), QStringLiteral("45"));
-    InstallerFiltreTouches(&champ, FiltreTouches::Aucun); // le filtre est retiré
-    Taper(&champ, Qt::Key_Delete, QStringLiteral("\x7f"));
-    EXPECT_EQ(champ.text(), QStringLiteral("5"));
+    Taper(&champ, Qt::Key_7, QStringLiteral("7"));
+    EXPECT_EQ(champ.text(), QStringLiteral("745"));
 }
 
 namespace

@@ -33,6 +33,7 @@ public:
     // Dès lors, un nombre tapé hors des bornes y est ramené aussitôt.
     void BornerLaFrappe();
 
+    // Un filtre de touches de plus sur l'éditeur (InstallerFiltreTouches).
     void FixerFiltre(FiltreTouches filtre) { InstallerFiltreTouches(this, filtre); }
 
 protected:

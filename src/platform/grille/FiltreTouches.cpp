@@ -23,8 +23,6 @@ private:
     FiltreTouches filtre_;
 };
 
-const char *const NomFiltre = "filtreTouches";
-
 } // namespace
 
 bool ToucheRefusee(FiltreTouches filtre, const QKeyEvent &evenement)
@@ -48,10 +46,6 @@ bool ToucheRefusee(FiltreTouches filtre, const QKeyEvent &evenement)
 
 void InstallerFiltreTouches(QLineEdit *champ, FiltreTouches filtre)
 {
-    delete champ->findChild<QObject *>(QString::fromLatin1(NomFiltre), Qt::FindDirectChildrenOnly);
-    if (filtre == FiltreTouches::Aucun)
-        return;
-    auto *objet = new FiltreSurChamp(filtre, champ);
-    objet->setObjectName(QString::fromLatin1(NomFiltre));
-    champ->installEventFilter(objet);
+    if (filtre != FiltreTouches::Aucun)
+        champ->installEventFilter(new FiltreSurChamp(filtre, champ));
 }

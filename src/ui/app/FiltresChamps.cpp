@@ -7,20 +7,16 @@
 FiltreTouches FiltreTouchesDe(const QString &nomControle)
 {
     static const QHash<QString, FiltreTouches> filtres = [] {
+        // S'ajoutent aux filtres que les onglets posent sur leurs champs (les chiffres seuls,
+        // les plages).
         QHash<QString, FiltreTouches> table;
-        for (const char *nom :
-             {"Edit24", "Edit1", "Edit26", "Edit30", "Edit27", "Edit23", "RxSpinEditGraphe"})
-            table.insert(nom, FiltreTouches::SansSuppr);
-        // Les bornes des combinaisons, le rang de départ du tri et le numéro de grille d'un
-        // système ne prennent que des chiffres.
-        QStringList chiffres = {"EditTirGlob", "EditRang", "Edit25"};
+        QStringList sansSuppr = {"EditTirGlob", "EditRang", "Edit24", "Edit1",  "Edit26",
+                                 "Edit30",      "Edit27",   "Edit23", "Edit25", "RxSpinEditGraphe"};
         for (int i = 2; i <= 19; ++i)
-            chiffres.append(QStringLiteral("Edit%1").arg(i));
-        for (const QString &nom : chiffres)
-            table.insert(nom, FiltreTouches::Chiffres);
-        // Le décalage d'impression a son propre filtre, le même que celui de la plage.
+            sansSuppr.append(QStringLiteral("Edit%1").arg(i));
+        for (const QString &nom : sansSuppr)
+            table.insert(nom, FiltreTouches::SansSuppr);
         table.insert("RxSpinEditStats", FiltreTouches::Plage);
-        table.insert("RxSpinEditDecalageHaut", FiltreTouches::Plage);
         return table;
     }();
     return filtres.value(nomControle, FiltreTouches::Aucun);

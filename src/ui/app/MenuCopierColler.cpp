@@ -46,8 +46,7 @@ void MenuCopierColler::Brancher(QWidget *fenetre)
 {
     for (QWidget *controle : fenetre->findChildren<QWidget *>()) {
         const QString nom = controle->objectName();
-        if (auto *champ = qobject_cast<QLineEdit *>(controle);
-            champ && FiltreTouchesDe(nom) != FiltreTouches::Aucun)
+        if (auto *champ = qobject_cast<QLineEdit *>(controle))
             InstallerFiltreTouches(champ, FiltreTouchesDe(nom));
         if (!PorteMenuCopier(nom))
             continue;

@@ -12,6 +12,7 @@
 #include "platform/SelectionAuClic.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bouton/HautBas.h"
+#include "platform/grille/FiltreTouches.h"
 #include "ui/app/About.h"
 #include "ui/app/GrilleRapports.h"
 #include "ui/app/MiseAJourResultats.h"
@@ -107,6 +108,7 @@ QWidget *TOngletResultats::ConstruireNavigation()
     EditTirGlob->setMaximumWidth(60);
     EditTirGlob->setToolTip(QStringLiteral("Sélection de tirages par numéro"));
     EditTirGlob->installEventFilter(this);
+    InstallerFiltreTouches(EditTirGlob, FiltreTouches::Chiffres);
     SelectionnerToutAuClic(EditTirGlob);
     UpDown2 = new HautBas(ligne);
     UpDown2->setObjectName("UpDown2");

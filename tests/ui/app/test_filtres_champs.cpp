@@ -12,19 +12,19 @@ TEST(FiltresChamps, ToucheRefuseeSelonLeChamp)
         const char *texte;
         bool refusee;
     } cas[] = {
+        // La fenêtre n'ajoute que le refus de Suppr ; les chiffres seuls sont le filtre de l'onglet.
         {"EditTirGlob", suppr, "", true},
-        {"EditTirGlob", retour, "\b", true},
-        {"EditTirGlob", a, "a", true},
+        {"EditTirGlob", retour, "\b", false},
         {"EditTirGlob", Qt::Key_5, "5", false},
-        {"EditTirGlob", Qt::Key_Left, "", false},
         {"Edit7", suppr, "", true},
-        {"Edit7", retour, "\b", true},
-        {"Edit19", a, "a", true},
-        {"EditRang", Qt::Key_4, "4", false},
+        {"Edit19", a, "a", false},
+        {"EditRang", suppr, "", true},
+        {"Edit1", suppr, "", true},
+        {"Edit1", retour, "\b", false},
+        {"Edit26", suppr, "", true},
         {"Edit25", suppr, "", true},
-        {"Edit25", retour, "\b", true},
-        {"Edit25", a, "a", true},
-        {"Edit25", Qt::Key_7, "7", false},
+        {"Edit30", suppr, "", true},
+        {"Edit30", a, "a", false},
         {"RxSpinEditGraphe", suppr, "", true},
         {"RxSpinEditGraphe", plus, "+", false},
         {"RxSpinEditStats", suppr, "", true},
@@ -32,9 +32,8 @@ TEST(FiltresChamps, ToucheRefuseeSelonLeChamp)
         {"RxSpinEditStats", plus, "+", true},
         {"RxSpinEditStats", Qt::Key_Minus, "-", true},
         {"RxSpinEditStats", Qt::Key_3, "3", false},
-        {"RxSpinEditDecalageHaut", retour, "\b", true},
-        {"RxSpinEditDecalageHaut", a, "a", false},
         {"RxSpinEditStats2", suppr, "", false},
+        {"RxSpinEditDecalageHaut", suppr, "", false},
         {"MaskEdit1", suppr, "", false},
     };
     for (const auto &c : cas) {

@@ -247,3 +247,35 @@ TEST_F(Utilitaires, PageAideLivreeDecritChaqueOnglet)
             << onglets->tabText(i).toStdString();
     EXPECT_TRUE(aide.valeur().contains(QString::fromUtf8("Filtre de Base de données des tirages")));
 }
+
+TEST_F(Utilitaires, ToucheRefuseeDansChaqueChampDeLaFenetre)
+{
+    // Dans la fenêtre, chaque champ garde le filtre de son onglet en plus de celui de la table :
+    // aucune de ces touches ne change le texte.
+    struct Frappe {
+        int touche;
+        const char *caractere;
+    };
+    const Frappe suppr{Qt::Key_Delete, ""}, retour{Qt::Key_Backspace, "\b"}, lettre{Qt::Key_A, "a"},
+        plus{Qt::Key_Plus, "+"}, moins{Qt::Key_Minus, "-"};
+    const struct {
+        std::vector<const char *> champs;
+        std::vector<Frappe> frappes;
+    } groupes[] = {
+        {{"Edit1", "Edit23", "Edit24", "Edit26", "EditTirGlob"}, {suppr, retour, lettre}},
+        {{"RxSpinEditGraphe", "RxSpinEditGraphe0", "RxSpinEditStats"}, {suppr, retour, plus, moins}},
+        {{"Edit30", "Edit27"}, {suppr}},
+    };
+    for (const auto &groupe : groupes)
+        for (const char *nom : groupe.champs)
+            for (const Frappe &frappe : groupe.frappes) {
+                auto *champ = Controle<QLineEdit>(nom);
+                ASSERT_TRUE(champ) << nom;
+                champ->setText(QStringLiteral("12"));
+                // Suppr efface après le curseur, les autres touches agissent à la fin du texte.
+                champ->setCursorPosition(frappe.touche == Qt::Key_Delete ? 0 : 2);
+                Touche(champ, frappe.touche, QString::fromLatin1(frappe.caractere));
+                EXPECT_EQ(champ->text(), "12") << nom << " " << frappe.touche;
+            }
+    EXPECT_TRUE(Messages().isEmpty());
+}
