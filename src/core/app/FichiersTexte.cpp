@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
 
 namespace
 {
@@ -13,7 +14,73 @@ const char16_t Cp1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2
                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                              0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Fait une opération sur un fichier ; en cas d'échec, code reçoit le code d'erreur du
+// système qu'elle a laissé (0 quand elle n'en a laissé aucun).
+template <typename Operation> bool Tenter(Operation operation, int &code)
+{
+    errno = 0;
+    const bool faite = operation();
+    code = faite ? 0 : errno;
+    return faite;
+}
+
+QString CauseErreurQt(QFileDevice::FileError erreur)
+{
+    switch (erreur) {
+    case QFileDevice::ResourceError:
+        return QStringLiteral("le disque est plein ou le système manque de ressources");
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("l'accès est refusé (droits insuffisants)");
+    case QFileDevice::OpenError:
+        return QStringLiteral("le fichier n'a pas pu être ouvert");
+    case QFileDevice::ReadError:
+        return QStringLiteral("la lecture a échoué");
+    case QFileDevice::RenameError:
+        return QStringLiteral("l'ancien fichier n'a pas pu être remplacé");
+    default:
+        return QStringLiteral("l'écriture a échoué");
+    }
+}
+
 } // namespace
+
+QString CauseEchecFichier(int codeSysteme, QFileDevice::FileError erreur)
+{
+    switch (codeSysteme) {
+    case ENOSPC:
+        return QStringLiteral("le disque est plein");
+    case EDQUOT:
+        return QStringLiteral("le quota d'espace disque est atteint");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("l'accès est refusé (droits insuffisants)");
+    case EROFS:
+        return QStringLiteral("le disque est en lecture seule");
+    case ENOENT:
+        return QStringLiteral("le fichier ou son dossier n'existe pas");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case EISDIR:
+        return QStringLiteral("un dossier porte ce nom");
+    case ENAMETOOLONG:
+        return QStringLiteral("le nom du fichier est trop long");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("trop de fichiers sont ouverts");
+    case EFBIG:
+        return QStringLiteral("le fichier dépasse la taille permise");
+    case EIO:
+        return QStringLiteral("erreur matérielle de lecture ou d'écriture sur le disque");
+    case ENOMEM:
+        return QStringLiteral("la mémoire est épuisée");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("le fichier est occupé");
+    default:
+        return CauseErreurQt(erreur);
+    }
+}
 
 QString DecoderWindows1252(const QByteArray &octets)
 {
@@ -62,9 +129,10 @@ QByteArray OctetsLignes(const QStringList &lignes)
 Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax)
 {
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return Resultat<QByteArray>::Erreur(
-            QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(chemin, fichier.errorString()));
+    int code = 0;
+    if (!Tenter([&fichier] { return fichier.open(QIODevice::ReadOnly); }, code))
+        return Resultat<QByteArray>::Erreur(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.")
+                                                .arg(chemin, CauseEchecFichier(code, fichier.error())));
     const auto tropGrand = [&chemin] {
         return Resultat<QByteArray>::Erreur(QStringLiteral("Le fichier « %1 » est trop grand.").arg(chemin));
     };
@@ -73,6 +141,7 @@ Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax)
     // Lecture à la taille du fichier (la mémoire suit le fichier, pas la borne) ; un
     // fichier qui a grandi depuis, ou un périphérique sans taille, se lit par petits
     // morceaux jusqu'à la borne.
+    errno = 0;
     QByteArray octets = fichier.read(fichier.size());
     while (!fichier.atEnd() && octets.size() <= tailleMax) {
         const QByteArray morceau = fichier.read(std::min<qint64>(64 * 1024, tailleMax + 1 - octets.size()));
@@ -80,11 +149,12 @@ Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax)
             break;
         octets += morceau;
     }
+    code = errno;
     if (octets.size() > tailleMax)
         return tropGrand();
     if (fichier.error() != QFileDevice::NoError)
-        return Resultat<QByteArray>::Erreur(
-            QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(chemin, fichier.errorString()));
+        return Resultat<QByteArray>::Erreur(QStringLiteral("Impossible de lire le fichier « %1 » : %2.")
+                                                .arg(chemin, CauseEchecFichier(code, fichier.error())));
     return octets;
 }
 
@@ -105,10 +175,16 @@ Resultat<QString> LireTexte(const QString &chemin)
 QString EcrireOctets(const QString &chemin, const QByteArray &octets)
 {
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit())
-        return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2")
-            .arg(QFileInfo(chemin).fileName(), fichier.errorString());
-    return {};
+    // Le tampon est vidé à part : un échec à ce moment-là (disque plein) ne serait pas vu
+    // par commit(), qui mettrait alors un fichier tronqué à la place de l'ancien.
+    int code = 0;
+    if (Tenter([&fichier] { return fichier.open(QIODevice::WriteOnly); }, code) &&
+        Tenter([&] { return fichier.write(octets) == octets.size(); }, code) &&
+        Tenter([&fichier] { return fichier.flush(); }, code) &&
+        Tenter([&fichier] { return fichier.commit(); }, code))
+        return {};
+    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2.")
+        .arg(QFileInfo(chemin).fileName(), CauseEchecFichier(code, fichier.error()));
 }
 
 QString EcrireTexte(const QString &chemin, const QString &texte)

@@ -2,10 +2,12 @@
 // Lecture et écriture des fichiers du programme.
 // Lecture : UTF-8, ou Windows-1252 quand les octets ne sont pas de l'UTF-8 valide ;
 // "\r\n" et "\n" acceptés. Écriture : toujours par QSaveFile (l'ancien fichier est
-// gardé en cas d'échec), l'échec est rapporté par un message en français.
+// gardé en cas d'échec), l'échec est rapporté par un message en français qui en dit la
+// cause (disque plein, droits...).
 
 #include "core/app/Resultat.h"
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,10 @@ QString DecoderWindows1252(const QByteArray &octets);
 QStringList DecouperLignes(const QString &texte);
 // Les lignes en UTF-8, chacune finie par CR LF (une liste de lignes enregistrée telle quelle).
 QByteArray OctetsLignes(const QStringList &lignes);
+
+// La cause d'un échec sur un fichier, en français : d'après le code d'erreur du système
+// (errno) laissé par l'opération refusée, sinon (code 0 ou inconnu) d'après l'erreur de Qt.
+QString CauseEchecFichier(int codeSysteme, QFileDevice::FileError erreur);
 
 // Lit tout le fichier (taille bornée pour ne pas charger un fichier démesuré).
 Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax = 64 * 1024 * 1024);

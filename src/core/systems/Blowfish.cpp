@@ -239,7 +239,9 @@ QString TBlowfish::TraiterFichier(const QString &entree, const QString &sortie, 
     QSaveFile destination(sortie);
     if (!destination.open(QIODevice::WriteOnly))
         return QStringLiteral("Blowfish: Could not open output file");
-    if (destination.write(resultat.valeur()) != resultat->size() || !destination.commit())
+    // Le tampon vidé à part : commit() ne verrait pas un échec à ce moment-là (disque plein).
+    if (destination.write(resultat.valeur()) != resultat->size() || !destination.flush() ||
+        !destination.commit())
         return QStringLiteral("Blowfish: Error writing output file");
     return {};
 }

@@ -1,3 +1,5 @@
+#include "commun/ImpressionQt.h"
+#include "commun/TailleFichiersLimitee.h"
 #include "core/app/Configuration.h"
 #include "core/app/Echelle.h"
 #include "core/app/FichierIni.h"
@@ -5,7 +7,10 @@
 #include "core/app/TableGains.h"
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace
 {
@@ -72,6 +77,49 @@ TEST(FichiersTexte, LectureALaTailleDuFichier)
     const auto refus = LireOctets(chemin, 9);
     ASSERT_FALSE(refus.ok());
     EXPECT_TRUE(refus.erreur().endsWith("est trop grand.")) << refus.erreur().toStdString();
+}
+
+TEST(FichiersTexte, EcritureManqueeDitSaCauseEtGardeLAncienFichier)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Bilan.dat");
+    ASSERT_TRUE(EcrireOctets(chemin, "ancien").isEmpty());
+    // 5 000 octets passent par le tampon de Qt, vidé au moment de valider ; 200 000 sont
+    // écrits d'un coup, en partie seulement.
+    for (const int taille : {5000, 200000}) {
+        QString erreur;
+        {
+            const TailleFichiersLimitee limite(1000);
+            erreur = EcrireOctets(chemin, QByteArray(taille, 'x'));
+        }
+        EXPECT_EQ(erreur,
+                  "Impossible d'écrire le fichier « Bilan.dat » : le fichier dépasse la taille permise.")
+            << taille;
+        QFile relu(chemin);
+        ASSERT_TRUE(relu.open(QIODevice::ReadOnly));
+        EXPECT_EQ(relu.readAll(), "ancien") << taille;
+    }
+    EXPECT_EQ(EcrireOctets(dossier.filePath("absent/Grlbak.grl"), "1"),
+              "Impossible d'écrire le fichier « Grlbak.grl » : le fichier ou son dossier n'existe pas.");
+    EXPECT_TRUE(LireOctets(dossier.filePath("absent.ini"))
+                    .erreur()
+                    .endsWith(" : le fichier ou son dossier n'existe pas."));
+}
+
+TEST(FichiersTexte, CausesEnFrancais)
+{
+    struct Cas {
+        int code;
+        QFileDevice::FileError erreur;
+        const char *cause;
+    };
+    for (const Cas &c :
+         {Cas{ENOSPC, QFileDevice::WriteError, "le disque est plein"},
+          Cas{EACCES, QFileDevice::OpenError, "l'accès est refusé (droits insuffisants)"},
+          Cas{EROFS, QFileDevice::OpenError, "le disque est en lecture seule"},
+          Cas{0, QFileDevice::ResourceError, "le disque est plein ou le système manque de ressources"},
+          Cas{0, QFileDevice::UnspecifiedError, "l'écriture a échoué"}})
+        EXPECT_EQ(CauseEchecFichier(c.code, c.erreur), QString::fromUtf8(c.cause)) << c.code;
 }
 
 TEST(TableGains, DerivationDesRangs)
