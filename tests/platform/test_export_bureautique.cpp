@@ -1,6 +1,8 @@
 // Exports .docx et .xlsx : de vraies archives OOXML, relues ici avec libzip, qui
 // contiennent les cellules de la grille.
 
+#include "commun/ImpressionQt.h"
+#include "commun/TailleFichiersLimitee.h"
 #include "platform/grille/ExportGrille.h"
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -144,6 +146,20 @@ TEST(ExportBureautique, ClasseurExcelAvecLesCellules)
     // Les entiers sont des nombres ; "01" reste un texte pour garder son zéro.
     EXPECT_TRUE(feuille.contains("<c r=\"A2\"><v>93</v></c>"));
     EXPECT_NE(std::find(chaines.begin(), chaines.end(), QStringLiteral("01")), chaines.end());
+}
+
+TEST(ExportBureautique, ClasseurManqueDitSaCauseEnFrancais)
+{
+    // Le classeur se fait dans des fichiers temporaires ; ici ils ne peuvent grandir.
+    ResultatExport xlsx;
+    {
+        const TailleFichiersLimitee limite(100);
+        xlsx = ExportXlsx(Historique());
+    }
+    EXPECT_EQ(xlsx.erreur,
+              QStringLiteral("Impossible de construire le classeur Excel : le dossier temporaire du "
+                             "système n'accepte pas ses fichiers de travail (disque plein ou dossier "
+                             "protégé)."));
 }
 
 TEST(ExportBureautique, GrilleVide)

@@ -142,10 +142,31 @@ bool EstEntier(const QString &texte)
     return entier.match(texte).hasMatch();
 }
 
+const QString CauseDossierTemporaire =
+    QStringLiteral("le dossier temporaire du système n'accepte pas ses fichiers de travail (disque plein ou "
+                   "dossier protégé)");
+
+// La cause d'un échec de la bibliothèque du tableur, en français (son texte est anglais).
 QString MessageExcel(lxw_error erreur)
 {
-    return QStringLiteral("Impossible de construire le classeur Excel : %1")
-        .arg(QString::fromLocal8Bit(lxw_strerror(erreur)));
+    QString cause;
+    switch (erreur) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        cause = QStringLiteral("la mémoire est épuisée");
+        break;
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        cause = CauseDossierTemporaire;
+        break;
+    default:
+        cause = QStringLiteral("le tableur refuse le contenu de la grille");
+        break;
+    }
+    return QStringLiteral("Impossible de construire le classeur Excel : %1.").arg(cause);
 }
 
 } // namespace
@@ -168,8 +189,7 @@ ResultatExport ExportXlsx(const TableExport &table)
     // libxlsxwriter n'écrit que dans un fichier : un fichier temporaire, relu ensuite.
     QTemporaryDir dossier;
     if (!dossier.isValid())
-        return {{},
-                QStringLiteral("Impossible de créer un dossier temporaire : %1").arg(dossier.errorString())};
+        return {{}, MessageExcel(LXW_ERROR_CREATING_TMPFILE)};
     const QString chemin = dossier.filePath(QStringLiteral("export.xlsx"));
     const QByteArray cheminLocal = QFile::encodeName(chemin);
     const QByteArray dossierLocal = QFile::encodeName(dossier.path());
@@ -204,6 +224,6 @@ ResultatExport ExportXlsx(const TableExport &table)
 
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("Impossible de relire le classeur Excel : %1").arg(fichier.errorString())};
+        return {{}, MessageExcel(LXW_ERROR_READING_TMPFILE)};
     return {fichier.readAll(), {}};
 }
