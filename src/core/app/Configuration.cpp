@@ -17,8 +17,8 @@ Resultat<ConfigurationProgramme> ConfigurationDesReglages(FichierIni reglages)
     const auto taux =
         LireReelBorne(config.IniReglages.Valeur(SectionGenerale, CleTauxEuro), TauxEuroMin, TauxEuroMax);
     if (!taux)
-        return R::Erreur(QStringLiteral("Réglages, section [%1], clé %2 : %3")
-                             .arg(SectionGenerale, CleTauxEuro, taux.erreur()));
+        return R::Erreur(
+            QStringLiteral("section [%1], clé %2 : %3").arg(SectionGenerale, CleTauxEuro, taux.erreur()));
     config.EuroCalc1.FixerTaux(taux.valeur());
 
     auto gains = ConstruireTableGains(config.IniReglages);
@@ -28,21 +28,38 @@ Resultat<ConfigurationProgramme> ConfigurationDesReglages(FichierIni reglages)
     return config;
 }
 
+QString DossierDuProgramme(const QString &dossierDemande, const QString &dossierCourant)
+{
+    if (dossierDemande.isEmpty())
+        return dossierCourant;
+    return QDir::cleanPath(QDir(dossierCourant).absoluteFilePath(dossierDemande));
+}
+
 Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire)
 {
     using R = Resultat<ConfigurationProgramme>;
     const QDir dossier(repertoire);
+    const QString nomDossier = QDir::toNativeSeparators(repertoire);
+    if (!dossier.exists())
+        return R::Erreur(QStringLiteral("Le dossier du programme « %1 » n'existe pas.").arg(nomDossier));
     const QString cheminReglages = dossier.filePath(FichierReglages);
     if (!QFileInfo::exists(cheminReglages))
         return R::Erreur(
             QStringLiteral("Le fichier de réglages « %1 » est introuvable dans le dossier « %2 ».")
-                .arg(FichierReglages, QDir::toNativeSeparators(repertoire)));
+                .arg(FichierReglages, nomDossier));
     auto ini = FichierIni::Lire(cheminReglages);
     if (!ini)
         return R::Erreur(ini.erreur());
+    const auto invalide = [&nomDossier](const QString &raison) {
+        return R::Erreur(
+            QStringLiteral("Le fichier de réglages « %1 » du dossier « %2 » n'est pas valide : %3")
+                .arg(FichierReglages, nomDossier, raison));
+    };
+    if (ini->Texte().trimmed().isEmpty())
+        return invalide(QStringLiteral("il est vide."));
     auto config = ConfigurationDesReglages(std::move(ini).valeur());
     if (!config)
-        return config;
+        return invalide(config.erreur());
     ConfigurationProgramme lue = std::move(config).valeur();
     lue.RepertoireProgramme = repertoire;
     lue.BaseRecente = QFileInfo::exists(dossier.filePath(MarqueurBaseRecente));

@@ -41,9 +41,13 @@ QString RepertoireCourant();
 constexpr double TauxEuroMin = 0.001;
 constexpr double TauxEuroMax = 1000.0;
 
+// Le dossier du programme : celui que demande la variable d'environnement BRISAMUND_DOSSIER
+// (relatif au dossier courant) quand elle est donnée, sinon le dossier courant.
+QString DossierDuProgramme(const QString &dossierDemande, const QString &dossierCourant);
+
 // Ce que les réglages fixent : monnaie, taux de l'euro et table des gains. Une valeur
-// illisible ou hors bornes est un échec qui nomme la section et la clé.
+// illisible ou hors bornes est un échec qui nomme la section, la clé et la valeur.
 Resultat<ConfigurationProgramme> ConfigurationDesReglages(FichierIni reglages);
 // Lit les réglages du dossier (le fichier doit y être) par ConfigurationDesReglages,
-// puis le marqueur de base récente.
+// puis le marqueur de base récente. Un échec nomme le fichier et le dossier.
 Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire);

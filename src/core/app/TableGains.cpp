@@ -46,7 +46,7 @@ Resultat<TableGains> ConstruireTableGains(const FichierIni &reglages, const QStr
             const QString texte = ValeurDansLignes(lignes, CleTrouves(r));
             const auto multiplicateur = LireEntier(texte);
             if (!multiplicateur)
-                return R::Erreur(QStringLiteral("Réglages, section [%1], clé %2 : %3")
+                return R::Erreur(QStringLiteral("section [%1], clé %2 : %3")
                                      .arg(SectionGains(k), CleTrouves(r), multiplicateur.erreur()));
             for (int v = 0; v < NbValeursGain; ++v)
                 table.GainsRangs[k][r][v] = multiplicateur.valeur() * table.ValeursGain[v];

@@ -10,6 +10,7 @@
 #include "platform/EditeurTexte.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
+#include "platform/traitements/ExecutionProtegee.h"
 #include "ui/analyses/ImprimerBox.h"
 #include "ui/analyses/OngletAnalyses.h"
 #include "ui/app/About.h"
@@ -208,15 +209,15 @@ bool TKenoMainForm::FormCreate()
         return true;
     } catch (const EchecCreation &e) {
         echec = e.message;
-    } catch (const std::exception &e) {
-        echec = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        echec = CauseException(std::current_exception());
     }
     if (FermerSplash) {
         FermerSplash();
         FermerSplash = nullptr;
     }
-    MessageInfo(QStringLiteral("Brisamund ne peut pas démarrer."), QStringLiteral("Erreur au démarrage"),
-                echec);
+    MessageErreur(QStringLiteral("Brisamund ne peut pas démarrer."), QStringLiteral("Erreur au démarrage"),
+                  echec);
     return false;
 }
 
@@ -242,7 +243,8 @@ void TKenoMainForm::CreerDialogues()
 
 void TKenoMainForm::LireReglages()
 {
-    auto config = LireConfiguration(RepertoireCourant());
+    auto config =
+        LireConfiguration(DossierDuProgramme(qEnvironmentVariable("BRISAMUND_DOSSIER"), RepertoireCourant()));
     if (!config)
         throw EchecCreation{config.erreur()};
     session_.Config = std::move(config).valeur();

@@ -231,12 +231,39 @@ TEST(Configuration, DossierDuProgramme)
     ASSERT_TRUE(EcrireTexte(dossier.filePath("BaseRecente.txt"), "").isEmpty());
     EXPECT_TRUE(LireConfiguration(chemin)->BaseRecente);
 
+    // Chaque refus nomme le fichier et le dossier ; une valeur refusée, sa section, sa clé et
+    // la valeur elle-même.
+    const QString prefixe =
+        QStringLiteral("Le fichier de réglages « Reglages.ini » du dossier « %1 » n'est pas "
+                       "valide : ")
+            .arg(chemin);
     QString tauxPoint = ReglagesComplets();
     tauxPoint.replace("6,55957", "6.55957");
-    ASSERT_TRUE(EcrireTexte(dossier.filePath("Reglages.ini"), tauxPoint).isEmpty());
-    const auto refus = LireConfiguration(chemin);
-    ASSERT_FALSE(refus.ok());
-    EXPECT_TRUE(refus.erreur().contains("TauxEuro")) << refus.erreur().toStdString();
+    QString gainIllisible = ReglagesComplets();
+    gainIllisible.replace("[Gains3]\nTrouves0=0\nTrouves1=0\nTrouves2=1\n",
+                          "[Gains3]\nTrouves0=0\nTrouves1=0\nTrouves2=un\n");
+    const struct {
+        QString texte, message;
+    } refus[] = {
+        {tauxPoint,
+         prefixe + "section [General], clé TauxEuro : « 6.55957 » n'est pas un nombre décimal valide."},
+        {gainIllisible,
+         prefixe + "section [Gains3], clé Trouves2 : « un » n'est pas un nombre entier valide."},
+        {" \n", prefixe + "il est vide."},
+    };
+    for (const auto &cas : refus) {
+        ASSERT_TRUE(EcrireTexte(dossier.filePath("Reglages.ini"), cas.texte).isEmpty());
+        EXPECT_EQ(LireConfiguration(chemin).erreur(), cas.message);
+    }
+    EXPECT_EQ(LireConfiguration(dossier.filePath("absent")).erreur(),
+              QStringLiteral("Le dossier du programme « %1 » n'existe pas.").arg(dossier.filePath("absent")));
+}
+
+TEST(Configuration, DossierDemandeParLEnvironnement)
+{
+    EXPECT_EQ(DossierDuProgramme("", "/home/a/courant"), "/home/a/courant");
+    EXPECT_EQ(DossierDuProgramme("/srv/Brisamund/", "/home/a/courant"), "/srv/Brisamund");
+    EXPECT_EQ(DossierDuProgramme("../Brisamund", "/home/a/courant"), "/home/a/Brisamund");
 }
 
 TEST(Configuration, TauxEuroPositifEtRaisonnable)
@@ -246,7 +273,7 @@ TEST(Configuration, TauxEuroPositifEtRaisonnable)
         texte.replace("TauxEuro=6,55957", QStringLiteral("TauxEuro=%1").arg(QString::fromUtf8(taux)));
         const auto refus = ConfigurationDesReglages(FichierIni::DepuisTexte(texte));
         ASSERT_FALSE(refus.ok()) << taux;
-        EXPECT_TRUE(refus.erreur().startsWith("Réglages, section [General], clé TauxEuro : «"))
+        EXPECT_TRUE(refus.erreur().startsWith("section [General], clé TauxEuro : «"))
             << refus.erreur().toStdString();
     }
     for (const char *taux : {"1000", "0,001"}) {

@@ -140,7 +140,27 @@ TEST(DemarrageSansReglages, EchecMontreEtArret)
     EXPECT_FALSE(fenetre.FormCreate());
     EXPECT_TRUE(splashFerme);
     ASSERT_EQ(couture.MessagesAffiches().size(), 1);
+    EXPECT_EQ(couture.MessagesAffiches()[0].icone, IconeTache::Erreur);
     EXPECT_TRUE(couture.MessagesAffiches()[0].contenu.contains("Reglages.ini"));
+    QDir::setCurrent(ancien);
+}
+
+TEST(DemarrageSansReglages, DossierDonneParBrisamundDossier)
+{
+    // Lancé d'un dossier quelconque, le programme prend le dossier que donne la variable.
+    QTemporaryDir ailleurs, dossier;
+    QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini", dossier.filePath("Reglages.ini"));
+    const QString ancien = QDir::currentPath();
+    QDir::setCurrent(ailleurs.path());
+    qputenv("BRISAMUND_DOSSIER", dossier.path().toLocal8Bit());
+    CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
+    {
+        TKenoMainForm fenetre;
+        EXPECT_TRUE(fenetre.FormCreate());
+        EXPECT_EQ(fenetre.SessionEnCours().Config.RepertoireProgramme, dossier.path());
+        EXPECT_EQ(QDir::currentPath(), dossier.path());
+    }
+    qunsetenv("BRISAMUND_DOSSIER");
     QDir::setCurrent(ancien);
 }
 
