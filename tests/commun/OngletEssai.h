@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPoint>
+#include <QPrinter>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -63,6 +64,12 @@ public:
         demandes << QStringLiteral("BaseChangee %1").arg(tirageAMontrer);
     }
     void OuvrirAide() override { demandes << QStringLiteral("Aide"); }
+    QPrinter &Imprimante() override
+    {
+        if (!imprimante_)
+            imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        return *imprimante_;
+    }
     bool OuvrirRapport(const QString &chemin) override
     {
         rapportsOuverts << chemin;
@@ -84,6 +91,7 @@ public:
 private:
     DialogueTache dialogue_;
     Messagerie messagerie_{dialogue_};
+    std::unique_ptr<QPrinter> imprimante_;
 };
 
 class OngletEssai : public ::testing::Test

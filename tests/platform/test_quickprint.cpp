@@ -242,7 +242,7 @@ TEST(QuickPrint, EchecsDeLImprimante)
         impression.BeginJob();
         FAIL() << "aucune erreur";
     } catch (const ErreurImpression &erreur) {
-        EXPECT_STREQ(erreur.what(), "Unable to Start new Print Job");
+        EXPECT_STREQ(erreur.what(), "Le travail d'impression n'a pas pu commencer.");
     }
     EXPECT_THROW(impression.EndJob(), ErreurImpression);
 }

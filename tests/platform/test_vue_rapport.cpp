@@ -157,7 +157,7 @@ TEST(PaginationDocument, PagesApercuEtImpressionPdf)
     const auto suivre = [&](EtapeProgression etape, int page) {
         etapes << QStringLiteral("%1:%2").arg(int(etape)).arg(page);
     };
-    PaginationDocument pagination(std::move(DocumentLignes(300).texte), imprimante, suivre);
+    PaginationDocument pagination(std::move(DocumentLignes(300).texte), imprimante, {}, suivre);
     const int n = pagination.NbPages();
     ASSERT_GE(n, 3);
     EXPECT_EQ(etapes.first(), "0:0");
@@ -175,7 +175,34 @@ TEST(PaginationDocument, PagesApercuEtImpressionPdf)
     EXPECT_TRUE(encre);
 
     etapes.clear();
-    ASSERT_TRUE(pagination.Imprimer(2, 3, suivre));
+    ASSERT_EQ(pagination.Imprimer(2, 3, suivre), "");
     EXPECT_EQ(etapes, QStringList({"0:0", "1:2", "1:3", "2:0"}));
     EXPECT_EQ(CompterPagesPdf(dossier.filePath("rapport.pdf")), 2);
+}
+
+TEST(PaginationDocument, CoupuresEntreLesLignes)
+{
+    // Pages de 10 ; L : ligne gardée sur la page de la suivante.
+    struct Cas {
+        const char *nom;
+        std::vector<LigneAPlacer> lignes;
+        std::vector<int> debuts;
+    };
+    const auto L = [](double hauteur) { return LigneAPlacer{hauteur, true}; };
+    const auto l = [](double hauteur) { return LigneAPlacer{hauteur, false}; };
+    const Cas cas[] = {
+        {"aucune ligne coupée", {l(4), l(4), l(4)}, {0, 2}},
+        {"page pleine juste", {l(5), l(5), l(5)}, {0, 2}},
+        {"titre gardé avec sa ligne", {l(4), l(4), L(1), l(4)}, {0, 2}},
+        {"titre, ligne vide et texte ensemble", {l(3), l(3), L(2), L(1), l(3)}, {0, 2}},
+        {"boîte entière sur la page suivante", {l(6), L(2), L(2), l(2)}, {0, 1}},
+        {"boîte au bas de la page quand elle y tient", {l(4), L(2), L(2), l(2)}, {0}},
+        {"suite liée plus haute qu'une page : coupée entre ses lignes",
+         {l(2), L(4), L(4), L(4), l(4)},
+         {0, 3}},
+        {"ligne plus haute qu'une page : seule sur la sienne", {l(4), l(12), l(4)}, {0, 1, 2}},
+        {"document vide", {}, {0}},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(CouperEnPages(c.lignes, 10), c.debuts) << c.nom;
 }

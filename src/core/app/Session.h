@@ -103,9 +103,8 @@ public:
     std::optional<TSysteme> Systeme;
 
     // --- Services communs.
-    std::mt19937 Hasard;     // numéro de l'historique
-    HasardRuntime Aleatoire; // générateur du runtime : grilles et sélection d'un système au hasard
-    bool ImprimantePresente = false;
+    std::mt19937 Hasard;            // numéro de l'historique
+    HasardRuntime Aleatoire;        // générateur du runtime : grilles et sélection d'un système au hasard
     QString TexteCelluleHistorique; // dernière cellule de l'historique cliquée à droite (« Co&pier »)
     ProgressionZip Zip;             // progression des archives dans la barre d'état
 

@@ -1,5 +1,7 @@
 #include "platform/impression/QuickPrint.h"
 
+#include "platform/impression/TravailImpression.h"
+
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
@@ -270,7 +272,7 @@ double TQuickPrint::PrintableHeight() const
 void TQuickPrint::BeginJob()
 {
     if (!surface_.Commencer(titre_))
-        throw ErreurImpression("Unable to Start new Print Job");
+        throw ErreurImpression(MessageEchecTravail(EtapeTravail::Debut, surface_.CauseEchec()));
     if (OnBeginDoc)
         OnBeginDoc();
     page_ = 0;
@@ -281,7 +283,7 @@ void TQuickPrint::BeginJob()
 void TQuickPrint::EndJob()
 {
     if (!surface_.Terminer())
-        throw ErreurImpression("Unable to Finish Print Job");
+        throw ErreurImpression(MessageEchecTravail(EtapeTravail::Fin, surface_.CauseEchec()));
     if (OnEndDoc)
         OnEndDoc();
 }
@@ -289,7 +291,7 @@ void TQuickPrint::EndJob()
 void TQuickPrint::AbortJob()
 {
     if (!surface_.Abandonner())
-        throw ErreurImpression("Unable to Abort Print Job");
+        throw ErreurImpression(MessageEchecTravail(EtapeTravail::Abandon, surface_.CauseEchec()));
     if (OnAbortDoc)
         OnAbortDoc();
 }
@@ -297,7 +299,7 @@ void TQuickPrint::AbortJob()
 void TQuickPrint::NewPage()
 {
     if (page_ != 0 && !surface_.NouvellePage())
-        throw ErreurImpression("Unable to Set New Page");
+        throw ErreurImpression(MessageEchecTravail(EtapeTravail::NouvellePage, surface_.CauseEchec()));
     ++page_;
     if (numeroterPages_) {
         const QString numero = QString::number(page_);
@@ -426,22 +428,43 @@ void TQuickPrint::PrintLine(const LigneInterne &ligne)
     }
 }
 
+void AjusterPoliceALaLargeur(TQuickPrint &impression, SurfaceImprimante &surface)
+{
+    constexpr double TailleMinimale = 5.0; // points
+    constexpr double Pas = 0.25;
+    const std::vector<LigneInterne> lignes = ParseLines(impression.Lines);
+    const int place = impression.UnitsToDeviceX(impression.PrintableWidth());
+    const auto plusLarge = [&] {
+        int largeur = 0;
+        for (const LigneInterne &ligne : lignes)
+            largeur = std::max(largeur, impression.MeasureText(ligne.texte).width());
+        return largeur;
+    };
+    int largeur = plusLarge();
+    if (largeur <= place || largeur == 0)
+        return;
+    // La chasse fixe suit la taille : un premier essai à la proportion, puis par petits pas.
+    double taille = std::max(TailleMinimale, surface.Police.pointSizeF() * place / largeur);
+    surface.Police.setPointSizeF(taille);
+    while ((largeur = plusLarge()) > place && taille > TailleMinimale) {
+        taille = std::max(TailleMinimale, taille - Pas);
+        surface.Police.setPointSizeF(taille);
+    }
+}
+
 // --- Surface d'une imprimante Qt.
 
-struct SurfaceImprimante::Peintre {
-    QPainter peintre;
-};
-
 SurfaceImprimante::SurfaceImprimante(QPrinter &imprimante)
-    : Police(QStringLiteral("Liberation Mono"), 10), imprimante_(imprimante)
+    : Police(QStringLiteral("Liberation Mono"), 10), imprimante_(imprimante),
+      travail_(std::make_unique<TravailImpression>(imprimante))
 {
+    // Toute la zone que l'imprimante peut imprimer : les marges du texte sont celles du
+    // composant, comptées du bord du papier (une autre impression a pu en fixer d'autres).
+    const QPageLayout mise = imprimante_.pageLayout();
+    imprimante_.setPageMargins(mise.minimumMargins(), mise.units());
 }
 
-SurfaceImprimante::~SurfaceImprimante()
-{
-    if (EnCours())
-        peintre_->peintre.end();
-}
+SurfaceImprimante::~SurfaceImprimante() = default;
 
 QFont SurfaceImprimante::PoliceStylee(const StylePolice &style) const
 {
@@ -480,7 +503,7 @@ QPoint SurfaceImprimante::DecalageImprimable() const
 
 bool SurfaceImprimante::EnCours() const
 {
-    return peintre_ && peintre_->peintre.isActive();
+    return travail_->EnCours();
 }
 
 bool SurfaceImprimante::Commencer(const QString &titre)
@@ -488,27 +511,22 @@ bool SurfaceImprimante::Commencer(const QString &titre)
     if (EnCours())
         return false;
     imprimante_.setDocName(titre);
-    peintre_ = std::make_unique<Peintre>();
-    return peintre_->peintre.begin(&imprimante_);
+    return travail_->Commencer();
 }
 
 bool SurfaceImprimante::NouvellePage()
 {
-    return EnCours() && imprimante_.newPage();
+    return travail_->NouvellePage();
 }
 
 bool SurfaceImprimante::Terminer()
 {
-    return EnCours() && peintre_->peintre.end();
+    return travail_->Terminer();
 }
 
 bool SurfaceImprimante::Abandonner()
 {
-    if (!EnCours())
-        return false;
-    const bool abandonne = imprimante_.abort();
-    peintre_->peintre.end();
-    return abandonne;
+    return travail_->Abandonner();
 }
 
 void SurfaceImprimante::Dessiner(int x, int y, const QString &texte, const StylePolice &style)
@@ -516,6 +534,12 @@ void SurfaceImprimante::Dessiner(int x, int y, const QString &texte, const Style
     if (!EnCours() || texte.isEmpty())
         return;
     const QFont police = PoliceStylee(style);
-    peintre_->peintre.setFont(police);
-    peintre_->peintre.drawText(x, y + QFontMetrics(police, &imprimante_).ascent(), texte);
+    QPainter &peintre = travail_->Peintre();
+    peintre.setFont(police);
+    peintre.drawText(x, y + QFontMetrics(police, &imprimante_).ascent(), texte);
+}
+
+QString SurfaceImprimante::CauseEchec() const
+{
+    return travail_->Cause();
 }

@@ -7,7 +7,8 @@
 //
 // Utilisation : remplir Lines, puis BeginJob(), PrintLines(), EndJob(). Le moteur ne
 // dessine rien lui-même : il mesure et écrit par une SurfaceImpression (l'imprimante Qt,
-// ou une surface d'essai à chasse fixe). Les échecs de l'imprimante lèvent ErreurImpression.
+// ou une surface d'essai à chasse fixe). Les échecs de l'imprimante lèvent ErreurImpression,
+// dont le message dit en français ce qui a échoué et pourquoi.
 
 #include <QFont>
 #include <QPoint>
@@ -21,6 +22,8 @@
 #include <vector>
 
 class QPrinter;
+class TQuickPrint;
+class TravailImpression;
 
 enum class TMeasureUnit { Inches, Millimeters };
 enum class TLineSpacing { HalfSpace, SingleSpace, SingleAndAHalf, DoubleSpace };
@@ -55,9 +58,12 @@ public:
     virtual bool Abandonner() = 0;
     // x, y : coin haut gauche du texte, depuis le coin de la zone imprimable.
     virtual void Dessiner(int x, int y, const QString &texte, const StylePolice &style) = 0;
+    // Après un échec : sa cause en français (l'imprimante et pourquoi) ; vide quand inconnue.
+    virtual QString CauseEchec() const { return {}; }
 };
 
-// Surface d'une imprimante Qt (réelle, ou sortie PDF) : la police est celle de Font.
+// Surface d'une imprimante Qt (réelle, ou sortie PDF) : la police est celle de Font. Elle
+// prend toute la zone imprimable de l'imprimante (marges de sa mise en page au minimum).
 class SurfaceImprimante : public SurfaceImpression
 {
 public:
@@ -77,16 +83,21 @@ public:
     bool Terminer() override;
     bool Abandonner() override;
     void Dessiner(int x, int y, const QString &texte, const StylePolice &style) override;
+    QString CauseEchec() const override;
 
 private:
     QFont PoliceStylee(const StylePolice &style) const;
     QPrinter &imprimante_;
-    struct Peintre;
-    std::unique_ptr<Peintre> peintre_;
+    std::unique_ptr<TravailImpression> travail_;
 };
 
+// Réduit la police de la surface (sans jamais l'agrandir) pour que la plus large des lignes
+// de l'impression tienne dans la largeur imprimable de la page : un tableau en colonnes
+// garde une ligne par rangée. À appeler avant BeginJob, les lignes remplies.
+void AjusterPoliceALaLargeur(TQuickPrint &impression, SurfaceImprimante &surface);
+
 struct ErreurImpression : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit ErreurImpression(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
 struct LigneInterne {

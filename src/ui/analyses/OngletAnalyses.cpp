@@ -3,10 +3,10 @@
 #include "core/analyses/ExportRapport.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/Formats.h"
-#include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
+#include "platform/impression/ChoixImprimante.h"
 #include "platform/rapport/VueRapport.h"
 #include "ui/analyses/ImprimerBox.h"
 #include "ui/analyses/RenduRapport.h"
@@ -322,35 +322,21 @@ void TOngletAnalyses::ImprimerAnalyses()
 {
     if (!ImprimerBox)
         return;
-    // Sans imprimante installée, les pages vont dans un fichier PDF.
-    const bool versPdf = !session_.ImprimantePresente;
-    QPrinter imprimante(QPrinter::HighResolution);
-    if (versPdf)
-        imprimante.setOutputFormat(QPrinter::PdfFormat);
+    QPrinter &imprimante = services_.Imprimante();
+    if (!ChoisirImprimante(this, imprimante))
+        return;
     imprimante.setDocName(TitreExport);
     imprimante.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    // Sur papier, toujours les couleurs du style clair.
-    const PaginationDocument pagination(
-        RendreRapport(rapport_.document, FeuilleStyle2(), 0).texte, imprimante,
-        [this](EtapeProgression etape, int page) { RVPrint1Formatting(etape, page); });
-    ImprimerBox->Preparer(pagination);
+    const auto pagination =
+        PaginerRapport(rapport_.document, imprimante,
+                       [this](EtapeProgression etape, int page) { RVPrint1Formatting(etape, page); });
+    ImprimerBox->Preparer(*pagination);
     if (ImprimerBox->exec() != QDialog::Accepted)
         return;
-    if (versPdf) {
-        const auto choix = ChoisirFichier(
-            this, {DemandeFichier::Sorte::Enregistrer, QStringLiteral("Imprimer dans un fichier PDF"),
-                   session_.Config.RepertoireProgramme, QStringLiteral("Documents PDF|*.pdf"), 1,
-                   QStringLiteral("pdf"), QStringLiteral("Analyses.pdf")});
-        if (!choix)
-            return;
-        imprimante.setOutputFileName(choix->chemin);
-    }
-    if (!pagination.Imprimer(
-            ImprimerBox->PremierePage(), ImprimerBox->DernierePage(),
-            [this](EtapeProgression etape, int page) { RVPrint1SendingToPrinter(etape, page); }))
-        services_.Messages().MessageErreur(
-            QStringLiteral("L'impression des analyses a échoué."), QStringLiteral("Erreur"),
-            versPdf
-                ? QStringLiteral("Le fichier « %1 » n'a pu être écrit.").arg(imprimante.outputFileName())
-                : QStringLiteral("L'imprimante « %1 » refuse l'impression.").arg(imprimante.printerName()));
+    const QString echec = pagination->Imprimer(
+        ImprimerBox->PremierePage(), ImprimerBox->DernierePage(),
+        [this](EtapeProgression etape, int page) { RVPrint1SendingToPrinter(etape, page); });
+    if (!echec.isEmpty())
+        services_.Messages().MessageErreur(QStringLiteral("L'impression des analyses a échoué."),
+                                           QStringLiteral("Erreur"), echec);
 }

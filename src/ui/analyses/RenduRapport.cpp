@@ -1,5 +1,6 @@
 #include "ui/analyses/RenduRapport.h"
 
+#include "core/analyses/PaginationRapport.h"
 #include "core/analyses/RapportAnalyses.h"
 
 #include <QTextBlockFormat>
@@ -133,4 +134,11 @@ DocumentAffiche RendreRapport(const DocumentRapport &document, const FeuilleStyl
     for (const int point : pointsEnAttente)
         affiche.positionsPoints[point] = curseur.position();
     return affiche;
+}
+
+std::unique_ptr<PaginationDocument> PaginerRapport(const DocumentRapport &document, QPrinter &imprimante,
+                                                   const SuiviPages &suivi)
+{
+    return std::make_unique<PaginationDocument>(RendreRapport(document, FeuilleStyle2(), 0).texte, imprimante,
+                                                LignesGardeesAvecLaSuivante(document), suivi);
 }

@@ -5,11 +5,15 @@
 
 #include "core/analyses/DocumentRapport.h"
 #include "core/analyses/StylesRapport.h"
+#include "platform/impression/PaginationDocument.h"
 #include "platform/rapport/VueRapport.h"
 
 #include <QFont>
 #include <QImage>
 #include <map>
+#include <memory>
+
+class QPrinter;
 
 // La liste d'images du rapport, par numéro (puce, retour).
 const std::map<int, QImage> &ImagesRapport();
@@ -19,3 +23,8 @@ QFont PoliceStyle(const StyleTexte &style);
 
 // marge : marges du texte dans la vue, en points.
 DocumentAffiche RendreRapport(const DocumentRapport &document, const FeuilleStyles &feuille, int marge);
+
+// Le rapport mis en pages pour l'imprimante, dans les couleurs du style clair : pages
+// coupées entre les lignes, chaque titre sur la page de ce qu'il annonce, chaque boîte entière.
+std::unique_ptr<PaginationDocument> PaginerRapport(const DocumentRapport &document, QPrinter &imprimante,
+                                                   const SuiviPages &suivi = {});

@@ -37,7 +37,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QPrinterInfo>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
@@ -188,7 +188,7 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
     static const std::vector<EtapeCreation> etapes = {
         {"dossier du programme, marqueur et réglages", &TKenoMainForm::LireReglages},
         {"échelle de l'écran", &TKenoMainForm::MettreAEchelle},
-        {"imprimante", &TKenoMainForm::DetecterImprimante},
+        {"imprimante", &TKenoMainForm::PreparerImprimante},
         {"bornes des recherches", &TKenoMainForm::LireFichierBornes},
         {"tables des tirages", &TKenoMainForm::ConstruireTablesTirages},
         {"onglets", &TKenoMainForm::InitialiserOnglets},
@@ -265,9 +265,11 @@ void TKenoMainForm::MettreAEchelle()
     StatusBar1->setFont(police);
 }
 
-void TKenoMainForm::DetecterImprimante()
+void TKenoMainForm::PreparerImprimante()
 {
-    session_.ImprimantePresente = !QPrinterInfo::availablePrinters().isEmpty();
+    // L'imprimante par défaut (un fichier PDF quand il n'y en a pas), en portrait.
+    imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    imprimante_->setPageOrientation(QPageLayout::Portrait);
 }
 
 void TKenoMainForm::LireFichierBornes()

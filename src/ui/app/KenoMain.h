@@ -28,6 +28,7 @@ class Onglet;
 class QLabel;
 class QProgressBar;
 class QStatusBar;
+class QPrinter;
 class QTabWidget;
 class QTimer;
 class QUrl;
@@ -95,6 +96,7 @@ public:
     int TirageMontre() const override;
     void BaseChangee(int tirageAMontrer) override;
     void OuvrirAide() override;
+    QPrinter &Imprimante() override { return *imprimante_; }
     bool OuvrirRapport(const QString &chemin) override { return OuvrirEditeurTexte(chemin); }
     void JouerSon(const QUrl &son) override;
     PlageNumeros PlageOngletNumeros() const override;
@@ -121,7 +123,7 @@ private:
     void ConstruireBarreEtat();
     void LireReglages();
     void MettreAEchelle();
-    void DetecterImprimante();
+    void PreparerImprimante();
     void LireFichierBornes();
     void ConstruireTablesTirages();
     void InitialiserOnglets();
@@ -140,8 +142,9 @@ private:
     // Détruit avant la session et les onglets : ses fils sont arrêtés et attendus d'abord.
     ControleurTraitements traitements_;
     std::unique_ptr<LecteurSons> sons_;
-    int nbTraitements_ = 0;       // NbTraitements : traitements de fond en cours
-    bool traitementLibre_ = true; // TraitementLibre : faux pendant la construction N + C
+    std::unique_ptr<QPrinter> imprimante_; // l'imprimante du programme, pour toute la session
+    int nbTraitements_ = 0;                // NbTraitements : traitements de fond en cours
+    bool traitementLibre_ = true;          // TraitementLibre : faux pendant la construction N + C
     VerrouAide aide_;
     bool dejaMontree_ = false;
     bool fermetureAcceptee_ = false;

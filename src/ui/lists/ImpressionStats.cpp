@@ -24,29 +24,34 @@ QPushButton *CreerBoutonImpressionStats(QWidget *parent, const char *nom)
                                       QStringLiteral("Imprimer les stats sur la combinaison en cours"));
 }
 
+void PreparerQuickPrint1(TQuickPrint &QuickPrint1, SurfaceImprimante &surface, const QStringList &lignes)
+{
+    QuickPrint1.SetPrintTitle(QStringLiteral("Statistiques sur les Numéros"));
+    QuickPrint1.SetMargins(4.0, 2.0, 15.0, 5.0);
+    QuickPrint1.Lines = lignes;
+    AjusterPoliceALaLargeur(QuickPrint1, surface);
+}
+
 void ImprimerStatsCombinaison(QWidget *parent, const Session &session, ServicesFenetre &services,
                               const GrilleChaines &grille, const QString &titre)
 {
-    QPrinter imprimante(QPrinter::HighResolution);
+    QPrinter &imprimante = services.Imprimante();
     if (!ChoisirImprimante(parent, imprimante))
         return;
     SurfaceImprimante surface(imprimante);
     TQuickPrint QuickPrint1(surface);
-    QuickPrint1.SetPrintTitle(QStringLiteral("Statistiques sur les Numéros"));
-    QuickPrint1.SetMargins(4.0, 2.0, 15.0, 5.0);
+    PreparerQuickPrint1(QuickPrint1, surface, LignesImpressionGrille(session, grille, titre));
     QuickPrint1.OnBeginDoc = [&services] {
         services.AfficherStatut(QStringLiteral("Impression en cours..."));
     };
     QuickPrint1.OnEndDoc = [&services] { services.AfficherStatut(QStringLiteral("Impression terminée")); };
-    QuickPrint1.Lines = LignesImpressionGrille(session, grille, titre);
     try {
         QuickPrint1.BeginJob();
         QuickPrint1.PrintLines();
         QuickPrint1.EndJob();
     } catch (const ErreurImpression &erreur) {
-        if (surface.EnCours())
-            surface.Abandonner();
+        services.AfficherStatut(QString());
         services.Messages().MessageErreur(QStringLiteral("L'impression a échoué."), QStringLiteral("Erreur"),
-                                          QString::fromUtf8(erreur.what()));
+                                          QString::fromStdString(erreur.what()));
     }
 }

@@ -48,7 +48,9 @@ TEST_F(FenetreEssai, CopieDuRapportEtDialogueDImpression)
     analyses->mitCopyClick();
     EXPECT_TRUE(coller->isEnabled());
 
-    // Le bouton montre le dialogue de la fenêtre, fermé ici sans rien imprimer.
+    // Le bouton montre, après le choix de l'imprimante, le dialogue de la fenêtre, fermé ici
+    // sans rien imprimer.
+    Couture().AjouterChoixImprimante(Chemin("Analyses.pdf"));
     auto *dialogue = Controle<TImprimerBox>("ImprimerBox");
     QString pages;
     QTimer::singleShot(0, dialogue, [&] {

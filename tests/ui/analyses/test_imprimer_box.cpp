@@ -25,8 +25,7 @@ protected:
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
         const RapportAnalyses rapport = ConstruireRapportAnalyses(TiragesCompiles(), 0, 99);
-        pagination = std::make_unique<PaginationDocument>(
-            RendreRapport(rapport.document, FeuilleStyle2(), 0).texte, imprimante);
+        pagination = PaginerRapport(rapport.document, imprimante);
         ASSERT_GE(pagination->NbPages(), 10);
         dialogue.Preparer(*pagination);
     }

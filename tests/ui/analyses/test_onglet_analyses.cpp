@@ -227,8 +227,7 @@ TEST_F(OngletAnalyses, ImpressionDesPagesChoisiesDansUnPdf)
     TImprimerBox dialogue;
     dialogue.Messages = &services_.Messages();
     onglet->FixerDialogueImpression(&dialogue);
-    session_.ImprimantePresente = false;
-    Couture().AjouterChoixFichier(Chemin("Analyses.pdf"));
+    Couture().AjouterChoixImprimante(Chemin("Analyses.pdf"));
     QString pages;
     QTimer::singleShot(0, &dialogue, [&] {
         pages = dialogue.findChild<QLabel *>("Label1")->text();
@@ -243,10 +242,33 @@ TEST_F(OngletAnalyses, ImpressionDesPagesChoisiesDansUnPdf)
     EXPECT_EQ(services_.statut, "");
     EXPECT_TRUE(Messages().isEmpty());
 
-    // « &Annuler » : rien n'est imprimé, aucun fichier n'est demandé.
+    // « &Annuler » : rien n'est imprimé.
     QFile::remove(Chemin("Analyses.pdf"));
+    Couture().AjouterChoixImprimante(Chemin("Analyses.pdf"));
     QTimer::singleShot(0, &dialogue, [&] { dialogue.findChild<QPushButton *>("btnCancel")->click(); });
     Controle<QPushButton>("BoutonImprimer")->click();
     EXPECT_FALSE(QFile::exists(Chemin("Analyses.pdf")));
-    EXPECT_EQ(Couture().DialoguesFichiersAffiches().size(), 1);
+    // Le choix de l'imprimante annulé : le dialogue des pages ne vient même pas.
+    bool pagesMontrees = false;
+    QTimer::singleShot(0, &dialogue, [&] { pagesMontrees = dialogue.isVisible(); });
+    Couture().AjouterAnnulationImprimante();
+    Controle<QPushButton>("BoutonImprimer")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pagesMontrees);
+    EXPECT_FALSE(QFile::exists(Chemin("Analyses.pdf")));
+}
+
+TEST_F(OngletAnalyses, ImpressionManqueeDitQuoiEtPourquoi)
+{
+    TImprimerBox dialogue;
+    onglet->FixerDialogueImpression(&dialogue);
+    Couture().AjouterChoixImprimante(Chemin("absent/Analyses.pdf"));
+    QTimer::singleShot(0, &dialogue, [&] { dialogue.findChild<QPushButton *>("btnOk")->click(); });
+    Controle<QPushButton>("BoutonImprimer")->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "L'impression des analyses a échoué.");
+    EXPECT_EQ(Messages()[0].contenu,
+              "Le travail d'impression n'a pas pu commencer : le fichier « Analyses.pdf » "
+              "n'a pas pu être créé (dossier absent ou protégé, ou disque plein).");
+    EXPECT_EQ(services_.statut, "");
 }

@@ -1,11 +1,15 @@
 // Mise en forme du rapport « Analyses N » pour sa vue : liens, points de contrôle, polices.
 #include "commun/ImpressionQt.h"
+#include "core/analyses/PaginationRapport.h"
 #include "core/analyses/RapportAnalyses.h"
 #include "ui/analyses/RenduRapport.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace
@@ -63,4 +67,46 @@ TEST(RenduRapport, LiensPointsDeControleEtStyles)
     EXPECT_FALSE(ImagesRapport().at(ImagePuce).isNull());
     EXPECT_EQ(ImageFondStyle(1).size(), QSize(85, 84));
     EXPECT_EQ(ImageFondStyle(2).size(), QSize(300, 300));
+}
+
+TEST(RenduRapport, PagesImprimeesCoupeesEntreLesLignes)
+{
+    // Le rapport sur A4 portrait, comme « Imprimer » le met en pages : aucune ligne à cheval
+    // sur deux pages, chaque titre sur la page de ce qu'il annonce, chaque boîte entière.
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    const double hauteurPage = imprimante.pageLayout().paintRectPixels(imprimante.resolution()).height();
+    for (const auto &[premier, dernier] : {std::pair{17, 99}, std::pair{0, 99}, std::pair{70, 99}}) {
+        const RapportAnalyses rapport = ConstruireRapportAnalyses(TiragesCompiles(), premier, dernier);
+        const auto pagination = PaginerRapport(rapport.document, imprimante);
+        const std::vector<double> &debuts = pagination->DebutsPages();
+        ASSERT_GE(pagination->NbPages(), 2);
+        for (int page = 1; page <= pagination->NbPages(); ++page)
+            EXPECT_LE(debuts[page] - debuts[page - 1], hauteurPage + 0.5) << page;
+        const auto pageDe = [&](double y) {
+            return int(std::upper_bound(debuts.begin(), debuts.end() - 1, y) - debuts.begin());
+        };
+
+        const std::vector<bool> gardees = LignesGardeesAvecLaSuivante(rapport.document);
+        const QTextDocument &document = pagination->Document();
+        ASSERT_EQ(std::size_t(document.blockCount()), gardees.size());
+        int pageFinPrecedent = 0;
+        for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+            const QRectF cadre = document.documentLayout()->blockBoundingRect(bloc);
+            const int numero = bloc.blockNumber();
+            for (int i = 0; i < bloc.layout()->lineCount(); ++i) {
+                const QTextLine ligne = bloc.layout()->lineAt(i);
+                const double haut = cadre.top() + ligne.y();
+                EXPECT_EQ(pageDe(haut), pageDe(haut + ligne.height() - 0.5))
+                    << premier + 1 << ".." << dernier + 1 << " : " << bloc.text().toStdString();
+            }
+            if (numero > 0 && gardees[std::size_t(numero - 1)]) {
+                EXPECT_EQ(pageDe(cadre.top()), pageFinPrecedent)
+                    << premier + 1 << ".." << dernier + 1 << " : " << bloc.text().toStdString();
+            }
+            pageFinPrecedent = pageDe(cadre.bottom() - 0.5);
+        }
+    }
 }

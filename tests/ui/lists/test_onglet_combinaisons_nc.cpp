@@ -477,6 +477,7 @@ TEST_F(OngletNC, ImpressionSansFichierIntermediaire)
     EXPECT_TRUE(lignes[5].startsWith("5 + Numéro Chance")) << lignes[5].toStdString();
     EXPECT_EQ(lignes.size(), 4 + 13);
     VerifierRatiosImprimes(lignes, 5, *grille, 12);
+    VerifierUneLigneParRangeeSurA4(lignes);
 
     Couture().AjouterAnnulationImprimante();
     Controle<QPushButton>("BitBtn5")->click();
@@ -484,9 +485,34 @@ TEST_F(OngletNC, ImpressionSansFichierIntermediaire)
     Couture().AjouterChoixImprimante(Chemin("stats.pdf"));
     Controle<QPushButton>("BitBtn5")->click();
     EXPECT_EQ(CompterPagesPdf(Chemin("stats.pdf")), 1);
+    EXPECT_FALSE(PremierePagePdfEnPaysage(Chemin("stats.pdf")));
     EXPECT_EQ(services_.statut, "Impression terminée");
     EXPECT_FALSE(QFile::exists(Chemin("printer.spl")));
     EXPECT_FALSE(QFile::exists("printer.spl"));
+
+    // L'orientation choisie pour une impression reste celle de la suivante.
+    services_.Imprimante().setPageOrientation(QPageLayout::Landscape);
+    Couture().AjouterChoixImprimante(Chemin("paysage.pdf"));
+    Controle<QPushButton>("BitBtn5")->click();
+    EXPECT_TRUE(PremierePagePdfEnPaysage(Chemin("paysage.pdf")));
+    Couture().AjouterChoixImprimante(Chemin("encore.pdf"));
+    Controle<QPushButton>("BitBtn5")->click();
+    EXPECT_TRUE(PremierePagePdfEnPaysage(Chemin("encore.pdf")));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(OngletNC, ImpressionManqueeDitQuoiEtPourquoiSansSeDireTerminee)
+{
+    Valider(Cinq, {3, 7});
+    Couture().AjouterChoixImprimante(Chemin("absent/stats.pdf"));
+    Controle<QPushButton>("BitBtn5")->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
+    EXPECT_EQ(Messages()[0].instruction, "L'impression a échoué.");
+    EXPECT_EQ(Messages()[0].contenu,
+              "Le travail d'impression n'a pas pu commencer : le fichier « stats.pdf » "
+              "n'a pas pu être créé (dossier absent ou protégé, ou disque plein).");
+    EXPECT_EQ(services_.statut, "");
 }
 
 TEST_F(FenetreEssai, FermetureDemandeePendantZeroZero)

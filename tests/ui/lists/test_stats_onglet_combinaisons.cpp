@@ -154,6 +154,7 @@ TEST_F(StatsCombinaisonEssai, ImpressionDesStatistiques)
     EXPECT_EQ(lignes.size(), 4 + 4); // les deux titres et leurs blancs, l'en-tête et trois rangées
     ASSERT_TRUE(Controle<QCheckBox>("CheckBoxRN")->isChecked());
     VerifierRatiosImprimes(lignes, 5, *grille, 3);
+    VerifierUneLigneParRangeeSurA4(lignes);
     Couture().AjouterChoixImprimante(Chemin("stats.pdf"));
     Controle<QPushButton>("ImprimerStatsCombinaison")->click();
     EXPECT_EQ(CompterPagesPdf(Chemin("stats.pdf")), 1);

@@ -1,0 +1,185 @@
+#include "platform/impression/TravailImpression.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <dlfcn.h>
+#include <optional>
+
+namespace
+{
+
+// Statuts IPP des réponses du service d'impression.
+constexpr int PremierStatutErreur = 0x0400;
+constexpr int StatutAccesInterdit = 0x0401;
+constexpr int StatutNonAuthentifie = 0x0402;
+constexpr int StatutNonAutorise = 0x0403;
+constexpr int StatutIntrouvable = 0x0406;
+constexpr int StatutDisparu = 0x0407;
+constexpr int StatutServiceIndisponible = 0x0502;
+constexpr int StatutPanne = 0x0504;
+constexpr int StatutErreurPassagere = 0x0505;
+constexpr int StatutRefusTravaux = 0x0506;
+constexpr int StatutOccupe = 0x0507;
+
+// Le statut de la dernière demande faite au service d'impression sur ce fil, par la
+// bibliothèque de CUPS que le module d'impression de Qt a chargée ; rien sans elle.
+std::optional<int> DernierStatutService()
+{
+    void *cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!cups)
+        return std::nullopt;
+    std::optional<int> statut;
+    if (const auto dernierStatut = reinterpret_cast<int (*)()>(dlsym(cups, "cupsLastError")))
+        statut = dernierStatut();
+    dlclose(cups);
+    return statut;
+}
+
+// Demande la liste des imprimantes au service : il ne répond pas quand elle échoue faute de lui.
+bool ServiceJoignable()
+{
+    QPrinterInfo::availablePrinterNames();
+    const auto statut = DernierStatutService();
+    return !statut || *statut != StatutServiceIndisponible;
+}
+
+bool VersFichierPdf(const QPrinter &imprimante)
+{
+    return imprimante.outputFormat() == QPrinter::PdfFormat;
+}
+
+QString CauseSansImprimante()
+{
+    return ServiceJoignable() ? QStringLiteral("aucune imprimante n'est installée")
+                              : QStringLiteral("le service d'impression (CUPS) ne répond pas : aucune "
+                                               "imprimante n'est disponible");
+}
+
+QString CauseRefusDebut(const QPrinter &imprimante)
+{
+    if (VersFichierPdf(imprimante))
+        return QStringLiteral("le fichier « %1 » n'a pas pu être créé (dossier absent ou protégé, ou disque "
+                              "plein)")
+            .arg(QFileInfo(imprimante.outputFileName()).fileName());
+    if (!ServiceJoignable())
+        return CauseStatutImpression(StatutServiceIndisponible, imprimante.printerName());
+    return QStringLiteral("l'imprimante « %1 » n'a pas pu préparer le travail").arg(imprimante.printerName());
+}
+
+} // namespace
+
+QString MessageEchecTravail(EtapeTravail etape, const QString &cause)
+{
+    QString quoi;
+    switch (etape) {
+    case EtapeTravail::Debut:
+        quoi = QStringLiteral("Le travail d'impression n'a pas pu commencer");
+        break;
+    case EtapeTravail::NouvellePage:
+        quoi = QStringLiteral("Une nouvelle page n'a pas pu commencer");
+        break;
+    case EtapeTravail::Fin:
+        quoi = QStringLiteral("Le travail d'impression n'a pas pu se terminer");
+        break;
+    case EtapeTravail::Abandon:
+        quoi = QStringLiteral("Le travail d'impression n'a pas pu être abandonné");
+        break;
+    }
+    return cause.isEmpty() ? quoi + u'.' : QStringLiteral("%1 : %2.").arg(quoi, cause);
+}
+
+QString CauseStatutImpression(int statut, const QString &imprimante)
+{
+    switch (statut) {
+    case StatutRefusTravaux:
+        return QStringLiteral("l'imprimante « %1 » refuse les travaux (sa file d'attente les rejette)")
+            .arg(imprimante);
+    case StatutServiceIndisponible:
+        return QStringLiteral(
+                   "le service d'impression (CUPS) ne répond pas : l'imprimante « %1 » est injoignable")
+            .arg(imprimante);
+    case StatutIntrouvable:
+    case StatutDisparu:
+        return QStringLiteral("l'imprimante « %1 » n'existe pas sur le service d'impression").arg(imprimante);
+    case StatutAccesInterdit:
+    case StatutNonAuthentifie:
+    case StatutNonAutorise:
+        return QStringLiteral("le service d'impression refuse l'accès à l'imprimante « %1 »").arg(imprimante);
+    case StatutPanne:
+        return QStringLiteral("l'imprimante « %1 » signale une panne").arg(imprimante);
+    case StatutErreurPassagere:
+    case StatutOccupe:
+        return QStringLiteral("l'imprimante « %1 » est occupée, réessayez plus tard").arg(imprimante);
+    default:
+        return QStringLiteral("le service d'impression a refusé le travail destiné à l'imprimante « %1 »")
+            .arg(imprimante);
+    }
+}
+
+TravailImpression::TravailImpression(QPrinter &imprimante) : imprimante_(imprimante) {}
+
+TravailImpression::~TravailImpression()
+{
+    if (EnCours())
+        Abandonner();
+}
+
+bool TravailImpression::Echec(EtapeTravail etape, const QString &cause)
+{
+    etapeEchec_ = etape;
+    cause_ = cause;
+    return false;
+}
+
+bool TravailImpression::Commencer()
+{
+    cause_.clear();
+    // Sans imprimante, Qt se rabat sur un PDF sans nom de fichier, où rien ne sortirait.
+    const bool designee = VersFichierPdf(imprimante_) ? !imprimante_.outputFileName().isEmpty()
+                                                      : !imprimante_.printerName().isEmpty();
+    if (!designee)
+        return Echec(EtapeTravail::Debut, CauseSansImprimante());
+    if (!peintre_.begin(&imprimante_))
+        return Echec(EtapeTravail::Debut, CauseRefusDebut(imprimante_));
+    return true;
+}
+
+bool TravailImpression::NouvellePage()
+{
+    if (EnCours() && imprimante_.newPage())
+        return true;
+    return Echec(EtapeTravail::NouvellePage, {});
+}
+
+bool TravailImpression::Terminer()
+{
+    if (!EnCours())
+        return Echec(EtapeTravail::Fin, {});
+    // Pour une imprimante, Qt confie le travail au service d'impression à la fin du peintre.
+    const bool fini = peintre_.end();
+    const auto statut = VersFichierPdf(imprimante_) ? std::nullopt : DernierStatutService();
+    if (statut && *statut >= PremierStatutErreur)
+        return Echec(EtapeTravail::Fin,
+                     CauseStatutImpression(ServiceJoignable() ? *statut : StatutServiceIndisponible,
+                                           imprimante_.printerName()));
+    const auto etat = imprimante_.printerState();
+    if (!fini || etat == QPrinter::Error || etat == QPrinter::Aborted)
+        return Echec(EtapeTravail::Fin,
+                     VersFichierPdf(imprimante_)
+                         ? QStringLiteral("le fichier « %1 » n'a pas pu être écrit en entier")
+                               .arg(QFileInfo(imprimante_.outputFileName()).fileName())
+                         : QStringLiteral("l'imprimante « %1 » n'a pas reçu tout le travail")
+                               .arg(imprimante_.printerName()));
+    return true;
+}
+
+bool TravailImpression::Abandonner()
+{
+    if (!EnCours())
+        return Echec(EtapeTravail::Abandon, {});
+    const bool abandonne = imprimante_.abort();
+    peintre_.end();
+    return abandonne || Echec(EtapeTravail::Abandon, {});
+}
