@@ -3,8 +3,13 @@
 // d'impression de Qt, sans choix de pages, par la couture des dialogues (un test y prévoit
 // une sortie PDF). L'imprimante du programme garde ces choix d'une impression à l'autre.
 
+class Messagerie;
 class QPrinter;
+class QString;
 class QWidget;
 
-// Faux quand l'utilisateur annule ; sinon l'imprimante est réglée comme il l'a choisi.
-bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante);
+// titre : le nom du travail (et du fichier PDF proposé). Faux quand l'utilisateur annule ;
+// faux aussi, avec un message d'erreur qui dit pourquoi, quand l'imprimante choisie
+// auparavant est injoignable (le dialogue se rabattrait sans un mot sur un fichier PDF et
+// oublierait l'imprimante choisie). Sinon l'imprimante est réglée comme l'utilisateur l'a choisi.
+bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const QString &titre, Messagerie &messages);

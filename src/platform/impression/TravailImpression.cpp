@@ -50,25 +50,23 @@ bool VersFichierPdf(const QPrinter &imprimante)
     return imprimante.outputFormat() == QPrinter::PdfFormat;
 }
 
-QString CauseSansImprimante()
-{
-    return ServiceJoignable() ? QStringLiteral("aucune imprimante n'est installée")
-                              : QStringLiteral("le service d'impression (CUPS) ne répond pas : aucune "
-                                               "imprimante n'est disponible");
-}
-
 QString CauseRefusDebut(const QPrinter &imprimante)
 {
     if (VersFichierPdf(imprimante))
         return QStringLiteral("le fichier « %1 » n'a pas pu être créé (dossier absent ou protégé, ou disque "
                               "plein)")
             .arg(QFileInfo(imprimante.outputFileName()).fileName());
-    if (!ServiceJoignable())
-        return CauseStatutImpression(StatutServiceIndisponible, imprimante.printerName());
     return QStringLiteral("l'imprimante « %1 » n'a pas pu préparer le travail").arg(imprimante.printerName());
 }
 
 } // namespace
+
+QString CauseServiceInjoignable(const QPrinter &imprimante)
+{
+    if (VersFichierPdf(imprimante) || imprimante.printerName().isEmpty() || ServiceJoignable())
+        return {};
+    return CauseStatutImpression(StatutServiceIndisponible, imprimante.printerName());
+}
 
 QString MessageEchecTravail(EtapeTravail etape, const QString &cause)
 {
@@ -98,7 +96,7 @@ QString CauseStatutImpression(int statut, const QString &imprimante)
             .arg(imprimante);
     case StatutServiceIndisponible:
         return QStringLiteral(
-                   "le service d'impression (CUPS) ne répond pas : l'imprimante « %1 » est injoignable")
+                   "le service d'impression (CUPS) ne répond pas, l'imprimante « %1 » est injoignable")
             .arg(imprimante);
     case StatutIntrouvable:
     case StatutDisparu:
@@ -140,7 +138,12 @@ bool TravailImpression::Commencer()
     const bool designee = VersFichierPdf(imprimante_) ? !imprimante_.outputFileName().isEmpty()
                                                       : !imprimante_.printerName().isEmpty();
     if (!designee)
-        return Echec(EtapeTravail::Debut, CauseSansImprimante());
+        return Echec(EtapeTravail::Debut,
+                     ServiceJoignable() ? QStringLiteral("aucune imprimante n'est installée")
+                                        : QStringLiteral("le service d'impression (CUPS) ne répond pas, "
+                                                         "aucune imprimante n'est disponible"));
+    if (const QString injoignable = CauseServiceInjoignable(imprimante_); !injoignable.isEmpty())
+        return Echec(EtapeTravail::Debut, injoignable);
     if (!peintre_.begin(&imprimante_))
         return Echec(EtapeTravail::Debut, CauseRefusDebut(imprimante_));
     return true;

@@ -17,6 +17,8 @@ enum class EtapeTravail { Debut, NouvellePage, Fin, Abandon };
 QString MessageEchecTravail(EtapeTravail etape, const QString &cause);
 // La cause d'un refus du service d'impression (statut IPP de sa réponse), en français.
 QString CauseStatutImpression(int statut, const QString &imprimante);
+// Pour une imprimante du service d'impression qui ne répond pas : la cause ; vide sinon.
+QString CauseServiceInjoignable(const QPrinter &imprimante);
 
 class TravailImpression
 {

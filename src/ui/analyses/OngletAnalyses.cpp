@@ -323,9 +323,8 @@ void TOngletAnalyses::ImprimerAnalyses()
     if (!ImprimerBox)
         return;
     QPrinter &imprimante = services_.Imprimante();
-    if (!ChoisirImprimante(this, imprimante))
+    if (!ChoisirImprimante(this, imprimante, TitreExport, services_.Messages()))
         return;
-    imprimante.setDocName(TitreExport);
     imprimante.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     const auto pagination =
         PaginerRapport(rapport_.document, imprimante,

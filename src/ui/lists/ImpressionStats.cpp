@@ -24,9 +24,14 @@ QPushButton *CreerBoutonImpressionStats(QWidget *parent, const char *nom)
                                       QStringLiteral("Imprimer les stats sur la combinaison en cours"));
 }
 
+namespace
+{
+const QString TitreImpression = QStringLiteral("Statistiques sur les Numéros");
+} // namespace
+
 void PreparerQuickPrint1(TQuickPrint &QuickPrint1, SurfaceImprimante &surface, const QStringList &lignes)
 {
-    QuickPrint1.SetPrintTitle(QStringLiteral("Statistiques sur les Numéros"));
+    QuickPrint1.SetPrintTitle(TitreImpression);
     QuickPrint1.SetMargins(4.0, 2.0, 15.0, 5.0);
     QuickPrint1.Lines = lignes;
     AjusterPoliceALaLargeur(QuickPrint1, surface);
@@ -36,7 +41,7 @@ void ImprimerStatsCombinaison(QWidget *parent, const Session &session, ServicesF
                               const GrilleChaines &grille, const QString &titre)
 {
     QPrinter &imprimante = services.Imprimante();
-    if (!ChoisirImprimante(parent, imprimante))
+    if (!ChoisirImprimante(parent, imprimante, TitreImpression, services.Messages()))
         return;
     SurfaceImprimante surface(imprimante);
     TQuickPrint QuickPrint1(surface);
