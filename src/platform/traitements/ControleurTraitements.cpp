@@ -2,6 +2,8 @@
 
 #include "platform/traitements/ExecutionProtegee.h"
 
+#include <QThread>
+
 struct ContexteTraitement::Etat {
     IdTraitement id = AucunTraitement;
     std::atomic<bool> arret{false};
@@ -39,6 +41,8 @@ IdTraitement ControleurTraitements::Lancer(Corps corps, SurFin surFin)
     traitement->etat = etat;
     traitement->fil =
         std::thread([this, etat, corps = std::move(corps), surFin = std::move(surFin)]() mutable {
+            // La plus haute priorité sous le temps critique.
+            QThread::currentThread()->setPriority(QThread::HighestPriority);
             FinTraitement fin;
             fin.Id = etat->id;
             ContexteTraitement contexte(this, etat);

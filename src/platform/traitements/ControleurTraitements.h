@@ -2,6 +2,7 @@
 // Traitements de fond : un seul contrôleur lance chaque calcul long dans un fil à part et
 // en rapporte les résultats au fil principal.
 //
+// - Chaque traitement a son fil, à la priorité QThread::HighestPriority.
 // - Le corps d'un traitement reçoit un ContexteTraitement : il teste la demande d'arrêt
 //   (un drapeau atomique) aux points qu'il choisit, et confie au fil principal des appels
 //   (Poster) qui y sont exécutés plus tard, dans l'ordre où ils ont été confiés. Le fil de

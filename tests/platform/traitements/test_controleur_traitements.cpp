@@ -2,6 +2,7 @@
 #include "platform/traitements/ControleurTraitements.h"
 #include <gtest/gtest.h>
 
+#include <QThread>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -65,6 +66,20 @@ TEST(ControleurTraitements, LivreDansLOrdrePuisLaFinUneFois)
     // Rien de plus n'arrive ensuite.
     QCoreApplication::processEvents();
     EXPECT_EQ(a.fins.size(), 1u);
+}
+
+TEST(ControleurTraitements, ChaqueFilTourneALaPlusHautePriorite)
+{
+    ControleurTraitements controleur;
+    Recu recu;
+    controleur.Lancer(
+        [&recu](ContexteTraitement &contexte) {
+            const int priorite = QThread::currentThread()->priority();
+            contexte.Poster([&recu, priorite] { recu.valeurs.push_back(priorite); });
+        },
+        recu.SurFin());
+    AttendreFin(recu);
+    EXPECT_EQ(recu.valeurs, std::vector<int>{QThread::HighestPriority});
 }
 
 TEST(ControleurTraitements, ArretAvantLePremierPasOuPendantLeTravail)
