@@ -185,11 +185,14 @@ void VoletSelections::Button71Click()
     const std::optional<QString> ligne =
         LigneSelection(std::span<const std::uint16_t>(selection.data() + 1, std::size_t(std::min(k, 48))));
     if (!ligne) {
-        services_.Messages().MessageInfo(
-            k > MaxNumerosLigneSelection
-                ? QStringLiteral("La sélection actuelle contient plus de 35 numéros...")
-                : QStringLiteral("La sélection actuelle ne contient qu'un numéro..."),
-            Message, QStringLiteral("Modifiez la sélection pour qu'elle contienne de 2 à 35 numéros"));
+        if (k > MaxNumerosLigneSelection)
+            services_.Messages().MessageInfo(
+                QStringLiteral("La sélection actuelle contient plus de 35 numéros..."), Message,
+                QStringLiteral("Modifiez la sélection pour qu'elle contienne au plus 35 numéros"));
+        else
+            services_.Messages().MessageInfo(
+                QStringLiteral("La sélection actuelle ne contient qu'un numéro..."), Message,
+                QStringLiteral("Modifiez la sélection pour qu'elle contienne au moins 2 numéros"));
         return;
     }
     ListBox7->addItem(*ligne);

@@ -360,6 +360,38 @@ TEST_F(OngletCombinaisons, VoletDesSelections)
     EXPECT_EQ(Controle<QLabel>("Label")->text(), "Combinaison à 2 numéros:  5 12");
 }
 
+TEST_F(OngletCombinaisons, VoletDesSelectionsRefuseUneSelectionHorsDeDeuxATrenteCinq)
+{
+    CreerOnglet();
+    ChoisirMode(1);
+    auto *select = Controle<QPushButton>("ButtonSelect");
+    auto *coches = Controle<ListeACocher>("RxCheckListBox1");
+    struct Cas {
+        int nombre;
+        QString instruction, contenu;
+    };
+    const Cas cas[] = {
+        {1, "La sélection actuelle ne contient qu'un numéro...",
+         "Modifiez la sélection pour qu'elle contienne au moins 2 numéros"},
+        {36, "La sélection actuelle contient plus de 35 numéros...",
+         "Modifiez la sélection pour qu'elle contienne au plus 35 numéros"},
+    };
+    for (const Cas &c : cas) {
+        select->click();
+        Controle<QPushButton>("ButtonDecocher")->click();
+        for (int i = 0; i < c.nombre; ++i)
+            coches->FixerEtat(i, ListeACocher::Coche);
+        select->click();
+        ASSERT_EQ(session_.Selection.Selection[0], c.nombre);
+        Couture().EffacerJournaux();
+        Controle<QPushButton>("Button71")->click();
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0].instruction, c.instruction);
+        EXPECT_EQ(Messages()[0].contenu, c.contenu);
+        EXPECT_EQ(Controle<QListWidget>("ListBox7")->count(), 0);
+    }
+}
+
 TEST_F(OngletCombinaisons, SelectionAleatoire)
 {
     CreerOnglet();
