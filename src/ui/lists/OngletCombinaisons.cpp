@@ -282,6 +282,8 @@ void TOngletCombinaisons::BaseChangee(const ChangementBase &changement)
         return;
     AfficherIntervalle();
     ViderListeMemoire();
+    // Le temps de calcul était celui d'une liste qui n'est plus.
+    zone_->LabelTemps->clear();
     InitialiserBornes();
     ValiderSelection();
     ComboBox1->setCurrentIndex(0);

@@ -125,6 +125,9 @@ TEST_F(RecherchesCombinaisons, TirageSupprimeApresLeCompte)
     ASSERT_TRUE(
         SupprimerTirage(session_.Base, 99, session_.Config.BaseRecente, session_.PremierTirageChance).ok());
     onglet->BaseChangee(session_.ReconstruireApresBase());
+    // La liste vidée ne garde ni son compte ni le temps de son calcul.
+    EXPECT_TRUE(Controle<QLabel>("LabelCombEnListe")->text().isEmpty());
+    EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().isEmpty());
     Cliquer("Comb2Search");
     EXPECT_EQ(services_.traitements, 1);
     ASSERT_TRUE(Fini());
