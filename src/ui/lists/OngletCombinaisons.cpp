@@ -218,8 +218,12 @@ void TOngletCombinaisons::ConstruireVoletSelections()
     };
     connect(SelectionsPanel, &VoletSelections::statsDemandees, this,
             [this](const std::vector<std::uint16_t> &numeros) { AfficherStatsCombinaison(numeros, false); });
+    // Pendant un traitement, le volet ne change ni le mode ni la sélection : la garde est
+    // testée avant tout.
     connect(SelectionsPanel, &VoletSelections::selectionDemandee, this,
             [this](const std::vector<std::uint16_t> &numeros) {
+                if (!services_.TraitementPossible())
+                    return;
                 if (!CheckBoxOptions->isChecked())
                     Button87Click();
                 CasesSelection cases{};
@@ -228,7 +232,10 @@ void TOngletCombinaisons::ConstruireVoletSelections()
                 GroupBoxNumeros->FixerCases(cases);
                 ValiderSelection();
             });
-    connect(SelectionsPanel, &VoletSelections::modeDemande, this, &TOngletCombinaisons::Button87Click);
+    connect(SelectionsPanel, &VoletSelections::modeDemande, this, [this] {
+        if (services_.TraitementPossible())
+            Button87Click();
+    });
 }
 
 void TOngletCombinaisons::Button87Click()

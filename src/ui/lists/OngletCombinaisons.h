@@ -126,6 +126,7 @@ private:
     void ReinitialiserOptionsTri();
     // La liste en mémoire vidée, et la division en sous-listes au repos.
     void ViderListeMemoire() override;
+    int ModeCourant() const override { return ModeOnglet; }
     void MontrerListeImportee() override;
     void AfficherIntervalle();
     // Bornes du nouvel intervalle : remises ou relues, montrées, sélection validée à nouveau.

@@ -275,15 +275,16 @@ void TRecherchesCombinaisons::FinRechercheComb()
     c_.Zone->LabelTemps->setText(lanceur_.TexteTempsCalcul());
     c_.Zone->CGauge->setValue(0);
     services_.AfficherProgression(0, 100);
-    if (c_.ComboBox1->currentIndex() == 1)
+    const int mode = hote_.ModeCourant();
+    if (mode == 1)
         c_.GroupBoxTri->FixerTypeTri(TexteTriSimple);
     for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
         if (!c_.Bornes->EnCours(k))
             continue;
         c_.Bornes->FixerEnCours(k, false);
-        if (c_.ComboBox1->currentIndex() == 1)
+        if (mode == 1)
             FinBornes(k);
-        else if (c_.ComboBox1->currentIndex() == 0)
+        else if (mode == 0)
             FinExtremes(k);
     }
     if (c_.GroupBoxTri->RangsEnCours())

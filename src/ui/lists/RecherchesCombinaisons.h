@@ -29,6 +29,8 @@ class HoteRecherches
 {
 public:
     virtual ~HoteRecherches() = default;
+    // Le mode de l'onglet (0, 1 ou 2), qui décide de la fin d'une recherche.
+    virtual int ModeCourant() const = 0;
     // La liste en mémoire, triée selon les options, dans ListBox.
     virtual void TrierEtAfficherComb(int taille) = 0;
     virtual void ViderListeMemoire() = 0;

@@ -392,6 +392,29 @@ TEST_F(OngletCombinaisons, VoletDesSelectionsRefuseUneSelectionHorsDeDeuxATrente
     }
 }
 
+TEST_F(OngletCombinaisons, VoletDesSelectionsNeToucheARienPendantUnTraitement)
+{
+    CreerOnglet();
+    auto *lignes = Controle<QListWidget>("ListBox7");
+    lignes->addItem("05 12  (2 N°)");
+    lignes->setCurrentRow(0);
+    auto *coches = Controle<ListeACocher>("RxCheckListBox1");
+    const auto selection = session_.Selection.Selection;
+    services_.traitements = 1;
+    // « Mode » et une ligne cliquée (« Stats » relevé) : refusés avant de rien changer.
+    Controle<QPushButton>("Button87")->click();
+    Controle<VoletSelections>("SelectionsPanel")->ListBox7Click();
+    services_.traitements = 0;
+    ASSERT_EQ(Messages().size(), 2);
+    for (const MessageAffiche &message : Messages())
+        EXPECT_EQ(message.instruction, "Attendez la fin du traitement en cours...");
+    EXPECT_EQ(Controle<QComboBox>("ComboBox1")->currentIndex(), 0);
+    EXPECT_FALSE(Controle<QCheckBox>("CheckBoxOptions")->isVisible());
+    for (int i = 0; i < 49; ++i)
+        EXPECT_EQ(coches->EtatElement(i), ListeACocher::Decoche) << i;
+    EXPECT_EQ(session_.Selection.Selection, selection);
+}
+
 TEST_F(OngletCombinaisons, SelectionAleatoire)
 {
     CreerOnglet();

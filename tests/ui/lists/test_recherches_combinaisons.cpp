@@ -199,6 +199,18 @@ TEST_F(RecherchesCombinaisons, SelonLesBornesRangsEtCommandeRefusee)
         EXPECT_FALSE(RangsACalculer(memoire.Fiche(i), memoire.Disposition()));
 }
 
+TEST_F(RecherchesCombinaisons, LaFinSuitLeModeDeLOngletEtNonLeChoixAffiche)
+{
+    CreerOnglet();
+    Cliquer("Comb2Search");
+    // Le choix des modes montre un autre mode que celui de l'onglet.
+    Controle<QComboBox>("ComboBox1")->setCurrentIndex(1);
+    ASSERT_TRUE(Fini());
+    // La fin des combinaisons les plus ou moins sorties : leurs lignes et leur fichier.
+    EXPECT_FALSE(Rangees().isEmpty());
+    EXPECT_TRUE(QFile::exists(Chemin("comb2.dat")));
+}
+
 TEST_F(RecherchesCombinaisons, AdaptationAuNouvelIntervalle)
 {
     session_.Bornes.TiragesBornes.fill(100);
