@@ -1,5 +1,6 @@
 // Vitesse du moteur de recherche : recherches des extrêmes (paires et cinq numéros) sur 100
-// et 5 000 tirages, recherche selon les bornes de toutes les paires avec le tri de la liste,
+// et 5 000 tirages, recherche selon les bornes de toutes les paires avec le tri de la liste
+// (le chemin entier des grandes recherches : bench_chemin_bornes),
 // adaptation de listes de six numéros en mode 2 (32 736 et 1 000 000 de fiches), et délai de
 // réponse à une demande d'arrêt pendant l'adaptation.
 #include "../tests/core/search/AidesRecherche.h"
@@ -26,6 +27,8 @@ public:
     void AjouterLigne(const QString &ligne) override { nbMots += std::size_t(ligne.size()); }
     void AfficherProgression(int) override {}
     void EcrireBornes(int, std::optional<int>, int) override {}
+    void CompterFiches(qsizetype) override {}
+    void RemettreListe(ListeCombinaisons liste) override { nbMots += liste.Mots().size(); }
     std::size_t nbMots = 0;
 
 private:
@@ -60,23 +63,15 @@ void RechercheCinqNumeros(benchmark::State &etat)
 BENCHMARK(RecherchePaires)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RechercheCinqNumeros)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// Toutes les paires d'un compte de 0 à 100, en mode 2, reçues dans la liste puis triées.
+// Toutes les paires d'un compte de 0 à 100, en mode 2, rangées dans la liste et triées.
 void BornesPairesAvecTri(benchmark::State &etat)
 {
     const InstantaneTirages t = Tirages(100);
     const ParametresBornes p{0, 100, false, Disposition(2, TousRangsStockes), {}, {}};
     for (auto _ : etat) {
-        ListeCombinaisons liste(p.Disposition, t.TirageInf, t.TirageSup);
-        RecepteurRecherche recepteur;
-        recepteur.Resultats = [&](const LotFiches &lot) {
-            for (std::size_t i = 0; i < lot.size(); ++i)
-                liste.Ajouter(lot[i]);
-        };
-        RapportDirect rapport(recepteur);
-        RechercherBornes(t, p, rapport);
-        EtatTriMemoire tri;
-        TrierListeMemoire(liste, GenreTri::Simple, {1, false, 0}, {}, tri);
-        benchmark::DoNotOptimize(liste.Mots().data());
+        RapportMuet rapport;
+        RechercherBornes(t, p, ParametresTri{1, false, 0}, rapport);
+        benchmark::DoNotOptimize(rapport.nbMots);
     }
 }
 BENCHMARK(BornesPairesAvecTri)->Unit(benchmark::kMillisecond);

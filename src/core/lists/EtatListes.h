@@ -5,7 +5,7 @@
 // au départ, elles vivent jusqu'à la fin du programme.
 //
 // Qui écrit quoi :
-// - ListeMemoire : les recherches (fiches reçues dans le fil principal, voir
+// - ListeMemoire : les recherches (la liste trouvée, remise entière au fil principal, voir
 //   ListeCombinaisons.h), l'import d'un système réducteur, les commandes de liste ; son
 //   intervalle est l'intervalle du calcul des combinaisons (TirageInf, TirageSup) ;
 // - ListeTamponI, II, III : les commandes de liste, les fichiers ".lst", les sous-listes ;

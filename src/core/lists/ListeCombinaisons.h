@@ -14,9 +14,10 @@
 // tout type. L'intervalle de la liste en mémoire est l'intervalle du calcul des
 // combinaisons : qui change l'un change l'autre.
 //
-// Fil d'exécution : tout se fait dans le fil principal. Une recherche de fond ajoute ses
-// fiches par Ajouter, dans le fil principal, à réception de ses résultats ; le remplissage
-// des rangs réécrit les blocs par Fiche(i) dans le fil principal, dans l'ordre des fiches.
+// Fil d'exécution : une liste n'a qu'un fil à la fois. Une recherche de fond remplit la
+// sienne dans son fil, puis la remet entière au fil principal, qui la prend (std::move) pour
+// liste en mémoire ; tout le reste se fait dans le fil principal, et le remplissage des rangs
+// y réécrit les blocs par Fiche(i), dans l'ordre des fiches.
 // Aucune commande qui change une liste ne doit tourner pendant qu'un traitement de fond
 // lit ou écrit cette liste : l'interface les refuse par la garde d'occupation.
 

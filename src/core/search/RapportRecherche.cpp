@@ -27,6 +27,18 @@ void RapportDirect::EcrireBornes(int taille, std::optional<int> inf, int sup)
         recepteur_.Bornes(taille, inf, sup);
 }
 
+void RapportDirect::CompterFiches(qsizetype nombre)
+{
+    if (recepteur_.FichesTrouvees)
+        recepteur_.FichesTrouvees(nombre);
+}
+
+void RapportDirect::RemettreListe(ListeCombinaisons liste)
+{
+    if (recepteur_.Liste)
+        recepteur_.Liste(liste);
+}
+
 RapportParLots::RapportParLots(std::function<bool()> arretDemande, Poster poster,
                                std::shared_ptr<const RecepteurRecherche> recepteur, std::size_t motsParLot)
     : arretDemande_(std::move(arretDemande)), poster_(std::move(poster)), recepteur_(std::move(recepteur)),
@@ -67,6 +79,25 @@ void RapportParLots::EcrireBornes(int taille, std::optional<int> inf, int sup)
     poster_([recepteur = recepteur_, taille, inf, sup] {
         if (recepteur->Bornes)
             recepteur->Bornes(taille, inf, sup);
+    });
+}
+
+void RapportParLots::CompterFiches(qsizetype nombre)
+{
+    Vider();
+    poster_([recepteur = recepteur_, nombre] {
+        if (recepteur->FichesTrouvees)
+            recepteur->FichesTrouvees(nombre);
+    });
+}
+
+void RapportParLots::RemettreListe(ListeCombinaisons liste)
+{
+    Vider();
+    // Par un pointeur partagé : la liste passe d'un fil à l'autre sans jamais être copiée.
+    poster_([recepteur = recepteur_, partagee = std::make_shared<ListeCombinaisons>(std::move(liste))] {
+        if (recepteur->Liste)
+            recepteur->Liste(*partagee);
     });
 }
 

@@ -3,7 +3,9 @@
 // fil principal.
 //
 // Le corps d'une recherche ne connaît que RapportRecherche : il y teste la demande d'arrêt
-// et y remet, dans l'ordre, ses fiches, ses lignes, sa progression et les bornes calculées.
+// et y remet, dans l'ordre, ses fiches, ses lignes, sa progression et les bornes calculées ;
+// une recherche selon les bornes garde ses fiches dans sa propre liste et ne remet que leur
+// nombre à chaque pas, puis la liste entière, une fois, à sa fin.
 // - RapportParLots, dans le fil de travail, regroupe fiches et lignes par lots et confie
 //   chaque lot au fil principal par une fonction de l'appelant (le contrôleur des
 //   traitements de fond) ; un lot part aussi avant chaque progression et chaque borne, pour
@@ -11,6 +13,7 @@
 // - RapportDirect remet tout de suite au récepteur (recherche faite sur le fil principal).
 // Le récepteur, sur le fil principal, est le seul à écrire les listes et les bornes.
 
+#include "core/lists/ListeCombinaisons.h"
 #include "core/lists/LotFiches.h"
 #include <QString>
 #include <QStringList>
@@ -33,6 +36,10 @@ public:
     // Bornes calculées pour une taille, à la fin normale d'une recherche ; inf absente : la
     // borne inférieure en place ne change pas.
     virtual void EcrireBornes(int taille, std::optional<int> inf, int sup) = 0;
+    // Le nombre de fiches trouvées jusqu'ici par une recherche qui les garde jusqu'à sa fin.
+    virtual void CompterFiches(qsizetype nombre) = 0;
+    // Les fiches d'une telle recherche, toutes ensemble, à sa fin (même arrêtée).
+    virtual void RemettreListe(ListeCombinaisons liste) = 0;
 };
 
 // Ce que le fil principal fait de chaque rapport ; un appel absent est sauté.
@@ -41,6 +48,9 @@ struct RecepteurRecherche {
     std::function<void(const QStringList &)> Lignes;
     std::function<void(int position)> Progression;
     std::function<void(int taille, std::optional<int> inf, int sup)> Bornes;
+    std::function<void(qsizetype nombre)> FichesTrouvees;
+    // La liste remise : le récepteur la prend (std::move) ou la laisse.
+    std::function<void(ListeCombinaisons &liste)> Liste;
 };
 
 class RapportDirect final : public RapportRecherche
@@ -55,6 +65,8 @@ public:
     void AjouterLigne(const QString &ligne) override;
     void AfficherProgression(int position) override;
     void EcrireBornes(int taille, std::optional<int> inf, int sup) override;
+    void CompterFiches(qsizetype nombre) override;
+    void RemettreListe(ListeCombinaisons liste) override;
 
 private:
     const RecepteurRecherche &recepteur_;
@@ -73,6 +85,8 @@ public:
     void AjouterLigne(const QString &ligne) override;
     void AfficherProgression(int position) override;
     void EcrireBornes(int taille, std::optional<int> inf, int sup) override;
+    void CompterFiches(qsizetype nombre) override;
+    void RemettreListe(ListeCombinaisons liste) override;
     // Confie les fiches et les lignes en attente.
     void Vider();
 

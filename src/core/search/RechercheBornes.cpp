@@ -353,16 +353,14 @@ int PasRechercheBornes(const ParametresBornes &parametres)
     return 0;
 }
 
-std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
-                                            const ParametresBornes &parametres)
+DenombrementBornes DenombrerBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres)
 {
     const auto inf = static_cast<std::int16_t>(parametres.BorneInf);
     const auto sup = static_cast<std::int16_t>(parametres.BorneSup);
     const Candidats c = CandidatsDe(parametres);
-    if (inf > 0 || sup < 0 || c.Nombre() <= PlafondNonSorties)
-        return std::nullopt;
-    // Les combinaisons sorties de la famille, et celles d'entre elles dans les bornes.
-    std::uint64_t sorties = 0, sortiesGardees = 0;
+    DenombrementBornes d;
+    d.ZeroDansBornes = inf <= 0 && 0 <= sup;
+    std::uint64_t sorties = 0;
     const CombinaisonsSorties toutes(tirages, c.K);
     NumerosCombinaison numeros{};
     for (std::size_t i = 0; i < toutes.size(); ++i) {
@@ -370,25 +368,82 @@ std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
         if (!c.Contient(MasqueNumeros(Numeros(numeros.data(), std::size_t(c.K)))))
             continue;
         ++sorties;
-        sortiesGardees += toutes.NbFois(i) <= sup;
+        const auto n = static_cast<std::int16_t>(toutes.NbFois(i));
+        d.SortiesDansBornes += inf <= n && n <= sup;
     }
-    const std::uint64_t nonSorties = c.Nombre() - sorties;
-    if (nonSorties <= PlafondNonSorties)
+    d.NonSorties = c.Nombre() - sorties;
+    return d;
+}
+
+namespace
+{
+
+std::optional<QString> MessageRefus(const DenombrementBornes &d)
+{
+    if (!d.ZeroDansBornes || d.NonSorties <= PlafondNonSorties)
         return std::nullopt;
     return QStringLiteral(
                "La recherche donnerait %1 combinaisons, dont %2 jamais sorties : c'est plus que "
                "les %3 que la liste en mémoire peut recevoir. Relevez la borne inférieure au-dessus "
                "de 0, ou cochez des numéros pour en réduire le nombre.")
-        .arg(FormatEntierGroupe(double(nonSorties + sortiesGardees)), FormatEntierGroupe(double(nonSorties)),
+        .arg(FormatEntierGroupe(double(d.Fiches())), FormatEntierGroupe(double(d.NonSorties)),
              FormatEntierGroupe(double(PlafondNonSorties)));
 }
 
-void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres,
-                      RapportRecherche &rapport)
+// Les fiches de la recherche rangées dans une liste, et leur nombre remis à chaque pas.
+class RapportVersListe final : public RapportRecherche
 {
-    if (const auto refus = RefusRechercheBornes(tirages, parametres))
+public:
+    RapportVersListe(RapportRecherche &rapport, ListeCombinaisons &liste) : rapport_(rapport), liste_(liste)
+    {
+    }
+    bool ArretDemande() const override { return rapport_.ArretDemande(); }
+    void AjouterResultat(std::span<const std::uint16_t> mots) override { liste_.Ajouter(mots); }
+    void AjouterLigne(const QString &ligne) override { rapport_.AjouterLigne(ligne); }
+    void AfficherProgression(int position) override
+    {
+        rapport_.CompterFiches(liste_.Nombre());
+        rapport_.AfficherProgression(position);
+    }
+    void EcrireBornes(int taille, std::optional<int> inf, int sup) override
+    {
+        rapport_.EcrireBornes(taille, inf, sup);
+    }
+    void CompterFiches(qsizetype nombre) override { rapport_.CompterFiches(nombre); }
+    void RemettreListe(ListeCombinaisons liste) override { rapport_.RemettreListe(std::move(liste)); }
+
+private:
+    RapportRecherche &rapport_;
+    ListeCombinaisons &liste_;
+};
+
+} // namespace
+
+std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
+                                            const ParametresBornes &parametres)
+{
+    // Le dénombrement n'est utile que si les combinaisons jamais sorties peuvent dépasser le plafond.
+    const bool zeroPossible = static_cast<std::int16_t>(parametres.BorneInf) <= 0 &&
+                              static_cast<std::int16_t>(parametres.BorneSup) >= 0;
+    if (!zeroPossible || CandidatsDe(parametres).Nombre() <= PlafondNonSorties)
+        return std::nullopt;
+    return MessageRefus(DenombrerBornes(tirages, parametres));
+}
+
+void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres,
+                      const std::optional<ParametresTri> &tri, RapportRecherche &rapport)
+{
+    const DenombrementBornes denombrement = DenombrerBornes(tirages, parametres);
+    if (const auto refus = MessageRefus(denombrement))
         throw RefusRecherche(*refus);
-    Recherche(tirages, parametres, rapport).Executer();
+    ListeCombinaisons liste(parametres.Disposition, tirages.TirageInf, tirages.TirageSup);
+    liste.Reserver(qsizetype(denombrement.Fiches()));
+    RapportVersListe versListe(rapport, liste);
+    Recherche(tirages, parametres, versListe).Executer();
+    rapport.CompterFiches(liste.Nombre());
+    if (tri)
+        TrierListeSimple(liste, *tri);
+    rapport.RemettreListe(std::move(liste));
 }
 
 std::array<std::uint16_t, NbMotsBloc> CalculerEcartsSuites(std::span<const std::uint16_t> tirages,

@@ -20,10 +20,15 @@
 // qu'elles ne dépassent pas PlafondNonSorties. Au-delà, la recherche est refusée, avec un
 // message qui dit combien elle en donnerait (RefusRechercheBornes, et RechercherBornes lève
 // alors RefusRecherche avant de remettre quoi que ce soit).
+//
+// Le nombre de fiches est connu d'avance (DenombrerBornes) : la recherche les range dans sa
+// propre liste, réservée à ce nombre, et ne la remet qu'à sa fin, déjà triée ; le fil
+// principal la prend telle quelle pour liste en mémoire.
 
 #include "core/lists/Combinaisons.h"
 #include "core/search/InstantaneTirages.h"
 #include "core/search/RapportRecherche.h"
+#include "core/search/TriCombinaisons.h"
 #include <QString>
 #include <array>
 #include <optional>
@@ -48,13 +53,26 @@ public:
     explicit RefusRecherche(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
+// Les combinaisons examinées par la recherche : celles qui ne sont jamais sorties sur
+// l'intervalle, et celles des autres dont le compte est dans les bornes.
+struct DenombrementBornes {
+    std::uint64_t NonSorties = 0;
+    std::uint64_t SortiesDansBornes = 0;
+    bool ZeroDansBornes = false;
+    // Le nombre de fiches que la recherche remettra.
+    std::uint64_t Fiches() const { return SortiesDansBornes + (ZeroDansBornes ? NonSorties : 0); }
+};
+DenombrementBornes DenombrerBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres);
+
 // Dernière position de la jauge (qui part de 0).
 int PasRechercheBornes(const ParametresBornes &parametres);
 // Le message du refus quand la recherche donnerait trop de combinaisons jamais sorties.
 std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
                                             const ParametresBornes &parametres);
+// Les fiches, comptées à chaque pas (CompterFiches) ; à la fin, même arrêtée, leur liste
+// triée par le tri simple donné (aucun : l'ordre de la recherche) est remise (RemettreListe).
 void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres,
-                      RapportRecherche &rapport);
+                      const std::optional<ParametresTri> &tri, RapportRecherche &rapport);
 
 // Bloc {NbFois, Ecart, EcartMax, Suite, SuiteMax} d'une combinaison sortie aux tirages donnés
 // (indices croissants, tous dans l'intervalle tirageInf à tirageSup, numéros de tirage).

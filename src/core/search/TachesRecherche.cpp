@@ -18,27 +18,28 @@ std::shared_ptr<const TCombThread> CreerRechercheExtremes(std::shared_ptr<const 
 }
 
 std::shared_ptr<const TCombThread> CreerRechercheBornes(std::shared_ptr<const InstantaneTirages> tirages,
-                                                        const ParametresBornes &p)
+                                                        const ParametresBornes &p,
+                                                        std::optional<ParametresTri> tri)
 {
     const auto k = p.Coches.size();
     if (p.Disposition.K != 2 || k == 2)
-        return std::make_shared<TCombBornesNewThread>(std::move(tirages), p);
+        return std::make_shared<TCombBornesNewThread>(std::move(tirages), p, tri);
     if (k == 0 || k == 49) {
         if (p.Series)
             return std::make_shared<TComb2SuccBornesNewSearch>(std::move(tirages), p.BorneInf, p.BorneSup,
-                                                               p.Disposition);
+                                                               p.Disposition, tri);
         return std::make_shared<TComb2BornesNewSearch>(std::move(tirages), p.BorneInf, p.BorneSup,
-                                                       p.Disposition);
+                                                       p.Disposition, tri);
     }
     if (k == 1) {
         if (p.Grises.empty())
             return std::make_shared<TSelect1BornesSearch>(std::move(tirages), p.BorneInf, p.BorneSup,
-                                                          p.Disposition, p.Coches[0]);
+                                                          p.Disposition, p.Coches[0], tri);
         return std::make_shared<TSelect1ComplementaireBornesSearch>(
-            std::move(tirages), p.BorneInf, p.BorneSup, p.Disposition, p.Coches[0], p.Grises);
+            std::move(tirages), p.BorneInf, p.BorneSup, p.Disposition, p.Coches[0], p.Grises, tri);
     }
     return std::make_shared<TCombinaison2BornesSearch>(std::move(tirages), p.BorneInf, p.BorneSup,
-                                                       p.Disposition, p.Coches);
+                                                       p.Disposition, p.Coches, tri);
 }
 
 void RecherchesEnCours::Effacer(std::uint64_t id)

@@ -16,8 +16,8 @@
 //       CorpsTraitement<ContexteTraitement>(tache, recepteur), finDeRecherche);
 // Le récepteur (RapportRecherche.h) écrit les listes, les lignes et les bornes à mesure
 // qu'elles arrivent ; la fin efface la référence (RecherchesEnCours::Effacer). Une recherche
-// selon les bornes se vérifie d'abord (RefusRechercheBornes) ; « &Rangs » et l'adaptation
-// lisent une copie des fiches (FichesDe) et les réécrivent par RetourRangs.
+// selon les bornes se vérifie d'abord (RefusRechercheBornes) et remet sa liste entière ; « &Rangs » et
+// l'adaptation lisent une copie des fiches (FichesDe) et les réécrivent par RetourRangs.
 
 #include "core/search/InstantaneTirages.h"
 #include "core/search/RapportRecherche.h"
@@ -97,12 +97,15 @@ public:
 std::shared_ptr<const TCombThread> CreerRechercheExtremes(std::shared_ptr<const InstantaneTirages> tirages,
                                                           int taille, bool series, int supEnPlace);
 
-// Combinaisons dont le compte est entre les bornes (RechercherBornes, RechercheBornes.h).
+// Combinaisons dont le compte est entre les bornes (RechercherBornes, RechercheBornes.h) : la
+// liste trouvée, triée par le tri simple donné (aucun : l'ordre de la recherche), est remise
+// entière à la fin.
 class TCombBornesNewThread : public TCombThread
 {
 public:
-    TCombBornesNewThread(std::shared_ptr<const InstantaneTirages> tirages, ParametresBornes parametres)
-        : TCombThread(std::move(tirages)), Parametres(std::move(parametres))
+    TCombBornesNewThread(std::shared_ptr<const InstantaneTirages> tirages, ParametresBornes parametres,
+                         std::optional<ParametresTri> tri)
+        : TCombThread(std::move(tirages)), Parametres(std::move(parametres)), Tri(tri)
     {
     }
     void Execute(RapportRecherche &rapport) const override
@@ -116,9 +119,10 @@ protected:
         ParametresBornes parametres = Parametres;
         parametres.BorneInf = borneInf;
         parametres.BorneSup = borneSup;
-        ::RechercherBornes(*Tirages, parametres, rapport);
+        ::RechercherBornes(*Tirages, parametres, Tri, rapport);
     }
     const ParametresBornes Parametres;
+    const std::optional<ParametresTri> Tri;
 };
 
 // Toutes les paires, ou les paires de numéros consécutifs.
@@ -126,8 +130,8 @@ class TComb2BornesNewSearch : public TCombBornesNewThread
 {
 public:
     TComb2BornesNewSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
-                          const DispositionFiche &disposition)
-        : TCombBornesNewThread(std::move(tirages), {borneInf, borneSup, false, disposition, {}, {}})
+                          const DispositionFiche &disposition, std::optional<ParametresTri> tri)
+        : TCombBornesNewThread(std::move(tirages), {borneInf, borneSup, false, disposition, {}, {}}, tri)
     {
     }
 };
@@ -135,8 +139,8 @@ class TComb2SuccBornesNewSearch : public TCombBornesNewThread
 {
 public:
     TComb2SuccBornesNewSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
-                              const DispositionFiche &disposition)
-        : TCombBornesNewThread(std::move(tirages), {borneInf, borneSup, true, disposition, {}, {}})
+                              const DispositionFiche &disposition, std::optional<ParametresTri> tri)
+        : TCombBornesNewThread(std::move(tirages), {borneInf, borneSup, true, disposition, {}, {}}, tri)
     {
     }
 };
@@ -152,8 +156,9 @@ class TSelect1BornesSearch : public TSelectBornesThread
 {
 public:
     TSelect1BornesSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
-                         const DispositionFiche &disposition, std::uint16_t coche)
-        : TSelectBornesThread(std::move(tirages), {borneInf, borneSup, false, disposition, {coche}, {}})
+                         const DispositionFiche &disposition, std::uint16_t coche,
+                         std::optional<ParametresTri> tri)
+        : TSelectBornesThread(std::move(tirages), {borneInf, borneSup, false, disposition, {coche}, {}}, tri)
     {
     }
 };
@@ -163,9 +168,9 @@ class TSelect1ComplementaireBornesSearch : public TSelectBornesThread
 public:
     TSelect1ComplementaireBornesSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf,
                                        int borneSup, const DispositionFiche &disposition, std::uint16_t coche,
-                                       std::vector<std::uint16_t> grises)
+                                       std::vector<std::uint16_t> grises, std::optional<ParametresTri> tri)
         : TSelectBornesThread(std::move(tirages),
-                              {borneInf, borneSup, false, disposition, {coche}, std::move(grises)})
+                              {borneInf, borneSup, false, disposition, {coche}, std::move(grises)}, tri)
     {
     }
 };
@@ -174,16 +179,18 @@ class TCombinaison2BornesSearch : public TSelectBornesThread
 {
 public:
     TCombinaison2BornesSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
-                              const DispositionFiche &disposition, std::vector<std::uint16_t> coches)
+                              const DispositionFiche &disposition, std::vector<std::uint16_t> coches,
+                              std::optional<ParametresTri> tri)
         : TSelectBornesThread(std::move(tirages),
-                              {borneInf, borneSup, false, disposition, std::move(coches), {}})
+                              {borneInf, borneSup, false, disposition, std::move(coches), {}}, tri)
     {
     }
 };
 
 // La recherche selon les bornes qui convient aux paramètres (une classe nommée pour les paires).
 std::shared_ptr<const TCombThread> CreerRechercheBornes(std::shared_ptr<const InstantaneTirages> tirages,
-                                                        const ParametresBornes &parametres);
+                                                        const ParametresBornes &parametres,
+                                                        std::optional<ParametresTri> tri);
 
 // Remplissage des blocs de rangs des fiches copiées de la liste en mémoire (RemplissageRangs.h).
 class TRangsThread : public TCombThread

@@ -1,6 +1,7 @@
 #include "core/search/TriCombinaisons.h"
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace
 {
@@ -24,6 +25,12 @@ std::size_t Mot(int bloc, const ParametresTri &p)
     return std::size_t(NbMotsBloc * bloc + p.CritereTri);
 }
 
+// Le bloc que compare le tri simple : celui du rang le plus haut (mode 2 : le rang 5 au plus).
+int BlocSimple(const DispositionFiche &d)
+{
+    return d.Mode == TousRangsStockes ? std::min(d.K, 5) : d.NbBlocs - 1;
+}
+
 } // namespace
 
 int ComparerCombinaisonsSimple(std::span<const std::uint16_t> fiche1, std::span<const std::uint16_t> fiche2,
@@ -31,8 +38,42 @@ int ComparerCombinaisonsSimple(std::span<const std::uint16_t> fiche1, std::span<
 {
     if (!CritereValide(p))
         return 0;
-    const int bloc = d.Mode == TousRangsStockes ? std::min(d.K, 5) : d.NbBlocs - 1;
+    const int bloc = BlocSimple(d);
     return Comparer(fiche1[Mot(bloc, p)], fiche2[Mot(bloc, p)], p.OrdreCroissantTri);
+}
+
+void TrierListeSimple(ListeCombinaisons &liste, const ParametresTri &p)
+{
+    if (!CritereValide(p))
+        return;
+    const std::size_t mot = Mot(BlocSimple(liste.Disposition()), p);
+    const auto n = std::size_t(liste.Nombre());
+    // Le rang de la valeur de chaque fiche dans l'ordre voulu (entiers signés de 16 bits).
+    const auto rang = [&](std::size_t i) {
+        const auto valeur = std::uint16_t(liste.Fiche(qsizetype(i))[mot] ^ 0x8000u);
+        return p.OrdreCroissantTri ? valeur : std::uint16_t(0xFFFFu - valeur);
+    };
+    std::size_t dansLOrdre = 1;
+    while (dansLOrdre < n && rang(dansLOrdre - 1) <= rang(dansLOrdre))
+        ++dansLOrdre;
+    if (dansLOrdre >= n)
+        return;
+    // Le début de chaque rang dans la liste triée ; à rang égal, l'ordre d'avant reste.
+    std::vector<std::uint16_t> rangs(n);
+    std::vector<std::uint32_t> debuts(std::size_t(1) << 16, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        rangs[i] = rang(i);
+        ++debuts[rangs[i]];
+    }
+    std::uint32_t debut = 0;
+    for (std::uint32_t &d : debuts)
+        debut += std::exchange(d, debut);
+    std::vector<std::uint32_t> ordre(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ordre[debuts[rangs[i]]++] = std::uint32_t(i);
+    rangs = {};
+    debuts = {};
+    liste.Reordonner(std::move(ordre));
 }
 
 int ComparerCombinaisonsProfondeur(std::span<const std::uint16_t> fiche1,
@@ -99,6 +140,10 @@ void TrierListeMemoire(ListeCombinaisons &liste, std::optional<GenreTri> genre,
     etat.TypeTriMemoire = std::uint16_t(*genre);
     if (*genre == GenreTri::Profondeur && liste.Nombre() >= 2)
         etat.RangDebutTriMemoire = std::uint16_t(parametres.RangDebutTri);
+    if (*genre == GenreTri::Simple) {
+        TrierListeSimple(liste, parametres);
+        return;
+    }
     std::vector<std::uint32_t> ordre(std::size_t(liste.Nombre()));
     std::iota(ordre.begin(), ordre.end(), 0u);
     if (*genre == GenreTri::Gains) {
@@ -109,10 +154,8 @@ void TrierListeMemoire(ListeCombinaisons &liste, std::optional<GenreTri> genre,
             return parametres.OrdreCroissantTri ? valeurs[a] < valeurs[b] : valeurs[a] > valeurs[b];
         });
     } else {
-        const auto comparer =
-            *genre == GenreTri::Simple ? ComparerCombinaisonsSimple : ComparerCombinaisonsProfondeur;
         std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return comparer(liste.Fiche(a), liste.Fiche(b), d, parametres) < 0;
+            return ComparerCombinaisonsProfondeur(liste.Fiche(a), liste.Fiche(b), d, parametres) < 0;
         });
     }
     liste.Reordonner(std::move(ordre));

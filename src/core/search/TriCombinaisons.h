@@ -44,6 +44,10 @@ double GainsCombinaison(std::span<const std::uint16_t> fiche, const DispositionF
 std::optional<GenreTri> ChoisirTri(bool trier, bool profondeur, bool parGains, bool rangsRemplis,
                                    const DispositionFiche &disposition);
 
+// Le tri simple de toute une liste, stable : par dénombrement des valeurs du critère, en un
+// temps proportionnel au nombre de fiches (une liste déjà dans l'ordre ne bouge pas).
+void TrierListeSimple(ListeCombinaisons &liste, const ParametresTri &parametres);
+
 // Trie la liste (tri stable) et note le tri fait dans l'état ; sans tri, l'ordre reste et le
 // type de tri devient « aucun ». Le rang de départ noté est celui donné, tel quel, quand un
 // tri approfondi compare au moins deux fiches.

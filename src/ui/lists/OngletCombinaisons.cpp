@@ -450,14 +450,15 @@ void TOngletCombinaisons::BitBtnWithColor1Click()
         dialogue.DefinirIcone(IconeTache::Information);
         dialogue.DefinirTitre(QStringLiteral("Message"));
         dialogue.DefinirInstruction(InstructionResume);
-        dialogue.DefinirContenu(TexteNombreCombinaisons(memoire.Nombre()));
+        // Les fiches d'une recherche selon les bornes n'arrivent dans la liste qu'à sa fin.
+        const auto nombre = [this, &memoire] { return memoire.Nombre() + recherches_->FichesEnAttente(); };
+        dialogue.DefinirContenu(TexteNombreCombinaisons(nombre()));
         dialogue.AjouterBoutonOk();
         dialogue.AjouterBouton(QStringLiteral("Stopper le calcul en cours"));
         dialogue.PermettreAnnulation();
         dialogue.ActiverMinuterie();
-        connect(&dialogue, &DialogueTache::minuterie, this, [&memoire](DialogueTache *d) {
-            d->DefinirContenu(TexteNombreCombinaisons(memoire.Nombre()));
-        });
+        connect(&dialogue, &DialogueTache::minuterie, this,
+                [&nombre](DialogueTache *d) { d->DefinirContenu(TexteNombreCombinaisons(nombre())); });
         if (dialogue.Executer(QStringLiteral("BitBtnWithColor1Click")) != DialogueTache::PremiereReponse)
             return;
         for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
@@ -485,18 +486,32 @@ void TOngletCombinaisons::TrierEtAfficherComb(int taille)
     EtatTriMemoire &tri = session_.Listes.TriMemoire;
     tri.ModeStockageTriMemoire = std::uint16_t(memoire.Mode());
     if (GroupBoxTri->Trier()) {
-        if (const int critere = GroupBoxTri->CritereTri(); critere >= 0 && critere <= 4)
-            critereTri_ = critere;
-        if (const int ordre = GroupBoxTri->OrdreTri(); ordre == 0 || ordre == 1)
-            ordreCroissantTri_ = ordre == 0;
+        const ParametresTri choisis = ParametresTriChoisis();
+        critereTri_ = choisis.CritereTri;
+        ordreCroissantTri_ = choisis.OrdreCroissantTri;
     }
     const std::optional<GenreTri> genre =
         ChoisirTri(GroupBoxTri->Trier(), GroupBoxTri->Profondeur(), GroupBoxTri->Gains(),
                    recherches_->NbRangsRemplis() == memoire.Nombre(), memoire.Disposition());
+    // Une liste qu'une recherche a déjà triée ainsi ne bouge pas.
     TrierListeMemoire(memoire, genre, {critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()},
                       session_.Config.Gains, tri);
     zone_->RemplirListeMemoire();
     GroupBoxTri->ActiverBoutonTri(true);
+}
+
+ParametresTri TOngletCombinaisons::ParametresTriChoisis() const
+{
+    const int critere = GroupBoxTri->CritereTri(), ordre = GroupBoxTri->OrdreTri();
+    return {critere >= 0 && critere <= 4 ? critere : critereTri_,
+            ordre == 0 || ordre == 1 ? ordre == 0 : ordreCroissantTri_, GroupBoxTri->RangDebutTri()};
+}
+
+std::optional<ParametresTri> TOngletCombinaisons::TriSimpleDemande() const
+{
+    if (!GroupBoxTri->Trier())
+        return std::nullopt;
+    return ParametresTriChoisis();
 }
 
 void TOngletCombinaisons::ViderListeMemoire()

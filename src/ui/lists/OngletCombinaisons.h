@@ -127,6 +127,9 @@ private:
     // La liste en mémoire vidée, et la division en sous-listes au repos.
     void ViderListeMemoire() override;
     int ModeCourant() const override { return ModeOnglet; }
+    std::optional<ParametresTri> TriSimpleDemande() const override;
+    // Critère et ordre choisis ; un choix absent garde ceux du dernier tri.
+    ParametresTri ParametresTriChoisis() const;
     void MontrerListeImportee() override;
     void AfficherIntervalle();
     // Bornes du nouvel intervalle : remises ou relues, montrées, sélection validée à nouveau.

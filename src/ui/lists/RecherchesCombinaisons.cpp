@@ -189,17 +189,19 @@ void TRecherchesCombinaisons::LancerBornes(int taille)
         return;
     }
     hote_.ViderListeMemoire();
-    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    memoire.FixerDisposition(disposition.valeur());
+    session_.Listes.ListeMemoire.FixerDisposition(disposition.valeur());
+    // La liste trouvée, déjà triée, devient la liste en mémoire sans être copiée.
     RecepteurRecherche recepteur;
-    recepteur.Resultats = [this](const LotFiches &lot) {
-        for (std::size_t i = 0; i < lot.size(); ++i)
-            session_.Listes.ListeMemoire.Ajouter(lot[i]);
+    recepteur.FichesTrouvees = [this](qsizetype nombre) { fichesEnAttente_ = nombre; };
+    recepteur.Liste = [this](ListeCombinaisons &liste) {
+        fichesEnAttente_ = 0;
+        session_.Listes.ListeMemoire = std::move(liste);
     };
+    const auto tache = CreerRechercheBornes(tirages, parametres, hote_.TriSimpleDemande());
     if (qsizetype(coches.size()) == taille) {
         // La combinaison des cochés elle-même : sans fil, triée et montrée tout de suite.
         RapportDirect rapport(recepteur);
-        RechercherBornes(*tirages, parametres, rapport);
+        tache->Execute(rapport);
         c_.GroupBoxTri->MasquerTri();
         hote_.TrierEtAfficherComb(taille);
         return;
@@ -213,7 +215,7 @@ void TRecherchesCombinaisons::LancerBornes(int taille)
         c_.Zone->CGauge->setValue(position);
         services_.AfficherProgression(position, std::max(pas, 1));
     };
-    lanceur_.Lancer(CreerRechercheBornes(tirages, parametres), std::move(recepteur), reference);
+    lanceur_.Lancer(tache, std::move(recepteur), reference);
 }
 
 void TRecherchesCombinaisons::LancerRangs()
@@ -272,6 +274,7 @@ void TRecherchesCombinaisons::FinRechercheComb()
 {
     if (lanceur_.Decompter() != 0)
         return;
+    fichesEnAttente_ = 0;
     c_.Zone->LabelTemps->setText(lanceur_.TexteTempsCalcul());
     c_.Zone->CGauge->setValue(0);
     services_.AfficherProgression(0, 100);

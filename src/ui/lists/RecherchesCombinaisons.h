@@ -7,6 +7,7 @@
 // fin montre son résultat, écrit les fichiers des résultats et "COMBCALC.INI", et la dernière
 // dit le temps de calcul.
 
+#include "core/search/TriCombinaisons.h"
 #include "ui/search/LanceurRecherches.h"
 
 #include <QObject>
@@ -31,6 +32,9 @@ public:
     virtual ~HoteRecherches() = default;
     // Le mode de l'onglet (0, 1 ou 2), qui décide de la fin d'une recherche.
     virtual int ModeCourant() const = 0;
+    // Le tri simple que les options demandent (aucun sans tri) : une recherche selon les bornes
+    // trie ainsi sa liste avant de la remettre.
+    virtual std::optional<ParametresTri> TriSimpleDemande() const = 0;
     // La liste en mémoire, triée selon les options, dans ListBox.
     virtual void TrierEtAfficherComb(int taille) = 0;
     virtual void ViderListeMemoire() = 0;
@@ -72,6 +76,9 @@ public:
     void FinRechercheComb();
 
     int NbEnCours() const { return lanceur_.NbEnCours(); }
+    // Les fiches trouvées par la recherche selon les bornes en cours, pas encore remises à la
+    // liste en mémoire.
+    qsizetype FichesEnAttente() const { return fichesEnAttente_; }
     bool ListeImporteeEnAttente() const { return listeImporteeSysteme_; }
     // Fiches de la liste en mémoire dont les rangs sont remplis (NbRangsRemplis), 0 après un
     // changement de la liste.
@@ -100,6 +107,7 @@ private:
     LanceurRecherches lanceur_;
     std::shared_ptr<RetourRangs> retourRangs_; // les blocs reçus de « &Rangs » ou de l'adaptation
     qsizetype nbRangsRemplis_ = 0;             // NbRangsRemplis
-    int modeStockage_ = 2;                     // ModeStockage des recherches selon les bornes (RadioGroup1)
+    qsizetype fichesEnAttente_ = 0;
+    int modeStockage_ = 2; // ModeStockage des recherches selon les bornes (RadioGroup1)
     bool listeImporteeSysteme_ = false;
 };

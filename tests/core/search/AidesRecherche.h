@@ -77,11 +77,14 @@ inline std::array<std::uint16_t, 5> EcartsSuitesReference(const std::vector<std:
 
 using Fiche = std::vector<std::uint16_t>;
 
-// Tout ce qu'une recherche a remis, dans l'ordre, et un arrêt demandé à la demande.
+// Tout ce qu'une recherche a remis, dans l'ordre, et un arrêt demandé à la demande. Les
+// fiches d'une liste remise entière s'ajoutent aux fiches.
 struct Collecte {
     QStringList lignes;
     std::vector<Fiche> fiches;
     std::vector<int> progression;
+    std::vector<qsizetype> comptes;
+    int listesRemises = 0;
     std::vector<std::tuple<int, std::optional<int>, int>> bornes;
     // Arrêt demandé dès que la dernière progression remise vaut ce nombre.
     std::optional<int> arretApres;
@@ -96,6 +99,12 @@ struct Collecte {
         };
         r.Progression = [this](int p) { progression.push_back(p); };
         r.Bornes = [this](int k, std::optional<int> inf, int sup) { bornes.emplace_back(k, inf, sup); };
+        r.FichesTrouvees = [this](qsizetype n) { comptes.push_back(n); };
+        r.Liste = [this](ListeCombinaisons &liste) {
+            ++listesRemises;
+            for (qsizetype i = 0; i < liste.Nombre(); ++i)
+                fiches.emplace_back(liste.Fiche(i).begin(), liste.Fiche(i).end());
+        };
         return r;
     }
     bool Arret() const { return arretApres && !progression.empty() && progression.back() == *arretApres; }

@@ -93,7 +93,7 @@ Collecte Reference(const InstantaneTirages &t, const ParametresBornes &p)
 Collecte Rechercher(const InstantaneTirages &t, const ParametresBornes &p,
                     std::optional<int> arretApres = std::nullopt)
 {
-    return Executer([&](RapportRecherche &r) { RechercherBornes(t, p, r); }, arretApres);
+    return Executer([&](RapportRecherche &r) { RechercherBornes(t, p, std::nullopt, r); }, arretApres);
 }
 
 } // namespace
@@ -146,6 +146,7 @@ TEST(RechercheBornes, EquivalenteALaForceBrute)
             sansCoches.Coches.clear();
         const Collecte attendu = Reference(t, sansCoches);
         EXPECT_EQ(obtenu.fiches, attendu.fiches);
+        EXPECT_EQ(DenombrerBornes(t, p).Fiches(), attendu.fiches.size());
         EXPECT_EQ(obtenu.progression, attendu.progression);
         if (!attendu.progression.empty()) {
             EXPECT_EQ(PasRechercheBornes(p), attendu.progression.back());
@@ -214,6 +215,45 @@ TEST(RechercheBornes, ArretEnCoursDePas)
     }
 }
 
+TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisMemeArretee)
+{
+    std::mt19937 alea(41);
+    const InstantaneTirages t = InstantaneDeTirages(TiragesAleatoires(alea, 100), 1, 100);
+    // Tri simple sur NbFois décroissant (bloc du rang le plus haut), stable : l'ordre de la
+    // recherche à compte égal.
+    const ParametresTri tri{0, false, 0};
+    auto trier = [](std::vector<Fiche> fiches, const DispositionFiche &d) {
+        std::stable_sort(fiches.begin(), fiches.end(), [&](const Fiche &a, const Fiche &b) {
+            return a[std::size_t(d.DebutBlocHaut)] > b[std::size_t(d.DebutBlocHaut)];
+        });
+        return fiches;
+    };
+    for (const ParametresBornes &p :
+         {ParametresBornes{0, 2, false, Disposition(2, TousRangsStockes), {}, {}},
+          ParametresBornes{0, 1, false, Disposition(3, PremierRangStocke), {}, {}},
+          ParametresBornes{1, 9, false, Disposition(4, TousRangsStockes), {8}, {}}}) {
+        SCOPED_TRACE(testing::Message() << "K " << p.Disposition.K);
+        const Collecte entier = Rechercher(t, p);
+        for (const std::optional<int> arretApres : {std::optional<int>(), std::optional<int>(5)}) {
+            const Collecte obtenu =
+                Executer([&](RapportRecherche &r) { RechercherBornes(t, p, tri, r); }, arretApres);
+            EXPECT_EQ(obtenu.listesRemises, 1);
+            // Un début des fiches de la recherche, trié.
+            const auto n = obtenu.fiches.size();
+            ASSERT_LE(n, entier.fiches.size());
+            EXPECT_EQ(obtenu.fiches, trier({entier.fiches.begin(), entier.fiches.begin() + std::ptrdiff_t(n)},
+                                           p.Disposition));
+            if (!arretApres) {
+                EXPECT_EQ(n, entier.fiches.size());
+            }
+            // Le nombre trouvé à chaque pas, puis à la fin.
+            ASSERT_EQ(obtenu.comptes.size(), obtenu.progression.size() + 1);
+            EXPECT_TRUE(std::is_sorted(obtenu.comptes.begin(), obtenu.comptes.end()));
+            EXPECT_EQ(obtenu.comptes.back(), qsizetype(n));
+        }
+    }
+}
+
 TEST(RechercheBornes, TropDeCombinaisonsJamaisSortiesEstRefuse)
 {
     std::mt19937 alea(37);
@@ -225,8 +265,9 @@ TEST(RechercheBornes, TropDeCombinaisonsJamaisSortiesEstRefuse)
     Collecte c;
     const RecepteurRecherche recepteur = c.Recepteur();
     RapportDirect rapport(recepteur);
-    EXPECT_THROW(RechercherBornes(t, toutes, rapport), RefusRecherche);
+    EXPECT_THROW(RechercherBornes(t, toutes, std::nullopt, rapport), RefusRecherche);
     EXPECT_TRUE(c.fiches.empty());
+    EXPECT_EQ(c.listesRemises, 0);
     EXPECT_TRUE(c.progression.empty());
 
     // Borne inférieure au-dessus de 0 : aucune combinaison de six numéros n'est sortie.

@@ -74,6 +74,8 @@ private:
         {
             rapport_.EcrireBornes(taille, inf, sup);
         }
+        void CompterFiches(qsizetype nombre) override { rapport_.CompterFiches(nombre); }
+        void RemettreListe(ListeCombinaisons liste) override { rapport_.RemettreListe(std::move(liste)); }
         void AttendreArret() const
         {
             while (!rapport_.ArretDemande())
@@ -209,20 +211,28 @@ TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisDansLeFilPrincipal)
     const DispositionFiche disposition = Disposition(3, TousRangsStockes);
     ControleurTraitements controleur;
 
-    // La recherche selon les bornes remplit la liste en mémoire, dans le fil principal.
-    ListeCombinaisons memoire(disposition, tirages->TirageInf, tirages->TirageSup);
+    // La recherche selon les bornes remet sa liste entière au fil principal, triée dans son
+    // fil (tri simple sur EcartMax croissant), sans aucune fiche avant.
+    ListeCombinaisons memoire;
     auto recepteur = std::make_shared<RecepteurRecherche>();
-    recepteur->Resultats = [&](const LotFiches &lot) {
-        for (std::size_t i = 0; i < lot.size(); ++i)
-            memoire.Ajouter(lot[i]);
-    };
+    std::size_t lots = 0;
+    recepteur->Resultats = [&](const LotFiches &) { ++lots; };
+    recepteur->Liste = [&](ListeCombinaisons &liste) { memoire = std::move(liste); };
     std::vector<FinTraitement> fins;
     const ParametresBornes parametres{1, 3, false, disposition, {}, {}};
+    const ParametresTri tri{2, true, 0};
     controleur.Lancer(
-        CorpsTraitement<ContexteTraitement>(CreerRechercheBornes(tirages, parametres), recepteur),
-        [&](const FinTraitement &fin) { fins.push_back(fin); });
+        CorpsTraitement<ContexteTraitement>(CreerRechercheBornes(tirages, parametres, tri), recepteur),
+        [&](const FinTraitement &fin) {
+            EXPECT_EQ(memoire.Type(), (TypeListe{3, TousRangsStockes, 1, 100}));
+            fins.push_back(fin);
+        });
     ASSERT_TRUE(AttendreQue([&] { return !fins.empty(); }));
-    const Collecte direct = Executer([&](RapportRecherche &r) { RechercherBornes(*tirages, parametres, r); });
+    EXPECT_EQ(lots, 0u);
+    Collecte direct =
+        Executer([&](RapportRecherche &r) { RechercherBornes(*tirages, parametres, std::nullopt, r); });
+    std::stable_sort(direct.fiches.begin(), direct.fiches.end(),
+                     [](const Fiche &a, const Fiche &b) { return a[15 + 2] < b[15 + 2]; });
     ASSERT_EQ(memoire.Nombre(), qsizetype(direct.fiches.size()));
     ASSERT_GT(memoire.Nombre(), 100);
     for (qsizetype i = 0; i < memoire.Nombre(); ++i)
@@ -233,7 +243,8 @@ TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisDansLeFilPrincipal)
     {
         RetourRangs retour(attendue);
         const FichesARemplir fiches = FichesDe(attendue);
-        const RecepteurRecherche direct{[&](const LotFiches &lot) { retour.Recevoir(lot); }, {}, {}, {}};
+        RecepteurRecherche direct;
+        direct.Resultats = [&](const LotFiches &lot) { retour.Recevoir(lot); };
         RapportDirect rapport(direct);
         RemplirRangs(*tirages, fiches, GenreRemplissage::Rangs, rapport);
     }

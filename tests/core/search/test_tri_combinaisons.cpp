@@ -162,3 +162,35 @@ TEST(TriCombinaisons, TriStableDeLaListeEtEtatNote)
     EXPECT_EQ(ordre(), (std::vector<int>{1, 3, 4, 2}));
     EXPECT_EQ(etat.TypeTriMemoire, 2);
 }
+
+TEST(TriCombinaisons, TriSimpleDeToutUneListeCommeLeTriStable)
+{
+    // Des valeurs de tout le domaine de 16 bits (les négatives en entiers signés), beaucoup
+    // d'égales : chaque critère, chaque ordre, le mode 0 et le mode 2 au-delà de cinq numéros.
+    std::mt19937 alea(47);
+    for (const DispositionFiche &d : {Disposition(3, PremierRangStocke), Disposition(6, TousRangsStockes)}) {
+        ListeCombinaisons liste(d, 1, 100);
+        for (int i = 0; i < 3000; ++i) {
+            Fiche f(std::size_t(d.NbMots));
+            for (int w = 0; w < d.DebutNumeros; ++w)
+                f[std::size_t(w)] = alea() % 4 == 0 ? std::uint16_t(alea()) : std::uint16_t(alea() % 5);
+            for (int j = 0; j < d.K; ++j)
+                f[std::size_t(d.DebutNumeros + j)] = std::uint16_t(j + 1 + (j == d.K - 1 ? i % 40 : 0));
+            liste.Ajouter(f);
+        }
+        for (const int critere : {0, 1, 2, 3, 4, 7})
+            for (const bool croissant : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "K " << d.K << " critère " << critere << " croissant " << croissant);
+                std::vector<Fiche> attendu;
+                for (qsizetype i = 0; i < liste.Nombre(); ++i)
+                    attendu.emplace_back(liste.Fiche(i).begin(), liste.Fiche(i).end());
+                std::stable_sort(attendu.begin(), attendu.end(), [&](const Fiche &a, const Fiche &b) {
+                    return ComparerCombinaisonsSimple(a, b, d, Critere(critere, croissant)) < 0;
+                });
+                TrierListeSimple(liste, Critere(critere, croissant));
+                for (qsizetype i = 0; i < liste.Nombre(); ++i)
+                    ASSERT_TRUE(std::ranges::equal(liste.Fiche(i), attendu[std::size_t(i)])) << i;
+            }
+    }
+}

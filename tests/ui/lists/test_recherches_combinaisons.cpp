@@ -6,6 +6,7 @@
 #include "commun/OngletCombinaisonsEssai.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/MiseAJour.h"
+#include "core/search/RechercheBornes.h"
 #include "core/search/ResultatsStockes.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -59,6 +61,19 @@ protected:
     }
     QByteArray Octets(const QString &nom) { return LireOctets(Chemin(nom)).valeur(); }
 };
+
+// Triée par le tri simple par défaut (NbFois décroissant), l'ordre de la recherche (celui des
+// numéros) à compte égal.
+bool TrieeParNbFoisPuisNumeros(const ListeCombinaisons &liste)
+{
+    for (qsizetype i = 1; i < liste.Nombre(); ++i) {
+        const auto avant = liste.NbFois(i - 1), apres = liste.NbFois(i);
+        if (avant < apres ||
+            (avant == apres && !std::ranges::lexicographical_compare(liste.Numeros(i - 1), liste.Numeros(i))))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -197,6 +212,65 @@ TEST_F(RecherchesCombinaisons, SelonLesBornesRangsEtCommandeRefusee)
     EXPECT_EQ(rangs->text(), "&Rangs");
     for (qsizetype i = 0; i < memoire.Nombre(); ++i)
         EXPECT_FALSE(RangsACalculer(memoire.Fiche(i), memoire.Disposition()));
+}
+
+TEST_F(RecherchesCombinaisons, SelonLesBornesArreteeAToutMoment)
+{
+    session_.Bornes.Tirages(2) = session_.Bornes.Tirages(4) = 100;
+    session_.Bornes.Borne(2) = {0, 9};
+    session_.Bornes.Borne(4) = {0, 1};
+    CreerOnglet();
+    ChoisirMode(1);
+    auto *bouton = Controle<QPushButton>("Comb4Search");
+    auto *jauge = Controle<QProgressBar>("CGauge");
+    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+
+    // Jusqu'au bout : toutes les combinaisons de quatre numéros sorties au plus une fois, triées.
+    bouton->click();
+    ASSERT_TRUE(Fini());
+    const qsizetype total = memoire.Nombre();
+    EXPECT_EQ(std::uint64_t(total), DenombrerBornes(InstantaneDeBase(session_.Base, 1, 100),
+                                                    {0, 1, false, memoire.Disposition(), {}, {}})
+                                        .Fiches());
+    EXPECT_TRUE(TrieeParNbFoisPuisNumeros(memoire));
+    ListeCombinaisons ordreRecherche = memoire;
+    TrierLexicographique(ordreRecherche, true);
+
+    // « STOP » dès le lancement, au pas 10, au dernier pas (la recherche peut être finie).
+    for (const int pas : {0, 10, 46}) {
+        SCOPED_TRACE(testing::Message() << "pas " << pas);
+        bouton->click();
+        ASSERT_EQ(bouton->text(), "STOP");
+        AttendreQue([&] { return jauge->value() >= pas || services_.traitements == 0; });
+        const int pasVu = jauge->value();
+        if (bouton->text() == "STOP") {
+            // Une commande gardée est refusée, et ne s'exécute pas après.
+            Couture().EffacerJournaux();
+            Cliquer("Comb2Search");
+            ASSERT_EQ(Messages().size(), 1);
+            EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...");
+            bouton->click();
+        }
+        ASSERT_TRUE(Fini());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(services_.traitements, 0);
+        EXPECT_EQ(services_.controleur.NbEnCours(), 0);
+        EXPECT_EQ(bouton->text(), "COMB &4");
+        EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().startsWith("Temps de calcul : "));
+        // Les fiches trouvées jusque-là : un début de la recherche (au moins tout ce qui précède
+        // le pas vu), trié, montré.
+        ASSERT_EQ(memoire.K(), 4);
+        const qsizetype n = memoire.Nombre();
+        ASSERT_LE(n, total);
+        EXPECT_TRUE(TrieeParNbFoisPuisNumeros(memoire));
+        ListeCombinaisons trouvees = memoire;
+        TrierLexicographique(trouvees, true);
+        EXPECT_TRUE(std::ranges::equal(trouvees.Mots(), ordreRecherche.Mots().first(trouvees.Mots().size())));
+        EXPECT_TRUE(n == total || ordreRecherche.Numeros(n)[0] >= pasVu);
+        EXPECT_EQ(Rangees().size(), std::min<qsizetype>(n, session_.Config.CapaciteListe));
+        EXPECT_EQ(Controle<QLabel>("LabelCombEnMemoire")->text(),
+                  n == 0 ? QString() : QStringLiteral("%1 à 4 numéros").arg(n));
+    }
 }
 
 TEST_F(RecherchesCombinaisons, LaFinSuitLeModeDeLOngletEtNonLeChoixAffiche)
