@@ -1,7 +1,8 @@
 // Le chemin entier d'une grande recherche selon les bornes sur les 100 tirages de la base :
 // recherche, tri simple par défaut (NbFois décroissant) et rangement dans la liste en mémoire,
 // avec la mémoire de crête ; à côté, une référence directe qui construit la même liste dans la
-// même exécution ; puis le délai entre une demande d'arrêt et la remise de la liste.
+// même exécution ; le tri seul (la plus longue étape sans test d'arrêt), ce qui reste au fil
+// principal à la fin, et le délai entre une demande d'arrêt et la remise de la liste.
 //
 // Cas : toutes les combinaisons de 5 (1 906 884 fiches) ou de 4 numéros sorties au plus une
 // fois, « Tous les rangs » ; 8 numéros parmi 20 cochés, jamais sortis (125 970 fiches).
@@ -205,6 +206,21 @@ void CheminComplet(benchmark::State &etat)
     }
 }
 BENCHMARK(CheminComplet)->Arg(5)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Le tri de la liste trouvée, dans le fil de la recherche : tant qu'il dure, un arrêt attend.
+void TriDeLaListeTrouvee(benchmark::State &etat)
+{
+    RapportListe rapport;
+    RechercherBornes(Base(), Cas(int(etat.range(0))), std::nullopt, rapport);
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        ListeCombinaisons liste = rapport.liste;
+        etat.ResumeTiming();
+        TrierListeSimple(liste, TriParDefaut);
+        benchmark::DoNotOptimize(liste.Mots().data());
+    }
+}
+BENCHMARK(TriDeLaListeTrouvee)->Arg(5)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // Ce que la fin de la recherche fait dans le fil principal : le tri des options appliqué à la
 // liste reçue, déjà triée ainsi (elle ne bouge pas).
