@@ -25,7 +25,6 @@ public:
     LecteurSonsQt(const LecteurSonsQt &) = delete;
     LecteurSonsQt &operator=(const LecteurSonsQt &) = delete;
     void Jouer(const QUrl &son) override;
-    bool Muet() const { return muet_; }
 
 private:
     QHash<QUrl, QSoundEffect *> effets_;

@@ -47,8 +47,6 @@ public:
 
     // Pointeur rectangulaire : demi-largeur et demi-hauteur en pixels.
     void DefinirTaillePointeur(int horizontale, int verticale);
-    int DemiLargeurPointeur() const { return demiLargeur_; }
-    int DemiHauteurPointeur() const { return demiHauteur_; }
 
     // Marques : un texte au-dessus de chaque point, sans fond ni cadre.
     void DefinirMarquesVisibles(bool visibles);
@@ -57,7 +55,6 @@ public:
     StyleMarques Style() const { return style_; }
     QString TexteMarque(int indice) const;
     void DefinirCouleurMarques(const QColor &couleur);
-    QColor CouleurMarques() const { return couleurMarques_; }
     // Marques écrêtées : coupées au bord de la zone de tracé.
     void DefinirMarquesEcretees(bool ecretees);
 

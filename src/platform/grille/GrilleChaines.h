@@ -37,7 +37,6 @@ public:
     int NbColonnes() const;
     int NbRangees() const;
     void FixerNbColonnesFixes(int colonnes);
-    int NbColonnesFixes() const { return nbColonnesFixes_; }
 
     // Textes et cellules de progression (le texte d'une telle cellule est sa valeur).
     QString Cellule(int colonne, int rangee) const;
