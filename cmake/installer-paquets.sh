@@ -7,17 +7,24 @@ paquets=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base qt6-translations-l10n
   libzip-dev libxlsxwriter-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
 )
-case "${1:-}" in
-  --regard)
-    # Outils pour regarder le programme (captures sous Xvfb).
-    paquets+=(xvfb imagemagick xdotool) ;;
-  --fuzz)
-    # clang et libFuzzer, pour la construction BRISAMUND_FUZZ (tools/fuzz.sh) seulement.
-    paquets+=(clang libclang-rt-dev) ;;
-esac
+for option in "$@"; do
+  case "$option" in
+    --tests)
+      # GoogleTest et Google Benchmark, pour la construction avec les tests (./test).
+      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev) ;;
+    --regard)
+      # Outils pour regarder le programme (captures sous Xvfb).
+      paquets+=(xvfb imagemagick xdotool) ;;
+    --fuzz)
+      # clang et libFuzzer, pour la construction BRISAMUND_FUZZ (tools/fuzz.sh) seulement.
+      paquets+=(clang libclang-rt-dev) ;;
+    *)
+      echo "Option inconnue : $option (--tests, --regard ou --fuzz)" >&2
+      exit 2 ;;
+  esac
+done
 
 manquants=()
 for p in "${paquets[@]}"; do

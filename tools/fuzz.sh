@@ -16,7 +16,7 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 duree="${1:-300}"
 shift || true
 
-"$racine/cmake/installer-paquets.sh" --fuzz
+"$racine/cmake/installer-paquets.sh" --tests --fuzz
 construction="$racine/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRISAMUND_FUZZ=ON >/dev/null
