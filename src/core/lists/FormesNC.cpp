@@ -1,6 +1,7 @@
 #include "core/lists/FormesNC.h"
 
 #include "core/app/Formats.h"
+#include "core/grids/Grilles.h"
 #include "core/grids/TablesGains.h"
 #include <algorithm>
 
@@ -63,4 +64,15 @@ std::optional<QString> RefusCocheNC(int nbNumeros, int nbChances, bool caseChanc
 bool SelectionNCComplete(int nbNumeros, int nbChances)
 {
     return FormeJouable(nbNumeros, nbChances);
+}
+
+std::optional<CombinaisonNC> CombinaisonNCDeGrille(const TGrille &grille)
+{
+    if (!FormeJouable(grille.NbNumeros(), grille.NbChances()))
+        return std::nullopt;
+    CombinaisonNC combinaison{{grille.Numeros.begin(), grille.Numeros.end()},
+                              {grille.Chances.begin(), grille.Chances.end()}};
+    std::sort(combinaison.Numeros.begin(), combinaison.Numeros.end());
+    std::sort(combinaison.Chances.begin(), combinaison.Chances.end());
+    return combinaison;
 }

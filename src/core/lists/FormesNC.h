@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+struct TGrille;
+
 // Une combinaison de numéros (1 à 49) avec ses numéros chance (1 à 10).
 struct CombinaisonNC {
     std::vector<std::uint16_t> Numeros;
@@ -46,3 +48,6 @@ int PremierIndexFormeNC(int n);
 std::optional<QString> RefusCocheNC(int nbNumeros, int nbChances, bool caseChance);
 // Une sélection qui forme une grille : au moins cinq numéros et un numéro chance.
 bool SelectionNCComplete(int nbNumeros, int nbChances);
+// Une grille d'une forme jouable en combinaison N + C, numéros et chances croissants (les
+// statistiques N + C d'une grille consultée) ; rien pour une forme qui ne se joue pas.
+std::optional<CombinaisonNC> CombinaisonNCDeGrille(const TGrille &grille);

@@ -6,7 +6,6 @@
 #include "core/app/FichiersResultats.h"
 #include "core/app/FichiersTexte.h"
 #include "core/grids/FichiersGrilles.h"
-#include "core/grids/TablesGains.h"
 #include "platform/EditeurTexte.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
@@ -17,7 +16,6 @@
 #include "ui/app/MenuCopierColler.h"
 #include "ui/app/MontantJackpot.h"
 #include "ui/app/OngletResultats.h"
-#include "ui/grids/GrillesResultats.h"
 #include "ui/grids/OngletBulletins.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
@@ -119,32 +117,25 @@ void TKenoMainForm::ConstruireFenetre()
     // « Combinaisons N + C » : une grille ajoutée aux grilles au choix est consultée sur
     // « Résultats » ; le tirage d'une cellule des statistiques y est montré, avec la grille.
     // Chaque grille montrée en consultation : ses statistiques N + C (une forme jouable).
-    connect(&resultats_->Grilles(), &TGrillesResultats::grilleConsultee, this, [this](const TGrille &grille) {
-        const double prix = TarifsGrilles(grille.NbNumeros(), grille.NbChances());
-        if (prix == 0.0 || prix == 1.0)
-            return;
-        CombinaisonNC combinaison{{grille.Numeros.begin(), grille.Numeros.end()},
-                                  {grille.Chances.begin(), grille.Chances.end()}};
-        std::sort(combinaison.Numeros.begin(), combinaison.Numeros.end());
-        std::sort(combinaison.Chances.begin(), combinaison.Chances.end());
-        combinaisonsNC_->AfficherStatsCombinaisonNC(combinaison);
-    });
-    connect(&resultats_->Grilles(), &TGrillesResultats::grilleConsultee, combinaisons_,
+    connect(resultats_, &TOngletResultats::grilleConsultee, combinaisonsNC_,
+            &TOngletCombinaisonsNC::AfficherStatsGrille);
+    connect(resultats_, &TOngletResultats::grilleConsultee, combinaisons_,
             &TOngletCombinaisons::AfficherStatsGrille);
-    connect(combinaisonsNC_, &TOngletCombinaisonsNC::grillesChoixAjoutees, this,
-            [this] { resultats_->Grilles().GrillesChoixAjoutees(); });
+    connect(combinaisonsNC_, &TOngletCombinaisonsNC::grillesChoixAjoutees, resultats_,
+            &TOngletResultats::GrillesChoixAjoutees);
     connect(combinaisonsNC_, &TOngletCombinaisonsNC::consultationDemandee, this,
             &TKenoMainForm::ConsulterTirageGrille);
     // « Combinaisons N » : la même consultation et les mêmes grilles au choix ; une
     // combinaison de 5 à 9 numéros cliquée déclinée en N + C ; une sélection de numéros
     // validée colore le pointage de « Graphes ».
-    connect(combinaisons_, &TOngletCombinaisons::grillesChoixAjoutees, this,
-            [this] { resultats_->Grilles().GrillesChoixAjoutees(); });
+    connect(combinaisons_, &TOngletCombinaisons::grillesChoixAjoutees, resultats_,
+            &TOngletResultats::GrillesChoixAjoutees);
     connect(combinaisons_, &TOngletCombinaisons::consultationDemandee, this,
             &TKenoMainForm::ConsulterTirageGrille);
     connect(combinaisons_, &TOngletCombinaisons::combinaisonNCDemandee, combinaisonsNC_,
             &TOngletCombinaisonsNC::RecevoirCombinaison);
-    connect(combinaisons_, &TOngletCombinaisons::selectionValidee, graphes_, &TOngletGraphes::EssaiClick);
+    connect(combinaisons_, &TOngletCombinaisons::selectionValidee, graphes_,
+            &TOngletGraphes::SuivreSelectionNumeros);
     // « Systèmes réducteurs » : le système importé devient la liste en mémoire, dans le mode de
     // stockage choisi sur « Combinaisons N », qui calcule ses statistiques puis passe devant.
     connect(systemes_, &TOngletSystemes::importationDemandee, this, [this] {
@@ -383,14 +374,10 @@ int TKenoMainForm::TirageMontre() const
 
 void TKenoMainForm::MontrerTirage(int numero, int bouton)
 {
-    TGrillesResultats &grilles = resultats_->Grilles();
-    if (!grilles.QuitterModesGrilles())
+    if (!resultats_->QuitterModesGrilles())
         return;
     MontrerPage(PageFenetre::Resultats);
-    resultats_->MontrerTirage(numero);
-    // Pendant la mise à jour, le panneau sert à taper l'enregistrement : il n'est pas touché.
-    if (!session_.ModeMiseAJour && !session_.Panneau.Enfonce(bouton))
-        grilles.PresserBouton(bouton, true);
+    resultats_->MontrerTirageEtBouton(numero, bouton);
 }
 
 void TKenoMainForm::JouerSon(const QUrl &son)
@@ -418,11 +405,10 @@ void TKenoMainForm::BaseChangee(int tirageAMontrer)
 
 void TKenoMainForm::ConsulterTirageGrille(int tirage, int grille)
 {
-    if (resultats_->Grilles().EnSelection())
+    if (session_.Panneau.ModeSelection())
         return;
     MontrerPage(PageFenetre::Resultats);
-    resultats_->MontrerTirage(tirage);
-    resultats_->Grilles().ConsulterGrilleChoix(grille);
+    resultats_->ConsulterGrilleChoix(tirage, grille);
 }
 
 void TKenoMainForm::OuvrirAide()
@@ -571,7 +557,7 @@ bool TKenoMainForm::FormCloseQuery()
         // Pendant « 00! » : la construction s'arrête, puis la fermeture est redemandée.
         s.FermetureDemandee = decision.ArreterConstructionNC;
         if (decision.ArreterConstructionNC)
-            combinaisonsNC_->Button67Click();
+            combinaisonsNC_->ArreterConstruction();
         return false;
     }
     if (decision.Sauvegarde != SauvegardeGrilles::Aucune) {

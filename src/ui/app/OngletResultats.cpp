@@ -88,6 +88,7 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(500);
     connect(Timer2, &QTimer::timeout, this, &TOngletResultats::Timer2Timer);
+    connect(grilles_, &TGrillesResultats::grilleConsultee, this, &TOngletResultats::grilleConsultee);
     connect(Panel1, &PanneauNumeros::communsBascule, this, &TOngletResultats::CommunsButtonClick);
     connect(Panel1, &PanneauNumeros::boutonClique, this, [this](int controle) {
         if (session_.ModeMiseAJour)
@@ -299,6 +300,29 @@ void TOngletResultats::MontrerTirage(int numero)
         navigation_->ChoisirDate(*date);
     EditTirGlob->setText(QString::number(numero));
     EditTirGlobChange();
+}
+
+bool TOngletResultats::QuitterModesGrilles()
+{
+    return grilles_->QuitterModesGrilles();
+}
+
+void TOngletResultats::MontrerTirageEtBouton(int numero, int bouton)
+{
+    MontrerTirage(numero);
+    if (!session_.ModeMiseAJour && !session_.Panneau.Enfonce(bouton))
+        grilles_->PresserBouton(bouton, true);
+}
+
+void TOngletResultats::ConsulterGrilleChoix(int tirage, int grille)
+{
+    MontrerTirage(tirage);
+    grilles_->ConsulterGrilleChoix(grille);
+}
+
+void TOngletResultats::GrillesChoixAjoutees()
+{
+    grilles_->GrillesChoixAjoutees();
 }
 
 int TOngletResultats::NumeroTirageEcrit() const

@@ -36,6 +36,18 @@ public:
     void MontrerDernierTirage();
     // Le tirage de ce numéro (1 à NbTirages), comme tapé dans EditTirGlob.
     void MontrerTirage(int numero);
+
+    // --- Demandes des autres onglets, par la fenêtre.
+    // Avant d'aller à un tirage : la consultation et le choix libre se terminent. Faux (et
+    // rien ne change) pendant une sélection de grilles.
+    bool QuitterModesGrilles();
+    // Le tirage de ce numéro, puis le bouton du panneau enfoncé comme par un clic s'il ne
+    // l'est pas (sauf en mise à jour de la base, où le panneau tient l'enregistrement tapé).
+    void MontrerTirageEtBouton(int numero, int bouton);
+    // Le tirage de ce numéro, la grille au choix d'indice donné en consultation.
+    void ConsulterGrilleChoix(int tirage, int grille);
+    // Des grilles viennent d'être ajoutées aux grilles au choix : elles sont consultées.
+    void GrillesChoixAjoutees();
     // Le numéro du tirage écrit dans EditTirGlob (1 à NbTirages), 0 quand la zone est vide.
     int NumeroTirageEcrit() const;
     // Les grilles de jeu de l'onglet.
@@ -90,6 +102,10 @@ public:
     QPushButton &BoutonDeSelect() override { return *DeSelect; }
     QPushButton &BoutonSupprGrille() override { return *SupprGrille; }
     GrilleRapports &Rapports(bool secondTirage) override;
+
+signals:
+    // En consultation, chaque grille montrée (statistiques sur les onglets des combinaisons).
+    void grilleConsultee(const TGrille &grille);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;

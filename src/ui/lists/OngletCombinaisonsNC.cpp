@@ -363,6 +363,12 @@ void TOngletCombinaisonsNC::Button67Click()
     TimerConstruction->start();
 }
 
+void TOngletCombinaisonsNC::ArreterConstruction()
+{
+    if (ConstructionEnCours())
+        TerminerConstruction();
+}
+
 void TOngletCombinaisonsNC::EtapeConstruction()
 {
     // Une panne (mémoire épuisée) arrête la construction là où elle en est : la liste garde
@@ -490,4 +496,10 @@ void TOngletCombinaisonsNC::Button62Click()
 void TOngletCombinaisonsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
 {
     stats_->AfficherStatsCombinaisonNC(combinaison);
+}
+
+void TOngletCombinaisonsNC::AfficherStatsGrille(const TGrille &grille)
+{
+    if (const auto combinaison = CombinaisonNCDeGrille(grille))
+        AfficherStatsCombinaisonNC(*combinaison);
 }

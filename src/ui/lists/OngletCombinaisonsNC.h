@@ -47,10 +47,12 @@ public:
     // la liste la décline, avec le même nombre de chances quand N ne change pas, sinon avec
     // une chance. Ignorée pendant « 00! ».
     void RecevoirCombinaison(const std::vector<std::uint16_t> &numeros);
-    // « 00! » : commence la construction, ou l'arrête quand elle tourne (« STOP », et la
-    // fermeture de la fenêtre).
+    // « 00! » : commence la construction, ou l'arrête quand elle tourne (« STOP »).
     void Button67Click();
     bool ConstructionEnCours() const { return construction_ != nullptr; }
+    // La construction « 00! » arrêtée là où elle en est (fermeture de la fenêtre) ; rien
+    // quand elle ne tourne pas.
+    void ArreterConstruction();
     void ComboBox6Change();
     void ListBox4Click();
     void Button64Click(); // « Filtre C »
@@ -66,6 +68,8 @@ public:
 
     // --- Les statistiques de la combinaison.
     void AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison);
+    // Une grille consultée sur « Résultats » : ses statistiques N + C, si sa forme se joue.
+    void AfficherStatsGrille(const TGrille &grille);
     PageStatsNC &Stats() { return *stats_; }
 
 signals:

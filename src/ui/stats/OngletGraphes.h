@@ -46,6 +46,8 @@ public:
     void FixerPlageGraphes(int nbTirages);
     // --- Graphique de pointage et pages.
     void EssaiClick();
+    // La sélection de numéros de « Combinaisons N » a été validée : le pointage suit ses états.
+    void SuivreSelectionNumeros() { EssaiClick(); }
     void ColorComboBoxChange(QComboBox *combo);
     void FixerPageGraphique(int minimum, int maximum);
     void ScrollBarPointsPerPageChange(int p);

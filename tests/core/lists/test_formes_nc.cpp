@@ -1,5 +1,6 @@
 // Formes de la liste N + C et règles de la sélection de l'onglet « Combinaisons N + C ».
 
+#include "core/grids/Grilles.h"
 #include "core/lists/FormesNC.h"
 #include <gtest/gtest.h>
 
@@ -53,4 +54,27 @@ TEST(FormesNC, RefusDesCasesCochees)
     EXPECT_TRUE(SelectionNCComplete(9, 1));
     EXPECT_FALSE(SelectionNCComplete(4, 2));
     EXPECT_FALSE(SelectionNCComplete(5, 0));
+}
+
+TEST(FormesNC, GrilleConsulteeEnCombinaisonNC)
+{
+    // Une grille garde ses numéros dans l'ordre de la saisie : la combinaison les range.
+    const auto combinaison = CombinaisonNCDeGrille({2.2, {40, 3, 17, 9, 25, 1}, {7, 2}});
+    ASSERT_TRUE(combinaison.has_value());
+    EXPECT_EQ(*combinaison, (CombinaisonNC{{1, 3, 9, 17, 25, 40}, {2, 7}}));
+    struct Cas {
+        int numeros, chances;
+        bool jouable;
+    };
+    // Aux bords des formes jouables : trop peu de numéros ou de chances, trop de chances.
+    const Cas cas[] = {{5, 1, true}, {4, 1, false}, {5, 0, false},  {9, 1, true},  {9, 2, false},
+                       {7, 8, true}, {7, 9, false}, {10, 1, false}, {5, 10, true}, {0, 0, false}};
+    for (const Cas &c : cas) {
+        TGrille grille;
+        for (int i = c.numeros; i >= 1; --i)
+            grille.Numeros.push_back(i);
+        for (int i = c.chances; i >= 1; --i)
+            grille.Chances.push_back(i);
+        EXPECT_EQ(CombinaisonNCDeGrille(grille).has_value(), c.jouable) << c.numeros << " + " << c.chances;
+    }
 }
