@@ -12,7 +12,8 @@ DecisionFermeture DeciderFermeture(const EtatFermeture &etat,
         decision.Fermer = true;
         return decision;
     }
-    if (etat.ModeMiseAJour && etat.ModeAjoutLibre) {
+    using Etat = ModeResultats::Etat;
+    if (etat.Mode.Est(Etat::MiseAJour)) {
         if (poser(QuestionFermeture::Redemarrer) != 100)
             return decision;
         decision.Fermer = true;
@@ -21,7 +22,7 @@ DecisionFermeture DeciderFermeture(const EtatFermeture &etat,
         decision.Redemarrer = true;
         return decision;
     }
-    if (etat.ModeNormal) {
+    if (etat.Mode.SansSaisie()) {
         if (poser(QuestionFermeture::Quitter) != 100)
             return decision;
         if (etat.NbGrillesChoix > 0)
@@ -29,7 +30,7 @@ DecisionFermeture DeciderFermeture(const EtatFermeture &etat,
     } else {
         if (poser(QuestionFermeture::AbandonnerSelection) != 100)
             return decision;
-        if (etat.ModeGrillesChoix && !etat.ModeMiseAJour) {
+        if (etat.Mode.Est(Etat::Selection, ListeTravail::Choix)) {
             // Avec 0 ou 1 grille, rien n'est écrit.
             if (etat.NbGrilles > 1) {
                 decision.ReconstruireGrilleEnSaisie = etat.NbNumerosSaisis > 2;

@@ -2,16 +2,16 @@
 // Décision de fermeture de la fenêtre principale : quelle question poser, et ce
 // qu'il faut sauvegarder ou remettre en place quand la fermeture est acceptée.
 
+#include "core/app/ModeResultats.h"
+
 #include <functional>
 
 struct EtatFermeture {
     bool TraitementLibre = true; // faux pendant la construction de la liste N + C
     int NbTirages = 0;
-    bool ModeMiseAJour = false;
-    bool ModeAjoutLibre = false; // l'étiquette de mode lit « Mode Ajout Libre »
+    // Le mode de « Résultats » ; en mise à jour, son étiquette lit « Mode Ajout Libre ».
+    ModeResultats Mode;
     bool RedemarrageDemande = false;
-    bool ModeNormal = true;
-    bool ModeGrillesChoix = false;
     int NbGrilles = 0;
     int NbGrillesChoix = 0;
     int GrilleEnSaisie = 0; // indice de la grille en saisie

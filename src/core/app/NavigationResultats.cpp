@@ -109,9 +109,9 @@ void NavigationResultats::Reafficher()
     AfficherNumero();
 }
 
-void NavigationResultats::SuivreModeMiseAJour(const bool *actif, const int *premierTirageChance)
+void NavigationResultats::SuivreModeMiseAJour(const ModeResultats *mode, const int *premierTirageChance)
 {
-    modeMiseAJour_ = actif;
+    mode_ = mode;
     premierTirageChance_ = premierTirageChance;
 }
 
@@ -160,7 +160,7 @@ void NavigationResultats::ChoisirTirageDuJour(int choix)
     const int n = std::clamp(numero.valeur() - 1, 0, base_.NbTirages - 1);
     if (t[n].TirageDuJour == choix + 1)
         return;
-    if (modeMiseAJour_ && *modeMiseAJour_) {
+    if (mode_ && mode_->Est(ModeResultats::Etat::MiseAJour)) {
         if (choix == 1 && n + 1 < base_.NbTirages && t[n + 1].Date == cle)
             EcrireNumero(QString::number(n + 2));
         else if (choix == 1 && (cle >= DateSecondTirage || (!baseRecente_ && n + 1 < *premierTirageChance_)))

@@ -3,6 +3,7 @@
 // le numéro saisi et le choix « 1er » / « 2nd ». Les gestionnaires de l'onglet
 // appellent ce modèle puis affichent son état.
 
+#include "core/app/ModeResultats.h"
 #include "core/app/Resultat.h"
 #include "core/app/Tirages.h"
 
@@ -31,8 +32,8 @@ public:
     void Reafficher();
     // Mode de mise à jour : « 1er » / « 2nd » sur un jour qui n'a que l'autre tirage
     // prépare la saisie de celui qui manque au lieu de refuser. Le modèle lit à chaque
-    // choix l'état du mode et le premier tirage à chance tenus par son propriétaire.
-    void SuivreModeMiseAJour(const bool *actif, const int *premierTirageChance);
+    // choix le mode de « Résultats » et le premier tirage à chance tenus par son propriétaire.
+    void SuivreModeMiseAJour(const ModeResultats *mode, const int *premierTirageChance);
 
     QDate Date() const { return date_; }
     int TirageDuJour() const { return tirageDuJour_; } // 0 « 1er », 1 « 2nd »
@@ -60,6 +61,6 @@ private:
     bool quatreRangs_ = false;
     bool dateSansTirage_ = false;
     int indexTirageAffiche_ = -1;
-    const bool *modeMiseAJour_ = nullptr;
+    const ModeResultats *mode_ = nullptr;
     const int *premierTirageChance_ = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "core/app/Configuration.h"
 #include "core/app/HasardRuntime.h"
+#include "core/app/ModeResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "core/app/Tirages.h"
 #include "core/app/Utilitaires.h"
@@ -70,10 +71,8 @@ public:
     // Le fichier seul : aucune taille calculée (à la fermeture après un changement de la base).
     QString EcrireBornesARecalculer() const;
 
-    // --- Onglet « Résultats » : modes et panneau de saisie.
-    bool ModeNormal = true; // faux en sélection des grilles (et en mise à jour)
-    bool ModeConsultation = false;
-    bool ModeMiseAJour = false;
+    // --- Onglet « Résultats » : mode et panneau de saisie.
+    ModeResultats Mode;
     bool RedemarrageDemande = false;
     bool FermetureDemandee = false;
     EtatsBoutons EtatBoutons{}; // 1 à 59 : la sélection libre (ou le tirage saisi en mise à jour)

@@ -30,14 +30,17 @@ QString TexteJoker(int jokerPlus)
     return textes.join('.');
 }
 
-QString TexteMode(const ModesResultats &modes)
+QString TexteMode(ModeResultats::Etat mode, bool ajoutLibreVisible)
 {
-    if (modes.Consultation)
+    switch (mode) {
+    case ModeResultats::Etat::Consultation:
         return QStringLiteral("Mode Consultation");
-    if (modes.Normal)
+    case ModeResultats::Etat::Normal:
         return QStringLiteral("Mode Normal");
-    if (modes.MiseAJour)
-        return modes.AjoutLibreVisible ? QStringLiteral("Mode Ajout Libre")
-                                       : QStringLiteral("Mode Mise à jour");
+    case ModeResultats::Etat::MiseAJour:
+        return ajoutLibreVisible ? QStringLiteral("Mode Ajout Libre") : QStringLiteral("Mode Mise à jour");
+    case ModeResultats::Etat::Selection:
+        break;
+    }
     return QStringLiteral("Mode Sélection");
 }

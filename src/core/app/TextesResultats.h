@@ -2,6 +2,7 @@
 // Textes de l'onglet « Résultats » : rapports, numéro du jour de tirage, JOKER+,
 // étiquette de mode.
 
+#include "core/app/ModeResultats.h"
 #include "core/app/Tirages.h"
 
 #include <QString>
@@ -24,10 +25,5 @@ std::pair<QString, QString> NumeroJourEtAnnee(int numeroTirage);
 // Les sept chiffres du JOKER+ séparés par des points : 280745 -> "0.2.8.0.7.4.5".
 QString TexteJoker(int jokerPlus);
 
-struct ModesResultats {
-    bool Normal = true;
-    bool Consultation = false;
-    bool MiseAJour = false;
-    bool AjoutLibreVisible = false;
-};
-QString TexteMode(const ModesResultats &modes);
+// En mise à jour, « Mode Ajout Libre » tant que le bouton « AjoutLibre » est visible.
+QString TexteMode(ModeResultats::Etat mode, bool ajoutLibreVisible);

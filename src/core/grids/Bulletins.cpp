@@ -37,9 +37,9 @@ void EtatBulletins::ActualiserApresSuppression(int nbGrilles)
 namespace
 {
 
-ListeGrilles &ListeBulletins(EtatGrilles &etat, bool selection)
+ListeGrilles &ListeBulletins(EtatGrilles &etat, const ModeResultats &mode)
 {
-    return selection && etat.ModeGrillesChoix ? etat.Grilles : etat.GrillesChoix;
+    return mode.Est(ModeResultats::Etat::Selection, ListeTravail::Choix) ? etat.Grilles : etat.GrillesChoix;
 }
 
 // La mise d'une grille avec ou sans second tirage ; une forme qui ne se joue pas la garde.
@@ -67,46 +67,47 @@ RectangleMarque Marque(std::pair<int, int> coin, int taille)
 
 } // namespace
 
-const ListeGrilles &GrillesBulletins(const EtatGrilles &etat, bool selection)
+const ListeGrilles &GrillesBulletins(const EtatGrilles &etat, const ModeResultats &mode)
 {
-    return ListeBulletins(const_cast<EtatGrilles &>(etat), selection);
+    return ListeBulletins(const_cast<EtatGrilles &>(etat), mode);
 }
 
-int NombreGrillesBulletins(const EtatBulletins &bulletins, const EtatGrilles &etat, bool selection)
+int NombreGrillesBulletins(const EtatBulletins &bulletins, const EtatGrilles &etat, const ModeResultats &mode)
 {
-    return std::min(bulletins.NbGrillesBulletins, static_cast<int>(GrillesBulletins(etat, selection).size()));
+    return std::min(bulletins.NbGrillesBulletins, static_cast<int>(GrillesBulletins(etat, mode).size()));
 }
 
-const TGrille *GrilleBulletin(const EtatBulletins &bulletins, const EtatGrilles &etat, bool selection, int g)
+const TGrille *GrilleBulletin(const EtatBulletins &bulletins, const EtatGrilles &etat,
+                              const ModeResultats &mode, int g)
 {
-    if (g < 0 || g >= NombreGrillesBulletins(bulletins, etat, selection))
+    if (g < 0 || g >= NombreGrillesBulletins(bulletins, etat, mode))
         return nullptr;
-    return &GrillesBulletins(etat, selection)[g];
+    return &GrillesBulletins(etat, mode)[g];
 }
 
-void FixerSecondTirageBulletin(EtatGrilles &etat, bool selection, int g, bool second)
+void FixerSecondTirageBulletin(EtatGrilles &etat, const ModeResultats &mode, int g, bool second)
 {
-    ListeGrilles &liste = ListeBulletins(etat, selection);
+    ListeGrilles &liste = ListeBulletins(etat, mode);
     if (g < 0 || g >= static_cast<int>(liste.size()))
         return;
     FixerMise(liste[g], second);
     // En consultation des grilles au choix, la copie de travail montre la même mise.
-    if (!selection && etat.ModeGrillesChoix && g < static_cast<int>(etat.Grilles.size()) &&
-        MemesNumeros(etat.Grilles[g], liste[g]))
+    if (mode.Est(ModeResultats::Etat::Consultation, ListeTravail::Choix) &&
+        g < static_cast<int>(etat.Grilles.size()) && MemesNumeros(etat.Grilles[g], liste[g]))
         etat.Grilles[g].Mise = liste[g].Mise;
 }
 
-void AppliquerATousLesBulletins(EtatBulletins &bulletins, EtatGrilles &etat, bool selection,
+void AppliquerATousLesBulletins(EtatBulletins &bulletins, EtatGrilles &etat, const ModeResultats &mode,
                                 const std::array<bool, GrillesParBulletin> &secondTirage)
 {
     const OptionsBulletin options =
         bulletins.Options[std::clamp(bulletins.BulletinAffiche, 1, CapaciteBulletins - 1)];
-    const int nbGrilles = NombreGrillesBulletins(bulletins, etat, selection);
+    const int nbGrilles = NombreGrillesBulletins(bulletins, etat, mode);
     for (int t = 1; t <= bulletins.NbBulletins && t < CapaciteBulletins; ++t) {
         bulletins.Options[t] = options;
         for (int p = 0; p < GrillesParBulletin; ++p)
             if (const int g = GrillesParBulletin * (t - 1) + p; g < nbGrilles)
-                FixerSecondTirageBulletin(etat, selection, g, secondTirage[p]);
+                FixerSecondTirageBulletin(etat, mode, g, secondTirage[p]);
     }
 }
 

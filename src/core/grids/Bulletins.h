@@ -5,6 +5,7 @@
 // la géométrie des marques d'une grille sur l'image d'un bulletin ; le choix du second
 // tirage de chaque grille, porté par sa mise.
 
+#include "core/app/ModeResultats.h"
 #include "core/grids/Grilles.h"
 
 #include <QString>
@@ -49,20 +50,22 @@ struct EtatBulletins {
 
 // --- Les grilles des bulletins.
 
-// La liste que lisent les bulletins : la liste de travail pendant la sélection des grilles
-// au choix, les grilles au choix sinon.
-const ListeGrilles &GrillesBulletins(const EtatGrilles &etat, bool selection);
+// La liste que lisent les bulletins, selon le mode de « Résultats » : la liste de travail
+// pendant la sélection des grilles au choix, les grilles au choix sinon.
+const ListeGrilles &GrillesBulletins(const EtatGrilles &etat, const ModeResultats &mode);
 // Les grilles posées sur les bulletins, bornées par la taille de la liste.
-int NombreGrillesBulletins(const EtatBulletins &bulletins, const EtatGrilles &etat, bool selection);
+int NombreGrillesBulletins(const EtatBulletins &bulletins, const EtatGrilles &etat,
+                           const ModeResultats &mode);
 // La grille g (0 à …) du bulletin montré : rien au-delà des grilles posées.
-const TGrille *GrilleBulletin(const EtatBulletins &bulletins, const EtatGrilles &etat, bool selection, int g);
+const TGrille *GrilleBulletin(const EtatBulletins &bulletins, const EtatGrilles &etat,
+                              const ModeResultats &mode, int g);
 // « 2ND TIRAGE » coché pour la grille g : sa mise devient le prix de sa forme, plus
 // C(n,5) × 0,80 avec le second tirage. Une forme que ne se joue pas garde sa mise. En
 // consultation des grilles au choix, leur copie de travail suit.
-void FixerSecondTirageBulletin(EtatGrilles &etat, bool selection, int g, bool second);
+void FixerSecondTirageBulletin(EtatGrilles &etat, const ModeResultats &mode, int g, bool second);
 // « &Tous » : les options du bulletin montré à tous les bulletins ; la grille à la position
 // p de chaque bulletin prend le second tirage de la position p du bulletin montré.
-void AppliquerATousLesBulletins(EtatBulletins &bulletins, EtatGrilles &etat, bool selection,
+void AppliquerATousLesBulletins(EtatBulletins &bulletins, EtatGrilles &etat, const ModeResultats &mode,
                                 const std::array<bool, GrillesParBulletin> &secondTirage);
 
 // --- Options.

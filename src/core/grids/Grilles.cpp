@@ -58,14 +58,12 @@ void RemplacerParRecu(EtatGrilles &etat, ContenuRecu recu)
     etat.GrillesRecu = std::move(recu.Grilles);
     etat.Jokers = std::move(recu.Jokers);
     etat.Grilles = etat.GrillesRecu;
-    etat.ModeGrillesChoix = false;
 }
 
 void RemplacerGrillesChoix(EtatGrilles &etat, ListeGrilles grilles)
 {
     etat.GrillesChoix = std::move(grilles);
     etat.Grilles = etat.GrillesChoix;
-    etat.ModeGrillesChoix = true;
 }
 
 bool AjouterGrilleChoix(EtatGrilles &etat, TGrille grille)
@@ -81,7 +79,6 @@ int AjouterGrillesChoix(EtatGrilles &etat, const ListeGrilles &grilles)
         return 0;
     etat.GrillesChoix.insert(etat.GrillesChoix.end(), grilles.begin(), grilles.begin() + nombre);
     etat.Grilles = etat.GrillesChoix;
-    etat.ModeGrillesChoix = true;
     return nombre;
 }
 

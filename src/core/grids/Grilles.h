@@ -44,7 +44,6 @@ struct EtatGrilles {
     ListeGrilles GrillesRecu;   // grilles du reçu de jeu courant
     ListeGrilles GrillesChoix;  // grilles au choix (bulletins, sauvegarde de fermeture)
     std::vector<TJoker> Jokers; // entrées JOKER+ du reçu courant
-    bool ModeGrillesChoix = false;
 };
 
 struct ContenuRecu {
@@ -66,7 +65,8 @@ bool MemesNumeros(const TGrille &a, const TGrille &b);
 // Indice de la première grille au choix de mêmes numéros et chances, ou -1.
 int ChercherGrille(const ListeGrilles &grillesChoix, const TGrille &grille);
 
-// Un reçu ouvert : GrillesRecu et Jokers en viennent, Grilles en est la copie.
+// Un reçu ouvert : GrillesRecu et Jokers en viennent, Grilles en est la copie (la liste
+// consultée, dans le mode de « Résultats », est choisie par qui l'ouvre).
 void RemplacerParRecu(EtatGrilles &etat, ContenuRecu recu);
 // Un fichier de grilles ouvert : GrillesChoix en vient, Grilles en est la copie.
 void RemplacerGrillesChoix(EtatGrilles &etat, ListeGrilles grilles);

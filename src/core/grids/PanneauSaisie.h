@@ -64,7 +64,8 @@ public:
     // Les boutons enfoncés, dans l'ordre du panneau (DeSelectClick les relâche tous).
     std::vector<int> BoutonsEnfonces() const;
 
-    // Mode de sélection des grilles (ModeNormal = 0) : les comptes repartent de zéro.
+    // Le panneau en clavier des grilles (mode Sélection de « Résultats ») : les comptes
+    // repartent de zéro.
     bool ModeSelection() const { return modeSelection_; }
     void FixerModeSelection(bool selection);
     int NbNumerosSaisis() const { return nbNumeros_; }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-void SelectionGrilles::Entrer(bool recu)
+void SelectionGrilles::Entrer()
 {
-    etat_.ModeGrillesChoix = !recu;
-    if (recu) {
+    if (Recu()) {
         etat_.Grilles.clear();
         etat_.GrillesRecu.clear();
         etat_.Jokers.clear();
@@ -20,7 +19,7 @@ void SelectionGrilles::Entrer(bool recu)
 void SelectionGrilles::Ranger(const TGrille &grille)
 {
     etat_.Grilles[courante_] = grille;
-    if (etat_.ModeGrillesChoix)
+    if (!Recu())
         bulletins_.Actualiser(NbGrilles());
 }
 
@@ -46,7 +45,7 @@ void SelectionGrilles::SupprimerTout()
 {
     etat_.Grilles.clear();
     courante_ = 0;
-    if (etat_.ModeGrillesChoix) {
+    if (!Recu()) {
         bulletins_.Actualiser(0);
         bulletins_.OublierOptions();
     }
@@ -72,12 +71,11 @@ bool SelectionGrilles::Conserver()
     }
     const bool modifiees = etat_.Grilles != etat_.GrillesChoix;
     etat_.GrillesChoix = etat_.Grilles;
-    etat_.ModeGrillesChoix = false;
     return modifiees;
 }
 
 void SelectionGrilles::SuivreBulletinsApresSuppression()
 {
-    if (etat_.ModeGrillesChoix)
+    if (!Recu())
         bulletins_.ActualiserApresSuppression(NbGrilles());
 }

@@ -5,6 +5,7 @@
 // d'une grille ou de toutes, la fin de la sélection, et ce que les bulletins en suivent.
 // L'onglet pose les questions, montre les messages et tient les contrôles.
 
+#include "core/app/ModeResultats.h"
 #include "core/grids/Bulletins.h"
 #include "core/grids/Grilles.h"
 
@@ -13,15 +14,17 @@
 class SelectionGrilles
 {
 public:
-    SelectionGrilles(EtatGrilles &grilles, EtatBulletins &bulletins) : etat_(grilles), bulletins_(bulletins)
+    // Le mode de « Résultats » dit la liste de la sélection : reçu ou grilles au choix.
+    SelectionGrilles(EtatGrilles &grilles, EtatBulletins &bulletins, const ModeResultats &mode)
+        : etat_(grilles), bulletins_(bulletins), mode_(mode)
     {
     }
 
-    // SelectGrillesClick, les questions passées : grilles au choix (copie de GrillesChoix)
-    // ou reçu (liste, reçu et JOKER+ vidés) ; une grille vide est ajoutée pour la saisie
-    // quand il reste de la place. La grille courante est la dernière.
-    void Entrer(bool recu);
-    bool Recu() const { return !etat_.ModeGrillesChoix; }
+    // SelectGrillesClick, les questions passées et le mode entré en sélection : grilles au
+    // choix (copie de GrillesChoix) ou reçu (liste, reçu et JOKER+ vidés) ; une grille vide
+    // est ajoutée pour la saisie quand il reste de la place. La grille courante est la dernière.
+    void Entrer();
+    bool Recu() const { return mode_.Liste() == ListeTravail::Recu; }
     int NbGrilles() const { return static_cast<int>(etat_.Grilles.size()); }
     bool Vide() const { return etat_.Grilles.empty(); }
     int Courante() const { return courante_; } // indice de 0 à NbGrilles − 1
@@ -55,5 +58,6 @@ private:
 
     EtatGrilles &etat_;
     EtatBulletins &bulletins_;
+    const ModeResultats &mode_;
     int courante_ = 0;
 };

@@ -405,7 +405,7 @@ void TKenoMainForm::BaseChangee(int tirageAMontrer)
 
 void TKenoMainForm::ConsulterTirageGrille(int tirage, int grille)
 {
-    if (session_.Panneau.ModeSelection())
+    if (session_.Mode.Est(ModeResultats::Etat::Selection))
         return;
     MontrerPage(PageFenetre::Resultats);
     resultats_->ConsulterGrilleChoix(tirage, grille);
@@ -523,12 +523,8 @@ bool TKenoMainForm::FormCloseQuery()
     EtatFermeture etat;
     etat.TraitementLibre = traitementLibre_;
     etat.NbTirages = s.Base.NbTirages;
-    etat.ModeMiseAJour = s.ModeMiseAJour;
-    // L'étiquette de mode lit « Mode Ajout Libre » : « AjoutLibre » est montré tout le temps du mode.
-    etat.ModeAjoutLibre = s.ModeMiseAJour && !s.ModeNormal && !s.ModeConsultation;
+    etat.Mode = s.Mode;
     etat.RedemarrageDemande = s.RedemarrageDemande;
-    etat.ModeNormal = s.ModeNormal;
-    etat.ModeGrillesChoix = s.Grilles.ModeGrillesChoix;
     etat.NbGrilles = int(s.Grilles.Grilles.size());
     etat.NbGrillesChoix = int(s.Grilles.GrillesChoix.size());
     etat.GrilleEnSaisie = s.GrilleEnSaisie;

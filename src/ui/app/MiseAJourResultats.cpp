@@ -63,7 +63,7 @@ int TMiseAJourResultats::EnregistrementAffiche() const
 void TMiseAJourResultats::AfficherEtatMiseAJour()
 {
     const QSignalBlocker bloque(BoutonMiseAJour);
-    BoutonMiseAJour->setChecked(session_.ModeMiseAJour);
+    BoutonMiseAJour->setChecked(session_.Mode.Est(ModeResultats::Etat::MiseAJour));
 }
 
 void TMiseAJourResultats::EntrerModeMiseAJour()
@@ -73,7 +73,7 @@ void TMiseAJourResultats::EntrerModeMiseAJour()
         messages.MessageInfo(instruction, QStringLiteral("Message"), contenu);
         AfficherEtatMiseAJour();
     };
-    if (session_.ModeMiseAJour)
+    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
         return AfficherEtatMiseAJour();
     // La table mise à jour est celle que lisent les traitements de fond.
     if (!services_.TraitementPossible())
@@ -81,11 +81,9 @@ void TMiseAJourResultats::EntrerModeMiseAJour()
     if (session_.FiltreActif)
         return refuser(QStringLiteral("La base des tirages est filtrée..."),
                        QStringLiteral("Revenez à la base totale des tirages avant de la mettre à jour."));
-    if (!session_.ModeNormal || session_.ModeConsultation)
+    if (!session_.Mode.EntrerMiseAJour())
         return refuser(QStringLiteral("Des grilles sont en cours de sélection ou de consultation..."),
                        QStringLiteral("Terminez-les avant de mettre à jour la base des tirages."));
-    session_.ModeMiseAJour = true;
-    session_.ModeNormal = false;
     // Les grilles attendent la fin de la mise à jour : ni sélection, ni consultation, ni fichier.
     hote_.MontrerCommandesGrilles(false);
     AjoutLibre->show();
@@ -103,13 +101,12 @@ void TMiseAJourResultats::EntrerModeMiseAJour()
 
 void TMiseAJourResultats::SortirModeMiseAJour()
 {
-    if (!session_.ModeMiseAJour)
+    if (!session_.Mode.Est(ModeResultats::Etat::MiseAJour))
         return AfficherEtatMiseAJour();
     if (EditionEnCoursOuMessage())
         return AfficherEtatMiseAJour();
     ViderSaisie();
-    session_.ModeMiseAJour = false;
-    session_.ModeNormal = true;
+    session_.Mode.QuitterMiseAJour();
     hote_.MontrerCommandesGrilles(true);
     AjoutLibre->hide();
     vue_.Panel1->setEnabled(true);

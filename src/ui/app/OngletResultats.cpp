@@ -91,7 +91,7 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
     connect(grilles_, &TGrillesResultats::grilleConsultee, this, &TOngletResultats::grilleConsultee);
     connect(Panel1, &PanneauNumeros::communsBascule, this, &TOngletResultats::CommunsButtonClick);
     connect(Panel1, &PanneauNumeros::boutonClique, this, [this](int controle) {
-        if (session_.ModeMiseAJour)
+        if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
             miseAJour_->BoutonPanneauClique(controle);
         else
             grilles_->Button1Click(controle);
@@ -241,7 +241,7 @@ QWidget *TOngletResultats::ConstruireCommandes()
     connect(ButtonAide, &QPushButton::clicked, this, &TOngletResultats::ButtonAideClick);
     connect(Exit, &QPushButton::clicked, this, &TOngletResultats::ExitClick);
     connect(DeSelect, &QPushButton::clicked, this, [this] {
-        if (session_.ModeMiseAJour)
+        if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
             miseAJour_->ViderSaisie();
         else
             grilles_->DeSelectClick();
@@ -259,7 +259,7 @@ void TOngletResultats::FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *fi
 void TOngletResultats::Initialiser()
 {
     navigation_ = std::make_unique<NavigationResultats>(session_.Base, session_.Config.BaseRecente);
-    navigation_->SuivreModeMiseAJour(&session_.ModeMiseAJour, &session_.PremierTirageChance);
+    navigation_->SuivreModeMiseAJour(&session_.Mode, &session_.PremierTirageChance);
     UpDown2->FixerBornes(1, session_.Base.NbTirages);
     DateTimePicker->setMaximumDate(QDate::currentDate());
     DateTimePicker->setDate(QDate::currentDate());
@@ -310,7 +310,7 @@ bool TOngletResultats::QuitterModesGrilles()
 void TOngletResultats::MontrerTirageEtBouton(int numero, int bouton)
 {
     MontrerTirage(numero);
-    if (!session_.ModeMiseAJour && !session_.Panneau.Enfonce(bouton))
+    if (!session_.Mode.Est(ModeResultats::Etat::MiseAJour) && !session_.Panneau.Enfonce(bouton))
         grilles_->PresserBouton(bouton, true);
 }
 
@@ -369,7 +369,7 @@ void TOngletResultats::ComboBox3Change()
     navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
     AfficherEtatNavigation();
     // En mise à jour, le tirage à saisir dit si les chances se saisissent.
-    if (session_.ModeMiseAJour && navigation_->TirageAffiche() < 0)
+    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour) && navigation_->TirageAffiche() < 0)
         miseAJour_->PermettreChances(DateVersEntier(DateTimePicker->date()),
                                      navigation_->TirageDuJour() == 1);
 }
@@ -400,7 +400,7 @@ void TOngletResultats::AfficherEtatNavigation()
         return;
     }
     // Date sans tirage. En mise à jour, un tirage à saisir : panneau vidé, bulles gardées.
-    if (session_.ModeMiseAJour) {
+    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour)) {
         miseAJour_->ViderSaisie();
     } else {
         ConstruireBullesNumeros(-1);
@@ -427,7 +427,7 @@ void TOngletResultats::AfficherTirage(int n)
     AfficherNumeroTirage(n);
     DecomposerNumeroJoker(session_.Base.Tirages[n].JokerPlus, session_.ChiffresJoker);
     MaskEdit1->setText(TexteJoker(session_.Base.Tirages[n].JokerPlus));
-    if (session_.ModeMiseAJour) {
+    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour)) {
         miseAJour_->ChargerTirageSaisie(n);
         return;
     }
@@ -476,8 +476,7 @@ void TOngletResultats::AfficherNumeroTirage(int index)
 
 void TOngletResultats::AfficherMode()
 {
-    RxLabelMode->setText(TexteMode({session_.ModeNormal, session_.ModeConsultation, session_.ModeMiseAJour,
-                                    !miseAJour_->AjoutLibre->isHidden()}));
+    RxLabelMode->setText(TexteMode(session_.Mode.Valeur(), !miseAJour_->AjoutLibre->isHidden()));
     compteurClignotement_ = 0;
     Timer2->start();
 }
@@ -573,7 +572,7 @@ void TOngletResultats::Button75Click()
     // Le filtre remplace les tables que lisent les traitements de fond.
     if (!services_.TraitementPossible())
         return;
-    if (session_.ModeMiseAJour) {
+    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour)) {
         services_.Messages().MessageInfo(
             QStringLiteral("La base est en cours de mise à jour..."), QStringLiteral("Message"),
             QStringLiteral("Quittez d'abord le mode de mise à jour (« Mise à jour »)."));
@@ -656,7 +655,7 @@ void TOngletResultats::ExitClick()
 void TOngletResultats::SupprGrilleClick()
 {
     // Hors du mode de mise à jour, ce bouton supprime la grille courante de la sélection.
-    if (session_.ModeMiseAJour)
+    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
         miseAJour_->SupprimerEnregistrement();
     else
         grilles_->SupprGrilleClick();

@@ -334,7 +334,8 @@ bool TGrillesResultats::RecuChoisi() const
 void TGrillesResultats::ConsulterListe(bool recu)
 {
     EtatGrilles &etat = session_.Grilles;
-    etat.ModeGrillesChoix = !recu;
+    if (EnConsultation())
+        session_.Mode.ConsulterListe(recu ? ListeTravail::Recu : ListeTravail::Choix);
     (recu ? RadioButtonJeu : RadioButtonSimple)->setEnabled(true);
     (recu ? RadioButtonJeu : RadioButtonSimple)->setChecked(true);
     (recu ? RadioButtonSimple : RadioButtonJeu)
@@ -374,7 +375,8 @@ void TGrillesResultats::EntrerConsultation()
             QStringLiteral("Cliquez sur le bouton Sélection afin de saisir des grilles."));
         return;
     }
-    ConsulterListe(etat.GrillesChoix.empty() || (!etat.GrillesRecu.empty() && RecuChoisi()));
+    const bool recu = etat.GrillesChoix.empty() || (!etat.GrillesRecu.empty() && RecuChoisi());
+    ConsulterListe(recu);
     SauverSelection();
     for (QWidget *commande : std::initializer_list<QWidget *>{ReInit, SelectGrilles})
         commande->hide();
@@ -387,7 +389,7 @@ void TGrillesResultats::EntrerConsultation()
     Consultation->setText(TexteTerminer);
     Consultation->setToolTip(QStringLiteral("Retour au mode normal"));
     hote_.Panneau().setEnabled(false);
-    session_.ModeConsultation = true;
+    session_.Mode.EntrerConsultation(recu ? ListeTravail::Recu : ListeTravail::Choix);
     AfficherGrille();
     hote_.AfficherMode();
     MontrerColonneGagnants(true);
@@ -410,7 +412,7 @@ void TGrillesResultats::QuitterConsultation()
         commande->show();
     hote_.MontrerCommandesNormales(true);
     hote_.Panneau().setEnabled(true);
-    session_.ModeConsultation = false;
+    session_.Mode.QuitterConsultation();
     DeSelectClick();
     ReappliquerSelection();
     hote_.AfficherMode();
@@ -453,7 +455,7 @@ void TGrillesResultats::FinirSaisieRecu()
 void TGrillesResultats::RetourModeNormal()
 {
     session_.Panneau.FixerModeSelection(false);
-    session_.ModeNormal = true;
+    session_.Mode.TerminerSelection();
     hote_.AfficherMode();
     hote_.MontrerControlesNormaux(true);
     MontrerCommandes(true);
@@ -487,7 +489,7 @@ void TGrillesResultats::ConsulterGrilleChoix(int indice)
     RadioButtonSimple->setChecked(true);
     if (!EnConsultation())
         EntrerConsultation();
-    else if (!session_.Grilles.ModeGrillesChoix)
+    else if (!session_.Mode.Est(ModeResultats::Etat::Consultation, ListeTravail::Choix))
         ConsulterListe(false);
     navigateur_->FixerNumero(indice + 1);
     AfficherGrille();

@@ -7,7 +7,7 @@
 // rapports de gains (VerifGains), confiées à leurs classes (TModeSelection, TSaisieJoker,
 // TCommandesGrilles).
 //
-// Opérations offertes aux autres onglets, par la fenêtre : GrillesChoixAjoutees (après
+// Opérations que l'onglet offre aux autres, par la fenêtre : GrillesChoixAjoutees (après
 // l'ajout de grilles au choix par les listes de combinaisons), ConsulterGrilleChoix (la
 // consultation d'une grille au choix), QuitterModesGrilles (avant d'aller à un tirage) ; le
 // signal grilleConsultee donne aux onglets des combinaisons chaque grille montrée en
@@ -55,9 +55,10 @@ public:
 
     // --- Consultation.
     void ConsultationClick();
-    bool EnConsultation() const { return session_.ModeConsultation; }
-    // La liste consultée devient le reçu (vrai) ou les grilles au choix (faux) : Grilles en
-    // est la copie, le bouton des rapports et « &Sauver » suivent, grille 1 en Edit1.
+    bool EnConsultation() const { return session_.Mode.Est(ModeResultats::Etat::Consultation); }
+    // La liste consultée devient le reçu (vrai) ou les grilles au choix (faux), et le mode
+    // avec elle en consultation : Grilles en est la copie, le bouton des rapports et
+    // « &Sauver » suivent, grille 1 en Edit1.
     void ConsulterListe(bool recu);
     // « Voir : » sur « Reçu ».
     bool RecuChoisi() const;
@@ -69,7 +70,7 @@ public:
     // --- Sélection des grilles (TModeSelection) et suppression partagée avec la mise à jour.
     void SelectGrillesClick();
     void SupprGrilleClick();
-    bool EnSelection() const { return session_.Panneau.ModeSelection(); }
+    bool EnSelection() const { return session_.Mode.Est(ModeResultats::Etat::Selection); }
     // Retour au mode normal, à la fin d'une sélection ou d'un reçu.
     void RetourModeNormal();
 

@@ -25,7 +25,8 @@ const QString GrillesAuChoix = QStringLiteral("Grilles au choix");
 } // namespace
 
 TModeSelection::TModeSelection(TGrillesResultats &grilles, QWidget *parent)
-    : QWidget(parent), grilles_(grilles), modele_(grilles.Donnees().Grilles, grilles.Donnees().Bulletins)
+    : QWidget(parent), grilles_(grilles),
+      modele_(grilles.Donnees().Grilles, grilles.Donnees().Bulletins, grilles.Donnees().Mode)
 {
     setObjectName("ModeSelection");
     AddGrille = CreerControle<QPushButton>(this, "AddGrille", QStringLiteral("Ajouter &Grille"),
@@ -82,9 +83,9 @@ void TModeSelection::SelectGrillesClick()
     grilles_.SauverSelection();
     hote.Panneau().AppliquerAspectATous(AspectBouton::Selection);
     session.Panneau.FixerModeSelection(true);
-    session.ModeNormal = false;
+    session.Mode.EntrerSelection(recu ? ListeTravail::Recu : ListeTravail::Choix);
 
-    modele_.Entrer(recu);
+    modele_.Entrer();
     LabelSelection->setText(recu ? QStringLiteral("Reçu de Jeu") : GrillesAuChoix);
     NormalMode->setToolTip(recu ? QStringLiteral("Passer à la saisie des Numéros Joker+")
                                 : QStringLiteral("Retour au mode Normal"));

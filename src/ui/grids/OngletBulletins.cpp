@@ -294,11 +294,6 @@ bool TOngletBulletins::eventFilter(QObject *objet, QEvent *evenement)
 
 // --- Le bulletin montré.
 
-bool TOngletBulletins::Selection() const
-{
-    return session_.Panneau.ModeSelection();
-}
-
 int TOngletBulletins::BulletinMontre() const
 {
     return BornerNumero(Edit23->text(), session_.Bulletins.NbBulletins);
@@ -346,7 +341,7 @@ void TOngletBulletins::AfficherBulletin()
     const EtatBulletins &bulletins = session_.Bulletins;
     for (int p = 0; p < GrillesParBulletin; ++p) {
         const TGrille *grille =
-            GrilleBulletin(bulletins, session_.Grilles, Selection(), GrillesParBulletin * (s - 1) + p);
+            GrilleBulletin(bulletins, session_.Grilles, session_.Mode, GrillesParBulletin * (s - 1) + p);
         const QImage image = grille ? ImageGrilleBulletin(*grille, TailleMarques()) : ImageBulletinVierge();
         MontrerImage(apercus_[p], image);
         MontrerSecondTirage(p);
@@ -401,14 +396,14 @@ void TOngletBulletins::JourClic(qint16 OptionsBulletin::*jour, bool coche)
 
 void TOngletBulletins::MontrerSecondTirage(int position)
 {
-    const TGrille *grille = GrilleBulletin(session_.Bulletins, session_.Grilles, Selection(),
+    const TGrille *grille = GrilleBulletin(session_.Bulletins, session_.Grilles, session_.Mode,
                                            GrillesParBulletin * (BulletinMontre() - 1) + position);
     secondTirage_[position]->setChecked(grille && CaseSecondTirage(*grille));
 }
 
 void TOngletBulletins::SecondTirageClic(int position, bool coche)
 {
-    FixerSecondTirageBulletin(session_.Grilles, Selection(),
+    FixerSecondTirageBulletin(session_.Grilles, session_.Mode,
                               GrillesParBulletin * (BulletinMontre() - 1) + position, coche);
     // La case montre la mise de sa grille : sans grille, ou d'une forme qui ne se joue pas,
     // elle ne reste pas cochée.
@@ -421,7 +416,7 @@ void TOngletBulletins::Button79Click()
     for (int p = 0; p < GrillesParBulletin; ++p)
         second[p] = secondTirage_[p]->isChecked();
     session_.Bulletins.BulletinAffiche = BulletinMontre();
-    AppliquerATousLesBulletins(session_.Bulletins, session_.Grilles, Selection(), second);
+    AppliquerATousLesBulletins(session_.Bulletins, session_.Grilles, session_.Mode, second);
     AfficherBulletin();
 }
 

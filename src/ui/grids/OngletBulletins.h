@@ -51,7 +51,6 @@ private:
     QWidget *ConstruireImpression();
     int BulletinMontre() const;
     int TailleMarques() const;
-    bool Selection() const;
     void SemainesClic(QListWidgetItem *element);
     void JokerClic(QListWidget *liste, int joker, QListWidgetItem *element);
     void MontrerJoker(QListWidget *liste, int code);

@@ -407,9 +407,9 @@ void TOngletSystemes::Button81Click()
 
 void TOngletSystemes::BitBtnWithColor21Click()
 {
-    // Pendant la sélection des grilles, le choix libre est mis de côté.
+    // Pendant la sélection des grilles (et la mise à jour), le choix libre est mis de côté.
     const EtatsBoutons &etats =
-        session_.ModeNormal ? session_.EtatBoutons : session_.Panneau.EtatBoutonsSauve();
+        session_.Mode.SansSaisie() ? session_.EtatBoutons : session_.Panneau.EtatBoutonsSauve();
     NumerosSelection numeros;
     for (int n = 1; n <= 49; ++n)
         if (etats[std::size_t(n)] == 1)

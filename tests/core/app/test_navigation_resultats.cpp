@@ -128,7 +128,8 @@ TEST(NavigationResultats, MiseAJourPrepareLeTirageManquant)
     // Une base où le 25 janvier 2023 n'a que son premier tirage.
     BaseTirages base = Base;
     base.NbTirages = 99;
-    const bool miseAJour = true;
+    ModeResultats miseAJour;
+    miseAJour.EntrerMiseAJour();
     const int premierTirageChance = 0;
     NavigationResultats nav(base, true);
     nav.SuivreModeMiseAJour(&miseAJour, &premierTirageChance);

@@ -22,9 +22,10 @@ TEST(TextesResultats, NumeroJourJokerEtMode)
     EXPECT_EQ(NumeroJourEtAnnee(20233001), P("1", "2023"));
     EXPECT_EQ(NumeroJourEtAnnee(2023005), P("5", "2023"));
     EXPECT_EQ(TexteJoker(280745), "0.2.8.0.7.4.5");
-    EXPECT_EQ(TexteMode({true, true, false, false}), "Mode Consultation");
-    EXPECT_EQ(TexteMode({true, false, false, false}), "Mode Normal");
-    EXPECT_EQ(TexteMode({false, false, true, true}), "Mode Ajout Libre");
-    EXPECT_EQ(TexteMode({false, false, true, false}), QString::fromUtf8("Mode Mise à jour"));
-    EXPECT_EQ(TexteMode({false, false, false, false}), QString::fromUtf8("Mode Sélection"));
+    using Etat = ModeResultats::Etat;
+    EXPECT_EQ(TexteMode(Etat::Consultation, false), "Mode Consultation");
+    EXPECT_EQ(TexteMode(Etat::Normal, false), "Mode Normal");
+    EXPECT_EQ(TexteMode(Etat::MiseAJour, true), "Mode Ajout Libre");
+    EXPECT_EQ(TexteMode(Etat::MiseAJour, false), QString::fromUtf8("Mode Mise à jour"));
+    EXPECT_EQ(TexteMode(Etat::Selection, false), QString::fromUtf8("Mode Sélection"));
 }

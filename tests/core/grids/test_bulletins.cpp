@@ -72,24 +72,25 @@ TEST(Bulletins, CodesJoker)
 TEST(Bulletins, SecondTirageEtTous)
 {
     EtatGrilles etat;
+    ModeResultats mode; // « Résultats » en mode normal : les bulletins lisent les grilles au choix
     etat.GrillesChoix = Grilles(8);
     etat.GrillesChoix[1] = ConstruireGrille({2, 9, 14, 20, 31, 40, 47}, {3, 8}, false);
     // Une combinaison de dix numéros copiée d'une liste : sa forme ne se joue pas.
     etat.GrillesChoix[2] = TGrille{0.0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}};
-    FixerSecondTirageBulletin(etat, false, 0, true);
+    FixerSecondTirageBulletin(etat, mode, 0, true);
     EXPECT_DOUBLE_EQ(etat.GrillesChoix[0].Mise, 3.0);
-    FixerSecondTirageBulletin(etat, false, 1, true);
+    FixerSecondTirageBulletin(etat, mode, 1, true);
     EXPECT_DOUBLE_EQ(etat.GrillesChoix[1].Mise, 109.2);
-    FixerSecondTirageBulletin(etat, false, 1, false);
+    FixerSecondTirageBulletin(etat, mode, 1, false);
     EXPECT_EQ(etat.GrillesChoix[1].Mise, 92.4);
-    FixerSecondTirageBulletin(etat, false, 2, true);
+    FixerSecondTirageBulletin(etat, mode, 2, true);
     EXPECT_EQ(etat.GrillesChoix[2].Mise, 0.0);
-    FixerSecondTirageBulletin(etat, false, 99, true); // aucune grille : rien
+    FixerSecondTirageBulletin(etat, mode, 99, true); // aucune grille : rien
 
     // En consultation des grilles au choix, la copie de travail suit.
     etat.Grilles = etat.GrillesChoix;
-    etat.ModeGrillesChoix = true;
-    FixerSecondTirageBulletin(etat, false, 4, true);
+    mode.EntrerConsultation(ListeTravail::Choix);
+    FixerSecondTirageBulletin(etat, mode, 4, true);
     EXPECT_DOUBLE_EQ(etat.GrillesChoix[4].Mise, 3.0);
     EXPECT_DOUBLE_EQ(etat.Grilles[4].Mise, 3.0);
 
@@ -99,7 +100,7 @@ TEST(Bulletins, SecondTirageEtTous)
     bulletins.BulletinAffiche = 1;
     bulletins.Options[1] = {3, 1, -1, 1, -1, 1};
     bulletins.Options[2].Joker2 = 2;
-    AppliquerATousLesBulletins(bulletins, etat, false, {true, false, false, true, false, false});
+    AppliquerATousLesBulletins(bulletins, etat, mode, {true, false, false, true, false, false});
     for (int g = 0; g < 8; ++g) {
         if (g != 1 && g != 2) {
             EXPECT_DOUBLE_EQ(etat.GrillesChoix[g].Mise, g == 0 || g == 3 || g == 6 ? 3.0 : 2.2) << g;
@@ -110,9 +111,9 @@ TEST(Bulletins, SecondTirageEtTous)
 
     // La liste lue est bornée par sa taille, quel que soit le compte des bulletins.
     bulletins.NbGrillesBulletins = 20;
-    EXPECT_EQ(NombreGrillesBulletins(bulletins, etat, false), 8);
-    EXPECT_EQ(GrilleBulletin(bulletins, etat, false, 8), nullptr);
-    EXPECT_NE(GrilleBulletin(bulletins, etat, false, 7), nullptr);
+    EXPECT_EQ(NombreGrillesBulletins(bulletins, etat, mode), 8);
+    EXPECT_EQ(GrilleBulletin(bulletins, etat, mode, 8), nullptr);
+    EXPECT_NE(GrilleBulletin(bulletins, etat, mode, 7), nullptr);
 }
 
 TEST(Bulletins, FichierDesDecalages)

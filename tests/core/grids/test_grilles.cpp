@@ -51,13 +51,11 @@ TEST(Grilles, RemplacementDesListes)
     EXPECT_EQ(etat.GrillesRecu, recu.Grilles);
     EXPECT_EQ(etat.Grilles, recu.Grilles);
     EXPECT_EQ(etat.Jokers, recu.Jokers);
-    EXPECT_FALSE(etat.ModeGrillesChoix);
     EXPECT_EQ(etat.GrillesChoix.size(), 1U);
 
     RemplacerGrillesChoix(etat, {});
     EXPECT_TRUE(etat.GrillesChoix.empty());
     EXPECT_TRUE(etat.Grilles.empty());
-    EXPECT_TRUE(etat.ModeGrillesChoix);
     EXPECT_EQ(etat.GrillesRecu, recu.Grilles);
 }
 
@@ -70,7 +68,6 @@ TEST(Grilles, AjoutAuxGrillesAuChoixJusquACapacite)
     EXPECT_EQ(etat.GrillesChoix.size(), std::size_t(CapaciteGrilles));
     EXPECT_EQ(etat.GrillesChoix.back(), nc);
     EXPECT_EQ(etat.Grilles, etat.GrillesChoix);
-    EXPECT_TRUE(etat.ModeGrillesChoix);
     EXPECT_FALSE(AjouterGrilleChoix(etat, nc));
     EXPECT_EQ(etat.GrillesChoix.size(), std::size_t(CapaciteGrilles));
 }

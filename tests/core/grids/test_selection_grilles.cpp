@@ -19,6 +19,14 @@ ListeGrilles GrillesSimples(int nombre)
     return grilles;
 }
 
+// Comme « &Sélection » : « Résultats » passe en sélection de cette liste, puis le modèle y entre.
+void Entrer(SelectionGrilles &selection, ModeResultats &mode, ListeTravail liste)
+{
+    mode = ModeResultats();
+    mode.EntrerSelection(liste);
+    selection.Entrer();
+}
+
 } // namespace
 
 TEST(SelectionGrilles, EntreeAjoutEtFin)
@@ -26,30 +34,30 @@ TEST(SelectionGrilles, EntreeAjoutEtFin)
     EtatGrilles etat;
     EtatBulletins bulletins;
     etat.GrillesChoix = GrillesSimples(3);
-    SelectionGrilles selection(etat, bulletins);
-    selection.Entrer(false);
+    ModeResultats mode;
+    SelectionGrilles selection(etat, bulletins, mode);
+    Entrer(selection, mode, ListeTravail::Choix);
     // Trois grilles deviennent quatre : la quatrième, vide, est la grille en saisie.
     EXPECT_EQ(selection.NbGrilles(), 4);
     EXPECT_EQ(selection.Courante(), 3);
     EXPECT_EQ(selection.GrilleCourante(), TGrille{});
     EXPECT_EQ(PlaceAleatoire(selection.NbGrilles()), 9996);
-    EXPECT_TRUE(etat.ModeGrillesChoix);
+    EXPECT_FALSE(selection.Recu());
 
     // Une quatrième grille incomplète est retirée ; les trois autres restent les grilles au choix.
     EXPECT_TRUE(selection.Terminer(ConstruireGrille({1, 2, 3}, {}, false), true));
     EXPECT_FALSE(selection.Conserver());
     EXPECT_EQ(etat.GrillesChoix, GrillesSimples(3));
-    EXPECT_FALSE(etat.ModeGrillesChoix);
 
     // Complète, elle est gardée avec les autres.
-    selection.Entrer(false);
+    Entrer(selection, mode, ListeTravail::Choix);
     EXPECT_FALSE(selection.Terminer(Simple(30), false));
     EXPECT_TRUE(selection.Conserver());
     EXPECT_EQ(etat.GrillesChoix.size(), 4U);
     EXPECT_EQ(etat.GrillesChoix.back(), Simple(30));
 
     // Ajouter range la grille du panneau et ouvre une grille vide en dernier.
-    selection.Entrer(false);
+    Entrer(selection, mode, ListeTravail::Choix);
     selection.Aller(1);
     EXPECT_EQ(selection.Ajouter(Simple(20)), SelectionGrilles::Ajout::Ajoutee);
     EXPECT_EQ(etat.Grilles[1], Simple(20));
@@ -62,8 +70,9 @@ TEST(SelectionGrilles, SuppressionsEtBulletins)
     EtatGrilles etat;
     EtatBulletins bulletins;
     etat.GrillesChoix = GrillesSimples(6);
-    SelectionGrilles selection(etat, bulletins);
-    selection.Entrer(false);
+    ModeResultats mode;
+    SelectionGrilles selection(etat, bulletins, mode);
+    Entrer(selection, mode, ListeTravail::Choix);
     // La septième grille tapée et rangée : deux bulletins, options posées sur le second.
     selection.Ranger(Simple(10));
     EXPECT_EQ(bulletins.NbBulletins, 2);
@@ -99,8 +108,9 @@ TEST(SelectionGrilles, RecuEtCapacite)
     etat.GrillesRecu = GrillesSimples(2);
     etat.Jokers = {TJoker{}};
     etat.GrillesChoix = GrillesSimples(7);
-    SelectionGrilles selection(etat, bulletins);
-    selection.Entrer(true);
+    ModeResultats mode;
+    SelectionGrilles selection(etat, bulletins, mode);
+    Entrer(selection, mode, ListeTravail::Recu);
     EXPECT_EQ(selection.NbGrilles(), 1);
     EXPECT_TRUE(etat.GrillesRecu.empty());
     EXPECT_TRUE(etat.Jokers.empty());
@@ -110,7 +120,7 @@ TEST(SelectionGrilles, RecuEtCapacite)
 
     // 9999 grilles au choix : aucune grille vide n'est ajoutée, et l'ajout refuse.
     etat.GrillesChoix = GrillesSimples(CapaciteGrilles);
-    selection.Entrer(false);
+    Entrer(selection, mode, ListeTravail::Choix);
     EXPECT_EQ(selection.NbGrilles(), CapaciteGrilles);
     EXPECT_EQ(selection.Courante(), CapaciteGrilles - 1);
     EXPECT_EQ(selection.Ajouter(Simple(2)), SelectionGrilles::Ajout::Pleine);

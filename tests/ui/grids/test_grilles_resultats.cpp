@@ -113,7 +113,7 @@ TEST_F(GrillesResultats, GrilleTapeeSauveeEtRouverte)
 
     // En consultation des grilles au choix, « &Sauver » écrit le fichier.
     Cliquer("Consultation");
-    ASSERT_TRUE(session_.ModeConsultation);
+    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
     EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isVisible());
     EXPECT_EQ(Controle<QPushButton>("VerifGains")->text(), "&Bilan Gains");
     const QString chemin = Chemin("essai.grl");
@@ -130,7 +130,7 @@ TEST_F(GrillesResultats, GrilleTapeeSauveeEtRouverte)
     Couture().AjouterChoixFichier(Chemin("abime.grl"));
     Cliquer("ChargerGrilles");
     EXPECT_EQ(Instruction(), "Les grilles n'ont pas été ouvertes.");
-    EXPECT_FALSE(session_.ModeConsultation);
+    EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1U);
     // Une autre extension (la casse comptant) n'ouvre rien, et le dit.
     for (const char *nom : {"grilles.txt", "GRILLES.GRL"}) {
@@ -138,7 +138,7 @@ TEST_F(GrillesResultats, GrilleTapeeSauveeEtRouverte)
         Couture().AjouterChoixFichier(Chemin(nom));
         Cliquer("ChargerGrilles");
         EXPECT_EQ(Instruction(), QStringLiteral("« %1 » n'a pas été ouvert.").arg(nom));
-        EXPECT_FALSE(session_.ModeConsultation);
+        EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Consultation));
         EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1U);
     }
 
@@ -147,7 +147,7 @@ TEST_F(GrillesResultats, GrilleTapeeSauveeEtRouverte)
     Couture().AjouterChoixFichier(chemin);
     Cliquer("ChargerGrilles");
     EXPECT_EQ(session_.Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
-    EXPECT_TRUE(session_.ModeConsultation);
+    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(Texte("LabelMiseF"), "2,2 €");
     EXPECT_FALSE(Controle<QRadioButton>("RadioButtonJeu")->isEnabled());
     EXPECT_TRUE(Controle<QRadioButton>("RadioButtonSimple")->isChecked());
@@ -224,14 +224,14 @@ TEST_F(GrillesResultats, RecuSaisiEnregistreEtConsulte)
     ASSERT_EQ(contenu->Grilles.size(), 2U);
     ASSERT_EQ(contenu->Jokers.size(), 1U);
     EXPECT_EQ(contenu->Jokers[0].Option, 4);
-    EXPECT_TRUE(session_.ModeNormal);
+    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
     EXPECT_EQ(session_.Grilles.GrillesRecu, contenu->Grilles);
 
     // Consulté sur le tirage du 25/01/2023 (premier tirage) : trois numéros et la chance.
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
     onglet->ComboBox3Change();
     Cliquer("Consultation");
-    ASSERT_TRUE(session_.ModeConsultation);
+    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
     EXPECT_FALSE(Controle<QRadioButton>("RadioButtonSimple")->isEnabled());
     EXPECT_EQ(Controle<QPushButton>("VerifGains")->text(), "&Vérifier gains");
     EXPECT_EQ(TexteSimple("LabelNumSortis"), " 3  +  1C ");
@@ -382,7 +382,7 @@ TEST_F(GrillesResultats, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprimees)
     Couture().AjouterAnnulationFichier();
     Cliquer("ChargerGrilles");
     EXPECT_EQ(session_.Grilles.GrillesChoix, choisies);
-    EXPECT_FALSE(session_.ModeConsultation);
+    EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Consultation));
     EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
 
     // « Tout s&upprimer » d'une nouvelle grille, « Oui » à la sauvegarde, dialogue fermé.
@@ -455,7 +455,7 @@ TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeNormal
 
         // L'échec est dit, puis le mode normal revient avec le reçu tapé en mémoire.
         EXPECT_EQ(Instruction(), QString::fromUtf8(c.instruction));
-        EXPECT_TRUE(session_.ModeNormal);
+        EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
         EXPECT_FALSE(session_.Panneau.ModeSelection());
         EXPECT_FALSE(date->isVisible());
         EXPECT_FALSE(Controle<QPushButton>("ButtonValiderJack")->isVisible());
@@ -471,7 +471,7 @@ TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeNormal
     EXPECT_EQ(LireOctets(existant).valeur(), QByteArray("abc"));
     // Le reçu gardé se consulte.
     Cliquer("Consultation");
-    EXPECT_TRUE(session_.ModeConsultation);
+    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(session_.Grilles.Grilles, tape.Grilles);
 }
 
@@ -490,7 +490,7 @@ TEST_F(GrillesResultats, ColonneNDesRapportsRetireeEnQuittantLaConsultation)
     for (int tour = 1; tour <= 3; ++tour) {
         SCOPED_TRACE(tour);
         Cliquer("Consultation");
-        ASSERT_TRUE(session_.ModeConsultation);
+        ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
         EXPECT_EQ(Cellule("AdvStringGrid6", 5, 3), "1");
         for (std::size_t g = 0; g < 2; ++g) {
             EXPECT_FALSE(rapports[g]->isColumnHidden(3));
@@ -528,7 +528,7 @@ TEST_F(GrillesResultats, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeVide)
     // Après « &Terminer », la case reste en vue dans le mode normal, seule des commandes de la
     // sélection.
     Cliquer("NormalMode");
-    ASSERT_TRUE(session_.ModeNormal);
+    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
     EXPECT_TRUE(option->isVisible());
     for (const char *commande : {"AddGrille", "SupprAllGrilles", "NormalMode", "ButtonAleatoire"})
         EXPECT_FALSE(Controle<QWidget>(commande)->isVisible()) << commande;
@@ -539,7 +539,7 @@ TEST_F(GrillesResultats, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeVide)
     EXPECT_TRUE(option->isVisible());
     Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
     Cliquer("ButtonValiderJack");
-    ASSERT_TRUE(session_.ModeNormal);
+    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
     EXPECT_TRUE(option->isVisible());
     EXPECT_FALSE(Controle<QLabel>("LabelSelection")->isVisible());
 }
