@@ -86,6 +86,12 @@ TKenoMainForm::TKenoMainForm(QWidget *parent)
 TKenoMainForm::~TKenoMainForm()
 {
     qApp->removeEventFilter(this);
+    // Les onglets et le menu tiennent la session et les services de la fenêtre : ils partent
+    // avant eux (et non avec les autres enfants, après les membres), les traitements de fond
+    // arrêtés et attendus d'abord.
+    traitements_.ArreterEtAttendreTout();
+    delete takeCentralWidget();
+    delete PopupMenu1;
 }
 
 void TKenoMainForm::FixerLecteurSons(std::unique_ptr<LecteurSons> lecteur)
@@ -106,10 +112,9 @@ void TKenoMainForm::ConstruireFenetre()
     historiques_ = new TOngletHistoriques(session_, *this);
     analyses_ = new TOngletAnalyses(session_, *this);
     systemes_ = new TOngletSystemes(session_, *this);
-    onglets_ = {resultats_,    numeros_,        chances_,
-                combinaisons_, combinaisonsNC_, analyses_,
-                graphes_,      historiques_,    new TOngletBulletins(session_, *this),
-                systemes_};
+    bulletins_ = new TOngletBulletins(session_, *this);
+    onglets_ = {resultats_, numeros_, chances_,     combinaisons_, combinaisonsNC_,
+                analyses_,  graphes_, historiques_, bulletins_,    systemes_};
     for (std::size_t i = 0; i < onglets_.size(); ++i)
         PageControl1->addTab(onglets_[i], QString::fromUtf8(TitresOnglets[i]));
     setCentralWidget(PageControl1);

@@ -37,6 +37,7 @@ class TChoixIntervalle;
 class TImprimerBox;
 class TMontantJackpotBox;
 class TOngletAnalyses;
+class TOngletBulletins;
 class TOngletCombinaisons;
 class TOngletCombinaisonsNC;
 class TOngletGraphes;
@@ -168,6 +169,7 @@ private:
     TOngletGraphes *graphes_ = nullptr;
     TOngletHistoriques *historiques_ = nullptr;
     TOngletAnalyses *analyses_ = nullptr;
+    TOngletBulletins *bulletins_ = nullptr;
     std::vector<Onglet *> onglets_; // les dix pages, dans l'ordre de PageControl1
 
     TAboutBox *AboutBox = nullptr;

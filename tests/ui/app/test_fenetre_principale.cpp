@@ -266,3 +266,28 @@ TEST_F(FenetrePrincipale, LaBarreDEtatSuitLeControleSousLePointeur)
     entrer(Controle<QWidget>("ColorComboBox4"));
     EXPECT_EQ(statut->text(), "Couleur des numéros n'appartenant pas à votre sélection personnelle");
 }
+
+// Les onglets tiennent la session : à la destruction de la fenêtre, ils partent avant elle.
+// Un enfant d'onglet qui la lit en partant la trouve entière.
+TEST_F(FenetrePrincipale, LesOngletsPartentAvantLaSession)
+{
+    class LecteurSession : public QObject
+    {
+    public:
+        LecteurSession(QObject *onglet, const Session &session, int &lu)
+            : QObject(onglet), session_(session), lu_(lu)
+        {
+        }
+        ~LecteurSession() override { lu_ = session_.Grilles.GrillesChoix.front().Numeros.back(); }
+
+    private:
+        const Session &session_;
+        int &lu_;
+    };
+    Donnees().Grilles.GrillesChoix = {ConstruireGrille({3, 14, 15, 26, 35}, {9}, false)};
+    int lu = 0;
+    for (const char *onglet : {"Keno1", "Keno9"})
+        new LecteurSession(Controle<QWidget>(onglet), Donnees(), lu);
+    fenetre_.reset();
+    EXPECT_EQ(lu, 35);
+}
