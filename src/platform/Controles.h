@@ -1,10 +1,14 @@
 #pragma once
 // Création d'un contrôle nommé (objectName) avec son texte et sa bulle : boutons, cases à
-// cocher, boutons radio, étiquettes, boutons lumineux ; et des jauges de progression.
+// cocher, boutons radio, étiquettes, boutons lumineux ; des étiquettes de titre, des jauges
+// de progression et des listes de lignes.
 
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
+
+class QLabel;
+class QListWidget;
 
 template <class Controle>
 Controle *CreerControle(QWidget *parent, const QString &nom, const QString &texte, const QString &bulle = {})
@@ -25,3 +29,13 @@ inline QProgressBar *CreerJauge(QWidget *parent, const QString &nom)
     jauge->setValue(0);
     return jauge;
 }
+
+// Le style des titres : gras, bleu marine (sur la police déjà posée).
+void StylerTitre(QWidget *controle);
+// Une étiquette nommée en titre (StylerTitre).
+QLabel *CreerTitre(QWidget *parent, const QString &nom, const QString &texte);
+
+// Une liste de lignes nommée, à sélection étendue, en Liberation Mono de 12 pixels : texte
+// bleu, lignes de hauteurLigne pixels, la ligne choisie de la liste qui a la main sur fond
+// cyan dans un cadre noir (DelegueLignes).
+QListWidget *CreerListeLignes(QWidget *parent, const QString &nom, int hauteurLigne);

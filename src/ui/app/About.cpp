@@ -1,5 +1,7 @@
 #include "ui/app/About.h"
 
+#include "platform/Controles.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
@@ -20,9 +22,8 @@ QLabel *EtiquetteMarine(const QString &texte, QWidget *parent)
     auto *etiquette = new QLabel(texte, parent);
     QFont police(QStringLiteral("Liberation Sans"));
     police.setPixelSize(15);
-    police.setBold(true);
     etiquette->setFont(police);
-    etiquette->setStyleSheet(QStringLiteral("color: navy;"));
+    StylerTitre(etiquette);
     etiquette->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return etiquette;
 }

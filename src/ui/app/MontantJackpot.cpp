@@ -1,6 +1,7 @@
 #include "ui/app/MontantJackpot.h"
 
 #include "core/app/FichiersTexte.h"
+#include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
 
@@ -48,15 +49,6 @@ constexpr PlaceControle Places[] = {
     {"BitBtn2", 390, 392, 89, 25},
 };
 
-QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte, bool marine = false)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    etiquette->setObjectName(nom);
-    if (marine)
-        etiquette->setStyleSheet(QStringLiteral("color: navy;"));
-    return etiquette;
-}
-
 template <std::size_t N> void LireCoches(const QListWidget *liste, std::array<bool, N> &coches)
 {
     for (int i = 0; i < int(N); ++i)
@@ -84,12 +76,12 @@ TMontantJackpotBox::TMontantJackpotBox(QWidget *parent) : TFormC(parent)
     setStyleSheet(QStringLiteral("TMontantJackpotBox { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                  "stop:0 #eef6ee, stop:1 #b8d8b8); }"));
 
-    Etiquette(this, "Label5",
-              QStringLiteral("Cochez librement parmi les 4 filtres suivants les critères retenus :"), true);
-    Etiquette(this, "Label1", QStringLiteral("Tirages :"));
-    Etiquette(this, "Label2", QStringLiteral("Mois :"));
-    Etiquette(this, "Label3", QStringLiteral("Dates dans le mois :"));
-    Etiquette(this, "Label4", QStringLiteral("Jours :"));
+    CreerTitre(this, "Label5",
+               QStringLiteral("Cochez librement parmi les 4 filtres suivants les critères retenus :"));
+    CreerControle<QLabel>(this, "Label1", QStringLiteral("Tirages :"));
+    CreerControle<QLabel>(this, "Label2", QStringLiteral("Mois :"));
+    CreerControle<QLabel>(this, "Label3", QStringLiteral("Dates dans le mois :"));
+    CreerControle<QLabel>(this, "Label4", QStringLiteral("Jours :"));
     QStringList jours;
     for (int j = 1; j <= 31; ++j)
         jours.append(QString::number(j));

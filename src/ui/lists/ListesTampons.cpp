@@ -79,9 +79,7 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
     auto *groupe = new QGroupBox(this);
     groupe->setObjectName(QStringLiteral("GroupBoxTampon%1").arg(i + 1));
     EnTete &e = entetes_[std::size_t(i)];
-    e.titre =
-        CreerControle<QLabel>(groupe, QStringLiteral("RxLabel%1").arg(10 + i), TitreListeTampon(tampon));
-    e.titre->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    e.titre = CreerTitre(groupe, QStringLiteral("RxLabel%1").arg(10 + i), TitreListeTampon(tampon));
     e.nombre = CreerControle<QLabel>(groupe, QStringLiteral("LabelNbTamp%1").arg(i + 1), TexteListeVide);
     e.memoire = CreerControle<QLabel>(groupe, QStringLiteral("LabelMemTamp%1").arg(i + 1), TexteListeVide);
     e.intervalle =

@@ -3,6 +3,7 @@
 #include "core/app/Formats.h"
 #include "core/stats/ChoixIntervalle.h"
 #include "core/stats/TablesTirages.h"
+#include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -66,7 +67,7 @@ TChoixIntervalle::TChoixIntervalle(QWidget *parent) : TFormC(parent)
     LabelTirages->setGeometry(27, 8, 337, 80);
     LabelTirages->setAlignment(Qt::AlignCenter);
     LabelTirages->setFont(Arial(19, true));
-    LabelTirages->setStyleSheet(QStringLiteral("color: navy;"));
+    StylerTitre(LabelTirages);
     Ombre(LabelTirages, {2, 2}, Qt::gray);
 
     auto *inferieur = Etiquette(this, QStringLiteral("Tirage inférieur :"), Arial(19), {88, 98});

@@ -39,38 +39,11 @@ const QString Erreur = QStringLiteral("Erreur");
 // Une sélection tient en 150 octets ; au-delà, ce n'en est pas une.
 constexpr qint64 TailleMaxSelection = 64 * 1024;
 
-QListWidget *CreerListeLignes(QWidget *parent, const char *nom)
-{
-    auto *liste = new QListWidget(parent);
-    liste->setObjectName(QString::fromLatin1(nom));
-    liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    liste->setUniformItemSizes(true);
-    // Texte bleu ; la ligne choisie de la liste qui a la main sur fond cyan dans un cadre noir.
-    liste->setItemDelegate(new DelegueLignes(liste, {}, HauteurLigne));
-    QFont police(QStringLiteral("Liberation Mono"));
-    police.setPixelSize(12);
-    liste->setFont(police);
-    return liste;
-}
-
 QString SansBlancsFinaux(QString ligne)
 {
     while (ligne.endsWith(QLatin1Char(' ')))
         ligne.chop(1);
     return ligne;
-}
-
-QLabel *CreerEtiquette(QWidget *parent, const char *nom, const QString &texte, bool titre = false)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    etiquette->setObjectName(QString::fromLatin1(nom));
-    if (titre) {
-        QFont police = etiquette->font();
-        police.setBold(true);
-        etiquette->setFont(police);
-        etiquette->setStyleSheet(QStringLiteral("color: navy;"));
-    }
-    return etiquette;
 }
 
 // La progression d'une archive en cours d'écriture, vers la barre d'état de la fenêtre.
@@ -114,10 +87,10 @@ QWidget *TOngletSystemes::ConstruireCatalogues()
         garanties << QString::fromUtf8(type.Legende);
     RadioGroup2 = new GroupeRadio("RadioGroup2", QStringLiteral("&Type de garantie :"), garanties, cadre);
     RadioGroup2->FixerIndice(0);
-    Label83 = CreerEtiquette(cadre, "Label83", QString(), true);
-    ListBox5 = CreerListeLignes(cadre, "ListBox5");
-    RxLabel22 = CreerEtiquette(cadre, "RxLabel22", TitreEntree(entree_), true);
-    RxLabel21 = CreerEtiquette(cadre, "RxLabel21", TexteGarantieEntree(entree_));
+    Label83 = CreerTitre(cadre, "Label83", QString());
+    ListBox5 = CreerListeLignes(cadre, "ListBox5", HauteurLigne);
+    RxLabel22 = CreerTitre(cadre, "RxLabel22", TitreEntree(entree_));
+    RxLabel21 = CreerControle<QLabel>(cadre, "RxLabel21", TexteGarantieEntree(entree_));
 
     // Le type de garantie à gauche du catalogue qu'il choisit.
     auto *garantie = new QVBoxLayout;
@@ -148,7 +121,7 @@ QWidget *TOngletSystemes::ConstruireSelection()
     RxCheckListBox6 = new ListeACocher(numeros, 8, true, groupe);
     RxCheckListBox6->setObjectName("RxCheckListBox6");
     RxCheckListBox6->setFixedSize(RxCheckListBox6->sizeHint());
-    Label88 = CreerEtiquette(groupe, "Label88", TexteComptesSelection({}), true);
+    Label88 = CreerTitre(groupe, "Label88", TexteComptesSelection({}));
     Button80 = CreerControle<QPushButton>(groupe, "Button80", QStringLiteral("&Vider"),
                                           QStringLiteral("Décocher toutes les cases..."));
     Button81 = CreerControle<QPushButton>(groupe, "Button81", QStringLiteral("&Aléatoire"),
@@ -191,9 +164,9 @@ QWidget *TOngletSystemes::ConstruireSysteme()
 {
     auto *groupe = new QGroupBox(QStringLiteral("Système en mémoire :"), this);
     groupe->setObjectName("GroupBoxSystemeEnMemoire");
-    Label84 = CreerEtiquette(groupe, "Label84", QString(), true);
-    ListBox6 = CreerListeLignes(groupe, "ListBox6");
-    Label86 = CreerEtiquette(groupe, "Label86", QStringLiteral("Aucun système en mémoire..."), true);
+    Label84 = CreerTitre(groupe, "Label84", QString());
+    ListBox6 = CreerListeLignes(groupe, "ListBox6", HauteurLigne);
+    Label86 = CreerTitre(groupe, "Label86", QStringLiteral("Aucun système en mémoire..."));
     Edit25 = new QLineEdit(QStringLiteral("1"), groupe);
     Edit25->setObjectName("Edit25");
     Edit25->setMaxLength(4);
