@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <type_traits>
 
 // Les ressources (images, sons, curseurs) sont compilées dans la bibliothèque statique.
 static void InitialiserRessources()
@@ -119,24 +120,19 @@ void TKenoMainForm::ConstruireFenetre()
         PageControl1->addTab(onglets_[i], QString::fromUtf8(TitresOnglets[i]));
     setCentralWidget(PageControl1);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TKenoMainForm::MasquerBulles);
-    // « Combinaisons N + C » : une grille ajoutée aux grilles au choix est consultée sur
-    // « Résultats » ; le tirage d'une cellule des statistiques y est montré, avec la grille.
-    // Chaque grille montrée en consultation : ses statistiques N + C (une forme jouable).
-    connect(resultats_, &TOngletResultats::grilleConsultee, combinaisonsNC_,
-            &TOngletCombinaisonsNC::AfficherStatsGrille);
-    connect(resultats_, &TOngletResultats::grilleConsultee, combinaisons_,
-            &TOngletCombinaisons::AfficherStatsGrille);
-    connect(combinaisonsNC_, &TOngletCombinaisonsNC::grillesChoixAjoutees, resultats_,
-            &TOngletResultats::GrillesChoixAjoutees);
-    connect(combinaisonsNC_, &TOngletCombinaisonsNC::consultationDemandee, this,
-            &TKenoMainForm::ConsulterTirageGrille);
-    // « Combinaisons N » : la même consultation et les mêmes grilles au choix ; une
-    // combinaison de 5 à 9 numéros cliquée déclinée en N + C ; une sélection de numéros
-    // validée colore le pointage de « Graphes ».
-    connect(combinaisons_, &TOngletCombinaisons::grillesChoixAjoutees, resultats_,
-            &TOngletResultats::GrillesChoixAjoutees);
-    connect(combinaisons_, &TOngletCombinaisons::consultationDemandee, this,
-            &TKenoMainForm::ConsulterTirageGrille);
+    // « Combinaisons N + C » et « Combinaisons N » : des grilles ajoutées aux grilles au choix
+    // sont consultées sur « Résultats » ; le tirage d'une cellule des statistiques y est montré,
+    // avec la grille ; chaque grille montrée en consultation y a ses statistiques (en N + C,
+    // une forme jouable). Puis une combinaison de 5 à 9 numéros cliquée sur « Combinaisons N »
+    // est déclinée en N + C, et une sélection de numéros validée colore le pointage de « Graphes ».
+    const auto brancherListes = [this](auto *onglet) {
+        using Liste = std::remove_pointer_t<decltype(onglet)>;
+        connect(resultats_, &TOngletResultats::grilleConsultee, onglet, &Liste::AfficherStatsGrille);
+        connect(onglet, &Liste::grillesChoixAjoutees, resultats_, &TOngletResultats::GrillesChoixAjoutees);
+        connect(onglet, &Liste::consultationDemandee, this, &TKenoMainForm::ConsulterTirageGrille);
+    };
+    brancherListes(combinaisonsNC_);
+    brancherListes(combinaisons_);
     connect(combinaisons_, &TOngletCombinaisons::combinaisonNCDemandee, combinaisonsNC_,
             &TOngletCombinaisonsNC::RecevoirCombinaison);
     connect(combinaisons_, &TOngletCombinaisons::selectionValidee, graphes_,
