@@ -140,7 +140,7 @@ private:
     void AfficherAideStatut(QWidget *controle);
 
     Session session_;
-    // Détruit avant la session et les onglets : ses fils sont arrêtés et attendus d'abord.
+    // Ses fils sont arrêtés et attendus avant la destruction des onglets et de la session.
     ControleurTraitements traitements_;
     std::unique_ptr<LecteurSons> sons_;
     std::unique_ptr<QPrinter> imprimante_; // l'imprimante du programme, pour toute la session

@@ -50,7 +50,7 @@ public:
     void GrillesChoixAjoutees();
     // Le numéro du tirage écrit dans EditTirGlob (1 à NbTirages), 0 quand la zone est vide.
     int NumeroTirageEcrit() const;
-    // Les grilles de jeu de l'onglet.
+    // Les grilles de jeu de l'onglet (pour ses tests : la fenêtre passe par les demandes).
     TGrillesResultats &Grilles() { return *grilles_; }
     // Le mode de mise à jour de la table des tirages.
     TMiseAJourResultats &MiseAJour() { return *miseAJour_; }
