@@ -5,7 +5,7 @@ std::shared_ptr<const TCombThread> CreerRechercheExtremes(std::shared_ptr<const 
 {
     const bool maximaSeuls = tirages->Longueur() <= SeuilMaximaSeuls;
     if (taille != 2)
-        return std::make_shared<TCombExtremesSearch>(
+        return std::make_shared<TacheRechercheExtremes>(
             std::move(tirages), ParametresExtremes{taille, series, maximaSeuls, supEnPlace});
     if (series) {
         if (maximaSeuls)

@@ -5,7 +5,7 @@
 // l'exécute dans un fil à part (CorpsTraitement, RapportRecherche.h). Execute appelle le
 // corps de la tâche : Rechercher, RechercherBornes ou RemplirRangs selon la branche.
 //
-// Les recherches des extrêmes de 3 à 5 numéros sont des TCombExtremesSearch de leur taille,
+// Les recherches des extrêmes de 3 à 5 numéros sont des TacheRechercheExtremes de leur taille,
 // les recherches selon les bornes de 3 à 10 numéros des TCombBornesNewThread.
 //
 // Lancer une recherche depuis un onglet (fil principal, après la garde d'occupation) :
@@ -41,11 +41,11 @@ protected:
 };
 
 // Combinaisons les plus (et les moins) sorties d'une taille.
-class TCombExtremesSearch : public TCombThread
+class TacheRechercheExtremes : public TCombThread
 {
 public:
-    TCombExtremesSearch(std::shared_ptr<const InstantaneTirages> tirages,
-                        const ParametresExtremes &parametres)
+    TacheRechercheExtremes(std::shared_ptr<const InstantaneTirages> tirages,
+                           const ParametresExtremes &parametres)
         : TCombThread(std::move(tirages)), Parametres(parametres)
     {
     }
@@ -60,35 +60,35 @@ protected:
 
 // Les quatre recherches de paires : minima et maxima (plus de 250 tirages) ou maxima seuls,
 // sur toutes les paires ou sur les paires de numéros consécutifs.
-class TComb2Search : public TCombExtremesSearch
+class TComb2Search : public TacheRechercheExtremes
 {
 public:
     TComb2Search(std::shared_ptr<const InstantaneTirages> tirages, int supEnPlace)
-        : TCombExtremesSearch(std::move(tirages), {2, false, false, supEnPlace})
+        : TacheRechercheExtremes(std::move(tirages), {2, false, false, supEnPlace})
     {
     }
 };
-class TComb2MaxOnlySearch : public TCombExtremesSearch
+class TComb2MaxOnlySearch : public TacheRechercheExtremes
 {
 public:
     TComb2MaxOnlySearch(std::shared_ptr<const InstantaneTirages> tirages, int supEnPlace)
-        : TCombExtremesSearch(std::move(tirages), {2, false, true, supEnPlace})
+        : TacheRechercheExtremes(std::move(tirages), {2, false, true, supEnPlace})
     {
     }
 };
-class TComb2SuccSearch : public TCombExtremesSearch
+class TComb2SuccSearch : public TacheRechercheExtremes
 {
 public:
     TComb2SuccSearch(std::shared_ptr<const InstantaneTirages> tirages, int supEnPlace)
-        : TCombExtremesSearch(std::move(tirages), {2, true, false, supEnPlace})
+        : TacheRechercheExtremes(std::move(tirages), {2, true, false, supEnPlace})
     {
     }
 };
-class TComb2SuccMaxOnlySearch : public TCombExtremesSearch
+class TComb2SuccMaxOnlySearch : public TacheRechercheExtremes
 {
 public:
     TComb2SuccMaxOnlySearch(std::shared_ptr<const InstantaneTirages> tirages, int supEnPlace)
-        : TCombExtremesSearch(std::move(tirages), {2, true, true, supEnPlace})
+        : TacheRechercheExtremes(std::move(tirages), {2, true, true, supEnPlace})
     {
     }
 };

@@ -68,14 +68,14 @@ QString TexteAvancement(EtapeProgression etape, const QString &debut, const QStr
 
 } // namespace
 
-TOngletAnalyses::TOngletAnalyses(Session &session, ServicesFenetre &services, QWidget *parent)
+OngletAnalyses::OngletAnalyses(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno6", parent)
 {
     ConstruireControles();
     ChoisirStyle(2);
 }
 
-void TOngletAnalyses::ConstruireControles()
+void OngletAnalyses::ConstruireControles()
 {
     auto *Stats3 = new QWidget(this);
     Stats3->setObjectName("Stats3");
@@ -142,23 +142,23 @@ void TOngletAnalyses::ConstruireControles()
     motclique = PopupMenu2->addAction(QStringLiteral("&Mot cliqué"));
     motclique->setObjectName("motclique");
     PopupMenu2->addSeparator();
-    mitCopy = PopupMenu2->addAction(QStringLiteral("&Copier"), this, &TOngletAnalyses::mitCopyClick);
+    mitCopy = PopupMenu2->addAction(QStringLiteral("&Copier"), this, &OngletAnalyses::mitCopyClick);
     mitCopy->setObjectName("mitCopy");
-    mitSelectAll = PopupMenu2->addAction(QStringLiteral("&Tout sélectionner"), this,
-                                         &TOngletAnalyses::mitSelectAllClick);
+    mitSelectAll =
+        PopupMenu2->addAction(QStringLiteral("&Tout sélectionner"), this, &OngletAnalyses::mitSelectAllClick);
     mitSelectAll->setObjectName("mitSelectAll");
 
     // Un seul rapport par changement de la plage, les deux éditions à jour.
     auto *couplage = new CouplagePlage(RxSpinEditStats3, RxSpinEditStats32, this);
-    connect(couplage, &CouplagePlage::plageChangee, this, &TOngletAnalyses::ConstruireRapportAnalyses);
+    connect(couplage, &CouplagePlage::plageChangee, this, &OngletAnalyses::ConstruireRapportAnalyses);
     connect(couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
         // Le rapport reste celui de la dernière plage valide, que les éditions reprennent.
         EcrirePlageSansSignal(RxSpinEditStats3, RxSpinEditStats32, rapport_.premier, rapport_.dernier);
         services_.Messages().SignalerErreurConversion(TexteErreurConversion(texte, true));
     });
-    connect(RichView1, &VueRapport::lienActive, this, &TOngletAnalyses::RichView1Jump);
-    connect(RichView1, &VueRapport::lienSurvole, this, &TOngletAnalyses::RichView1RVMouseMove);
-    connect(RichView1, &VueRapport::clicDroit, this, &TOngletAnalyses::RichView1RVRightClick);
+    connect(RichView1, &VueRapport::lienActive, this, &OngletAnalyses::RichView1Jump);
+    connect(RichView1, &VueRapport::lienSurvole, this, &OngletAnalyses::RichView1RVMouseMove);
+    connect(RichView1, &VueRapport::clicDroit, this, &OngletAnalyses::RichView1RVRightClick);
     connect(RadioButtonStyle1, &QRadioButton::toggled, this, [this](bool coche) {
         if (coche)
             RadioButtonStyle1MouseDown();
@@ -167,24 +167,24 @@ void TOngletAnalyses::ConstruireControles()
         if (coche)
             RadioButtonStyle2MouseDown();
     });
-    connect(CheckBox5, &QCheckBox::toggled, this, &TOngletAnalyses::CheckBox5Click);
-    connect(BoutonExporter, &QPushButton::clicked, this, &TOngletAnalyses::ExportAnalyses);
-    connect(BoutonImprimer, &QPushButton::clicked, this, &TOngletAnalyses::ImprimerAnalyses);
+    connect(CheckBox5, &QCheckBox::toggled, this, &OngletAnalyses::CheckBox5Click);
+    connect(BoutonExporter, &QPushButton::clicked, this, &OngletAnalyses::ExportAnalyses);
+    connect(BoutonImprimer, &QPushButton::clicked, this, &OngletAnalyses::ImprimerAnalyses);
 }
 
 // --- Plage et construction.
 
-void TOngletAnalyses::Initialiser()
+void OngletAnalyses::Initialiser()
 {
     FixerPlageDepart();
 }
 
-void TOngletAnalyses::BaseChangee(const ChangementBase &)
+void OngletAnalyses::BaseChangee(const ChangementBase &)
 {
     FixerPlageDepart();
 }
 
-void TOngletAnalyses::FixerPlageDepart()
+void OngletAnalyses::FixerPlageDepart()
 {
     const int nbTirages = session_.Base.NbTirages;
     if (nbTirages < 1)
@@ -196,7 +196,7 @@ void TOngletAnalyses::FixerPlageDepart()
     ConstruireRapportAnalyses(premier, nbTirages);
 }
 
-void TOngletAnalyses::ConstruireRapportAnalyses(int premier, int dernier)
+void OngletAnalyses::ConstruireRapportAnalyses(int premier, int dernier)
 {
     const auto tirages = std::span<const TTirage>(session_.Base.Tirages).first(session_.Base.NbTirages);
     if (premier < 1 || dernier > int(tirages.size()) || premier > dernier)
@@ -205,7 +205,7 @@ void TOngletAnalyses::ConstruireRapportAnalyses(int premier, int dernier)
     RichView1->Afficher(RendreRapport(rapport_.document, FeuilleStyleNumero(style_), MargeVue));
 }
 
-void TOngletAnalyses::MontrerRapport()
+void OngletAnalyses::MontrerRapport()
 {
     const int defilement = RichView1->verticalScrollBar()->value();
     RichView1->Afficher(RendreRapport(rapport_.document, FeuilleStyleNumero(style_), MargeVue));
@@ -214,7 +214,7 @@ void TOngletAnalyses::MontrerRapport()
 
 // --- Navigation.
 
-void TOngletAnalyses::RichView1Jump(int lien)
+void OngletAnalyses::RichView1Jump(int lien)
 {
     const auto cible = ClasserLien(rapport_.disposition, rapport_.NbTirages(), lien);
     if (!cible)
@@ -223,7 +223,7 @@ void TOngletAnalyses::RichView1Jump(int lien)
                                                   : RichView1->PositionPointControle(cible->section));
 }
 
-void TOngletAnalyses::RichView1RVMouseMove(int lien)
+void OngletAnalyses::RichView1RVMouseMove(int lien)
 {
     if (lien < 0) {
         services_.AfficherStatut(QString());
@@ -233,14 +233,14 @@ void TOngletAnalyses::RichView1RVMouseMove(int lien)
         services_.AfficherStatut(cible->texteStatut);
 }
 
-QString TOngletAnalyses::RichView1URLNeeded(int lien) const
+QString OngletAnalyses::RichView1URLNeeded(int lien) const
 {
     return AncreLien(rapport_.disposition, rapport_.NbTirages(), lien);
 }
 
 // --- Styles, fond, menu.
 
-void TOngletAnalyses::ChoisirStyle(int style)
+void OngletAnalyses::ChoisirStyle(int style)
 {
     const FeuilleStyles &feuille = FeuilleStyleNumero(style);
     RichView1->FixerCouleurs(QColor::fromRgb(feuille.couleurPage), QColor::fromRgb(feuille.couleurSurvol));
@@ -251,19 +251,19 @@ void TOngletAnalyses::ChoisirStyle(int style)
     MontrerRapport();
 }
 
-void TOngletAnalyses::CheckBox5Click()
+void OngletAnalyses::CheckBox5Click()
 {
     RichView1->MontrerImageFond(CheckBox5->isChecked());
 }
 
-void TOngletAnalyses::RichView1RVRightClick(const QString &mot, const QPoint &positionEcran)
+void OngletAnalyses::RichView1RVRightClick(const QString &mot, const QPoint &positionEcran)
 {
     motClique_ = mot;
     motclique->setText(QString(mot).replace(u'&', QStringLiteral("&&")));
     PopupMenu2->popup(positionEcran);
 }
 
-void TOngletAnalyses::mitCopyClick()
+void OngletAnalyses::mitCopyClick()
 {
     QClipboard *pressePapiers = QGuiApplication::clipboard();
     pressePapiers->clear();
@@ -273,7 +273,7 @@ void TOngletAnalyses::mitCopyClick()
     emit collerPermis(entier && valeur != -1);
 }
 
-void TOngletAnalyses::mitSelectAllClick()
+void OngletAnalyses::mitSelectAllClick()
 {
     RichView1->selectAll();
     RichView1->viewport()->update();
@@ -281,7 +281,7 @@ void TOngletAnalyses::mitSelectAllClick()
 
 // --- Export et impression.
 
-void TOngletAnalyses::ExportAnalyses()
+void OngletAnalyses::ExportAnalyses()
 {
     const QDir dossier(session_.Config.RepertoireProgramme);
     const FeuilleStyles &feuille = FeuilleStyleNumero(style_);
@@ -306,19 +306,19 @@ void TOngletAnalyses::ExportAnalyses()
                                  .arg(FichierExportHtml, FichierExportTexte));
 }
 
-void TOngletAnalyses::RVPrint1Formatting(EtapeProgression etape, int page)
+void OngletAnalyses::RVPrint1Formatting(EtapeProgression etape, int page)
 {
     services_.AfficherStatut(TexteAvancement(etape, QStringLiteral("Pagination..."),
                                              QStringLiteral("Pagination... (page %1)").arg(page)));
 }
 
-void TOngletAnalyses::RVPrint1SendingToPrinter(EtapeProgression etape, int page)
+void OngletAnalyses::RVPrint1SendingToPrinter(EtapeProgression etape, int page)
 {
     services_.AfficherStatut(TexteAvancement(etape, QStringLiteral("Impression en cours..."),
                                              QStringLiteral("Impression page %1...").arg(page)));
 }
 
-void TOngletAnalyses::ImprimerAnalyses()
+void OngletAnalyses::ImprimerAnalyses()
 {
     if (!ImprimerBox)
         return;

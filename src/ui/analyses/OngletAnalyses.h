@@ -18,11 +18,11 @@ class QRadioButton;
 class TImprimerBox;
 class VueRapport;
 
-class TOngletAnalyses : public Onglet
+class OngletAnalyses : public Onglet
 {
     Q_OBJECT
 public:
-    TOngletAnalyses(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    OngletAnalyses(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     // Plage de départ : les 30 derniers tirages (toute la base quand elle en a moins).
     void Initialiser() override;

@@ -104,16 +104,16 @@ void TKenoMainForm::ConstruireFenetre()
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    resultats_ = new TOngletResultats(session_, *this);
-    numeros_ = new TOngletStats(session_, *this, GenreStats::Numeros);
-    chances_ = new TOngletStats(session_, *this, GenreStats::Chances);
-    combinaisons_ = new TOngletCombinaisons(session_, *this);
-    combinaisonsNC_ = new TOngletCombinaisonsNC(session_, *this);
-    graphes_ = new TOngletGraphes(session_, *this);
-    historiques_ = new TOngletHistoriques(session_, *this);
-    analyses_ = new TOngletAnalyses(session_, *this);
-    systemes_ = new TOngletSystemes(session_, *this);
-    bulletins_ = new TOngletBulletins(session_, *this);
+    resultats_ = new OngletResultats(session_, *this);
+    numeros_ = new OngletStats(session_, *this, GenreStats::Numeros);
+    chances_ = new OngletStats(session_, *this, GenreStats::Chances);
+    combinaisons_ = new OngletCombinaisons(session_, *this);
+    combinaisonsNC_ = new OngletCombinaisonsNC(session_, *this);
+    graphes_ = new OngletGraphes(session_, *this);
+    historiques_ = new OngletHistoriques(session_, *this);
+    analyses_ = new OngletAnalyses(session_, *this);
+    systemes_ = new OngletSystemes(session_, *this);
+    bulletins_ = new OngletBulletins(session_, *this);
     onglets_ = {resultats_, numeros_, chances_,     combinaisons_, combinaisonsNC_,
                 analyses_,  graphes_, historiques_, bulletins_,    systemes_};
     for (std::size_t i = 0; i < onglets_.size(); ++i)
@@ -127,19 +127,19 @@ void TKenoMainForm::ConstruireFenetre()
     // est déclinée en N + C, et une sélection de numéros validée colore le pointage de « Graphes ».
     const auto brancherListes = [this](auto *onglet) {
         using Liste = std::remove_pointer_t<decltype(onglet)>;
-        connect(resultats_, &TOngletResultats::grilleConsultee, onglet, &Liste::AfficherStatsGrille);
-        connect(onglet, &Liste::grillesChoixAjoutees, resultats_, &TOngletResultats::GrillesChoixAjoutees);
+        connect(resultats_, &OngletResultats::grilleConsultee, onglet, &Liste::AfficherStatsGrille);
+        connect(onglet, &Liste::grillesChoixAjoutees, resultats_, &OngletResultats::GrillesChoixAjoutees);
         connect(onglet, &Liste::consultationDemandee, this, &TKenoMainForm::ConsulterTirageGrille);
     };
     brancherListes(combinaisonsNC_);
     brancherListes(combinaisons_);
-    connect(combinaisons_, &TOngletCombinaisons::combinaisonNCDemandee, combinaisonsNC_,
-            &TOngletCombinaisonsNC::RecevoirCombinaison);
-    connect(combinaisons_, &TOngletCombinaisons::selectionValidee, graphes_,
-            &TOngletGraphes::SuivreSelectionNumeros);
+    connect(combinaisons_, &OngletCombinaisons::combinaisonNCDemandee, combinaisonsNC_,
+            &OngletCombinaisonsNC::RecevoirCombinaison);
+    connect(combinaisons_, &OngletCombinaisons::selectionValidee, graphes_,
+            &OngletGraphes::SuivreSelectionNumeros);
     // « Systèmes réducteurs » : le système importé devient la liste en mémoire, dans le mode de
     // stockage choisi sur « Combinaisons N », qui calcule ses statistiques puis passe devant.
-    connect(systemes_, &TOngletSystemes::importationDemandee, this, [this] {
+    connect(systemes_, &OngletSystemes::importationDemandee, this, [this] {
         if (systemes_->ImporterVersListeMemoire(combinaisons_->ChoixStockage()))
             combinaisons_->AdapterListeImportee();
     });
@@ -150,7 +150,7 @@ void TKenoMainForm::ConstruireFenetre()
     BulleGraphique2 = new Bulle(this, Bulle::Cote::Gauche);
     BulleGraphique2->setObjectName("BulleGraphique2");
     PopupMenu1 = new MenuCopierColler(session_, this);
-    connect(analyses_, &TOngletAnalyses::collerPermis, PopupMenu1->Coller1(), &QAction::setEnabled);
+    connect(analyses_, &OngletAnalyses::collerPermis, PopupMenu1->Coller1(), &QAction::setEnabled);
     Timer4 = new QTimer(this);
     Timer4->setObjectName("Timer4");
     Timer4->setInterval(1000);

@@ -3,10 +3,10 @@
 // et la fermeture, PageControl1 et ses dix onglets, StatusBar1, les messages, la garde
 // d'occupation, les dialogues et la route des demandes d'un onglet à l'autre.
 //
-// Les onglets vivent chacun dans leur classe (TOngletResultats dans ui/app, TOngletStats,
-// TOngletGraphes et TOngletHistoriques dans ui/stats, TOngletCombinaisons et
-// TOngletCombinaisonsNC dans ui/lists, TOngletAnalyses dans ui/analyses, TOngletBulletins dans
-// ui/grids, TOngletSystemes dans ui/systems), posés sur la session (les données partagées) et
+// Les onglets vivent chacun dans leur classe (OngletResultats dans ui/app, OngletStats,
+// OngletGraphes et OngletHistoriques dans ui/stats, OngletCombinaisons et
+// OngletCombinaisonsNC dans ui/lists, OngletAnalyses dans ui/analyses, OngletBulletins dans
+// ui/grids, OngletSystemes dans ui/systems), posés sur la session (les données partagées) et
 // sur les services que la fenêtre leur offre (ServicesFenetre).
 
 #include "core/app/Session.h"
@@ -36,15 +36,15 @@ class TAboutBox;
 class TChoixIntervalle;
 class TImprimerBox;
 class TMontantJackpotBox;
-class TOngletAnalyses;
-class TOngletBulletins;
-class TOngletCombinaisons;
-class TOngletCombinaisonsNC;
-class TOngletGraphes;
-class TOngletHistoriques;
-class TOngletResultats;
-class TOngletStats;
-class TOngletSystemes;
+class OngletAnalyses;
+class OngletBulletins;
+class OngletCombinaisons;
+class OngletCombinaisonsNC;
+class OngletGraphes;
+class OngletHistoriques;
+class OngletResultats;
+class OngletStats;
+class OngletSystemes;
 class TTriEcartAvanceBox;
 
 // Le dialogue de tâche de la fenêtre, créé avant la messagerie qui l'utilise.
@@ -160,16 +160,16 @@ private:
     QTimer *Timer4 = nullptr;
     MenuCopierColler *PopupMenu1 = nullptr;
 
-    TOngletResultats *resultats_ = nullptr;
-    TOngletStats *numeros_ = nullptr;
-    TOngletStats *chances_ = nullptr;
-    TOngletCombinaisons *combinaisons_ = nullptr;
-    TOngletSystemes *systemes_ = nullptr;
-    TOngletCombinaisonsNC *combinaisonsNC_ = nullptr;
-    TOngletGraphes *graphes_ = nullptr;
-    TOngletHistoriques *historiques_ = nullptr;
-    TOngletAnalyses *analyses_ = nullptr;
-    TOngletBulletins *bulletins_ = nullptr;
+    OngletResultats *resultats_ = nullptr;
+    OngletStats *numeros_ = nullptr;
+    OngletStats *chances_ = nullptr;
+    OngletCombinaisons *combinaisons_ = nullptr;
+    OngletSystemes *systemes_ = nullptr;
+    OngletCombinaisonsNC *combinaisonsNC_ = nullptr;
+    OngletGraphes *graphes_ = nullptr;
+    OngletHistoriques *historiques_ = nullptr;
+    OngletAnalyses *analyses_ = nullptr;
+    OngletBulletins *bulletins_ = nullptr;
     std::vector<Onglet *> onglets_; // les dix pages, dans l'ordre de PageControl1
 
     TAboutBox *AboutBox = nullptr;

@@ -21,8 +21,8 @@
 
 #include <algorithm>
 
-TMiseAJourResultats::TMiseAJourResultats(Session &session, ServicesFenetre &services, HoteMiseAJour &hote,
-                                         const VueTirage &vue, QWidget *commandes)
+MiseAJourResultats::MiseAJourResultats(Session &session, ServicesFenetre &services, HoteMiseAJour &hote,
+                                       const VueTirage &vue, QWidget *commandes)
     : QObject(commandes), session_(session), services_(services), hote_(hote), vue_(vue)
 {
     BoutonMiseAJour =
@@ -37,9 +37,9 @@ TMiseAJourResultats::TMiseAJourResultats(Session &session, ServicesFenetre &serv
                                    QStringLiteral("Vider le tableau des rapports"));
     AjoutLibre->hide();
     VideRapports->hide();
-    connect(BoutonMiseAJour, &QPushButton::toggled, this, &TMiseAJourResultats::BoutonMiseAJourClick);
-    connect(AjoutLibre, &QPushButton::clicked, this, &TMiseAJourResultats::AjoutLibreClick);
-    connect(VideRapports, &QPushButton::clicked, this, &TMiseAJourResultats::VideRapportsClick);
+    connect(BoutonMiseAJour, &QPushButton::toggled, this, &MiseAJourResultats::BoutonMiseAJourClick);
+    connect(AjoutLibre, &QPushButton::clicked, this, &MiseAJourResultats::AjoutLibreClick);
+    connect(VideRapports, &QPushButton::clicked, this, &MiseAJourResultats::VideRapportsClick);
     for (GrilleRapports *grille : vue_.Rapports)
         connect(grille, &QTableWidget::itemChanged, this, [this, grille](QTableWidgetItem *cellule) {
             if (editionEnregistrement_ && cellule->row() > 0)
@@ -47,7 +47,7 @@ TMiseAJourResultats::TMiseAJourResultats(Session &session, ServicesFenetre &serv
         });
 }
 
-void TMiseAJourResultats::BoutonMiseAJourClick(bool enfonce)
+void MiseAJourResultats::BoutonMiseAJourClick(bool enfonce)
 {
     if (enfonce)
         EntrerModeMiseAJour();
@@ -55,18 +55,18 @@ void TMiseAJourResultats::BoutonMiseAJourClick(bool enfonce)
         SortirModeMiseAJour();
 }
 
-int TMiseAJourResultats::EnregistrementAffiche() const
+int MiseAJourResultats::EnregistrementAffiche() const
 {
     return vue_.EditTirGlob->text().toInt() - 1;
 }
 
-void TMiseAJourResultats::AfficherEtatMiseAJour()
+void MiseAJourResultats::AfficherEtatMiseAJour()
 {
     const QSignalBlocker bloque(BoutonMiseAJour);
     BoutonMiseAJour->setChecked(session_.Mode.Est(ModeResultats::Etat::MiseAJour));
 }
 
-void TMiseAJourResultats::EntrerModeMiseAJour()
+void MiseAJourResultats::EntrerModeMiseAJour()
 {
     Messagerie &messages = services_.Messages();
     const auto refuser = [&](const QString &instruction, const QString &contenu) {
@@ -99,7 +99,7 @@ void TMiseAJourResultats::EntrerModeMiseAJour()
         PermettreChances(DateVersEntier(vue_.DateTimePicker->date()), hote_.Navigation().TirageDuJour() == 1);
 }
 
-void TMiseAJourResultats::SortirModeMiseAJour()
+void MiseAJourResultats::SortirModeMiseAJour()
 {
     if (!session_.Mode.Est(ModeResultats::Etat::MiseAJour))
         return AfficherEtatMiseAJour();
@@ -119,7 +119,7 @@ void TMiseAJourResultats::SortirModeMiseAJour()
     hote_.AfficherEtatNavigation();
 }
 
-std::array<int, 5> TMiseAJourResultats::NumerosSaisis() const
+std::array<int, 5> MiseAJourResultats::NumerosSaisis() const
 {
     std::array<int, 5> numeros{};
     int k = 0;
@@ -129,7 +129,7 @@ std::array<int, 5> TMiseAJourResultats::NumerosSaisis() const
     return numeros;
 }
 
-bool TMiseAJourResultats::EditionEnCoursOuMessage()
+bool MiseAJourResultats::EditionEnCoursOuMessage()
 {
     if (!editionEnregistrement_)
         return false;
@@ -139,7 +139,7 @@ bool TMiseAJourResultats::EditionEnCoursOuMessage()
     return true;
 }
 
-void TMiseAJourResultats::PresserBoutonSaisie(int controle, bool enfonce)
+void MiseAJourResultats::PresserBoutonSaisie(int controle, bool enfonce)
 {
     const bool chance = controle >= PanneauNumeros::PremiereChance;
     if (enfonce && !chance && NumerosSaisis()[4] != 0) {
@@ -168,20 +168,20 @@ void TMiseAJourResultats::PresserBoutonSaisie(int controle, bool enfonce)
     vue_.Boules[5]->setText(chanceSaisie_ ? QString::number(chanceSaisie_) : QString());
 }
 
-void TMiseAJourResultats::BoutonPanneauClique(int controle)
+void MiseAJourResultats::BoutonPanneauClique(int controle)
 {
     if (editionEnregistrement_)
         PresserBoutonSaisie(controle, !vue_.Panel1->Bouton(controle)->Enfonce());
 }
 
-void TMiseAJourResultats::ViderSaisie()
+void MiseAJourResultats::ViderSaisie()
 {
     for (int c = 0; c < PanneauNumeros::NbBoutons; ++c)
         if (session_.EtatBoutons[c + 1] == 1)
             PresserBoutonSaisie(c, false);
 }
 
-void TMiseAJourResultats::ChargerTirageSaisie(int n)
+void MiseAJourResultats::ChargerTirageSaisie(int n)
 {
     ViderSaisie();
     const TTirage &tirage = session_.Base.Tirages[n];
@@ -193,14 +193,14 @@ void TMiseAJourResultats::ChargerTirageSaisie(int n)
         PresserBoutonSaisie(PanneauNumeros::PremiereChance + tirage.Chance - 1, true);
 }
 
-bool TMiseAJourResultats::PermettreChances(int cle, bool second)
+bool MiseAJourResultats::PermettreChances(int cle, bool second)
 {
     const bool chances = ChancesPermises(cle, second, session_.Config.BaseRecente);
     vue_.Panel1->PermettreChances(chances);
     return chances;
 }
 
-void TMiseAJourResultats::AjoutLibreClick()
+void MiseAJourResultats::AjoutLibreClick()
 {
     if (!services_.TraitementPossible())
         return;
@@ -255,7 +255,7 @@ void TMiseAJourResultats::AjoutLibreClick()
     FixerEditionEnregistrement(true);
 }
 
-void TMiseAJourResultats::FixerEditionEnregistrement(bool edition)
+void MiseAJourResultats::FixerEditionEnregistrement(bool edition)
 {
     // En édition : panneau, JOKER+ et rapports se saisissent ; la navigation est figée.
     editionEnregistrement_ = edition;
@@ -274,7 +274,7 @@ void TMiseAJourResultats::FixerEditionEnregistrement(bool edition)
     vue_.Exit->setVisible(!edition);
 }
 
-void TMiseAJourResultats::SupprimerEnregistrement()
+void MiseAJourResultats::SupprimerEnregistrement()
 {
     if (!services_.TraitementPossible())
         return;
@@ -294,7 +294,7 @@ void TMiseAJourResultats::SupprimerEnregistrement()
     BaseModifiee(std::min(n, session_.Base.NbTirages - 1));
 }
 
-void TMiseAJourResultats::BaseModifiee(int tirageAMontrer)
+void MiseAJourResultats::BaseModifiee(int tirageAMontrer)
 {
     // Les résultats stockés des recherches ont été comptés sur l'ancienne base : à refaire.
     const QString erreur = session_.OublierResultatsRecherches();
@@ -303,7 +303,7 @@ void TMiseAJourResultats::BaseModifiee(int tirageAMontrer)
         services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
 }
 
-void TMiseAJourResultats::VideRapportsClick()
+void MiseAJourResultats::VideRapportsClick()
 {
     if (services_.Messages().QuestionOkAnnuler(
             QStringLiteral("Vider tous les champs du tableau des rapports et les passer à zéro ?"),
@@ -314,7 +314,7 @@ void TMiseAJourResultats::VideRapportsClick()
     hote_.GrilleRapportsVisible()->AfficherRapport(session_.Base.Rapports[n], session_.Config.MonnaieTexte);
 }
 
-void TMiseAJourResultats::ValiderCelluleRapports(GrilleRapports *grille, int rang, int colonne)
+void MiseAJourResultats::ValiderCelluleRapports(GrilleRapports *grille, int rang, int colonne)
 {
     if (colonne != 1 && colonne != 2)
         return;

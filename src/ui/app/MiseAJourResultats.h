@@ -64,13 +64,13 @@ public:
     virtual void PermettreNavigation(bool permise) = 0;
 };
 
-class TMiseAJourResultats : public QObject
+class MiseAJourResultats : public QObject
 {
     Q_OBJECT
 public:
     // Les boutons du mode sont créés dans commandes ; l'onglet les dispose.
-    TMiseAJourResultats(Session &session, ServicesFenetre &services, HoteMiseAJour &hote,
-                        const VueTirage &vue, QWidget *commandes);
+    MiseAJourResultats(Session &session, ServicesFenetre &services, HoteMiseAJour &hote, const VueTirage &vue,
+                       QWidget *commandes);
 
     QPushButton *BoutonMiseAJour = nullptr;
     QPushButton *AjoutLibre = nullptr;

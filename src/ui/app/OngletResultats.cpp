@@ -45,7 +45,7 @@ QColor CouleurBgr(std::uint32_t bgr)
 }
 } // namespace
 
-TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, QWidget *parent)
+OngletResultats::OngletResultats(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno1", parent)
 {
     Panel1 = new PanneauNumeros(session_.Panneau, this);
@@ -72,7 +72,7 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
     droite->addStretch();
     // À gauche, le panneau et les grilles, d'une largeur qui ne change pas d'un mode à l'autre.
     auto *colonne = new QWidget(this);
-    grilles_ = new TGrillesResultats(session_, services_, *this, colonne);
+    grilles_ = new GrillesResultats(session_, services_, *this, colonne);
     Panel1->setParent(colonne);
     auto *gauche = new QVBoxLayout(colonne);
     gauche->setContentsMargins(0, 0, 0, 0);
@@ -87,9 +87,9 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(500);
-    connect(Timer2, &QTimer::timeout, this, &TOngletResultats::Timer2Timer);
-    connect(grilles_, &TGrillesResultats::grilleConsultee, this, &TOngletResultats::grilleConsultee);
-    connect(Panel1, &PanneauNumeros::communsBascule, this, &TOngletResultats::CommunsButtonClick);
+    connect(Timer2, &QTimer::timeout, this, &OngletResultats::Timer2Timer);
+    connect(grilles_, &GrillesResultats::grilleConsultee, this, &OngletResultats::grilleConsultee);
+    connect(Panel1, &PanneauNumeros::communsBascule, this, &OngletResultats::CommunsButtonClick);
     connect(Panel1, &PanneauNumeros::boutonClique, this, [this](int controle) {
         if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
             miseAJour_->BoutonPanneauClique(controle);
@@ -98,7 +98,7 @@ TOngletResultats::TOngletResultats(Session &session, ServicesFenetre &services, 
     });
 }
 
-QWidget *TOngletResultats::ConstruireNavigation()
+QWidget *OngletResultats::ConstruireNavigation()
 {
     auto *ligne = ligneNavigation_ = new QWidget(this);
     DateTimePicker = new ChampDateLongue("DateTimePicker", ligne);
@@ -135,7 +135,7 @@ QWidget *TOngletResultats::ConstruireNavigation()
     return ligne;
 }
 
-QWidget *TOngletResultats::ConstruireBoules()
+QWidget *OngletResultats::ConstruireBoules()
 {
     Panel2 = new QWidget(this);
     Panel2->setObjectName("Panel2");
@@ -160,7 +160,7 @@ QWidget *TOngletResultats::ConstruireBoules()
     return Panel2;
 }
 
-QWidget *TOngletResultats::ConstruireIdentite()
+QWidget *OngletResultats::ConstruireIdentite()
 {
     auto *ligne = identite_ = new QWidget(this);
     LabelTirageNum = new QLabel(ligne);
@@ -187,7 +187,7 @@ QWidget *TOngletResultats::ConstruireIdentite()
     return ligne;
 }
 
-QWidget *TOngletResultats::ConstruireCommandes()
+QWidget *OngletResultats::ConstruireCommandes()
 {
     auto *commandes = new QWidget(this);
     Button75 = CreerControle<QPushButton>(commandes, "Button75", TexteFiltrer, BulleFiltrer);
@@ -205,21 +205,21 @@ QWidget *TOngletResultats::ConstruireCommandes()
                                              QStringLiteral("Supprimer l'enregistrement en cours"));
     DeSelect->hide();
     SupprGrille->hide();
-    miseAJour_ = new TMiseAJourResultats(session_, services_, *this,
-                                         VueTirage{Panel1,
-                                                   Boules,
-                                                   EditTirGlob,
-                                                   DateTimePicker,
-                                                   ComboBox3,
-                                                   UpDown2,
-                                                   LabelTirageNum,
-                                                   LabelTirageAn,
-                                                   MaskEdit1,
-                                                   {AdvStringGrid6, AdvStringGrid8},
-                                                   DeSelect,
-                                                   SupprGrille,
-                                                   Exit},
-                                         commandes);
+    miseAJour_ = new MiseAJourResultats(session_, services_, *this,
+                                        VueTirage{Panel1,
+                                                  Boules,
+                                                  EditTirGlob,
+                                                  DateTimePicker,
+                                                  ComboBox3,
+                                                  UpDown2,
+                                                  LabelTirageNum,
+                                                  LabelTirageAn,
+                                                  MaskEdit1,
+                                                  {AdvStringGrid6, AdvStringGrid8},
+                                                  DeSelect,
+                                                  SupprGrille,
+                                                  Exit},
+                                        commandes);
 
     auto *ligneFiltre = new QHBoxLayout;
     for (QPushButton *bouton : {Button75, miseAJour_->BoutonMiseAJour, miseAJour_->AjoutLibre, DeSelect,
@@ -236,27 +236,27 @@ QWidget *TOngletResultats::ConstruireCommandes()
     disposition->addLayout(ligneFiltre);
     disposition->addLayout(ligneCommandes);
 
-    connect(Button75, &QPushButton::clicked, this, &TOngletResultats::Button75Click);
-    connect(ButtonApropos, &QPushButton::clicked, this, &TOngletResultats::ButtonAproposClick);
-    connect(ButtonAide, &QPushButton::clicked, this, &TOngletResultats::ButtonAideClick);
-    connect(Exit, &QPushButton::clicked, this, &TOngletResultats::ExitClick);
+    connect(Button75, &QPushButton::clicked, this, &OngletResultats::Button75Click);
+    connect(ButtonApropos, &QPushButton::clicked, this, &OngletResultats::ButtonAproposClick);
+    connect(ButtonAide, &QPushButton::clicked, this, &OngletResultats::ButtonAideClick);
+    connect(Exit, &QPushButton::clicked, this, &OngletResultats::ExitClick);
     connect(DeSelect, &QPushButton::clicked, this, [this] {
         if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
             miseAJour_->ViderSaisie();
         else
             grilles_->DeSelectClick();
     });
-    connect(SupprGrille, &QPushButton::clicked, this, &TOngletResultats::SupprGrilleClick);
+    connect(SupprGrille, &QPushButton::clicked, this, &OngletResultats::SupprGrilleClick);
     return commandes;
 }
 
-void TOngletResultats::FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *filtre)
+void OngletResultats::FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *filtre)
 {
     aPropos_ = aPropos;
     dialogueFiltre_ = filtre;
 }
 
-void TOngletResultats::Initialiser()
+void OngletResultats::Initialiser()
 {
     navigation_ = std::make_unique<NavigationResultats>(session_.Base, session_.Config.BaseRecente);
     navigation_->SuivreModeMiseAJour(&session_.Mode, &session_.PremierTirageChance);
@@ -271,13 +271,13 @@ void TOngletResultats::Initialiser()
     }
 }
 
-void TOngletResultats::BaseChangee(const ChangementBase &)
+void OngletResultats::BaseChangee(const ChangementBase &)
 {
     UpDown2->FixerBornes(1, session_.Base.NbTirages);
     UpDown2->FixerPosition(session_.Base.NbTirages);
 }
 
-void TOngletResultats::MontrerDernierTirage()
+void OngletResultats::MontrerDernierTirage()
 {
     const TTirage &dernier = session_.Base.Tirages[session_.Base.NbTirages - 1];
     ComboBox3->setCurrentIndex(dernier.TirageDuJour == 2 ? 1 : 0);
@@ -288,7 +288,7 @@ void TOngletResultats::MontrerDernierTirage()
     AfficherMode();
 }
 
-void TOngletResultats::MontrerTirage(int numero)
+void OngletResultats::MontrerTirage(int numero)
 {
     // La date du tirage d'abord : une date sans tirage montrée avant ne compte plus (sinon le
     // numéro écrit céderait la place au tirage d'avant cette date).
@@ -302,36 +302,36 @@ void TOngletResultats::MontrerTirage(int numero)
     EditTirGlobChange();
 }
 
-bool TOngletResultats::QuitterModesGrilles()
+bool OngletResultats::QuitterModesGrilles()
 {
     return grilles_->QuitterModesGrilles();
 }
 
-void TOngletResultats::MontrerTirageEtBouton(int numero, int bouton)
+void OngletResultats::MontrerTirageEtBouton(int numero, int bouton)
 {
     MontrerTirage(numero);
     if (!session_.Mode.Est(ModeResultats::Etat::MiseAJour) && !session_.Panneau.Enfonce(bouton))
         grilles_->PresserBouton(bouton, true);
 }
 
-void TOngletResultats::ConsulterGrilleChoix(int tirage, int grille)
+void OngletResultats::ConsulterGrilleChoix(int tirage, int grille)
 {
     MontrerTirage(tirage);
     grilles_->ConsulterGrilleChoix(grille);
 }
 
-void TOngletResultats::GrillesChoixAjoutees()
+void OngletResultats::GrillesChoixAjoutees()
 {
     grilles_->GrillesChoixAjoutees();
 }
 
-int TOngletResultats::NumeroTirageEcrit() const
+int OngletResultats::NumeroTirageEcrit() const
 {
     const auto numero = LireEntier(EditTirGlob->text());
     return numero ? std::clamp(numero.valeur(), 1, session_.Base.NbTirages) : 0;
 }
 
-bool TOngletResultats::eventFilter(QObject *objet, QEvent *evenement)
+bool OngletResultats::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet == EditTirGlob && evenement->type() == QEvent::FocusIn)
         EditTirGlobEnter();
@@ -347,13 +347,13 @@ bool TOngletResultats::eventFilter(QObject *objet, QEvent *evenement)
 
 // --- Consultation.
 
-void TOngletResultats::DateTimePickerChange()
+void OngletResultats::DateTimePickerChange()
 {
     navigation_->ChoisirDate(DateTimePicker->date());
     AfficherEtatNavigation();
 }
 
-void TOngletResultats::EditTirGlobChange()
+void OngletResultats::EditTirGlobChange()
 {
     const auto resultat = navigation_->ChangerNumero(EditTirGlob->text());
     if (!resultat) {
@@ -364,7 +364,7 @@ void TOngletResultats::EditTirGlobChange()
     AfficherEtatNavigation();
 }
 
-void TOngletResultats::ComboBox3Change()
+void OngletResultats::ComboBox3Change()
 {
     navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
     AfficherEtatNavigation();
@@ -374,7 +374,7 @@ void TOngletResultats::ComboBox3Change()
                                      navigation_->TirageDuJour() == 1);
 }
 
-void TOngletResultats::EditTirGlobEnter()
+void OngletResultats::EditTirGlobEnter()
 {
     // Entrée dans la zone après une date sans tirage : le tirage d'avant cette date.
     if (navigation_ && navigation_->DateSansTirage()) {
@@ -383,7 +383,7 @@ void TOngletResultats::EditTirGlobEnter()
     }
 }
 
-void TOngletResultats::AfficherEtatNavigation()
+void OngletResultats::AfficherEtatNavigation()
 {
     const NavigationResultats &nav = *navigation_;
     const QSignalBlocker bloqueDate(DateTimePicker);
@@ -420,7 +420,7 @@ void TOngletResultats::AfficherEtatNavigation()
     grilles_->TirageChange();
 }
 
-void TOngletResultats::AfficherTirage(int n)
+void OngletResultats::AfficherTirage(int n)
 {
     UpDown2->FixerPosition(n + 1);
     AfficherRapportsTirage(n);
@@ -435,7 +435,7 @@ void TOngletResultats::AfficherTirage(int n)
     ConstruireBullesNumeros(n);
 }
 
-void TOngletResultats::DisposerBoules()
+void OngletResultats::DisposerBoules()
 {
     // Avec la chance : cinq boules étroites et la boule chance ; sinon cinq larges.
     const double zoom = session_.Config.Echelle.FacteurZoom;
@@ -452,36 +452,36 @@ void TOngletResultats::DisposerBoules()
     Panel2->setMinimumHeight(hauteur + 4);
 }
 
-GrilleRapports *TOngletResultats::GrilleRapportsVisible() const
+GrilleRapports *OngletResultats::GrilleRapportsVisible() const
 {
     return AdvStringGrid8->isVisibleTo(AdvStringGrid8->parentWidget()) ? AdvStringGrid8 : AdvStringGrid6;
 }
 
-void TOngletResultats::AfficherRapportsTirage(int index)
+void OngletResultats::AfficherRapportsTirage(int index)
 {
     GrilleRapportsVisible()->AfficherRapport(session_.Base.Rapports[index], session_.Config.MonnaieTexte);
 }
 
-void TOngletResultats::EffacerRapports()
+void OngletResultats::EffacerRapports()
 {
     GrilleRapportsVisible()->Effacer();
 }
 
-void TOngletResultats::AfficherNumeroTirage(int index)
+void OngletResultats::AfficherNumeroTirage(int index)
 {
     const auto [jour, annee] = NumeroJourEtAnnee(session_.Base.Tirages[index].NumeroTirage);
     LabelTirageNum->setText(jour);
     LabelTirageAn->setText(annee);
 }
 
-void TOngletResultats::AfficherMode()
+void OngletResultats::AfficherMode()
 {
     RxLabelMode->setText(TexteMode(session_.Mode.Valeur(), !miseAJour_->AjoutLibre->isHidden()));
     compteurClignotement_ = 0;
     Timer2->start();
 }
 
-void TOngletResultats::Timer2Timer()
+void OngletResultats::Timer2Timer()
 {
     // Clignote trois fois (500 ms) puis reste visible.
     QPalette palette = RxLabelMode->palette();
@@ -498,7 +498,7 @@ void TOngletResultats::Timer2Timer()
 
 // --- Boutons de numéros, « Communs » et bulles.
 
-void TOngletResultats::PeindreTirageBoutons(int n)
+void OngletResultats::PeindreTirageBoutons(int n)
 {
     const PlanPeinture plan = peinture_.Peindre(session_.Base, n, Panel1->Communs()->isChecked(),
                                                 session_.EtatBoutons, session_.CouleurBoutonsCoches);
@@ -517,14 +517,14 @@ void TOngletResultats::PeindreTirageBoutons(int n)
     }
 }
 
-void TOngletResultats::EffacerTirageBoutons()
+void OngletResultats::EffacerTirageBoutons()
 {
     for (const ChangementAspect &changement : peinture_.Effacer().aspects)
         Panel1->AppliquerAspect(changement.controle, changement.aspect,
                                 session_.EtatBoutons[changement.controle + 1] == 1);
 }
 
-void TOngletResultats::ConstruireBullesNumeros(int n)
+void OngletResultats::ConstruireBullesNumeros(int n)
 {
     if (n == -1) {
         EffacerBullesNumeros();
@@ -545,7 +545,7 @@ void TOngletResultats::ConstruireBullesNumeros(int n)
     }
 }
 
-void TOngletResultats::EffacerBullesNumeros()
+void OngletResultats::EffacerBullesNumeros()
 {
     for (int b = 0; b < PanneauNumeros::NbBoutons; ++b)
         Panel1->Bouton(b)->setToolTip(QString());
@@ -553,7 +553,7 @@ void TOngletResultats::EffacerBullesNumeros()
         boule->setToolTip(QString());
 }
 
-void TOngletResultats::CommunsButtonClick()
+void OngletResultats::CommunsButtonClick()
 {
     BoutonLumineux *communs = Panel1->Communs();
     QFont police = communs->font();
@@ -567,7 +567,7 @@ void TOngletResultats::CommunsButtonClick()
 
 // --- Commandes.
 
-void TOngletResultats::Button75Click()
+void OngletResultats::Button75Click()
 {
     // Le filtre remplace les tables que lisent les traitements de fond.
     if (!services_.TraitementPossible())
@@ -587,7 +587,7 @@ void TOngletResultats::Button75Click()
     AppliquerFiltre(dialogueFiltre_->Filtre());
 }
 
-void TOngletResultats::AppliquerFiltre(const FiltreBase &filtre)
+void OngletResultats::AppliquerFiltre(const FiltreBase &filtre)
 {
     // Les tirages gardés sont connus avant de toucher à quoi que ce soit : un filtre qui
     // garderait tout, ou moins de deux tirages, ne change rien.
@@ -621,7 +621,7 @@ void TOngletResultats::AppliquerFiltre(const FiltreBase &filtre)
     services_.BaseChangee(base.NbTirages - 1);
 }
 
-void TOngletResultats::RetirerFiltre()
+void OngletResultats::RetirerFiltre()
 {
     session_.FiltreActif = false;
     Button75->setText(TexteFiltrer);
@@ -635,24 +635,24 @@ void TOngletResultats::RetirerFiltre()
             QStringLiteral("Erreur"), erreur);
 }
 
-void TOngletResultats::ButtonAproposClick()
+void OngletResultats::ButtonAproposClick()
 {
     aPropos_->ShowModal();
 }
 
-void TOngletResultats::ButtonAideClick()
+void OngletResultats::ButtonAideClick()
 {
     services_.OuvrirAide();
 }
 
-void TOngletResultats::ExitClick()
+void OngletResultats::ExitClick()
 {
     window()->close();
 }
 
 // --- Mode de mise à jour.
 
-void TOngletResultats::SupprGrilleClick()
+void OngletResultats::SupprGrilleClick()
 {
     // Hors du mode de mise à jour, ce bouton supprime la grille courante de la sélection.
     if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
@@ -661,31 +661,31 @@ void TOngletResultats::SupprGrilleClick()
         grilles_->SupprGrilleClick();
 }
 
-void TOngletResultats::MontrerCommandesGrilles(bool visibles)
+void OngletResultats::MontrerCommandesGrilles(bool visibles)
 {
     grilles_->MontrerCommandes(visibles);
 }
 
 // --- Ce que l'onglet offre aux grilles de jeu.
 
-int TOngletResultats::TirageAffiche() const
+int OngletResultats::TirageAffiche() const
 {
     return navigation_ ? navigation_->TirageAffiche() : -1;
 }
 
-void TOngletResultats::ChoisirDate(const QDate &date)
+void OngletResultats::ChoisirDate(const QDate &date)
 {
     DateTimePicker->setDate(date);
     DateTimePickerChange();
 }
 
-void TOngletResultats::RepeindreTirage()
+void OngletResultats::RepeindreTirage()
 {
     if (navigation_->TirageAffiche() >= 0)
         PeindreTirageBoutons(navigation_->TirageAffiche());
 }
 
-void TOngletResultats::RemettreAspectsNormaux()
+void OngletResultats::RemettreAspectsNormaux()
 {
     for (int c = 0; c < PanneauNumeros::NbBoutons; ++c)
         Panel1->AppliquerAspect(c, AspectBouton::Neutre, true);
@@ -693,18 +693,18 @@ void TOngletResultats::RemettreAspectsNormaux()
     DateTimePickerChange();
 }
 
-bool TOngletResultats::CommunsEnfonce() const
+bool OngletResultats::CommunsEnfonce() const
 {
     return Panel1->Communs()->isChecked();
 }
 
-void TOngletResultats::BasculerCommuns(bool enfonce)
+void OngletResultats::BasculerCommuns(bool enfonce)
 {
     // La bascule montre de nouveau le tirage (CommunsButtonClick).
     Panel1->Communs()->setChecked(enfonce);
 }
 
-void TOngletResultats::MontrerControlesNormaux(bool visibles)
+void OngletResultats::MontrerControlesNormaux(bool visibles)
 {
     for (QWidget *controle : std::initializer_list<QWidget *>{ligneNavigation_, Panel2, Panel1->Communs()})
         controle->setVisible(visibles);
@@ -715,33 +715,33 @@ void TOngletResultats::MontrerControlesNormaux(bool visibles)
     MontrerChampJoker(visibles);
 }
 
-void TOngletResultats::MontrerCommunsEtFiltre(bool visibles)
+void OngletResultats::MontrerCommunsEtFiltre(bool visibles)
 {
     Panel1->Communs()->setVisible(visibles);
     Button75->setVisible(visibles);
 }
 
-void TOngletResultats::MontrerCommandesNormales(bool visibles)
+void OngletResultats::MontrerCommandesNormales(bool visibles)
 {
     for (QWidget *commande : std::initializer_list<QWidget *>{Button75, miseAJour_->BoutonMiseAJour,
                                                               ButtonApropos, ButtonAide, Exit})
         commande->setVisible(visibles);
 }
 
-void TOngletResultats::MontrerNumeroTirage(bool visibles)
+void OngletResultats::MontrerNumeroTirage(bool visibles)
 {
     for (QLabel *etiquette : numeroTirage_)
         etiquette->setVisible(visibles);
 }
 
-void TOngletResultats::PermettreNavigation(bool permise)
+void OngletResultats::PermettreNavigation(bool permise)
 {
     for (QWidget *controle :
          std::initializer_list<QWidget *>{DateTimePicker, EditTirGlob, UpDown2, ComboBox3})
         controle->setEnabled(permise);
 }
 
-void TOngletResultats::MontrerChampJoker(bool visible)
+void OngletResultats::MontrerChampJoker(bool visible)
 {
     // Sans les étiquettes du tirage : la ligne reste montrée pour le numéro JOKER+ seul.
     identite_->setVisible(visible || numeroTirage_[0]->isVisibleTo(identite_));
@@ -749,7 +749,7 @@ void TOngletResultats::MontrerChampJoker(bool visible)
     MaskEdit1->setVisible(visible);
 }
 
-GrilleRapports &TOngletResultats::Rapports(bool secondTirage)
+GrilleRapports &OngletResultats::Rapports(bool secondTirage)
 {
     return secondTirage ? *AdvStringGrid8 : *AdvStringGrid6;
 }

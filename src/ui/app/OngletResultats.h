@@ -2,9 +2,9 @@
 // Onglet « Résultats » : consultation d'un tirage par date, par numéro, 1er/2nd (boules,
 // identifiant, JOKER+, tableau des rapports), panneau des numéros avec « Communs » et leurs
 // bulles, étiquette de mode, filtre de la base et les commandes « I&nfos », « Aide »,
-// « &Quitter ». Il accueille les grilles de jeu (TGrillesResultats, ui/grids : saisie,
+// « &Quitter ». Il accueille les grilles de jeu (GrillesResultats, ui/grids : saisie,
 // sélection, reçus, consultation), auxquelles il offre HoteGrilles, et le mode de mise à jour
-// de la table des tirages (TMiseAJourResultats), auquel il offre HoteMiseAJour.
+// de la table des tirages (MiseAJourResultats), auquel il offre HoteMiseAJour.
 
 #include "core/app/FiltreBase.h"
 #include "core/app/NavigationResultats.h"
@@ -19,14 +19,14 @@
 // Les contrôles prêtés au mode de mise à jour sont déclarés avec VueTirage.
 class QTimer;
 class TAboutBox;
-class TGrillesResultats;
+class GrillesResultats;
 class TMontantJackpotBox;
 
-class TOngletResultats : public Onglet, public HoteGrilles, private HoteMiseAJour
+class OngletResultats : public Onglet, public HoteGrilles, private HoteMiseAJour
 {
     Q_OBJECT
 public:
-    TOngletResultats(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    OngletResultats(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     // Les dialogues que ses commandes ouvrent, créés par la fenêtre après elle.
     void FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *filtre);
@@ -51,9 +51,9 @@ public:
     // Le numéro du tirage écrit dans EditTirGlob (1 à NbTirages), 0 quand la zone est vide.
     int NumeroTirageEcrit() const;
     // Les grilles de jeu de l'onglet (pour ses tests : la fenêtre passe par les demandes).
-    TGrillesResultats &Grilles() { return *grilles_; }
+    GrillesResultats &Grilles() { return *grilles_; }
     // Le mode de mise à jour de la table des tirages.
-    TMiseAJourResultats &MiseAJour() { return *miseAJour_; }
+    MiseAJourResultats &MiseAJour() { return *miseAJour_; }
 
     // --- Consultation.
     void DateTimePickerChange();
@@ -154,8 +154,8 @@ private:
     QPushButton *DeSelect = nullptr;
     QPushButton *SupprGrille = nullptr;
 
-    TGrillesResultats *grilles_ = nullptr;
-    TMiseAJourResultats *miseAJour_ = nullptr;
+    GrillesResultats *grilles_ = nullptr;
+    MiseAJourResultats *miseAJour_ = nullptr;
     TAboutBox *aPropos_ = nullptr;
     TMontantJackpotBox *dialogueFiltre_ = nullptr;
     std::unique_ptr<NavigationResultats> navigation_;

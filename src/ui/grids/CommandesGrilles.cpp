@@ -22,7 +22,7 @@ const QString TexteVerifier = QStringLiteral("&Vérifier gains");
 const QChar Guillemet('"');
 } // namespace
 
-TCommandesGrilles::TCommandesGrilles(TGrillesResultats &grilles, QWidget *parent)
+CommandesGrilles::CommandesGrilles(GrillesResultats &grilles, QWidget *parent)
     : QWidget(parent), grilles_(grilles)
 {
     setObjectName("CommandesGrilles");
@@ -37,37 +37,37 @@ TCommandesGrilles::TCommandesGrilles(TGrillesResultats &grilles, QWidget *parent
     disposition->setContentsMargins(0, 0, 0, 0);
     for (QPushButton *bouton : {ChargerGrilles, ButtonSauverGrilles, VerifGains})
         disposition->addWidget(bouton);
-    connect(ChargerGrilles, &QPushButton::clicked, this, &TCommandesGrilles::ChargerGrillesClick);
+    connect(ChargerGrilles, &QPushButton::clicked, this, &CommandesGrilles::ChargerGrillesClick);
     connect(ButtonSauverGrilles, &QPushButton::clicked, this, [this] { ButtonSauverGrillesClick(); });
-    connect(VerifGains, &QPushButton::clicked, this, &TCommandesGrilles::VerifGainsClick);
+    connect(VerifGains, &QPushButton::clicked, this, &CommandesGrilles::VerifGainsClick);
 }
 
-void TCommandesGrilles::MontrerOuvrir(bool visible)
+void CommandesGrilles::MontrerOuvrir(bool visible)
 {
     ChargerGrilles->setVisible(visible);
 }
 
-void TCommandesGrilles::PermettreOuvrir(bool permis)
+void CommandesGrilles::PermettreOuvrir(bool permis)
 {
     ChargerGrilles->setEnabled(permis);
 }
 
-void TCommandesGrilles::MontrerSauver(bool visible)
+void CommandesGrilles::MontrerSauver(bool visible)
 {
     ButtonSauverGrilles->setVisible(visible);
 }
 
-void TCommandesGrilles::PermettreSauver(bool permis)
+void CommandesGrilles::PermettreSauver(bool permis)
 {
     ButtonSauverGrilles->setEnabled(permis);
 }
 
-bool TCommandesGrilles::SauverPermis() const
+bool CommandesGrilles::SauverPermis() const
 {
     return ButtonSauverGrilles->isEnabled();
 }
 
-void TCommandesGrilles::PreparerRapport(bool recu)
+void CommandesGrilles::PreparerRapport(bool recu)
 {
     if (recu) {
         VerifGains->setText(TexteVerifier);
@@ -85,19 +85,19 @@ void TCommandesGrilles::PreparerRapport(bool recu)
     ButtonSauverGrilles->setVisible(!recu);
 }
 
-void TCommandesGrilles::MontrerRapport(bool visible)
+void CommandesGrilles::MontrerRapport(bool visible)
 {
     VerifGains->setVisible(visible);
 }
 
-QString TCommandesGrilles::DossierGrilles() const
+QString CommandesGrilles::DossierGrilles() const
 {
     return QDir(grilles_.Donnees().Config.RepertoireProgramme).filePath(::DossierGrilles);
 }
 
 // --- Fichiers.
 
-bool TCommandesGrilles::ButtonSauverGrillesClick()
+bool CommandesGrilles::ButtonSauverGrillesClick()
 {
     DemandeFichier demande;
     demande.sorte = DemandeFichier::Sorte::Enregistrer;
@@ -122,7 +122,7 @@ bool TCommandesGrilles::ButtonSauverGrillesClick()
     return true;
 }
 
-void TCommandesGrilles::ChargerGrillesClick()
+void CommandesGrilles::ChargerGrillesClick()
 {
     DemandeFichier demande;
     demande.titre = QStringLiteral("Ouvrir Grilles ou Reçus");
@@ -146,7 +146,7 @@ void TCommandesGrilles::ChargerGrillesClick()
                 .arg(ExtensionGrilles, ExtensionRecu));
 }
 
-void TCommandesGrilles::OuvrirRecu(const QString &chemin, const QString &nom)
+void CommandesGrilles::OuvrirRecu(const QString &chemin, const QString &nom)
 {
     Messagerie &messages = grilles_.Services().Messages();
     // Le nom est la date de participation ; un nom qui n'est pas un nombre garde la date.
@@ -175,7 +175,7 @@ void TCommandesGrilles::OuvrirRecu(const QString &chemin, const QString &nom)
     grilles_.EntrerOuMontrer();
 }
 
-void TCommandesGrilles::OuvrirGrilles(const QString &chemin)
+void CommandesGrilles::OuvrirGrilles(const QString &chemin)
 {
     Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
@@ -201,7 +201,7 @@ void TCommandesGrilles::OuvrirGrilles(const QString &chemin)
 
 // --- Rapports de gains.
 
-void TCommandesGrilles::VerifGainsClick()
+void CommandesGrilles::VerifGainsClick()
 {
     const Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
@@ -234,7 +234,7 @@ void TCommandesGrilles::VerifGainsClick()
     EcrireEtOuvrirRapport(NomFichierVerifGains, texte.valeur());
 }
 
-void TCommandesGrilles::EcrireEtOuvrirRapport(const QString &nom, const QString &texte)
+void CommandesGrilles::EcrireEtOuvrirRapport(const QString &nom, const QString &texte)
 {
     ServicesFenetre &services = grilles_.Services();
     const QString chemin = QDir(grilles_.Donnees().Config.RepertoireProgramme).filePath(nom);

@@ -11,13 +11,13 @@
 #include <QWidget>
 
 class QPushButton;
-class TGrillesResultats;
+class GrillesResultats;
 
-class TCommandesGrilles : public QWidget
+class CommandesGrilles : public QWidget
 {
     Q_OBJECT
 public:
-    TCommandesGrilles(TGrillesResultats &grilles, QWidget *parent = nullptr);
+    CommandesGrilles(GrillesResultats &grilles, QWidget *parent = nullptr);
 
     void MontrerOuvrir(bool visible);
     void PermettreOuvrir(bool permis);
@@ -44,7 +44,7 @@ private:
     // Écrit un rapport dans le dossier du programme puis l'ouvre dans l'éditeur de texte.
     void EcrireEtOuvrirRapport(const QString &nom, const QString &texte);
 
-    TGrillesResultats &grilles_;
+    GrillesResultats &grilles_;
     QPushButton *ChargerGrilles = nullptr;
     QPushButton *ButtonSauverGrilles = nullptr;
     QPushButton *VerifGains = nullptr;

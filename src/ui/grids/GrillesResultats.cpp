@@ -43,16 +43,16 @@ QUrl SonDe(SonGain son)
 }
 } // namespace
 
-TGrillesResultats::TGrillesResultats(Session &session, ServicesFenetre &services, HoteGrilles &hote,
-                                     QWidget *parent)
+GrillesResultats::GrillesResultats(Session &session, ServicesFenetre &services, HoteGrilles &hote,
+                                   QWidget *parent)
     : QWidget(parent), session_(session), services_(services), hote_(hote)
 {
     setObjectName("GrillesResultats");
     navigateur_ = new NavigateurGrilles(this);
     gains_ = new EtiquettesGains(this);
-    commandes_ = new TCommandesGrilles(*this, this);
-    selection_ = new TModeSelection(*this, this);
-    joker_ = new TSaisieJoker(*this, this);
+    commandes_ = new CommandesGrilles(*this, this);
+    selection_ = new ModeSelection(*this, this);
+    joker_ = new SaisieJoker(*this, this);
     ConstruireCommandes();
 
     auto *ligne = new QHBoxLayout;
@@ -75,12 +75,12 @@ TGrillesResultats::TGrillesResultats(Session &session, ServicesFenetre &services
     navigateur_->PeutChangerDeGrille = [this](bool parFleches) {
         return EnConsultation() || selection_->QuitterGrille(parFleches);
     };
-    connect(navigateur_, &NavigateurGrilles::numeroChange, this, &TGrillesResultats::Edit1Change);
+    connect(navigateur_, &NavigateurGrilles::numeroChange, this, &GrillesResultats::Edit1Change);
 }
 
-TGrillesResultats::~TGrillesResultats() = default;
+GrillesResultats::~GrillesResultats() = default;
 
-int TGrillesResultats::LargeurUtile() const
+int GrillesResultats::LargeurUtile() const
 {
     int largeur = 0;
     for (const QWidget *partie : std::initializer_list<const QWidget *>{navigateur_, gains_, selection_,
@@ -89,7 +89,7 @@ int TGrillesResultats::LargeurUtile() const
     return std::max(largeur, layout()->sizeHint().width());
 }
 
-void TGrillesResultats::ConstruireCommandes()
+void GrillesResultats::ConstruireCommandes()
 {
     ReInit = CreerControle<QPushButton>(this, "ReInit", TexteChoixLibre,
                                         QStringLiteral("Sélection libre de numéros à vérifier"));
@@ -109,15 +109,15 @@ void TGrillesResultats::ConstruireCommandes()
     voir->addWidget(RadioButtonSimple);
     voir->addStretch();
 
-    connect(ReInit, &QPushButton::clicked, this, &TGrillesResultats::ReInitClick);
-    connect(SelectGrilles, &QPushButton::clicked, this, &TGrillesResultats::SelectGrillesClick);
-    connect(Consultation, &QPushButton::clicked, this, &TGrillesResultats::ConsultationClick);
+    connect(ReInit, &QPushButton::clicked, this, &GrillesResultats::ReInitClick);
+    connect(SelectGrilles, &QPushButton::clicked, this, &GrillesResultats::SelectGrillesClick);
+    connect(Consultation, &QPushButton::clicked, this, &GrillesResultats::ConsultationClick);
     // Un choix qui n'est pas déjà coché charge sa liste.
-    connect(RadioButtonJeu, &QRadioButton::clicked, this, &TGrillesResultats::RadioButtonJeuMouseDown);
-    connect(RadioButtonSimple, &QRadioButton::clicked, this, &TGrillesResultats::RadioButtonSimpleMouseDown);
+    connect(RadioButtonJeu, &QRadioButton::clicked, this, &GrillesResultats::RadioButtonJeuMouseDown);
+    connect(RadioButtonSimple, &QRadioButton::clicked, this, &GrillesResultats::RadioButtonSimpleMouseDown);
 }
 
-void TGrillesResultats::MontrerCommandes(bool visibles)
+void GrillesResultats::MontrerCommandes(bool visibles)
 {
     for (QWidget *bouton : std::initializer_list<QWidget *>{ReInit, SelectGrilles, Consultation})
         bouton->setVisible(visibles);
@@ -126,12 +126,12 @@ void TGrillesResultats::MontrerCommandes(bool visibles)
 
 // --- Panneau de saisie.
 
-void TGrillesResultats::Button1Click(int controle)
+void GrillesResultats::Button1Click(int controle)
 {
     PresserBouton(controle, !session_.Panneau.Enfonce(controle));
 }
 
-void TGrillesResultats::PresserBouton(int controle, bool enfonce)
+void GrillesResultats::PresserBouton(int controle, bool enfonce)
 {
     const ReponsePression reponse = session_.Panneau.Presser(controle, enfonce);
     hote_.Panneau().Reafficher(controle);
@@ -151,32 +151,32 @@ void TGrillesResultats::PresserBouton(int controle, bool enfonce)
     }
 }
 
-void TGrillesResultats::AfficherNumerosSaisis()
+void GrillesResultats::AfficherNumerosSaisis()
 {
     const PanneauSaisie &panneau = session_.Panneau;
     navigateur_->EcrireRangees(panneau.NumerosEnfonces(), panneau.ChancesEnfoncees());
     navigateur_->FixerForme(panneau.TexteForme(), false);
 }
 
-void TGrillesResultats::SynchroniserBoutonTirage(int controle, bool enfonce)
+void GrillesResultats::SynchroniserBoutonTirage(int controle, bool enfonce)
 {
     // La sélection libre suit le bouton ; les boules et les polices du tirage affiché en suivent.
     session_.EtatBoutons[controle + 1] = enfonce ? 1 : 0;
     hote_.RepeindreTirage();
 }
 
-void TGrillesResultats::DeSelectClick()
+void GrillesResultats::DeSelectClick()
 {
     for (const int controle : session_.Panneau.BoutonsEnfonces())
         PresserBouton(controle, false);
 }
 
-bool TGrillesResultats::ChoixLibreOuvert() const
+bool GrillesResultats::ChoixLibreOuvert() const
 {
     return ReInit->text() == TexteOk;
 }
 
-void TGrillesResultats::ReInitClick()
+void GrillesResultats::ReInitClick()
 {
     PanneauNumeros &panneau = hote_.Panneau();
     if (!ChoixLibreOuvert()) {
@@ -212,14 +212,14 @@ void TGrillesResultats::ReInitClick()
     hote_.RemettreAspectsNormaux();
 }
 
-void TGrillesResultats::SauverSelection()
+void GrillesResultats::SauverSelection()
 {
     for (const int controle : session_.Panneau.SauverSelection(session_.EtatBoutons))
         PresserBouton(controle, false);
     session_.EtatBoutons.fill(0);
 }
 
-void TGrillesResultats::ReappliquerSelection()
+void GrillesResultats::ReappliquerSelection()
 {
     for (const int controle : session_.Panneau.ReappliquerSelection(session_.EtatBoutons))
         PresserBouton(controle, true);
@@ -227,7 +227,7 @@ void TGrillesResultats::ReappliquerSelection()
 
 // --- Affichage d'une grille.
 
-void TGrillesResultats::AfficherGrille()
+void GrillesResultats::AfficherGrille()
 {
     const ListeGrilles &grilles = session_.Grilles.Grilles;
     const int i = navigateur_->Numero() - 1;
@@ -261,7 +261,7 @@ void TGrillesResultats::AfficherGrille()
     }
 }
 
-void TGrillesResultats::AfficherGainsGrille()
+void GrillesResultats::AfficherGainsGrille()
 {
     const int i = navigateur_->Numero() - 1;
     if (i < 0 || i >= static_cast<int>(session_.Grilles.Grilles.size()))
@@ -286,13 +286,13 @@ void TGrillesResultats::AfficherGainsGrille()
             services_.JouerSon(son);
 }
 
-void TGrillesResultats::TirageChange()
+void GrillesResultats::TirageChange()
 {
     if (EnConsultation())
         AfficherGrille();
 }
 
-void TGrillesResultats::Edit1Change()
+void GrillesResultats::Edit1Change()
 {
     const int nbGrilles = static_cast<int>(session_.Grilles.Grilles.size());
     const int numero = BornerNumero(navigateur_->TexteNumero(), nbGrilles);
@@ -306,7 +306,7 @@ void TGrillesResultats::Edit1Change()
         selection_->AllerA(numero - 1);
 }
 
-bool TGrillesResultats::GrilleCompleteOuMessage(bool silencieux)
+bool GrillesResultats::GrilleCompleteOuMessage(bool silencieux)
 {
     if (!session_.Panneau.GrilleIncomplete())
         return true;
@@ -318,7 +318,7 @@ bool TGrillesResultats::GrilleCompleteOuMessage(bool silencieux)
 
 // --- Consultation.
 
-void TGrillesResultats::ConsultationClick()
+void GrillesResultats::ConsultationClick()
 {
     if (Consultation->text() == TexteTerminer)
         QuitterConsultation();
@@ -326,12 +326,12 @@ void TGrillesResultats::ConsultationClick()
         EntrerConsultation();
 }
 
-bool TGrillesResultats::RecuChoisi() const
+bool GrillesResultats::RecuChoisi() const
 {
     return RadioButtonJeu->isChecked();
 }
 
-void TGrillesResultats::ConsulterListe(bool recu)
+void GrillesResultats::ConsulterListe(bool recu)
 {
     EtatGrilles &etat = session_.Grilles;
     if (EnConsultation())
@@ -346,19 +346,19 @@ void TGrillesResultats::ConsulterListe(bool recu)
     navigateur_->FixerNombreGrilles(static_cast<int>(etat.Grilles.size()));
 }
 
-void TGrillesResultats::RadioButtonJeuMouseDown()
+void GrillesResultats::RadioButtonJeuMouseDown()
 {
     ConsulterListe(true);
     AfficherGrille();
 }
 
-void TGrillesResultats::RadioButtonSimpleMouseDown()
+void GrillesResultats::RadioButtonSimpleMouseDown()
 {
     ConsulterListe(false);
     AfficherGrille();
 }
 
-void TGrillesResultats::EntrerOuMontrer()
+void GrillesResultats::EntrerOuMontrer()
 {
     if (EnConsultation())
         AfficherGrille();
@@ -366,7 +366,7 @@ void TGrillesResultats::EntrerOuMontrer()
         EntrerConsultation();
 }
 
-void TGrillesResultats::EntrerConsultation()
+void GrillesResultats::EntrerConsultation()
 {
     const EtatGrilles &etat = session_.Grilles;
     if (etat.GrillesChoix.empty() && etat.GrillesRecu.empty()) {
@@ -395,7 +395,7 @@ void TGrillesResultats::EntrerConsultation()
     MontrerColonneGagnants(true);
 }
 
-void TGrillesResultats::QuitterConsultation()
+void GrillesResultats::QuitterConsultation()
 {
     MontrerColonneGagnants(false);
     navigateur_->ViderRangees();
@@ -418,7 +418,7 @@ void TGrillesResultats::QuitterConsultation()
     hote_.AfficherMode();
 }
 
-void TGrillesResultats::MontrerColonneGagnants(bool visible)
+void GrillesResultats::MontrerColonneGagnants(bool visible)
 {
     for (const bool second : {false, true}) {
         GrilleRapports &rapports = hote_.Rapports(second);
@@ -430,29 +430,29 @@ void TGrillesResultats::MontrerColonneGagnants(bool visible)
 
 // --- Sélection.
 
-void TGrillesResultats::SelectGrillesClick()
+void GrillesResultats::SelectGrillesClick()
 {
     selection_->SelectGrillesClick();
 }
 
-void TGrillesResultats::SupprGrilleClick()
+void GrillesResultats::SupprGrilleClick()
 {
     selection_->SupprGrilleClick();
 }
 
-void TGrillesResultats::CommencerSaisieJoker()
+void GrillesResultats::CommencerSaisieJoker()
 {
     joker_->Commencer();
 }
 
-void TGrillesResultats::FinirSaisieRecu()
+void GrillesResultats::FinirSaisieRecu()
 {
     selection_->CacherControles();
     navigateur_->ViderRangees();
     RetourModeNormal();
 }
 
-void TGrillesResultats::RetourModeNormal()
+void GrillesResultats::RetourModeNormal()
 {
     session_.Panneau.FixerModeSelection(false);
     session_.Mode.TerminerSelection();
@@ -468,7 +468,7 @@ void TGrillesResultats::RetourModeNormal()
 
 // --- Opérations des autres onglets.
 
-void TGrillesResultats::GrillesChoixAjoutees()
+void GrillesResultats::GrillesChoixAjoutees()
 {
     session_.Bulletins.Actualiser(static_cast<int>(session_.Grilles.GrillesChoix.size()));
     RadioButtonSimple->setEnabled(true);
@@ -480,7 +480,7 @@ void TGrillesResultats::GrillesChoixAjoutees()
     EntrerOuMontrer();
 }
 
-void TGrillesResultats::ConsulterGrilleChoix(int indice)
+void GrillesResultats::ConsulterGrilleChoix(int indice)
 {
     if (indice < 0 || indice >= static_cast<int>(session_.Grilles.GrillesChoix.size()) || EnSelection() ||
         Consultation->isHidden())
@@ -495,7 +495,7 @@ void TGrillesResultats::ConsulterGrilleChoix(int indice)
     AfficherGrille();
 }
 
-bool TGrillesResultats::QuitterModesGrilles()
+bool GrillesResultats::QuitterModesGrilles()
 {
     if (EnSelection())
         return false;
@@ -506,7 +506,7 @@ bool TGrillesResultats::QuitterModesGrilles()
     return true;
 }
 
-void TGrillesResultats::RetenirCommuns(bool enfonce)
+void GrillesResultats::RetenirCommuns(bool enfonce)
 {
     communsARetablir_ = enfonce;
 }

@@ -4,8 +4,8 @@
 // côté et réappliquée), l'affichage d'une grille et de ses gains contre le tirage affiché,
 // la consultation des grilles en mémoire (« C&onsultation » / « &Terminer », « Voir : » Reçu
 // ou Grilles), et les commandes « &Sélection », « &Ouvrir », « &Sauver » et le bouton des
-// rapports de gains (VerifGains), confiées à leurs classes (TModeSelection, TSaisieJoker,
-// TCommandesGrilles).
+// rapports de gains (VerifGains), confiées à leurs classes (ModeSelection, SaisieJoker,
+// CommandesGrilles).
 //
 // Opérations que l'onglet offre aux autres, par la fenêtre : GrillesChoixAjoutees (après
 // l'ajout de grilles au choix par les listes de combinaisons), ConsulterGrilleChoix (la
@@ -24,17 +24,17 @@ class NavigateurGrilles;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class TCommandesGrilles;
-class TModeSelection;
-class TSaisieJoker;
+class CommandesGrilles;
+class ModeSelection;
+class SaisieJoker;
 
-class TGrillesResultats : public QWidget
+class GrillesResultats : public QWidget
 {
     Q_OBJECT
 public:
-    TGrillesResultats(Session &session, ServicesFenetre &services, HoteGrilles &hote,
-                      QWidget *parent = nullptr);
-    ~TGrillesResultats() override;
+    GrillesResultats(Session &session, ServicesFenetre &services, HoteGrilles &hote,
+                     QWidget *parent = nullptr);
+    ~GrillesResultats() override;
 
     // --- Panneau de saisie.
     // Clic sur un bouton du panneau : il change d'état, puis Button1Click.
@@ -67,7 +67,7 @@ public:
     // Entre en consultation quand elle n'est pas active, sinon montre la grille d'Edit1.
     void EntrerOuMontrer();
 
-    // --- Sélection des grilles (TModeSelection) et suppression partagée avec la mise à jour.
+    // --- Sélection des grilles (ModeSelection) et suppression partagée avec la mise à jour.
     void SelectGrillesClick();
     void SupprGrilleClick();
     bool EnSelection() const { return session_.Mode.Est(ModeResultats::Etat::Selection); }
@@ -92,7 +92,7 @@ public:
     int LargeurUtile() const;
 
     NavigateurGrilles &Navigateur() { return *navigateur_; }
-    TCommandesGrilles &Commandes() { return *commandes_; }
+    CommandesGrilles &Commandes() { return *commandes_; }
     HoteGrilles &Hote() { return hote_; }
     Session &Donnees() { return session_; }
     ServicesFenetre &Services() { return services_; }
@@ -131,7 +131,7 @@ private:
     QRadioButton *RadioButtonSimple = nullptr;
     NavigateurGrilles *navigateur_ = nullptr;
     EtiquettesGains *gains_ = nullptr;
-    TCommandesGrilles *commandes_ = nullptr;
-    TModeSelection *selection_ = nullptr;
-    TSaisieJoker *joker_ = nullptr;
+    CommandesGrilles *commandes_ = nullptr;
+    ModeSelection *selection_ = nullptr;
+    SaisieJoker *joker_ = nullptr;
 };

@@ -24,7 +24,7 @@ const QString TitreAvertissement = QStringLiteral("Avertissement");
 const QString GrillesAuChoix = QStringLiteral("Grilles au choix");
 } // namespace
 
-TModeSelection::TModeSelection(TGrillesResultats &grilles, QWidget *parent)
+ModeSelection::ModeSelection(GrillesResultats &grilles, QWidget *parent)
     : QWidget(parent), grilles_(grilles),
       modele_(grilles.Donnees().Grilles, grilles.Donnees().Bulletins, grilles.Donnees().Mode)
 {
@@ -58,17 +58,17 @@ TModeSelection::TModeSelection(TGrillesResultats &grilles, QWidget *parent)
     disposition->addWidget(aleatoire_, 2, 0, 1, 4);
     hide();
 
-    connect(AddGrille, &QPushButton::clicked, this, &TModeSelection::AddGrilleClick);
-    connect(SupprAllGrilles, &QPushButton::clicked, this, &TModeSelection::SupprAllGrillesClick);
-    connect(NormalMode, &QPushButton::clicked, this, &TModeSelection::NormalModeClick);
+    connect(AddGrille, &QPushButton::clicked, this, &ModeSelection::AddGrilleClick);
+    connect(SupprAllGrilles, &QPushButton::clicked, this, &ModeSelection::SupprAllGrillesClick);
+    connect(NormalMode, &QPushButton::clicked, this, &ModeSelection::NormalModeClick);
     connect(CheckBox2ND, &QCheckBox::toggled, this,
             [this](bool cochee) { grilles_.Donnees().OptionSecondTirage = cochee; });
-    connect(aleatoire_, &GroupeAleatoire::aleatoireDemande, this, &TModeSelection::ButtonAleatoireClick);
+    connect(aleatoire_, &GroupeAleatoire::aleatoireDemande, this, &ModeSelection::ButtonAleatoireClick);
 }
 
 // --- Entrée.
 
-void TModeSelection::SelectGrillesClick()
+void ModeSelection::SelectGrillesClick()
 {
     Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
@@ -103,7 +103,7 @@ void TModeSelection::SelectGrillesClick()
     hote.AfficherMode();
 }
 
-void TModeSelection::MontrerControles(bool visibles)
+void ModeSelection::MontrerControles(bool visibles)
 {
     HoteGrilles &hote = grilles_.Hote();
     // « Option 2nd Tirage » reste en vue après la première sélection, dans tous les modes.
@@ -127,12 +127,12 @@ void TModeSelection::MontrerControles(bool visibles)
         aleatoire_->hide();
 }
 
-void TModeSelection::CacherControles()
+void ModeSelection::CacherControles()
 {
     MontrerControles(false);
 }
 
-void TModeSelection::PrendreAspectListeVide(bool vide)
+void ModeSelection::PrendreAspectListeVide(bool vide)
 {
     HoteGrilles &hote = grilles_.Hote();
     PanneauNumeros &panneau = hote.Panneau();
@@ -151,12 +151,12 @@ void TModeSelection::PrendreAspectListeVide(bool vide)
 
 // --- La grille courante.
 
-void TModeSelection::RangerCourante()
+void ModeSelection::RangerCourante()
 {
     modele_.Ranger(grilles_.Donnees().GrilleDuPanneau());
 }
 
-void TModeSelection::SuivreCourante()
+void ModeSelection::SuivreCourante()
 {
     Session &session = grilles_.Donnees();
     session.GrilleEnSaisie = modele_.Courante();
@@ -166,13 +166,13 @@ void TModeSelection::SuivreCourante()
     aleatoire_->FixerPlace(modele_.NbGrilles());
 }
 
-void TModeSelection::MontrerCourante()
+void ModeSelection::MontrerCourante()
 {
     SuivreCourante();
     grilles_.AfficherGrille();
 }
 
-bool TModeSelection::QuitterGrille(bool parFleches)
+bool ModeSelection::QuitterGrille(bool parFleches)
 {
     if (!grilles_.GrilleCompleteOuMessage(parFleches))
         return false;
@@ -180,7 +180,7 @@ bool TModeSelection::QuitterGrille(bool parFleches)
     return true;
 }
 
-void TModeSelection::AllerA(int indice)
+void ModeSelection::AllerA(int indice)
 {
     if (grilles_.Donnees().Panneau.GrilleIncomplete() || indice >= modele_.NbGrilles())
         return;
@@ -188,14 +188,14 @@ void TModeSelection::AllerA(int indice)
     MontrerCourante();
 }
 
-void TModeSelection::FixerCaseSecondTirage(bool cochee)
+void ModeSelection::FixerCaseSecondTirage(bool cochee)
 {
     CheckBox2ND->setChecked(cochee);
 }
 
 // --- Ajout et suppressions.
 
-void TModeSelection::AddGrilleClick()
+void ModeSelection::AddGrilleClick()
 {
     Messagerie &messages = grilles_.Services().Messages();
     const bool vide = modele_.Vide();
@@ -220,7 +220,7 @@ void TModeSelection::AddGrilleClick()
     grilles_.DeSelectClick();
 }
 
-void TModeSelection::SupprGrilleClick()
+void ModeSelection::SupprGrilleClick()
 {
     if (modele_.Vide())
         return;
@@ -233,7 +233,7 @@ void TModeSelection::SupprGrilleClick()
     PrendreAspectListeVide(true);
 }
 
-void TModeSelection::SupprAllGrillesClick()
+void ModeSelection::SupprAllGrillesClick()
 {
     Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
@@ -264,7 +264,7 @@ void TModeSelection::SupprAllGrillesClick()
 
 // --- Fin de la sélection.
 
-void TModeSelection::NormalModeClick()
+void ModeSelection::NormalModeClick()
 {
     Session &session = grilles_.Donnees();
     HoteGrilles &hote = grilles_.Hote();
@@ -297,7 +297,7 @@ void TModeSelection::NormalModeClick()
 
 // --- Grilles au hasard.
 
-void TModeSelection::ButtonAleatoireClick()
+void ModeSelection::ButtonAleatoireClick()
 {
     Session &session = grilles_.Donnees();
     const FormeNC forme = aleatoire_->Forme();

@@ -14,13 +14,13 @@ class GroupeAleatoire;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class TGrillesResultats;
+class GrillesResultats;
 
-class TModeSelection : public QWidget
+class ModeSelection : public QWidget
 {
     Q_OBJECT
 public:
-    TModeSelection(TGrillesResultats &grilles, QWidget *parent = nullptr);
+    ModeSelection(GrillesResultats &grilles, QWidget *parent = nullptr);
 
     void SelectGrillesClick();
     void AddGrilleClick();
@@ -48,7 +48,7 @@ private:
     void SuivreCourante();
     void MontrerCourante();
 
-    TGrillesResultats &grilles_;
+    GrillesResultats &grilles_;
     SelectionGrilles modele_;
     QPushButton *AddGrille = nullptr;
     QPushButton *SupprAllGrilles = nullptr;

@@ -60,7 +60,7 @@ void Cocher(QListWidget *liste, int element, bool coche)
 }
 } // namespace
 
-TOngletBulletins::TOngletBulletins(Session &session, ServicesFenetre &services, QWidget *parent)
+OngletBulletins::OngletBulletins(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno9", parent)
 {
     auto *ligne = new QHBoxLayout;
@@ -100,10 +100,10 @@ TOngletBulletins::TOngletBulletins(Session &session, ServicesFenetre &services, 
         Edit23->setText(QString::number(position));
         Edit23Change();
     });
-    connect(Button79, &QPushButton::clicked, this, &TOngletBulletins::Button79Click);
+    connect(Button79, &QPushButton::clicked, this, &OngletBulletins::Button79Click);
 }
 
-QWidget *TOngletBulletins::ConstruireApercus()
+QWidget *OngletBulletins::ConstruireApercus()
 {
     auto *apercus = new QWidget(this);
     auto *grille = new QGridLayout(apercus);
@@ -123,7 +123,7 @@ QWidget *TOngletBulletins::ConstruireApercus()
     return apercus;
 }
 
-QWidget *TOngletBulletins::ConstruireOptions()
+QWidget *OngletBulletins::ConstruireOptions()
 {
     auto *options = new QWidget(this);
     auto *grille = new QGridLayout(options);
@@ -146,7 +146,7 @@ QWidget *TOngletBulletins::ConstruireOptions()
     grille->addLayout(jours, 3, 1);
     grille->setColumnStretch(2, 1);
 
-    connect(RxCheckListBox2, &QListWidget::itemChanged, this, &TOngletBulletins::SemainesClic);
+    connect(RxCheckListBox2, &QListWidget::itemChanged, this, &OngletBulletins::SemainesClic);
     connect(RxCheckListBox4, &QListWidget::itemChanged, this,
             [this](QListWidgetItem *element) { JokerClic(RxCheckListBox4, 1, element); });
     connect(RxCheckListBox5, &QListWidget::itemChanged, this,
@@ -160,7 +160,7 @@ QWidget *TOngletBulletins::ConstruireOptions()
     return options;
 }
 
-QWidget *TOngletBulletins::ConstruireImpression()
+QWidget *OngletBulletins::ConstruireImpression()
 {
     auto *impression = new QWidget(this);
     auto *imprimer = new QGroupBox(QStringLiteral("Imprimer Bulletins :"), impression);
@@ -240,7 +240,7 @@ QWidget *TOngletBulletins::ConstruireImpression()
     // Le premier bulletin imprimé ne dépasse jamais le dernier, qu'il soit tapé ou avancé par
     // les flèches.
     auto *couplage = new CouplagePlage(RxSpinEdit1, RxSpinEdit2, this);
-    connect(couplage, &CouplagePlage::plageChangee, this, &TOngletBulletins::PlageChangee);
+    connect(couplage, &CouplagePlage::plageChangee, this, &OngletBulletins::PlageChangee);
     connect(couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
         const EtatBulletins &bulletins = session_.Bulletins;
         EcrirePlageSansSignal(RxSpinEdit1, RxSpinEdit2, bulletins.PremierImprime, bulletins.DernierImprime);
@@ -254,11 +254,11 @@ QWidget *TOngletBulletins::ConstruireImpression()
         ButtonSauverParams->setEnabled(true);
         DecalageBordGauche = valeur;
     });
-    connect(ButtonSauverParams, &QPushButton::clicked, this, &TOngletBulletins::ButtonSauverParamsClick);
+    connect(ButtonSauverParams, &QPushButton::clicked, this, &OngletBulletins::ButtonSauverParamsClick);
     return impression;
 }
 
-void TOngletBulletins::Initialiser()
+void OngletBulletins::Initialiser()
 {
     const double zoom = session_.Config.Echelle.FacteurZoom;
     for (QLabel *apercu : apercus_)
@@ -270,13 +270,13 @@ void TOngletBulletins::Initialiser()
     SuivreBulletins();
 }
 
-void TOngletBulletins::showEvent(QShowEvent *evenement)
+void OngletBulletins::showEvent(QShowEvent *evenement)
 {
     Onglet::showEvent(evenement);
     SuivreBulletins();
 }
 
-bool TOngletBulletins::eventFilter(QObject *objet, QEvent *evenement)
+bool OngletBulletins::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (evenement->type() == QEvent::MouseButtonRelease &&
         std::find(apercus_.begin(), apercus_.end(), objet) != apercus_.end()) {
@@ -294,12 +294,12 @@ bool TOngletBulletins::eventFilter(QObject *objet, QEvent *evenement)
 
 // --- Le bulletin montré.
 
-int TOngletBulletins::BulletinMontre() const
+int OngletBulletins::BulletinMontre() const
 {
     return BornerNumero(Edit23->text(), session_.Bulletins.NbBulletins);
 }
 
-int TOngletBulletins::TailleMarques() const
+int OngletBulletins::TailleMarques() const
 {
     for (int t = 0; t < 3; ++t)
         if (taillesMarques_[t]->isChecked())
@@ -307,7 +307,7 @@ int TOngletBulletins::TailleMarques() const
     return 4;
 }
 
-void TOngletBulletins::SuivreBulletins()
+void OngletBulletins::SuivreBulletins()
 {
     const EtatBulletins &bulletins = session_.Bulletins;
     UpDown21->FixerBornes(1, bulletins.NbBulletins);
@@ -319,7 +319,7 @@ void TOngletBulletins::SuivreBulletins()
     AfficherBulletin();
 }
 
-void TOngletBulletins::Edit23Change()
+void OngletBulletins::Edit23Change()
 {
     const int bulletin = BulletinMontre();
     if (Edit23->text() != QString::number(bulletin))
@@ -329,13 +329,13 @@ void TOngletBulletins::Edit23Change()
     AfficherBulletin();
 }
 
-void TOngletBulletins::EffacerApercusBulletins()
+void OngletBulletins::EffacerApercusBulletins()
 {
     for (QLabel *apercu : apercus_)
         MontrerImage(apercu, ImageBulletinVierge());
 }
 
-void TOngletBulletins::AfficherBulletin()
+void OngletBulletins::AfficherBulletin()
 {
     const int s = BulletinMontre();
     const EtatBulletins &bulletins = session_.Bulletins;
@@ -356,7 +356,7 @@ void TOngletBulletins::AfficherBulletin()
     MontrerJoker(RxCheckListBox5, options.Joker2);
 }
 
-void TOngletBulletins::MontrerJoker(QListWidget *liste, int code)
+void OngletBulletins::MontrerJoker(QListWidget *liste, int code)
 {
     const CasesJoker cases = CasesDuCode(code);
     Cocher(liste, 0, cases.Un);
@@ -366,7 +366,7 @@ void TOngletBulletins::MontrerJoker(QListWidget *liste, int code)
 
 // --- Options du bulletin montré.
 
-void TOngletBulletins::SemainesClic(QListWidgetItem *element)
+void OngletBulletins::SemainesClic(QListWidgetItem *element)
 {
     const int i = RxCheckListBox2->row(element);
     int &semaines = session_.Bulletins.Options[BulletinMontre()].Semaines;
@@ -376,7 +376,7 @@ void TOngletBulletins::SemainesClic(QListWidgetItem *element)
         Cocher(RxCheckListBox2, j, semaines == j + 2);
 }
 
-void TOngletBulletins::JokerClic(QListWidget *liste, int joker, QListWidgetItem *element)
+void OngletBulletins::JokerClic(QListWidget *liste, int joker, QListWidgetItem *element)
 {
     OptionsBulletin &options = session_.Bulletins.Options[BulletinMontre()];
     int &code = joker == 1 ? options.Joker1 : options.Joker2;
@@ -389,19 +389,19 @@ void TOngletBulletins::JokerClic(QListWidget *liste, int joker, QListWidgetItem 
     MontrerJoker(liste, code);
 }
 
-void TOngletBulletins::JourClic(qint16 OptionsBulletin::*jour, bool coche)
+void OngletBulletins::JourClic(qint16 OptionsBulletin::*jour, bool coche)
 {
     session_.Bulletins.Options[BulletinMontre()].*jour = coche ? 1 : -1;
 }
 
-void TOngletBulletins::MontrerSecondTirage(int position)
+void OngletBulletins::MontrerSecondTirage(int position)
 {
     const TGrille *grille = GrilleBulletin(session_.Bulletins, session_.Grilles, session_.Mode,
                                            GrillesParBulletin * (BulletinMontre() - 1) + position);
     secondTirage_[position]->setChecked(grille && CaseSecondTirage(*grille));
 }
 
-void TOngletBulletins::SecondTirageClic(int position, bool coche)
+void OngletBulletins::SecondTirageClic(int position, bool coche)
 {
     FixerSecondTirageBulletin(session_.Grilles, session_.Mode,
                               GrillesParBulletin * (BulletinMontre() - 1) + position, coche);
@@ -410,7 +410,7 @@ void TOngletBulletins::SecondTirageClic(int position, bool coche)
     MontrerSecondTirage(position);
 }
 
-void TOngletBulletins::Button79Click()
+void OngletBulletins::Button79Click()
 {
     std::array<bool, GrillesParBulletin> second{};
     for (int p = 0; p < GrillesParBulletin; ++p)
@@ -420,13 +420,13 @@ void TOngletBulletins::Button79Click()
     AfficherBulletin();
 }
 
-void TOngletBulletins::PlageChangee(int premier, int dernier)
+void OngletBulletins::PlageChangee(int premier, int dernier)
 {
     session_.Bulletins.PremierImprime = premier;
     session_.Bulletins.DernierImprime = dernier;
 }
 
-void TOngletBulletins::ButtonSauverParamsClick()
+void OngletBulletins::ButtonSauverParamsClick()
 {
     // Les autres sections, clés et commentaires du fichier restent tels quels.
     const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(FichierConfiguration);

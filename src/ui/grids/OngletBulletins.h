@@ -25,11 +25,11 @@ class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
-class TOngletBulletins : public Onglet
+class OngletBulletins : public Onglet
 {
     Q_OBJECT
 public:
-    TOngletBulletins(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    OngletBulletins(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     void Initialiser() override;
     // Le bulletin d'Edit23 : aperçus, second tirage de ses grilles et options.

@@ -31,7 +31,7 @@ const QString TitreMessage = QStringLiteral("Message");
 const QString MessageDate = QStringLiteral("Saisissez à présent la date de participation");
 } // namespace
 
-TSaisieJoker::TSaisieJoker(TGrillesResultats &grilles, QWidget *parent) : QWidget(parent), grilles_(grilles)
+SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(parent), grilles_(grilles)
 {
     setObjectName("SaisieJoker");
     Panel6 = new QGroupBox(QStringLiteral("Numéros JOKER+"), this);
@@ -95,11 +95,11 @@ TSaisieJoker::TSaisieJoker(TGrillesResultats &grilles, QWidget *parent) : QWidge
                                           LabelJackpot, DateEdit1, ButtonValiderJack})
         controle->hide();
 
-    connect(Button66, &QPushButton::clicked, this, &TSaisieJoker::Button66Click);
-    connect(ButtonValiderJack, &QPushButton::clicked, this, &TSaisieJoker::ButtonValiderJackClick);
+    connect(Button66, &QPushButton::clicked, this, &SaisieJoker::Button66Click);
+    connect(ButtonValiderJack, &QPushButton::clicked, this, &SaisieJoker::ButtonValiderJackClick);
 }
 
-void TSaisieJoker::Commencer()
+void SaisieJoker::Commencer()
 {
     jokers_.clear();
     Panel6->show();
@@ -107,14 +107,14 @@ void TSaisieJoker::Commencer()
         QStringLiteral("Saisissez à présent le nombre de Numéros Joker+..."), TitreMessage, QString());
 }
 
-int TSaisieJoker::NombreChoisi() const
+int SaisieJoker::NombreChoisi() const
 {
     const int choix = choixNombre_->checkedId();
     // Le nombre libre : un champ vide compte pour aucun numéro.
     return choix == ChoixLibre ? Edit26->text().toInt() : std::max(0, choix);
 }
 
-void TSaisieJoker::Button66Click()
+void SaisieJoker::Button66Click()
 {
     Messagerie &messages = grilles_.Services().Messages();
     HoteGrilles &hote = grilles_.Hote();
@@ -149,7 +149,7 @@ void TSaisieJoker::Button66Click()
     champ.setFocus();
 }
 
-void TSaisieJoker::DemanderDate()
+void SaisieJoker::DemanderDate()
 {
     HoteGrilles &hote = grilles_.Hote();
     grilles_.Services().Messages().MessageInfo(MessageDate, TitreMessage, QString());
@@ -162,7 +162,7 @@ void TSaisieJoker::DemanderDate()
     ButtonValiderJack->show();
 }
 
-void TSaisieJoker::ButtonValiderJackClick()
+void SaisieJoker::ButtonValiderJackClick()
 {
     QLineEdit &champ = grilles_.Hote().ChampJoker();
     if (static_cast<int>(jokers_.size()) < nbJokers_) {
@@ -196,7 +196,7 @@ void TSaisieJoker::ButtonValiderJackClick()
         Terminer();
 }
 
-bool TSaisieJoker::EnregistrerRecu(const QDate &date)
+bool SaisieJoker::EnregistrerRecu(const QDate &date)
 {
     Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
@@ -244,7 +244,7 @@ bool TSaisieJoker::EnregistrerRecu(const QDate &date)
     return true;
 }
 
-void TSaisieJoker::Terminer()
+void SaisieJoker::Terminer()
 {
     HoteGrilles &hote = grilles_.Hote();
     grilles_.DeSelectClick();

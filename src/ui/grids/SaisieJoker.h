@@ -19,13 +19,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TGrillesResultats;
+class GrillesResultats;
 
-class TSaisieJoker : public QWidget
+class SaisieJoker : public QWidget
 {
     Q_OBJECT
 public:
-    TSaisieJoker(TGrillesResultats &grilles, QWidget *parent = nullptr);
+    SaisieJoker(GrillesResultats &grilles, QWidget *parent = nullptr);
 
     // Après « &Terminer » d'un reçu avec des grilles : le nombre de numéros JOKER+ est demandé.
     void Commencer();
@@ -41,7 +41,7 @@ private:
     bool EnregistrerRecu(const QDate &date);
     void Terminer();
 
-    TGrillesResultats &grilles_;
+    GrillesResultats &grilles_;
     std::vector<TJoker> jokers_;
     int nbJokers_ = 0;
     QGroupBox *Panel6 = nullptr;

@@ -45,14 +45,14 @@ const QString TexteOccupe = QStringLiteral("Attendez la fin du traitement en cou
 
 } // namespace
 
-TOngletCombinaisons::TOngletCombinaisons(Session &session, ServicesFenetre &services, QWidget *parent)
+OngletCombinaisons::OngletCombinaisons(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno4", parent)
 {
     ConstruireControles();
     AppliquerMode(0);
 }
 
-void TOngletCombinaisons::FixerDialogues(TChoixIntervalle *intervalle, TTriEcartAvanceBox *triEcart)
+void OngletCombinaisons::FixerDialogues(TChoixIntervalle *intervalle, TTriEcartAvanceBox *triEcart)
 {
     choixIntervalle_ = intervalle;
     TriEcartAvanceBox = triEcart;
@@ -60,7 +60,7 @@ void TOngletCombinaisons::FixerDialogues(TChoixIntervalle *intervalle, TTriEcart
 
 // --- Construction.
 
-void TOngletCombinaisons::ConstruireControles()
+void OngletCombinaisons::ConstruireControles()
 {
     bornes_ = new PanneauBornes(this, services_.Messages());
     ComboBox1 = new QComboBox(this);
@@ -98,7 +98,7 @@ void TOngletCombinaisons::ConstruireControles()
 
     zone_ = new ZoneListeCombinaisons(session_, this);
     ListBox = zone_->ListBox;
-    connect(ListBox, &QListView::clicked, this, &TOngletCombinaisons::ListBoxClick);
+    connect(ListBox, &QListView::clicked, this, &OngletCombinaisons::ListBoxClick);
     CheckBoxOptions = CreerControle<QCheckBox>(this, "CheckBoxOptions", QStringLiteral("Options de Calcul"));
     NotebookStats = new QStackedWidget(this);
     NotebookStats->setObjectName("NotebookStats");
@@ -115,11 +115,11 @@ void TOngletCombinaisons::ConstruireControles()
         NotebookStats);
     NotebookStats->insertWidget(PageStats, pageStats_);
     connect(pageStats_, &PageStatsCombinaison::positionDemandee, this,
-            &TOngletCombinaisons::ButtonPositionClick);
+            &OngletCombinaisons::ButtonPositionClick);
     connect(pageStats_, &PageStatsCombinaison::grillesChoixAjoutees, this,
-            &TOngletCombinaisons::grillesChoixAjoutees);
+            &OngletCombinaisons::grillesChoixAjoutees);
     connect(pageStats_, &PageStatsCombinaison::consultationDemandee, this,
-            &TOngletCombinaisons::consultationDemandee);
+            &OngletCombinaisons::consultationDemandee);
     NotebookStats->insertWidget(PageOptions, ConstruirePageOptions());
     NotebookStats->insertWidget(PageManipulation, ConstruirePageManipulation());
 
@@ -138,7 +138,7 @@ void TOngletCombinaisons::ConstruireControles()
     RadioGroup1 = OptionsPanel->RadioGroup1;
     ConstruireVoletSelections();
 
-    recherches_ = new TRecherchesCombinaisons(
+    recherches_ = new RecherchesCombinaisons(
         session_, services_, *this, {bornes_, GroupBoxTri, zone_, ComboBox1, CheckBoxSeries, RadioGroup1},
         this);
 
@@ -160,17 +160,16 @@ void TOngletCombinaisons::ConstruireControles()
                                        : QStringLiteral("Passer au calcul des séries"));
         CheckBoxSeriesClick();
     });
-    connect(CheckBoxOptions, &QCheckBox::clicked, this, &TOngletCombinaisons::CheckBoxOptionsClick);
-    connect(BitBtnWithColor4, &QPushButton::clicked, this, &TOngletCombinaisons::BitBtnWithColor4Click);
-    connect(zone_->BitBtnWithColor1, &QPushButton::clicked, this,
-            &TOngletCombinaisons::BitBtnWithColor1Click);
-    connect(bornes_, &PanneauBornes::rechercheDemandee, this, &TOngletCombinaisons::CombSearchClick);
-    connect(GroupBoxTri, &GroupeTri::triDemande, this, &TOngletCombinaisons::ButtonTriClick);
-    connect(GroupBoxTri, &GroupeTri::rangsDemandes, this, &TOngletCombinaisons::ButtonTriProfondeurClick);
-    connect(GroupBoxTri, &GroupeTri::teaDemande, this, &TOngletCombinaisons::ButtonTEAClick);
+    connect(CheckBoxOptions, &QCheckBox::clicked, this, &OngletCombinaisons::CheckBoxOptionsClick);
+    connect(BitBtnWithColor4, &QPushButton::clicked, this, &OngletCombinaisons::BitBtnWithColor4Click);
+    connect(zone_->BitBtnWithColor1, &QPushButton::clicked, this, &OngletCombinaisons::BitBtnWithColor1Click);
+    connect(bornes_, &PanneauBornes::rechercheDemandee, this, &OngletCombinaisons::CombSearchClick);
+    connect(GroupBoxTri, &GroupeTri::triDemande, this, &OngletCombinaisons::ButtonTriClick);
+    connect(GroupBoxTri, &GroupeTri::rangsDemandes, this, &OngletCombinaisons::ButtonTriProfondeurClick);
+    connect(GroupBoxTri, &GroupeTri::teaDemande, this, &OngletCombinaisons::ButtonTEAClick);
 }
 
-QWidget *TOngletCombinaisons::ConstruirePageOptions()
+QWidget *OngletCombinaisons::ConstruirePageOptions()
 {
     auto *page = new QWidget(NotebookStats);
     page->setObjectName("Options");
@@ -183,14 +182,14 @@ QWidget *TOngletCombinaisons::ConstruirePageOptions()
     GroupBoxNumeros = new GroupeSelectionNumeros(
         session_, services_, [this] { return CheckBoxSeries->isChecked(); }, page);
     connect(GroupBoxNumeros, &GroupeSelectionNumeros::selectionValidee, this,
-            &TOngletCombinaisons::selectionValidee);
+            &OngletCombinaisons::selectionValidee);
     auto *colonne = new QVBoxLayout(page);
     colonne->addWidget(GroupBoxTri);
     colonne->addWidget(GroupBoxNumeros, 1);
     return page;
 }
 
-QWidget *TOngletCombinaisons::ConstruirePageManipulation()
+QWidget *OngletCombinaisons::ConstruirePageManipulation()
 {
     ListesTampons *tampons = new ListesTampons(session_, services_, ListBox, NotebookStats);
     listesTampons_ = tampons;
@@ -210,7 +209,7 @@ QWidget *TOngletCombinaisons::ConstruirePageManipulation()
     return tampons;
 }
 
-void TOngletCombinaisons::ConstruireVoletSelections()
+void OngletCombinaisons::ConstruireVoletSelections()
 {
     SelectionsPanel = new VoletSelections(session_, services_, this);
     SelectionsPanel->MenuListeMemoire = [this](QWidget *zone, const QPoint &point) {
@@ -238,7 +237,7 @@ void TOngletCombinaisons::ConstruireVoletSelections()
     });
 }
 
-void TOngletCombinaisons::Button87Click()
+void OngletCombinaisons::Button87Click()
 {
     ComboBox1->setCurrentIndex(1);
     ComboBox1Change();
@@ -253,7 +252,7 @@ void TOngletCombinaisons::Button87Click()
     NotebookStats->setCurrentIndex(PageOptions);
 }
 
-void TOngletCombinaisons::resizeEvent(QResizeEvent *evenement)
+void OngletCombinaisons::resizeEvent(QResizeEvent *evenement)
 {
     Onglet::resizeEvent(evenement);
     OptionsPanel->Placer();
@@ -262,7 +261,7 @@ void TOngletCombinaisons::resizeEvent(QResizeEvent *evenement)
 
 // --- Initialisation et base.
 
-void TOngletCombinaisons::Initialiser()
+void OngletCombinaisons::Initialiser()
 {
     pageStats_->Initialiser();
     if (session_.Base.NbTirages < 2)
@@ -279,7 +278,7 @@ void TOngletCombinaisons::Initialiser()
     }
 }
 
-void TOngletCombinaisons::BaseChangee(const ChangementBase &changement)
+void OngletCombinaisons::BaseChangee(const ChangementBase &changement)
 {
     if (CheckBoxSeries->isChecked()) {
         CheckBoxSeries->setChecked(false);
@@ -297,7 +296,7 @@ void TOngletCombinaisons::BaseChangee(const ChangementBase &changement)
     ComboBox1Change();
 }
 
-void TOngletCombinaisons::showEvent(QShowEvent *evenement)
+void OngletCombinaisons::showEvent(QShowEvent *evenement)
 {
     Onglet::showEvent(evenement);
     OptionsPanel->Placer();
@@ -314,7 +313,7 @@ void TOngletCombinaisons::showEvent(QShowEvent *evenement)
 
 // --- Modes.
 
-void TOngletCombinaisons::ComboBox1Change()
+void OngletCombinaisons::ComboBox1Change()
 {
     const int mode = ComboBox1->currentIndex();
     if (Occupe() || mode == ModeOnglet || mode < 0 || mode > 2)
@@ -322,7 +321,7 @@ void TOngletCombinaisons::ComboBox1Change()
     AppliquerMode(mode);
 }
 
-void TOngletCombinaisons::AppliquerMode(int mode)
+void OngletCombinaisons::AppliquerMode(int mode)
 {
     pageStats_->FixerIndice(QString());
     CheckBoxOptions->setVisible(mode != 0);
@@ -362,7 +361,7 @@ void TOngletCombinaisons::AppliquerMode(int mode)
     zone_->RemplirListeMemoire();
 }
 
-void TOngletCombinaisons::ReinitialiserOptionsTri()
+void OngletCombinaisons::ReinitialiserOptionsTri()
 {
     const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
     GroupBoxTri->FixerTypeTri(TexteTriSimple);
@@ -376,7 +375,7 @@ void TOngletCombinaisons::ReinitialiserOptionsTri()
     GroupBoxTri->Disposer(DispositionOptionsTri(mode, K, premier), memoire.Nombre());
 }
 
-void TOngletCombinaisons::CheckBoxOptionsClick()
+void OngletCombinaisons::CheckBoxOptionsClick()
 {
     if (!CheckBoxOptions->isChecked()) {
         NotebookStats->setCurrentIndex(PageStats);
@@ -391,7 +390,7 @@ void TOngletCombinaisons::CheckBoxOptionsClick()
     }
 }
 
-void TOngletCombinaisons::CheckBoxSeriesClick()
+void OngletCombinaisons::CheckBoxSeriesClick()
 {
     if (Occupe())
         return;
@@ -416,7 +415,7 @@ void TOngletCombinaisons::CheckBoxSeriesClick()
     }
 }
 
-void TOngletCombinaisons::ButtonTriClick()
+void OngletCombinaisons::ButtonTriClick()
 {
     if (!services_.TraitementPossible())
         return;
@@ -424,7 +423,7 @@ void TOngletCombinaisons::ButtonTriClick()
     TrierEtAfficherComb(session_.Listes.ListeMemoire.K());
 }
 
-void TOngletCombinaisons::ButtonTEAClick()
+void OngletCombinaisons::ButtonTEAClick()
 {
     if (!TriEcartAvanceBox)
         return;
@@ -433,14 +432,14 @@ void TOngletCombinaisons::ButtonTEAClick()
     bornes_->MontrerTea(TriEcartAvanceBox->Actif() ? TriEcartAvanceBox->Taille() : 0);
 }
 
-void TOngletCombinaisons::ArreterTriEcartAvance()
+void OngletCombinaisons::ArreterTriEcartAvance()
 {
     if (TriEcartAvanceBox)
         TriEcartAvanceBox->Desactiver();
     bornes_->MontrerTea(0);
 }
 
-void TOngletCombinaisons::BitBtnWithColor1Click()
+void OngletCombinaisons::BitBtnWithColor1Click()
 {
     const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
     if (recherches_->NbEnCours() > 0) {
@@ -479,7 +478,7 @@ void TOngletCombinaisons::BitBtnWithColor1Click()
 
 // --- Liste affichée.
 
-void TOngletCombinaisons::TrierEtAfficherComb(int taille)
+void OngletCombinaisons::TrierEtAfficherComb(int taille)
 {
     ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
     Q_ASSERT(memoire.EstVide() || memoire.K() == taille);
@@ -500,21 +499,21 @@ void TOngletCombinaisons::TrierEtAfficherComb(int taille)
     GroupBoxTri->ActiverBoutonTri(true);
 }
 
-ParametresTri TOngletCombinaisons::ParametresTriChoisis() const
+ParametresTri OngletCombinaisons::ParametresTriChoisis() const
 {
     const int critere = GroupBoxTri->CritereTri(), ordre = GroupBoxTri->OrdreTri();
     return {critere >= 0 && critere <= 4 ? critere : critereTri_,
             ordre == 0 || ordre == 1 ? ordre == 0 : ordreCroissantTri_, GroupBoxTri->RangDebutTri()};
 }
 
-std::optional<ParametresTri> TOngletCombinaisons::TriSimpleDemande() const
+std::optional<ParametresTri> OngletCombinaisons::TriSimpleDemande() const
 {
     if (!GroupBoxTri->Trier())
         return std::nullopt;
     return ParametresTriChoisis();
 }
 
-void TOngletCombinaisons::ViderListeMemoire()
+void OngletCombinaisons::ViderListeMemoire()
 {
     // La liste vide n'a plus de taille (NbNumerosMemoire 0) ; son intervalle reste celui du calcul.
     ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
@@ -529,13 +528,13 @@ void TOngletCombinaisons::ViderListeMemoire()
 
 // --- Bornes.
 
-void TOngletCombinaisons::InitialiserBornes()
+void OngletCombinaisons::InitialiserBornes()
 {
     for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
         AfficherBornes(k);
 }
 
-void TOngletCombinaisons::AfficherBornes(int taille)
+void OngletCombinaisons::AfficherBornes(int taille)
 {
     const AffichageBornes affichage = AffichageBornesTaille(session_.Bornes, taille, Longueur());
     EtatEditionsBornes etat;
@@ -550,18 +549,18 @@ void TOngletCombinaisons::AfficherBornes(int taille)
 
 // --- Intervalle du calcul.
 
-void TOngletCombinaisons::AfficherIntervalle()
+void OngletCombinaisons::AfficherIntervalle()
 {
     LabelTirages->setText(TexteIntervalleLong(session_.Base, session_.TirageInf(), session_.TirageSup()));
 }
 
-void TOngletCombinaisons::RelireBornesBase()
+void OngletCombinaisons::RelireBornesBase()
 {
     RemettreBornesIntervalle(session_.Bornes, session_.Base.NbTirages, false);
     session_.LireFichierBornes();
 }
 
-void TOngletCombinaisons::BornesNouvelIntervalle()
+void OngletCombinaisons::BornesNouvelIntervalle()
 {
     const int longueur = session_.TirageSup() - session_.TirageInf() + 1;
     const SourceBornesIntervalle source =
@@ -575,7 +574,7 @@ void TOngletCombinaisons::BornesNouvelIntervalle()
         ValiderSelection();
 }
 
-void TOngletCombinaisons::BitBtnWithColor4Click()
+void OngletCombinaisons::BitBtnWithColor4Click()
 {
     if (!services_.TraitementPossible() || !choixIntervalle_)
         return;
@@ -616,7 +615,7 @@ void TOngletCombinaisons::BitBtnWithColor4Click()
     recherches_->LancerAdaptation();
 }
 
-void TOngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)
+void OngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)
 {
     if (ancienInf == session_.TirageInf() && ancienSup == session_.TirageSup())
         return;
@@ -627,14 +626,14 @@ void TOngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)
 
 // --- Sélection de numéros.
 
-void TOngletCombinaisons::ValiderSelection()
+void OngletCombinaisons::ValiderSelection()
 {
     GroupBoxNumeros->ButtonSelectClick(true);
 }
 
 // --- Recherches.
 
-void TOngletCombinaisons::CombSearchClick(int taille)
+void OngletCombinaisons::CombSearchClick(int taille)
 {
     if (ModeOnglet == 0)
         recherches_->LancerExtremes(taille);
@@ -642,22 +641,22 @@ void TOngletCombinaisons::CombSearchClick(int taille)
         recherches_->LancerBornes(taille);
 }
 
-void TOngletCombinaisons::ButtonTriProfondeurClick()
+void OngletCombinaisons::ButtonTriProfondeurClick()
 {
     recherches_->LancerRangs();
 }
 
-void TOngletCombinaisons::AdapterListeImportee()
+void OngletCombinaisons::AdapterListeImportee()
 {
     recherches_->AdapterListeImportee();
 }
 
-int TOngletCombinaisons::ChoixStockage() const
+int OngletCombinaisons::ChoixStockage() const
 {
     return RadioGroup1->Indice();
 }
 
-void TOngletCombinaisons::MontrerListeImportee()
+void OngletCombinaisons::MontrerListeImportee()
 {
     services_.MontrerPage(PageFenetre::CombinaisonsN);
     if (SelectionsPanel->Ouvert())
@@ -666,7 +665,7 @@ void TOngletCombinaisons::MontrerListeImportee()
 
 // --- Statistiques d'une combinaison.
 
-void TOngletCombinaisons::ListBoxClick()
+void OngletCombinaisons::ListBoxClick()
 {
     const QModelIndex courant = ListBox->currentIndex();
     if (!courant.isValid())
@@ -682,7 +681,7 @@ void TOngletCombinaisons::ListBoxClick()
         emit combinaisonNCDemandee(numeros.valeur());
 }
 
-void TOngletCombinaisons::AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire)
+void OngletCombinaisons::AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire)
 {
     if (NotebookStats->currentIndex() != PageStats) {
         NotebookStats->setCurrentIndex(PageStats);
@@ -691,7 +690,7 @@ void TOngletCombinaisons::AfficherStatsCombinaison(std::span<const std::uint16_t
     pageStats_->AfficherStatsCombinaison(numeros, enMemoire);
 }
 
-void TOngletCombinaisons::AfficherStatsGrille(const TGrille &grille)
+void OngletCombinaisons::AfficherStatsGrille(const TGrille &grille)
 {
     if (grille.NbNumeros() < 1 || grille.NbNumeros() > MaxNumerosLigneSelection)
         return;
@@ -699,7 +698,7 @@ void TOngletCombinaisons::AfficherStatsGrille(const TGrille &grille)
     AfficherStatsCombinaison(numeros, ChercherCombinaison(session_.Listes.ListeMemoire, numeros) >= 0);
 }
 
-void TOngletCombinaisons::ButtonPositionClick()
+void OngletCombinaisons::ButtonPositionClick()
 {
     if (!services_.TraitementPossible())
         return;
@@ -718,7 +717,7 @@ void TOngletCombinaisons::ButtonPositionClick()
                                          QString::number(indice + 1));
 }
 
-void TOngletCombinaisons::CopierversBulletins1Click(const std::vector<int> &rangees)
+void OngletCombinaisons::CopierversBulletins1Click(const std::vector<int> &rangees)
 {
     if (rangees.empty() || !services_.TraitementPossible() ||
         !AjoutGrillesPermis(session_, services_.Messages(), false))

@@ -5,7 +5,7 @@
 // taille, le « Mode Séries », la liste des résultats ou de la liste en mémoire, ses options
 // de stockage et de tri, le résumé « &Détails » et le choix de l'intervalle du calcul.
 //
-// Les traitements de fond sont lancés et finis par TRecherchesCombinaisons, la liste et ses
+// Les traitements de fond sont lancés et finis par RecherchesCombinaisons, la liste et ses
 // comptes montrés par ZoneListeCombinaisons.
 //
 // Garde d'occupation : tant qu'un traitement tourne, toute commande qui changerait la liste
@@ -38,11 +38,11 @@ class VoletOptions;
 class VoletSelections;
 class ZoneListeCombinaisons;
 
-class TOngletCombinaisons : public Onglet, private HoteRecherches
+class OngletCombinaisons : public Onglet, private HoteRecherches
 {
     Q_OBJECT
 public:
-    TOngletCombinaisons(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    OngletCombinaisons(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     // Les dialogues de l'intervalle et du tri par écart avancé, créés par la fenêtre après elle.
     void FixerDialogues(TChoixIntervalle *intervalle, TTriEcartAvanceBox *triEcart);
@@ -166,5 +166,5 @@ private:
     CopiesModesCalcul copiesModes_;
     int critereTri_ = 0; // CritereTri
     bool ordreCroissantTri_ = false;
-    TRecherchesCombinaisons *recherches_ = nullptr;
+    RecherchesCombinaisons *recherches_ = nullptr;
 };

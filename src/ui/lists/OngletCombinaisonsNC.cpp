@@ -36,13 +36,13 @@ const QString FiltreFichiersNC = QStringLiteral("Fichiers Listes Numéros et Cha
 
 } // namespace
 
-TOngletCombinaisonsNC::TOngletCombinaisonsNC(Session &session, ServicesFenetre &services, QWidget *parent)
+OngletCombinaisonsNC::OngletCombinaisonsNC(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno5", parent)
 {
     TimerConstruction = new QTimer(this);
     TimerConstruction->setObjectName("TimerConstruction");
     TimerConstruction->setInterval(0);
-    connect(TimerConstruction, &QTimer::timeout, this, &TOngletCombinaisonsNC::EtapeConstruction);
+    connect(TimerConstruction, &QTimer::timeout, this, &OngletCombinaisonsNC::EtapeConstruction);
 
     auto *haut = new QHBoxLayout;
     haut->addWidget(ConstruireSelection());
@@ -50,14 +50,14 @@ TOngletCombinaisonsNC::TOngletCombinaisonsNC(Session &session, ServicesFenetre &
     auto *disposition = new QVBoxLayout(this);
     disposition->addLayout(haut);
     stats_ = new PageStatsNC(session_, services_, this);
-    connect(stats_, &PageStatsNC::grillesChoixAjoutees, this, &TOngletCombinaisonsNC::grillesChoixAjoutees);
-    connect(stats_, &PageStatsNC::consultationDemandee, this, &TOngletCombinaisonsNC::consultationDemandee);
+    connect(stats_, &PageStatsNC::grillesChoixAjoutees, this, &OngletCombinaisonsNC::grillesChoixAjoutees);
+    connect(stats_, &PageStatsNC::consultationDemandee, this, &OngletCombinaisonsNC::consultationDemandee);
     disposition->addWidget(stats_, 1);
 }
 
-TOngletCombinaisonsNC::~TOngletCombinaisonsNC() = default;
+OngletCombinaisonsNC::~OngletCombinaisonsNC() = default;
 
-QWidget *TOngletCombinaisonsNC::ConstruireSelection()
+QWidget *OngletCombinaisonsNC::ConstruireSelection()
 {
     auto *groupe = new QGroupBox(QStringLiteral("Sélection de Numéros et Chances :"), this);
     groupe->setObjectName("GroupBoxSelectionNC");
@@ -73,7 +73,7 @@ QWidget *TOngletCombinaisonsNC::ConstruireSelection()
         RxCheckListBox3->item(i)->setForeground(QColor(157, 0, 0));
     RxCheckListBox3->setFixedSize(RxCheckListBox3->sizeHint());
     connect(RxCheckListBox3, &ListeACocher::EtatChange, this,
-            &TOngletCombinaisonsNC::RxCheckListBox3StateChange);
+            &OngletCombinaisonsNC::RxCheckListBox3StateChange);
 
     Label73 = CreerControle<QLabel>(groupe, "Label73", QStringLiteral("Numéros: 0"));
     Label71 = CreerControle<QLabel>(groupe, "Label71", QStringLiteral("Chances: 0"));
@@ -86,9 +86,9 @@ QWidget *TOngletCombinaisonsNC::ConstruireSelection()
                                           QStringLiteral("Décocher toutes les cases..."));
     Button62 = CreerControle<QPushButton>(groupe, "Button62", QStringLiteral("&Valider"),
                                           QStringLiteral("Valider votre sélection"));
-    connect(Button63, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button63Click);
-    connect(Button61, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button61Click);
-    connect(Button62, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button62Click);
+    connect(Button63, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button63Click);
+    connect(Button61, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button61Click);
+    connect(Button62, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button62Click);
 
     auto *comptes = new QHBoxLayout;
     comptes->addWidget(Label73);
@@ -105,7 +105,7 @@ QWidget *TOngletCombinaisonsNC::ConstruireSelection()
     return groupe;
 }
 
-QWidget *TOngletCombinaisonsNC::ConstruireListe()
+QWidget *OngletCombinaisonsNC::ConstruireListe()
 {
     auto *cadre = new QWidget(this);
     RxLabel23 = CreerControle<QLabel>(cadre, "RxLabel23", QString());
@@ -119,7 +119,7 @@ QWidget *TOngletCombinaisonsNC::ConstruireListe()
         ComboBox6->addItem(TexteFormeNC(forme));
         ComboBox5->addItem(TexteFormeNC(forme));
     }
-    connect(ComboBox6, &QComboBox::activated, this, &TOngletCombinaisonsNC::ComboBox6Change);
+    connect(ComboBox6, &QComboBox::activated, this, &OngletCombinaisonsNC::ComboBox6Change);
 
     ListBox4 = new ListeLignes([this] { return lignes_.size(); }, [this](qsizetype i) { return lignes_[i]; },
                                std::numeric_limits<int>::max(), cadre);
@@ -128,7 +128,7 @@ QWidget *TOngletCombinaisonsNC::ConstruireListe()
     ListBox4->setItemDelegate(new DelegueLignes(ListBox4));
     ListBox4->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
     connect(ListBox4->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TOngletCombinaisonsNC::ListBox4Click);
+            &OngletCombinaisonsNC::ListBox4Click);
 
     Label74 = CreerControle<QLabel>(cadre, "Label74", QStringLiteral("0"));
     Label81 = CreerControle<QLabel>(cadre, "Label81", QString());
@@ -145,11 +145,11 @@ QWidget *TOngletCombinaisonsNC::ConstruireListe()
                                           QStringLiteral("Charger une liste (Numéros et Chances)"));
     Button69 = CreerControle<QPushButton>(cadre, "Button69", QStringLiteral("Sauver"),
                                           QStringLiteral("Sauver une liste (Numéros et Chances)"));
-    connect(Button64, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button64Click);
-    connect(Button65, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button65Click);
-    connect(Button67, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button67Click);
-    connect(Button68, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button68Click);
-    connect(Button69, &QPushButton::clicked, this, &TOngletCombinaisonsNC::Button69Click);
+    connect(Button64, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button64Click);
+    connect(Button65, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button65Click);
+    connect(Button67, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button67Click);
+    connect(Button68, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button68Click);
+    connect(Button69, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button69Click);
 
     auto *comptes = new QHBoxLayout;
     comptes->addWidget(new QLabel(QStringLiteral("Grilles:"), cadre));
@@ -173,7 +173,7 @@ QWidget *TOngletCombinaisonsNC::ConstruireListe()
     return cadre;
 }
 
-void TOngletCombinaisonsNC::Initialiser()
+void OngletCombinaisonsNC::Initialiser()
 {
     const double zoom = session_.Config.Echelle.FacteurZoom;
     ListBox4->setMinimumWidth(AEchelle(300, zoom));
@@ -182,7 +182,7 @@ void TOngletCombinaisonsNC::Initialiser()
     ComboBox6->setCurrentIndex(0);
 }
 
-void TOngletCombinaisonsNC::showEvent(QShowEvent *evenement)
+void OngletCombinaisonsNC::showEvent(QShowEvent *evenement)
 {
     if (session_.Base.NbTirages >= 2)
         RxLabel23->setText(TexteIntervalleCourt(session_.Base, session_.TirageInf(), session_.TirageSup()));
@@ -191,20 +191,20 @@ void TOngletCombinaisonsNC::showEvent(QShowEvent *evenement)
 
 // --- La liste N + C.
 
-void TOngletCombinaisonsNC::ListeChangee()
+void OngletCombinaisonsNC::ListeChangee()
 {
     ListBox4->Rafraichir();
     Label74->setText(QString::number(lignes_.size()));
     Label81->clear();
 }
 
-void TOngletCombinaisonsNC::AfficherListeNE()
+void OngletCombinaisonsNC::AfficherListeNE()
 {
     lignes_ = LignesListeNE(numerosNC_, nbChancesNC_);
     ListeChangee();
 }
 
-void TOngletCombinaisonsNC::RecevoirCombinaison(const std::vector<std::uint16_t> &numeros)
+void OngletCombinaisonsNC::RecevoirCombinaison(const std::vector<std::uint16_t> &numeros)
 {
     const int k = int(numeros.size());
     if (ConstructionEnCours() || PremierIndexFormeNC(k) < 0)
@@ -220,7 +220,7 @@ void TOngletCombinaisonsNC::RecevoirCombinaison(const std::vector<std::uint16_t>
     AfficherListeNE();
 }
 
-void TOngletCombinaisonsNC::ComboBox6Change()
+void OngletCombinaisonsNC::ComboBox6Change()
 {
     const FormeNC forme = LireFormeNC(ComboBox6->currentText());
     // Une combinaison de N numéros est en place : la liste la décline dans la forme choisie.
@@ -233,7 +233,7 @@ void TOngletCombinaisonsNC::ComboBox6Change()
     ListeChangee();
 }
 
-void TOngletCombinaisonsNC::ListBox4Click()
+void OngletCombinaisonsNC::ListBox4Click()
 {
     const int rangee = ListBox4->currentIndex().row();
     if (rangee < 0 || rangee >= lignes_.size())
@@ -252,7 +252,7 @@ void TOngletCombinaisonsNC::ListBox4Click()
     stats_->AfficherStatsCombinaisonNC(*combinaison);
 }
 
-void TOngletCombinaisonsNC::Button64Click()
+void OngletCombinaisonsNC::Button64Click()
 {
     if (lignes_.isEmpty())
         return;
@@ -264,7 +264,7 @@ void TOngletCombinaisonsNC::Button64Click()
     SignalerLignesLaissees(laissees);
 }
 
-void TOngletCombinaisonsNC::Button65Click()
+void OngletCombinaisonsNC::Button65Click()
 {
     if (lignes_.isEmpty())
         return;
@@ -273,7 +273,7 @@ void TOngletCombinaisonsNC::Button65Click()
     SignalerLignesLaissees(laissees);
 }
 
-void TOngletCombinaisonsNC::SignalerLignesLaissees(qsizetype laissees)
+void OngletCombinaisonsNC::SignalerLignesLaissees(qsizetype laissees)
 {
     if (laissees == 0)
         return;
@@ -291,7 +291,7 @@ void TOngletCombinaisonsNC::SignalerLignesLaissees(qsizetype laissees)
         QStringLiteral("Message"), QString());
 }
 
-void TOngletCombinaisonsNC::Button69Click()
+void OngletCombinaisonsNC::Button69Click()
 {
     const auto choix =
         ChoisirFichier(this, {DemandeFichier::Sorte::Enregistrer,
@@ -305,7 +305,7 @@ void TOngletCombinaisonsNC::Button69Click()
                                            QStringLiteral("Erreur"), erreur);
 }
 
-void TOngletCombinaisonsNC::Button68Click()
+void OngletCombinaisonsNC::Button68Click()
 {
     const auto choix = ChoisirFichier(
         this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Charger une liste (numéros et chances)"),
@@ -330,7 +330,7 @@ void TOngletCombinaisonsNC::Button68Click()
 
 // --- « 00! ».
 
-void TOngletCombinaisonsNC::Button67Click()
+void OngletCombinaisonsNC::Button67Click()
 {
     if (ConstructionEnCours()) {
         TerminerConstruction();
@@ -363,13 +363,13 @@ void TOngletCombinaisonsNC::Button67Click()
     TimerConstruction->start();
 }
 
-void TOngletCombinaisonsNC::ArreterConstruction()
+void OngletCombinaisonsNC::ArreterConstruction()
 {
     if (ConstructionEnCours())
         TerminerConstruction();
 }
 
-void TOngletCombinaisonsNC::EtapeConstruction()
+void OngletCombinaisonsNC::EtapeConstruction()
 {
     // Une panne (mémoire épuisée) arrête la construction là où elle en est : la liste garde
     // ses lignes, la minuterie s'arrête avant le message et le programme redevient libre.
@@ -390,7 +390,7 @@ void TOngletCombinaisonsNC::EtapeConstruction()
                                            QStringLiteral("Erreur"), panne);
 }
 
-void TOngletCombinaisonsNC::TerminerConstruction()
+void OngletCombinaisonsNC::TerminerConstruction()
 {
     TimerConstruction->stop();
     if (construction_->Examinees() > 0) {
@@ -406,7 +406,7 @@ void TOngletCombinaisonsNC::TerminerConstruction()
     services_.FixerTraitementLibre(true);
 }
 
-void TOngletCombinaisonsNC::ActiverCommandesForme(bool actives)
+void OngletCombinaisonsNC::ActiverCommandesForme(bool actives)
 {
     for (QWidget *commande :
          std::initializer_list<QWidget *>{Button62, ComboBox6, Button68, Button64, Button65})
@@ -415,17 +415,17 @@ void TOngletCombinaisonsNC::ActiverCommandesForme(bool actives)
 
 // --- La sélection.
 
-bool TOngletCombinaisonsNC::Coche(int index) const
+bool OngletCombinaisonsNC::Coche(int index) const
 {
     return RxCheckListBox3->EtatElement(index) == ListeACocher::Coche;
 }
 
-void TOngletCombinaisonsNC::Cocher(int index, bool coche)
+void OngletCombinaisonsNC::Cocher(int index, bool coche)
 {
     RxCheckListBox3->FixerEtat(index, coche ? ListeACocher::Coche : ListeACocher::Decoche);
 }
 
-void TOngletCombinaisonsNC::RxCheckListBox3StateChange(int index)
+void OngletCombinaisonsNC::RxCheckListBox3StateChange(int index)
 {
     if (index < 0 || index == IndexSeparateur)
         return;
@@ -443,14 +443,14 @@ void TOngletCombinaisonsNC::RxCheckListBox3StateChange(int index)
     }
 }
 
-void TOngletCombinaisonsNC::Button61Click()
+void OngletCombinaisonsNC::Button61Click()
 {
     for (int i = 0; i < NbCases; ++i)
         if (i != IndexSeparateur && Coche(i))
             Cocher(i, false);
 }
 
-void TOngletCombinaisonsNC::Button63Click()
+void OngletCombinaisonsNC::Button63Click()
 {
     Button61Click();
     const FormeNC forme = LireFormeNC(ComboBox5->currentText());
@@ -467,7 +467,7 @@ void TOngletCombinaisonsNC::Button63Click()
     tirer(forme.K, IndexSeparateur + 1, NbChances);
 }
 
-CombinaisonNC TOngletCombinaisonsNC::CombinaisonCochee() const
+CombinaisonNC OngletCombinaisonsNC::CombinaisonCochee() const
 {
     CombinaisonNC combinaison;
     for (int i = 0; i < NbCases; ++i)
@@ -477,7 +477,7 @@ CombinaisonNC TOngletCombinaisonsNC::CombinaisonCochee() const
     return combinaison;
 }
 
-void TOngletCombinaisonsNC::Button62Click()
+void OngletCombinaisonsNC::Button62Click()
 {
     if (!SelectionNCComplete(nbNumerosCoches_, nbChancesCochees_)) {
         services_.Messages().MessageInfo(QStringLiteral("Votre sélection n'est pas complète..."),
@@ -493,12 +493,12 @@ void TOngletCombinaisonsNC::Button62Click()
     AfficherListeNE();
 }
 
-void TOngletCombinaisonsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
+void OngletCombinaisonsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
 {
     stats_->AfficherStatsCombinaisonNC(combinaison);
 }
 
-void TOngletCombinaisonsNC::AfficherStatsGrille(const TGrille &grille)
+void OngletCombinaisonsNC::AfficherStatsGrille(const TGrille &grille)
 {
     if (const auto combinaison = CombinaisonNCDeGrille(grille))
         AfficherStatsCombinaisonNC(*combinaison);

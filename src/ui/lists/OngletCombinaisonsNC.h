@@ -31,12 +31,12 @@ class PageStatsNC;
 class QPushButton;
 class QTimer;
 
-class TOngletCombinaisonsNC : public Onglet
+class OngletCombinaisonsNC : public Onglet
 {
     Q_OBJECT
 public:
-    TOngletCombinaisonsNC(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
-    ~TOngletCombinaisonsNC() override;
+    OngletCombinaisonsNC(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    ~OngletCombinaisonsNC() override;
 
     void Initialiser() override;
 

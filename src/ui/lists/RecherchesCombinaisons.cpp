@@ -22,9 +22,9 @@
 #include <QLabel>
 #include <QProgressBar>
 
-TRecherchesCombinaisons::TRecherchesCombinaisons(Session &session, ServicesFenetre &services,
-                                                 HoteRecherches &hote, const ControlesRecherches &controles,
-                                                 QWidget *onglet)
+RecherchesCombinaisons::RecherchesCombinaisons(Session &session, ServicesFenetre &services,
+                                               HoteRecherches &hote, const ControlesRecherches &controles,
+                                               QWidget *onglet)
     : QObject(onglet), session_(session), services_(services), hote_(hote), c_(controles),
       lanceur_(session, services, [this] { FinRechercheComb(); })
 {
@@ -35,12 +35,12 @@ TRecherchesCombinaisons::TRecherchesCombinaisons(Session &session, ServicesFenet
     AdvAlertWindow1->FixerDuree(2000);
 }
 
-int TRecherchesCombinaisons::Longueur() const
+int RecherchesCombinaisons::Longueur() const
 {
     return session_.TirageSup() - session_.TirageInf() + 1;
 }
 
-void TRecherchesCombinaisons::EcrireFichierBornes()
+void RecherchesCombinaisons::EcrireFichierBornes()
 {
     std::vector<int> enCours;
     for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
@@ -51,12 +51,12 @@ void TRecherchesCombinaisons::EcrireFichierBornes()
         services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
 }
 
-QString TRecherchesCombinaisons::CheminProgramme(const QString &nom) const
+QString RecherchesCombinaisons::CheminProgramme(const QString &nom) const
 {
     return QDir(session_.Config.RepertoireProgramme).filePath(nom);
 }
 
-std::uint64_t &TRecherchesCombinaisons::ReferenceExtremes(int taille)
+std::uint64_t &RecherchesCombinaisons::ReferenceExtremes(int taille)
 {
     RecherchesEnCours &r = lanceur_.References;
     if (taille > 2)
@@ -67,7 +67,7 @@ std::uint64_t &TRecherchesCombinaisons::ReferenceExtremes(int taille)
     return maximaSeuls ? r.RechercheComb2Max : r.RechercheComb2;
 }
 
-std::uint64_t &TRecherchesCombinaisons::ReferenceBornes(int taille, qsizetype coches, bool grises)
+std::uint64_t &RecherchesCombinaisons::ReferenceBornes(int taille, qsizetype coches, bool grises)
 {
     RecherchesEnCours &r = lanceur_.References;
     if (taille > 2)
@@ -79,7 +79,7 @@ std::uint64_t &TRecherchesCombinaisons::ReferenceBornes(int taille, qsizetype co
     return r.RechercheCombinaison2Bornes;
 }
 
-void TRecherchesCombinaisons::LancerExtremes(int taille)
+void RecherchesCombinaisons::LancerExtremes(int taille)
 {
     BornesRecherche &bornes = session_.Bornes;
     if (c_.Bornes->EnCours(taille)) {
@@ -134,7 +134,7 @@ void TRecherchesCombinaisons::LancerExtremes(int taille)
                     std::move(recepteur), ReferenceExtremes(taille));
 }
 
-void TRecherchesCombinaisons::TailleSansTirage(int taille, const QString &message)
+void RecherchesCombinaisons::TailleSansTirage(int taille, const QString &message)
 {
     services_.Messages().MessageInfo(message, QStringLiteral("Message"), QString());
     CalculerBornesSansTirage(session_.Bornes, taille, Longueur());
@@ -145,7 +145,7 @@ void TRecherchesCombinaisons::TailleSansTirage(int taille, const QString &messag
         EcrireFichierBornes();
 }
 
-void TRecherchesCombinaisons::LancerBornes(int taille)
+void RecherchesCombinaisons::LancerBornes(int taille)
 {
     if (!services_.Occupe()) {
         const int indice = c_.RadioGroup1->Indice();
@@ -218,7 +218,7 @@ void TRecherchesCombinaisons::LancerBornes(int taille)
     lanceur_.Lancer(tache, std::move(recepteur), reference);
 }
 
-void TRecherchesCombinaisons::LancerRangs()
+void RecherchesCombinaisons::LancerRangs()
 {
     if (c_.GroupBoxTri->RangsEnCours()) {
         lanceur_.DemanderArret(lanceur_.References.RechercheRangs);
@@ -240,7 +240,7 @@ void TRecherchesCombinaisons::LancerRangs()
                     std::move(recepteur), lanceur_.References.RechercheRangs);
 }
 
-void TRecherchesCombinaisons::LancerAdaptation()
+void RecherchesCombinaisons::LancerAdaptation()
 {
     const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
     const int pas = PasRemplissage(memoire.Nombre());
@@ -260,7 +260,7 @@ void TRecherchesCombinaisons::LancerAdaptation()
                     std::move(recepteur), lanceur_.References.RechercheRangsAdaptation);
 }
 
-void TRecherchesCombinaisons::AdapterListeImportee()
+void RecherchesCombinaisons::AdapterListeImportee()
 {
     if (!services_.TraitementPossible())
         return;
@@ -270,7 +270,7 @@ void TRecherchesCombinaisons::AdapterListeImportee()
     LancerAdaptation();
 }
 
-void TRecherchesCombinaisons::FinRechercheComb()
+void RecherchesCombinaisons::FinRechercheComb()
 {
     if (lanceur_.Decompter() != 0)
         return;
@@ -295,7 +295,7 @@ void TRecherchesCombinaisons::FinRechercheComb()
     FinAdaptation();
 }
 
-void TRecherchesCombinaisons::FinExtremes(int taille)
+void RecherchesCombinaisons::FinExtremes(int taille)
 {
     BornesRecherche &bornes = session_.Bornes;
     const bool series = c_.CheckBoxSeries->isChecked();
@@ -345,7 +345,7 @@ void TRecherchesCombinaisons::FinExtremes(int taille)
         lignes.isEmpty() && plan.CompteSansZero ? QString() : QString::number(lignes.size()));
 }
 
-void TRecherchesCombinaisons::FinBornes(int taille)
+void RecherchesCombinaisons::FinBornes(int taille)
 {
     const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
     const int premier = session_.Config.Gains.PremierRangGain[std::size_t(taille)];
@@ -358,7 +358,7 @@ void TRecherchesCombinaisons::FinBornes(int taille)
         LancerAdaptation();
 }
 
-void TRecherchesCombinaisons::FinRangs()
+void RecherchesCombinaisons::FinRangs()
 {
     c_.GroupBoxTri->FixerRangsEnCours(false);
     nbRangsRemplis_ = retourRangs_ ? retourRangs_->Passees() : 0;
@@ -369,7 +369,7 @@ void TRecherchesCombinaisons::FinRangs()
         nbRangsRemplis_ = 0;
 }
 
-void TRecherchesCombinaisons::FinAdaptation()
+void RecherchesCombinaisons::FinAdaptation()
 {
     if (c_.ComboBox1->isEnabled() || services_.Occupe())
         return;

@@ -53,12 +53,12 @@ struct ControlesRecherches {
     GroupeRadio *RadioGroup1 = nullptr;
 };
 
-class TRecherchesCombinaisons : public QObject
+class RecherchesCombinaisons : public QObject
 {
     Q_OBJECT
 public:
-    TRecherchesCombinaisons(Session &session, ServicesFenetre &services, HoteRecherches &hote,
-                            const ControlesRecherches &controles, QWidget *onglet);
+    RecherchesCombinaisons(Session &session, ServicesFenetre &services, HoteRecherches &hote,
+                           const ControlesRecherches &controles, QWidget *onglet);
 
     // « COMB &k » au mode 0 (les plus ou moins sorties) ou 1 (selon les bornes) ; « STOP »
     // arrête la recherche en cours de cette taille.

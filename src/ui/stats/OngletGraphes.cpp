@@ -49,7 +49,7 @@ void Disposer(QWidget *barre, std::initializer_list<QWidget *> controles)
 }
 } // namespace
 
-TOngletGraphes::TOngletGraphes(Session &session, ServicesFenetre &services, QWidget *parent)
+OngletGraphes::OngletGraphes(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno7", parent)
 {
     Notebook1 = new QStackedWidget(this);
@@ -88,7 +88,7 @@ TOngletGraphes::TOngletGraphes(Session &session, ServicesFenetre &services, QWid
         connect(graphique, &Graphique::Zoome, this, [this] { ButtonResetZoom->setEnabled(true); });
         connect(graphique, &Graphique::ZoomAnnule, this, [this] { ButtonResetZoom->setEnabled(false); });
     }
-    connect(Chart1, &Graphique::PointClique, this, &TOngletGraphes::Chart1ClickSeries);
+    connect(Chart1, &Graphique::PointClique, this, &OngletGraphes::Chart1ClickSeries);
 
     auto *barreCommune = new QWidget(this);
     ComboBoxGraphe = new QComboBox(barreCommune);
@@ -118,12 +118,12 @@ TOngletGraphes::TOngletGraphes(Session &session, ServicesFenetre &services, QWid
     disposition->addWidget(barreCommune);
     disposition->addWidget(ConstruireBarreVue());
 
-    connect(ComboBoxGraphe, &QComboBox::currentIndexChanged, this, &TOngletGraphes::ComboBoxGrapheChange);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TOngletGraphes::ComboBox2Change);
-    connect(CheckBoxMarques, &QCheckBox::toggled, this, &TOngletGraphes::CheckBoxMarquesClick);
+    connect(ComboBoxGraphe, &QComboBox::currentIndexChanged, this, &OngletGraphes::ComboBoxGrapheChange);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &OngletGraphes::ComboBox2Change);
+    connect(CheckBoxMarques, &QCheckBox::toggled, this, &OngletGraphes::CheckBoxMarquesClick);
 }
 
-QWidget *TOngletGraphes::ConstruireBarreStats()
+QWidget *OngletGraphes::ConstruireBarreStats()
 {
     auto *barre = new QWidget;
     barre->setObjectName("PageStatistiques");
@@ -149,14 +149,14 @@ QWidget *TOngletGraphes::ConstruireBarreStats()
                      ColorComboBox2, CheckBox4, CheckBoxLibelles, tout, numeros, chances});
 
     auto *couplage = new CouplagePlage(RxSpinEditGraphe0, RxSpinEditGraphe, barre);
-    connect(couplage, &CouplagePlage::plageChangee, this, &TOngletGraphes::RxSpinEditGrapheChange);
+    connect(couplage, &CouplagePlage::plageChangee, this, &OngletGraphes::RxSpinEditGrapheChange);
     connect(couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
         services_.Messages().SignalerErreurConversion(TexteErreurConversion(texte, true));
     });
     for (QComboBox *liste : {ColorComboBox3, ColorComboBox2})
         connect(liste, &QComboBox::currentIndexChanged, this, [this, liste] { ColorComboBoxChange(liste); });
-    connect(CheckBox4, &QCheckBox::toggled, this, &TOngletGraphes::CheckBox4Click);
-    connect(CheckBoxLibelles, &QCheckBox::toggled, this, &TOngletGraphes::CheckBoxLibellesClick);
+    connect(CheckBox4, &QCheckBox::toggled, this, &OngletGraphes::CheckBox4Click);
+    connect(CheckBoxLibelles, &QCheckBox::toggled, this, &OngletGraphes::CheckBoxLibellesClick);
     connect(tout, &QAbstractButton::clicked, this, [this] { FixerPageGraphique(1, NbColonnesGraphe); });
     connect(numeros, &QAbstractButton::clicked, this, [this] { FixerPageGraphique(1, NbNumeros); });
     connect(chances, &QAbstractButton::clicked, this,
@@ -164,7 +164,7 @@ QWidget *TOngletGraphes::ConstruireBarreStats()
     return barre;
 }
 
-QWidget *TOngletGraphes::ConstruireBarrePointage()
+QWidget *OngletGraphes::ConstruireBarrePointage()
 {
     auto *barre = new QWidget;
     barre->setObjectName("PagePointage");
@@ -211,20 +211,20 @@ QWidget *TOngletGraphes::ConstruireBarrePointage()
                      ColorComboBox1, ColorComboBox5});
 
     connect(ScrollBarPointsPerPage, &QSlider::valueChanged, this,
-            &TOngletGraphes::ScrollBarPointsPerPageChange);
-    connect(BFirstPage, &QPushButton::clicked, this, &TOngletGraphes::BFirstPageClick);
-    connect(ButtonPrevious, &QPushButton::clicked, this, &TOngletGraphes::ButtonPreviousClick);
-    connect(ButtonNext, &QPushButton::clicked, this, &TOngletGraphes::ButtonNextClick);
-    connect(BLastPage, &QPushButton::clicked, this, &TOngletGraphes::BLastPageClick);
-    connect(tout, &QAbstractButton::clicked, this, &TOngletGraphes::AdvGlowButton4Click);
-    connect(numeros, &QAbstractButton::clicked, this, &TOngletGraphes::AdvGlowButton2Click);
-    connect(chances, &QAbstractButton::clicked, this, &TOngletGraphes::AdvGlowButton3Click);
+            &OngletGraphes::ScrollBarPointsPerPageChange);
+    connect(BFirstPage, &QPushButton::clicked, this, &OngletGraphes::BFirstPageClick);
+    connect(ButtonPrevious, &QPushButton::clicked, this, &OngletGraphes::ButtonPreviousClick);
+    connect(ButtonNext, &QPushButton::clicked, this, &OngletGraphes::ButtonNextClick);
+    connect(BLastPage, &QPushButton::clicked, this, &OngletGraphes::BLastPageClick);
+    connect(tout, &QAbstractButton::clicked, this, &OngletGraphes::AdvGlowButton4Click);
+    connect(numeros, &QAbstractButton::clicked, this, &OngletGraphes::AdvGlowButton2Click);
+    connect(chances, &QAbstractButton::clicked, this, &OngletGraphes::AdvGlowButton3Click);
     for (QComboBox *liste : {ColorComboBox4, ColorComboBox1, ColorComboBox5})
         connect(liste, &QComboBox::currentIndexChanged, this, [this, liste] { ColorComboBoxChange(liste); });
     return barre;
 }
 
-QWidget *TOngletGraphes::ConstruireBarreVue()
+QWidget *OngletGraphes::ConstruireBarreVue()
 {
     auto *barre = new QWidget(this);
     barre->setObjectName("Notebook2");
@@ -258,24 +258,24 @@ QWidget *TOngletGraphes::ConstruireBarreVue()
                      rotation.etiquette, elevation.curseur, elevation.etiquette, BitBtn2, BitBtn3,
                      ButtonResetZoom, CheckBox2, vitesse.curseur, vitesse.etiquette});
 
-    connect(CheckBox1, &QCheckBox::toggled, this, &TOngletGraphes::CheckBox1Click);
-    connect(CheckBox3, &QCheckBox::toggled, this, &TOngletGraphes::CheckBox3Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &OngletGraphes::CheckBox1Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &OngletGraphes::CheckBox3Click);
     connect(ScrollBar1, &QSlider::valueChanged, this,
             [this](int p) { GraphiqueActif()->DefinirProfondeur3D(p); });
     connect(ScrollBar3, &QSlider::valueChanged, this,
             [this](int p) { GraphiqueActif()->DefinirRotation(p); });
     connect(ScrollBar4, &QSlider::valueChanged, this,
             [this](int p) { GraphiqueActif()->DefinirElevation(p); });
-    connect(BitBtn2, &QPushButton::clicked, this, &TOngletGraphes::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TOngletGraphes::BitBtn3Click);
-    connect(ButtonResetZoom, &QPushButton::clicked, this, &TOngletGraphes::ButtonResetZoomClick);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TOngletGraphes::CheckBox2Click);
-    connect(ScrollBar2, &QSlider::valueChanged, this, &TOngletGraphes::ScrollBar2Change);
-    connect(Timer3, &QTimer::timeout, this, &TOngletGraphes::Timer3Timer);
+    connect(BitBtn2, &QPushButton::clicked, this, &OngletGraphes::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &OngletGraphes::BitBtn3Click);
+    connect(ButtonResetZoom, &QPushButton::clicked, this, &OngletGraphes::ButtonResetZoomClick);
+    connect(CheckBox2, &QCheckBox::toggled, this, &OngletGraphes::CheckBox2Click);
+    connect(ScrollBar2, &QSlider::valueChanged, this, &OngletGraphes::ScrollBar2Change);
+    connect(Timer3, &QTimer::timeout, this, &OngletGraphes::Timer3Timer);
     return barre;
 }
 
-void TOngletGraphes::Initialiser()
+void OngletGraphes::Initialiser()
 {
     ComboBoxGraphe->setCurrentIndex(GrapheStats);
     ComboBox2->setCurrentIndex(0);
@@ -295,20 +295,20 @@ void TOngletGraphes::Initialiser()
     EssaiClick();
 }
 
-void TOngletGraphes::BaseChangee(const ChangementBase &)
+void OngletGraphes::BaseChangee(const ChangementBase &)
 {
     FixerPlageGraphes(session_.Base.NbTirages);
     EssaiClick();
 }
 
-Graphique *TOngletGraphes::GraphiqueActif() const
+Graphique *OngletGraphes::GraphiqueActif() const
 {
     return Notebook1->currentIndex() == GrapheStats ? Chart1 : Chart2;
 }
 
 // --- Graphique des statistiques.
 
-void TOngletGraphes::FixerPlageGraphes(int nbTirages)
+void OngletGraphes::FixerPlageGraphes(int nbTirages)
 {
     CheckBox2->setChecked(false); // l'animation lit les tables : arrêtée d'abord
     for (EditeurNumerique *edition : {RxSpinEditGraphe0, RxSpinEditGraphe})
@@ -319,13 +319,13 @@ void TOngletGraphes::FixerPlageGraphes(int nbTirages)
     RxSpinEditGrapheChange(1, nbTirages);
 }
 
-void TOngletGraphes::RxSpinEditGrapheChange(int premier, int dernier)
+void OngletGraphes::RxSpinEditGrapheChange(int premier, int dernier)
 {
     Chart1->DefinirTitre({TitreGraphiqueStats(session_.Base, premier, dernier)});
     RemplirGraphiqueStats(premier - 1, dernier - 1);
 }
 
-void TOngletGraphes::RemplirGraphiqueStats(int premier, int dernier)
+void OngletGraphes::RemplirGraphiqueStats(int premier, int dernier)
 {
     RemplirLignesStats(lignesStats_, session_.Tables(), premier, dernier);
     if (ComboBox2->currentIndex() > 0)
@@ -333,7 +333,7 @@ void TOngletGraphes::RemplirGraphiqueStats(int premier, int dernier)
     AfficherPointsStats(dernier);
 }
 
-void TOngletGraphes::AfficherPointsStats(int dernier)
+void OngletGraphes::AfficherPointsStats(int dernier)
 {
     Serie &sorties = Chart1->SerieNumero(0);
     sorties.Vider();
@@ -342,26 +342,26 @@ void TOngletGraphes::AfficherPointsStats(int dernier)
         sorties.Ajouter(point.x, point.y, QString::number(point.etiquette), CouleurGraphe(point.couleur));
 }
 
-void TOngletGraphes::ComboBox2Change()
+void OngletGraphes::ComboBox2Change()
 {
     // Le nouvel ordre part de l'ordre en place ; les statistiques ne sont pas recalculées.
     TrierBlocsLignesStats(lignesStats_, std::max(0, ComboBox2->currentIndex()));
     AfficherPointsStats(RxSpinEditGraphe->Valeur() - 1);
 }
 
-void TOngletGraphes::CheckBox4Click(bool coche)
+void OngletGraphes::CheckBox4Click(bool coche)
 {
     Chart1->SerieNumero(0).DefinirMarquesVisibles(coche);
     CheckBoxLibelles->setEnabled(coche);
 }
 
-void TOngletGraphes::CheckBoxLibellesClick(bool coche)
+void OngletGraphes::CheckBoxLibellesClick(bool coche)
 {
     Chart1->SerieNumero(0).DefinirStyleMarques(coche ? StyleMarques::EtiquetteEtValeur
                                                      : StyleMarques::Etiquette);
 }
 
-void TOngletGraphes::Chart1ClickSeries(int serie, int point, const QPoint &position)
+void OngletGraphes::Chart1ClickSeries(int serie, int point, const QPoint &position)
 {
     services_.MasquerBulles();
     const BulleGraphe bulle =
@@ -371,7 +371,7 @@ void TOngletGraphes::Chart1ClickSeries(int serie, int point, const QPoint &posit
                            Chart1->SerieNumero(serie).CouleurPoint(point));
 }
 
-void TOngletGraphes::ComboBoxGrapheChange(int indice)
+void OngletGraphes::ComboBoxGrapheChange(int indice)
 {
     if (indice < 0 || indice == Notebook1->currentIndex())
         return;
@@ -391,7 +391,7 @@ void TOngletGraphes::ComboBoxGrapheChange(int indice)
     SynchroniserControlesVue(vues_[indice]);
 }
 
-void TOngletGraphes::SynchroniserControlesVue(const VueGraphique &vue)
+void OngletGraphes::SynchroniserControlesVue(const VueGraphique &vue)
 {
     // Un contrôle n'est écrit que si son état change ; une case changée lance son gestionnaire.
     const Graphique *graphique = GraphiqueActif();
@@ -412,7 +412,7 @@ void TOngletGraphes::SynchroniserControlesVue(const VueGraphique &vue)
 
 // --- Graphique de pointage et pages.
 
-void TOngletGraphes::EssaiClick()
+void OngletGraphes::EssaiClick()
 {
     const GraphePointage graphe =
         PointsPointage(session_.Base, session_.Selection.EtatsSelection,
@@ -424,7 +424,7 @@ void TOngletGraphes::EssaiClick()
         pointage.Ajouter(point.x, point.y, QString::number(point.etiquette), CouleurGraphe(point.couleur));
 }
 
-void TOngletGraphes::ColorComboBoxChange(QComboBox *combo)
+void OngletGraphes::ColorComboBoxChange(QComboBox *combo)
 {
     const std::uint32_t couleur = CouleurChoisie(combo);
     if (combo == ColorComboBox3 || combo == ColorComboBox2) {
@@ -440,14 +440,14 @@ void TOngletGraphes::ColorComboBoxChange(QComboBox *combo)
     EssaiClick();
 }
 
-void TOngletGraphes::FixerPageGraphique(int minimum, int maximum)
+void OngletGraphes::FixerPageGraphique(int minimum, int maximum)
 {
     Graphique *graphique = GraphiqueActif();
     graphique->AnnulerZoom();
     graphique->AxeBas().DefinirBornes(minimum, maximum);
 }
 
-void TOngletGraphes::AppliquerPage(std::optional<ColonnesGraphe> colonnes)
+void OngletGraphes::AppliquerPage(std::optional<ColonnesGraphe> colonnes)
 {
     if (colonnes)
         FixerPageGraphique(colonnes->minimum, colonnes->maximum);
@@ -456,7 +456,7 @@ void TOngletGraphes::AppliquerPage(std::optional<ColonnesGraphe> colonnes)
     AfficherEtatPages();
 }
 
-void TOngletGraphes::AfficherEtatPages()
+void OngletGraphes::AfficherEtatPages()
 {
     // La position écrite relance le gestionnaire, qui ne change plus rien ; son étiquette
     // « PPP: » suit.
@@ -469,49 +469,49 @@ void TOngletGraphes::AfficherEtatPages()
     BLastPage->setEnabled(pagination_.AvancePossible());
 }
 
-void TOngletGraphes::ScrollBarPointsPerPageChange(int p)
+void OngletGraphes::ScrollBarPointsPerPageChange(int p)
 {
     AppliquerPage(pagination_.ChangerPointsParPage(p));
 }
 
-void TOngletGraphes::ButtonPreviousClick()
+void OngletGraphes::ButtonPreviousClick()
 {
     AppliquerPage(pagination_.Precedente());
 }
 
-void TOngletGraphes::ButtonNextClick()
+void OngletGraphes::ButtonNextClick()
 {
     AppliquerPage(pagination_.Suivante());
 }
 
-void TOngletGraphes::BFirstPageClick()
+void OngletGraphes::BFirstPageClick()
 {
     AppliquerPage(pagination_.Premiere());
 }
 
-void TOngletGraphes::BLastPageClick()
+void OngletGraphes::BLastPageClick()
 {
     AppliquerPage(pagination_.Derniere());
 }
 
-void TOngletGraphes::AdvGlowButton2Click()
+void OngletGraphes::AdvGlowButton2Click()
 {
     AppliquerPage(pagination_.NumerosSeuls());
 }
 
-void TOngletGraphes::AdvGlowButton3Click()
+void OngletGraphes::AdvGlowButton3Click()
 {
     AppliquerPage(pagination_.ChancesSeules());
 }
 
-void TOngletGraphes::AdvGlowButton4Click()
+void OngletGraphes::AdvGlowButton4Click()
 {
     AppliquerPage(pagination_.Tout());
 }
 
 // --- Barre de vue et animation.
 
-void TOngletGraphes::CheckBox1Click(bool coche)
+void OngletGraphes::CheckBox1Click(bool coche)
 {
     Graphique *graphique = GraphiqueActif();
     graphique->DefinirVue3D(coche);
@@ -529,7 +529,7 @@ void TOngletGraphes::CheckBox1Click(bool coche)
     graphique->SerieNumero(0).DefinirMarquesEcretees(coche);
 }
 
-void TOngletGraphes::CheckBox3Click(bool coche)
+void OngletGraphes::CheckBox3Click(bool coche)
 {
     Graphique *graphique = GraphiqueActif();
     graphique->DefinirOrthogonale(coche);
@@ -543,36 +543,36 @@ void TOngletGraphes::CheckBox3Click(bool coche)
     }
 }
 
-void TOngletGraphes::BitBtn2Click()
+void OngletGraphes::BitBtn2Click()
 {
     GraphiqueActif()->ZoomerPourcentage(120);
     ButtonResetZoom->setEnabled(true);
 }
 
-void TOngletGraphes::BitBtn3Click()
+void OngletGraphes::BitBtn3Click()
 {
     GraphiqueActif()->ZoomerPourcentage(80);
     ButtonResetZoom->setEnabled(true);
 }
 
-void TOngletGraphes::ButtonResetZoomClick()
+void OngletGraphes::ButtonResetZoomClick()
 {
     GraphiqueActif()->AnnulerZoom();
     ButtonResetZoom->setEnabled(false);
 }
 
-void TOngletGraphes::CheckBoxMarquesClick(bool coche)
+void OngletGraphes::CheckBoxMarquesClick(bool coche)
 {
     GraphiqueActif()->SerieNumero(0).DefinirMarquesVisibles(coche);
 }
 
-void TOngletGraphes::ScrollBar2Change(int position)
+void OngletGraphes::ScrollBar2Change(int position)
 {
     Timer3->setInterval(position);
     vitesseAnimation_ = position;
 }
 
-void TOngletGraphes::CheckBox2Click(bool coche)
+void OngletGraphes::CheckBox2Click(bool coche)
 {
     const std::initializer_list<QWidget *> figes = {RxSpinEditGraphe0, RxSpinEditGraphe, ComboBoxGraphe};
     if (coche) {
@@ -595,13 +595,13 @@ void TOngletGraphes::CheckBox2Click(bool coche)
         RxSpinEditGraphe->setText(QString::number(animation_.Arreter(RxSpinEditGraphe->Maximum())));
 }
 
-void TOngletGraphes::Timer3Timer()
+void OngletGraphes::Timer3Timer()
 {
     if (Notebook1->currentIndex() == GrapheStats)
         PasAnimationGraphique();
 }
 
-void TOngletGraphes::PasAnimationGraphique()
+void OngletGraphes::PasAnimationGraphique()
 {
     const int maximum = RxSpinEditGraphe->Maximum();
     if (const auto suivant = animation_.Pas(RxSpinEditGraphe->Valeur(), maximum)) {

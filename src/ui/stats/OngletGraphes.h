@@ -22,11 +22,11 @@ class QSlider;
 class QStackedWidget;
 class QTimer;
 
-class TOngletGraphes : public Onglet
+class OngletGraphes : public Onglet
 {
     Q_OBJECT
 public:
-    TOngletGraphes(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    OngletGraphes(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     void Initialiser() override;
     void BaseChangee(const ChangementBase &changement) override;

@@ -57,7 +57,7 @@ CompteursNumeros SortiesSurPlage(const BaseTirages &base, int premier, int derni
 
 } // namespace
 
-TOngletHistoriques::TOngletHistoriques(Session &session, ServicesFenetre &services, QWidget *parent)
+OngletHistoriques::OngletHistoriques(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno8", parent)
 {
     Label51 = new QLabel(InstructionHistorique, this);
@@ -117,7 +117,7 @@ TOngletHistoriques::TOngletHistoriques(Session &session, ServicesFenetre &servic
     disposition->addWidget(Notebook5, 1);
 }
 
-QWidget *TOngletHistoriques::ConstruireResume(QWidget *parent)
+QWidget *OngletHistoriques::ConstruireResume(QWidget *parent)
 {
     auto *ligne = new QWidget(parent);
     auto *resume = new QHBoxLayout(ligne);
@@ -142,13 +142,13 @@ QWidget *TOngletHistoriques::ConstruireResume(QWidget *parent)
     BitBtnWithColor16 = CreerControle<QPushButton>(ligne, "BitBtnWithColor16", QStringLiteral("&SAUVER"),
                                                    QStringLiteral("Sauver l'historique"));
     resume->addWidget(BitBtnWithColor16);
-    connect(RadioButton3, &QRadioButton::clicked, this, &TOngletHistoriques::RadioButton3Click);
-    connect(RadioButton4, &QRadioButton::clicked, this, &TOngletHistoriques::RadioButton4Click);
-    connect(BitBtnWithColor16, &QPushButton::clicked, this, &TOngletHistoriques::BitBtnWithColor16Click);
+    connect(RadioButton3, &QRadioButton::clicked, this, &OngletHistoriques::RadioButton3Click);
+    connect(RadioButton4, &QRadioButton::clicked, this, &OngletHistoriques::RadioButton4Click);
+    connect(BitBtnWithColor16, &QPushButton::clicked, this, &OngletHistoriques::BitBtnWithColor16Click);
     return ligne;
 }
 
-void TOngletHistoriques::Initialiser()
+void OngletHistoriques::Initialiser()
 {
     const double zoom = session_.Config.Echelle.FacteurZoom;
     AdvStringGrid3->FixerHauteurRangeesParDefaut(AEchelle(21, zoom));
@@ -165,7 +165,7 @@ void TOngletHistoriques::Initialiser()
     AdvStringGrid3->FixerApparenceNormale(normale);
 }
 
-void TOngletHistoriques::BaseChangee(const ChangementBase &)
+void OngletHistoriques::BaseChangee(const ChangementBase &)
 {
     if (historique_.Numero < 1)
         return;
@@ -176,7 +176,7 @@ void TOngletHistoriques::BaseChangee(const ChangementBase &)
         MontrerHistoriqueNumeroHasard(plage.Premier, plage.Dernier);
 }
 
-void TOngletHistoriques::MontrerHistoriqueNumeroHasard(int premier, int dernier)
+void OngletHistoriques::MontrerHistoriqueNumeroHasard(int premier, int dernier)
 {
     if (const int numero =
             TirerNumeroSorti(SortiesSurPlage(session_.Base, premier, dernier), session_.Hasard);
@@ -184,7 +184,7 @@ void TOngletHistoriques::MontrerHistoriqueNumeroHasard(int premier, int dernier)
         MontrerHistoriqueNumero(numero, premier, dernier);
 }
 
-void TOngletHistoriques::MontrerHistoriqueNumero(int numero, int premier, int dernier)
+void OngletHistoriques::MontrerHistoriqueNumero(int numero, int premier, int dernier)
 {
     const TablesTirages &tables = session_.Tables();
     const EcartsSuites es = CalculerEcartsSuitesIntervalle(tables.ListesSorties, tables.NbSorties, numero - 1,
@@ -194,8 +194,8 @@ void TOngletHistoriques::MontrerHistoriqueNumero(int numero, int premier, int de
                             dernier);
 }
 
-void TOngletHistoriques::RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax,
-                                                 int suiteActuelle, int suiteMax, int premier, int dernier)
+void OngletHistoriques::RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax,
+                                                int suiteActuelle, int suiteMax, int premier, int dernier)
 {
     const TablesTirages &tables = session_.Tables();
     Notebook5->show();
@@ -216,7 +216,7 @@ void TOngletHistoriques::RemplirHistoriqueNumero(int numero, int nbSorties, int 
     Label49->setText(resume.SuiteMax);
 }
 
-void TOngletHistoriques::EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes)
+void OngletHistoriques::EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes)
 {
     // La grille a exactement une rangée par ligne, sous l'en-tête.
     AdvStringGrid3->DebutMiseAJour();
@@ -230,24 +230,24 @@ void TOngletHistoriques::EcrireLignesHistorique(const std::vector<LigneHistoriqu
     AdvStringGrid3->Trier({{ColHTirage, false}});
 }
 
-void TOngletHistoriques::RadioButton3Click()
+void OngletHistoriques::RadioButton3Click()
 {
     if (RadioButton3->isChecked())
         EcrireLignesHistorique(LignesSorties(session_.Base, historique_));
 }
 
-void TOngletHistoriques::RadioButton4Click()
+void OngletHistoriques::RadioButton4Click()
 {
     if (RadioButton4->isChecked())
         EcrireLignesHistorique(LignesTout(session_.Base, historique_));
 }
 
-void TOngletHistoriques::AdvStringGrid3RightClickCell(int rangee, int colonne)
+void OngletHistoriques::AdvStringGrid3RightClickCell(int rangee, int colonne)
 {
     session_.TexteCelluleHistorique = AdvStringGrid3->Cellule(colonne, rangee);
 }
 
-void TOngletHistoriques::BitBtnWithColor16Click()
+void OngletHistoriques::BitBtnWithColor16Click()
 {
     DemandeFichier demande;
     demande.sorte = DemandeFichier::Sorte::Enregistrer;
@@ -267,7 +267,7 @@ void TOngletHistoriques::BitBtnWithColor16Click()
                                            QStringLiteral("Erreur"), erreur);
 }
 
-QString TOngletHistoriques::ExporterHistorique(const QString &chemin, int format) const
+QString OngletHistoriques::ExporterHistorique(const QString &chemin, int format) const
 {
     const TableExport table = AdvStringGrid3->ContenuExport();
     const EnTeteExportHistorique entete{

@@ -10,11 +10,11 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class TOngletHistoriques : public Onglet
+class OngletHistoriques : public Onglet
 {
     Q_OBJECT
 public:
-    TOngletHistoriques(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    OngletHistoriques(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     void Initialiser() override;
     // L'historique montré est refait sur la nouvelle base, sur la plage de « Numéros » ; quand

@@ -33,7 +33,7 @@ constexpr Noms NomsChances = {"Keno3",        "RxLabelStatsE", "RxSpinEditStatsE
                               "RatioEtoiles", "AdvStringGrid4"};
 } // namespace
 
-TOngletStats::TOngletStats(Session &session, ServicesFenetre &services, GenreStats genre, QWidget *parent)
+OngletStats::OngletStats(Session &session, ServicesFenetre &services, GenreStats genre, QWidget *parent)
     : Onglet(session, services, (genre == GenreStats::Numeros ? NomsNumeros : NomsChances).page, parent),
       genre_(genre), nbElements_(genre == GenreStats::Numeros ? NbNumeros : NbChances)
 {
@@ -62,7 +62,7 @@ TOngletStats::TOngletStats(Session &session, ServicesFenetre &services, GenreSta
             this, "Pointage", QStringLiteral("&Pointage"),
             QStringLiteral("Écrire la table de pointage des tirages dans le fichier « Pointage »"));
         haut->addWidget(pointage);
-        connect(pointage, &QPushButton::clicked, this, &TOngletStats::PointageClick);
+        connect(pointage, &QPushButton::clicked, this, &OngletStats::PointageClick);
     }
     auto *disposition = new QVBoxLayout(this);
     disposition->addLayout(haut);
@@ -74,9 +74,9 @@ TOngletStats::TOngletStats(Session &session, ServicesFenetre &services, GenreSta
                               QStringLiteral("Chance"));
         grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    connect(couplage, &CouplagePlage::plageChangee, this, &TOngletStats::PlageChangee);
-    connect(couplage, &CouplagePlage::texteInvalide, this, &TOngletStats::RetablirPlage);
-    connect(boutonsRatio_, &QButtonGroup::idClicked, this, &TOngletStats::RatioClick);
+    connect(couplage, &CouplagePlage::plageChangee, this, &OngletStats::PlageChangee);
+    connect(couplage, &CouplagePlage::texteInvalide, this, &OngletStats::RetablirPlage);
+    connect(boutonsRatio_, &QButtonGroup::idClicked, this, &OngletStats::RatioClick);
     connect(grille_, &GrilleChaines::celluleDoubleCliquee, this,
             [this](int colonne, int rangee) { DoubleClicCellule(rangee, colonne); });
     connect(grille_, &GrilleChaines::triParClic, this, [this] { grille_->FixerRangeeCourante(1); });
@@ -94,7 +94,7 @@ TOngletStats::TOngletStats(Session &session, ServicesFenetre &services, GenreSta
     };
 }
 
-bool TOngletStats::ElementSorti(int rangee) const
+bool OngletStats::ElementSorti(int rangee) const
 {
     // L'élément de la rangée est-il dans le dernier tirage de la plage ?
     const int element = grille_->Cellule(ColNum, rangee).toInt();
@@ -105,7 +105,7 @@ bool TOngletStats::ElementSorti(int rangee) const
                                          : tables.PositionsChances[dernier_ - 1][element - 1] >= 0;
 }
 
-void TOngletStats::Initialiser()
+void OngletStats::Initialiser()
 {
     const double zoom = session_.Config.Echelle.FacteurZoom;
     MettreGrilleStatsAEchelle(grille_, zoom);
@@ -127,12 +127,12 @@ void TOngletStats::Initialiser()
         FixerPlage(session_.Base.NbTirages);
 }
 
-void TOngletStats::BaseChangee(const ChangementBase &)
+void OngletStats::BaseChangee(const ChangementBase &)
 {
     FixerPlage(session_.Base.NbTirages);
 }
 
-void TOngletStats::FixerPlage(int nbTirages)
+void OngletStats::FixerPlage(int nbTirages)
 {
     // L'onglet est rempli une fois, même quand les textes ne changent pas (une nouvelle base
     // du même nombre de tirages).
@@ -142,14 +142,14 @@ void TOngletStats::FixerPlage(int nbTirages)
     PlageChangee(1, nbTirages);
 }
 
-void TOngletStats::RetablirPlage(const QString &texteInvalide)
+void OngletStats::RetablirPlage(const QString &texteInvalide)
 {
     // Le texte reprend la plage en service, sans rien recalculer.
     EcrirePlageSansSignal(premierTirage_, dernierTirage_, premier_, dernier_);
     services_.Messages().SignalerErreurConversion(TexteErreurConversion(texteInvalide, true));
 }
 
-void TOngletStats::PlageChangee(int premier, int dernier)
+void OngletStats::PlageChangee(int premier, int dernier)
 {
     premier_ = premier;
     dernier_ = dernier;
@@ -157,7 +157,7 @@ void TOngletStats::PlageChangee(int premier, int dernier)
     RemplirStats(premier - 1, dernier - 1);
 }
 
-void TOngletStats::RemplirStats(int premier, int dernier)
+void OngletStats::RemplirStats(int premier, int dernier)
 {
     const ModeRatio mode = ModeRatioChoisi(boutonsRatio_);
     const auto lignes = genre_ == GenreStats::Numeros
@@ -166,17 +166,17 @@ void TOngletStats::RemplirStats(int premier, int dernier)
     EcrireGrilleStats(grille_, lignes, mode, session_.Config.Echelle.FacteurZoom);
 }
 
-QString TOngletStats::Titre() const
+QString OngletStats::Titre() const
 {
     return titre_->text();
 }
 
-void TOngletStats::RatioClick()
+void OngletStats::RatioClick()
 {
     RemplirStats(premier_ - 1, dernier_ - 1);
 }
 
-void TOngletStats::DoubleClicCellule(int rangee, int colonne)
+void OngletStats::DoubleClicCellule(int rangee, int colonne)
 {
     if (rangee < 1 || rangee > nbElements_)
         return;
@@ -191,7 +191,7 @@ void TOngletStats::DoubleClicCellule(int rangee, int colonne)
                                                  : PanneauSaisie::ControleDeChance(element));
 }
 
-void TOngletStats::PointageClick()
+void OngletStats::PointageClick()
 {
     const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(QStringLiteral("Pointage"));
     const QString erreur = EcrireFichierPointage(chemin, session_.Base);

@@ -17,11 +17,11 @@ class QLabel;
 
 enum class GenreStats { Numeros, Chances };
 
-class TOngletStats : public Onglet
+class OngletStats : public Onglet
 {
     Q_OBJECT
 public:
-    TOngletStats(Session &session, ServicesFenetre &services, GenreStats genre, QWidget *parent = nullptr);
+    OngletStats(Session &session, ServicesFenetre &services, GenreStats genre, QWidget *parent = nullptr);
 
     void Initialiser() override;
     void BaseChangee(const ChangementBase &changement) override;

@@ -70,7 +70,7 @@ EvenementsZip EvenementsBarreEtat(ServicesFenetre &services)
 
 } // namespace
 
-TOngletSystemes::TOngletSystemes(Session &session, ServicesFenetre &services, QWidget *parent)
+OngletSystemes::OngletSystemes(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno10", parent)
 {
     auto *ligne = new QHBoxLayout(this);
@@ -79,7 +79,7 @@ TOngletSystemes::TOngletSystemes(Session &session, ServicesFenetre &services, QW
     ligne->addWidget(ConstruireSysteme(), 3);
 }
 
-QWidget *TOngletSystemes::ConstruireCatalogues()
+QWidget *OngletSystemes::ConstruireCatalogues()
 {
     auto *cadre = new QWidget(this);
     QStringList garanties;
@@ -111,7 +111,7 @@ QWidget *TOngletSystemes::ConstruireCatalogues()
     return cadre;
 }
 
-QWidget *TOngletSystemes::ConstruireSelection()
+QWidget *OngletSystemes::ConstruireSelection()
 {
     auto *groupe = new QGroupBox(QStringLiteral("Sélection de Numéros :"), this);
     groupe->setObjectName("GroupBoxSelectionSysteme");
@@ -150,17 +150,17 @@ QWidget *TOngletSystemes::ConstruireSelection()
     colonne->addLayout(boutons);
     colonne->addStretch(1);
 
-    connect(RxCheckListBox6, &ListeACocher::EtatChange, this, &TOngletSystemes::RxCheckListBox6StateChange);
-    connect(Button80, &QPushButton::clicked, this, &TOngletSystemes::Button80Click);
-    connect(Button81, &QPushButton::clicked, this, &TOngletSystemes::Button81Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TOngletSystemes::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TOngletSystemes::BitBtn7Click);
-    connect(BitBtnWithColor21, &QPushButton::clicked, this, &TOngletSystemes::BitBtnWithColor21Click);
-    connect(BitBtnWithColor20, &QPushButton::clicked, this, &TOngletSystemes::BitBtnWithColor20Click);
+    connect(RxCheckListBox6, &ListeACocher::EtatChange, this, &OngletSystemes::RxCheckListBox6StateChange);
+    connect(Button80, &QPushButton::clicked, this, &OngletSystemes::Button80Click);
+    connect(Button81, &QPushButton::clicked, this, &OngletSystemes::Button81Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &OngletSystemes::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &OngletSystemes::BitBtn7Click);
+    connect(BitBtnWithColor21, &QPushButton::clicked, this, &OngletSystemes::BitBtnWithColor21Click);
+    connect(BitBtnWithColor20, &QPushButton::clicked, this, &OngletSystemes::BitBtnWithColor20Click);
     return groupe;
 }
 
-QWidget *TOngletSystemes::ConstruireSysteme()
+QWidget *OngletSystemes::ConstruireSysteme()
 {
     auto *groupe = new QGroupBox(QStringLiteral("Système en mémoire :"), this);
     groupe->setObjectName("GroupBoxSystemeEnMemoire");
@@ -212,13 +212,13 @@ QWidget *TOngletSystemes::ConstruireSysteme()
     connect(Edit25, &QLineEdit::textChanged, this, [this](const QString &) { Edit25Change(); });
     connect(UpDown23, &HautBas::Clic, this,
             [this](int position) { Edit25->setText(QString::number(position)); });
-    connect(BitBtn8, &QPushButton::clicked, this, &TOngletSystemes::BitBtn8Click);
-    connect(BitBtn10, &QPushButton::clicked, this, &TOngletSystemes::BitBtn10Click);
-    connect(Button84, &QPushButton::clicked, this, &TOngletSystemes::Button84Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &OngletSystemes::BitBtn8Click);
+    connect(BitBtn10, &QPushButton::clicked, this, &OngletSystemes::BitBtn10Click);
+    connect(Button84, &QPushButton::clicked, this, &OngletSystemes::Button84Click);
     return groupe;
 }
 
-void TOngletSystemes::Initialiser()
+void OngletSystemes::Initialiser()
 {
     for (QListWidget *liste : {ListBox5, ListBox6})
         static_cast<DelegueLignes *>(liste->itemDelegate())
@@ -229,13 +229,13 @@ void TOngletSystemes::Initialiser()
 
 // --- Catalogues et système en mémoire.
 
-void TOngletSystemes::RadioGroup2Click()
+void OngletSystemes::RadioGroup2Click()
 {
     if (ChargerCatalogue())
         ListBox5->setFocus();
 }
 
-bool TOngletSystemes::ChargerCatalogue()
+bool OngletSystemes::ChargerCatalogue()
 {
     const int type = std::max(RadioGroup2->Indice(), 0);
     const QString fichier = QString::fromUtf8(TypesGarantie()[std::size_t(type)].Fichier);
@@ -263,7 +263,7 @@ bool TOngletSystemes::ChargerCatalogue()
     return true;
 }
 
-void TOngletSystemes::ListBox5Click()
+void OngletSystemes::ListBox5Click()
 {
     const QListWidgetItem *ligne = ListBox5->currentItem();
     if (!ligne)
@@ -278,7 +278,7 @@ void TOngletSystemes::ListBox5Click()
     RxLabel21->setText(TexteGarantieEntree(entree_));
 }
 
-void TOngletSystemes::ListBoxSystemeUpdate()
+void OngletSystemes::ListBoxSystemeUpdate()
 {
     const TSysteme &systeme = *session_.Systeme;
     CGauge5->setRange(0, MaximumJaugeSysteme(systeme.NbGrilles));
@@ -289,7 +289,7 @@ void TOngletSystemes::ListBoxSystemeUpdate()
     }
 }
 
-void TOngletSystemes::ListBox6Click()
+void OngletSystemes::ListBox6Click()
 {
     const int index = ListBox6->currentRow();
     if (index < 0)
@@ -299,7 +299,7 @@ void TOngletSystemes::ListBox6Click()
     Edit25->setText(QString::number(index + 1));
 }
 
-void TOngletSystemes::Edit25Change()
+void OngletSystemes::Edit25Change()
 {
     const int nbGrilles = session_.Systeme ? session_.Systeme->NbGrilles : 0;
     const int index = IndexGrilleTapee(Edit25->text(), nbGrilles);
@@ -313,7 +313,7 @@ void TOngletSystemes::Edit25Change()
         MontrerGrille(index);
 }
 
-void TOngletSystemes::MontrerGrille(int index)
+void OngletSystemes::MontrerGrille(int index)
 {
     {
         const QSignalBlocker bloqueur(ListBox6);
@@ -325,7 +325,7 @@ void TOngletSystemes::MontrerGrille(int index)
 
 // --- Sélection de numéros.
 
-EtatsSelection TOngletSystemes::EtatsCases() const
+EtatsSelection OngletSystemes::EtatsCases() const
 {
     // Les états de la liste à cocher sont ceux du fichier : 0 décoché, 1 coché (base), 2 grisé.
     EtatsSelection etats{};
@@ -334,7 +334,7 @@ EtatsSelection TOngletSystemes::EtatsCases() const
     return etats;
 }
 
-void TOngletSystemes::RxCheckListBox6StateChange(int index, ListeACocher::Etat etat)
+void OngletSystemes::RxCheckListBox6StateChange(int index, ListeACocher::Etat etat)
 {
     if (etat == ListeACocher::Coche && BaseDeTrop(EtatsCases(), index)) {
         MessageBaseDeTrop();
@@ -344,20 +344,20 @@ void TOngletSystemes::RxCheckListBox6StateChange(int index, ListeACocher::Etat e
     Label88->setText(TexteComptesSelection(CompterSelection(EtatsCases())));
 }
 
-void TOngletSystemes::MessageBaseDeTrop()
+void OngletSystemes::MessageBaseDeTrop()
 {
     services_.Messages().MessageInfo(
         QStringLiteral("Pas plus de 2 numéros de base (case cochée verte) par sélection..."), Message,
         QStringLiteral("(rappel: les numéros de base doivent apparaitre au prochain tirage)"));
 }
 
-void TOngletSystemes::Button80Click()
+void OngletSystemes::Button80Click()
 {
     for (int i = 0; i < RxCheckListBox6->count(); ++i)
         RxCheckListBox6->FixerEtat(i, ListeACocher::Decoche);
 }
 
-void TOngletSystemes::PoserSelection(NumerosSelection numeros)
+void OngletSystemes::PoserSelection(NumerosSelection numeros)
 {
     // Les numéros de base de trop restent choisis, avec un seul message pour toute la sélection.
     const bool baseDeTrop = LimiterNumerosBase(numeros);
@@ -372,13 +372,13 @@ void TOngletSystemes::PoserSelection(NumerosSelection numeros)
         MessageBaseDeTrop();
 }
 
-void TOngletSystemes::Button81Click()
+void OngletSystemes::Button81Click()
 {
     PoserSelection(SelectionAleatoire(entree_.TailleSelectionSysteme, entree_.NbBaseSysteme,
                                       [this](int n) { return session_.Aleatoire.Tirer(n); }));
 }
 
-void TOngletSystemes::BitBtnWithColor21Click()
+void OngletSystemes::BitBtnWithColor21Click()
 {
     // Pendant la sélection des grilles (et la mise à jour), le choix libre est mis de côté.
     const EtatsBoutons &etats =
@@ -390,7 +390,7 @@ void TOngletSystemes::BitBtnWithColor21Click()
     PoserSelection(numeros);
 }
 
-void TOngletSystemes::BitBtnWithColor20Click()
+void OngletSystemes::BitBtnWithColor20Click()
 {
     const int tirage = services_.TirageMontre();
     if (tirage < 1 || tirage > session_.Base.NbTirages) {
@@ -402,7 +402,7 @@ void TOngletSystemes::BitBtnWithColor20Click()
     PoserSelection({std::vector<int>(std::begin(t.Numeros), std::end(t.Numeros)), {}});
 }
 
-void TOngletSystemes::BitBtn6Click()
+void OngletSystemes::BitBtn6Click()
 {
     if (!services_.TraitementPossible())
         return;
@@ -421,7 +421,7 @@ void TOngletSystemes::BitBtn6Click()
     PoserSelection(NumerosDesEtats(etats.valeur()));
 }
 
-void TOngletSystemes::BitBtn7Click()
+void OngletSystemes::BitBtn7Click()
 {
     if (!services_.TraitementPossible())
         return;
@@ -438,12 +438,12 @@ void TOngletSystemes::BitBtn7Click()
 
 // --- Fichiers système.
 
-QString TOngletSystemes::DossierSystemes() const
+QString OngletSystemes::DossierSystemes() const
 {
     return QDir(session_.Config.RepertoireProgramme).filePath(::DossierSystemes);
 }
 
-bool TOngletSystemes::SystemeAbsent()
+bool OngletSystemes::SystemeAbsent()
 {
     if (ListBox6->count() > 0)
         return false;
@@ -453,7 +453,7 @@ bool TOngletSystemes::SystemeAbsent()
     return true;
 }
 
-void TOngletSystemes::BitBtn10Click()
+void OngletSystemes::BitBtn10Click()
 {
     if (SystemeAbsent())
         return;
@@ -481,7 +481,7 @@ void TOngletSystemes::BitBtn10Click()
     }
 }
 
-void TOngletSystemes::BitBtn8Click()
+void OngletSystemes::BitBtn8Click()
 {
     if (ListBox6->count() > 0 &&
         services_.Messages().AvertissementOuiNon(
@@ -510,7 +510,7 @@ void TOngletSystemes::BitBtn8Click()
     MontrerSysteme();
 }
 
-void TOngletSystemes::MontrerSysteme()
+void OngletSystemes::MontrerSysteme()
 {
     const TSysteme &s = *session_.Systeme;
     PoserSelection(
@@ -539,7 +539,7 @@ void TOngletSystemes::MontrerSysteme()
 
 // --- Import vers la liste en mémoire.
 
-void TOngletSystemes::Button84Click()
+void OngletSystemes::Button84Click()
 {
     if (SystemeAbsent())
         return;
@@ -549,7 +549,7 @@ void TOngletSystemes::Button84Click()
     emit importationDemandee();
 }
 
-bool TOngletSystemes::ImporterVersListeMemoire(int choixStockage)
+bool OngletSystemes::ImporterVersListeMemoire(int choixStockage)
 {
     services_.AfficherStatut(QStringLiteral("Importation en cours..."));
     Resultat<ListeCombinaisons> liste = ListeDuSysteme(

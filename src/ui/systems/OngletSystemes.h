@@ -16,11 +16,11 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-class TOngletSystemes : public Onglet
+class OngletSystemes : public Onglet
 {
     Q_OBJECT
 public:
-    TOngletSystemes(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    OngletSystemes(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     // Création de la fenêtre : le catalogue de la première garantie, sa première entrée choisie.
     void Initialiser() override;

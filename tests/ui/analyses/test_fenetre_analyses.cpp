@@ -16,7 +16,7 @@
 
 TEST_F(FenetreEssai, AnalysesSuiventLaBaseFiltreeEtRetablie)
 {
-    auto *analyses = Controle<TOngletAnalyses>("Keno6");
+    auto *analyses = Controle<OngletAnalyses>("Keno6");
     ASSERT_TRUE(analyses);
     EXPECT_EQ(analyses->Rapport().premier, 71);
     EXPECT_EQ(analyses->Rapport().dernier, 100);
@@ -24,21 +24,21 @@ TEST_F(FenetreEssai, AnalysesSuiventLaBaseFiltreeEtRetablie)
     FiltreBase janvier;
     janvier.Genre = 0;
     janvier.Mois[0] = true;
-    Controle<TOngletResultats>("Keno1")->AppliquerFiltre(janvier);
+    Controle<OngletResultats>("Keno1")->AppliquerFiltre(janvier);
     const int n = Donnees().Base.NbTirages;
     ASSERT_LT(n, 30);
     EXPECT_EQ(analyses->Rapport().premier, 1);
     EXPECT_EQ(analyses->Rapport().dernier, n);
     EXPECT_EQ(analyses->findChild<EditeurNumerique *>("RxSpinEditStats32")->Maximum(), n);
 
-    Controle<TOngletResultats>("Keno1")->RetirerFiltre();
+    Controle<OngletResultats>("Keno1")->RetirerFiltre();
     EXPECT_EQ(analyses->Rapport().premier, 71);
     EXPECT_EQ(analyses->Rapport().dernier, 100);
 }
 
 TEST_F(FenetreEssai, CopieDuRapportEtDialogueDImpression)
 {
-    auto *analyses = Controle<TOngletAnalyses>("Keno6");
+    auto *analyses = Controle<OngletAnalyses>("Keno6");
     auto *coller = Controle<QMenu>("PopupMenu1")->findChild<QAction *>("Coller1");
     ASSERT_TRUE(coller);
     EXPECT_FALSE(coller->isEnabled());

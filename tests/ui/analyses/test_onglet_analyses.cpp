@@ -24,13 +24,13 @@
 namespace
 {
 
-class OngletAnalyses : public OngletEssai
+class OngletAnalysesEssai : public OngletEssai
 {
 protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
-        onglet = Creer<TOngletAnalyses>();
+        onglet = Creer<OngletAnalyses>();
         premier = Controle<EditeurNumerique>("RxSpinEditStats3");
         dernier = Controle<EditeurNumerique>("RxSpinEditStats32");
         vue = Controle<VueRapport>("RichView1");
@@ -41,7 +41,7 @@ protected:
     QColor FondDeLaVue() const { return vue->viewport()->palette().brush(QPalette::Base).color(); }
     QSize ImageDeFond() const { return vue->viewport()->palette().brush(QPalette::Base).texture().size(); }
 
-    TOngletAnalyses *onglet = nullptr;
+    OngletAnalyses *onglet = nullptr;
     EditeurNumerique *premier = nullptr;
     EditeurNumerique *dernier = nullptr;
     VueRapport *vue = nullptr;
@@ -49,7 +49,7 @@ protected:
 
 } // namespace
 
-TEST_F(OngletAnalyses, PlageDeDepartEtPlagesTapees)
+TEST_F(OngletAnalysesEssai, PlageDeDepartEtPlagesTapees)
 {
     // Les 30 derniers tirages au départ.
     EXPECT_EQ(premier->text(), "71");
@@ -86,7 +86,7 @@ TEST_F(OngletAnalyses, PlageDeDepartEtPlagesTapees)
     EXPECT_EQ(Plage(), std::make_pair(1, 100));
 }
 
-TEST_F(OngletAnalyses, BaseChangeeRemetLesTrenteDerniersTirages)
+TEST_F(OngletAnalysesEssai, BaseChangeeRemetLesTrenteDerniersTirages)
 {
     session_.Base.NbTirages = 20;
     onglet->BaseChangee({});
@@ -99,7 +99,7 @@ TEST_F(OngletAnalyses, BaseChangeeRemetLesTrenteDerniersTirages)
     EXPECT_EQ(Plage(), std::make_pair(16, 45));
 }
 
-TEST_F(OngletAnalyses, LiensSuivisEtTextesDeLaBarreDEtat)
+TEST_F(OngletAnalysesEssai, LiensSuivisEtTextesDeLaBarreDEtat)
 {
     // Disposition longue (30 tirages) : K = 9.
     const auto defilement = [this] { return vue->verticalScrollBar()->value(); };
@@ -131,7 +131,7 @@ TEST_F(OngletAnalyses, LiensSuivisEtTextesDeLaBarreDEtat)
     EXPECT_EQ(onglet->RichView1URLNeeded(118), "#RazadoRODO0");
 }
 
-TEST_F(OngletAnalyses, StylesEtImageDeFond)
+TEST_F(OngletAnalysesEssai, StylesEtImageDeFond)
 {
     EXPECT_EQ(onglet->StyleCourant(), 2);
     EXPECT_EQ(ImageDeFond(), QSize(300, 300));
@@ -157,10 +157,10 @@ TEST_F(OngletAnalyses, StylesEtImageDeFond)
     EXPECT_EQ(curseur.charFormat().foreground().color(), QColor(Qt::white)); // « Retour au Sommaire »
 }
 
-TEST_F(OngletAnalyses, MenuMotCliqueCopieEtCollerPermis)
+TEST_F(OngletAnalysesEssai, MenuMotCliqueCopieEtCollerPermis)
 {
     std::vector<bool> permis;
-    QObject::connect(onglet, &TOngletAnalyses::collerPermis, [&](bool p) { permis.push_back(p); });
+    QObject::connect(onglet, &OngletAnalyses::collerPermis, [&](bool p) { permis.push_back(p); });
     auto *menu = Controle<QMenu>("PopupMenu2");
     auto *motclique = menu->findChild<QAction *>("motclique");
     QClipboard *pressePapiers = QGuiApplication::clipboard();
@@ -185,7 +185,7 @@ TEST_F(OngletAnalyses, MenuMotCliqueCopieEtCollerPermis)
     EXPECT_EQ(permis, (std::vector<bool>{true, false, false}));
 }
 
-TEST_F(OngletAnalyses, ExportHtmlEtTexteDansLeDossierDuProgramme)
+TEST_F(OngletAnalysesEssai, ExportHtmlEtTexteDansLeDossierDuProgramme)
 {
     Controle<QRadioButton>("RadioButtonStyle1")->click();
     Controle<QPushButton>("BoutonExporter")->click();
@@ -222,7 +222,7 @@ TEST_F(OngletAnalyses, ExportHtmlEtTexteDansLeDossierDuProgramme)
     EXPECT_TRUE(Messages()[0].contenu.contains("Analyses.txt"));
 }
 
-TEST_F(OngletAnalyses, ImpressionDesPagesChoisiesDansUnPdf)
+TEST_F(OngletAnalysesEssai, ImpressionDesPagesChoisiesDansUnPdf)
 {
     TImprimerBox dialogue;
     dialogue.Messages = &services_.Messages();
@@ -258,7 +258,7 @@ TEST_F(OngletAnalyses, ImpressionDesPagesChoisiesDansUnPdf)
     EXPECT_FALSE(QFile::exists(Chemin("Analyses.pdf")));
 }
 
-TEST_F(OngletAnalyses, ImpressionManqueeDitQuoiEtPourquoi)
+TEST_F(OngletAnalysesEssai, ImpressionManqueeDitQuoiEtPourquoi)
 {
     TImprimerBox dialogue;
     onglet->FixerDialogueImpression(&dialogue);

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         FenetreEssai::SetUp();
-        onglet = Controle<TOngletResultats>("Keno1");
+        onglet = Controle<OngletResultats>("Keno1");
         bouton = Controle<QPushButton>("BoutonMiseAJour");
     }
     QString Instruction() { return Messages().isEmpty() ? QString() : Messages().last().instruction; }
@@ -43,7 +43,7 @@ protected:
         EXPECT_FALSE(Donnees().Mode.Est(ModeResultats::Etat::MiseAJour));
     }
 
-    TOngletResultats *onglet = nullptr;
+    OngletResultats *onglet = nullptr;
     QPushButton *bouton = nullptr;
 };
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(FenetrePrincipale, OuvreSurLeDernierTirage)
     EXPECT_EQ(Donnees().Config.Gains.PremierRangGain[5], 2);
 
     // L'historique d'un numéro sorti, tiré au hasard, sur la plage de « Numéros ».
-    auto *historiques = Controle<TOngletHistoriques>("Keno8");
+    auto *historiques = Controle<OngletHistoriques>("Keno8");
     ASSERT_GE(historiques->NumeroHistorique(), 1);
     EXPECT_FALSE(Controle<QWidget>("Notebook5")->isHidden());
     EXPECT_EQ(Controle<QLabel>("RxLabel20")->text(), TitreHistorique(historiques->NumeroHistorique()));
@@ -166,7 +166,7 @@ TEST(DemarrageSansReglages, DossierDonneParBrisamundDossier)
 
 TEST_F(FenetrePrincipale, BullesDuGraphiqueEtMinuterie)
 {
-    auto *graphes = Controle<TOngletGraphes>("Keno7");
+    auto *graphes = Controle<OngletGraphes>("Keno7");
     auto *bulle1 = Controle<Bulle>("BulleGraphique1");
     auto *bulle2 = Controle<Bulle>("BulleGraphique2");
     auto *minuterie = Controle<QTimer>("Timer4");
@@ -203,14 +203,14 @@ TEST_F(FenetrePrincipale, DoubleClicDesStatistiquesMontreLeTirageSurResultats)
     // « Résultats » montre une date sans tirage : le numéro demandé est montré quand même.
     auto *date = Controle<QDateEdit>("DateTimePicker");
     date->setDate(QDate(2022, 10, 4));
-    Controle<TOngletResultats>("Keno1")->DateTimePickerChange();
+    Controle<OngletResultats>("Keno1")->DateTimePickerChange();
     ASSERT_EQ(numero->text(), "");
     onglets->setCurrentIndex(1);
     // Le bouton du numéro est enfoncé sur le panneau de saisie, comme par un clic : il entre
     // dans la sélection libre ; un second double-clic ne le relâche pas.
     auto *bouton7 = Controle<BoutonLumineux>("Button7");
     for (int fois = 0; fois < 2; ++fois) {
-        Controle<TOngletStats>("Keno2")->DoubleClicCellule(7, ColDate); // le 7, sorti en dernier au tirage 93
+        Controle<OngletStats>("Keno2")->DoubleClicCellule(7, ColDate); // le 7, sorti en dernier au tirage 93
         EXPECT_EQ(onglets->currentIndex(), 0);
         EXPECT_EQ(numero->text(), "93");
         EXPECT_EQ(date->date(), QDate(2023, 1, 18));
@@ -218,8 +218,8 @@ TEST_F(FenetrePrincipale, DoubleClicDesStatistiquesMontreLeTirageSurResultats)
         EXPECT_EQ(Donnees().EtatBoutons[7], 1) << fois;
     }
     onglets->setCurrentIndex(2);
-    Controle<TOngletStats>("Keno3")->DoubleClicCellule(1,
-                                                       ColE); // la chance 1, sortie en dernier au tirage 39
+    Controle<OngletStats>("Keno3")->DoubleClicCellule(1,
+                                                      ColE); // la chance 1, sortie en dernier au tirage 39
     EXPECT_EQ(onglets->currentIndex(), 0);
     EXPECT_EQ(numero->text(), "39");
     EXPECT_TRUE(Controle<BoutonLumineux>("Button51")->Enfonce());
@@ -246,7 +246,7 @@ TEST_F(FenetrePrincipale, LaBarreDEtatSuitLeControleSousLePointeur)
     // Un autre tirage montré sous le pointeur : le texte suit sa nouvelle bulle.
     auto *numero = Controle<QLineEdit>("EditTirGlob");
     numero->setText("97");
-    Controle<TOngletResultats>("Keno1")->EditTirGlobChange();
+    Controle<OngletResultats>("Keno1")->EditTirGlobChange();
     EXPECT_EQ(statut->text(), SeparerBulle(bouton->toolTip()).second);
     EXPECT_TRUE(statut->text().startsWith("Numéro: 19, Sorties: "));
     EXPECT_NE(statut->text(), tirage100);
@@ -254,7 +254,7 @@ TEST_F(FenetrePrincipale, LaBarreDEtatSuitLeControleSousLePointeur)
     sortir(bouton);
     EXPECT_EQ(statut->text(), "");
     numero->setText("100");
-    Controle<TOngletResultats>("Keno1")->EditTirGlobChange();
+    Controle<OngletResultats>("Keno1")->EditTirGlobChange();
     EXPECT_EQ(statut->text(), "");
     // « Communs » n'a pas de partie longue : toute sa bulle.
     auto *communs = Controle<BoutonLumineux>("CommunsButton");

@@ -37,7 +37,7 @@ FiltreBase Filtre(int genre, int mois = 0, int jour = 0, int semaine = -1)
 class Filtrage : public FenetreEssai
 {
 protected:
-    TOngletResultats *Resultats() { return Controle<TOngletResultats>("Keno1"); }
+    OngletResultats *Resultats() { return Controle<OngletResultats>("Keno1"); }
     void EcrireResultats()
     {
         EcrireTexte(Chemin("COMBCALC.INI"), "0 0 1\n");
@@ -288,7 +288,7 @@ TEST_F(Filtrage, EnregistrerEtRouvrirUnFiltre)
 
 TEST_F(Filtrage, LesGraphiquesEtLHistoriqueSuiventLaBaseFiltree)
 {
-    auto *historiques = Controle<TOngletHistoriques>("Keno8");
+    auto *historiques = Controle<OngletHistoriques>("Keno8");
     historiques->MontrerHistoriqueNumero(7, 1, 100);
     Resultats()->AppliquerFiltre(Filtre(4, 1, 0, 2)); // « 2nd depuis 04/11/2019 », janvier, samedi
     const BaseTirages &base = Donnees().Base;

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         FenetreEssai::SetUp();
-        onglet = Controle<TOngletResultats>("Keno1");
+        onglet = Controle<OngletResultats>("Keno1");
         miseAJour = &onglet->MiseAJour();
     }
     QString Boule(int k)
@@ -33,8 +33,8 @@ protected:
     void Presser(int numero) { miseAJour->PresserBoutonSaisie(numero - 1, true); }
     void Confirmer() { CoutureDialogues::Instance().AjouterReponse(100); }
 
-    TOngletResultats *onglet = nullptr;
-    TMiseAJourResultats *miseAJour = nullptr;
+    OngletResultats *onglet = nullptr;
+    MiseAJourResultats *miseAJour = nullptr;
 };
 } // namespace
 
@@ -221,7 +221,7 @@ TEST_F(MiseAJour, GrillesEnAttentePendantLaMiseAJour)
         EXPECT_TRUE(Controle<QWidget>(commande)->isHidden()) << commande;
 
     // « Combinaisons N + C » ajoute sa combinaison aux grilles au choix sans rien consulter.
-    auto *nc = Controle<TOngletCombinaisonsNC>("Keno5");
+    auto *nc = Controle<OngletCombinaisonsNC>("Keno5");
     auto *cases = Controle<ListeACocher>("RxCheckListBox3");
     for (int numero : {3, 12, 25, 33, 41})
         cases->FixerEtat(numero - 1, ListeACocher::Coche);

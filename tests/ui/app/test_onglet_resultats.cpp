@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
-        onglet = Creer<TOngletResultats>();
+        onglet = Creer<OngletResultats>();
         onglet->MontrerDernierTirage();
     }
     QString Cellule(const char *grille, int r, int c)
@@ -24,7 +24,7 @@ protected:
         return Controle<QTableWidget>(grille)->item(r, c)->text();
     }
 
-    TOngletResultats *onglet = nullptr;
+    OngletResultats *onglet = nullptr;
 };
 } // namespace
 

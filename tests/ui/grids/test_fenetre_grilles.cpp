@@ -34,7 +34,7 @@ protected:
 
 TEST_F(FenetreGrilles, GrilleAjouteeParLesCombinaisonsNCPuisConsultee)
 {
-    auto *nc = Controle<TOngletCombinaisonsNC>("Keno5");
+    auto *nc = Controle<OngletCombinaisonsNC>("Keno5");
     ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {TGrille{2.2, {9, 13, 19, 33, 39}, {1}}}), 1);
     emit nc->grillesChoixAjoutees();
     EXPECT_TRUE(Donnees().Mode.Est(ModeResultats::Etat::Consultation));

@@ -23,13 +23,13 @@
 namespace
 {
 
-class GrillesResultats : public OngletEssai
+class GrillesResultatsEssai : public OngletEssai
 {
 protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
-        onglet = Creer<TOngletResultats>();
+        onglet = Creer<OngletResultats>();
         onglet->MontrerDernierTirage();
         grilles = &onglet->Grilles();
     }
@@ -90,13 +90,13 @@ protected:
     }
     QString Instruction() { return Messages().isEmpty() ? QString() : Messages().last().instruction; }
 
-    TOngletResultats *onglet = nullptr;
-    TGrillesResultats *grilles = nullptr;
+    OngletResultats *onglet = nullptr;
+    GrillesResultats *grilles = nullptr;
 };
 
 } // namespace
 
-TEST_F(GrillesResultats, GrilleTapeeSauveeEtRouverte)
+TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
 {
     EntrerSelection(false);
     EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "1");
@@ -153,7 +153,7 @@ TEST_F(GrillesResultats, GrilleTapeeSauveeEtRouverte)
     EXPECT_TRUE(Controle<QRadioButton>("RadioButtonSimple")->isChecked());
 }
 
-TEST_F(GrillesResultats, SaisieRefuseeEtSelectionLibreGardee)
+TEST_F(GrillesResultatsEssai, SaisieRefuseeEtSelectionLibreGardee)
 {
     // La sélection libre : le 18 du tirage affiché (25/01/2023, second tirage) ne se presse pas,
     // le 9 si ; elle est mise de côté pendant la sélection et revient ensuite.
@@ -182,7 +182,7 @@ TEST_F(GrillesResultats, SaisieRefuseeEtSelectionLibreGardee)
     EXPECT_TRUE(Controle<QWidget>("DateTimePicker")->isVisible());
 }
 
-TEST_F(GrillesResultats, RecuSaisiEnregistreEtConsulte)
+TEST_F(GrillesResultatsEssai, RecuSaisiEnregistreEtConsulte)
 {
     EntrerSelection(true);
     EXPECT_EQ(Texte("LabelSelection"), "Reçu de Jeu");
@@ -271,7 +271,7 @@ TEST_F(GrillesResultats, RecuSaisiEnregistreEtConsulte)
     EXPECT_EQ(fusion->Jokers.size(), 1U);
 }
 
-TEST_F(GrillesResultats, SonsParTrancheDeGain)
+TEST_F(GrillesResultatsEssai, SonsParTrancheDeGain)
 {
     // Premier tirage du 25/01/2023 et une grille de trois numéros et la chance : rang 5.
     session_.Grilles.GrillesChoix = {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}};
@@ -304,7 +304,7 @@ TEST_F(GrillesResultats, SonsParTrancheDeGain)
     EXPECT_TRUE(services_.sons.isEmpty());
 }
 
-TEST_F(GrillesResultats, SelectionPleineEtGrillesAuHasard)
+TEST_F(GrillesResultatsEssai, SelectionPleineEtGrillesAuHasard)
 {
     session_.Grilles.GrillesChoix.assign(3, TGrille{2.2, {1, 2, 3, 4, 5}, {1}});
     EntrerSelection(false);
@@ -333,7 +333,7 @@ TEST_F(GrillesResultats, SelectionPleineEtGrillesAuHasard)
     EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
 }
 
-TEST_F(GrillesResultats, QuestionDuGrlSauveLesGrillesAuChoixJamaisLeRecuConsulte)
+TEST_F(GrillesResultatsEssai, QuestionDuGrlSauveLesGrillesAuChoixJamaisLeRecuConsulte)
 {
     const TGrille choisie{2.2, {3, 12, 25, 33, 41}, {7}};
     EntrerSelection(false);
@@ -366,7 +366,7 @@ TEST_F(GrillesResultats, QuestionDuGrlSauveLesGrillesAuChoixJamaisLeRecuConsulte
     EXPECT_EQ(session_.Grilles.GrillesChoix, autres);
 }
 
-TEST_F(GrillesResultats, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprimees)
+TEST_F(GrillesResultatsEssai, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprimees)
 {
     const ListeGrilles choisies{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}};
     EntrerSelection(false);
@@ -396,7 +396,7 @@ TEST_F(GrillesResultats, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprimees)
     EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9998");
 }
 
-TEST_F(GrillesResultats, LesFlechesDesGrillesSuiventLaListeConsultee)
+TEST_F(GrillesResultatsEssai, LesFlechesDesGrillesSuiventLaListeConsultee)
 {
     // Trois grilles au choix consultées, puis le reçu d'une seule grille : les flèches ne vont
     // plus au-delà de la grille 1.
@@ -412,7 +412,7 @@ TEST_F(GrillesResultats, LesFlechesDesGrillesSuiventLaListeConsultee)
     EXPECT_EQ(fleches->Maximum(), 1);
 }
 
-TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeNormal)
+TEST_F(GrillesResultatsEssai, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeNormal)
 {
     // Deux reçus qui ne peuvent pas être écrits : un fichier tient la place du dossier des
     // reçus ; un reçu existant illisible, auquel « Oui » demande d'ajouter le reçu tapé.
@@ -475,7 +475,7 @@ TEST_F(GrillesResultats, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeNormal
     EXPECT_EQ(session_.Grilles.Grilles, tape.Grilles);
 }
 
-TEST_F(GrillesResultats, ColonneNDesRapportsRetireeEnQuittantLaConsultation)
+TEST_F(GrillesResultatsEssai, ColonneNDesRapportsRetireeEnQuittantLaConsultation)
 {
     // Premier tirage du 25/01/2023 : la grille gagne le rang 5.
     session_.Grilles.GrillesChoix = {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}};
@@ -509,7 +509,7 @@ TEST_F(GrillesResultats, ColonneNDesRapportsRetireeEnQuittantLaConsultation)
     }
 }
 
-TEST_F(GrillesResultats, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeVide)
+TEST_F(GrillesResultatsEssai, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeVide)
 {
     auto *option = Controle<QCheckBox>("CheckBox2ND");
     EXPECT_FALSE(option->isVisible());
@@ -544,7 +544,7 @@ TEST_F(GrillesResultats, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeVide)
     EXPECT_FALSE(Controle<QLabel>("LabelSelection")->isVisible());
 }
 
-TEST_F(GrillesResultats, DateDuRecuMontreeEnEntier)
+TEST_F(GrillesResultatsEssai, DateDuRecuMontreeEnEntier)
 {
     SaisirRecuJusquALaDate();
     auto *date = Controle<QDateEdit>("DateEdit1");

@@ -29,7 +29,7 @@ protected:
             session_.Grilles.GrillesChoix.push_back(
                 ConstruireGrille({1 + i, 10 + i, 20 + i, 30 + i, 40 + i}, {1 + i}, false));
         session_.Bulletins.Actualiser(8);
-        onglet = Creer<TOngletBulletins>();
+        onglet = Creer<OngletBulletins>();
     }
     void MontrerBulletin(int numero)
     {
@@ -49,7 +49,7 @@ protected:
         return Controle<QListWidget>(liste)->item(element)->checkState() == Qt::Checked;
     }
 
-    TOngletBulletins *onglet = nullptr;
+    OngletBulletins *onglet = nullptr;
 };
 } // namespace
 

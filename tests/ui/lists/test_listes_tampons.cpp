@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
-        Creer<TOngletCombinaisons>();
+        Creer<OngletCombinaisons>();
     }
     // n paires (1, b) de l'intervalle donné, comptes b.
     ListeCombinaisons Paires(int n, int inf = 1, int sup = 100)

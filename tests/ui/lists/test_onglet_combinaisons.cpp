@@ -1,7 +1,7 @@
 // Onglet « Combinaisons N » : bornes et leurs éditions, modes, « Mode Séries », tri par écart
 // avancé, « &Détails », changement de l'intervalle du calcul.
 
-#include "commun/OngletCombinaisonsEssai.h"
+#include "commun/MontageOngletCombinaisons.h"
 #include "core/app/FichiersTexte.h"
 #include "core/search/BornesRecherche.h"
 #include "platform/alerte/FenetreAlerte.h"
@@ -22,12 +22,12 @@
 namespace
 {
 
-class OngletCombinaisons : public OngletCombinaisonsEssai
+class OngletCombinaisonsEssai : public MontageOngletCombinaisons
 {
 protected:
     void SetUp() override
     {
-        OngletCombinaisonsEssai::SetUp();
+        MontageOngletCombinaisons::SetUp();
         QDir::setCurrent(dossier_.path());
     }
     // Bornes calculées sur toute la base pour les neuf tailles : {inf, sup} pour 2 à 5, {0, 0} ensuite.
@@ -61,7 +61,7 @@ protected:
 
 } // namespace
 
-TEST_F(OngletCombinaisons, BornesNonCalculeesAuDemarrage)
+TEST_F(OngletCombinaisonsEssai, BornesNonCalculeesAuDemarrage)
 {
     CreerOnglet();
     for (const char *nom : {"Edit2", "Edit6", "Edit12", "Edit13", "Edit10", "Edit11"})
@@ -81,7 +81,7 @@ TEST_F(OngletCombinaisons, BornesNonCalculeesAuDemarrage)
     EXPECT_EQ(Texte("Edit2"), "NC");
 }
 
-TEST_F(OngletCombinaisons, BornesCalculeesOuvrentLeModeSelonLesBornes)
+TEST_F(OngletCombinaisonsEssai, BornesCalculeesOuvrentLeModeSelonLesBornes)
 {
     BornesCalculees(2, 8);
     CreerOnglet();
@@ -116,7 +116,7 @@ TEST_F(OngletCombinaisons, BornesCalculeesOuvrentLeModeSelonLesBornes)
     EXPECT_EQ(Texte("Edit2"), "2"); // les bornes calculées sont remontrées
 }
 
-TEST_F(OngletCombinaisons, ModeRefusePendantUnTraitement)
+TEST_F(OngletCombinaisonsEssai, ModeRefusePendantUnTraitement)
 {
     CreerOnglet();
     services_.traitements = 1;
@@ -132,7 +132,7 @@ TEST_F(OngletCombinaisons, ModeRefusePendantUnTraitement)
     EXPECT_FALSE(Controle<QPushButton>("Comb2Search")->isEnabled());
 }
 
-TEST_F(OngletCombinaisons, ModeSeriesRendLesBornesDuModeNormal)
+TEST_F(OngletCombinaisonsEssai, ModeSeriesRendLesBornesDuModeNormal)
 {
     BornesCalculees(1, 6);
     ASSERT_TRUE(EcrireOctets(Chemin("COMBCALC.INI"), TexteBornes(session_.Bornes)).isEmpty());
@@ -154,7 +154,7 @@ TEST_F(OngletCombinaisons, ModeSeriesRendLesBornesDuModeNormal)
     EXPECT_EQ(Messages().last().instruction, "Attendez la fin du traitement en cours...");
 }
 
-TEST_F(OngletCombinaisons, TriParEcartAvance)
+TEST_F(OngletCombinaisonsEssai, TriParEcartAvance)
 {
     CreerOnglet();
     ChoisirMode(1);
@@ -186,7 +186,7 @@ TEST_F(OngletCombinaisons, TriParEcartAvance)
     EXPECT_FALSE(Controle<QLabel>("RxLabel17")->isVisibleTo(onglet_.get()));
 }
 
-TEST_F(OngletCombinaisons, DetailsDUneListeVide)
+TEST_F(OngletCombinaisonsEssai, DetailsDUneListeVide)
 {
     CreerOnglet();
     Controle<QPushButton>("BitBtnWithColor1")->click();
@@ -196,7 +196,7 @@ TEST_F(OngletCombinaisons, DetailsDUneListeVide)
     EXPECT_EQ(Messages()[0].contenu, "La Liste en mémoire est vide...");
 }
 
-TEST_F(OngletCombinaisons, IntervalleRefuseSansLesBornesDeLaBase)
+TEST_F(OngletCombinaisonsEssai, IntervalleRefuseSansLesBornesDeLaBase)
 {
     CreerOnglet();
     Controle<QPushButton>("BitBtnWithColor4")->click();
@@ -205,7 +205,7 @@ TEST_F(OngletCombinaisons, IntervalleRefuseSansLesBornesDeLaBase)
     EXPECT_FALSE(intervalle_->isVisible());
 }
 
-TEST_F(OngletCombinaisons, NouvelIntervalleRemetLesBornesEtVideLaListeSurNon)
+TEST_F(OngletCombinaisonsEssai, NouvelIntervalleRemetLesBornesEtVideLaListeSurNon)
 {
     BornesCalculees();
     CreerOnglet();
@@ -242,7 +242,7 @@ TEST_F(OngletCombinaisons, NouvelIntervalleRemetLesBornesEtVideLaListeSurNon)
     EXPECT_EQ(Texte("Edit12"), "0");
 }
 
-TEST_F(OngletCombinaisons, SelectionDeNumerosEtSonFichier)
+TEST_F(OngletCombinaisonsEssai, SelectionDeNumerosEtSonFichier)
 {
     CreerOnglet();
     ChoisirMode(1);
@@ -315,7 +315,7 @@ TEST_F(OngletCombinaisons, SelectionDeNumerosEtSonFichier)
     EXPECT_EQ(Messages()[0].instruction, "Pas de sélections de numéros en mode séries...");
 }
 
-TEST_F(OngletCombinaisons, VoletDesSelections)
+TEST_F(OngletCombinaisonsEssai, VoletDesSelections)
 {
     CreerOnglet();
     ChoisirMode(1);
@@ -360,7 +360,7 @@ TEST_F(OngletCombinaisons, VoletDesSelections)
     EXPECT_EQ(Controle<QLabel>("Label")->text(), "Combinaison à 2 numéros:  5 12");
 }
 
-TEST_F(OngletCombinaisons, VoletDesSelectionsRefuseUneSelectionHorsDeDeuxATrenteCinq)
+TEST_F(OngletCombinaisonsEssai, VoletDesSelectionsRefuseUneSelectionHorsDeDeuxATrenteCinq)
 {
     CreerOnglet();
     ChoisirMode(1);
@@ -392,7 +392,7 @@ TEST_F(OngletCombinaisons, VoletDesSelectionsRefuseUneSelectionHorsDeDeuxATrente
     }
 }
 
-TEST_F(OngletCombinaisons, VoletDesSelectionsNeToucheARienPendantUnTraitement)
+TEST_F(OngletCombinaisonsEssai, VoletDesSelectionsNeToucheARienPendantUnTraitement)
 {
     CreerOnglet();
     auto *lignes = Controle<QListWidget>("ListBox7");
@@ -415,7 +415,7 @@ TEST_F(OngletCombinaisons, VoletDesSelectionsNeToucheARienPendantUnTraitement)
     EXPECT_EQ(session_.Selection.Selection, selection);
 }
 
-TEST_F(OngletCombinaisons, SelectionAleatoire)
+TEST_F(OngletCombinaisonsEssai, SelectionAleatoire)
 {
     CreerOnglet();
     ChoisirMode(1);

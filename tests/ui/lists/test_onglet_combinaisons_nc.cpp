@@ -78,7 +78,7 @@ protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
-        onglet = Creer<TOngletCombinaisonsNC>();
+        onglet = Creer<OngletCombinaisonsNC>();
         cases = Controle<ListeACocher>("RxCheckListBox3");
         liste = Controle<ListeLignes>("ListBox4");
         grille = Controle<GrilleChaines>("AdvStringGrid7");
@@ -115,7 +115,7 @@ protected:
         ASSERT_FALSE(onglet->ConstructionEnCours());
     }
 
-    TOngletCombinaisonsNC *onglet = nullptr;
+    OngletCombinaisonsNC *onglet = nullptr;
     ListeACocher *cases = nullptr;
     ListeLignes *liste = nullptr;
     GrilleChaines *grille = nullptr;
@@ -411,7 +411,7 @@ TEST_F(OngletNC, AjoutAuxGrillesAuChoix)
     EXPECT_TRUE(Messages().isEmpty());
 
     Valider(Cinq, {3, 7});
-    QSignalSpy ajoutees(onglet, &TOngletCombinaisonsNC::grillesChoixAjoutees);
+    QSignalSpy ajoutees(onglet, &OngletCombinaisonsNC::grillesChoixAjoutees);
     ajout->click();
     ASSERT_EQ(session_.Grilles.GrillesChoix.size(), 1u);
     EXPECT_EQ(session_.Grilles.GrillesChoix[0], (TGrille{TarifsGrilles(5, 2), Cinq, {3, 7}}));
@@ -460,7 +460,7 @@ TEST_F(OngletNC, RangsRatioEtDoubleClic)
     EXPECT_EQ(Messages()[0].instruction, "Rang non sorti sur la période...");
     onglet->Stats().AdvStringGrid7DblClickCell(3, 1);
     EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
-    QSignalSpy consultation(onglet, &TOngletCombinaisonsNC::consultationDemandee);
+    QSignalSpy consultation(onglet, &OngletCombinaisonsNC::consultationDemandee);
     onglet->Stats().AdvStringGrid7DblClickCell(4, 12);
     ASSERT_EQ(consultation.size(), 1);
     EXPECT_EQ(consultation[0][0].toInt(), 100 - grille->Cellule(4, 12).toInt());
@@ -552,7 +552,7 @@ TEST_F(FenetreEssai, TirageDUneCelluleMontreSurResultats)
 {
     auto *pages = Controle<QTabWidget>("PageControl1");
     pages->setCurrentIndex(4);
-    emit Controle<TOngletCombinaisonsNC>("Keno5")->consultationDemandee(42, 0);
+    emit Controle<OngletCombinaisonsNC>("Keno5")->consultationDemandee(42, 0);
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "42");
 }

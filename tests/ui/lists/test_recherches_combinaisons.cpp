@@ -3,7 +3,7 @@
 // de la liste en mémoire à un nouvel intervalle, garde d'occupation.
 
 #include "commun/AttenteEvenements.h"
-#include "commun/OngletCombinaisonsEssai.h"
+#include "commun/MontageOngletCombinaisons.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/MiseAJour.h"
 #include "core/search/RechercheBornes.h"
@@ -26,7 +26,7 @@ namespace
 
 using Paire = std::pair<int, int>;
 
-class RecherchesCombinaisons : public OngletCombinaisonsEssai
+class RecherchesCombinaisonsEssai : public MontageOngletCombinaisons
 {
 protected:
     // Le compte de chaque paire sur les tirages premier à dernier.
@@ -77,7 +77,7 @@ bool TrieeParNbFoisPuisNumeros(const ListeCombinaisons &liste)
 
 } // namespace
 
-TEST_F(RecherchesCombinaisons, PairesLesPlusSortiesEtLeursFichiers)
+TEST_F(RecherchesCombinaisonsEssai, PairesLesPlusSortiesEtLeursFichiers)
 {
     CreerOnglet();
     const std::map<Paire, int> comptes = ComptesPaires(1, 100);
@@ -131,7 +131,7 @@ TEST_F(RecherchesCombinaisons, PairesLesPlusSortiesEtLeursFichiers)
     EXPECT_EQ(Octets("COMBCALC.INI"), combcalc);
 }
 
-TEST_F(RecherchesCombinaisons, TirageSupprimeApresLeCompte)
+TEST_F(RecherchesCombinaisonsEssai, TirageSupprimeApresLeCompte)
 {
     auto *onglet = CreerOnglet();
     Cliquer("Comb2Search");
@@ -159,7 +159,7 @@ TEST_F(RecherchesCombinaisons, TirageSupprimeApresLeCompte)
     }
 }
 
-TEST_F(RecherchesCombinaisons, SixNumerosNeSortentJamaisEnsemble)
+TEST_F(RecherchesCombinaisonsEssai, SixNumerosNeSortentJamaisEnsemble)
 {
     CreerOnglet();
     Cliquer("Comb6Search");
@@ -170,7 +170,7 @@ TEST_F(RecherchesCombinaisons, SixNumerosNeSortentJamaisEnsemble)
     EXPECT_EQ(Controle<QLineEdit>("Edit13")->text(), "0");
 }
 
-TEST_F(RecherchesCombinaisons, SelonLesBornesRangsEtCommandeRefusee)
+TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesRangsEtCommandeRefusee)
 {
     session_.Bornes.Tirages(2) = 100;
     session_.Bornes.Borne(2) = {0, 9};
@@ -214,7 +214,7 @@ TEST_F(RecherchesCombinaisons, SelonLesBornesRangsEtCommandeRefusee)
         EXPECT_FALSE(RangsACalculer(memoire.Fiche(i), memoire.Disposition()));
 }
 
-TEST_F(RecherchesCombinaisons, SelonLesBornesArreteeAToutMoment)
+TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesArreteeAToutMoment)
 {
     session_.Bornes.Tirages(2) = session_.Bornes.Tirages(4) = 100;
     session_.Bornes.Borne(2) = {0, 9};
@@ -273,7 +273,7 @@ TEST_F(RecherchesCombinaisons, SelonLesBornesArreteeAToutMoment)
     }
 }
 
-TEST_F(RecherchesCombinaisons, LaFinSuitLeModeDeLOngletEtNonLeChoixAffiche)
+TEST_F(RecherchesCombinaisonsEssai, LaFinSuitLeModeDeLOngletEtNonLeChoixAffiche)
 {
     CreerOnglet();
     Cliquer("Comb2Search");
@@ -285,7 +285,7 @@ TEST_F(RecherchesCombinaisons, LaFinSuitLeModeDeLOngletEtNonLeChoixAffiche)
     EXPECT_TRUE(QFile::exists(Chemin("comb2.dat")));
 }
 
-TEST_F(RecherchesCombinaisons, AdaptationAuNouvelIntervalle)
+TEST_F(RecherchesCombinaisonsEssai, AdaptationAuNouvelIntervalle)
 {
     session_.Bornes.TiragesBornes.fill(100);
     session_.Bornes.Borne(2) = {0, 9};

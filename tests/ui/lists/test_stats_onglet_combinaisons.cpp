@@ -59,7 +59,7 @@ protected:
     void Preparer()
     {
         RemplirListeMemoire(session_);
-        Creer<TOngletCombinaisons>();
+        Creer<OngletCombinaisons>();
         ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
         // Glisser verrouillé, un clic ne montre pas de statistiques : déverrouillé ici.
         Cliquer(Controle<ListeLignes>("ListBox"), 0);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
-        onglet = Creer<TOngletGraphes>();
+        onglet = Creer<OngletGraphes>();
         Chart1 = Controle<Graphique>("Chart1");
         Chart2 = Controle<Graphique>("Chart2");
         ComboBoxGraphe = Controle<QComboBox>("ComboBoxGraphe");
@@ -62,7 +62,7 @@ protected:
     }
     QString Page() const { return LabelNumPage->text() + "/" + LabelTotalPages->text(); }
 
-    TOngletGraphes *onglet = nullptr;
+    OngletGraphes *onglet = nullptr;
     Graphique *Chart1 = nullptr, *Chart2 = nullptr;
     QComboBox *ComboBoxGraphe = nullptr, *ComboBox2 = nullptr, *ColorComboBox1 = nullptr;
     EditeurNumerique *RxSpinEditGraphe0 = nullptr, *RxSpinEditGraphe = nullptr;

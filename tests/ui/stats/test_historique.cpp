@@ -41,9 +41,9 @@ protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
-        onglet = Creer<TOngletHistoriques>();
+        onglet = Creer<OngletHistoriques>();
     }
-    TOngletHistoriques *onglet = nullptr;
+    OngletHistoriques *onglet = nullptr;
 };
 
 } // namespace

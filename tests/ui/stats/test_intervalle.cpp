@@ -30,7 +30,7 @@ TEST_F(Intervalle, NouvelIntervalleReconstruitLesTablesDeLIntervalle)
 {
     // Sur toute la base, l'intervalle ne change qu'avec les bornes des neuf tailles calculées.
     Donnees().Bornes.TiragesBornes.fill(100);
-    fenetre_->findChild<TOngletCombinaisons *>("Keno4")->InitialiserBornes();
+    fenetre_->findChild<OngletCombinaisons *>("Keno4")->InitialiserBornes();
     auto *dialogue = Controle<TChoixIntervalle>("ChoixIntervalle");
     PendantLeDialogue(dialogue, [this, dialogue] {
         EXPECT_EQ(dialogue->windowTitle(), "Choix d'un Intervalle de calcul ");

@@ -30,9 +30,9 @@ protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
-        onglet = Creer<TOngletStats>(Genre);
+        onglet = Creer<OngletStats>(Genre);
     }
-    TOngletStats *onglet = nullptr;
+    OngletStats *onglet = nullptr;
 };
 using Numeros = Statistiques<GenreStats::Numeros>;
 using Chances = Statistiques<GenreStats::Chances>;

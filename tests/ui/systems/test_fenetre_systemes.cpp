@@ -14,7 +14,7 @@
 
 TEST_F(FenetreEssai, SystemesTirageMontreSurResultats)
 {
-    auto *onglet = Controle<TOngletSystemes>("Keno10");
+    auto *onglet = Controle<OngletSystemes>("Keno10");
     ASSERT_TRUE(onglet);
     // Le tirage montré au départ : le dernier.
     Controle<QPushButton>("BitBtnWithColor20")->click();

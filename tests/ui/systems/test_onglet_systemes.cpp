@@ -21,7 +21,7 @@ namespace
 const QDir Depot(QStringLiteral(BRISAMUND_SOURCES));
 const QString Exemple4_4 = QStringLiteral("Garantie 4-4 sur 10 numéros dont 1 de base.syr");
 
-class OngletSystemes : public OngletEssai
+class OngletSystemesEssai : public OngletEssai
 {
 protected:
     void SetUp() override
@@ -33,7 +33,7 @@ protected:
         QDir(dossier_.path()).mkdir(DossierSystemes);
         for (const QString &fichier : QDir(Depot.filePath("data/Systèmes")).entryList({"*.syr"}, QDir::Files))
             QFile::copy(Depot.filePath("data/Systèmes/" + fichier), CheminSysteme(fichier));
-        onglet = Creer<TOngletSystemes>();
+        onglet = Creer<OngletSystemes>();
         garanties = Controle<GroupeRadio>("RadioGroup2");
         catalogue = Controle<QListWidget>("ListBox5");
         cases = Controle<ListeACocher>("RxCheckListBox6");
@@ -77,7 +77,7 @@ protected:
         return lu.valeur();
     }
 
-    TOngletSystemes *onglet = nullptr;
+    OngletSystemes *onglet = nullptr;
     GroupeRadio *garanties = nullptr;
     QListWidget *catalogue = nullptr;
     ListeACocher *cases = nullptr;
@@ -87,7 +87,7 @@ protected:
 
 } // namespace
 
-TEST_F(OngletSystemes, CataloguesLivresComptesEtPremiereEntree)
+TEST_F(OngletSystemesEssai, CataloguesLivresComptesEtPremiereEntree)
 {
     EXPECT_EQ(garanties->Indice(), 0);
     for (int type = 0; type < 9; ++type) {
@@ -117,7 +117,7 @@ TEST_F(OngletSystemes, CataloguesLivresComptesEtPremiereEntree)
     EXPECT_EQ(onglet->EntreeChoisie().TailleSelectionSysteme, troisieme.TailleSelectionSysteme);
 }
 
-TEST_F(OngletSystemes, CatalogueVideIllisibleOuLigneFausse)
+TEST_F(OngletSystemesEssai, CatalogueVideIllisibleOuLigneFausse)
 {
     // Absent : le message d'erreur ; la liste, son compte et l'entrée choisie restent ceux du
     // catalogue d'avant, et « &Aléatoire » tire à la taille de l'entrée que montrent les textes.
@@ -166,7 +166,7 @@ TEST_F(OngletSystemes, CatalogueVideIllisibleOuLigneFausse)
     EXPECT_EQ(onglet->EntreeChoisie().TailleSelectionSysteme, 12);
 }
 
-TEST_F(OngletSystemes, CycleDesCasesEtLimiteDeDeuxNumerosDeBase)
+TEST_F(OngletSystemesEssai, CycleDesCasesEtLimiteDeDeuxNumerosDeBase)
 {
     // Trois clics sur un numéro : choisi, de base, plus rien.
     const char *apres[] = {"Sélection: 1     Base: 0", "Sélection: 1     Base: 1",
@@ -199,7 +199,7 @@ TEST_F(OngletSystemes, CycleDesCasesEtLimiteDeDeuxNumerosDeBase)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(OngletSystemes, AleatoireChoixLibreEtTirage)
+TEST_F(OngletSystemesEssai, AleatoireChoixLibreEtTirage)
 {
     // Une entrée de 10 numéros dont 2 de base.
     ASSERT_EQ(EcrireTexte(Chemin("sys33.dat"),
@@ -240,7 +240,7 @@ TEST_F(OngletSystemes, AleatoireChoixLibreEtTirage)
               std::vector<int>(std::begin(tirage.Numeros), std::end(tirage.Numeros)));
 }
 
-TEST_F(OngletSystemes, FichiersDeSelection)
+TEST_F(OngletSystemesEssai, FichiersDeSelection)
 {
     for (const int n : {1, 5, 12, 20, 33, 40, 49})
         CliquerNumero(n);
@@ -300,7 +300,7 @@ TEST_F(OngletSystemes, FichiersDeSelection)
     EXPECT_TRUE(Couture().DialoguesFichiersAffiches().isEmpty());
 }
 
-TEST_F(OngletSystemes, OuvrirParcourirSauverEtRouvrirUnSysteme)
+TEST_F(OngletSystemesEssai, OuvrirParcourirSauverEtRouvrirUnSysteme)
 {
     // Aucun système : « &Sauver le système » le dit.
     Appuyer("BitBtn10");
@@ -376,7 +376,7 @@ TEST_F(OngletSystemes, OuvrirParcourirSauverEtRouvrirUnSysteme)
     EXPECT_EQ(Texte("Label88"), TexteComptesSelection({attendu.TailleSelection, attendu.NbBase}));
 }
 
-TEST_F(OngletSystemes, SystemeATroisNumerosDeBase)
+TEST_F(OngletSystemesEssai, SystemeATroisNumerosDeBase)
 {
     TSysteme s;
     s.TailleSelection = 6;
@@ -398,10 +398,10 @@ TEST_F(OngletSystemes, SystemeATroisNumerosDeBase)
     EXPECT_EQ(Texte("Label88"), QStringLiteral("Sélection: 6     Base: 2"));
 }
 
-TEST_F(OngletSystemes, ImportDesGrillesVersLaListeEnMemoire)
+TEST_F(OngletSystemesEssai, ImportDesGrillesVersLaListeEnMemoire)
 {
     int demandes = 0;
-    QObject::connect(onglet, &TOngletSystemes::importationDemandee, [&] { ++demandes; });
+    QObject::connect(onglet, &OngletSystemes::importationDemandee, [&] { ++demandes; });
     // Sans système : le message ; pendant un traitement : le refus ; rien n'est demandé.
     Appuyer("Button84");
     ASSERT_EQ(Messages().size(), 1);

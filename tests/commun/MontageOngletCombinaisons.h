@@ -9,12 +9,12 @@
 
 #include <memory>
 
-class OngletCombinaisonsEssai : public OngletEssai
+class MontageOngletCombinaisons : public OngletEssai
 {
 protected:
-    TOngletCombinaisons *CreerOnglet()
+    OngletCombinaisons *CreerOnglet()
     {
-        auto *onglet = Creer<TOngletCombinaisons>();
+        auto *onglet = Creer<OngletCombinaisons>();
         intervalle_ = std::make_unique<TChoixIntervalle>();
         triEcart_ = std::make_unique<TTriEcartAvanceBox>();
         onglet->FixerDialogues(intervalle_.get(), triEcart_.get());
