@@ -4,6 +4,7 @@
 
 #include "commun/Clavier.h"
 #include "commun/ImpressionQt.h"
+#include "commun/TraitementRetenu.h"
 #include "platform/CoutureDialogues.h"
 #include "ui/app/KenoMain.h"
 #include <gtest/gtest.h>

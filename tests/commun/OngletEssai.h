@@ -5,9 +5,11 @@
 
 #include "commun/Clavier.h"
 #include "commun/ImpressionQt.h"
+#include "commun/TraitementRetenu.h"
 #include "core/app/Session.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/DialogueTache.h"
+#include "platform/GardeOccupation.h"
 #include "platform/Messagerie.h"
 #include "platform/traitements/ControleurTraitements.h"
 #include "ui/app/ServicesFenetre.h"
@@ -28,18 +30,9 @@ class ServicesEssai : public ServicesFenetre
 {
 public:
     Messagerie &Messages() override { return messagerie_; }
-    bool TraitementPossible() override
-    {
-        if (!Occupe())
-            return true;
-        messagerie_.MessageInfo(QStringLiteral("Attendez la fin du traitement en cours..."),
-                                QStringLiteral("Message"), QString());
-        return false;
-    }
-    bool Occupe() const override { return traitements != 0 || !traitementLibre; }
-    void DebutTraitement() override { ++traitements; }
-    void FinTraitement() override { --traitements; }
-    void FixerTraitementLibre(bool libre) override { traitementLibre = libre; }
+    bool TraitementPossible() override { return garde.TraitementPossible(); }
+    bool Occupe() const override { return garde.Occupe(); }
+    void FixerTraitementLibre(bool libre) override { garde.FixerTraitementLibre(libre); }
     ControleurTraitements &Traitements() override { return controleur; }
     void AfficherStatut(const QString &texte) override { statut = texte; }
     void AfficherProgression(int position, int maximum) override
@@ -78,8 +71,6 @@ public:
     void JouerSon(const QUrl &son) override { sons << son.toString(); }
     PlageNumeros PlageOngletNumeros() const override { return plageNumeros; }
 
-    int traitements = 0;
-    bool traitementLibre = true;
     int tirageMontre = 0;
     ControleurTraitements controleur;
     QStringList demandes;
@@ -92,6 +83,10 @@ private:
     DialogueTache dialogue_;
     Messagerie messagerie_{dialogue_};
     std::unique_ptr<QPrinter> imprimante_;
+
+public:
+    // La garde de la fenêtre, sur le contrôleur de ces services (TraitementRetenu l'occupe).
+    GardeOccupation garde{controleur, messagerie_};
 };
 
 class OngletEssai : public ::testing::Test

@@ -310,18 +310,9 @@ void TKenoMainForm::AmorcerHasard()
 
 // --- Services offerts aux onglets.
 
-bool TKenoMainForm::TraitementPossible()
-{
-    if (!Occupe())
-        return true;
-    MessageInfo(QStringLiteral("Attendez la fin du traitement en cours..."), QStringLiteral("Message"),
-                QString());
-    return false;
-}
-
 void TKenoMainForm::FixerTraitementLibre(bool libre)
 {
-    traitementLibre_ = libre;
+    garde_.FixerTraitementLibre(libre);
     // Fermeture demandée pendant la construction « 00! » : elle est redemandée, hors de
     // l'étape qui vient de finir.
     if (libre && session_.FermetureDemandee)
@@ -522,7 +513,7 @@ bool TKenoMainForm::FormCloseQuery()
 {
     Session &s = session_;
     EtatFermeture etat;
-    etat.TraitementLibre = traitementLibre_;
+    etat.TraitementLibre = garde_.TraitementLibre();
     etat.NbTirages = s.Base.NbTirages;
     etat.Mode = s.Mode;
     etat.RedemarrageDemande = s.RedemarrageDemande;

@@ -11,6 +11,7 @@
 
 #include "core/app/Session.h"
 #include "platform/DialogueTache.h"
+#include "platform/GardeOccupation.h"
 #include "platform/Messagerie.h"
 #include "platform/TMainFormC.h"
 #include "platform/traitements/ControleurTraitements.h"
@@ -80,10 +81,8 @@ public:
 
     // --- Services offerts aux onglets.
     Messagerie &Messages() override { return *this; }
-    bool TraitementPossible() override;
-    bool Occupe() const override { return nbTraitements_ != 0 || !traitementLibre_; }
-    void DebutTraitement() override { ++nbTraitements_; }
-    void FinTraitement() override { --nbTraitements_; }
+    bool TraitementPossible() override { return garde_.TraitementPossible(); }
+    bool Occupe() const override { return garde_.Occupe(); }
     void FixerTraitementLibre(bool libre) override;
     ControleurTraitements &Traitements() override { return traitements_; }
     void AfficherStatut(const QString &texte) override;
@@ -143,9 +142,8 @@ private:
     // Ses fils sont arrêtés et attendus avant la destruction des onglets et de la session.
     ControleurTraitements traitements_;
     std::unique_ptr<LecteurSons> sons_;
-    std::unique_ptr<QPrinter> imprimante_; // l'imprimante du programme, pour toute la session
-    int nbTraitements_ = 0;                // NbTraitements : traitements de fond en cours
-    bool traitementLibre_ = true;          // TraitementLibre : faux pendant la construction N + C
+    std::unique_ptr<QPrinter> imprimante_;       // l'imprimante du programme, pour toute la session
+    GardeOccupation garde_{traitements_, *this}; // sur le compte de traitements_
     VerrouAide aide_;
     bool dejaMontree_ = false;
     bool fermetureAcceptee_ = false;

@@ -45,14 +45,12 @@ public:
     // AvertissementOuiNon) et le message d'un texte qui n'est pas un nombre.
     virtual Messagerie &Messages() = 0;
 
-    // Garde d'occupation. Vrai quand aucun traitement ne tourne ; sinon le message « Attendez
-    // la fin du traitement en cours... » est montré et la commande ne doit rien faire.
+    // Garde d'occupation (GardeOccupation). Vrai quand aucun traitement ne tourne ; sinon le
+    // message de refus est montré et la commande ne doit rien faire. Un traitement de fond
+    // compte du lancement par Traitements() à la livraison de sa fin.
     virtual bool TraitementPossible() = 0;
     // Même état, sans message : pour griser ce qui ferait la course à un traitement.
     virtual bool Occupe() const = 0;
-    // Un traitement de fond commence ou finit (NbTraitements).
-    virtual void DebutTraitement() = 0;
-    virtual void FinTraitement() = 0;
     // TraitementLibre : faux pendant la construction « 00! » de « Combinaisons N + C », qui
     // avance par étapes sur ce fil ; la garde refuse alors comme pendant un traitement de
     // fond. Quand il redevient vrai après une fermeture demandée pendant la construction, la

@@ -41,8 +41,6 @@ namespace
 
 constexpr int PageStats = 0, PageOptions = 1, PageManipulation = 2;
 
-const QString TexteOccupe = QStringLiteral("Attendez la fin du traitement en cours...");
-
 } // namespace
 
 OngletCombinaisons::OngletCombinaisons(Session &session, ServicesFenetre &services, QWidget *parent)

@@ -272,8 +272,12 @@ void RecherchesCombinaisons::AdapterListeImportee()
 
 void RecherchesCombinaisons::FinRechercheComb()
 {
-    if (lanceur_.Decompter() != 0)
-        return;
+    if (lanceur_.NbEnCours() == 0)
+        FinTraitements();
+}
+
+void RecherchesCombinaisons::FinTraitements()
+{
     fichesEnAttente_ = 0;
     c_.Zone->LabelTemps->setText(lanceur_.TexteTempsCalcul());
     c_.Zone->CGauge->setValue(0);
@@ -386,6 +390,5 @@ void RecherchesCombinaisons::FinAdaptation()
     const int K = session_.Listes.ListeMemoire.K();
     if (K >= TailleMinBornes && K <= TailleMaxBornes)
         c_.Bornes->FixerEnCours(K, true);
-    lanceur_.Compter();
-    FinRechercheComb();
+    FinTraitements();
 }

@@ -72,7 +72,7 @@ public:
     // Un système importé dans la liste en mémoire : adapté, puis montré (refusé, avec le
     // message, pendant un traitement).
     void AdapterListeImportee();
-    // La fin de chaque traitement ; quand plus aucun ne tourne, les fins de chaque sorte.
+    // La fin de chaque traitement ; quand plus aucun ne tourne, FinTraitements.
     void FinRechercheComb();
 
     int NbEnCours() const { return lanceur_.NbEnCours(); }
@@ -86,6 +86,9 @@ public:
     void OublierRangsRemplis() { nbRangsRemplis_ = 0; }
 
 private:
+    // Le temps de calcul, puis la fin de chaque sorte de traitement qui tournait (recherches
+    // de chaque taille, « &Rangs », adaptation).
+    void FinTraitements();
     // Six numéros et plus ne sortent jamais ensemble : le message, et les bornes {0, 0}.
     void TailleSansTirage(int taille, const QString &message);
     std::uint64_t &ReferenceExtremes(int taille);

@@ -18,16 +18,9 @@ std::shared_ptr<const InstantaneTirages> LanceurRecherches::Instantane() const
         InstantaneDeBase(session_.Base, session_.TirageInf(), session_.TirageSup()));
 }
 
-void LanceurRecherches::Compter()
-{
-    ++nbEnCours_;
-    services_.DebutTraitement();
-}
-
 void LanceurRecherches::Lancer(std::shared_ptr<const TCombThread> tache, RecepteurRecherche recepteur,
                                std::uint64_t &reference)
 {
-    Compter();
     auto partage = std::make_shared<const RecepteurRecherche>(std::move(recepteur));
     reference = services_.Traitements().Lancer(
         CorpsTraitement<ContexteTraitement>(std::move(tache), partage), [this](const FinTraitement &fin) {
@@ -45,11 +38,9 @@ void LanceurRecherches::DemanderArret(std::uint64_t reference)
         services_.Traitements().DemanderArret(reference);
 }
 
-int LanceurRecherches::Decompter()
+int LanceurRecherches::NbEnCours() const
 {
-    --nbEnCours_;
-    services_.FinTraitement();
-    return nbEnCours_;
+    return services_.Traitements().NbEnCours();
 }
 
 QString LanceurRecherches::TexteTempsCalcul() const

@@ -1,9 +1,9 @@
 #pragma once
 // Les traitements de fond de l'onglet « Combinaisons N » (recherches, « &Rangs »,
 // adaptation de la liste en mémoire) : chacun est lancé sur un instantané des tirages de
-// l'intervalle du calcul, compté dans la garde d'occupation de la fenêtre du lancement à sa
-// fin, et gardé sous sa référence (RecherchesEnCours) pour qu'un « STOP » l'atteigne ; sa fin
-// efface la référence, signale un échec, puis appelle la fin de l'onglet.
+// l'intervalle du calcul par le contrôleur des traitements de la fenêtre (la garde
+// d'occupation le compte du lancement à sa fin), et gardé sous sa référence (RecherchesEnCours) pour qu'un «
+// STOP » l'atteigne ; sa fin efface la référence, signale un échec, puis appelle la fin de l'onglet.
 
 #include "core/search/TachesRecherche.h"
 #include "platform/traitements/ControleurTraitements.h"
@@ -22,18 +22,14 @@ public:
 
     // Les tirages de l'intervalle du calcul, figés pour un traitement.
     std::shared_ptr<const InstantaneTirages> Instantane() const;
-    // Lance la tâche et en range l'identifiant dans la référence ; le compte des traitements
-    // monte d'un.
+    // Lance la tâche et en range l'identifiant dans la référence.
     void Lancer(std::shared_ptr<const TCombThread> tache, RecepteurRecherche recepteur,
                 std::uint64_t &reference);
-    // Le compte d'un traitement qui ne passe pas par un fil (la fin d'une importation).
-    void Compter();
     // Le traitement de cette référence s'arrêtera à son prochain point d'arrêt ; sans effet
     // sur une référence effacée.
     void DemanderArret(std::uint64_t reference);
-    // Fin d'un traitement : le compte descend ; rend le nombre de traitements encore en cours.
-    int Decompter();
-    int NbEnCours() const { return nbEnCours_; }
+    // Les traitements de fond en cours (celui dont la fin est livrée n'en est plus).
+    int NbEnCours() const;
 
     RecherchesEnCours References;
     // Le chronomètre du calcul (DebutCalcul) : remis à zéro par chaque lancement d'une commande.
@@ -45,6 +41,5 @@ private:
     Session &session_;
     ServicesFenetre &services_;
     std::function<void()> surFin_;
-    int nbEnCours_ = 0;
     QElapsedTimer chrono_;
 };

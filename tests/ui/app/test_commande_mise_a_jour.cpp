@@ -129,9 +129,9 @@ TEST_F(CommandeMiseAJour, AjoutDUnTirageDeBoutEnBout)
 
 TEST_F(CommandeMiseAJour, RefusAvecLeurMessage)
 {
-    fenetre_->DebutTraitement();
+    TraitementRetenu recherche(fenetre_->Traitements());
     VerifierRefus("Attendez la fin du traitement en cours...");
-    fenetre_->FinTraitement();
+    recherche.Relacher();
 
     FiltreBase janvier;
     janvier.Mois[0] = true;

@@ -153,11 +153,11 @@ TEST_F(Filtrage, ParLeDialogueEtRefusPendantUnTraitement)
             dialogue->findChild<QPushButton *>("BitBtnOK")->click();
         });
     };
-    fenetre_->DebutTraitement();
+    TraitementRetenu recherche(fenetre_->Traitements());
     Resultats()->Button75Click();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...");
-    fenetre_->FinTraitement();
+    recherche.Relacher();
 
     choisir(Filtre(0, 0, 0, Lundi));
     Resultats()->Button75Click();

@@ -119,9 +119,9 @@ TEST_F(OngletCombinaisonsEssai, BornesCalculeesOuvrentLeModeSelonLesBornes)
 TEST_F(OngletCombinaisonsEssai, ModeRefusePendantUnTraitement)
 {
     CreerOnglet();
-    services_.traitements = 1;
+    TraitementRetenu recherche(services_.controleur);
     ChoisirMode(2);
-    services_.traitements = 0;
+    recherche.Relacher();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...");
     EXPECT_EQ(Controle<QComboBox>("ComboBox1")->currentIndex(), 0);
@@ -147,9 +147,9 @@ TEST_F(OngletCombinaisonsEssai, ModeSeriesRendLesBornesDuModeNormal)
     EXPECT_EQ(Texte("Edit2"), "1");
     EXPECT_EQ(Texte("Edit6"), "6");
     // Refusé pendant un traitement : la case revient.
-    services_.traitements = 1;
+    TraitementRetenu recherche(services_.controleur);
     series->click();
-    services_.traitements = 0;
+    recherche.Relacher();
     EXPECT_FALSE(series->isChecked());
     EXPECT_EQ(Messages().last().instruction, "Attendez la fin du traitement en cours...");
 }
@@ -400,11 +400,11 @@ TEST_F(OngletCombinaisonsEssai, VoletDesSelectionsNeToucheARienPendantUnTraiteme
     lignes->setCurrentRow(0);
     auto *coches = Controle<ListeACocher>("RxCheckListBox1");
     const auto selection = session_.Selection.Selection;
-    services_.traitements = 1;
+    TraitementRetenu recherche(services_.controleur);
     // « Mode » et une ligne cliquée (« Stats » relevé) : refusés avant de rien changer.
     Controle<QPushButton>("Button87")->click();
     Controle<VoletSelections>("SelectionsPanel")->ListBox7Click();
-    services_.traitements = 0;
+    recherche.Relacher();
     ASSERT_EQ(Messages().size(), 2);
     for (const MessageAffiche &message : Messages())
         EXPECT_EQ(message.instruction, "Attendez la fin du traitement en cours...");

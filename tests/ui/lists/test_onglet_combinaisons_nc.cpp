@@ -352,7 +352,7 @@ TEST_F(OngletNC, ZeroZeroGardeLesCombinaisonsJamaisSortiesParDeux)
     auto *zero = Controle<QPushButton>("Button67");
     zero->click();
     EXPECT_EQ(zero->text(), "STOP");
-    EXPECT_FALSE(services_.traitementLibre);
+    EXPECT_FALSE(services_.garde.TraitementLibre());
     EXPECT_EQ(Controle<QComboBox>("ComboBox6")->currentText(), "05 + 10C");
     EXPECT_FALSE(Controle<QPushButton>("Button62")->isEnabled());
     // Pendant la construction, une combinaison reçue ne change pas la liste.
@@ -367,7 +367,7 @@ TEST_F(OngletNC, ZeroZeroGardeLesCombinaisonsJamaisSortiesParDeux)
         ASSERT_EQ(Ligne(i), attendues[i]) << i;
     EXPECT_EQ(Texte("Label74"), QString::number(attendues.size()));
     EXPECT_EQ(zero->text(), "00!");
-    EXPECT_TRUE(services_.traitementLibre);
+    EXPECT_TRUE(services_.garde.TraitementLibre());
     EXPECT_TRUE(Controle<QPushButton>("Button62")->isEnabled());
     EXPECT_EQ(services_.demandes.last(), "Progression 0/100");
     EXPECT_TRUE(services_.demandes.contains("Progression 100/100"));
@@ -382,7 +382,7 @@ TEST_F(OngletNC, ZeroZeroGardeLesCombinaisonsJamaisSortiesParDeux)
     zero->click();
     EXPECT_FALSE(onglet->ConstructionEnCours());
     EXPECT_EQ(zero->text(), "00!");
-    EXPECT_TRUE(services_.traitementLibre);
+    EXPECT_TRUE(services_.garde.TraitementLibre());
     EXPECT_LT(liste->NbRangees(), attendues.size());
     EXPECT_EQ(Texte("Label74"), QString::number(liste->NbRangees()));
     for (int i = 0; i < liste->NbRangees(); ++i)
@@ -393,7 +393,7 @@ TEST_F(OngletNC, ZeroZeroRefuse)
 {
     auto *zero = Controle<QPushButton>("Button67");
     zero->click(); // liste en mémoire vide
-    services_.traitements = 1;
+    const TraitementRetenu recherche(services_.controleur);
     RemplirListeMemoire(session_, 10, 1);
     zero->click();
     ASSERT_EQ(Messages().size(), 2);

@@ -44,7 +44,7 @@ protected:
     void Cliquer(const char *nom) { Controle<QPushButton>(nom)->click(); }
     bool Fini()
     {
-        return AttendreQue([this] { return services_.traitements == 0; });
+        return AttendreQue([this] { return services_.controleur.NbEnCours() == 0; });
     }
     QStringList Rangees()
     {
@@ -110,7 +110,7 @@ TEST_F(RecherchesCombinaisonsEssai, PairesLesPlusSortiesEtLeursFichiers)
     // Second clic : le fichier est relu, sans recherche.
     Controle<ListeLignes>("ListBox")->Rafraichir();
     Cliquer("Comb2Search");
-    EXPECT_EQ(services_.traitements, 0);
+    EXPECT_EQ(services_.controleur.NbEnCours(), 0);
     EXPECT_EQ(Rangees(), lignes);
 
     // Un fichier abîmé n'est pas montré : la recherche est refaite et le réécrit.
@@ -144,7 +144,7 @@ TEST_F(RecherchesCombinaisonsEssai, TirageSupprimeApresLeCompte)
     EXPECT_TRUE(Controle<QLabel>("LabelCombEnListe")->text().isEmpty());
     EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().isEmpty());
     Cliquer("Comb2Search");
-    EXPECT_EQ(services_.traitements, 1);
+    EXPECT_EQ(services_.controleur.NbEnCours(), 1);
     ASSERT_TRUE(Fini());
     const std::map<Paire, int> comptes = ComptesPaires(1, 99);
     const int maximum = std::max_element(comptes.begin(), comptes.end(), [](auto &a, auto &b) {
@@ -163,7 +163,7 @@ TEST_F(RecherchesCombinaisonsEssai, SixNumerosNeSortentJamaisEnsemble)
 {
     CreerOnglet();
     Cliquer("Comb6Search");
-    EXPECT_EQ(services_.traitements, 0);
+    EXPECT_EQ(services_.controleur.NbEnCours(), 0);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].instruction.contains("6"));
     EXPECT_EQ(Controle<QLineEdit>("Edit12")->text(), "0");
@@ -241,7 +241,7 @@ TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesArreteeAToutMoment)
         SCOPED_TRACE(testing::Message() << "pas " << pas);
         bouton->click();
         ASSERT_EQ(bouton->text(), "STOP");
-        AttendreQue([&] { return jauge->value() >= pas || services_.traitements == 0; });
+        AttendreQue([&] { return jauge->value() >= pas || services_.controleur.NbEnCours() == 0; });
         const int pasVu = jauge->value();
         if (bouton->text() == "STOP") {
             // Une commande gardée est refusée, et ne s'exécute pas après.
@@ -253,7 +253,6 @@ TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesArreteeAToutMoment)
         }
         ASSERT_TRUE(Fini());
         QCoreApplication::processEvents();
-        EXPECT_EQ(services_.traitements, 0);
         EXPECT_EQ(services_.controleur.NbEnCours(), 0);
         EXPECT_EQ(bouton->text(), "COMB &4");
         EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().startsWith("Temps de calcul : "));

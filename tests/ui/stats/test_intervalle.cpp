@@ -102,9 +102,9 @@ TEST_F(Intervalle, IntervalleInverseRefuseALaFermeture)
 
 TEST_F(Intervalle, IntervalleRefusePendantUnTraitement)
 {
-    fenetre_->DebutTraitement();
+    TraitementRetenu recherche(fenetre_->Traitements());
     Controle<QPushButton>("BitBtnWithColor4")->click();
-    fenetre_->FinTraitement();
+    recherche.Relacher();
     ASSERT_EQ(Couture().MessagesAffiches().size(), 1);
     EXPECT_EQ(Couture().MessagesAffiches()[0].instruction, "Attendez la fin du traitement en cours...");
     EXPECT_FALSE(Controle<TChoixIntervalle>("ChoixIntervalle")->isVisible());

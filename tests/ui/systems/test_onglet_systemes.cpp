@@ -292,7 +292,7 @@ TEST_F(OngletSystemesEssai, FichiersDeSelection)
 
     // Pendant un traitement : le refus, sans dialogue de fichiers.
     Couture().EffacerJournaux();
-    services_.traitements = 1;
+    const TraitementRetenu recherche(services_.controleur);
     Appuyer("BitBtn6");
     Appuyer("BitBtn7");
     EXPECT_EQ(Messages().size(), 2);
@@ -408,10 +408,10 @@ TEST_F(OngletSystemesEssai, ImportDesGrillesVersLaListeEnMemoire)
     EXPECT_EQ(Messages()[0].instruction,
               QStringLiteral("Aucun système en mémoire, générez d'abord un système..."));
     OuvrirSysteme(CheminSysteme(Exemple4_4));
-    services_.traitements = 1;
+    TraitementRetenu recherche(services_.controleur);
     Appuyer("Button84");
     EXPECT_EQ(Messages().last().instruction, QStringLiteral("Attendez la fin du traitement en cours..."));
-    services_.traitements = 0;
+    recherche.Relacher();
     Appuyer("Button84");
     EXPECT_EQ(demandes, 1);
 
