@@ -8,7 +8,7 @@
 // dit le temps de calcul.
 
 #include "core/search/TriCombinaisons.h"
-#include "ui/search/LanceurRecherches.h"
+#include "ui/lists/LanceurRecherches.h"
 
 #include <QObject>
 #include <QString>

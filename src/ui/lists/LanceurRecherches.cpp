@@ -1,4 +1,4 @@
-#include "ui/search/LanceurRecherches.h"
+#include "ui/lists/LanceurRecherches.h"
 
 #include "core/app/Formats.h"
 #include "core/app/Session.h"
