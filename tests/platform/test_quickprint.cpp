@@ -60,7 +60,6 @@ public:
         return true;
     }
     bool Terminer() override { return std::exchange(enCours_, false); }
-    bool Abandonner() override { return std::exchange(enCours_, false); }
     void Dessiner(int x, int y, const QString &texte, const StylePolice &style) override
     {
         pages.back().push_back({x, y, texte, style});

@@ -288,14 +288,6 @@ void TQuickPrint::EndJob()
         OnEndDoc();
 }
 
-void TQuickPrint::AbortJob()
-{
-    if (!surface_.Abandonner())
-        throw ErreurImpression(MessageEchecTravail(EtapeTravail::Abandon, surface_.CauseEchec()));
-    if (OnAbortDoc)
-        OnAbortDoc();
-}
-
 void TQuickPrint::NewPage()
 {
     if (page_ != 0 && !surface_.NouvellePage())
@@ -522,11 +514,6 @@ bool SurfaceImprimante::NouvellePage()
 bool SurfaceImprimante::Terminer()
 {
     return travail_->Terminer();
-}
-
-bool SurfaceImprimante::Abandonner()
-{
-    return travail_->Abandonner();
 }
 
 void SurfaceImprimante::Dessiner(int x, int y, const QString &texte, const StylePolice &style)

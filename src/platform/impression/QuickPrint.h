@@ -55,7 +55,6 @@ public:
     virtual bool Commencer(const QString &titre) = 0;
     virtual bool NouvellePage() = 0;
     virtual bool Terminer() = 0;
-    virtual bool Abandonner() = 0;
     // x, y : coin haut gauche du texte, depuis le coin de la zone imprimable.
     virtual void Dessiner(int x, int y, const QString &texte, const StylePolice &style) = 0;
     // Après un échec : sa cause en français (l'imprimante et pourquoi) ; vide quand inconnue.
@@ -81,7 +80,6 @@ public:
     bool Commencer(const QString &titre) override;
     bool NouvellePage() override;
     bool Terminer() override;
-    bool Abandonner() override;
     void Dessiner(int x, int y, const QString &texte, const StylePolice &style) override;
     QString CauseEchec() const override;
 
@@ -122,24 +120,18 @@ public:
     void SetWordWrap(bool valeur);
     TMeasureUnit MeasureUnit() const { return unite_; }
     void SetMeasureUnit(TMeasureUnit unite); // convertit les quatre marges
-    TLineSpacing LineSpacing() const { return interligne_; }
     void SetLineSpacing(TLineSpacing interligne);
     double MarginTop() const { return margeHaut_; }
-    double MarginBottom() const { return margeBas_; }
     double MarginLeft() const { return margeGauche_; }
-    double MarginRight() const { return margeDroite_; }
     void SetMargins(double haut, double bas, double gauche, double droite);
-    QString PrintTitle() const { return titre_; }
     void SetPrintTitle(const QString &titre);
-    bool PrintPageNo() const { return numeroterPages_; }
     void SetPrintPageNo(bool valeur);
 
     QStringList Lines;
-    std::function<void()> OnBeginDoc, OnEndDoc, OnAbortDoc, OnNewLine, OnNewPage;
+    std::function<void()> OnBeginDoc, OnEndDoc, OnNewLine, OnNewPage;
 
     void BeginJob();
     void EndJob();
-    void AbortJob();
     void NewPage();
     void PrintLines();
     void PrintAt(const QString &texte, double x, double y);

@@ -81,9 +81,6 @@ QString MessageEchecTravail(EtapeTravail etape, const QString &cause)
     case EtapeTravail::Fin:
         quoi = QStringLiteral("Le travail d'impression n'a pas pu se terminer");
         break;
-    case EtapeTravail::Abandon:
-        quoi = QStringLiteral("Le travail d'impression n'a pas pu être abandonné");
-        break;
     }
     return cause.isEmpty() ? quoi + u'.' : QStringLiteral("%1 : %2.").arg(quoi, cause);
 }
@@ -120,8 +117,10 @@ TravailImpression::TravailImpression(QPrinter &imprimante) : imprimante_(imprima
 
 TravailImpression::~TravailImpression()
 {
-    if (EnCours())
-        Abandonner();
+    if (EnCours()) {
+        imprimante_.abort();
+        peintre_.end();
+    }
 }
 
 bool TravailImpression::Echec(EtapeTravail etape, const QString &cause)
@@ -176,13 +175,4 @@ bool TravailImpression::Terminer()
                          : QStringLiteral("l'imprimante « %1 » n'a pas reçu tout le travail")
                                .arg(imprimante_.printerName()));
     return true;
-}
-
-bool TravailImpression::Abandonner()
-{
-    if (!EnCours())
-        return Echec(EtapeTravail::Abandon, {});
-    const bool abandonne = imprimante_.abort();
-    peintre_.end();
-    return abandonne || Echec(EtapeTravail::Abandon, {});
 }

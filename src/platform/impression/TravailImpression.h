@@ -11,7 +11,7 @@
 
 class QPrinter;
 
-enum class EtapeTravail { Debut, NouvellePage, Fin, Abandon };
+enum class EtapeTravail { Debut, NouvellePage, Fin };
 
 // « Le travail d'impression n'a pas pu commencer : cause. » (sans cause : sans les deux-points).
 QString MessageEchecTravail(EtapeTravail etape, const QString &cause);
@@ -33,7 +33,6 @@ public:
     bool NouvellePage();
     // Vrai seulement quand le travail est arrivé entier à l'imprimante (ou au fichier PDF).
     bool Terminer();
-    bool Abandonner();
 
     bool EnCours() const { return peintre_.isActive(); }
     QPainter &Peintre() { return peintre_; }
