@@ -48,9 +48,11 @@ public:
     // un traitement de fond garde l'instantané qu'il a reçu.
     const TablesTirages &Tables() const { return *tables_; }
     std::shared_ptr<const TablesTirages> InstantaneTables() const { return tables_; }
-    // Intervalle du calcul des combinaisons (numéros de tirage, bornes comprises).
+    // Intervalle du calcul des combinaisons (numéros de tirage, bornes comprises) et son
+    // nombre de tirages.
     int TirageInf() const { return tables_->TirageInf; }
     int TirageSup() const { return tables_->TirageSup; }
+    int LongueurIntervalle() const { return TirageSup() - TirageInf() + 1; }
     void ChangerIntervalle(int tirageInf, int tirageSup);
     // Toutes les tables sur la base en service, l'intervalle sur toute la base.
     void ConstruireTables();

@@ -425,7 +425,7 @@ void OngletCombinaisons::ButtonTEAClick()
 {
     if (!TriEcartAvanceBox)
         return;
-    TriEcartAvanceBox->FixerLongueurIntervalle(session_.TirageSup() - session_.TirageInf() + 1);
+    TriEcartAvanceBox->FixerLongueurIntervalle(session_.LongueurIntervalle());
     TriEcartAvanceBox->exec();
     bornes_->MontrerTea(TriEcartAvanceBox->Actif() ? TriEcartAvanceBox->Taille() : 0);
 }
@@ -534,7 +534,8 @@ void OngletCombinaisons::InitialiserBornes()
 
 void OngletCombinaisons::AfficherBornes(int taille)
 {
-    const AffichageBornes affichage = AffichageBornesTaille(session_.Bornes, taille, Longueur());
+    const AffichageBornes affichage =
+        AffichageBornesTaille(session_.Bornes, taille, session_.LongueurIntervalle());
     EtatEditionsBornes etat;
     etat.TexteInf = affichage.TexteInf;
     etat.TexteSup = affichage.TexteSup;
@@ -560,7 +561,7 @@ void OngletCombinaisons::RelireBornesBase()
 
 void OngletCombinaisons::BornesNouvelIntervalle()
 {
-    const int longueur = session_.TirageSup() - session_.TirageInf() + 1;
+    const int longueur = session_.LongueurIntervalle();
     const SourceBornesIntervalle source =
         SourceBornes(longueur, session_.Base.NbTirages, CheckBoxSeries->isChecked());
     if (source == SourceBornesIntervalle::Fichier)
@@ -576,7 +577,7 @@ void OngletCombinaisons::BitBtnWithColor4Click()
 {
     if (!services_.TraitementPossible() || !choixIntervalle_)
         return;
-    if (session_.TirageSup() - session_.TirageInf() + 1 == session_.Base.NbTirages) {
+    if (session_.LongueurIntervalle() == session_.Base.NbTirages) {
         for (int k = 2; k <= 10; ++k) {
             if (!bornes_->NonCalculee(k))
                 continue;

@@ -141,8 +141,6 @@ private:
     void ValiderSelection();
     bool Occupe() const { return services_.Occupe(); }
 
-    int Longueur() const { return session_.TirageSup() - session_.TirageInf() + 1; }
-
     PanneauBornes *bornes_ = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QCheckBox *CheckBoxSeries = nullptr;

@@ -35,11 +35,6 @@ RecherchesCombinaisons::RecherchesCombinaisons(Session &session, ServicesFenetre
     AdvAlertWindow1->FixerDuree(2000);
 }
 
-int RecherchesCombinaisons::Longueur() const
-{
-    return session_.TirageSup() - session_.TirageInf() + 1;
-}
-
 void RecherchesCombinaisons::EcrireFichierBornes()
 {
     std::vector<int> enCours;
@@ -61,7 +56,7 @@ std::uint64_t &RecherchesCombinaisons::ReferenceExtremes(int taille)
     RecherchesEnCours &r = lanceur_.References;
     if (taille > 2)
         return r.RechercheComb[std::size_t(taille - 3)];
-    const bool maximaSeuls = Longueur() <= SeuilMaximaSeuls;
+    const bool maximaSeuls = session_.LongueurIntervalle() <= SeuilMaximaSeuls;
     if (c_.CheckBoxSeries->isChecked())
         return maximaSeuls ? r.RechercheSucc2Max : r.RechercheSucc2;
     return maximaSeuls ? r.RechercheComb2Max : r.RechercheComb2;
@@ -94,7 +89,7 @@ void RecherchesCombinaisons::LancerExtremes(int taille)
         TailleSansTirage(taille, *message);
         return;
     }
-    const int longueur = Longueur(), tirages = bornes.Tirages(taille);
+    const int longueur = session_.LongueurIntervalle(), tirages = bornes.Tirages(taille);
     const bool series = c_.CheckBoxSeries->isChecked();
     const GenreResultats genre = GenreDesResultats(series, longueur, session_.Base.NbTirages);
     const Resultat<QStringList> stockees =
@@ -137,11 +132,11 @@ void RecherchesCombinaisons::LancerExtremes(int taille)
 void RecherchesCombinaisons::TailleSansTirage(int taille, const QString &message)
 {
     services_.Messages().MessageInfo(message, QStringLiteral("Message"), QString());
-    CalculerBornesSansTirage(session_.Bornes, taille, Longueur());
+    CalculerBornesSansTirage(session_.Bornes, taille, session_.LongueurIntervalle());
     c_.Zone->AfficherLignes({});
     c_.Zone->LabelCombEnListe->clear();
     hote_.AfficherBornes(taille);
-    if (Longueur() == session_.Base.NbTirages && !c_.CheckBoxSeries->isChecked())
+    if (session_.LongueurIntervalle() == session_.Base.NbTirages && !c_.CheckBoxSeries->isChecked())
         EcrireFichierBornes();
 }
 
@@ -303,7 +298,7 @@ void RecherchesCombinaisons::FinExtremes(int taille)
 {
     BornesRecherche &bornes = session_.Bornes;
     const bool series = c_.CheckBoxSeries->isChecked();
-    const int longueur = Longueur(), nbTirages = session_.Base.NbTirages;
+    const int longueur = session_.LongueurIntervalle(), nbTirages = session_.Base.NbTirages;
     const PlanFinExtremes plan =
         PlanFinRechercheExtremes(taille, series, longueur, nbTirages, bornes.Tirages(taille),
                                  bornes.NbTiragesSauve, bornes.Borne(taille).Inf);

@@ -100,7 +100,6 @@ private:
     // "COMBCALC.INI" écrit ; les tailles encore en cours y gardent leur nombre de départ.
     void EcrireFichierBornes();
     QString CheminProgramme(const QString &nom) const;
-    int Longueur() const;
 
     Session &session_;
     ServicesFenetre &services_;
