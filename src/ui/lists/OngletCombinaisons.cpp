@@ -72,9 +72,8 @@ void OngletCombinaisons::ConstruireControles()
         this, "BitBtnWithColor4", QStringLiteral("Sélectionner un &Intervalle"),
         QStringLiteral(
             "Choix d'un intervalle de calcul|Choix d'un Intervalle pour le calcul des combinaisons"));
-    LabelTirages = CreerControle<QLabel>(this, "LabelTirages", QString());
+    LabelTirages = CreerTitre(this, "LabelTirages", QString());
     LabelTirages->setAlignment(Qt::AlignCenter);
-    LabelTirages->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
 
     auto *recherche = new QGroupBox(this);
     recherche->setObjectName("GroupBoxRecherche");

@@ -56,9 +56,8 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
     setObjectName("SelectionsPanel");
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    auto *titre = CreerControle<QLabel>(this, "Label208", QStringLiteral("S É L E C T I O N S"));
+    auto *titre = CreerTitre(this, "Label208", QStringLiteral("S É L E C T I O N S"));
     titre->setToolTip(IndiceGlisser);
-    titre->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
     titre->installEventFilter(new ClicTitre(titre, [this] { SelectionsPanelClick(); }));
     Image19 = new QToolButton(this);
     Image19->setObjectName("Image19");
