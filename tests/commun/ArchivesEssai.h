@@ -24,6 +24,12 @@ inline void EcrireArchive(const QString &chemin,
     ASSERT_EQ(zip_close(archive), 0);
 }
 
+inline bool Ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
+}
+
 inline QByteArray Lire(const QString &chemin)
 {
     QFile f(chemin);

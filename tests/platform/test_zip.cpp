@@ -17,9 +17,11 @@ TEST(ArchiveZip, EcritPuisRelitUnMembreAvecSesEvenements)
     ev.Progression = [&](int p) { EXPECT_TRUE(p >= 0 && p <= 10000); };
     ev.FinLot = [&] { evenements << "fin"; };
     const QByteArray donnees(5000, 'z');
-    ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"essai.tmp", donnees}, ev), "");
-    EXPECT_EQ(evenements, (QStringList{"nouveau essai.tmp", "taille 5000", "fin"}));
-    EXPECT_LT(QFileInfo(chemin).size(), 1000); // compressé
+    QString erreur;
+    ASSERT_TRUE(Ecrire(chemin, ArchiveZip::OctetsMembreUnique({"essai.tmp", donnees}, erreur, ev)));
+    EXPECT_EQ(erreur, "");
+    EXPECT_EQ(evenements, (QStringList{"nouveau essai.tmp", "taille 5000"})); // la fin est à l'écrivain
+    EXPECT_LT(QFileInfo(chemin).size(), 1000);                                // compressé
 
     // Renommée, l'archive s'ouvre encore : le membre est lu quel que soit son nom.
     ASSERT_TRUE(QFile::rename(chemin, dossier.filePath("autre.syr")));
@@ -130,7 +132,7 @@ TEST(ArchiveZip, LueALaTailleDuFichier)
 {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("petit.syr");
-    ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"petit.tmp", "contenu"}), "");
+    EcrireArchive(chemin, {{"petit.tmp", "contenu"}});
     // La borne ne dit que ce qui est refusé : la lecture ne réserve pas sa taille.
     MembreZip membre;
     ASSERT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), qint64(1) << 40, membre), "");
@@ -144,20 +146,14 @@ TEST(ArchiveZip, LueALaTailleDuFichier)
               "Le fichier « petit.syr » n'est pas une archive valide : fichier trop grand.");
 }
 
-TEST(ArchiveZip, EchecDEcritureGardeLAncienneArchive)
+// Un membre au nom qui sortirait du dossier n'est pas mis en archive.
+TEST(ArchiveZip, NomDeMembreInterditRefuse)
 {
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath("garde.syr");
-    ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"garde.tmp", "ancien"}), "");
-    const QByteArray avant = Lire(chemin);
-    EXPECT_NE(ArchiveZip::EcrireMembreUnique(chemin, {"../evasion", "nouveau"}), "");
-    EXPECT_NE(ArchiveZip::EcrireMembreUnique(dossier.filePath("absent/x.syr"), {"x.tmp", "nouveau"}), "");
-    EXPECT_EQ(Lire(chemin), avant);
-    // Réécrite, l'archive ne tient que le nouveau membre.
-    ASSERT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"nouveau.tmp", "nouveau"}), "");
-    MembreZip membre;
-    ASSERT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 100, membre), "");
-    EXPECT_EQ(membre.Nom, "nouveau.tmp");
+    for (const char *nom : {"../evasion", "d/x", "", ".."}) {
+        QString erreur;
+        EXPECT_TRUE(ArchiveZip::OctetsMembreUnique({nom, "nouveau"}, erreur).isEmpty()) << nom;
+        EXPECT_EQ(erreur, "nom de membre interdit") << nom;
+    }
 }
 
 TEST(ArchiveZip, LeNomDuFichierResteTelQuelDansLesMessages)
@@ -171,8 +167,6 @@ TEST(ArchiveZip, LeNomDuFichierResteTelQuelDansLesMessages)
     MembreZip membre;
     EXPECT_TRUE(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre)
                     .startsWith("Le fichier « gain%2.syr » n'est pas une archive valide : "));
-    EXPECT_EQ(ArchiveZip::EcrireMembreUnique(chemin, {"../x", "y"}),
-              "Impossible d'écrire l'archive « gain%2.syr » : nom de membre interdit");
 }
 
 // Chaque erreur de libzip a son texte français, jamais l'anglais de la bibliothèque.

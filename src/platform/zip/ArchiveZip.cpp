@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <memory>
 
 namespace
@@ -109,28 +108,18 @@ QString ArchiveZip::NomMembre(const QString &cheminArchive)
     return QFileInfo(cheminArchive).completeBaseName() + QStringLiteral(".tmp");
 }
 
-QString ArchiveZip::EcrireMembreUnique(const QString &chemin, const MembreZip &membre,
-                                       const EvenementsZip &evenements)
+QByteArray ArchiveZip::OctetsMembreUnique(const MembreZip &membre, QString &erreur,
+                                          const EvenementsZip &evenements)
 {
-    const auto echec = [&chemin](const QString &raison) {
-        return QStringLiteral("Impossible d'écrire l'archive « %1 » : %2").arg(Nom(chemin), raison);
-    };
-    if (!NomSur(membre.Nom))
-        return echec(QStringLiteral("nom de membre interdit"));
+    if (!NomSur(membre.Nom)) {
+        erreur = QStringLiteral("nom de membre interdit");
+        return {};
+    }
     ArchiveZipMemoire archive;
     archive.Ajouter(membre.Nom, membre.Donnees);
     if (evenements.NouveauFichier)
         evenements.NouveauFichier(membre.Nom);
     if (evenements.TailleTotale)
         evenements.TailleTotale(membre.Donnees.size());
-    QString erreur;
-    const QByteArray octets = archive.Octets(erreur, evenements.Progression);
-    if (!erreur.isEmpty())
-        return echec(erreur);
-    QSaveFile cible(chemin);
-    if (!cible.open(QIODevice::WriteOnly) || cible.write(octets) != octets.size() || !cible.commit())
-        return echec(cible.errorString());
-    if (evenements.FinLot)
-        evenements.FinLot();
-    return {};
+    return archive.Octets(erreur, evenements.Progression);
 }

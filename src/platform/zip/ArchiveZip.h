@@ -1,13 +1,14 @@
 #pragma once
 // Archives zip sur libzip : lecture d'un membre en mémoire (rien n'est jamais extrait sur
-// disque) et écriture d'une archive neuve d'un membre, qui ne remplace la cible qu'une fois
-// complète (QSaveFile). Les messages d'erreur sont en français.
+// disque) et octets d'une archive neuve d'un membre, que l'appelant écrit. Les messages
+// d'erreur sont en français.
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
 
-// Événements de l'écriture, tous facultatifs.
+// Événements de l'écriture, tous facultatifs : les trois premiers pendant la construction
+// des octets, FinLot par celui qui les écrit, une fois l'archive écrite.
 struct EvenementsZip {
     std::function<void(const QString &nomMembre)> NouveauFichier;
     std::function<void(qint64 tailleTotale)> TailleTotale;
@@ -34,8 +35,8 @@ public:
     // Le nom du membre d'une archive nommé d'après elle : son nom sans dossier ni extension,
     // suivi de ".tmp" (Essai.lst tient Essai.tmp).
     static QString NomMembre(const QString &cheminArchive);
-    // Écrit une archive d'un membre (compressé) ; l'ancienne cible reste intacte en cas
-    // d'échec. Rend le message d'erreur, vide si réussi.
-    static QString EcrireMembreUnique(const QString &chemin, const MembreZip &membre,
-                                      const EvenementsZip &evenements = {});
+    // Les octets d'une archive d'un membre (compressé). En cas d'échec, octets vides et la
+    // raison dans erreur (nom de membre interdit, erreur de libzip).
+    static QByteArray OctetsMembreUnique(const MembreZip &membre, QString &erreur,
+                                         const EvenementsZip &evenements = {});
 };

@@ -1,5 +1,6 @@
 #include "ui/systems/FichierSysteme.h"
 
+#include "core/app/FichiersTexte.h"
 #include "core/systems/Blowfish.h"
 #include <QFileInfo>
 
@@ -59,6 +60,14 @@ QString EnregistrerFichierSysteme(const QString &chemin, const TSysteme &systeme
     blowfish.Burn();
     if (!chiffre)
         return chiffre.erreur();
-    return ArchiveZip::EcrireMembreUnique(chemin, {ArchiveZip::NomMembre(chemin), chiffre.valeur()},
-                                          evenements);
+    QString erreur;
+    const QByteArray archive =
+        ArchiveZip::OctetsMembreUnique({ArchiveZip::NomMembre(chemin), chiffre.valeur()}, erreur, evenements);
+    if (!erreur.isEmpty())
+        return QStringLiteral("Impossible d'écrire l'archive « %1 » : %2")
+            .arg(QFileInfo(chemin).fileName(), erreur);
+    erreur = EcrireOctets(chemin, archive);
+    if (erreur.isEmpty() && evenements.FinLot)
+        evenements.FinLot();
+    return erreur;
 }

@@ -19,6 +19,7 @@ Resultat<QByteArray> CleSystemesDesReglages(const FichierIni &reglages);
 // membre) ; le système n'est rendu que s'il est entièrement bon.
 Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray &cle);
 // Écrit une archive neuve (membre "<nom du fichier>.tmp") qui ne remplace l'ancienne
-// qu'une fois complète ; rend le message d'erreur, vide si réussi.
+// qu'une fois complète (EcrireOctets) ; FinLot suit l'écriture réussie. Rend le message
+// d'erreur, vide si réussi.
 QString EnregistrerFichierSysteme(const QString &chemin, const TSysteme &systeme, const QByteArray &cle,
                                   const EvenementsZip &evenements = {});

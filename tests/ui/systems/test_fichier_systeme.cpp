@@ -1,10 +1,12 @@
 #include "commun/ArchivesEssai.h"
+#include "commun/TailleFichiersLimitee.h"
 #include "core/systems/Blowfish.h"
 #include "ui/systems/FichierSysteme.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace
 {
@@ -127,5 +129,57 @@ TEST(FichierSysteme, ExemplesLivresSOuvrentAvecLaCleDesReglages)
                                   lu->Selection.begin() + (lu->TailleSelection - lu->NbBase));
         garantie.Base.assign(lu->Base.begin(), lu->Base.begin() + lu->NbBase);
         EXPECT_EQ(VerifierGarantie(garantie, lu->Grilles), "") << fichier.toStdString();
+    }
+}
+
+// L'enregistrement remplace l'archive entière une fois écrite, puis dit la fin du lot ; un
+// échec (disque plein au moment d'écrire, dossier absent, nom de fichier qui ne peut pas
+// nommer le membre) est dit avec sa cause et garde l'ancienne archive, qui s'ouvre encore.
+TEST(FichierSysteme, EnregistreeEntiereOuPasDuTout)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("garde.syr");
+    EcrireArchive(chemin, {{"a.tmp", "ancien"}, {"b.tmp", "ancien"}});
+    QStringList evenements;
+    EvenementsZip ev;
+    ev.NouveauFichier = [&](const QString &nom) { evenements << "nouveau " + nom; };
+    ev.TailleTotale = [&](qint64) { evenements << "taille"; };
+    ev.FinLot = [&] { evenements << "fin"; };
+    ASSERT_EQ(EnregistrerFichierSysteme(chemin, Exemple(), Cle, ev), "");
+    EXPECT_EQ(evenements, (QStringList{"nouveau garde.tmp", "taille", "fin"}));
+    MembreZip membre; // le seul membre se lit sous n'importe quel nom
+    ASSERT_EQ(ArchiveZip::LireMembre(chemin, "a.tmp", 1 << 20, membre), "");
+    EXPECT_EQ(membre.Nom, "garde.tmp");
+
+    const QByteArray avant = Lire(chemin);
+    struct Cas {
+        const char *nom;
+        QString cible;
+        rlim_t limite; // 0 : sans limite
+        const char *erreur;
+    };
+    const Cas cas[] = {
+        {"disque plein", chemin, rlim_t(avant.size() / 2),
+         "Impossible d'écrire le fichier « garde.syr » : le fichier dépasse la taille permise."},
+        {"dossier absent", dossier.filePath("absent/x.syr"), 0,
+         "Impossible d'écrire le fichier « x.syr » : le fichier ou son dossier n'existe pas."},
+        {"nom interdit", dossier.filePath("gain%2:x.syr"), 0,
+         "Impossible d'écrire l'archive « gain%2:x.syr » : nom de membre interdit"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        evenements.clear();
+        QString erreur;
+        {
+            std::optional<TailleFichiersLimitee> limite;
+            if (c.limite)
+                limite.emplace(c.limite);
+            erreur = EnregistrerFichierSysteme(c.cible, Exemple(), Cle, ev);
+        }
+        EXPECT_EQ(erreur, QString::fromUtf8(c.erreur));
+        EXPECT_FALSE(evenements.contains("fin"));
+        EXPECT_EQ(Lire(chemin), avant);
+        EXPECT_TRUE(OuvrirFichierSysteme(chemin, Cle).ok());
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"garde.syr"});
     }
 }
