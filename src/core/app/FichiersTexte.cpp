@@ -172,19 +172,28 @@ Resultat<QString> LireTexte(const QString &chemin)
     return DecoderTexte(octets.valeur());
 }
 
-QString EcrireOctets(const QString &chemin, const QByteArray &octets)
+IssueEcriture EcrireFichier(const QString &chemin, const QByteArray &octets)
 {
     QSaveFile fichier(chemin);
+    int code = 0;
+    if (!Tenter([&fichier] { return fichier.open(QIODevice::WriteOnly); }, code))
+        return {IssueEcriture::Etape::Ouverture, CauseEchecFichier(code, fichier.error())};
     // Le tampon est vidé à part : un échec à ce moment-là (disque plein) ne serait pas vu
     // par commit(), qui mettrait alors un fichier tronqué à la place de l'ancien.
-    int code = 0;
-    if (Tenter([&fichier] { return fichier.open(QIODevice::WriteOnly); }, code) &&
-        Tenter([&] { return fichier.write(octets) == octets.size(); }, code) &&
+    if (Tenter([&] { return fichier.write(octets) == octets.size(); }, code) &&
         Tenter([&fichier] { return fichier.flush(); }, code) &&
         Tenter([&fichier] { return fichier.commit(); }, code))
         return {};
+    return {IssueEcriture::Etape::Ecriture, CauseEchecFichier(code, fichier.error())};
+}
+
+QString EcrireOctets(const QString &chemin, const QByteArray &octets)
+{
+    const IssueEcriture issue = EcrireFichier(chemin, octets);
+    if (issue.Manquee == IssueEcriture::Etape::Aucune)
+        return {};
     return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2.")
-        .arg(QFileInfo(chemin).fileName(), CauseEchecFichier(code, fichier.error()));
+        .arg(QFileInfo(chemin).fileName(), issue.Cause);
 }
 
 QString EcrireTexte(const QString &chemin, const QString &texte)

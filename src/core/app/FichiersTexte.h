@@ -47,6 +47,16 @@ auto ChargerFichier(const QString &chemin, Lecteur lecteur, qint64 tailleMax = 6
     return resultat;
 }
 
-// Écrit le fichier entier par QSaveFile ; rend le message d'erreur, vide en cas de succès.
+// L'issue d'une écriture : l'étape manquée (aucune quand elle a réussi) et sa cause en
+// français (CauseEchecFichier).
+struct IssueEcriture {
+    enum class Etape { Aucune, Ouverture, Ecriture }; // Ecriture : vidage et remplacement compris
+    Etape Manquee = Etape::Aucune;
+    QString Cause;
+};
+// Écrit le fichier entier par QSaveFile : l'ancien fichier n'est remplacé qu'une fois le
+// nouveau complet sur le disque.
+IssueEcriture EcrireFichier(const QString &chemin, const QByteArray &octets);
+// EcrireFichier ; rend le message d'erreur, vide en cas de succès.
 QString EcrireOctets(const QString &chemin, const QByteArray &octets);
 QString EcrireTexte(const QString &chemin, const QString &texte);

@@ -1,7 +1,6 @@
 #include "core/systems/Blowfish.h"
 
 #include "core/app/FichiersTexte.h"
-#include <QSaveFile>
 #include <algorithm>
 
 namespace
@@ -236,14 +235,15 @@ QString TBlowfish::TraiterFichier(const QString &entree, const QString &sortie, 
         chiffrer ? EncryptBuffer(donnees.valeur()) : DecryptBuffer(donnees.valeur());
     if (!resultat)
         return resultat.erreur();
-    QSaveFile destination(sortie);
-    if (!destination.open(QIODevice::WriteOnly))
+    switch (EcrireFichier(sortie, resultat.valeur()).Manquee) {
+    case IssueEcriture::Etape::Aucune:
+        return {};
+    case IssueEcriture::Etape::Ouverture:
         return QStringLiteral("Blowfish: Could not open output file");
-    // Le tampon vidé à part : commit() ne verrait pas un échec à ce moment-là (disque plein).
-    if (destination.write(resultat.valeur()) != resultat->size() || !destination.flush() ||
-        !destination.commit())
-        return QStringLiteral("Blowfish: Error writing output file");
-    return {};
+    case IssueEcriture::Etape::Ecriture:
+        break;
+    }
+    return QStringLiteral("Blowfish: Error writing output file");
 }
 
 Resultat<QByteArray> TBlowfish::EncryptString(const QByteArray &texte)

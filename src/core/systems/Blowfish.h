@@ -40,7 +40,8 @@ public:
     // Mode fichier sur des octets : bourrage ajouté, resp. vérifié et retiré.
     Resultat<QByteArray> EncryptBuffer(const QByteArray &clair);
     Resultat<QByteArray> DecryptBuffer(const QByteArray &chiffre);
-    // Mode fichier d'un fichier à l'autre (écriture par QSaveFile).
+    // Mode fichier d'un fichier à l'autre (EcrireFichier : la sortie n'est remplacée qu'une
+    // fois complète).
     QString EncryptFile(const QString &entree, const QString &sortie);
     QString DecryptFile(const QString &entree, const QString &sortie);
 

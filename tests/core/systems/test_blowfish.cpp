@@ -1,3 +1,5 @@
+#include "commun/TailleFichiersLimitee.h"
+#include "core/app/FichiersTexte.h"
 #include "core/systems/Blowfish.h"
 
 #include <QDir>
@@ -229,4 +231,14 @@ TEST(Blowfish, FichiersChiffresEtDechiffres)
               QStringLiteral("Blowfish: Input file not found"));
     EXPECT_EQ(bf.EncryptFile(clair, dossier.filePath("absent/sortie")),
               QStringLiteral("Blowfish: Could not open output file"));
+    // Disque plein : l'erreur d'écriture, et l'ancienne sortie reste.
+    const QString gros = dossier.filePath("gros");
+    ASSERT_TRUE(EcrireOctets(gros, QByteArray(5000, 'g')).isEmpty());
+    QString erreur;
+    {
+        const TailleFichiersLimitee limite(1000);
+        erreur = bf.EncryptFile(gros, chiffre);
+    }
+    EXPECT_EQ(erreur, QStringLiteral("Blowfish: Error writing output file"));
+    EXPECT_EQ(QFileInfo(chiffre).size(), 8);
 }
