@@ -1,8 +1,11 @@
 #include "platform/Controles.h"
 
+#include "platform/SelectionAuClic.h"
+#include "platform/grille/FiltreTouches.h"
 #include "platform/liste/DelegueLignes.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 void StylerTitre(QWidget *controle)
@@ -18,6 +21,17 @@ QLabel *CreerTitre(QWidget *parent, const QString &nom, const QString &texte)
     auto *titre = CreerControle<QLabel>(parent, nom, texte);
     StylerTitre(titre);
     return titre;
+}
+
+QLineEdit *CreerSaisieChiffres(QWidget *parent, const QString &nom, const QString &texte, int longueurMax,
+                               int largeur, const QString &bulle)
+{
+    auto *saisie = CreerControle<QLineEdit>(parent, nom, texte, bulle);
+    saisie->setMaxLength(longueurMax);
+    saisie->setFixedWidth(largeur);
+    InstallerFiltreTouches(saisie, FiltreTouches::Chiffres);
+    SelectionnerToutAuClic(saisie);
+    return saisie;
 }
 
 QListWidget *CreerListeLignes(QWidget *parent, const QString &nom, int hauteurLigne)

@@ -1,13 +1,14 @@
 #pragma once
 // Création d'un contrôle nommé (objectName) avec son texte et sa bulle : boutons, cases à
 // cocher, boutons radio, étiquettes, boutons lumineux ; des étiquettes de titre, des jauges
-// de progression et des listes de lignes.
+// de progression, des saisies de chiffres et des listes de lignes.
 
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 template <class Controle>
@@ -34,6 +35,11 @@ inline QProgressBar *CreerJauge(QWidget *parent, const QString &nom)
 void StylerTitre(QWidget *controle);
 // Une étiquette nommée en titre (StylerTitre).
 QLabel *CreerTitre(QWidget *parent, const QString &nom, const QString &texte);
+
+// Une zone de saisie nommée de chiffres seuls (FiltreTouches::Chiffres), d'au plus
+// longueurMax caractères, large de largeur pixels, dont un clic choisit tout le texte.
+QLineEdit *CreerSaisieChiffres(QWidget *parent, const QString &nom, const QString &texte, int longueurMax,
+                               int largeur, const QString &bulle = {});
 
 // Une liste de lignes nommée, à sélection étendue, en Liberation Mono de 12 pixels : texte
 // bleu, lignes de hauteurLigne pixels, la ligne choisie de la liste qui a la main sur fond

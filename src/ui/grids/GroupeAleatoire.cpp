@@ -1,9 +1,7 @@
 #include "ui/grids/GroupeAleatoire.h"
 
 #include "platform/Controles.h"
-#include "platform/SelectionAuClic.h"
 #include "platform/bouton/HautBas.h"
-#include "platform/grille/FiltreTouches.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,12 +29,8 @@ GroupeAleatoire::GroupeAleatoire(QWidget *parent) : QWidget(parent)
     }
     formes_.front()->setChecked(true);
 
-    Edit24 = CreerControle<QLineEdit>(
-        this, "Edit24", QString(), QStringLiteral("Sélection du nombre de grilles à générer aléatoirement"));
-    Edit24->setMaxLength(5);
-    Edit24->setFixedWidth(60);
-    InstallerFiltreTouches(Edit24, FiltreTouches::Chiffres);
-    SelectionnerToutAuClic(Edit24);
+    Edit24 = CreerSaisieChiffres(this, "Edit24", QString(), 5, 60,
+                                 QStringLiteral("Sélection du nombre de grilles à générer aléatoirement"));
     UpDown22 = new HautBas(this);
     UpDown22->setObjectName("UpDown22");
     ButtonAleatoire =

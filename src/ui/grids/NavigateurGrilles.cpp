@@ -1,8 +1,7 @@
 #include "ui/grids/NavigateurGrilles.h"
 
-#include "platform/SelectionAuClic.h"
+#include "platform/Controles.h"
 #include "platform/bouton/HautBas.h"
-#include "platform/grille/FiltreTouches.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,13 +52,7 @@ NavigateurGrilles::NavigateurGrilles(QWidget *parent) : QWidget(parent)
     setObjectName("NavigateurGrilles");
     auto *labelGrilles = new QLabel(QStringLiteral("Grille n°"), this);
     labelGrilles->setObjectName("LabelGrilles");
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setMaxLength(4);
-    Edit1->setFixedWidth(56);
-    Edit1->setText(QStringLiteral("1"));
-    InstallerFiltreTouches(Edit1, FiltreTouches::Chiffres);
-    SelectionnerToutAuClic(Edit1);
+    Edit1 = CreerSaisieChiffres(this, "Edit1", QStringLiteral("1"), 4, 56);
     Edit1->installEventFilter(this);
     UpDown1 = new HautBas(this);
     UpDown1->setObjectName("UpDown1");

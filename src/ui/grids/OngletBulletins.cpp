@@ -65,12 +65,8 @@ OngletBulletins::OngletBulletins(Session &session, ServicesFenetre &services, QW
 {
     auto *ligne = new QHBoxLayout;
     ligne->addWidget(new QLabel(QStringLiteral("Bull N°"), this));
-    Edit23 = CreerControle<QLineEdit>(this, "Edit23", QStringLiteral("1"),
-                                      QStringLiteral("Sélection de bulletins par numéro"));
-    Edit23->setMaxLength(4);
-    Edit23->setFixedWidth(60);
-    InstallerFiltreTouches(Edit23, FiltreTouches::Chiffres);
-    SelectionnerToutAuClic(Edit23);
+    Edit23 = CreerSaisieChiffres(this, "Edit23", QStringLiteral("1"), 4, 60,
+                                 QStringLiteral("Sélection de bulletins par numéro"));
     UpDown21 = new HautBas(this);
     UpDown21->setObjectName("UpDown21");
     UpDown21->FixerBornes(1, 1);

@@ -6,8 +6,6 @@
 #include "platform/ChampDateLongue.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
-#include "platform/SelectionAuClic.h"
-#include "platform/grille/FiltreTouches.h"
 #include "ui/app/PanneauNumeros.h"
 #include "ui/grids/GrillesResultats.h"
 #include "ui/grids/HoteGrilles.h"
@@ -48,11 +46,7 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     choixNombre_->addButton(aucun, 0);
     auto *libre = CreerControle<QRadioButton>(Panel6, "RadioJokerLibre", QString());
     choixNombre_->addButton(libre, ChoixLibre);
-    Edit26 = CreerControle<QLineEdit>(Panel6, "Edit26", QStringLiteral("0"));
-    Edit26->setMaxLength(4);
-    Edit26->setFixedWidth(56);
-    InstallerFiltreTouches(Edit26, FiltreTouches::Chiffres);
-    SelectionnerToutAuClic(Edit26);
+    Edit26 = CreerSaisieChiffres(Panel6, "Edit26", QStringLiteral("0"), 4, 56);
     auto *Button66 = CreerControle<QPushButton>(Panel6, "Button66", QStringLiteral("&Valider"),
                                                 QStringLiteral("Valider le nombre de numéros JOKER+"));
     choixNombre_->button(1)->setChecked(true);

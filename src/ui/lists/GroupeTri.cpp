@@ -1,9 +1,8 @@
 #include "ui/lists/GroupeTri.h"
 
+#include "platform/Controles.h"
 #include "platform/GroupeRadio.h"
-#include "platform/SelectionAuClic.h"
 #include "platform/bouton/HautBas.h"
-#include "platform/grille/FiltreTouches.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -63,11 +62,7 @@ void GroupeTri::ConstruireControles()
     CheckBoxGains->hide();
     Label39 = Nomme(new QLabel(QStringLiteral("Tri :"), this), "Label39");
     GroupBoxRang = Nomme(new QGroupBox(QStringLiteral("&Rang"), this), "GroupBoxRang");
-    EditRang = Nomme(new QLineEdit(QStringLiteral("2"), GroupBoxRang), "EditRang");
-    EditRang->setMaxLength(2);
-    EditRang->setFixedWidth(32);
-    InstallerFiltreTouches(EditRang, FiltreTouches::Chiffres);
-    SelectionnerToutAuClic(EditRang);
+    EditRang = CreerSaisieChiffres(GroupBoxRang, "EditRang", QStringLiteral("2"), 2, 32);
     UpDownRang = Nomme(new HautBas(GroupBoxRang), "UpDownRang");
     UpDownRang->FixerBornes(0, 10);
     UpDownRang->FixerPosition(2);
