@@ -189,27 +189,27 @@ void GrillesResultats::ReInitClick()
             panneau.AppliquerAspect(c, AspectBouton::Selection, false);
             panneau.FixerEnfonce(c, session_.EtatBoutons[c + 1] == 1);
         }
-        hote_.PermettreNavigation(false);
-        for (QWidget *commande : std::initializer_list<QWidget *>{SelectGrilles, Consultation})
-            commande->setEnabled(false);
-        commandes_->PermettreOuvrir(false);
-        hote_.BoutonDeSelect().show();
-        ReInit->setText(TexteOk);
-        ReInit->setToolTip(QStringLiteral("Validation de la sélection libre"));
+        DisposerChoixLibre(true);
         return;
     }
     hote_.MontrerCommunsEtFiltre(true);
-    hote_.PermettreNavigation(true);
-    for (QWidget *commande : std::initializer_list<QWidget *>{SelectGrilles, Consultation})
-        commande->setEnabled(true);
-    commandes_->PermettreOuvrir(true);
-    hote_.BoutonDeSelect().hide();
-    ReInit->setText(TexteChoixLibre);
-    ReInit->setToolTip(QStringLiteral("Sélection libre de numéros à vérifier"));
+    DisposerChoixLibre(false);
     if (communsARetablir_)
         hote_.BasculerCommuns(true);
     communsARetablir_ = false;
     hote_.RemettreAspectsNormaux();
+}
+
+void GrillesResultats::DisposerChoixLibre(bool ouvert)
+{
+    hote_.PermettreNavigation(!ouvert);
+    for (QWidget *commande : std::initializer_list<QWidget *>{SelectGrilles, Consultation})
+        commande->setEnabled(!ouvert);
+    commandes_->PermettreOuvrir(!ouvert);
+    hote_.BoutonDeSelect().setVisible(ouvert);
+    ReInit->setText(ouvert ? TexteOk : TexteChoixLibre);
+    ReInit->setToolTip(ouvert ? QStringLiteral("Validation de la sélection libre")
+                              : QStringLiteral("Sélection libre de numéros à vérifier"));
 }
 
 void GrillesResultats::SauverSelection()

@@ -110,6 +110,9 @@ signals:
 
 private:
     void ConstruireCommandes();
+    // Les commandes pendant le choix libre ouvert (navigation, sélection de grilles,
+    // consultation et ouverture éteintes, « &Effacer » montré, ReInit en « OK ») ou fermé.
+    void DisposerChoixLibre(bool ouvert);
     void EntrerConsultation();
     void QuitterConsultation();
     void AfficherNumerosSaisis();
