@@ -7,12 +7,14 @@
 #include <QString>
 
 enum class EvenementZip;
+struct BaseTirages;
 class ControleurTraitements;
 class Messagerie;
 class QColor;
 class QPoint;
 class QPrinter;
 class QUrl;
+struct TTirage;
 
 // Les pages de PageControl1, dans l'ordre des onglets.
 enum class PageFenetre {
@@ -102,3 +104,7 @@ public:
     virtual void JouerSon(const QUrl &son) = 0;
     virtual PlageNumeros PlageOngletNumeros() const = 0;
 };
+
+// Le tirage de la base montré sur « Résultats » (TirageMontre) ; sans tirage montré, le
+// message « Pas de tirage actif dans l'onglet Résultats... » et nullptr.
+const TTirage *TirageActif(ServicesFenetre &services, const BaseTirages &base);

@@ -281,11 +281,6 @@ void GroupeSelectionNumeros::BitBtnWithColor15Click()
 
 void GroupeSelectionNumeros::BitBtnWithColor14Click()
 {
-    const int tirage = services_.TirageMontre();
-    if (tirage < 1 || tirage > session_.Base.NbTirages) {
-        services_.Messages().MessageInfo(QStringLiteral("Pas de tirage actif dans l'onglet Résultats..."),
-                                         Message, QString());
-        return;
-    }
-    FixerCases(CasesTirage(session_.Base.Tirages[std::size_t(tirage - 1)]));
+    if (const TTirage *tirage = TirageActif(services_, session_.Base))
+        FixerCases(CasesTirage(*tirage));
 }

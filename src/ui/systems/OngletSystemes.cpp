@@ -392,14 +392,8 @@ void OngletSystemes::BitBtnWithColor21Click()
 
 void OngletSystemes::BitBtnWithColor20Click()
 {
-    const int tirage = services_.TirageMontre();
-    if (tirage < 1 || tirage > session_.Base.NbTirages) {
-        services_.Messages().MessageInfo(QStringLiteral("Pas de tirage actif dans l'onglet Résultats..."),
-                                         Message, QString());
-        return;
-    }
-    const TTirage &t = session_.Base.Tirages[std::size_t(tirage - 1)];
-    PoserSelection({std::vector<int>(std::begin(t.Numeros), std::end(t.Numeros)), {}});
+    if (const TTirage *t = TirageActif(services_, session_.Base))
+        PoserSelection({std::vector<int>(std::begin(t->Numeros), std::end(t->Numeros)), {}});
 }
 
 void OngletSystemes::BitBtn6Click()
