@@ -60,38 +60,18 @@ protected:
 
 // Les quatre recherches de paires : minima et maxima (plus de 250 tirages) ou maxima seuls,
 // sur toutes les paires ou sur les paires de numéros consécutifs.
-class TComb2Search : public TacheRechercheExtremes
+template <bool Series, bool MaximaSeuls> class RechercheComb2 : public TacheRechercheExtremes
 {
 public:
-    TComb2Search(std::shared_ptr<const InstantaneTirages> tirages, int supEnPlace)
-        : TacheRechercheExtremes(std::move(tirages), {2, false, false, supEnPlace})
+    RechercheComb2(std::shared_ptr<const InstantaneTirages> tirages, int supEnPlace)
+        : TacheRechercheExtremes(std::move(tirages), {2, Series, MaximaSeuls, supEnPlace})
     {
     }
 };
-class TComb2MaxOnlySearch : public TacheRechercheExtremes
-{
-public:
-    TComb2MaxOnlySearch(std::shared_ptr<const InstantaneTirages> tirages, int supEnPlace)
-        : TacheRechercheExtremes(std::move(tirages), {2, false, true, supEnPlace})
-    {
-    }
-};
-class TComb2SuccSearch : public TacheRechercheExtremes
-{
-public:
-    TComb2SuccSearch(std::shared_ptr<const InstantaneTirages> tirages, int supEnPlace)
-        : TacheRechercheExtremes(std::move(tirages), {2, true, false, supEnPlace})
-    {
-    }
-};
-class TComb2SuccMaxOnlySearch : public TacheRechercheExtremes
-{
-public:
-    TComb2SuccMaxOnlySearch(std::shared_ptr<const InstantaneTirages> tirages, int supEnPlace)
-        : TacheRechercheExtremes(std::move(tirages), {2, true, true, supEnPlace})
-    {
-    }
-};
+using TComb2Search = RechercheComb2<false, false>;
+using TComb2MaxOnlySearch = RechercheComb2<false, true>;
+using TComb2SuccSearch = RechercheComb2<true, false>;
+using TComb2SuccMaxOnlySearch = RechercheComb2<true, true>;
 
 // La recherche des extrêmes qui convient à l'intervalle : maxima seuls jusqu'à 250 tirages.
 std::shared_ptr<const TCombThread> CreerRechercheExtremes(std::shared_ptr<const InstantaneTirages> tirages,
@@ -126,24 +106,17 @@ protected:
 };
 
 // Toutes les paires, ou les paires de numéros consécutifs.
-class TComb2BornesNewSearch : public TCombBornesNewThread
+template <bool Series> class RechercheComb2Bornes : public TCombBornesNewThread
 {
 public:
-    TComb2BornesNewSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
-                          const DispositionFiche &disposition, std::optional<ParametresTri> tri)
-        : TCombBornesNewThread(std::move(tirages), {borneInf, borneSup, false, disposition, {}, {}}, tri)
+    RechercheComb2Bornes(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
+                         const DispositionFiche &disposition, std::optional<ParametresTri> tri)
+        : TCombBornesNewThread(std::move(tirages), {borneInf, borneSup, Series, disposition, {}, {}}, tri)
     {
     }
 };
-class TComb2SuccBornesNewSearch : public TCombBornesNewThread
-{
-public:
-    TComb2SuccBornesNewSearch(std::shared_ptr<const InstantaneTirages> tirages, int borneInf, int borneSup,
-                              const DispositionFiche &disposition, std::optional<ParametresTri> tri)
-        : TCombBornesNewThread(std::move(tirages), {borneInf, borneSup, true, disposition, {}, {}}, tri)
-    {
-    }
-};
+using TComb2BornesNewSearch = RechercheComb2Bornes<false>;
+using TComb2SuccBornesNewSearch = RechercheComb2Bornes<true>;
 
 // La même recherche sur les numéros sélectionnés.
 class TSelectBornesThread : public TCombBornesNewThread
