@@ -26,6 +26,11 @@ namespace
 {
 
 const QString Message = QStringLiteral("Message");
+QString TexteTypesDifferents(bool deplacement)
+{
+    return deplacement ? QStringLiteral("Déplacement impossible, les deux listes ne sont pas du même type...")
+                       : QStringLiteral("Copie impossible, les deux listes ne sont pas du même type...");
+}
 const QString NomsBoites[] = {QStringLiteral("ListBox"), QStringLiteral("ListBox1"),
                               QStringLiteral("ListBox2"), QStringLiteral("ListBox3")};
 const char *const NomsListes[] = {"principale", "I", "II", "III"};
@@ -277,9 +282,7 @@ void ListesTampons::Copier(ListeOnglet source, ListeOnglet destination, const st
         }
         const int ancienInf = session_.TirageInf(), ancienSup = session_.TirageSup();
         if (!CopierVersListePrincipale(depart, rangees, arrivee).Accepte) {
-            services_.Messages().MessageInfo(
-                QStringLiteral("Copie impossible, les deux listes ne sont pas du même type..."), Message,
-                QString());
+            services_.Messages().MessageInfo(TexteTypesDifferents(false), Message, QString());
             return;
         }
         ApresEntreeMemoire(ancienInf, ancienSup);
@@ -287,16 +290,8 @@ void ListesTampons::Copier(ListeOnglet source, ListeOnglet destination, const st
     }
     const int capacite = session_.Config.CapaciteListe;
     const qsizetype avant = arrivee.Nombre();
-    const BilanTransfert bilan = CopierSelection(depart, rangees, arrivee, capacite);
-    if (!bilan.Accepte) {
-        services_.Messages().MessageInfo(
-            QStringLiteral("Copie impossible, les deux listes ne sont pas du même type..."), Message,
-            QString());
+    if (!BilanAccepte(CopierSelection(depart, rangees, arrivee, capacite), false))
         return;
-    }
-    if (bilan.CapaciteAtteinte)
-        services_.Messages().MessageInfo(QStringLiteral("La liste a atteint sa capacité maximum..."), Message,
-                                         TexteCapaciteAtteinte(bilan.Transferees, false));
     if (avant != capacite)
         MontrerTampon(TamponDe(destination));
 }
@@ -319,9 +314,7 @@ void ListesTampons::Deplacer(ListeOnglet source, ListeOnglet destination)
         const bool accepte = DeplacerVersListePrincipale(depart, rangees, arrivee).Accepte;
         FinOperation();
         if (!accepte) {
-            services_.Messages().MessageInfo(
-                QStringLiteral("Déplacement impossible, les deux listes ne sont pas du même type..."),
-                Message, QString());
+            services_.Messages().MessageInfo(TexteTypesDifferents(true), Message, QString());
             return;
         }
         ApresEntreeMemoire(ancienInf, ancienSup);
@@ -332,19 +325,22 @@ void ListesTampons::Deplacer(ListeOnglet source, ListeOnglet destination)
     const qsizetype avant = arrivee.Nombre();
     const BilanTransfert bilan = DeplacerSelection(depart, rangees, arrivee, capacite);
     FinOperation();
-    if (!bilan.Accepte) {
-        services_.Messages().MessageInfo(
-            QStringLiteral("Déplacement impossible, les deux listes ne sont pas du même type..."), Message,
-            QString());
-        return;
-    }
-    if (bilan.CapaciteAtteinte)
-        services_.Messages().MessageInfo(QStringLiteral("La liste a atteint sa capacité maximum..."), Message,
-                                         TexteCapaciteAtteinte(bilan.Transferees, true));
-    if (avant == capacite)
+    if (!BilanAccepte(bilan, true) || avant == capacite)
         return;
     MontrerTampon(TamponDe(destination));
     ApresSortie(source);
+}
+
+bool ListesTampons::BilanAccepte(const BilanTransfert &bilan, bool deplacement)
+{
+    if (!bilan.Accepte) {
+        services_.Messages().MessageInfo(TexteTypesDifferents(deplacement), Message, QString());
+        return false;
+    }
+    if (bilan.CapaciteAtteinte)
+        services_.Messages().MessageInfo(QStringLiteral("La liste a atteint sa capacité maximum..."), Message,
+                                         TexteCapaciteAtteinte(bilan.Transferees, deplacement));
+    return true;
 }
 
 void ListesTampons::Depot(ListeOnglet destination, const QString &source)

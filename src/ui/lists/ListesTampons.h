@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+struct BilanTransfert;
 class DivisionListe;
 class ListeLignes;
 class QLabel;
@@ -95,6 +96,9 @@ private:
     void RafraichirTampon(Tampon tampon);
     // Une liste qui vient de perdre des fiches : montrée, ou vidée quand il n'en reste pas.
     void ApresSortie(ListeOnglet liste);
+    // Les messages d'une copie ou d'un déplacement vers une liste tampon : refusé (listes de
+    // types différents) ou capacité atteinte ; faux quand il est refusé.
+    bool BilanAccepte(const BilanTransfert &bilan, bool deplacement);
     void Depot(ListeOnglet destination, const QString &source);
     void DebutOperation(qsizetype maximum);
     void FinOperation();
