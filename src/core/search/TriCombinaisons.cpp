@@ -6,12 +6,18 @@
 namespace
 {
 
+// La clé de tri d'une statistique : ses 16 bits lus en entier signé (^ 0x8000 en garde l'ordre
+// en non signé), retournés en ordre décroissant ; la plus petite clé vient la première.
+std::uint16_t CleTri(std::uint16_t valeur, bool croissant)
+{
+    const auto cle = std::uint16_t(valeur ^ 0x8000u);
+    return croissant ? cle : std::uint16_t(0xFFFFu - cle);
+}
+
 int Comparer(std::uint16_t a, std::uint16_t b, bool croissant)
 {
-    const auto x = static_cast<std::int16_t>(a), y = static_cast<std::int16_t>(b);
-    if (x == y)
-        return 0;
-    return (x > y) == croissant ? 1 : -1;
+    const std::uint16_t x = CleTri(a, croissant), y = CleTri(b, croissant);
+    return x == y ? 0 : x > y ? 1 : -1;
 }
 
 bool CritereValide(const ParametresTri &p)
@@ -25,10 +31,11 @@ std::size_t Mot(int bloc, const ParametresTri &p)
     return std::size_t(NbMotsBloc * bloc + p.CritereTri);
 }
 
-// Le bloc que compare le tri simple : celui du rang le plus haut (mode 2 : le rang 5 au plus).
-int BlocSimple(const DispositionFiche &d)
+// Le mot que compare le tri simple : le critère dans le bloc du rang le plus haut (mode 2 : le
+// rang 5 au plus).
+std::size_t MotSimple(const DispositionFiche &d, const ParametresTri &p)
 {
-    return d.Mode == TousRangsStockes ? std::min(d.K, 5) : d.NbBlocs - 1;
+    return Mot(d.Mode == TousRangsStockes ? std::min(d.K, 5) : d.NbBlocs - 1, p);
 }
 
 } // namespace
@@ -38,40 +45,38 @@ int ComparerCombinaisonsSimple(std::span<const std::uint16_t> fiche1, std::span<
 {
     if (!CritereValide(p))
         return 0;
-    const int bloc = BlocSimple(d);
-    return Comparer(fiche1[Mot(bloc, p)], fiche2[Mot(bloc, p)], p.OrdreCroissantTri);
+    const std::size_t mot = MotSimple(d, p);
+    return Comparer(fiche1[mot], fiche2[mot], p.OrdreCroissantTri);
 }
 
 void TrierListeSimple(ListeCombinaisons &liste, const ParametresTri &p)
 {
     if (!CritereValide(p))
         return;
-    const std::size_t mot = Mot(BlocSimple(liste.Disposition()), p);
+    const std::size_t mot = MotSimple(liste.Disposition(), p);
     const auto n = std::size_t(liste.Nombre());
-    // Le rang de la valeur de chaque fiche dans l'ordre voulu (entiers signés de 16 bits).
-    const auto rang = [&](std::size_t i) {
-        const auto valeur = std::uint16_t(liste.Fiche(qsizetype(i))[mot] ^ 0x8000u);
-        return p.OrdreCroissantTri ? valeur : std::uint16_t(0xFFFFu - valeur);
+    const auto cle = [&](std::size_t i) {
+        return CleTri(liste.Fiche(qsizetype(i))[mot], p.OrdreCroissantTri);
     };
     std::size_t dansLOrdre = 1;
-    while (dansLOrdre < n && rang(dansLOrdre - 1) <= rang(dansLOrdre))
+    while (dansLOrdre < n && cle(dansLOrdre - 1) <= cle(dansLOrdre))
         ++dansLOrdre;
     if (dansLOrdre >= n)
         return;
-    // Le début de chaque rang dans la liste triée ; à rang égal, l'ordre d'avant reste.
-    std::vector<std::uint16_t> rangs(n);
+    // Le début de chaque clé dans la liste triée ; à clé égale, l'ordre d'avant reste.
+    std::vector<std::uint16_t> cles(n);
     std::vector<std::uint32_t> debuts(std::size_t(1) << 16, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        rangs[i] = rang(i);
-        ++debuts[rangs[i]];
+        cles[i] = cle(i);
+        ++debuts[cles[i]];
     }
     std::uint32_t debut = 0;
     for (std::uint32_t &d : debuts)
         debut += std::exchange(d, debut);
     std::vector<std::uint32_t> ordre(n);
     for (std::size_t i = 0; i < n; ++i)
-        ordre[debuts[rangs[i]]++] = std::uint32_t(i);
-    rangs = {};
+        ordre[debuts[cles[i]]++] = std::uint32_t(i);
+    cles = {};
     debuts = {};
     liste.Reordonner(std::move(ordre));
 }
