@@ -4,7 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+namespace
+{
+
+// Le membre de l'archive du fichier, lu comme le programme le lit : les octets du fichier,
+// puis le membre nommé d'après lui.
+QString LireMembreDuFichier(const QString &chemin, qint64 tailleMax, MembreZip &membre)
+{
+    return ArchiveZip::LireMembre(Lire(chemin), QFileInfo(chemin).fileName(), ArchiveZip::NomMembre(chemin),
+                                  tailleMax, membre);
+}
+
+} // namespace
 
 TEST(ArchiveZip, EcritPuisRelitUnMembreAvecSesEvenements)
 {
@@ -27,7 +41,7 @@ TEST(ArchiveZip, EcritPuisRelitUnMembreAvecSesEvenements)
     ASSERT_TRUE(QFile::rename(chemin, dossier.filePath("autre.syr")));
     MembreZip membre;
     const QString renommee = dossier.filePath("autre.syr");
-    ASSERT_EQ(ArchiveZip::LireMembre(renommee, ArchiveZip::NomMembre(renommee), 1 << 20, membre), "");
+    ASSERT_EQ(LireMembreDuFichier(renommee, 1 << 20, membre), "");
     EXPECT_EQ(membre.Nom, "essai.tmp");
     EXPECT_EQ(membre.Donnees, donnees);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"autre.syr"}); // rien d'extrait
@@ -86,7 +100,7 @@ TEST(ArchiveZip, ArchivesHostilesRefusees)
         QFile::remove(chemin);
         c.fabriquer();
         MembreZip membre{"avant", "inchangé"};
-        const QString erreur = ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre);
+        const QString erreur = LireMembreDuFichier(chemin, 1000, membre);
         EXPECT_TRUE(erreur.startsWith("Le fichier « hostile.zip » n'est pas une archive valide"))
             << erreur.toStdString();
         EXPECT_EQ(membre.Donnees, "inchangé");
@@ -118,7 +132,7 @@ TEST(ArchiveZip, MembreDuNomDeLArchiveParmiDAutres)
         const QString chemin = dossier.filePath(QString::fromUtf8(c.archive));
         EcrireArchive(chemin, c.membres);
         MembreZip membre;
-        ASSERT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre), "");
+        ASSERT_EQ(LireMembreDuFichier(chemin, 1000, membre), "");
         EXPECT_EQ(membre.Nom, QString::fromUtf8(c.lu));
         EXPECT_EQ(membre.Donnees, "voulu");
         EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -135,15 +149,8 @@ TEST(ArchiveZip, LueALaTailleDuFichier)
     EcrireArchive(chemin, {{"petit.tmp", "contenu"}});
     // La borne ne dit que ce qui est refusé : la lecture ne réserve pas sa taille.
     MembreZip membre;
-    ASSERT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), qint64(1) << 40, membre), "");
+    ASSERT_EQ(LireMembreDuFichier(chemin, qint64(1) << 40, membre), "");
     EXPECT_EQ(membre.Donnees, "contenu");
-    // Un fichier plus grand que la borne (et sa marge d'en-tête) est refusé sans être lu.
-    QFile gros(chemin);
-    ASSERT_TRUE(gros.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    gros.write(QByteArray(70 * 1024, 'x'));
-    gros.close();
-    EXPECT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre),
-              "Le fichier « petit.syr » n'est pas une archive valide : fichier trop grand.");
 }
 
 // Un membre au nom qui sortirait du dossier n'est pas mis en archive.
@@ -165,7 +172,7 @@ TEST(ArchiveZip, LeNomDuFichierResteTelQuelDansLesMessages)
     fichier.write("PK pas du tout");
     fichier.close();
     MembreZip membre;
-    EXPECT_TRUE(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre)
+    EXPECT_TRUE(LireMembreDuFichier(chemin, 1000, membre)
                     .startsWith("Le fichier « gain%2.syr » n'est pas une archive valide : "));
 }
 
@@ -179,7 +186,7 @@ TEST(ArchiveZip, ErreursEnFrancais)
     fichier.write(QByteArray(200, 'x'));
     fichier.close();
     MembreZip membre;
-    EXPECT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1000, membre),
+    EXPECT_EQ(LireMembreDuFichier(chemin, 1000, membre),
               "Le fichier « liste.lst » n'est pas une archive valide : ce n'est pas une archive zip.");
 
     QStringList textes;

@@ -3,7 +3,6 @@
 #include "platform/zip/ArchiveZipMemoire.h"
 #include "platform/zip/Libzip.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -13,11 +12,6 @@ namespace
 struct FermerMembre {
     void operator()(zip_file_t *fichier) const { zip_fclose(fichier); }
 };
-
-QString Nom(const QString &chemin)
-{
-    return QFileInfo(chemin).fileName();
-}
 
 // Un membre est lu par blocs : la mémoire suit les octets décompressés.
 constexpr qsizetype TailleBloc = 64 * 1024;
@@ -46,26 +40,13 @@ zip_int64_t IndexMembre(zip_t *archive, const QString &nomVoulu)
 
 } // namespace
 
-QString ArchiveZip::LireMembre(const QString &chemin, const QString &nomVoulu, qint64 tailleMax,
-                               MembreZip &membre)
+QString ArchiveZip::LireMembre(const QByteArray &octets, const QString &nomArchive, const QString &nomVoulu,
+                               qint64 tailleMax, MembreZip &membre)
 {
     // Les deux parties en un seul arg : un nom qui contient « %2 » reste tel quel.
-    const auto refus = [&chemin](const QString &raison) {
-        return QStringLiteral("Le fichier « %1 » n'est pas une archive valide : %2.")
-            .arg(Nom(chemin), raison);
+    const auto refus = [&nomArchive](const QString &raison) {
+        return QStringLiteral("Le fichier « %1 » n'est pas une archive valide : %2.").arg(nomArchive, raison);
     };
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2")
-            .arg(Nom(chemin), fichier.errorString());
-    // Une archive compressée n'est pas plus grande que son membre, à l'en-tête près.
-    // Elle est lue à sa taille : la mémoire suit le fichier, pas la borne.
-    const qint64 tailleArchiveMax = tailleMax + 64 * 1024;
-    if (fichier.size() > tailleArchiveMax)
-        return refus(QStringLiteral("fichier trop grand"));
-    const QByteArray octets = fichier.read(fichier.size());
-    if (!fichier.atEnd())
-        return refus(QStringLiteral("fichier trop grand"));
     QString erreur;
     SourceLibzip tampon;
     const ArchiveLibzip archive = OuvrirSurTampon(octets, ZIP_RDONLY | ZIP_CHECKCONS, tampon, erreur);
@@ -101,6 +82,11 @@ QString ArchiveZip::LireMembre(const QString &chemin, const QString &nomVoulu, q
         return refus(QStringLiteral("contenu endommagé"));
     membre = {nom, donnees};
     return {};
+}
+
+qint64 ArchiveZip::TailleArchiveMax(qint64 tailleMaxMembre)
+{
+    return tailleMaxMembre + 64 * 1024;
 }
 
 QString ArchiveZip::NomMembre(const QString &cheminArchive)

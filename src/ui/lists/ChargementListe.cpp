@@ -2,7 +2,7 @@
 
 #include "core/app/FichiersTexte.h"
 #include "core/lists/FichierListe.h"
-#include "platform/zip/ArchiveZip.h"
+#include "ui/app/LectureArchive.h"
 
 namespace
 {
@@ -14,12 +14,10 @@ constexpr qint64 TailleMaxMembre = qint64(1) << 30;
 
 Resultat<ListeCombinaisons> ChargerFichierListe(const QString &chemin, const TableGains &gains, int nbTirages)
 {
-    MembreZip membre;
-    if (const QString erreur =
-            ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), TailleMaxMembre, membre);
-        !erreur.isEmpty())
-        return Resultat<ListeCombinaisons>::Erreur(erreur);
-    auto liste = LireTexteListe(membre.Donnees, gains, nbTirages);
+    const Resultat<MembreZip> membre = LireMembreArchive(chemin, TailleMaxMembre);
+    if (!membre)
+        return Resultat<ListeCombinaisons>::Erreur(membre.erreur());
+    auto liste = LireTexteListe(membre->Donnees, gains, nbTirages);
     if (!liste)
         return Resultat<ListeCombinaisons>::Erreur(MessageFichierInvalide(chemin, liste.erreur()));
     return liste;

@@ -2,6 +2,7 @@
 
 #include "core/app/FichiersTexte.h"
 #include "core/systems/Blowfish.h"
+#include "ui/app/LectureArchive.h"
 #include <QFileInfo>
 
 namespace
@@ -34,12 +35,10 @@ Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray 
     TBlowfish blowfish;
     if (!blowfish.SetKey(cle).isEmpty())
         return Resultat<TSysteme>::Erreur(MessageCle());
-    MembreZip membre;
-    if (const QString erreur =
-            ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), TailleMaxMembre, membre);
-        !erreur.isEmpty())
-        return Resultat<TSysteme>::Erreur(erreur);
-    const Resultat<QByteArray> clair = blowfish.DecryptBuffer(membre.Donnees);
+    const Resultat<MembreZip> membre = LireMembreArchive(chemin, TailleMaxMembre);
+    if (!membre)
+        return Resultat<TSysteme>::Erreur(membre.erreur());
+    const Resultat<QByteArray> clair = blowfish.DecryptBuffer(membre->Donnees);
     blowfish.Burn();
     if (!clair)
         return Resultat<TSysteme>::Erreur(

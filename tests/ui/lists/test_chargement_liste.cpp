@@ -1,6 +1,7 @@
 // Chargement d'une liste ".lst" : l'archive est lue en mémoire, jamais extraite.
 
 #include "commun/ArchivesEssai.h"
+#include "commun/ImpressionQt.h"
 #include "ui/lists/ChargementListe.h"
 #include <gtest/gtest.h>
 
@@ -132,4 +133,13 @@ TEST(ChargementListe, EnTeteQuiAnnonceUnGioRefuseSansReserverSaTaille)
               "Le fichier « piege-annonce-1-gio.lst » n'est pas une archive valide : contenu endommagé.");
     if (plusGrande)
         EXPECT_LT(*plusGrande, std::size_t(1) << 20);
+}
+
+// Un fichier qui ne peut pas être ouvert : la cause en français, jamais le texte anglais de Qt.
+TEST(ChargementListe, FichierAbsentRefuseAvecSaCauseEnFrancais)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("absent.lst");
+    EXPECT_EQ(ChargerFichierListe(chemin, Gains(), 100).erreur(),
+              "Impossible d'ouvrir le fichier « " + chemin + " » : le fichier ou son dossier n'existe pas.");
 }

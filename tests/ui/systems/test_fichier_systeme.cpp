@@ -1,4 +1,5 @@
 #include "commun/ArchivesEssai.h"
+#include "commun/ImpressionQt.h"
 #include "commun/TailleFichiersLimitee.h"
 #include "core/systems/Blowfish.h"
 #include "ui/systems/FichierSysteme.h"
@@ -34,7 +35,9 @@ TEST(FichierSysteme, AllerRetourDeLExempleEtTexteClairExact)
     const QString chemin = dossier.filePath("exemple.syr");
     ASSERT_EQ(EnregistrerFichierSysteme(chemin, Exemple(), Cle), "");
     MembreZip membre;
-    ASSERT_EQ(ArchiveZip::LireMembre(chemin, ArchiveZip::NomMembre(chemin), 1 << 20, membre), "");
+    ASSERT_EQ(
+        ArchiveZip::LireMembre(Lire(chemin), "exemple.syr", ArchiveZip::NomMembre(chemin), 1 << 20, membre),
+        "");
     EXPECT_EQ(membre.Nom, "exemple.tmp");
     EXPECT_EQ(membre.Donnees.size() % 8, 0);
     TBlowfish bf;
@@ -148,7 +151,7 @@ TEST(FichierSysteme, EnregistreeEntiereOuPasDuTout)
     ASSERT_EQ(EnregistrerFichierSysteme(chemin, Exemple(), Cle, ev), "");
     EXPECT_EQ(evenements, (QStringList{"nouveau garde.tmp", "taille", "fin"}));
     MembreZip membre; // le seul membre se lit sous n'importe quel nom
-    ASSERT_EQ(ArchiveZip::LireMembre(chemin, "a.tmp", 1 << 20, membre), "");
+    ASSERT_EQ(ArchiveZip::LireMembre(Lire(chemin), "garde.syr", "a.tmp", 1 << 20, membre), "");
     EXPECT_EQ(membre.Nom, "garde.tmp");
 
     const QByteArray avant = Lire(chemin);
@@ -181,5 +184,28 @@ TEST(FichierSysteme, EnregistreeEntiereOuPasDuTout)
         EXPECT_EQ(Lire(chemin), avant);
         EXPECT_TRUE(OuvrirFichierSysteme(chemin, Cle).ok());
         EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"garde.syr"});
+    }
+}
+
+// Un fichier qui ne peut pas être lu est refusé avec la cause en français (jamais le texte
+// anglais de Qt) ; un fichier plus grand que toute archive permise est refusé sans être lu.
+TEST(FichierSysteme, FichierIlisibleRefuseAvecSaCauseEnFrancais)
+{
+    QTemporaryDir dossier;
+    const QString absent = dossier.filePath("absent.syr");
+    const QString repertoire = dossier.filePath("dossier.syr");
+    ASSERT_TRUE(QDir().mkdir(repertoire));
+    const QString gros = dossier.filePath("gros.syr");
+    ASSERT_TRUE(Ecrire(gros, QByteArray(2 << 20, 'x')));
+    const std::pair<QString, QString> cas[] = {
+        {absent,
+         "Impossible d'ouvrir le fichier « " + absent + " » : le fichier ou son dossier n'existe pas."},
+        {repertoire,
+         "Impossible d'ouvrir le fichier « " + repertoire + " » : le fichier n'a pas pu être ouvert."},
+        {gros, "Le fichier « " + gros + " » est trop grand."},
+    };
+    for (const auto &[chemin, message] : cas) {
+        SCOPED_TRACE(chemin.toStdString());
+        EXPECT_EQ(OuvrirFichierSysteme(chemin, Cle).erreur(), message);
     }
 }
