@@ -157,7 +157,7 @@ TEST(PaginationDocument, PagesApercuEtImpressionPdf)
     const auto suivre = [&](EtapeProgression etape, int page) {
         etapes << QStringLiteral("%1:%2").arg(int(etape)).arg(page);
     };
-    PaginationDocument pagination(std::move(DocumentLignes(300).texte), imprimante, {}, suivre);
+    PaginationDocument pagination(std::move(DocumentLignes(300).texte), imprimante, suivre);
     const int n = pagination.NbPages();
     ASSERT_GE(n, 3);
     EXPECT_EQ(etapes.first(), "0:0");

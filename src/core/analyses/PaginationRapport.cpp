@@ -5,9 +5,7 @@
 namespace
 {
 
-enum class GenreLigne { Vide, Texte, Titre, Boite };
-
-// Le genre d'une ligne vient de son premier élément ; une ligne vide n'a que des blancs.
+// Le genre que donne à sa ligne l'élément qui la commence ; une ligne vide n'a que des blancs.
 GenreLigne GenrePremierElement(const ElementRapport &element)
 {
     if (element.genre != GenreElement::Texte) // saut, puce, point chaud
@@ -19,35 +17,19 @@ GenreLigne GenrePremierElement(const ElementRapport &element)
     return element.texte.trimmed().isEmpty() ? GenreLigne::Vide : GenreLigne::Texte;
 }
 
-std::vector<GenreLigne> GenresLignes(const DocumentRapport &document)
-{
-    std::vector<GenreLigne> genres(1, GenreLigne::Vide);
-    bool premiereLigne = true; // la première ligne existe avant son premier élément
-    bool ligneCommencee = false;
-    for (const ElementRapport &element : document.Elements()) {
-        if (element.genre == GenreElement::PointControle)
-            continue;
-        if (element.nouvelleLigne) {
-            if (!premiereLigne)
-                genres.push_back(GenreLigne::Vide);
-            premiereLigne = false;
-            ligneCommencee = false;
-        }
-        GenreLigne &genre = genres.back();
-        if (!ligneCommencee)
-            genre = GenrePremierElement(element);
-        else if (genre == GenreLigne::Vide && GenrePremierElement(element) != GenreLigne::Vide)
-            genre = GenreLigne::Texte;
-        ligneCommencee = true;
-    }
-    return genres;
-}
-
 } // namespace
 
-std::vector<bool> LignesGardeesAvecLaSuivante(const DocumentRapport &document)
+GenreLigne GenreLigneAvec(std::optional<GenreLigne> genre, const ElementRapport &element)
 {
-    const std::vector<GenreLigne> genres = GenresLignes(document);
+    if (!genre)
+        return GenrePremierElement(element);
+    if (*genre == GenreLigne::Vide && GenrePremierElement(element) != GenreLigne::Vide)
+        return GenreLigne::Texte;
+    return *genre;
+}
+
+std::vector<bool> LignesGardeesAvecLaSuivante(const std::vector<GenreLigne> &genres)
+{
     const std::size_t n = genres.size();
     std::vector<bool> gardees(n, false);
     for (std::size_t i = 0; i + 1 < n; ++i) {

@@ -27,7 +27,7 @@ struct LignePosee {
     bool liee = false;
 };
 
-std::vector<LignePosee> LignesPosees(const QTextDocument &document, const std::vector<bool> &blocsLies)
+std::vector<LignePosee> LignesPosees(const QTextDocument &document)
 {
     std::vector<LignePosee> lignes;
     QAbstractTextDocumentLayout *mise = document.documentLayout();
@@ -35,8 +35,7 @@ std::vector<LignePosee> LignesPosees(const QTextDocument &document, const std::v
         const QRectF cadre = mise->blockBoundingRect(bloc);
         const QTextLayout *texte = bloc.layout();
         const int n = std::max(texte->lineCount(), 1);
-        const auto numero = std::size_t(bloc.blockNumber());
-        const bool lie = numero < blocsLies.size() && blocsLies[numero];
+        const bool lie = bloc.blockFormat().boolProperty(ProprieteBlocLie);
         for (int i = 0; i < n; ++i) {
             const double haut = i == 0 ? cadre.top() : cadre.top() + texte->lineAt(i).y();
             const double bas = i + 1 < n ? cadre.top() + texte->lineAt(i + 1).y() : cadre.bottom();
@@ -79,7 +78,7 @@ std::vector<int> CouperEnPages(const std::vector<LigneAPlacer> &lignes, double h
 }
 
 PaginationDocument::PaginationDocument(std::unique_ptr<QTextDocument> document, QPrinter &imprimante,
-                                       const std::vector<bool> &blocsLies, const SuiviPages &suivi)
+                                       const SuiviPages &suivi)
     : imprimante_(imprimante), document_(std::move(document))
 {
     Signaler(suivi, EtapeProgression::Debut);
@@ -91,7 +90,7 @@ PaginationDocument::PaginationDocument(std::unique_ptr<QTextDocument> document, 
     corps_ = imprimante_.pageLayout().paintRectPixels(imprimante_.resolution()).size();
     document_->setTextWidth(corps_.width());
 
-    const std::vector<LignePosee> posees = LignesPosees(*document_, blocsLies);
+    const std::vector<LignePosee> posees = LignesPosees(*document_);
     std::vector<LigneAPlacer> lignes;
     lignes.reserve(posees.size());
     for (const LignePosee &ligne : posees)

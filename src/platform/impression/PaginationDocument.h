@@ -5,10 +5,11 @@
 //
 // Les pages se coupent entre deux lignes, jamais au milieu d'une ligne ; un bloc (un
 // paragraphe) peut demander à rester sur la page du bloc qui le suit (un titre avec ce qu'il
-// annonce, les lignes d'un tableau en traits).
+// annonce, les lignes d'un tableau en traits) : son format porte ProprieteBlocLie.
 
 #include <QImage>
 #include <QSizeF>
+#include <QTextFormat>
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@
 class QPainter;
 class QPrinter;
 class QTextDocument;
+
+// Propriété booléenne du format d'un bloc : le bloc reste sur la page du bloc qui le suit.
+inline constexpr int ProprieteBlocLie = QTextFormat::UserProperty + 1;
 
 enum class EtapeProgression { Debut, Avance, Fin };
 // page : la page faite (à partir de 1) pendant l'avancement, 0 au début et à la fin.
@@ -37,10 +41,9 @@ std::vector<int> CouperEnPages(const std::vector<LigneAPlacer> &lignes, double h
 class PaginationDocument
 {
 public:
-    // L'imprimante doit vivre aussi longtemps que la pagination. blocsLies[i] : le bloc i du
-    // document reste sur la page du bloc i + 1 (manquant : faux).
+    // L'imprimante doit vivre aussi longtemps que la pagination.
     PaginationDocument(std::unique_ptr<QTextDocument> document, QPrinter &imprimante,
-                       const std::vector<bool> &blocsLies = {}, const SuiviPages &suivi = {});
+                       const SuiviPages &suivi = {});
     ~PaginationDocument();
 
     int NbPages() const { return int(debutsPages_.size()) - 1; }

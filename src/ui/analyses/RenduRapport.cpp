@@ -3,11 +3,13 @@
 #include "core/analyses/PaginationRapport.h"
 #include "core/analyses/RapportAnalyses.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <optional>
 
 // Les images sont compilées dans la bibliothèque statique de l'interface.
 static void InitialiserImagesRapport()
@@ -35,6 +37,34 @@ void MarquerLien(QTextCharFormat &format, int lien)
 {
     format.setAnchor(true);
     format.setAnchorHref(QString::number(lien));
+}
+
+// Propriété entière du format d'un bloc : le genre de la ligne (GenreLigne) qu'il pose. Un
+// texte qui contient "\n" fait plusieurs blocs, qui reçoivent tous ce format.
+constexpr int ProprieteGenreLigne = QTextFormat::UserProperty + 2;
+
+void MarquerBloc(QTextCursor &curseur, int propriete, const QVariant &valeur)
+{
+    QTextBlockFormat marque;
+    marque.setProperty(propriete, valeur);
+    curseur.mergeBlockFormat(marque);
+}
+
+// Chaque bloc qui doit rester sur la page du suivant porte ProprieteBlocLie, d'après les
+// genres notés au rendu.
+void MarquerBlocsLies(QTextDocument &texte)
+{
+    std::vector<GenreLigne> genres;
+    for (QTextBlock bloc = texte.begin(); bloc.isValid(); bloc = bloc.next())
+        genres.push_back(GenreLigne(bloc.blockFormat().intProperty(ProprieteGenreLigne)));
+    const std::vector<bool> lies = LignesGardeesAvecLaSuivante(genres);
+    QTextCursor curseur(&texte);
+    for (QTextBlock bloc = texte.begin(); bloc.isValid(); bloc = bloc.next()) {
+        if (!lies[std::size_t(bloc.blockNumber())])
+            continue;
+        curseur.setPosition(bloc.position());
+        MarquerBloc(curseur, ProprieteBlocLie, true);
+    }
 }
 
 } // namespace
@@ -95,6 +125,7 @@ DocumentAffiche RendreRapport(const DocumentRapport &document, const FeuilleStyl
     std::vector<int> pointsEnAttente; // placés au début de l'élément qui les suit
     QTextCursor curseur(&texte);
     bool premiereLigne = true;
+    std::optional<GenreLigne> genre; // de la ligne courante, une fois commencée
     for (const ElementRapport &element : document.Elements()) {
         if (element.genre == GenreElement::PointControle) {
             pointsEnAttente.push_back(element.numero);
@@ -109,7 +140,12 @@ DocumentAffiche RendreRapport(const DocumentRapport &document, const FeuilleStyl
             else
                 curseur.insertBlock(bloc);
             premiereLigne = false;
+            genre.reset();
         }
+        const std::optional<GenreLigne> avant = genre;
+        genre = GenreLigneAvec(genre, element);
+        if (genre != avant)
+            MarquerBloc(curseur, ProprieteGenreLigne, int(*genre));
         for (const int point : pointsEnAttente)
             affiche.positionsPoints[point] = curseur.position();
         pointsEnAttente.clear();
@@ -139,6 +175,7 @@ DocumentAffiche RendreRapport(const DocumentRapport &document, const FeuilleStyl
 std::unique_ptr<PaginationDocument> PaginerRapport(const DocumentRapport &document, QPrinter &imprimante,
                                                    const SuiviPages &suivi)
 {
-    return std::make_unique<PaginationDocument>(RendreRapport(document, FeuilleStyle2(), 0).texte, imprimante,
-                                                LignesGardeesAvecLaSuivante(document), suivi);
+    DocumentAffiche affiche = RendreRapport(document, FeuilleStyle2(), 0);
+    MarquerBlocsLies(*affiche.texte);
+    return std::make_unique<PaginationDocument>(std::move(affiche.texte), imprimante, suivi);
 }

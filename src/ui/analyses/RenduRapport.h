@@ -25,6 +25,8 @@ QFont PoliceStyle(const StyleTexte &style);
 DocumentAffiche RendreRapport(const DocumentRapport &document, const FeuilleStyles &feuille, int marge);
 
 // Le rapport mis en pages pour l'imprimante, dans les couleurs du style clair : pages
-// coupées entre les lignes, chaque titre sur la page de ce qu'il annonce, chaque boîte entière.
+// coupées entre les lignes, chaque titre sur la page de ce qu'il annonce, chaque boîte
+// entière (les blocs qui doivent rester avec le suivant portent ProprieteBlocLie, d'après le
+// genre de ligne que le rendu note sur chaque bloc).
 std::unique_ptr<PaginationDocument> PaginerRapport(const DocumentRapport &document, QPrinter &imprimante,
                                                    const SuiviPages &suivi = {});

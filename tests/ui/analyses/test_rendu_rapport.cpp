@@ -1,6 +1,6 @@
-// Mise en forme du rapport « Analyses N » pour sa vue : liens, points de contrôle, polices.
+// Mise en forme du rapport « Analyses N » pour sa vue et son impression : liens, points de
+// contrôle, polices, blocs gardés sur la page du suivant.
 #include "commun/ImpressionQt.h"
-#include "core/analyses/PaginationRapport.h"
 #include "core/analyses/RapportAnalyses.h"
 #include "ui/analyses/RenduRapport.h"
 
@@ -89,24 +89,85 @@ TEST(RenduRapport, PagesImprimeesCoupeesEntreLesLignes)
             return int(std::upper_bound(debuts.begin(), debuts.end() - 1, y) - debuts.begin());
         };
 
-        const std::vector<bool> gardees = LignesGardeesAvecLaSuivante(rapport.document);
         const QTextDocument &document = pagination->Document();
-        ASSERT_EQ(std::size_t(document.blockCount()), gardees.size());
         int pageFinPrecedent = 0;
         for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
             const QRectF cadre = document.documentLayout()->blockBoundingRect(bloc);
-            const int numero = bloc.blockNumber();
             for (int i = 0; i < bloc.layout()->lineCount(); ++i) {
                 const QTextLine ligne = bloc.layout()->lineAt(i);
                 const double haut = cadre.top() + ligne.y();
                 EXPECT_EQ(pageDe(haut), pageDe(haut + ligne.height() - 0.5))
                     << premier + 1 << ".." << dernier + 1 << " : " << bloc.text().toStdString();
             }
-            if (numero > 0 && gardees[std::size_t(numero - 1)]) {
+            if (bloc.previous().isValid() && bloc.previous().blockFormat().boolProperty(ProprieteBlocLie)) {
                 EXPECT_EQ(pageDe(cadre.top()), pageFinPrecedent)
                     << premier + 1 << ".." << dernier + 1 << " : " << bloc.text().toStdString();
             }
             pageFinPrecedent = pageDe(cadre.bottom() - 0.5);
         }
     }
+}
+
+// Les blocs que le rendu marque gardés sur la page du suivant : un titre avec ce qu'il annonce
+// (et les lignes vides entre eux), une boîte entière.
+TEST(RenduRapport, TitresEtBoitesMarquesGardesAvecLaSuite)
+{
+    DocumentRapport document;
+    document.AjouterPointControle(QStringLiteral("section"));
+    document.AjouterLigneCentree(QStringLiteral("Rayonnement N°16"), StyleSection); // 0
+    document.AjouterLignes(QStringLiteral("  "), StyleCorps);                       // 1
+    document.AjouterLigneCentree(QStringLiteral("┌───┐"), StyleBoite);              // 2
+    document.AjouterLigneCentree(QStringLiteral("│ 3 │"), StyleBoite);              // 3
+    document.AjouterLigneCentree(QStringLiteral("└───┘"), StyleBoite);              // 4
+    document.AjouterLignes(QStringLiteral("  "), StyleCorps);                       // 5
+    document.AjouterLignes(QStringLiteral("Choix des cases"), StyleSousTitre);      // 6
+    document.AjouterTexte(QStringLiteral(" : \n \n"), StyleCorps);                  // 6 et 7
+    document.AjouterLignes(QStringLiteral("Le numéro  3 est sorti"), StyleCorps);   // 8
+    document.AjouterLignes(QStringLiteral(" "), StyleCorps);                        // 9
+    document.AjouterPointChaud(1, true);                                            // 10
+    document.Ajouter(QStringLiteral(" Retour"), StyleRetour);
+    document.AjouterSaut(); // 11
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    const auto pagination = PaginerRapport(document, imprimante);
+    std::vector<bool> lies;
+    for (QTextBlock bloc = pagination->Document().begin(); bloc.isValid(); bloc = bloc.next())
+        lies.push_back(bloc.blockFormat().boolProperty(ProprieteBlocLie));
+    EXPECT_EQ(lies, (std::vector<bool>{true, true, true, true, false, false, true, true, false, false, false,
+                                       false}));
+}
+
+// Un texte qui contient "\n" fait deux blocs : le titre qui le suit reste sur la page de sa
+// ligne, où que tombe la coupure (le nombre de lignes avant le titre fait passer le titre
+// par le bas de la première page).
+TEST(RenduRapport, TitreApresUnTexteDeDeuxBlocsGardeAvecSaLigne)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setPageSize(QPageSize(QPageSize::A6));
+    imprimante.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    bool titreEnBasDePage = false; // le titre a été essayé là où il serait seul
+    for (int lignes = 1; lignes <= 40; ++lignes) {
+        DocumentRapport document;
+        document.AjouterLigne(QStringLiteral("un\ndeux"), StyleCorps);
+        for (int i = 0; i < lignes; ++i)
+            document.AjouterLigne(QStringLiteral("ligne %1").arg(i), StyleCorps);
+        document.AjouterLigneCentree(QStringLiteral("Titre"), StyleSection);
+        document.AjouterLigne(QStringLiteral("annoncée"), StyleCorps);
+        document.AjouterLigne(QStringLiteral("suite"), StyleCorps);
+        const auto pagination = PaginerRapport(document, imprimante);
+        const QTextDocument &texte = pagination->Document();
+        const std::vector<double> &debuts = pagination->DebutsPages();
+        const auto pageDe = [&](const QTextBlock &bloc) {
+            const double haut = texte.documentLayout()->blockBoundingRect(bloc).top();
+            return int(std::upper_bound(debuts.begin(), debuts.end() - 1, haut) - debuts.begin());
+        };
+        QTextBlock titre = texte.begin();
+        while (titre.isValid() && titre.text() != "Titre")
+            titre = titre.next();
+        ASSERT_TRUE(titre.isValid());
+        EXPECT_EQ(pageDe(titre), pageDe(titre.next())) << lignes << " lignes avant le titre";
+        titreEnBasDePage = titreEnBasDePage || pageDe(titre.next()) > pageDe(titre.previous());
+    }
+    EXPECT_TRUE(titreEnBasDePage);
 }
