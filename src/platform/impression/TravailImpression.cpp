@@ -45,9 +45,15 @@ bool ServiceJoignable()
     return !statut || *statut != StatutServiceIndisponible;
 }
 
+// La sortie va dans un fichier PDF (choisi dans le dialogue), et non au service d'impression.
 bool VersFichierPdf(const QPrinter &imprimante)
 {
-    return imprimante.outputFormat() == QPrinter::PdfFormat;
+    return imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty();
+}
+
+QString NomFichierPdf(const QPrinter &imprimante)
+{
+    return QFileInfo(imprimante.outputFileName()).fileName();
 }
 
 QString CauseRefusDebut(const QPrinter &imprimante)
@@ -55,8 +61,34 @@ QString CauseRefusDebut(const QPrinter &imprimante)
     if (VersFichierPdf(imprimante))
         return QStringLiteral("le fichier « %1 » n'a pas pu être créé (dossier absent ou protégé, ou disque "
                               "plein)")
-            .arg(QFileInfo(imprimante.outputFileName()).fileName());
+            .arg(NomFichierPdf(imprimante));
     return QStringLiteral("l'imprimante « %1 » n'a pas pu préparer le travail").arg(imprimante.printerName());
+}
+
+// Le travail n'est pas arrivé entier à sa destination.
+QString CauseTravailIncomplet(const QPrinter &imprimante)
+{
+    if (VersFichierPdf(imprimante))
+        return QStringLiteral("le fichier « %1 » n'a pas pu être écrit en entier")
+            .arg(NomFichierPdf(imprimante));
+    return QStringLiteral("l'imprimante « %1 » n'a pas reçu tout le travail").arg(imprimante.printerName());
+}
+
+// Pourquoi le travail ne peut pas continuer (nouvelle page) ou finir, d'après l'état où
+// l'imprimante l'a laissé.
+QString CauseInterruption(const QPrinter &imprimante)
+{
+    const QString destination = VersFichierPdf(imprimante)
+                                    ? QStringLiteral("le fichier « %1 »").arg(NomFichierPdf(imprimante))
+                                    : QStringLiteral("l'imprimante « %1 »").arg(imprimante.printerName());
+    switch (imprimante.printerState()) {
+    case QPrinter::Idle:
+        return QStringLiteral("aucun travail n'est en cours pour %1").arg(destination);
+    case QPrinter::Aborted:
+        return QStringLiteral("le travail pour %1 a été abandonné").arg(destination);
+    default:
+        return CauseTravailIncomplet(imprimante);
+    }
 }
 
 } // namespace
@@ -134,9 +166,7 @@ bool TravailImpression::Commencer()
 {
     cause_.clear();
     // Sans imprimante, Qt se rabat sur un PDF sans nom de fichier, où rien ne sortirait.
-    const bool designee = VersFichierPdf(imprimante_) ? !imprimante_.outputFileName().isEmpty()
-                                                      : !imprimante_.printerName().isEmpty();
-    if (!designee)
+    if (!VersFichierPdf(imprimante_) && imprimante_.printerName().isEmpty())
         return Echec(EtapeTravail::Debut,
                      ServiceJoignable() ? QStringLiteral("aucune imprimante n'est installée")
                                         : QStringLiteral("le service d'impression (CUPS) ne répond pas, "
@@ -152,13 +182,13 @@ bool TravailImpression::NouvellePage()
 {
     if (EnCours() && imprimante_.newPage())
         return true;
-    return Echec(EtapeTravail::NouvellePage, {});
+    return Echec(EtapeTravail::NouvellePage, CauseInterruption(imprimante_));
 }
 
 bool TravailImpression::Terminer()
 {
     if (!EnCours())
-        return Echec(EtapeTravail::Fin, {});
+        return Echec(EtapeTravail::Fin, CauseInterruption(imprimante_));
     // Pour une imprimante, Qt confie le travail au service d'impression à la fin du peintre.
     const bool fini = peintre_.end();
     const auto statut = VersFichierPdf(imprimante_) ? std::nullopt : DernierStatutService();
@@ -168,11 +198,6 @@ bool TravailImpression::Terminer()
                                            imprimante_.printerName()));
     const auto etat = imprimante_.printerState();
     if (!fini || etat == QPrinter::Error || etat == QPrinter::Aborted)
-        return Echec(EtapeTravail::Fin,
-                     VersFichierPdf(imprimante_)
-                         ? QStringLiteral("le fichier « %1 » n'a pas pu être écrit en entier")
-                               .arg(QFileInfo(imprimante_.outputFileName()).fileName())
-                         : QStringLiteral("l'imprimante « %1 » n'a pas reçu tout le travail")
-                               .arg(imprimante_.printerName()));
+        return Echec(EtapeTravail::Fin, CauseTravailIncomplet(imprimante_));
     return true;
 }
