@@ -1,6 +1,9 @@
-// Échecs d'un travail d'impression : chaque message nomme l'imprimante (ou le fichier PDF) et
-// la cause.
+// Échecs d'un travail d'impression et choix de l'imprimante : chaque message nomme
+// l'imprimante (ou le fichier PDF) et la cause.
 #include "commun/ImprimantePdf.h"
+#include "platform/CoutureDialogues.h"
+#include "platform/Messagerie.h"
+#include "platform/impression/ChoixImprimante.h"
 #include "platform/impression/TravailImpression.h"
 
 #include <QPrintEngine>
@@ -13,7 +16,8 @@ namespace
 {
 
 // L'imprimante que le programme garde d'une impression à l'autre : une imprimante du service
-// d'impression, sans fichier de sortie.
+// d'impression, sans fichier de sortie. Les tests tournent sans service d'impression joignable
+// (commun/main_qt.cpp).
 void ImprimanteDuService(QPrinter &imprimante, const QString &nom)
 {
     imprimante.printEngine()->setProperty(QPrintEngine::PPK_PrinterName, nom);
@@ -69,4 +73,30 @@ TEST(TravailImpression, EchecsNommentLaDestinationEtLaCause)
         EXPECT_FALSE(c.action(travail, imprimante));
         EXPECT_EQ(travail.Message().toStdString(), c.message);
     }
+}
+
+// L'imprimante gardée ne répond plus (service d'impression arrêté) : le message le dit, puis le
+// dialogue s'ouvre quand même, et un fichier PDF choisi reçoit l'impression.
+TEST(ChoixImprimante, ImprimanteInjoignableDiteAvantLeDialogueQuiSOuvreQuandMeme)
+{
+    ModeDialoguesTemporaire script(ModeDialogues::Script);
+    QTemporaryDir dossier;
+    QPrinter imprimante(QPrinter::HighResolution);
+    ImprimanteDuService(imprimante, "Bureau");
+    const QString message =
+        "Le travail d'impression n'a pas pu commencer : le service d'impression (CUPS) ne "
+        "répond pas, l'imprimante « Bureau » est injoignable.";
+    ASSERT_EQ(MessageEchecTravail(EtapeTravail::Debut, CauseServiceInjoignable(imprimante)), message);
+    DialogueTache dialogue;
+    Messagerie messages(dialogue);
+    CoutureDialogues &couture = CoutureDialogues::Instance();
+    couture.AjouterChoixImprimante(dossier.filePath("choix.pdf"));
+
+    EXPECT_TRUE(ChoisirImprimante(nullptr, imprimante, QStringLiteral("Essai"), messages));
+    ASSERT_EQ(couture.MessagesAffiches().size(), 1);
+    EXPECT_EQ(couture.MessagesAffiches().first().contenu.toStdString(), message.toStdString());
+    EXPECT_EQ(couture.ReponsesRestantes(), 0); // le dialogue a pris le choix prévu
+    TravailImpression travail(imprimante);
+    EXPECT_TRUE(travail.Commencer() && travail.Terminer()) << travail.Message().toStdString();
+    EXPECT_EQ(CompterPagesPdf(dossier.filePath("choix.pdf")), 1);
 }

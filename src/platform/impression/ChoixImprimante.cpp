@@ -29,14 +29,12 @@ public:
 bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const QString &titre, Messagerie &messages)
 {
     imprimante.setDocName(titre);
+    if (const QString cause = CauseServiceInjoignable(imprimante); !cause.isEmpty())
+        messages.MessageErreur(QStringLiteral("Impression impossible."), QStringLiteral("Erreur"),
+                               MessageEchecTravail(EtapeTravail::Debut, cause));
     bool accepte = false;
     if (CoutureDialogues::Instance().InterceptionImprimante(imprimante, accepte))
         return accepte;
-    if (const QString cause = CauseServiceInjoignable(imprimante); !cause.isEmpty()) {
-        messages.MessageErreur(QStringLiteral("Impression impossible."), QStringLiteral("Erreur"),
-                               MessageEchecTravail(EtapeTravail::Debut, cause));
-        return false;
-    }
     // L'imprimante, le papier et l'orientation seulement : les pages sont celles que
     // l'impression choisit elle-même.
     imprimante.setPrintRange(QPrinter::AllPages);

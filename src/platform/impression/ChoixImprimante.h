@@ -9,7 +9,8 @@ class QString;
 class QWidget;
 
 // titre : le nom du travail (et du fichier PDF proposé). Faux quand l'utilisateur annule ;
-// faux aussi, avec un message d'erreur qui dit pourquoi, quand l'imprimante choisie
-// auparavant est injoignable (le dialogue se rabattrait sans un mot sur un fichier PDF et
-// oublierait l'imprimante choisie). Sinon l'imprimante est réglée comme l'utilisateur l'a choisi.
+// sinon l'imprimante est réglée comme l'utilisateur l'a choisi. Quand l'imprimante choisie
+// auparavant est injoignable, un message d'erreur le dit d'abord (le dialogue se rabat sur
+// un fichier PDF), puis le dialogue s'ouvre quand même : un fichier PDF, ou une autre
+// imprimante, reste possible.
 bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const QString &titre, Messagerie &messages);
