@@ -30,8 +30,10 @@ bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const QString &tit
 {
     imprimante.setDocName(titre);
     if (const QString cause = CauseServiceInjoignable(imprimante); !cause.isEmpty())
-        messages.MessageErreur(QStringLiteral("Impression impossible."), QStringLiteral("Erreur"),
-                               MessageEchecTravail(EtapeTravail::Debut, cause));
+        messages.MessageErreur(
+            QStringLiteral(
+                "L'imprimante choisie est injoignable : choisissez-en une autre, ou un fichier PDF."),
+            QStringLiteral("Erreur"), MessageEchecTravail(EtapeTravail::Debut, cause));
     bool accepte = false;
     if (CoutureDialogues::Instance().InterceptionImprimante(imprimante, accepte))
         return accepte;

@@ -131,8 +131,9 @@ TEST(ChargementListe, EnTeteQuiAnnonceUnGioRefuseSansReserverSaTaille)
     ASSERT_FALSE(liste.ok());
     EXPECT_EQ(liste.erreur(),
               "Le fichier « piege-annonce-1-gio.lst » n'est pas une archive valide : contenu endommagé.");
-    if (plusGrande)
+    if (plusGrande) {
         EXPECT_LT(*plusGrande, std::size_t(1) << 20);
+    }
 }
 
 // Un fichier qui ne peut pas être ouvert : la cause en français, jamais le texte anglais de Qt.
