@@ -1,9 +1,16 @@
 #pragma once
-// Numéro tiré au hasard parmi ceux qui sont sortis au moins une fois (l'historique
-// montré au démarrage) ; 0 quand aucun n'est sorti.
+// Le numéro de l'historique : tiré au hasard parmi ceux qui sont sortis au moins une fois
+// (l'historique montré au démarrage), ou gardé s'il est sorti sur la plage après un changement
+// de la base.
 
 #include "core/stats/TablesTirages.h"
 
 #include <random>
 
+// Un numéro tiré au hasard parmi ceux que nbSorties compte sortis ; 0 quand aucun ne l'est.
 int TirerNumeroSorti(const CompteursNumeros &nbSorties, std::mt19937 &hasard);
+
+// Le numéro à montrer sur la plage premier à dernier (numéros de tirage) : numero quand il y
+// est sorti, sinon un numéro sorti sur la plage, tiré au hasard (numero 0 : aucun à garder) ;
+// 0 quand aucun numéro n'y est sorti.
+int NumeroSortiSurPlage(const BaseTirages &base, int numero, int premier, int dernier, std::mt19937 &hasard);

@@ -47,14 +47,6 @@ QLabel *AjouterValeurResume(QWidget *parent, QHBoxLayout *resume, const char *no
     return valeur;
 }
 
-// Les sorties de chaque numéro sur la plage premier à dernier (numéros de tirage).
-CompteursNumeros SortiesSurPlage(const BaseTirages &base, int premier, int dernier)
-{
-    CompteursNumeros sorties{};
-    CompterSortiesNumerosIntervalle(base, sorties, premier, dernier);
-    return sorties;
-}
-
 } // namespace
 
 OngletHistoriques::OngletHistoriques(Session &session, ServicesFenetre &services, QWidget *parent)
@@ -170,18 +162,19 @@ void OngletHistoriques::BaseChangee(const ChangementBase &)
     if (historique_.Numero < 1)
         return;
     const PlageNumeros plage = services_.PlageOngletNumeros();
-    if (SortiesSurPlage(session_.Base, plage.Premier, plage.Dernier)[historique_.Numero - 1] > 0)
-        MontrerHistoriqueNumero(historique_.Numero, plage.Premier, plage.Dernier);
-    else
-        MontrerHistoriqueNumeroHasard(plage.Premier, plage.Dernier);
+    MontrerNumeroSorti(historique_.Numero, plage.Premier, plage.Dernier);
 }
 
 void OngletHistoriques::MontrerHistoriqueNumeroHasard(int premier, int dernier)
 {
-    if (const int numero =
-            TirerNumeroSorti(SortiesSurPlage(session_.Base, premier, dernier), session_.Hasard);
-        numero > 0)
-        MontrerHistoriqueNumero(numero, premier, dernier);
+    MontrerNumeroSorti(0, premier, dernier);
+}
+
+void OngletHistoriques::MontrerNumeroSorti(int numero, int premier, int dernier)
+{
+    if (const int sorti = NumeroSortiSurPlage(session_.Base, numero, premier, dernier, session_.Hasard);
+        sorti > 0)
+        MontrerHistoriqueNumero(sorti, premier, dernier);
 }
 
 void OngletHistoriques::MontrerHistoriqueNumero(int numero, int premier, int dernier)

@@ -34,6 +34,9 @@ public:
     void BitBtnWithColor16Click();
 
 private:
+    // L'histoire de numero s'il est sorti sur la plage, sinon d'un numéro sorti tiré au hasard
+    // (NumeroSortiSurPlage) ; rien quand aucun ne l'est.
+    void MontrerNumeroSorti(int numero, int premier, int dernier);
     // Les valeurs d'une rangée de la grille de « Numéros » sur la plage premier à dernier.
     void RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax, int suiteActuelle,
                                  int suiteMax, int premier, int dernier);
