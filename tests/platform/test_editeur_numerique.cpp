@@ -93,7 +93,7 @@ TEST(EditeurNumerique, TouchesFiltrees)
     };
     for (const Cas &c : cas) {
         EditeurNumerique editeur;
-        editeur.FixerFiltre(c.filtre);
+        editeur.AjouterFiltre(c.filtre);
         editeur.setText(QStringLiteral("123"));
         if (c.touche == Qt::Key_Delete)
             editeur.setCursorPosition(0);
@@ -103,7 +103,7 @@ TEST(EditeurNumerique, TouchesFiltrees)
 
     // Suppr sur une sélection ne l'efface pas non plus ; un chiffre tapé la remplace.
     EditeurNumerique editeur;
-    editeur.FixerFiltre(FiltreTouches::Plage);
+    editeur.AjouterFiltre(FiltreTouches::Plage);
     editeur.setText(QStringLiteral("123"));
     editeur.selectAll();
     Taper(&editeur, Qt::Key_Delete, QStringLiteral("\x7f"));
@@ -149,7 +149,7 @@ struct Plage {
             e->FixerMinimum(1);
             e->FixerMaximum(maximum);
             e->setMaxLength(4);
-            e->FixerFiltre(FiltreTouches::Plage);
+            e->AjouterFiltre(FiltreTouches::Plage);
         }
         dernier.setText(QString::number(maximum));
         premier.setText(QStringLiteral("1"));

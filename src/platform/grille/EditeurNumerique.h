@@ -34,7 +34,7 @@ public:
     void BornerLaFrappe();
 
     // Un filtre de touches de plus sur l'éditeur (InstallerFiltreTouches).
-    void FixerFiltre(FiltreTouches filtre) { InstallerFiltreTouches(this, filtre); }
+    void AjouterFiltre(FiltreTouches filtre) { InstallerFiltreTouches(this, filtre); }
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;

@@ -1,25 +1,19 @@
 #include "ui/app/FiltresChamps.h"
 
-#include <QHash>
 #include <QSet>
-#include <QStringList>
 
 FiltreTouches FiltreTouchesDe(const QString &nomControle)
 {
-    static const QHash<QString, FiltreTouches> filtres = [] {
-        // S'ajoutent aux filtres que les onglets posent sur leurs champs (les chiffres seuls,
-        // les plages).
-        QHash<QString, FiltreTouches> table;
-        QStringList sansSuppr = {"EditTirGlob", "EditRang", "Edit24", "Edit1",  "Edit26",
-                                 "Edit30",      "Edit27",   "Edit23", "Edit25", "RxSpinEditGraphe"};
+    // Les champs où la fenêtre refuse Suppr ; les autres filtres (chiffres seuls, plages) sont
+    // ceux que l'onglet pose sur son champ.
+    static const QSet<QString> sansSuppr = [] {
+        QSet<QString> noms = {"EditTirGlob", "EditRang", "Edit24", "Edit1",  "Edit26",
+                              "Edit30",      "Edit27",   "Edit23", "Edit25", "RxSpinEditGraphe"};
         for (int i = 2; i <= 19; ++i)
-            sansSuppr.append(QStringLiteral("Edit%1").arg(i));
-        for (const QString &nom : sansSuppr)
-            table.insert(nom, FiltreTouches::SansSuppr);
-        table.insert("RxSpinEditStats", FiltreTouches::Plage);
-        return table;
+            noms.insert(QStringLiteral("Edit%1").arg(i));
+        return noms;
     }();
-    return filtres.value(nomControle, FiltreTouches::Aucun);
+    return sansSuppr.contains(nomControle) ? FiltreTouches::SansSuppr : FiltreTouches::Aucun;
 }
 
 bool PorteMenuCopier(const QString &nomControle)

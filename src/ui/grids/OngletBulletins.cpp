@@ -174,7 +174,7 @@ QWidget *OngletBulletins::ConstruireImpression()
         edition->FixerMaximum(1);
         edition->setMaxLength(4);
         edition->setFixedWidth(70);
-        edition->FixerFiltre(FiltreTouches::Plage);
+        edition->AjouterFiltre(FiltreTouches::Plage);
         edition->FixerValeur(1);
     }
     auto *lignes = new QGridLayout(imprimer);

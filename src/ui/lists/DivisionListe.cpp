@@ -26,7 +26,7 @@ EditeurNumerique *Champ(QWidget *parent, const QString &nom, const QString &bull
     champ->setMaxLength(10);
     champ->FixerMinimum(1);
     champ->FixerMaximum(MaximumSousListes);
-    champ->FixerFiltre(FiltreTouches::Plage);
+    champ->AjouterFiltre(FiltreTouches::Plage);
     champ->setToolTip(bulle);
     SelectionnerToutAuClic(champ);
     champ->BornerLaFrappe();

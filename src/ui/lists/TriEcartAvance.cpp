@@ -24,7 +24,7 @@ EditeurNumerique *Champ(QWidget *parent, const char *nom)
     champ->setObjectName(nom);
     champ->setMaxLength(4);
     champ->FixerMinimum(0);
-    champ->FixerFiltre(FiltreTouches::Plage);
+    champ->AjouterFiltre(FiltreTouches::Plage);
     SelectionnerToutAuClic(champ);
     champ->BornerLaFrappe();
     return champ;

@@ -10,7 +10,7 @@ EditeurNumerique *CreerEditionPlage(QWidget *parent, const char *nom, const QStr
     edition->setMaxLength(4);
     edition->FixerMinimum(1);
     edition->FixerMaximum(1);
-    edition->FixerFiltre(FiltreTouches::Plage);
+    edition->AjouterFiltre(FiltreTouches::Plage);
     edition->setToolTip(bulle);
     SelectionnerToutAuClic(edition);
     return edition;
