@@ -1,5 +1,6 @@
 #include "ui/app/MontantJackpot.h"
 
+#include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
@@ -131,12 +132,13 @@ TMontantJackpotBox::TMontantJackpotBox(QWidget *parent) : TFormC(parent)
 
 void TMontantJackpotBox::MettreAEchelle(int pourcentage)
 {
-    const auto echelle = [pourcentage](int valeur) { return valeur * pourcentage / 100; };
+    const double facteur = pourcentage / 100.0;
+    const auto echelle = [facteur](int valeur) { return AEchelle(valeur, facteur); };
     setFixedSize(echelle(LargeurConception), echelle(HauteurConception));
     // Chaque police posée sur son contrôle : la feuille de style du dialogue arrête la
     // transmission de la sienne.
     QFont boutons = QApplication::font();
-    boutons.setPointSizeF(boutons.pointSizeF() * pourcentage / 100);
+    boutons.setPointSizeF(boutons.pointSizeF() * facteur);
     QFont etiquettes(QStringLiteral("Liberation Sans"));
     etiquettes.setPixelSize(echelle(PoliceConception));
     etiquettes.setBold(true);
@@ -144,6 +146,8 @@ void TMontantJackpotBox::MettreAEchelle(int pourcentage)
     listes.setPixelSize(echelle(PoliceConception));
     for (const PlaceControle &place : Places) {
         QWidget *controle = findChild<QWidget *>(place.nom, Qt::FindDirectChildrenOnly);
+        if (!controle)
+            continue; // une place sans contrôle de ce nom : rien à placer
         if (auto *liste = qobject_cast<QListWidget *>(controle)) {
             liste->setFont(listes);
             // Sur plusieurs colonnes, les cases se suivent rangée après rangée (la liste passe à

@@ -19,8 +19,9 @@ public:
 
     FiltreBase Filtre() const;
     void FixerFiltre(const FiltreBase &filtre);
-    // Le dialogue, ses contrôles et leurs polices à pourcentage / 100 de leur taille de
-    // conception (517 × 441 pour un écran de 800 × 600), comme la fenêtre principale.
+    // Le dialogue, ses contrôles et leurs polices au facteur pourcentage / 100 (le pourcentage
+    // entier de l'écran) de leur taille de conception (517 × 441 pour un écran de 800 × 600),
+    // chaque taille par AEchelle, comme dans la fenêtre principale.
     void MettreAEchelle(int pourcentage);
 
     // Dossier de départ des dialogues de fichiers (le dossier « Filtres » du programme).
