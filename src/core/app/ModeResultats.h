@@ -3,7 +3,8 @@
 // mémoire, sélection de grilles, mise à jour de la base des tirages. La consultation et la
 // sélection portent sur une liste de travail (EtatGrilles::Grilles) copiée du reçu de jeu ou
 // des grilles au choix. Le mode change par des transitions nommées ; une transition qui ne
-// part pas du mode qu'elle attend est refusée (faux) et ne change rien.
+// part pas du mode qu'elle attend est refusée (faux) et ne change rien : l'appelant la tente
+// avant de changer l'interface et s'arrête sur un refus.
 
 // La liste que copie la liste de travail, en consultation ou en sélection.
 enum class ListeTravail { Recu, Choix };
@@ -21,13 +22,13 @@ public:
     // Ni grilles ni tirage en saisie sur le panneau : le mode normal ou la consultation.
     bool SansSaisie() const { return etat_ == Etat::Normal || etat_ == Etat::Consultation; }
 
-    bool EntrerConsultation(ListeTravail liste); // normal -> consultation
-    bool ConsulterListe(ListeTravail liste);     // consultation -> consultation de cette liste
-    bool QuitterConsultation();                  // consultation -> normal
-    bool EntrerSelection(ListeTravail liste);    // normal -> sélection
-    bool TerminerSelection();                    // sélection -> normal
-    bool EntrerMiseAJour();                      // normal -> mise à jour
-    bool QuitterMiseAJour();                     // mise à jour -> normal
+    [[nodiscard]] bool EntrerConsultation(ListeTravail liste); // normal -> consultation
+    [[nodiscard]] bool ConsulterListe(ListeTravail liste);     // consultation -> consultation de cette liste
+    [[nodiscard]] bool QuitterConsultation();                  // consultation -> normal
+    [[nodiscard]] bool EntrerSelection(ListeTravail liste);    // normal -> sélection
+    [[nodiscard]] bool TerminerSelection();                    // sélection -> normal
+    [[nodiscard]] bool EntrerMiseAJour();                      // normal -> mise à jour
+    [[nodiscard]] bool QuitterMiseAJour();                     // mise à jour -> normal
 
     bool operator==(const ModeResultats &) const = default;
 

@@ -8,6 +8,22 @@
 
 Session::Session() : tables_(std::make_shared<const TablesTirages>()) {}
 
+bool Session::EntrerSelectionGrilles(ListeTravail liste)
+{
+    if (!Mode.EntrerSelection(liste))
+        return false;
+    Panneau.RemettreComptes();
+    return true;
+}
+
+bool Session::TerminerSelectionGrilles()
+{
+    if (!Mode.TerminerSelection())
+        return false;
+    Panneau.RemettreComptes();
+    return true;
+}
+
 void Session::RemplacerTables(std::shared_ptr<const TablesTirages> tables)
 {
     tables_ = std::move(tables);

@@ -75,6 +75,10 @@ public:
 
     // --- Onglet « Résultats » : mode et panneau de saisie.
     ModeResultats Mode;
+    // Entrée dans la sélection des grilles et sortie : le mode change et les comptes de la
+    // grille en saisie repartent de zéro ; refusées (faux) hors du mode attendu, sans rien changer.
+    [[nodiscard]] bool EntrerSelectionGrilles(ListeTravail liste);
+    [[nodiscard]] bool TerminerSelectionGrilles();
     bool RedemarrageDemande = false;
     bool FermetureDemandee = false;
     EtatsBoutons EtatBoutons{}; // 1 à 59 : la sélection libre (ou le tirage saisi en mise à jour)

@@ -23,7 +23,7 @@ QString PanneauSaisie::RefusChance(int n, int m)
         .arg(m);
 }
 
-ReponsePression PanneauSaisie::Presser(int controle, bool enfonce)
+ReponsePression PanneauSaisie::Presser(int controle, bool enfonce, const ModeResultats &mode)
 {
     if (aspects_[controle] == AspectBouton::Neutre) {
         enfonces_[controle] = false;
@@ -31,7 +31,8 @@ ReponsePression PanneauSaisie::Presser(int controle, bool enfonce)
     }
     const bool chance = EstChance(controle);
     const bool changement = enfonces_[controle] != enfonce;
-    if (enfonce && changement && modeSelection_) {
+    const bool selection = mode.Est(ModeResultats::Etat::Selection);
+    if (enfonce && changement && selection) {
         const QString refus =
             chance ? RefusChance(nbNumeros_, nbChances_) : RefusNumero(nbNumeros_, nbChances_);
         if (!refus.isEmpty()) {
@@ -40,7 +41,7 @@ ReponsePression PanneauSaisie::Presser(int controle, bool enfonce)
         }
     }
     enfonces_[controle] = enfonce;
-    if (!modeSelection_)
+    if (!selection)
         return {IssuePression::Libre, {}};
     if (changement)
         (chance ? nbChances_ : nbNumeros_) += enfonce ? 1 : -1;
@@ -56,9 +57,8 @@ std::vector<int> PanneauSaisie::BoutonsEnfonces() const
     return boutons;
 }
 
-void PanneauSaisie::FixerModeSelection(bool selection)
+void PanneauSaisie::RemettreComptes()
 {
-    modeSelection_ = selection;
     nbNumeros_ = 0;
     nbChances_ = 0;
 }

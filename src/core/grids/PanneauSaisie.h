@@ -9,6 +9,7 @@
 // sélection libre (EtatBoutons de la session, indices 1 à 59) ; au mode de sélection des
 // grilles, il est le clavier où se tape une grille.
 
+#include "core/app/ModeResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "core/grids/Grilles.h"
 
@@ -58,16 +59,17 @@ public:
     void FixerEnfonce(int controle, bool enfonce) { enfonces_[controle] = enfonce; }
 
     // Button1Click : le bouton vient d'être mis dans l'état enfonce (par un clic, ou par le
-    // code qui presse ou relâche). Le modèle tient l'état et les comptes ; l'appelant montre
-    // le message, la forme et les étiquettes, ou fait suivre la sélection libre.
-    ReponsePression Presser(int controle, bool enfonce);
+    // code qui presse ou relâche), au mode donné : en sélection de grilles, le panneau est le
+    // clavier des grilles ; dans les autres modes, il tient la sélection libre. Le modèle tient
+    // l'état et les comptes ; l'appelant montre le message, la forme et les étiquettes, ou
+    // fait suivre la sélection libre.
+    ReponsePression Presser(int controle, bool enfonce, const ModeResultats &mode);
     // Les boutons enfoncés, dans l'ordre du panneau (DeSelectClick les relâche tous).
     std::vector<int> BoutonsEnfonces() const;
 
-    // Le panneau en clavier des grilles (mode Sélection de « Résultats ») : les comptes
-    // repartent de zéro.
-    bool ModeSelection() const { return modeSelection_; }
-    void FixerModeSelection(bool selection);
+    // Les comptes de la grille en saisie repartent de zéro (entrée dans la sélection des
+    // grilles et sortie, Session::EntrerSelectionGrilles et TerminerSelectionGrilles).
+    void RemettreComptes();
     int NbNumerosSaisis() const { return nbNumeros_; }
     int NbChancesSaisies() const { return nbChances_; }
     // Les numéros et les chances enfoncés, croissants (les rangées d'étiquettes).
@@ -92,7 +94,6 @@ private:
     std::array<AspectBouton, NbBoutons> aspects_{};
     std::array<bool, NbBoutons> enfonces_{};
     EtatsBoutons etatBoutonsSauve_{};
-    bool modeSelection_ = false;
     int nbNumeros_ = 0;
     int nbChances_ = 0;
 };

@@ -101,12 +101,10 @@ void MiseAJourResultats::EntrerModeMiseAJour()
 
 void MiseAJourResultats::SortirModeMiseAJour()
 {
-    if (!session_.Mode.Est(ModeResultats::Etat::MiseAJour))
-        return AfficherEtatMiseAJour();
-    if (EditionEnCoursOuMessage())
+    // Hors de la mise à jour, aucun enregistrement n'est en édition : la transition refuse seule.
+    if (EditionEnCoursOuMessage() || !session_.Mode.QuitterMiseAJour())
         return AfficherEtatMiseAJour();
     ViderSaisie();
-    session_.Mode.QuitterMiseAJour();
     hote_.MontrerCommandesGrilles(true);
     AjoutLibre->hide();
     vue_.Panel1->setEnabled(true);

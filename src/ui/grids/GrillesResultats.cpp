@@ -41,6 +41,11 @@ QUrl SonDe(SonGain son)
     }
     return {};
 }
+
+ListeTravail ListeDe(bool recu)
+{
+    return recu ? ListeTravail::Recu : ListeTravail::Choix;
+}
 } // namespace
 
 GrillesResultats::GrillesResultats(Session &session, ServicesFenetre &services, HoteGrilles &hote,
@@ -133,7 +138,12 @@ void GrillesResultats::Button1Click(int controle)
 
 void GrillesResultats::PresserBouton(int controle, bool enfonce)
 {
-    const ReponsePression reponse = session_.Panneau.Presser(controle, enfonce);
+    PresserBouton(controle, enfonce, session_.Mode);
+}
+
+void GrillesResultats::PresserBouton(int controle, bool enfonce, const ModeResultats &mode)
+{
+    const ReponsePression reponse = session_.Panneau.Presser(controle, enfonce, mode);
     hote_.Panneau().Reafficher(controle);
     switch (reponse.Issue) {
     case IssuePression::Grise:
@@ -214,8 +224,10 @@ void GrillesResultats::DisposerChoixLibre(bool ouvert)
 
 void GrillesResultats::SauverSelection()
 {
+    // La sélection libre est celle du mode normal : ses boutons s'y relâchent, aussi quand le
+    // mode vient de passer à la consultation ou à la sélection des grilles.
     for (const int controle : session_.Panneau.SauverSelection(session_.EtatBoutons))
-        PresserBouton(controle, false);
+        PresserBouton(controle, false, ModeResultats());
     session_.EtatBoutons.fill(0);
 }
 
@@ -333,9 +345,15 @@ bool GrillesResultats::RecuChoisi() const
 
 void GrillesResultats::ConsulterListe(bool recu)
 {
+    // En consultation, le mode passe à cette liste ; hors d'elle, la liste attend l'entrée.
+    if (EnConsultation() && !session_.Mode.ConsulterListe(ListeDe(recu)))
+        return;
+    PreparerListe(recu);
+}
+
+void GrillesResultats::PreparerListe(bool recu)
+{
     EtatGrilles &etat = session_.Grilles;
-    if (EnConsultation())
-        session_.Mode.ConsulterListe(recu ? ListeTravail::Recu : ListeTravail::Choix);
     (recu ? RadioButtonJeu : RadioButtonSimple)->setEnabled(true);
     (recu ? RadioButtonJeu : RadioButtonSimple)->setChecked(true);
     (recu ? RadioButtonSimple : RadioButtonJeu)
@@ -376,7 +394,9 @@ void GrillesResultats::EntrerConsultation()
         return;
     }
     const bool recu = etat.GrillesChoix.empty() || (!etat.GrillesRecu.empty() && RecuChoisi());
-    ConsulterListe(recu);
+    if (!session_.Mode.EntrerConsultation(ListeDe(recu)))
+        return;
+    PreparerListe(recu);
     SauverSelection();
     for (QWidget *commande : std::initializer_list<QWidget *>{ReInit, SelectGrilles})
         commande->hide();
@@ -389,7 +409,6 @@ void GrillesResultats::EntrerConsultation()
     Consultation->setText(TexteTerminer);
     Consultation->setToolTip(QStringLiteral("Retour au mode normal"));
     hote_.Panneau().setEnabled(false);
-    session_.Mode.EntrerConsultation(recu ? ListeTravail::Recu : ListeTravail::Choix);
     AfficherGrille();
     hote_.AfficherMode();
     MontrerColonneGagnants(true);
@@ -397,6 +416,8 @@ void GrillesResultats::EntrerConsultation()
 
 void GrillesResultats::QuitterConsultation()
 {
+    if (!session_.Mode.QuitterConsultation())
+        return;
     MontrerColonneGagnants(false);
     navigateur_->ViderRangees();
     for (QWidget *cache : std::initializer_list<QWidget *>{navigateur_, gains_, GroupBoxConsultation})
@@ -412,7 +433,6 @@ void GrillesResultats::QuitterConsultation()
         commande->show();
     hote_.MontrerCommandesNormales(true);
     hote_.Panneau().setEnabled(true);
-    session_.Mode.QuitterConsultation();
     DeSelectClick();
     ReappliquerSelection();
     hote_.AfficherMode();
@@ -454,8 +474,8 @@ void GrillesResultats::FinirSaisieRecu()
 
 void GrillesResultats::RetourModeNormal()
 {
-    session_.Panneau.FixerModeSelection(false);
-    session_.Mode.TerminerSelection();
+    if (!session_.TerminerSelectionGrilles())
+        return;
     hote_.AfficherMode();
     hote_.MontrerControlesNormaux(true);
     MontrerCommandes(true);

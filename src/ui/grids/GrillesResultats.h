@@ -57,8 +57,7 @@ public:
     void ConsultationClick();
     bool EnConsultation() const { return session_.Mode.Est(ModeResultats::Etat::Consultation); }
     // La liste consultée devient le reçu (vrai) ou les grilles au choix (faux), et le mode
-    // avec elle en consultation : Grilles en est la copie, le bouton des rapports et
-    // « &Sauver » suivent, grille 1 en Edit1.
+    // avec elle en consultation (PreparerListe).
     void ConsulterListe(bool recu);
     // « Voir : » sur « Reçu ».
     bool RecuChoisi() const;
@@ -71,7 +70,7 @@ public:
     void SelectGrillesClick();
     void SupprGrilleClick();
     bool EnSelection() const { return session_.Mode.Est(ModeResultats::Etat::Selection); }
-    // Retour au mode normal, à la fin d'une sélection ou d'un reçu.
+    // Retour au mode normal, à la fin d'une sélection ou d'un reçu (rien hors de la sélection).
     void RetourModeNormal();
 
     // --- Opérations des autres onglets.
@@ -113,8 +112,14 @@ private:
     // Les commandes pendant le choix libre ouvert (navigation, sélection de grilles,
     // consultation et ouverture éteintes, « &Effacer » montré, ReInit en « OK ») ou fermé.
     void DisposerChoixLibre(bool ouvert);
+    // Chacune tente la transition du mode d'abord : refusée, rien ne change.
     void EntrerConsultation();
     void QuitterConsultation();
+    // La liste (reçu ou grilles au choix) copiée dans Grilles, les choix de « Voir : », le
+    // bouton des rapports et « &Sauver » qui la suivent, grille 1 en Edit1.
+    void PreparerListe(bool recu);
+    // Button1Click au mode donné.
+    void PresserBouton(int controle, bool enfonce, const ModeResultats &mode);
     void AfficherNumerosSaisis();
     void SynchroniserBoutonTirage(int controle, bool enfonce);
     void MontrerColonneGagnants(bool visible);

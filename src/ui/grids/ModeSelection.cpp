@@ -78,12 +78,12 @@ void ModeSelection::SelectGrillesClick()
         return;
     const bool recu = messages.QuestionOuiNon(QStringLiteral("S'agit-il de la saisie d'un Reçu de Jeu ?"),
                                               TitreConfirmation, QString()) == 100;
+    if (!session.EntrerSelectionGrilles(recu ? ListeTravail::Recu : ListeTravail::Choix))
+        return;
     grilles_.RetenirCommuns(hote.CommunsEnfonce());
     hote.EffacerBullesNumeros();
     grilles_.SauverSelection();
     hote.Panneau().AppliquerAspectATous(AspectBouton::Selection);
-    session.Panneau.FixerModeSelection(true);
-    session.Mode.EntrerSelection(recu ? ListeTravail::Recu : ListeTravail::Choix);
 
     modele_.Entrer();
     LabelSelection->setText(recu ? QStringLiteral("Reçu de Jeu") : GrillesAuChoix);

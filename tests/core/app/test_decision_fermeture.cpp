@@ -27,7 +27,7 @@ EtatFermeture Normal(int grillesChoix = 0, bool filtre = false)
 EtatFermeture Selection(int grilles, int saisie, int numeros)
 {
     EtatFermeture e = Normal();
-    e.Mode.EntrerSelection(ListeTravail::Choix);
+    EXPECT_TRUE(e.Mode.EntrerSelection(ListeTravail::Choix));
     e.NbGrilles = grilles;
     e.GrilleEnSaisie = saisie;
     e.NbNumerosSaisis = numeros;
@@ -41,11 +41,11 @@ TEST(DecisionFermeture, TableDesCas)
     using S = SauvegardeGrilles;
     EtatFermeture sansTirage;
     EtatFermeture ajoutLibre = Normal(3, true);
-    ajoutLibre.Mode.EntrerMiseAJour();
+    ASSERT_TRUE(ajoutLibre.Mode.EntrerMiseAJour());
     EtatFermeture redemarrage = Normal(3);
     redemarrage.RedemarrageDemande = true;
     EtatFermeture selectionRecu = Normal(2);
-    selectionRecu.Mode.EntrerSelection(ListeTravail::Recu);
+    ASSERT_TRUE(selectionRecu.Mode.EntrerSelection(ListeTravail::Recu));
 
     const Cas cas[] = {
         {"normal, non", Normal(3), 101, {Q::Quitter}, false, S::Aucune, false},
@@ -96,7 +96,7 @@ TEST(DecisionFermeture, GrilleEnSaisieEtConstructionNC)
     EXPECT_EQ(questions, 0);
 
     EtatFermeture ajout = Normal();
-    ajout.Mode.EntrerMiseAJour();
+    ASSERT_TRUE(ajout.Mode.EntrerMiseAJour());
     auto redemarrer = DeciderFermeture(ajout, repondreOk);
     EXPECT_TRUE(redemarrer.EcrireBornesVides);
     EXPECT_TRUE(redemarrer.Redemarrer);

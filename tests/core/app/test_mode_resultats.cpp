@@ -14,12 +14,14 @@ using L = ListeTravail;
 ModeResultats Depuis(Etat etat, L liste = L::Recu)
 {
     ModeResultats mode;
+    bool entre = true;
     if (etat == Etat::Consultation)
-        mode.EntrerConsultation(liste);
+        entre = mode.EntrerConsultation(liste);
     else if (etat == Etat::Selection)
-        mode.EntrerSelection(liste);
+        entre = mode.EntrerSelection(liste);
     else if (etat == Etat::MiseAJour)
-        mode.EntrerMiseAJour();
+        entre = mode.EntrerMiseAJour();
+    EXPECT_TRUE(entre);
     return mode;
 }
 } // namespace
@@ -93,6 +95,6 @@ TEST(ModeResultats, SansSaisieEnModeNormalEtEnConsultation)
     EXPECT_FALSE(Depuis(Etat::MiseAJour).SansSaisie());
     // La liste d'une sélection terminée ne compte plus : le mode normal est le même.
     ModeResultats termine = Depuis(Etat::Selection, L::Choix);
-    termine.TerminerSelection();
+    ASSERT_TRUE(termine.TerminerSelection());
     EXPECT_EQ(termine, ModeResultats());
 }

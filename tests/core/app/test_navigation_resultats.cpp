@@ -129,7 +129,7 @@ TEST(NavigationResultats, MiseAJourPrepareLeTirageManquant)
     BaseTirages base = Base;
     base.NbTirages = 99;
     ModeResultats miseAJour;
-    miseAJour.EntrerMiseAJour();
+    ASSERT_TRUE(miseAJour.EntrerMiseAJour());
     const int premierTirageChance = 0;
     NavigationResultats nav(base, true);
     nav.SuivreModeMiseAJour(&miseAJour, &premierTirageChance);

@@ -104,6 +104,45 @@ TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)
     EXPECT_EQ(grille, ConstruireGrille({3, 17, 25, 31, 49}, {3}, false));
 }
 
+// La sélection des grilles : le panneau y est le clavier des grilles, et ses comptes repartent
+// de zéro à l'entrée comme à la sortie ; une transition refusée ne change ni le mode ni les comptes.
+TEST_F(SessionEssai, SelectionDesGrillesEtComptesDuPanneau)
+{
+    PanneauSaisie &panneau = session_.Panneau;
+    panneau.FixerAspectTous(AspectBouton::Selection);
+    const auto saisir = [&] {
+        for (const int numero : {3, 17})
+            EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(numero), true, session_.Mode).Issue,
+                      IssuePression::Saisie);
+        panneau.Presser(PanneauSaisie::ControleDeChance(2), true, session_.Mode);
+    };
+    // Au mode normal, une pression tient la sélection libre, sans compte.
+    EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(40), true, session_.Mode).Issue,
+              IssuePression::Libre);
+    EXPECT_EQ(panneau.TexteForme(), "");
+    ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
+    saisir();
+    EXPECT_EQ(panneau.TexteForme(), "2 + 1C");
+
+    EXPECT_FALSE(session_.EntrerSelectionGrilles(ListeTravail::Recu));
+    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Selection, ListeTravail::Choix));
+    EXPECT_EQ(panneau.TexteForme(), "2 + 1C");
+
+    ASSERT_TRUE(session_.TerminerSelectionGrilles());
+    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
+    EXPECT_EQ(panneau.NbNumerosSaisis(), 0);
+    EXPECT_EQ(panneau.NbChancesSaisies(), 0);
+    EXPECT_FALSE(session_.TerminerSelectionGrilles());
+
+    // Une sélection quittée par le mode seul garde ses comptes : l'entrée suivante les remet.
+    ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Recu));
+    panneau.Presser(PanneauSaisie::ControleDeNumero(25), true, session_.Mode);
+    ASSERT_TRUE(session_.Mode.TerminerSelection());
+    ASSERT_EQ(panneau.NbNumerosSaisis(), 1);
+    ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
+    EXPECT_EQ(panneau.NbNumerosSaisis(), 0);
+}
+
 TEST_F(SessionEssai, LaListeEnMemoireSuitLIntervalleDuCalcul)
 {
     EXPECT_EQ(session_.Listes.ListeMemoire.Type(), (TypeListe{0, 0, 1, 100}));

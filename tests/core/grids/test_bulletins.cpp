@@ -89,7 +89,7 @@ TEST(Bulletins, SecondTirageEtTous)
 
     // En consultation des grilles au choix, la copie de travail suit.
     etat.Grilles = etat.GrillesChoix;
-    mode.EntrerConsultation(ListeTravail::Choix);
+    ASSERT_TRUE(mode.EntrerConsultation(ListeTravail::Choix));
     FixerSecondTirageBulletin(etat, mode, 4, true);
     EXPECT_DOUBLE_EQ(etat.GrillesChoix[4].Mise, 3.0);
     EXPECT_DOUBLE_EQ(etat.Grilles[4].Mise, 3.0);

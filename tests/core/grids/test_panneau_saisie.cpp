@@ -5,12 +5,18 @@
 namespace
 {
 
-// Un panneau au mode de sélection, tous les boutons ouverts à la saisie.
+// Le mode de sélection des grilles, où le panneau est le clavier des grilles.
+const ModeResultats Selection = [] {
+    ModeResultats mode;
+    EXPECT_TRUE(mode.EntrerSelection(ListeTravail::Choix));
+    return mode;
+}();
+
+// Un panneau pour le mode Selection, tous les boutons ouverts à la saisie.
 PanneauSaisie PanneauEnSelection()
 {
     PanneauSaisie panneau;
     panneau.FixerAspectTous(AspectBouton::Selection);
-    panneau.FixerModeSelection(true);
     return panneau;
 }
 
@@ -18,9 +24,11 @@ PanneauSaisie PanneauEnSelection()
 void Saisir(PanneauSaisie &panneau, int n, int m)
 {
     for (int v = 1; v <= n; ++v)
-        ASSERT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(v), true).Issue, IssuePression::Saisie);
+        ASSERT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(v), true, Selection).Issue,
+                  IssuePression::Saisie);
     for (int c = 1; c <= m; ++c)
-        ASSERT_EQ(panneau.Presser(PanneauSaisie::ControleDeChance(c), true).Issue, IssuePression::Saisie);
+        ASSERT_EQ(panneau.Presser(PanneauSaisie::ControleDeChance(c), true, Selection).Issue,
+                  IssuePression::Saisie);
 }
 
 // Plus de chances permises avec n numéros (formes jouables : 5 ou 6 numéros jusqu'à dix
@@ -42,11 +50,12 @@ TEST(PanneauSaisie, ChaqueFormeEtSonRefus)
             Saisir(panneau, n, m);
             // Un numéro de plus : au plus neuf, et pas plus de chances que la forme n'en permet.
             const bool numeroPermis = n < 9 && m <= ChancesPermises(n + 1);
-            const ReponsePression numero = panneau.Presser(PanneauSaisie::ControleDeNumero(30), true);
+            const ReponsePression numero =
+                panneau.Presser(PanneauSaisie::ControleDeNumero(30), true, Selection);
             if (numeroPermis) {
                 EXPECT_EQ(numero.Issue, IssuePression::Saisie);
                 EXPECT_EQ(panneau.NbNumerosSaisis(), n + 1);
-                panneau.Presser(PanneauSaisie::ControleDeNumero(30), false);
+                panneau.Presser(PanneauSaisie::ControleDeNumero(30), false, Selection);
             } else {
                 EXPECT_EQ(numero.Issue, IssuePression::Refusee);
                 EXPECT_FALSE(panneau.Enfonce(PanneauSaisie::ControleDeNumero(30)));
@@ -59,7 +68,8 @@ TEST(PanneauSaisie, ChaqueFormeEtSonRefus)
             }
             if (m == 10)
                 continue; // les dix chances sont pressées : pas d'onzième bouton
-            const ReponsePression chance = panneau.Presser(PanneauSaisie::ControleDeChance(10), true);
+            const ReponsePression chance =
+                panneau.Presser(PanneauSaisie::ControleDeChance(10), true, Selection);
             if (m < ChancesPermises(n)) {
                 EXPECT_EQ(chance.Issue, IssuePression::Saisie);
             } else {
@@ -78,18 +88,18 @@ TEST(PanneauSaisie, EtiquettesFormeEtGrille)
 {
     PanneauSaisie panneau = PanneauEnSelection();
     EXPECT_EQ(panneau.TexteForme(), "");
-    panneau.Presser(PanneauSaisie::ControleDeNumero(17), true);
-    panneau.Presser(PanneauSaisie::ControleDeNumero(3), true);
+    panneau.Presser(PanneauSaisie::ControleDeNumero(17), true, Selection);
+    panneau.Presser(PanneauSaisie::ControleDeNumero(3), true, Selection);
     EXPECT_EQ(panneau.NumerosEnfonces(), (std::vector<int>{3, 17}));
-    panneau.Presser(PanneauSaisie::ControleDeNumero(3), false);
+    panneau.Presser(PanneauSaisie::ControleDeNumero(3), false, Selection);
     EXPECT_EQ(panneau.NumerosEnfonces(), (std::vector<int>{17}));
     EXPECT_EQ(panneau.TexteForme(), "1 + 0C");
     EXPECT_TRUE(panneau.GrilleIncomplete());
 
     for (int v : {40, 2, 33, 21, 9})
-        panneau.Presser(PanneauSaisie::ControleDeNumero(v), true);
+        panneau.Presser(PanneauSaisie::ControleDeNumero(v), true, Selection);
     for (int c : {7, 2})
-        panneau.Presser(PanneauSaisie::ControleDeChance(c), true);
+        panneau.Presser(PanneauSaisie::ControleDeChance(c), true, Selection);
     EXPECT_EQ(panneau.TexteForme(), "6 + 2C");
     EXPECT_FALSE(panneau.GrilleIncomplete());
     EXPECT_EQ(panneau.ChancesEnfoncees(), (std::vector<int>{2, 7}));
@@ -97,16 +107,12 @@ TEST(PanneauSaisie, EtiquettesFormeEtGrille)
     EXPECT_DOUBLE_EQ(panneau.GrilleSaisie(true).Mise, 26.4 + 6 * 0.8);
 
     // Une pression répétée ne compte pas deux fois ; un bouton gris ne se presse pas.
-    panneau.Presser(PanneauSaisie::ControleDeNumero(40), true);
+    panneau.Presser(PanneauSaisie::ControleDeNumero(40), true, Selection);
     EXPECT_EQ(panneau.NbNumerosSaisis(), 6);
     panneau.FixerAspect(PanneauSaisie::ControleDeNumero(44), AspectBouton::Neutre);
-    EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(44), true).Issue, IssuePression::Grise);
+    EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(44), true, Selection).Issue,
+              IssuePression::Grise);
     EXPECT_FALSE(panneau.Enfonce(PanneauSaisie::ControleDeNumero(44)));
-
-    // Entrer de nouveau dans la sélection remet les deux comptes à zéro.
-    panneau.FixerModeSelection(true);
-    EXPECT_EQ(panneau.NbNumerosSaisis(), 0);
-    EXPECT_EQ(panneau.NbChancesSaisies(), 0);
 }
 
 TEST(PanneauSaisie, SelectionLibreMiseDeCoteEtReappliquee)
@@ -124,7 +130,7 @@ TEST(PanneauSaisie, SelectionLibreMiseDeCoteEtReappliquee)
     EXPECT_EQ(panneau.SauverSelection(etat), (std::vector<int>{0, 6, 22, 48, 49, 58}));
     etat.fill(0);
     // Au mode normal, une pression fait suivre la sélection libre, sans compte.
-    EXPECT_EQ(panneau.Presser(6, true).Issue, IssuePression::Libre);
+    EXPECT_EQ(panneau.Presser(6, true, ModeResultats()).Issue, IssuePression::Libre);
     EXPECT_EQ(panneau.NbNumerosSaisis(), 0);
 
     // Seuls les boutons du tirage affiché se pressent de nouveau ; la sélection revient entière.

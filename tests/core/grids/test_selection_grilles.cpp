@@ -23,7 +23,7 @@ ListeGrilles GrillesSimples(int nombre)
 void Entrer(SelectionGrilles &selection, ModeResultats &mode, ListeTravail liste)
 {
     mode = ModeResultats();
-    mode.EntrerSelection(liste);
+    ASSERT_TRUE(mode.EntrerSelection(liste));
     selection.Entrer();
 }
 

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QTextDocument>
 
+#include <functional>
+
 namespace
 {
 
@@ -62,7 +64,7 @@ protected:
         Couture().AjouterReponse(100);
         Couture().AjouterReponse(recu ? 100 : 101);
         Cliquer("SelectGrilles");
-        ASSERT_TRUE(session_.Panneau.ModeSelection());
+        ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Selection));
     }
     // Un reçu d'une grille (18 21 26 40 45, chance 10) et d'un numéro JOKER+ (3548513, « 1€ »)
     // tapé jusqu'à l'étape de la date.
@@ -108,7 +110,7 @@ TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
     EXPECT_EQ(Texte("LabelChance1"), "7");
     Cliquer("NormalMode");
     ASSERT_EQ(session_.Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
-    EXPECT_FALSE(session_.Panneau.ModeSelection());
+    EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Selection));
     EXPECT_EQ(session_.Bulletins.NbGrillesBulletins, 1);
 
     // En consultation des grilles au choix, « &Sauver » écrit le fichier.
@@ -456,7 +458,7 @@ TEST_F(GrillesResultatsEssai, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeN
         // L'échec est dit, puis le mode normal revient avec le reçu tapé en mémoire.
         EXPECT_EQ(Instruction(), QString::fromUtf8(c.instruction));
         EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
-        EXPECT_FALSE(session_.Panneau.ModeSelection());
+        EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Selection));
         EXPECT_FALSE(date->isVisible());
         EXPECT_FALSE(Controle<QPushButton>("ButtonValiderJack")->isVisible());
         for (const char *commande : {"Exit", "Consultation", "SelectGrilles"})
@@ -560,4 +562,45 @@ TEST_F(GrillesResultatsEssai, DateDuRecuMontreeEnEntier)
         EXPECT_LE(champ->fontMetrics().horizontalAdvance(texte), champ->contentsRect().width() - 4)
             << texte.toStdString();
     }
+}
+
+// Une commande des grilles appelée hors du mode d'où part sa transition : la transition est
+// refusée avant tout changement, l'interface reste dans le mode de la session et rien ne bouge.
+TEST_F(GrillesResultatsEssai, TransitionRefuseeNeChangeRien)
+{
+    session_.EtatBoutons[8] = 1;
+    session_.Grilles.GrillesRecu = {TGrille{2.2, {5, 15, 25, 35, 45}, {2}}};
+    session_.Grilles.GrillesChoix = {TGrille{2.2, {1, 10, 20, 30, 40}, {1}}};
+    const char *controles[] = {"ModeSelection", "GroupBoxConsultation", "SelectGrilles",
+                               "Consultation",  "BoutonMiseAJour",      "Edit1"};
+    const auto rienNeChange = [&](const char *nom, const std::function<void()> &commande) {
+        SCOPED_TRACE(nom);
+        const ModeResultats mode = session_.Mode;
+        const EtatsBoutons etatBoutons = session_.EtatBoutons;
+        const ListeGrilles grillesTravail = session_.Grilles.Grilles;
+        std::vector<bool> caches;
+        for (const char *controle : controles)
+            caches.push_back(Controle<QWidget>(controle)->isHidden());
+        commande();
+        EXPECT_EQ(session_.Mode, mode);
+        EXPECT_EQ(session_.EtatBoutons, etatBoutons);
+        EXPECT_EQ(session_.Grilles.Grilles, grillesTravail);
+        for (std::size_t i = 0; i < std::size(controles); ++i)
+            EXPECT_EQ(Controle<QWidget>(controles[i])->isHidden(), caches[i]) << controles[i];
+    };
+
+    Cliquer("Consultation");
+    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    rienNeChange("retour au mode normal en consultation", [&] { grilles->RetourModeNormal(); });
+    rienNeChange("« &Sélection » en consultation", [&] {
+        Couture().AjouterReponse(100);
+        Couture().AjouterReponse(101);
+        grilles->SelectGrillesClick();
+    });
+    Cliquer("Consultation");
+
+    EntrerSelection(false);
+    rienNeChange("« C&onsultation » en sélection", [&] { grilles->ConsultationClick(); });
+    Cliquer("NormalMode");
+    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
 }

@@ -422,9 +422,9 @@ TEST_F(OngletNC, AjoutAuxGrillesAuChoix)
     EXPECT_FALSE(ajout->isEnabled()); // déjà parmi les grilles au choix
 
     Valider(Cinq, {3});
-    session_.Mode.EntrerSelection(ListeTravail::Choix);
+    ASSERT_TRUE(session_.Mode.EntrerSelection(ListeTravail::Choix));
     ajout->click();
-    session_.Mode.TerminerSelection();
+    ASSERT_TRUE(session_.Mode.TerminerSelection());
     session_.Grilles.GrillesChoix.resize(9999);
     ajout->click();
     ASSERT_EQ(Messages().size(), 2);
