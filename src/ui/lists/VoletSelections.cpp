@@ -7,7 +7,6 @@
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
-#include "platform/liste/DelegueLignes.h"
 #include "ui/app/ServicesFenetre.h"
 
 #include <QGridLayout>
@@ -24,6 +23,7 @@ namespace
 {
 
 constexpr int Largeur = 784;
+constexpr int HauteurLigne = 16; // hauteur des lignes de ListBox7
 constexpr int DureeGlissementMs = 500;
 constexpr qint64 TailleMaxFichier = 4 * 1024 * 1024;
 const QString Message = QStringLiteral("Message");
@@ -69,11 +69,7 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
     Image20->setToolTip(IndiceGlisser);
     Image20->hide();
 
-    ListBox7 = new QListWidget(this);
-    ListBox7->setObjectName("ListBox7");
-    ListBox7->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListBox7->setFont(QFont(QStringLiteral("Liberation Mono")));
-    ListBox7->setItemDelegate(new DelegueLignes(ListBox7));
+    ListBox7 = CreerListeLignes(this, "ListBox7", HauteurLigne);
     ListBox7->setContextMenuPolicy(Qt::CustomContextMenu);
     Label216 = CreerControle<QLabel>(this, "Label216", QString());
     Label218 = CreerControle<QLabel>(this, "Label218", QStringLiteral("0"));
