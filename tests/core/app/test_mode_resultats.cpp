@@ -80,10 +80,12 @@ TEST(ModeResultats, TableDesTransitions)
         const ModeResultats avant = mode;
         EXPECT_EQ(c.transition(mode), c.acceptee) << c.nom;
         EXPECT_EQ(mode.Valeur(), c.vers) << c.nom;
-        if (!c.acceptee)
+        if (!c.acceptee) {
             EXPECT_EQ(mode, avant) << c.nom;
-        if (c.vers == Etat::Consultation || c.vers == Etat::Selection)
+        }
+        if (c.vers == Etat::Consultation || c.vers == Etat::Selection) {
             EXPECT_TRUE(mode.Est(c.vers, c.listeVers)) << c.nom;
+        }
     }
 }
 

@@ -216,14 +216,17 @@ TEST(DialogueFiltre, MisALEchelleDeLEcran)
         for (QWidget *controle : controles) {
             const std::string nom = controle->objectName().toStdString();
             EXPECT_TRUE(dialogue.rect().contains(controle->geometry())) << nom;
-            if (auto *bouton = qobject_cast<QPushButton *>(controle))
+            if (auto *bouton = qobject_cast<QPushButton *>(controle)) {
                 EXPECT_LE(QFontMetrics(bouton->font()).horizontalAdvance(bouton->text().remove('&')) + 8,
                           bouton->width())
                     << nom;
-            for (QWidget *autre : controles)
-                if (autre != controle)
+            }
+            for (QWidget *autre : controles) {
+                if (autre != controle) {
                     EXPECT_FALSE(controle->geometry().intersects(autre->geometry()))
                         << nom << " et " << autre->objectName().toStdString();
+                }
+            }
             if (auto *liste = qobject_cast<QListWidget *>(controle)) {
                 // Les cases placées sans attendre la mise en place différée de la liste montrée.
                 liste->doItemsLayout();
