@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
 # Installe, une seule fois, les paquets Debian dont le programme a besoin.
 # Idempotent : ne lance apt-get que pour ce qui manque.
+# --polices écrit seulement les paquets de polices, un par ligne : les tests tournent avec
+# leurs seules polices (cmake/polices-restreintes.sh).
 set -euo pipefail
 
+# Les polices que le programme demande (platform/Polices.h) : Liberation Sans, Mono et Serif
+# (version 2), Liberation Sans Narrow (seulement dans la version 1, fonts-liberation),
+# DejaVu Sans Mono et DejaVu Serif.
+polices=(fonts-dejavu-core fonts-liberation fonts-liberation2)
 paquets=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base qt6-translations-l10n
   libzip-dev libxlsxwriter-dev
-  fonts-dejavu-core fonts-liberation2
+  "${polices[@]}"
 )
 for option in "$@"; do
   case "$option" in
+    --polices)
+      printf '%s\n' "${polices[@]}"
+      exit 0 ;;
     --tests)
-      # GoogleTest et Google Benchmark, pour la construction avec les tests (./test).
-      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev) ;;
+      # GoogleTest et Google Benchmark, pour la construction avec les tests (./test) ;
+      # fontconfig pour fc-scan (cmake/polices-restreintes.sh).
+      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig) ;;
     --regard)
       # Outils pour regarder le programme (captures sous Xvfb).
       paquets+=(xvfb imagemagick xdotool) ;;
@@ -21,7 +31,7 @@ for option in "$@"; do
       # clang et libFuzzer, pour la construction BRISAMUND_FUZZ (tools/fuzz.sh) seulement.
       paquets+=(clang libclang-rt-dev) ;;
     *)
-      echo "Option inconnue : $option (--tests, --regard ou --fuzz)" >&2
+      echo "Option inconnue : $option (--tests, --regard, --fuzz ou --polices)" >&2
       exit 2 ;;
   esac
 done
