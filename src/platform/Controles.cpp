@@ -1,5 +1,6 @@
 #include "platform/Controles.h"
 
+#include "platform/Polices.h"
 #include "platform/SelectionAuClic.h"
 #include "platform/grille/FiltreTouches.h"
 #include "platform/liste/DelegueLignes.h"
@@ -41,7 +42,7 @@ QListWidget *CreerListeLignes(QWidget *parent, const QString &nom, int hauteurLi
     liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     liste->setUniformItemSizes(true);
     liste->setItemDelegate(new DelegueLignes(liste, {}, hauteurLigne));
-    QFont police(QStringLiteral("Liberation Mono"));
+    QFont police(Polices::Mono);
     police.setPixelSize(12);
     liste->setFont(police);
     return liste;

@@ -1,5 +1,6 @@
 #include "platform/graphique/Graphique.h"
 
+#include "platform/Polices.h"
 #include "platform/graphique/DispositionGraphique.h"
 #include "platform/graphique/Reglage.h"
 
@@ -9,8 +10,8 @@
 
 Graphique::Graphique(QWidget *parent) : QWidget(parent)
 {
-    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    policeTitre_ = QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold);
+    setFont(QFont(Polices::Sans, 8));
+    policeTitre_ = QFont(Polices::Sans, 10, QFont::Bold);
     setMouseTracking(false);
 }
 

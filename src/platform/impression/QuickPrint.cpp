@@ -1,5 +1,6 @@
 #include "platform/impression/QuickPrint.h"
 
+#include "platform/Polices.h"
 #include "platform/impression/TravailImpression.h"
 
 #include <QFontMetrics>
@@ -447,7 +448,7 @@ void AjusterPoliceALaLargeur(TQuickPrint &impression, SurfaceImprimante &surface
 // --- Surface d'une imprimante Qt.
 
 SurfaceImprimante::SurfaceImprimante(QPrinter &imprimante)
-    : Police(QStringLiteral("Liberation Mono"), 10), imprimante_(imprimante),
+    : Police(Polices::Mono, 10), imprimante_(imprimante),
       travail_(std::make_unique<TravailImpression>(imprimante))
 {
     // Toute la zone que l'imprimante peut imprimer : les marges du texte sont celles du

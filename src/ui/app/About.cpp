@@ -1,6 +1,7 @@
 #include "ui/app/About.h"
 
 #include "platform/Controles.h"
+#include "platform/Polices.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -20,7 +21,7 @@ constexpr int HauteurLigne = 20;
 QLabel *EtiquetteMarine(const QString &texte, QWidget *parent)
 {
     auto *etiquette = new QLabel(texte, parent);
-    QFont police(QStringLiteral("Liberation Sans"));
+    QFont police(Polices::Sans);
     police.setPixelSize(15);
     etiquette->setFont(police);
     StylerTitre(etiquette);
@@ -33,7 +34,7 @@ PanneauGenerique::PanneauGenerique(QWidget *parent) : QWidget(parent), minuterie
 {
     minuterie_->setInterval(PasGenerique);
     connect(minuterie_, &QTimer::timeout, this, &PanneauGenerique::Avancer);
-    QFont police(QStringLiteral("Liberation Sans"));
+    QFont police(Polices::Sans);
     police.setPixelSize(15);
     setFont(police);
 }
@@ -145,7 +146,7 @@ QLabel *TAboutBox::Lien(const char *nom, const QString &bulle)
 {
     auto *lien = new QLabel(this);
     lien->setObjectName(nom);
-    QFont police(QStringLiteral("Liberation Sans"));
+    QFont police(Polices::Sans);
     police.setPixelSize(15);
     police.setBold(true);
     lien->setFont(police);

@@ -4,6 +4,7 @@
 #include "core/app/Formats.h"
 #include "core/app/TextesResultats.h"
 #include "core/grids/AffichageGrille.h"
+#include "platform/Polices.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -62,7 +63,7 @@ GrilleRapports::GrilleRapports(const char *nom, int nbRangs, QWidget *parent)
     setItemDelegateForColumn(0, new DelegueRangs(this));
     // Texte blanc en Arial (Liberation Sans) sur fond sarcelle ; en-têtes en noir et gras.
     QFont arial = font();
-    arial.setFamily(QStringLiteral("Liberation Sans"));
+    arial.setFamily(Polices::Sans);
     setFont(arial);
     QPalette couleurs = palette();
     couleurs.setColor(QPalette::Base, QColor(0, 0x80, 0x80));

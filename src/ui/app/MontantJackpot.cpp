@@ -5,6 +5,7 @@
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
+#include "platform/Polices.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -139,10 +140,10 @@ void TMontantJackpotBox::MettreAEchelle(int pourcentage)
     // transmission de la sienne.
     QFont boutons = QApplication::font();
     boutons.setPointSizeF(boutons.pointSizeF() * facteur);
-    QFont etiquettes(QStringLiteral("Liberation Sans"));
+    QFont etiquettes(Polices::Sans);
     etiquettes.setPixelSize(echelle(PoliceConception));
     etiquettes.setBold(true);
-    QFont listes(QStringLiteral("Liberation Sans Narrow"));
+    QFont listes(Polices::SansEtroite);
     listes.setPixelSize(echelle(PoliceConception));
     for (const PlaceControle &place : Places) {
         QWidget *controle = findChild<QWidget *>(place.nom, Qt::FindDirectChildrenOnly);

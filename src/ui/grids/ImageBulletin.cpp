@@ -1,6 +1,7 @@
 #include "ui/grids/ImageBulletin.h"
 
 #include "core/grids/Bulletins.h"
+#include "platform/Polices.h"
 
 #include <QPainter>
 
@@ -17,7 +18,7 @@ QImage DessinerVierge()
     peintre.setRenderHint(QPainter::Antialiasing, false);
     // En-tête : une bande et le titre de la grille.
     peintre.fillRect(QRect(0, 0, LargeurBulletin, 40), Rose);
-    QFont police(QStringLiteral("Liberation Sans"), 14, QFont::Bold);
+    QFont police(Polices::Sans, 14, QFont::Bold);
     peintre.setFont(police);
     peintre.setPen(Qt::white);
     peintre.drawText(QRect(0, 0, LargeurBulletin, 40), Qt::AlignCenter, QStringLiteral("GRILLE"));

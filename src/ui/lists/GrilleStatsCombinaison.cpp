@@ -3,6 +3,7 @@
 #include "core/app/Session.h"
 #include "core/stats/ComparaisonDates.h"
 #include "platform/Controles.h"
+#include "platform/Polices.h"
 #include "platform/grille/GrilleChaines.h"
 
 #include <QCheckBox>
@@ -32,12 +33,12 @@ GrilleChaines *CreerGrilleStatsCombinaison(QWidget *parent, const char *nom, int
     ApparenceCellule normale = grille->ApparenceNormale();
     normale.fond = QColor(0, 128, 128);
     normale.texte = Qt::white;
-    normale.police = QFont(QStringLiteral("Liberation Sans"));
+    normale.police = QFont(Polices::Sans);
     normale.police.setPixelSize(11);
     grille->FixerApparenceNormale(normale);
     ApparenceCellule fixe = grille->ApparenceFixe();
     fixe.texte = Qt::black;
-    fixe.police = QFont(QStringLiteral("Liberation Sans"));
+    fixe.police = QFont(Polices::Sans);
     fixe.police.setPixelSize(17);
     fixe.police.setBold(true);
     grille->FixerApparenceFixe(fixe);

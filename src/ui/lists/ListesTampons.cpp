@@ -7,6 +7,7 @@
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
+#include "platform/Polices.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/app/ServicesFenetre.h"
 #include "ui/lists/ChargementListe.h"
@@ -104,7 +105,7 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
         new ListeLignes([&liste] { return liste.Nombre(); },
                         [&liste](qsizetype r) { return liste.TexteLigne(r); }, CapaciteListeDefaut, groupe);
     boite->setObjectName(NomsBoites[i + 1]);
-    boite->setFont(QFont(QStringLiteral("Liberation Mono")));
+    boite->setFont(QFont(Polices::Mono));
     boite->PermettreGlisser(true);
     boites_[std::size_t(i + 1)] = boite;
 

@@ -8,6 +8,7 @@
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
+#include "platform/Polices.h"
 #include "platform/liste/DelegueLignes.h"
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
@@ -126,7 +127,7 @@ QWidget *OngletCombinaisonsNC::ConstruireListe()
     ListBox4->setObjectName("ListBox4");
     // Texte bleu ; sur fond aqua encadré de noir quand la ligne est choisie et a le focus.
     ListBox4->setItemDelegate(new DelegueLignes(ListBox4));
-    ListBox4->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
+    ListBox4->setFont(QFont(Polices::Mono, 9));
     connect(ListBox4->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &OngletCombinaisonsNC::ListBox4Click);
 

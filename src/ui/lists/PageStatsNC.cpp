@@ -7,6 +7,7 @@
 #include "core/lists/StatsCombinaison.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
+#include "platform/Polices.h"
 #include "platform/grille/GrilleChaines.h"
 #include "ui/app/ServicesFenetre.h"
 #include "ui/lists/GrilleStatsCombinaison.h"
@@ -45,7 +46,7 @@ PageStatsNC::PageStatsNC(Session &session, ServicesFenetre &services, QWidget *p
     setObjectName("StatsNC");
     QWidget *cadre = this;
     Label70 = CreerControle<QLabel>(cadre, "Label70", QString());
-    QFont titre(QStringLiteral("Liberation Sans"));
+    QFont titre(Polices::Sans);
     titre.setPixelSize(15);
     titre.setBold(true);
     Label70->setFont(titre);

@@ -4,6 +4,7 @@
 #include "core/lists/CouleursListes.h"
 #include "core/lists/ResumeTraitement.h"
 #include "platform/Controles.h"
+#include "platform/Polices.h"
 #include "platform/liste/DelegueLignes.h"
 #include "platform/liste/ListeLignes.h"
 
@@ -41,7 +42,7 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     });
     standardListe_ = new QStyledItemDelegate(ListBox);
     ListBox->setItemDelegate(delegueListe_);
-    ListBox->setFont(QFont(QStringLiteral("Liberation Mono")));
+    ListBox->setFont(QFont(Polices::Mono));
     CGauge = CreerJauge(this, "CGauge");
     CGauge1 = CreerJauge(this, "CGauge1");
     LabelTemps = CreerControle<QLabel>(this, "LabelTemps", QString());

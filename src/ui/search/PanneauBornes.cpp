@@ -1,6 +1,7 @@
 #include "ui/search/PanneauBornes.h"
 
 #include "platform/Messagerie.h"
+#include "platform/Polices.h"
 #include "platform/SelectionAuClic.h"
 #include "platform/bouton/HautBas.h"
 #include "platform/grille/FiltreTouches.h"
@@ -22,7 +23,7 @@ QLineEdit *EditionBorne(QWidget *parent, int numero)
     edition->setMaxLength(4);
     edition->setReadOnly(true);
     edition->setFixedSize(41, 24);
-    QFont police(QStringLiteral("Liberation Sans"));
+    QFont police(Polices::Sans);
     police.setBold(true);
     edition->setFont(police);
     edition->setStyleSheet(QStringLiteral("color: blue;"));

@@ -2,6 +2,7 @@
 
 #include "core/app/Echelle.h"
 #include "core/stats/ComparaisonDates.h"
+#include "platform/Polices.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/grille/GrilleChaines.h"
@@ -120,7 +121,7 @@ QLabel *CreerTitreStats(QWidget *parent, const char *nom)
     auto *titre = new QLabel(parent);
     titre->setObjectName(nom);
     titre->setAlignment(Qt::AlignCenter);
-    QFont police(QStringLiteral("Liberation Sans"));
+    QFont police(Polices::Sans);
     police.setPixelSize(19);
     police.setBold(true);
     titre->setFont(police);

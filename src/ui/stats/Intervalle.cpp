@@ -5,6 +5,7 @@
 #include "core/stats/TablesTirages.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
+#include "platform/Polices.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "ui/stats/EditionsPlage.h"
@@ -18,7 +19,7 @@ namespace
 
 QFont Arial(int pixels, bool gras = false)
 {
-    QFont police(QStringLiteral("Liberation Sans"));
+    QFont police(Polices::Sans);
     police.setPixelSize(pixels);
     police.setBold(gras);
     return police;

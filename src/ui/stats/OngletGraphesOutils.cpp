@@ -1,6 +1,7 @@
 #include "ui/stats/OngletGraphesOutils.h"
 
 #include "core/stats/PaginationGraphique.h"
+#include "platform/Polices.h"
 #include "platform/graphique/Graphique.h"
 
 #include <QComboBox>
@@ -64,7 +65,7 @@ Serie &ConfigurerGraphique(Graphique *graphique, const char *nom, const QString 
 {
     graphique->setObjectName(nom);
     graphique->DefinirTitre({titre});
-    graphique->DefinirPoliceTitre(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
+    graphique->DefinirPoliceTitre(QFont(Polices::Sans, 10, QFont::Bold));
     graphique->DefinirCouleurTitre(Qt::yellow);
     graphique->DefinirCouleurPanneau(CouleurPanneauGraphes);
     graphique->DefinirVue3D(true);

@@ -1,5 +1,6 @@
 // Tableau des rapports d'un tirage, seul : ses couleurs et ses polices, lues sur son image.
 #include "ui/app/GrilleRapports.h"
+#include "platform/Polices.h"
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -94,9 +95,9 @@ TEST_F(RapportsTirage, TexteBlancSurSarcelleEnTetesNoirsRangeesGagnantesEnDegrad
 TEST_F(RapportsTirage, PolicesArial)
 {
     // Arial est servie par Liberation Sans ; les en-têtes sont en gras.
-    EXPECT_EQ(QFontInfo(grille.font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(grille.font()).family(), Polices::Sans);
     const QFont entete = grille.item(0, 1)->font();
-    EXPECT_EQ(QFontInfo(entete).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(entete).family(), Polices::Sans);
     EXPECT_TRUE(entete.bold());
 }
 
