@@ -6,7 +6,7 @@
 #include "commun/Clavier.h"
 #include "commun/ImpressionQt.h"
 #include "commun/TraitementRetenu.h"
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/DialogueTache.h"
 #include "platform/GardeOccupation.h"

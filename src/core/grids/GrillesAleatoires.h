@@ -4,8 +4,8 @@
 // des boutons) et le remplissage de la liste en saisie.
 
 #include "core/app/HasardRuntime.h"
+#include "core/grids/FormesNC.h"
 #include "core/grids/Grilles.h"
-#include "core/lists/FormesNC.h"
 
 #include <QString>
 #include <vector>

@@ -12,7 +12,7 @@
 // lisent les laissent de côté (ChargerFichier le lit ; EcrireOctets écrit OctetsLignes).
 
 #include "core/app/Resultat.h"
-#include "core/lists/FormesNC.h"
+#include "core/grids/FormesNC.h"
 #include "core/lists/ListeCombinaisons.h"
 #include "core/stats/TablesTirages.h"
 #include <QByteArray>

@@ -7,7 +7,7 @@
 // Colonnes des deux grilles : 0 « Sortis », 1 « Nbfois », 2 « Ratio », 3 « Date »,
 // 4 « Ecart », 5 « Ecartmax », 6 « Suite », 7 « Suitemax ».
 
-#include "core/lists/FormesNC.h"
+#include "core/grids/FormesNC.h"
 #include "core/stats/EcartsSuites.h"
 #include "core/stats/LignesStatistiques.h"
 #include <QString>

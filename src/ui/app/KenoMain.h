@@ -9,7 +9,7 @@
 // ui/grids, OngletSystemes dans ui/systems), posés sur la session (les données partagées) et
 // sur les services que la fenêtre leur offre (ServicesFenetre).
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "platform/DialogueTache.h"
 #include "platform/GardeOccupation.h"
 #include "platform/Messagerie.h"

@@ -1,6 +1,6 @@
 #include "ui/app/MenuCopierColler.h"
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "platform/Classes.h"
 #include "ui/app/FiltresChamps.h"
 

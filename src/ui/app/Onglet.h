@@ -3,7 +3,7 @@
 // et les services de la fenêtre. L'onglet possède ses contrôles (privés, sous les noms
 // d'objet du programme), son état de vue et ses gestionnaires.
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "ui/app/ServicesFenetre.h"
 
 #include <QCursor>

@@ -13,7 +13,7 @@
 // signal grilleConsultee donne aux onglets des combinaisons chaque grille montrée en
 // consultation.
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "ui/app/ServicesFenetre.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/lists/GrilleStatsCombinaison.h"
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "core/stats/ComparaisonDates.h"
 #include "platform/Controles.h"
 #include "platform/Polices.h"

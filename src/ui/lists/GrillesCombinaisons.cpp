@@ -1,6 +1,6 @@
 #include "ui/lists/GrillesCombinaisons.h"
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "platform/Messagerie.h"
 
 bool AjoutGrillesPermis(const Session &session, Messagerie &messages, bool pleineRefusee)

@@ -2,9 +2,9 @@
 
 #include "core/app/Configuration.h"
 #include "core/app/FichiersTexte.h"
-#include "core/app/Session.h"
 #include "core/lists/FichierSelection.h"
 #include "core/lists/ListeSelections.h"
+#include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"

@@ -1,7 +1,7 @@
 #include "ui/lists/ImpressionStats.h"
 
-#include "core/app/Session.h"
 #include "core/lists/StatsCombinaison.h"
+#include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/grille/GrilleChaines.h"

@@ -1,7 +1,7 @@
 #include "ui/lists/LanceurRecherches.h"
 
 #include "core/app/Formats.h"
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "platform/Messagerie.h"
 #include "ui/app/ServicesFenetre.h"
 

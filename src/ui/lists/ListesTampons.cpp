@@ -1,9 +1,9 @@
 #include "ui/lists/ListesTampons.h"
 
 #include "core/app/Configuration.h"
-#include "core/app/Session.h"
 #include "core/lists/CommandesListes.h"
 #include "core/lists/SousListes.h"
+#include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"

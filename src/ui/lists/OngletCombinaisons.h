@@ -12,8 +12,8 @@
 // en mémoire, l'intervalle, la sélection, le mode ou les bornes est refusée avec « Attendez
 // la fin du traitement en cours... ».
 
-#include "core/lists/ModeSeries.h"
 #include "core/lists/Selection.h"
+#include "core/search/ModeSeries.h"
 #include "ui/app/Onglet.h"
 #include "ui/lists/RecherchesCombinaisons.h"
 

@@ -14,7 +14,7 @@
 // de la liste (« &Valider », ComboBox6, « Ouvrir », les filtres, une combinaison reçue de
 // « Combinaisons N ») sont grisées ou ignorées.
 
-#include "core/lists/FormesNC.h"
+#include "core/grids/FormesNC.h"
 #include "core/lists/ListeNC.h"
 #include "ui/app/Onglet.h"
 

@@ -1,8 +1,8 @@
 #include "ui/lists/PageStatsCombinaison.h"
 
 #include "core/app/Echelle.h"
-#include "core/app/Session.h"
 #include "core/lists/StatsCombinaison.h"
+#include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/grille/GrilleChaines.h"
 #include "ui/app/ServicesFenetre.h"

@@ -9,7 +9,7 @@
 // suite demande le tirage correspondant sur « Résultats », en consultation, la combinaison
 // ajoutée aux grilles au choix.
 
-#include "core/lists/CouleursListes.h"
+#include "core/search/CouleursListes.h"
 
 #include <QWidget>
 #include <cstdint>

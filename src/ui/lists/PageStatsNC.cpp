@@ -1,10 +1,10 @@
 #include "ui/lists/PageStatsNC.h"
 
 #include "core/app/Echelle.h"
-#include "core/app/Session.h"
 #include "core/grids/Grilles.h"
 #include "core/grids/TablesGains.h"
 #include "core/lists/StatsCombinaison.h"
+#include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/Polices.h"

@@ -1,6 +1,6 @@
 #include "ui/lists/VoletOptions.h"
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/GroupeRadio.h"
 #include "ui/app/ServicesFenetre.h"

@@ -1,8 +1,8 @@
 #include "ui/lists/ZoneListeCombinaisons.h"
 
-#include "core/app/Session.h"
-#include "core/lists/CouleursListes.h"
 #include "core/lists/ResumeTraitement.h"
+#include "core/search/CouleursListes.h"
+#include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/Polices.h"
 #include "platform/liste/DelegueLignes.h"

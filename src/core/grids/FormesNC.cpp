@@ -1,4 +1,4 @@
-#include "core/lists/FormesNC.h"
+#include "core/grids/FormesNC.h"
 
 #include "core/app/Formats.h"
 #include "core/grids/Grilles.h"

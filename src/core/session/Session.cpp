@@ -1,4 +1,4 @@
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 
 #include "core/app/FichiersResultats.h"
 #include "core/app/FichiersTexte.h"

@@ -1,5 +1,5 @@
 // « Mode Séries » : bornes et sélection gardées par mode de calcul.
-#include "core/lists/ModeSeries.h"
+#include "core/search/ModeSeries.h"
 
 #include <gtest/gtest.h>
 

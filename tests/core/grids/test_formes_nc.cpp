@@ -1,7 +1,7 @@
 // Formes de la liste N + C et règles de la sélection de l'onglet « Combinaisons N + C ».
 
+#include "core/grids/FormesNC.h"
 #include "core/grids/Grilles.h"
-#include "core/lists/FormesNC.h"
 #include <gtest/gtest.h>
 
 TEST(FormesNC, LesTrenteDeuxFormesJouables)

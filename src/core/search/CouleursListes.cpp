@@ -1,4 +1,4 @@
-#include "core/lists/CouleursListes.h"
+#include "core/search/CouleursListes.h"
 
 #include "core/search/ResultatsStockes.h"
 

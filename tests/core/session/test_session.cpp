@@ -2,7 +2,7 @@
 // remis après un changement de la base.
 #include "core/app/FichiersTexte.h"
 #include "core/app/FiltreBase.h"
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include <gtest/gtest.h>
 
 #include <QDir>

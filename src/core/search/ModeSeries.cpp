@@ -1,4 +1,4 @@
-#include "core/lists/ModeSeries.h"
+#include "core/search/ModeSeries.h"
 
 #include "core/search/ChangementIntervalle.h"
 

@@ -1,0 +1,93 @@
+# Vérifie que les #include des dossiers de cmake/graphe-couches.cmake restent dans le graphe.
+#   cmake -DSOURCES=<dossier src> [-DGRAPHE=<fichier du graphe>] -P cmake/verifier-couches.cmake
+# Chaque inclusion interdite est écrite « fichier : ... » et la vérification échoue.
+# Les inclusions sans premier dossier core/, platform/ ou ui/ (Qt, bibliothèque standard)
+# ne sont pas jugées ; une inclusion relative ("../x/Y.h") est jugée au chemin qu'elle vise.
+cmake_minimum_required(VERSION 3.25)
+if(NOT SOURCES)
+  message(FATAL_ERROR "Donnez le dossier des sources : -DSOURCES=<racine>/src")
+endif()
+if(NOT GRAPHE)
+  set(GRAPHE ${CMAKE_CURRENT_LIST_DIR}/graphe-couches.cmake)
+endif()
+include(${GRAPHE})
+
+# Le graphe lui-même : chaque dossier n'utilise que des dossiers écrits avant lui.
+set(erreurs)
+set(vus)
+foreach(couche ${BRISAMUND_COUCHES})
+  set(permis_${couche})
+  foreach(utilise ${BRISAMUND_UTILISE_${couche}})
+    if(NOT utilise IN_LIST vus)
+      list(APPEND erreurs "${GRAPHE} : ${couche} utilise ${utilise}, qui n'est pas écrit avant lui")
+    endif()
+    # Ce qu'il utilise, et tout ce que ce dossier peut inclure à son tour.
+    list(APPEND permis_${couche} ${utilise} ${permis_${utilise}})
+  endforeach()
+  list(APPEND permis_${couche} ${couche})
+  list(REMOVE_DUPLICATES permis_${couche})
+  list(APPEND vus ${couche})
+endforeach()
+
+# Le dossier du graphe d'un chemin relatif à src/ : le plus long qui le contient ; rien
+# pour un chemin hors du graphe.
+function(couche_de chemin resultat)
+  set(trouvee "")
+  foreach(couche ${BRISAMUND_COUCHES})
+    string(LENGTH "${couche}" longueur)
+    string(LENGTH "${trouvee}" longueur_trouvee)
+    if(chemin MATCHES "^${couche}/" AND longueur GREATER longueur_trouvee)
+      set(trouvee ${couche})
+    endif()
+  endforeach()
+  set(${resultat} "${trouvee}" PARENT_SCOPE)
+endfunction()
+
+# Tout dossier de src/core doit avoir sa place dans le graphe.
+file(GLOB dossiers_core LIST_DIRECTORIES true RELATIVE ${SOURCES} ${SOURCES}/core/*)
+foreach(dossier ${dossiers_core})
+  if(IS_DIRECTORY ${SOURCES}/${dossier} AND NOT dossier IN_LIST BRISAMUND_COUCHES)
+    list(APPEND erreurs "src/${dossier} : dossier du cœur absent du graphe")
+  endif()
+endforeach()
+
+set(regle_inclusion "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+file(GLOB_RECURSE fichiers RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
+list(SORT fichiers)
+foreach(fichier ${fichiers})
+  couche_de(${fichier} couche)
+  if(NOT couche)
+    continue()
+  endif()
+  get_filename_component(dossier_fichier ${fichier} DIRECTORY)
+  file(STRINGS ${SOURCES}/${fichier} lignes ENCODING UTF-8 REGEX "^[ \t]*#[ \t]*include")
+  foreach(ligne ${lignes})
+    if(NOT ligne MATCHES "${regle_inclusion}")
+      continue()
+    endif()
+    set(inclus ${CMAKE_MATCH_1})
+    if(NOT inclus MATCHES "^(core|platform|ui)/")
+      if(NOT ligne MATCHES "\"")
+        continue() # <QString>, <vector>...
+      endif()
+      # Inclusion relative au fichier : jugée au chemin visé depuis src/.
+      cmake_path(SET vise NORMALIZE "${dossier_fichier}/${inclus}")
+      set(inclus ${vise})
+    endif()
+    couche_de(${inclus} visee)
+    if(NOT visee OR NOT visee IN_LIST permis_${couche})
+      list(JOIN permis_${couche} " " permis)
+      list(APPEND erreurs
+           "src/${fichier} : ${couche} ne peut pas inclure ${inclus} (permis : ${permis})")
+    endif()
+  endforeach()
+endforeach()
+
+if(erreurs)
+  foreach(erreur ${erreurs})
+    message("${erreur}")
+  endforeach()
+  list(LENGTH erreurs nombre)
+  message(FATAL_ERROR "${nombre} erreur(s) : le graphe des couches est écrit dans ${GRAPHE}.")
+endif()
+message(STATUS "Graphe des couches respecté.")
