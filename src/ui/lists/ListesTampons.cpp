@@ -172,10 +172,7 @@ QMenu *ListesTampons::ConstruireMenu(ListeOnglet liste)
         });
     menu->addAction(QStringLiteral("&Supprimer"), this, [this, liste] { Supprimer(liste); });
     menu->addSeparator();
-    menu->addAction(QStringLiteral("&Vider la Liste"), this, [this, liste] {
-        if (services_.TraitementPossible())
-            Vider(liste);
-    });
+    menu->addAction(QStringLiteral("&Vider la Liste"), this, [this, liste] { Vider(liste); });
     menu->addAction(QStringLiteral("Tri Lexicographique &croissant"), this,
                     [this, liste] { Trier(liste, true); });
     menu->addAction(QStringLiteral("Tri Lexicographique &décroissant"), this,
@@ -372,6 +369,8 @@ void ListesTampons::Supprimer(ListeOnglet liste)
 
 void ListesTampons::Vider(ListeOnglet liste)
 {
+    if (!services_.TraitementPossible())
+        return;
     if (liste == ListeOnglet::Memoire) {
         ViderListeMemoire();
         return;

@@ -139,24 +139,8 @@ void OngletCombinaisons::ConstruireControles()
         session_, services_, *this, {bornes_, GroupBoxTri, zone_, ComboBox1, CheckBoxSeries, RadioGroup1},
         this);
 
-    connect(ComboBox1, &QComboBox::activated, this, [this] {
-        // Un choix refusé pendant un traitement : le message, et le mode en cours revient.
-        if (!services_.TraitementPossible()) {
-            ComboBox1->setCurrentIndex(ModeOnglet);
-            return;
-        }
-        ComboBox1Change();
-    });
-    connect(CheckBoxSeries, &QCheckBox::clicked, this, [this] {
-        if (!services_.TraitementPossible()) {
-            CheckBoxSeries->setChecked(!CheckBoxSeries->isChecked());
-            return;
-        }
-        CheckBoxSeries->setToolTip(CheckBoxSeries->isChecked()
-                                       ? QStringLiteral("Retour au calcul de toutes les combinaisons")
-                                       : QStringLiteral("Passer au calcul des séries"));
-        CheckBoxSeriesClick();
-    });
+    connect(ComboBox1, &QComboBox::activated, this, &OngletCombinaisons::ComboBox1Change);
+    connect(CheckBoxSeries, &QCheckBox::clicked, this, &OngletCombinaisons::CheckBoxSeriesClick);
     connect(CheckBoxOptions, &QCheckBox::clicked, this, &OngletCombinaisons::CheckBoxOptionsClick);
     connect(BitBtnWithColor4, &QPushButton::clicked, this, &OngletCombinaisons::BitBtnWithColor4Click);
     connect(zone_->BitBtnWithColor1, &QPushButton::clicked, this, &OngletCombinaisons::BitBtnWithColor1Click);
@@ -214,12 +198,8 @@ void OngletCombinaisons::ConstruireVoletSelections()
     };
     connect(SelectionsPanel, &VoletSelections::statsDemandees, this,
             [this](const std::vector<std::uint16_t> &numeros) { AfficherStatsCombinaison(numeros, false); });
-    // Pendant un traitement, le volet ne change ni le mode ni la sélection : la garde est
-    // testée avant tout.
     connect(SelectionsPanel, &VoletSelections::selectionDemandee, this,
             [this](const std::vector<std::uint16_t> &numeros) {
-                if (!services_.TraitementPossible())
-                    return;
                 if (!CheckBoxOptions->isChecked())
                     Button87Click();
                 CasesSelection cases{};
@@ -228,14 +208,13 @@ void OngletCombinaisons::ConstruireVoletSelections()
                 GroupBoxNumeros->FixerCases(cases);
                 ValiderSelection();
             });
-    connect(SelectionsPanel, &VoletSelections::modeDemande, this, [this] {
-        if (services_.TraitementPossible())
-            Button87Click();
-    });
+    connect(SelectionsPanel, &VoletSelections::modeDemande, this, &OngletCombinaisons::Button87Click);
 }
 
 void OngletCombinaisons::Button87Click()
 {
+    if (!services_.TraitementPossible())
+        return;
     ComboBox1->setCurrentIndex(1);
     ComboBox1Change();
     if (CheckBoxOptions->isChecked()) {
@@ -299,7 +278,8 @@ void OngletCombinaisons::showEvent(QShowEvent *evenement)
     OptionsPanel->Placer();
     if (ModeOnglet == 0)
         InitialiserBornes();
-    if (recherches_->ListeImporteeEnAttente()) {
+    // Pendant l'adaptation d'un système importé, ni mode ni message : sa fin montre l'onglet.
+    if (recherches_->ListeImporteeEnAttente() && !Occupe()) {
         ComboBox1->setCurrentIndex(1);
         ComboBox1Change();
     }
@@ -313,8 +293,13 @@ void OngletCombinaisons::showEvent(QShowEvent *evenement)
 void OngletCombinaisons::ComboBox1Change()
 {
     const int mode = ComboBox1->currentIndex();
-    if (Occupe() || mode == ModeOnglet || mode < 0 || mode > 2)
+    if (mode == ModeOnglet || mode < 0 || mode > 2)
         return;
+    // Un choix refusé pendant un traitement : le message, et le mode en cours revient.
+    if (!services_.TraitementPossible()) {
+        ComboBox1->setCurrentIndex(ModeOnglet);
+        return;
+    }
     AppliquerMode(mode);
 }
 
@@ -389,8 +374,14 @@ void OngletCombinaisons::CheckBoxOptionsClick()
 
 void OngletCombinaisons::CheckBoxSeriesClick()
 {
-    if (Occupe())
+    // La case vient de changer ; refusée pendant un traitement, elle revient.
+    if (!services_.TraitementPossible()) {
+        CheckBoxSeries->setChecked(!CheckBoxSeries->isChecked());
         return;
+    }
+    CheckBoxSeries->setToolTip(CheckBoxSeries->isChecked()
+                                   ? QStringLiteral("Retour au calcul de toutes les combinaisons")
+                                   : QStringLiteral("Passer au calcul des séries"));
     const int inf = session_.TirageInf(), sup = session_.TirageSup();
     BornesRecherche &bornes = session_.Bornes;
     if (CheckBoxSeries->isChecked()) {

@@ -55,14 +55,16 @@ VoletOptions::VoletOptions(const Session &session, ServicesFenetre &services, QW
 
     for (QToolButton *fleche : {Image6, Image7})
         connect(fleche, &QToolButton::clicked, this, &VoletOptions::OptionsPanelClick);
-    connect(RadioGroup1, &GroupeRadio::clic, this, [this] {
-        // Refusé pendant un traitement : le mode de stockage en cours reste coché.
-        if (services_.TraitementPossible())
-            return;
-        const int mode = session_.Listes.ListeMemoire.Mode();
-        if (mode == 0 || mode == 2)
-            RadioGroup1->FixerIndice(mode == 0 ? 0 : 1);
-    });
+    connect(RadioGroup1, &GroupeRadio::clic, this, &VoletOptions::RadioGroup1Click);
+}
+
+void VoletOptions::RadioGroup1Click()
+{
+    if (services_.TraitementPossible())
+        return;
+    const int mode = session_.Listes.ListeMemoire.Mode();
+    if (mode == 0 || mode == 2)
+        RadioGroup1->FixerIndice(mode == 0 ? 0 : 1);
 }
 
 int VoletOptions::PositionX() const

@@ -27,6 +27,9 @@ public:
     void Placer();
     // Une flèche : le volet glisse vers l'autre position.
     void OptionsPanelClick();
+    // Un choix de « Stocker en mémoire : » ; refusé pendant un traitement, le mode de la liste
+    // en mémoire reste coché.
+    void RadioGroup1Click();
 
 private:
     int PositionX() const;

@@ -265,7 +265,7 @@ void VoletSelections::ListBox7Click()
         return;
     if (SpeedButton5->isChecked())
         emit statsDemandees(numeros.valeur());
-    else
+    else if (services_.TraitementPossible())
         emit selectionDemandee(numeros.valeur());
 }
 
