@@ -22,8 +22,9 @@ for option in "$@"; do
       exit 0 ;;
     --tests)
       # GoogleTest et Google Benchmark, pour la construction avec les tests (./test) ;
-      # fontconfig pour fc-scan (cmake/polices-restreintes.sh).
-      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig) ;;
+      # fontconfig pour fc-scan (cmake/polices-restreintes.sh) ; python3 pour reconstruire
+      # la table des tirages depuis tools/tirages.csv (test table_tirages).
+      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig python3) ;;
     --regard)
       # Outils pour regarder le programme (captures sous Xvfb).
       paquets+=(xvfb imagemagick xdotool) ;;

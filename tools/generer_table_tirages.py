@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Génère src/core/app/TableTirages.cpp à partir d'un fichier CSV de tirages.
 
-Usage : tools/generer_table_tirages.py tirages.csv > src/core/app/TableTirages.cpp
+Usage : tools/generer_table_tirages.py tools/tirages.csv > src/core/app/TableTirages.cpp
+(tools/tirages.csv : les 100 tirages de la base compilée et leurs rapports ; le test ctest
+table_tirages vérifie que la table se reconstruit à l'identique.)
 """
 import csv
 import sys

@@ -41,7 +41,8 @@ IdTraitement ControleurTraitements::Lancer(Corps corps, SurFin surFin)
     traitement->etat = etat;
     traitement->fil =
         std::thread([this, etat, corps = std::move(corps), surFin = std::move(surFin)]() mutable {
-            // La plus haute priorité sous le temps critique.
+            // La plus haute priorité sous le temps critique, là où le système la suit (voir
+            // l'en-tête : sans effet sous Linux pour un utilisateur ordinaire).
             QThread::currentThread()->setPriority(QThread::HighestPriority);
             FinTraitement fin;
             fin.Id = etat->id;

@@ -2,7 +2,9 @@
 // Traitements de fond : un seul contrôleur lance chaque calcul long dans un fil à part et
 // en rapporte les résultats au fil principal.
 //
-// - Chaque traitement a son fil, à la priorité QThread::HighestPriority.
+// - Chaque traitement a son fil, qui demande QThread::HighestPriority : suivie sous Windows et
+//   macOS, elle ne change rien sous Linux hors politique temps réel (SCHED_OTHER n'a qu'une
+//   priorité, et Qt ne touche pas à nice).
 // - Le corps d'un traitement reçoit un ContexteTraitement : il teste la demande d'arrêt
 //   (un drapeau atomique) aux points qu'il choisit, et confie au fil principal des appels
 //   (Poster) qui y sont exécutés plus tard, dans l'ordre où ils ont été confiés. Le fil de
