@@ -16,8 +16,8 @@ struct DemandeFichier {
     QString dossierDepart;
     // Filtres "Description|motifs|Description|motifs", motifs séparés par ";".
     QString filtre;
-    int indexFiltre = 1; // à partir de 1
-    QString extensionParDefaut;
+    int indexFiltre = 1;        // à partir de 1
+    QString extensionParDefaut; // pour un type sans suffixe à lui (SuffixeDuType)
     QString nomPropose;
 };
 
@@ -30,6 +30,12 @@ struct ChoixFichier {
 // d'origine est gardée telle quelle (les détails sont cachés à l'affichage).
 QStringList FiltresQt(const QString &filtre);
 
-// Ouvrir : le fichier doit exister. Enregistrer : confirmation avant d'écraser.
-// Rien quand l'utilisateur annule.
+// Le suffixe que reçoit un nom tapé sans point : celui du type choisi (indexFiltre, à partir
+// de 1 ; son premier motif « *.ext »), sinon, pour un type sans suffixe à lui (« *.* »),
+// l'extension par défaut de la demande.
+QString SuffixeDuType(const DemandeFichier &demande, int indexFiltre);
+
+// Ouvrir : le fichier doit exister. Enregistrer : confirmation avant d'écraser. Un nom tapé
+// sans point prend le suffixe du type choisi (SuffixeDuType) ; la couture des dialogues
+// complète de même le nom qu'un test prévoit. Rien quand l'utilisateur annule.
 std::optional<ChoixFichier> ChoisirFichier(QWidget *parent, const DemandeFichier &demande);

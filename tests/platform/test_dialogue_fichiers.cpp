@@ -2,9 +2,11 @@
 #include "platform/DialoguesFichiers.h"
 #include "test_dialogue_pilote.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,5 +109,62 @@ TEST(DialoguesFichiers, LeVraiDialogueOuvreSurSonDossierEtRemetLeDossierCourant)
             EXPECT_EQ(QFileInfo(choix->chemin), QFileInfo(cheminHtml));
             EXPECT_EQ(choix->indexFiltre, 2);
         }
+    }
+}
+
+// Un nom tapé sans point prend le suffixe du type choisi dans le dialogue, et la couture des
+// dialogues complète de même le nom prévu par un test ; un type sans suffixe à lui prend
+// l'extension par défaut, et un nom qui a un point reste tel quel.
+TEST(DialoguesFichiers, LeTypeChoisiDonneLeSuffixeDuNomTape)
+{
+    DossierCourantGarde garde;
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const DemandeFichier demande{DemandeFichier::Sorte::Enregistrer,
+                                 "Sauver l'historique",
+                                 dossier.path(),
+                                 FiltreHistorique +
+                                     "|Format Excel (*.xlsx)|*.xlsx|Tous les fichiers (*.*)|*.*",
+                                 1,
+                                 "TXT",
+                                 {}};
+    const struct Cas {
+        int type;
+        const char *tape;
+        const char *fichier;
+    } cas[] = {{3, "hist", "hist.xlsx"},
+               {2, "hist", "hist.htm"},
+               {1, "hist", "hist.txt"},
+               {4, "hist", "hist.TXT"},
+               {3, "hist.v2", "hist.v2"}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(std::string(c.tape) + ", type " + std::to_string(c.type));
+        const QString attendu = QDir(dossier.path()).filePath(c.fichier);
+        {
+            ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+            const auto choix = PiloterModal<QFileDialog>(
+                [&] { return ChoisirFichier(nullptr, demande); },
+                [&](QFileDialog &d) {
+                    // L'utilisateur prend le type au clavier, puis tape le nom.
+                    auto *types = d.findChild<QComboBox *>("fileTypeCombo");
+                    ASSERT_TRUE(types);
+                    for (int fois = 1; fois < c.type; ++fois) {
+                        QKeyEvent bas(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                        QApplication::sendEvent(types, &bas);
+                    }
+                    ASSERT_EQ(types->currentIndex(), c.type - 1);
+                    d.findChild<QLineEdit *>("fileNameEdit")->setText(c.tape);
+                    static_cast<QDialog &>(d).accept();
+                });
+            ASSERT_TRUE(choix);
+            EXPECT_EQ(QFileInfo(choix->chemin).absoluteFilePath().toStdString(),
+                      QFileInfo(attendu).absoluteFilePath().toStdString());
+            EXPECT_EQ(choix->indexFiltre, c.type);
+        }
+        ModeDialoguesTemporaire script(ModeDialogues::Script);
+        CoutureDialogues::Instance().AjouterChoixFichier(QDir(dossier.path()).filePath(c.tape), c.type);
+        const auto prevu = ChoisirFichier(nullptr, demande);
+        ASSERT_TRUE(prevu);
+        EXPECT_EQ(prevu->chemin.toStdString(), attendu.toStdString());
     }
 }

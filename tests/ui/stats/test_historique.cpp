@@ -163,8 +163,9 @@ TEST_F(Historiques, ExportDansLesCinqFormats)
     const QString chemins[] = {dossier.filePath("h.txt"), dossier.filePath("h.htm"),
                                dossier.filePath("h.docx"), dossier.filePath("h.xlsx"),
                                dossier.filePath("h.csv")};
+    // Le nom tapé sans suffixe prend celui du type choisi.
     for (int format = 1; format <= 5; ++format) {
-        Couture().AjouterChoixFichier(chemins[format - 1], format);
+        Couture().AjouterChoixFichier(dossier.filePath("h"), format);
         onglet->BitBtnWithColor16Click();
     }
     ASSERT_EQ(Couture().DialoguesFichiersAffiches().size(), 5);
