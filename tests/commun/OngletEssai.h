@@ -35,6 +35,7 @@ public:
     void FixerTraitementLibre(bool libre) override { garde.FixerTraitementLibre(libre); }
     ControleurTraitements &Traitements() override { return controleur; }
     void AfficherStatut(const QString &texte) override { statut = texte; }
+    void AfficherAide(const QString &texte) override { aide = texte; }
     void AfficherProgression(int position, int maximum) override
     {
         demandes << QStringLiteral("Progression %1/%2").arg(position).arg(maximum);
@@ -74,7 +75,7 @@ public:
     int tirageMontre = 0;
     ControleurTraitements controleur;
     QStringList demandes;
-    QString statut, bulle;
+    QString statut, aide, bulle;
     QStringList rapportsOuverts, sons;
     bool editeurPresent = true;
     PlageNumeros plageNumeros{1, 100, QStringLiteral("Statistiques sur 100 tirages")};

@@ -226,11 +226,11 @@ void OngletAnalyses::RichView1Jump(int lien)
 void OngletAnalyses::RichView1RVMouseMove(int lien)
 {
     if (lien < 0) {
-        services_.AfficherStatut(QString());
+        services_.AfficherAide(QString());
         return;
     }
     if (const auto cible = ClasserLien(rapport_.disposition, rapport_.NbTirages(), lien))
-        services_.AfficherStatut(cible->texteStatut);
+        services_.AfficherAide(cible->texteStatut);
 }
 
 QString OngletAnalyses::RichView1URLNeeded(int lien) const

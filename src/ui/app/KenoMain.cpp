@@ -7,6 +7,7 @@
 #include "core/app/FichiersTexte.h"
 #include "core/grids/FichiersGrilles.h"
 #include "platform/EditeurTexte.h"
+#include "platform/PanneauTexteEtat.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
 #include "platform/traitements/ExecutionProtegee.h"
@@ -34,7 +35,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QScreen>
@@ -163,7 +163,7 @@ void TKenoMainForm::ConstruireBarreEtat()
 {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
-    PanneauStatut = new QLabel(StatusBar1);
+    PanneauStatut = new PanneauTexteEtat([this] { return garde_.Occupe(); }, StatusBar1);
     PanneauStatut->setObjectName("PanneauStatut");
     PanneauProgression = new QProgressBar(StatusBar1);
     PanneauProgression->setObjectName("PanneauProgression");
@@ -321,7 +321,12 @@ void TKenoMainForm::FixerTraitementLibre(bool libre)
 
 void TKenoMainForm::AfficherStatut(const QString &texte)
 {
-    PanneauStatut->setText(texte);
+    PanneauStatut->EcrireEtat(texte);
+}
+
+void TKenoMainForm::AfficherAide(const QString &texte)
+{
+    PanneauStatut->EcrireAide(texte);
 }
 
 void TKenoMainForm::AfficherProgression(int position, int maximum)
@@ -334,7 +339,7 @@ void TKenoMainForm::ZipBuilderProgress(EvenementZip evenement, qint64 taille)
 {
     const AffichageProgression affichage = session_.Zip.Suivre(evenement, taille);
     if (affichage.texte)
-        PanneauStatut->setText(*affichage.texte);
+        PanneauStatut->EcrireEtat(*affichage.texte);
     if (affichage.position)
         PanneauProgression->setValue(*affichage.position);
 }
@@ -466,7 +471,7 @@ void TKenoMainForm::AfficherAideStatut(QWidget *controle)
     QString bulle;
     for (QWidget *w = controle; w && bulle.isEmpty(); w = w == this ? nullptr : w->parentWidget())
         bulle = w->toolTip();
-    PanneauStatut->setText(SeparerBulle(bulle).second);
+    AfficherAide(SeparerBulle(bulle).second);
 }
 
 // --- Premier affichage et fermeture.

@@ -26,7 +26,7 @@ class Bulle;
 class LecteurSons;
 class MenuCopierColler;
 class Onglet;
-class QLabel;
+class PanneauTexteEtat;
 class QProgressBar;
 class QStatusBar;
 class QPrinter;
@@ -86,6 +86,7 @@ public:
     void FixerTraitementLibre(bool libre) override;
     ControleurTraitements &Traitements() override { return traitements_; }
     void AfficherStatut(const QString &texte) override;
+    void AfficherAide(const QString &texte) override;
     void AfficherProgression(int position, int maximum) override;
     void ZipBuilderProgress(EvenementZip evenement, qint64 taille) override;
     void MontrerBulle(bool aGauche, const QPoint &positionGlobale, const QString &texte,
@@ -135,7 +136,8 @@ private:
     bool FormCloseQuery();
     bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);
     void FormClose();
-    // Panneau 0 : la partie longue de la bulle du contrôle sous le pointeur.
+    // Panneau 0 : la partie longue de la bulle du contrôle sous le pointeur (une aide, qui
+    // attend la fin d'un traitement dont le texte d'état est montré).
     void AfficherAideStatut(QWidget *controle);
 
     Session session_;
@@ -151,7 +153,7 @@ private:
 
     QTabWidget *PageControl1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
-    QLabel *PanneauStatut = nullptr;            // panneau 0 : texte
+    PanneauTexteEtat *PanneauStatut = nullptr;  // panneau 0 : texte
     QProgressBar *PanneauProgression = nullptr; // panneau 1 : progression
     Bulle *BulleGraphique1 = nullptr;
     Bulle *BulleGraphique2 = nullptr;

@@ -62,8 +62,11 @@ public:
     // arrête et les attend tous.
     virtual ControleurTraitements &Traitements() = 0;
 
-    // Barre d'état : le texte du panneau 0 et la progression du panneau 1.
+    // Barre d'état : le texte du panneau 0 et la progression du panneau 1. Le texte d'état
+    // d'une opération ou d'un traitement (AfficherStatut) reste jusqu'à la fin du traitement en
+    // cours ; l'aide du pointeur (AfficherAide : un lien survolé...) ne le remplace qu'après.
     virtual void AfficherStatut(const QString &texte) = 0;
+    virtual void AfficherAide(const QString &texte) = 0;
     virtual void AfficherProgression(int position, int maximum) = 0;
     // Progression d'une archive zip (écriture ou lecture) : textes et position des deux
     // panneaux, selon l'état de la session (Zip).

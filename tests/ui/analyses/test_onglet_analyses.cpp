@@ -119,14 +119,17 @@ TEST_F(OngletAnalysesEssai, LiensSuivisEtTextesDeLaBarreDEtat)
     emit vue->lienActive(9 + 11 + 5 * 8 + 4); // le numéro 49
     EXPECT_EQ(defilement(), std::min(vue->PositionPointControle(63), vue->verticalScrollBar()->maximum()));
 
+    // Le lien survolé est une aide du pointeur, qui n'efface pas le texte d'état d'un traitement.
+    services_.statut = "Pagination...";
     emit vue->lienSurvole(4);
-    EXPECT_EQ(services_.statut, "Statistiques sur 30 tirages");
+    EXPECT_EQ(services_.aide, "Statistiques sur 30 tirages");
     emit vue->lienSurvole(12);
-    EXPECT_EQ(services_.statut, "Case N°3");
+    EXPECT_EQ(services_.aide, "Case N°3");
     emit vue->lienSurvole(119);
-    EXPECT_EQ(services_.statut, "Case N°3");
+    EXPECT_EQ(services_.aide, "Case N°3");
     emit vue->lienSurvole(-1);
-    EXPECT_EQ(services_.statut, "");
+    EXPECT_EQ(services_.aide, "");
+    EXPECT_EQ(services_.statut, "Pagination...");
     EXPECT_EQ(onglet->RichView1URLNeeded(68), "#RazadoRODO54");
     EXPECT_EQ(onglet->RichView1URLNeeded(118), "#RazadoRODO0");
 }

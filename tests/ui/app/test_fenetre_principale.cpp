@@ -267,6 +267,44 @@ TEST_F(FenetrePrincipale, LaBarreDEtatSuitLeControleSousLePointeur)
     EXPECT_EQ(statut->text(), "Couleur des numéros n'appartenant pas à votre sélection personnelle");
 }
 
+// Le texte d'état d'un traitement reste lu jusqu'à sa fin : ni le contrôle survolé ni un lien
+// survolé du rapport ne le remplacent pendant qu'il tourne ; après, l'aide reprend le panneau.
+TEST_F(FenetrePrincipale, LeTexteDUnTraitementResteJusquASaFin)
+{
+    auto *statut = Controle<QLabel>("PanneauStatut");
+    auto *bouton = Controle<BoutonLumineux>("Button19");
+    const auto entrer = [bouton] {
+        QEnterEvent entree(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(bouton, &entree);
+    };
+    const QString enCours = "Adaptation de la liste en mémoire pour nouvel intervalle en cours...";
+    {
+        fenetre_->AfficherStatut(enCours);
+        TraitementRetenu traitement(fenetre_->Traitements());
+        entrer();
+        fenetre_->AfficherAide("Aller au tirage 12");
+        EXPECT_EQ(statut->text(), enCours);
+        // Un autre texte d'état prend le panneau, et tient de même.
+        fenetre_->AfficherStatut("Opération mémoire en cours...");
+        entrer();
+        EXPECT_EQ(statut->text(), "Opération mémoire en cours...");
+        // La construction « 00! » par étapes est un traitement aussi.
+        traitement.Relacher();
+        fenetre_->FixerTraitementLibre(false);
+        entrer();
+        EXPECT_EQ(statut->text(), "Opération mémoire en cours...");
+        fenetre_->FixerTraitementLibre(true);
+    }
+    entrer();
+    EXPECT_EQ(statut->text(), SeparerBulle(bouton->toolTip()).second);
+    fenetre_->AfficherAide("Aller au tirage 12");
+    EXPECT_EQ(statut->text(), "Aller au tirage 12");
+    // Sans texte d'état montré, l'aide suit le pointeur même pendant un traitement.
+    TraitementRetenu traitement(fenetre_->Traitements());
+    entrer();
+    EXPECT_EQ(statut->text(), SeparerBulle(bouton->toolTip()).second);
+}
+
 // Les onglets tiennent la session : à la destruction de la fenêtre, ils partent avant elle.
 // Un enfant d'onglet qui la lit en partant la trouve entière.
 TEST_F(FenetrePrincipale, LesOngletsPartentAvantLaSession)
