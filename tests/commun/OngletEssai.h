@@ -12,6 +12,7 @@
 #include "platform/GardeOccupation.h"
 #include "platform/Messagerie.h"
 #include "platform/traitements/ControleurTraitements.h"
+#include "ui/app/Onglet.h"
 #include "ui/app/ServicesFenetre.h"
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class ServicesEssai : public ServicesFenetre
 {
@@ -53,10 +55,6 @@ public:
         demandes << QStringLiteral("Tirage %1 bouton %2").arg(numero).arg(bouton);
     }
     int TirageMontre() const override { return tirageMontre; }
-    void BaseChangee(int tirageAMontrer) override
-    {
-        demandes << QStringLiteral("BaseChangee %1").arg(tirageAMontrer);
-    }
     void OuvrirAide() override { demandes << QStringLiteral("Aide"); }
     QPrinter &Imprimante() override
     {
@@ -101,16 +99,18 @@ protected:
         auto config = LireConfiguration(dossier_.path());
         ASSERT_TRUE(config.ok()) << config.erreur().toStdString();
         session_.Config = std::move(config).valeur();
-        session_.Base = BaseCompilee();
-        session_.ConstruireTables();
+        session_.ChargerBase(BaseCompilee());
         CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
     }
 
-    // L'onglet créé, initialisé comme à la création de la fenêtre, et montré.
-    template <class Onglet, class... Arguments> Onglet *Creer(Arguments... arguments)
+    // L'onglet créé, initialisé comme à la création de la fenêtre, et montré ; il suit les
+    // changements de la base qu'annonce la session, comme la fenêtre l'y branche.
+    template <class T, class... Arguments> T *Creer(Arguments... arguments)
     {
-        auto *onglet = new Onglet(session_, services_, arguments...);
+        auto *onglet = new T(session_, services_, arguments...);
         onglet_.reset(onglet);
+        if constexpr (std::is_base_of_v<Onglet, T>)
+            QObject::connect(&session_, &Session::baseChangee, onglet, &Onglet::BaseChangee);
         onglet->Initialiser();
         onglet->show();
         CoutureDialogues::Instance().EffacerJournaux();

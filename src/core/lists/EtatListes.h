@@ -1,20 +1,16 @@
 #pragma once
 // Les listes de combinaisons de la session : la liste en mémoire, les trois listes
-// tampons, les combinaisons extrêmes d'une recherche et l'état de tri de la liste en
-// mémoire. Un seul exemplaire, tenu par la session de la fenêtre principale ; toutes vides
-// au départ, elles vivent jusqu'à la fin du programme.
+// tampons et l'état de tri de la liste en mémoire. Un seul exemplaire, tenu par la session
+// de la fenêtre principale, qui annonce chaque changement ; toutes vides au départ, elles
+// vivent jusqu'à la fin du programme.
 //
-// Qui écrit quoi :
+// Qui écrit quoi (par les opérations de la session) :
 // - ListeMemoire : les recherches (la liste trouvée, remise entière au fil principal, voir
 //   ListeCombinaisons.h), l'import d'un système réducteur, les commandes de liste ; son
 //   intervalle est l'intervalle du calcul des combinaisons (TirageInf, TirageSup) ;
-// - ListeTamponI, II, III : les commandes de liste, les fichiers ".lst", les sous-listes ;
-// - ListeExtremes : la recherche des combinaisons les plus et les moins sorties y dépose
-//   les siennes ({NbFois, numéros}) dans l'ordre où elle les trouve ; la fin de recherche la
-//   lit puis la vide.
+// - ListeTamponI, II, III : les commandes de liste, les fichiers ".lst", les sous-listes.
 
 #include "core/lists/ListeCombinaisons.h"
-#include "core/lists/LotFiches.h"
 #include <cstdint>
 #include <vector>
 
@@ -39,17 +35,36 @@ struct EtatTriMemoire {
 };
 
 enum class Tampon { I, II, III };
+// Les quatre listes gardées : la liste en mémoire et les trois listes tampons.
+enum class ListeStockee { Memoire, I, II, III };
+constexpr ListeStockee ListeDuTampon(Tampon tampon)
+{
+    return ListeStockee(int(tampon) + 1);
+}
 
 struct EtatListes {
     ListeCombinaisons ListeMemoire;
     ListeCombinaisons ListeTamponI;
     ListeCombinaisons ListeTamponII;
     ListeCombinaisons ListeTamponIII;
-    LotFiches ListeExtremes;
     EtatTriMemoire TriMemoire;
 
-    ListeCombinaisons &ListeTampon(Tampon tampon)
+    template <class Soi> static auto &ListeDe(Soi &soi, ListeStockee quelle)
     {
-        return tampon == Tampon::I ? ListeTamponI : tampon == Tampon::II ? ListeTamponII : ListeTamponIII;
+        switch (quelle) {
+        case ListeStockee::I:
+            return soi.ListeTamponI;
+        case ListeStockee::II:
+            return soi.ListeTamponII;
+        case ListeStockee::III:
+            return soi.ListeTamponIII;
+        case ListeStockee::Memoire:
+            break;
+        }
+        return soi.ListeMemoire;
     }
+    ListeCombinaisons &Liste(ListeStockee quelle) { return ListeDe(*this, quelle); }
+    const ListeCombinaisons &Liste(ListeStockee quelle) const { return ListeDe(*this, quelle); }
+    ListeCombinaisons &ListeTampon(Tampon tampon) { return Liste(ListeDuTampon(tampon)); }
+    const ListeCombinaisons &ListeTampon(Tampon tampon) const { return Liste(ListeDuTampon(tampon)); }
 };

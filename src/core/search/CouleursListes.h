@@ -2,6 +2,7 @@
 // Couleurs de la liste de l'onglet « Combinaisons N » et des statistiques d'une combinaison.
 
 #include "core/lists/EtatListes.h"
+#include "core/lists/ModeCombinaisons.h"
 #include "core/search/BornesRecherche.h"
 #include <QString>
 
@@ -16,7 +17,7 @@ CouleurLigne CouleurLigneListe(const QString &ligne, const BornesRecherche &born
 // rangs de départ et d'en dessous (tri approfondi ; le rang de départ plus fort).
 enum class Surlignage { Aucun, RangDepart, RangInferieur };
 struct EtatSurlignage {
-    int ModeOnglet = 0;
+    ModeCombinaisons::Etat Mode = ModeCombinaisons::Etat::PlusOuMoinsSorties;
     EtatTriMemoire Tri;
     int CritereTri = 0;
     bool CombinaisonEnMemoire = false;

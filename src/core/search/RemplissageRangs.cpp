@@ -131,11 +131,11 @@ void RemplirRangs(const InstantaneTirages &tirages, const FichesARemplir &fiches
     }
 }
 
-void RetourRangs::Recevoir(const LotFiches &lot)
+void RetourRangs::Recevoir(ListeCombinaisons &liste, const LotFiches &lot)
 {
     for (std::size_t i = 0; i < lot.size(); ++i) {
         const auto blocs = lot[i];
-        std::copy(blocs.begin(), blocs.end(), liste_.Fiche(passees_).begin());
+        std::copy(blocs.begin(), blocs.end(), liste.Fiche(passees_).begin());
         ++passees_;
     }
 }

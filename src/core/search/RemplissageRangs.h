@@ -46,17 +46,16 @@ int PasRemplissage(qsizetype nombre);
 void RemplirRangs(const InstantaneTirages &tirages, const FichesARemplir &fiches, GenreRemplissage genre,
                   RapportRecherche &rapport);
 
-// Dans le fil principal : les blocs reçus, réécrits dans la liste dans l'ordre des fiches.
+// Dans le fil principal : les blocs reçus, réécrits dans la liste (celle dont les fiches ont
+// été copiées) dans l'ordre des fiches.
 class RetourRangs
 {
 public:
-    explicit RetourRangs(ListeCombinaisons &liste) : liste_(liste) {}
-    void Recevoir(const LotFiches &lot);
+    void Recevoir(ListeCombinaisons &liste, const LotFiches &lot);
     // Fiches passées (NbRangsRemplis) : égal au nombre de fiches quand le remplissage est allé
     // au bout.
     qsizetype Passees() const { return passees_; }
 
 private:
-    ListeCombinaisons &liste_;
     qsizetype passees_ = 0;
 };

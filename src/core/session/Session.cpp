@@ -2,6 +2,7 @@
 
 #include "core/app/FichiersResultats.h"
 #include "core/app/FichiersTexte.h"
+#include "core/app/FiltreBase.h"
 #include "core/stats/RecalculTables.h"
 
 #include <QDir>
@@ -24,45 +25,111 @@ bool Session::TerminerSelectionGrilles()
     return true;
 }
 
+// --- Base des tirages.
+
+void Session::ChargerBase(BaseTirages base)
+{
+    base_ = std::move(base);
+    filtreActif_ = false;
+    if (base_.NbTirages >= 2)
+        ConstruireTables();
+}
+
+Resultat<InsertionTirage> Session::ReserverTirage(int indexAffiche, int cle, bool second)
+{
+    return InsererTirage(base_, indexAffiche, cle, second, Config.BaseRecente, premierTirageChance_);
+}
+
+Resultat<QString> Session::EcrireCelluleRapport(int n, int rang, int colonne, const QString &texte)
+{
+    if (n < 0 || n >= base_.NbTirages)
+        return Resultat<QString>::Erreur(QStringLiteral("Aucun enregistrement n'est affiché."));
+    return ValiderCelluleRapport(base_.Rapports[std::size_t(n)], rang, colonne, texte, Config.MonnaieTexte);
+}
+
+void Session::ViderRapports(int n)
+{
+    if (n >= 0 && n < base_.NbTirages)
+        base_.Rapports[std::size_t(n)] = TRapport{};
+}
+
+QString Session::EcrireTirage(int n, const TTirage &tirage)
+{
+    base_.Tirages[std::size_t(n)] = tirage;
+    const QString erreur = OublierResultatsRecherches();
+    ReconstruireApresBase();
+    return erreur;
+}
+
+Resultat<QString> Session::SupprimerTirage(int n)
+{
+    const Resultat<bool> suppression = ::SupprimerTirage(base_, n, Config.BaseRecente, premierTirageChance_);
+    if (!suppression)
+        return Resultat<QString>::Erreur(suppression.erreur());
+    const QString erreur = OublierResultatsRecherches();
+    ReconstruireApresBase();
+    return erreur;
+}
+
+void Session::AppliquerFiltre(const std::vector<int> &gardes)
+{
+    filtreActif_ = true;
+    AppliquerFiltreBase(base_, gardes);
+    ReconstruireApresBase();
+}
+
+void Session::RetirerFiltre()
+{
+    filtreActif_ = false;
+    RetirerFiltreBase(base_);
+    ReconstruireApresBase();
+}
+
+// --- Tables et intervalle.
+
 void Session::RemplacerTables(std::shared_ptr<const TablesTirages> tables)
 {
     tables_ = std::move(tables);
-    Listes.ListeMemoire.FixerIntervalle(tables_->TirageInf, tables_->TirageSup);
+    listes_.ListeMemoire.FixerIntervalle(tables_->TirageInf, tables_->TirageSup);
 }
 
 void Session::ChangerIntervalle(int tirageInf, int tirageSup)
 {
     auto tables = std::make_shared<TablesTirages>(*tables_);
-    ::ChangerIntervalle(Base, *tables, tirageInf, tirageSup);
+    ::ChangerIntervalle(base_, *tables, tirageInf, tirageSup);
     RemplacerTables(std::move(tables));
+    emit intervalleChange();
 }
 
 void Session::ConstruireTables()
 {
     auto tables = std::make_shared<TablesTirages>();
-    RecalculerTablesTirages(Base, *tables, Config.BaseRecente, PremierTirageChance);
+    RecalculerTablesTirages(base_, *tables, Config.BaseRecente, premierTirageChance_);
     RemplacerTables(std::move(tables));
 }
 
-ChangementBase Session::ReconstruireApresBase()
+void Session::ReconstruireApresBase()
 {
     ChangementBase changement;
-    changement.IntervalleRemis = TirageInf() != 1 || TirageSup() != Base.NbTirages;
+    changement.IntervalleRemis = TirageInf() != 1 || TirageSup() != base_.NbTirages;
     if (changement.IntervalleRemis) {
         // Bornes des recherches : remises sur une base filtrée ; sinon celles de toute la
         // base, relues du fichier sans rien garder de celles de la base filtrée.
-        RemettreBornes(Bornes, Base.NbTirages);
-        if (!FiltreActif)
+        RemettreBornes(Bornes, base_.NbTirages);
+        if (!filtreActif_)
             LireFichierBornes();
     }
     ConstruireTables();
-    return changement;
+    emit intervalleChange();
+    emit baseChangee(changement);
 }
+
+// --- Bornes.
 
 QString Session::OublierResultatsRecherches()
 {
-    BaseModifiee = true;
-    RemettreBornes(Bornes, Base.NbTirages);
+    baseModifiee_ = true;
+    RemettreBornes(Bornes, base_.NbTirages);
     return EcrireBornesARecalculer();
 }
 
@@ -76,5 +143,45 @@ void Session::LireFichierBornes()
 {
     if (const auto contenu =
             LireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
-        LireBornes(contenu.valeur(), Base.NbTirages, Bornes);
+        LireBornes(contenu.valeur(), base_.NbTirages, Bornes);
+}
+
+// --- Mode Séries, listes, forme N + C.
+
+void Session::ChangerModeSeries(bool series)
+{
+    modeSeries_ = series;
+    emit modeSeriesChange(series);
+}
+
+void Session::RemplacerListe(ListeStockee quelle, ListeCombinaisons liste)
+{
+    listes_.Liste(quelle) = std::move(liste);
+    if (quelle == ListeStockee::Memoire)
+        listes_.TriMemoire.OublierTri(listes_.ListeMemoire.Mode());
+    emit listeChangee(quelle);
+}
+
+void Session::ViderListe(ListeStockee quelle)
+{
+    if (quelle == ListeStockee::Memoire) {
+        listes_.ListeMemoire = ListeCombinaisons();
+        listes_.ListeMemoire.FixerIntervalle(TirageInf(), TirageSup());
+        listes_.TriMemoire = EtatTriMemoire{};
+    } else {
+        listes_.Liste(quelle).Vider();
+    }
+    emit listeChangee(quelle);
+}
+
+void Session::AnnoncerListes(std::initializer_list<ListeStockee> touchees)
+{
+    for (const ListeStockee quelle : touchees)
+        emit listeChangee(quelle);
+}
+
+void Session::ChangerFormeNC(FormeNC forme)
+{
+    formeNC_ = forme;
+    emit formeNCChangee(forme);
 }

@@ -8,11 +8,13 @@
 
 #include "core/app/Configuration.h"
 #include "core/app/HasardRuntime.h"
+#include "core/app/MiseAJour.h"
 #include "core/app/ModeResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "core/app/Tirages.h"
 #include "core/app/Utilitaires.h"
 #include "core/grids/Bulletins.h"
+#include "core/grids/FormesNC.h"
 #include "core/grids/Grilles.h"
 #include "core/grids/PanneauSaisie.h"
 #include "core/lists/EtatListes.h"
@@ -22,10 +24,14 @@
 #include "core/stats/TablesTirages.h"
 #include "core/systems/Systeme.h"
 
+#include <QObject>
+
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <random>
+#include <type_traits>
 
 // Ce qu'une reconstruction après un changement de la base a changé, pour les onglets.
 struct ChangementBase {
@@ -33,16 +39,45 @@ struct ChangementBase {
     bool IntervalleRemis = false;
 };
 
-class Session
+// La session annonce chacun des changements de ce qu'elle garde privé (la base, l'intervalle
+// du calcul, le « Mode Séries », les listes de combinaisons, la forme de la liste N + C) :
+// ces états ne se lisent qu'en lecture seule et ne changent que par ses opérations, qui
+// émettent le signal du changement une fois l'état nouveau entier. Chaque vue qui montre des
+// chiffres tirés de ces états se rafraîchit elle-même sur l'annonce.
+class Session : public QObject
 {
+    Q_OBJECT
 public:
     Session();
 
-    // --- Réglages et base des tirages.
+    // --- Réglages.
     ConfigurationProgramme Config;
-    BaseTirages Base;
-    int PremierTirageChance = 0; // premier tirage qui peut porter une chance
-    bool FiltreActif = false;    // la base est filtrée (la base totale est mise de côté)
+
+    // --- Base des tirages.
+    const BaseTirages &Base() const { return base_; }
+    // Premier tirage qui peut porter une chance (suivi par la navigation de « Résultats »).
+    const int &PremierTirageChance() const { return premierTirageChance_; }
+    bool FiltreActif() const { return filtreActif_; } // la base est filtrée (la base totale est mise de côté)
+    // Au démarrage, avant qu'aucune vue ne la montre : la base et toutes ses tables,
+    // l'intervalle sur toute la base (au moins deux tirages), sans annonce.
+    void ChargerBase(BaseTirages base);
+    // Mise à jour : la place d'un tirage inséré, copie de l'enregistrement qui y était, en
+    // attendant son écriture par EcrireTirage, qui annonce le changement (MiseAJour.h).
+    Resultat<InsertionTirage> ReserverTirage(int indexAffiche, int cle, bool second);
+    // Une cellule du tableau des rapports de l'enregistrement n en édition, annoncée avec lui
+    // par EcrireTirage (ValiderCelluleRapport) ; ViderRapports le remet à zéro.
+    Resultat<QString> EcrireCelluleRapport(int n, int rang, int colonne, const QString &texte);
+    void ViderRapports(int n);
+    // Le tirage n écrit, ou supprimé (refusé, sans rien changer, quand il resterait moins de
+    // deux tirages) : les résultats stockés des recherches sont oubliés (OublierResultatsRecherches,
+    // dont le message d'une écriture manquée est rendu, vide si réussie), puis la base est
+    // reconstruite et annoncée.
+    [[nodiscard]] QString EcrireTirage(int n, const TTirage &tirage);
+    Resultat<QString> SupprimerTirage(int n);
+    // Le filtre posé (les tirages gardés, indices croissants) ou retiré : la base est
+    // reconstruite et annoncée.
+    void AppliquerFiltre(const std::vector<int> &gardes);
+    void RetirerFiltre();
 
     // --- Tables tirées de la base : un objet immuable, remplacé par chaque reconstruction ;
     // un traitement de fond garde l'instantané qu'il a reçu.
@@ -53,23 +88,14 @@ public:
     int TirageInf() const { return tables_->TirageInf; }
     int TirageSup() const { return tables_->TirageSup; }
     int LongueurIntervalle() const { return TirageSup() - TirageInf() + 1; }
+    // Le nouvel intervalle et ses tables, annoncés (intervalleChange).
     void ChangerIntervalle(int tirageInf, int tirageSup);
-    // Toutes les tables sur la base en service, l'intervalle sur toute la base.
-    void ConstruireTables();
-    // Après un changement de la base (filtre, mise à jour) : l'intervalle qui ne couvrait pas
-    // toute la base y revient, avec les bornes (remises à zéro sur une base filtrée, relues du
-    // fichier sinon) ; puis toutes les tables sont reconstruites.
-    ChangementBase ReconstruireApresBase();
 
     // --- Bornes des recherches (COMBCALC.INI du dossier du programme).
     BornesRecherche Bornes;
     // Un fichier absent, illisible ou abîmé laisse les bornes en mémoire, sans message.
     void LireFichierBornes();
-    // La base elle-même a changé (tirage modifié, ajouté ou supprimé) : les résultats stockés
-    // des recherches, comptés sur l'ancienne, sont à refaire. Les bornes sont remises en
-    // mémoire et dans le fichier ; rend le message d'une écriture manquée, vide si réussie.
-    QString OublierResultatsRecherches();
-    bool BaseModifiee = false; // depuis le démarrage
+    bool BaseModifiee() const { return baseModifiee_; } // un tirage écrit ou supprimé depuis le démarrage
     // Le fichier seul : aucune taille calculée (à la fermeture après un changement de la base).
     QString EcrireBornesARecalculer() const;
 
@@ -94,10 +120,42 @@ public:
     TGrille GrilleDuPanneau() const { return Panneau.GrilleSaisie(OptionSecondTirage); }
     EtatBulletins Bulletins; // grilles au choix disposées sur les bulletins, options des bulletins
 
+    // --- « Mode Séries » de l'onglet « Combinaisons N » : les recherches ne portent que sur
+    // des numéros consécutifs. Le changement est annoncé (modeSeriesChange).
+    bool ModeSeries() const { return modeSeries_; }
+    void ChangerModeSeries(bool series);
+
     // --- Listes de combinaisons (onglets « Combinaisons N » et « Combinaisons N + C ») : la
     // liste en mémoire, dont l'intervalle suit toujours celui du calcul, les trois listes
-    // tampons, les combinaisons extrêmes d'une recherche et l'état de tri de la liste en mémoire.
-    EtatListes Listes;
+    // tampons et l'état de tri de la liste en mémoire. Chaque liste changée est annoncée
+    // (listeChangee).
+    const EtatListes &Listes() const { return listes_; }
+    const ListeCombinaisons &Liste(ListeStockee quelle) const { return listes_.Liste(quelle); }
+    // La liste remplacée entière (recherche finie, fichier lu, système importé, sous-liste) ;
+    // la liste en mémoire oublie son tri.
+    void RemplacerListe(ListeStockee quelle, ListeCombinaisons liste);
+    // La liste vidée, son type gardé ; la liste en mémoire perd aussi sa taille et son tri, son
+    // intervalle reste celui du calcul.
+    void ViderListe(ListeStockee quelle);
+    // Les commandes qui changent des listes en place (copie, déplacement, suppression, tri,
+    // rangs remplis...) : modification reçoit toutes les listes, puis chaque liste de touchees
+    // est annoncée. Rend ce que rend modification.
+    template <class F> decltype(auto) ModifierListes(std::initializer_list<ListeStockee> touchees, F &&modification)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<F, EtatListes &>>) {
+            std::forward<F>(modification)(listes_);
+            AnnoncerListes(touchees);
+        } else {
+            auto resultat = std::forward<F>(modification)(listes_);
+            AnnoncerListes(touchees);
+            return resultat;
+        }
+    }
+
+    // --- Forme de la liste de « Combinaisons N + C » (N numéros, k chances par ligne ;
+    // « 05 + 01C » au départ), annoncée à chaque changement (formeNCChangee).
+    FormeNC FormeListeNC() const { return formeNC_; }
+    void ChangerFormeNC(FormeNC forme);
 
     // --- Sélection de numéros de l'onglet « Combinaisons N » : cochés, grisés, cartes et
     // listes de tirages que lisent les recherches ; ses états colorent le pointage.
@@ -113,9 +171,37 @@ public:
     QString TexteCelluleHistorique; // dernière cellule de l'historique cliquée à droite (« Co&pier »)
     ProgressionZip Zip;             // progression des archives dans la barre d'état
 
+signals:
+    // La base a changé et ses tables sont reconstruites (l'intervalle remis quand il ne
+    // couvrait pas toute la base, intervalleChange émis avant).
+    void baseChangee(const ChangementBase &changement);
+    // L'intervalle du calcul et ses tables ont été remplacés (aussi par un changement de la base).
+    void intervalleChange();
+    void modeSeriesChange(bool series);
+    void listeChangee(ListeStockee quelle);
+    void formeNCChangee(FormeNC forme);
+
 private:
+    // Toutes les tables sur la base en service, l'intervalle sur toute la base.
+    void ConstruireTables();
     // Les nouvelles tables, et l'intervalle de la liste en mémoire avec elles.
     void RemplacerTables(std::shared_ptr<const TablesTirages> tables);
+    // La base elle-même a changé (tirage écrit ou supprimé) : les résultats stockés des
+    // recherches, comptés sur l'ancienne, sont à refaire. Les bornes sont remises en mémoire et
+    // dans le fichier ; rend le message d'une écriture manquée, vide si réussie.
+    QString OublierResultatsRecherches();
+    // Après un changement de la base : l'intervalle qui ne couvrait pas toute la base y
+    // revient, avec les bornes (remises à zéro sur une base filtrée, relues du fichier sinon) ;
+    // puis toutes les tables sont reconstruites et le changement annoncé.
+    void ReconstruireApresBase();
+    void AnnoncerListes(std::initializer_list<ListeStockee> touchees);
 
+    BaseTirages base_;
+    int premierTirageChance_ = 0;
+    bool filtreActif_ = false;
+    bool baseModifiee_ = false;
     std::shared_ptr<const TablesTirages> tables_;
+    bool modeSeries_ = false;
+    EtatListes listes_;
+    FormeNC formeNC_{5, 1};
 };

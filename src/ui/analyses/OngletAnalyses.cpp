@@ -186,7 +186,7 @@ void OngletAnalyses::BaseChangee(const ChangementBase &)
 
 void OngletAnalyses::FixerPlageDepart()
 {
-    const int nbTirages = session_.Base.NbTirages;
+    const int nbTirages = session_.Base().NbTirages;
     if (nbTirages < 1)
         return;
     const int premier = nbTirages >= TiragesDeDepart ? nbTirages - TiragesDeDepart + 1 : 1;
@@ -198,7 +198,7 @@ void OngletAnalyses::FixerPlageDepart()
 
 void OngletAnalyses::ConstruireRapportAnalyses(int premier, int dernier)
 {
-    const auto tirages = std::span<const TTirage>(session_.Base.Tirages).first(session_.Base.NbTirages);
+    const auto tirages = std::span<const TTirage>(session_.Base().Tirages).first(session_.Base().NbTirages);
     if (premier < 1 || dernier > int(tirages.size()) || premier > dernier)
         return;
     rapport_ = ::ConstruireRapportAnalyses(tirages, premier - 1, dernier - 1);

@@ -119,6 +119,16 @@ void TKenoMainForm::ConstruireFenetre()
     for (std::size_t i = 0; i < onglets_.size(); ++i)
         PageControl1->addTab(onglets_[i], QString::fromUtf8(TitresOnglets[i]));
     setCentralWidget(PageControl1);
+    // Après un changement de la base, que la session annonce, l'ordre des mises à jour des
+    // onglets : « Combinaisons N » (« Mode Séries » quitté, intervalle, liste, bornes,
+    // sélection, mode), « Combinaisons N + C », les plages de « Graphes » (et son pointage),
+    // « Numéros », « Chances », « Analyses N », puis « Résultats ». Les vues qui ne font que
+    // montrer des chiffres suivent elles-mêmes les annonces.
+    for (PageFenetre page :
+         {PageFenetre::CombinaisonsN, PageFenetre::CombinaisonsNC, PageFenetre::Graphes, PageFenetre::Numeros,
+          PageFenetre::Chances, PageFenetre::AnalysesN, PageFenetre::Resultats, PageFenetre::Historiques,
+          PageFenetre::Bulletins, PageFenetre::Systemes})
+        connect(&session_, &Session::baseChangee, onglets_[static_cast<int>(page)], &Onglet::BaseChangee);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TKenoMainForm::MasquerBulles);
     // « Combinaisons N + C » et « Combinaisons N » : des grilles ajoutées aux grilles au choix
     // sont consultées sur « Résultats » ; le tirage d'une cellule des statistiques y est montré,
@@ -182,7 +192,7 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
         {"échelle de l'écran", &TKenoMainForm::MettreAEchelle},
         {"imprimante", &TKenoMainForm::PreparerImprimante},
         {"bornes des recherches", &TKenoMainForm::LireFichierBornes},
-        {"tables des tirages", &TKenoMainForm::ConstruireTablesTirages},
+        {"fichiers des résultats mis de côté", &TKenoMainForm::RemettreFichiersDeCote},
         {"onglets", &TKenoMainForm::InitialiserOnglets},
         {"fenêtre agrandie", &TKenoMainForm::Maximiser},
         {"listes et capacités", &TKenoMainForm::InitialiserListes},
@@ -241,7 +251,7 @@ void TKenoMainForm::LireReglages()
         throw EchecCreation{config.erreur()};
     session_.Config = std::move(config).valeur();
     QDir::setCurrent(session_.Config.RepertoireProgramme);
-    session_.Base = BaseCompilee();
+    session_.ChargerBase(BaseCompilee());
 }
 
 void TKenoMainForm::MettreAEchelle()
@@ -269,14 +279,12 @@ void TKenoMainForm::LireFichierBornes()
     session_.LireFichierBornes();
 }
 
-void TKenoMainForm::ConstruireTablesTirages()
+void TKenoMainForm::RemettreFichiersDeCote()
 {
     // Des fichiers mis de côté par un filtre lors d'un arrêt brutal : remis en place.
     const QDir dossier(session_.Config.RepertoireProgramme);
     if (FichiersResultatsDeCote(dossier))
         RemettreFichiersResultats(dossier);
-    if (session_.Base.NbTirages >= 2)
-        session_.ConstruireTables();
 }
 
 void TKenoMainForm::InitialiserOnglets()
@@ -387,19 +395,6 @@ PlageNumeros TKenoMainForm::PlageOngletNumeros() const
     return {numeros_->Premier(), numeros_->Dernier(), numeros_->Titre()};
 }
 
-void TKenoMainForm::BaseChangee(int tirageAMontrer)
-{
-    const ChangementBase changement = session_.ReconstruireApresBase();
-    // L'ordre des mises à jour : les étiquettes et les bornes des combinaisons, « Résultats »,
-    // les plages de « Graphes » (et son pointage), « Numéros », « Chances », « Analyses N ».
-    for (PageFenetre page :
-         {PageFenetre::CombinaisonsN, PageFenetre::CombinaisonsNC, PageFenetre::Resultats,
-          PageFenetre::Graphes, PageFenetre::Numeros, PageFenetre::Chances, PageFenetre::AnalysesN,
-          PageFenetre::Historiques, PageFenetre::Bulletins, PageFenetre::Systemes})
-        onglets_[static_cast<int>(page)]->BaseChangee(changement);
-    resultats_->MontrerTirage(tirageAMontrer + 1);
-}
-
 void TKenoMainForm::ConsulterTirageGrille(int tirage, int grille)
 {
     if (session_.Mode.Est(ModeResultats::Etat::Selection))
@@ -494,7 +489,7 @@ void TKenoMainForm::FormShow()
     if (const QScreen *ecran = screen())
         move(ecran->geometry().x() + (ecran->geometry().width() - frameGeometry().width()) / 2,
              ecran->geometry().y());
-    if (session_.Base.NbTirages < 2) {
+    if (session_.Base().NbTirages < 2) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
@@ -519,15 +514,15 @@ bool TKenoMainForm::FormCloseQuery()
     Session &s = session_;
     EtatFermeture etat;
     etat.TraitementLibre = garde_.TraitementLibre();
-    etat.NbTirages = s.Base.NbTirages;
+    etat.NbTirages = s.Base().NbTirages;
     etat.Mode = s.Mode;
     etat.RedemarrageDemande = s.RedemarrageDemande;
     etat.NbGrilles = int(s.Grilles.Grilles.size());
     etat.NbGrillesChoix = int(s.Grilles.GrillesChoix.size());
     etat.GrilleEnSaisie = s.GrilleEnSaisie;
     etat.NbNumerosSaisis = s.GrilleDuPanneau().NbNumeros();
-    etat.FiltreActif = s.FiltreActif;
-    etat.BaseModifiee = s.BaseModifiee;
+    etat.FiltreActif = s.FiltreActif();
+    etat.BaseModifiee = s.BaseModifiee();
     const DecisionFermeture decision = DeciderFermeture(etat, [this](QuestionFermeture question) {
         switch (question) {
         case QuestionFermeture::Quitter:

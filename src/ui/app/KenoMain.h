@@ -95,7 +95,6 @@ public:
     void MontrerPage(PageFenetre page) override;
     void MontrerTirage(int numero, int bouton) override;
     int TirageMontre() const override;
-    void BaseChangee(int tirageAMontrer) override;
     void OuvrirAide() override;
     QPrinter &Imprimante() override { return *imprimante_; }
     bool OuvrirRapport(const QString &chemin) override { return OuvrirEditeurTexte(chemin); }
@@ -126,7 +125,7 @@ private:
     void MettreAEchelle();
     void PreparerImprimante();
     void LireFichierBornes();
-    void ConstruireTablesTirages();
+    void RemettreFichiersDeCote();
     void InitialiserOnglets();
     void Maximiser();
     void InitialiserListes();

@@ -78,7 +78,7 @@ void MiseAJourResultats::EntrerModeMiseAJour()
     // La table mise à jour est celle que lisent les traitements de fond.
     if (!services_.TraitementPossible())
         return AfficherEtatMiseAJour();
-    if (session_.FiltreActif)
+    if (session_.FiltreActif())
         return refuser(QStringLiteral("La base des tirages est filtrée..."),
                        QStringLiteral("Revenez à la base totale des tirages avant de la mettre à jour."));
     if (!session_.Mode.EntrerMiseAJour())
@@ -182,7 +182,7 @@ void MiseAJourResultats::ViderSaisie()
 void MiseAJourResultats::ChargerTirageSaisie(int n)
 {
     ViderSaisie();
-    const TTirage &tirage = session_.Base.Tirages[n];
+    const TTirage &tirage = session_.Base().Tirages[n];
     const bool chances = PermettreChances(tirage.Date, tirage.TirageDuJour == 2);
     for (int numero : tirage.Numeros)
         if (numero >= 1 && numero <= 49)
@@ -203,13 +203,13 @@ void MiseAJourResultats::AjoutLibreClick()
     if (!services_.TraitementPossible())
         return;
     Messagerie &messages = services_.Messages();
-    BaseTirages &base = session_.Base;
+    const BaseTirages &base = session_.Base();
     if (editionEnregistrement_) {
         const int n = EnregistrementAffiche();
         const int cle = DateVersEntier(vue_.DateTimePicker->date());
         const bool second = vue_.ComboBox3->currentIndex() == 1;
         const bool chanceRequise =
-            ChanceRequise(cle, second, session_.Config.BaseRecente, n, session_.PremierTirageChance);
+            ChanceRequise(cle, second, session_.Config.BaseRecente, n, session_.PremierTirageChance());
         const RefusValidation refus = VerifierValidation(
             {int(std::count_if(session_.EtatBoutons.begin() + 1, session_.EtatBoutons.begin() + 50,
                                [](int e) { return e == 1; })),
@@ -220,12 +220,12 @@ void MiseAJourResultats::AjoutLibreClick()
             messages.MessageErreur(instruction, QStringLiteral("Attention"), contenu);
             return;
         }
-        base.Tirages[n] =
+        const TTirage tirage =
             ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, vue_.DateTimePicker->date(),
                              vue_.LabelTirageAn->text().toInt(), vue_.LabelTirageNum->text().toInt(), second,
                              vue_.MaskEdit1->text().remove(QLatin1Char('.')).toInt());
         FixerEditionEnregistrement(false);
-        BaseModifiee(n);
+        BaseModifiee(session_.EcrireTirage(n, tirage), n);
         return;
     }
     const bool ajout = vue_.EditTirGlob->text().isEmpty();
@@ -234,9 +234,9 @@ void MiseAJourResultats::AjoutLibreClick()
                                    QStringLiteral("Confirmation"), QString()) != 100)
         return;
     if (ajout) {
-        const auto insertion = InsererTirage(
-            base, hote_.Navigation().IndexTirageAffiche(), DateVersEntier(vue_.DateTimePicker->date()),
-            vue_.ComboBox3->currentIndex() == 1, session_.Config.BaseRecente, session_.PremierTirageChance);
+        const auto insertion =
+            session_.ReserverTirage(hote_.Navigation().IndexTirageAffiche(),
+                                    DateVersEntier(vue_.DateTimePicker->date()), vue_.ComboBox3->currentIndex() == 1);
         if (!insertion) {
             messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été ajouté."),
                                    QStringLiteral("Attention"), insertion.erreur());
@@ -281,24 +281,22 @@ void MiseAJourResultats::SupprimerEnregistrement()
                                    QStringLiteral("Confirmation"), QString()) != 100)
         return;
     const int n = EnregistrementAffiche();
-    const auto suppression =
-        SupprimerTirage(session_.Base, n, session_.Config.BaseRecente, session_.PremierTirageChance);
+    const auto suppression = session_.SupprimerTirage(n);
     if (!suppression) {
         messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été supprimé."),
                                QStringLiteral("Attention"), suppression.erreur());
         return;
     }
     FixerEditionEnregistrement(false);
-    BaseModifiee(std::min(n, session_.Base.NbTirages - 1));
+    BaseModifiee(suppression.valeur(), std::min(n, session_.Base().NbTirages - 1));
 }
 
-void MiseAJourResultats::BaseModifiee(int tirageAMontrer)
+void MiseAJourResultats::BaseModifiee(const QString &erreurBornes, int tirageAMontrer)
 {
-    // Les résultats stockés des recherches ont été comptés sur l'ancienne base : à refaire.
-    const QString erreur = session_.OublierResultatsRecherches();
-    services_.BaseChangee(tirageAMontrer);
-    if (!erreur.isEmpty())
-        services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
+    // Les vues ont suivi l'annonce de la session ; « Résultats » montre le tirage voulu.
+    hote_.MontrerTirage(tirageAMontrer + 1);
+    if (!erreurBornes.isEmpty())
+        services_.Messages().MessageErreur(erreurBornes, QStringLiteral("Erreur"), QString());
 }
 
 void MiseAJourResultats::VideRapportsClick()
@@ -308,8 +306,8 @@ void MiseAJourResultats::VideRapportsClick()
             QStringLiteral("Confirmation"), QString()) != 100)
         return;
     const int n = EnregistrementAffiche();
-    session_.Base.Rapports[n] = TRapport{};
-    hote_.GrilleRapportsVisible()->AfficherRapport(session_.Base.Rapports[n], session_.Config.MonnaieTexte);
+    session_.ViderRapports(n);
+    hote_.GrilleRapportsVisible()->AfficherRapport(session_.Base().Rapports[n], session_.Config.MonnaieTexte);
 }
 
 void MiseAJourResultats::ValiderCelluleRapports(GrilleRapports *grille, int rang, int colonne)
@@ -319,10 +317,9 @@ void MiseAJourResultats::ValiderCelluleRapports(GrilleRapports *grille, int rang
     const int n = EnregistrementAffiche();
     const QString saisie = grille->item(rang, colonne)->text();
     // Une cellule vidée reste vide : la validation de l'enregistrement la réclamera.
-    if (n < 0 || n >= session_.Base.NbTirages || saisie.trimmed().isEmpty())
+    if (n < 0 || n >= session_.Base().NbTirages || saisie.trimmed().isEmpty())
         return;
-    const auto texte =
-        ValiderCelluleRapport(session_.Base.Rapports[n], rang, colonne, saisie, session_.Config.MonnaieTexte);
+    const auto texte = session_.EcrireCelluleRapport(n, rang, colonne, saisie);
     if (!texte) {
         // La saisie refusée ne change rien : la cellule remontre ce qu'elle montrait avant
         // (la valeur gardée, ou rien dans un enregistrement nouveau encore à remplir).

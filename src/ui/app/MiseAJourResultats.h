@@ -62,6 +62,8 @@ public:
     // Sélection, consultation et ouverture des grilles de jeu : montrées ou cachées.
     virtual void MontrerCommandesGrilles(bool visibles) = 0;
     virtual void PermettreNavigation(bool permise) = 0;
+    // Le tirage numero (1 à NbTirages) montré.
+    virtual void MontrerTirage(int numero) = 0;
 };
 
 class MiseAJourResultats : public QObject
@@ -100,9 +102,9 @@ public:
     bool EditionEnCoursOuMessage();
 
 private:
-    // Un tirage modifié, ajouté ou supprimé : les résultats des recherches sont à refaire et
-    // toute la fenêtre suit la nouvelle base.
-    void BaseModifiee(int tirageAMontrer);
+    // Un tirage écrit ou supprimé (la session a annoncé la nouvelle base, que toute la fenêtre
+    // a suivie) : le tirage à montrer, puis le message d'une écriture manquée des bornes.
+    void BaseModifiee(const QString &erreurBornes, int tirageAMontrer);
     void FixerEditionEnregistrement(bool edition);
     // Le bouton « Mise à &jour » dans l'état du mode, sans relancer son gestionnaire.
     void AfficherEtatMiseAJour();

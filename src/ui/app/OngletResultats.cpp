@@ -258,9 +258,9 @@ void OngletResultats::FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *fil
 
 void OngletResultats::Initialiser()
 {
-    navigation_ = std::make_unique<NavigationResultats>(session_.Base, session_.Config.BaseRecente);
-    navigation_->SuivreModeMiseAJour(&session_.Mode, &session_.PremierTirageChance);
-    UpDown2->FixerBornes(1, session_.Base.NbTirages);
+    navigation_ = std::make_unique<NavigationResultats>(session_.Base(), session_.Config.BaseRecente);
+    navigation_->SuivreModeMiseAJour(&session_.Mode, &session_.PremierTirageChance());
+    UpDown2->FixerBornes(1, session_.Base().NbTirages);
     DateTimePicker->setMaximumDate(QDate::currentDate());
     DateTimePicker->setDate(QDate::currentDate());
     MaskEdit1->clear();
@@ -273,13 +273,13 @@ void OngletResultats::Initialiser()
 
 void OngletResultats::BaseChangee(const ChangementBase &)
 {
-    UpDown2->FixerBornes(1, session_.Base.NbTirages);
-    UpDown2->FixerPosition(session_.Base.NbTirages);
+    UpDown2->FixerBornes(1, session_.Base().NbTirages);
+    UpDown2->FixerPosition(session_.Base().NbTirages);
 }
 
 void OngletResultats::MontrerDernierTirage()
 {
-    const TTirage &dernier = session_.Base.Tirages[session_.Base.NbTirages - 1];
+    const TTirage &dernier = session_.Base().Tirages[session_.Base().NbTirages - 1];
     ComboBox3->setCurrentIndex(dernier.TirageDuJour == 2 ? 1 : 0);
     navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
     if (const auto date = EntierVersDate(dernier.Date))
@@ -295,8 +295,8 @@ void OngletResultats::MontrerTirage(int numero)
     // Le tirage en cours de modification ne cède pas la place : « Valider » l'écrirait ailleurs.
     if (miseAJour_->EditionEnCoursOuMessage())
         return;
-    const int n = std::clamp(numero, 1, session_.Base.NbTirages) - 1;
-    if (const auto date = EntierVersDate(session_.Base.Tirages[n].Date))
+    const int n = std::clamp(numero, 1, session_.Base().NbTirages) - 1;
+    if (const auto date = EntierVersDate(session_.Base().Tirages[n].Date))
         navigation_->ChoisirDate(*date);
     EditTirGlob->setText(QString::number(numero));
     EditTirGlobChange();
@@ -328,7 +328,7 @@ void OngletResultats::GrillesChoixAjoutees()
 int OngletResultats::NumeroTirageEcrit() const
 {
     const auto numero = LireEntier(EditTirGlob->text());
-    return numero ? std::clamp(numero.valeur(), 1, session_.Base.NbTirages) : 0;
+    return numero ? std::clamp(numero.valeur(), 1, session_.Base().NbTirages) : 0;
 }
 
 bool OngletResultats::eventFilter(QObject *objet, QEvent *evenement)
@@ -425,8 +425,8 @@ void OngletResultats::AfficherTirage(int n)
     UpDown2->FixerPosition(n + 1);
     AfficherRapportsTirage(n);
     AfficherNumeroTirage(n);
-    DecomposerNumeroJoker(session_.Base.Tirages[n].JokerPlus, session_.ChiffresJoker);
-    MaskEdit1->setText(TexteJoker(session_.Base.Tirages[n].JokerPlus));
+    DecomposerNumeroJoker(session_.Base().Tirages[n].JokerPlus, session_.ChiffresJoker);
+    MaskEdit1->setText(TexteJoker(session_.Base().Tirages[n].JokerPlus));
     if (session_.Mode.Est(ModeResultats::Etat::MiseAJour)) {
         miseAJour_->ChargerTirageSaisie(n);
         return;
@@ -459,7 +459,7 @@ GrilleRapports *OngletResultats::GrilleRapportsVisible() const
 
 void OngletResultats::AfficherRapportsTirage(int index)
 {
-    GrilleRapportsVisible()->AfficherRapport(session_.Base.Rapports[index], session_.Config.MonnaieTexte);
+    GrilleRapportsVisible()->AfficherRapport(session_.Base().Rapports[index], session_.Config.MonnaieTexte);
 }
 
 void OngletResultats::EffacerRapports()
@@ -469,7 +469,7 @@ void OngletResultats::EffacerRapports()
 
 void OngletResultats::AfficherNumeroTirage(int index)
 {
-    const auto [jour, annee] = NumeroJourEtAnnee(session_.Base.Tirages[index].NumeroTirage);
+    const auto [jour, annee] = NumeroJourEtAnnee(session_.Base().Tirages[index].NumeroTirage);
     LabelTirageNum->setText(jour);
     LabelTirageAn->setText(annee);
 }
@@ -500,7 +500,7 @@ void OngletResultats::Timer2Timer()
 
 void OngletResultats::PeindreTirageBoutons(int n)
 {
-    const PlanPeinture plan = peinture_.Peindre(session_.Base, n, Panel1->Communs()->isChecked(),
+    const PlanPeinture plan = peinture_.Peindre(session_.Base(), n, Panel1->Communs()->isChecked(),
                                                 session_.EtatBoutons, session_.CouleurBoutonsCoches);
     for (const ChangementAspect &changement : plan.aspects)
         Panel1->AppliquerAspect(changement.controle, changement.aspect,
@@ -578,7 +578,7 @@ void OngletResultats::Button75Click()
             QStringLiteral("Quittez d'abord le mode de mise à jour (« Mise à jour »)."));
         return;
     }
-    if (session_.FiltreActif) {
+    if (session_.FiltreActif()) {
         RetirerFiltre();
         return;
     }
@@ -591,7 +591,7 @@ void OngletResultats::AppliquerFiltre(const FiltreBase &filtre)
 {
     // Les tirages gardés sont connus avant de toucher à quoi que ce soit : un filtre qui
     // garderait tout, ou moins de deux tirages, ne change rien.
-    BaseTirages &base = session_.Base;
+    const BaseTirages &base = session_.Base();
     Messagerie &messages = services_.Messages();
     const std::vector<int> gardes = TiragesGardes(base, filtre);
     if (FiltreGardeTout(filtre) || int(gardes.size()) == base.NbTirages) {
@@ -614,21 +614,20 @@ void OngletResultats::AppliquerFiltre(const FiltreBase &filtre)
                                erreur);
         return;
     }
-    session_.FiltreActif = true;
     Button75->setText(TexteRetour);
     Button75->setToolTip(BulleRetour);
-    AppliquerFiltreBase(base, gardes);
-    services_.BaseChangee(base.NbTirages - 1);
+    session_.AppliquerFiltre(gardes);
+    MontrerTirage(base.NbTirages);
 }
 
 void OngletResultats::RetirerFiltre()
 {
-    session_.FiltreActif = false;
     Button75->setText(TexteFiltrer);
     Button75->setToolTip(BulleFiltrer);
-    RetirerFiltreBase(session_.Base);
+    // Les fichiers de la base totale d'abord : la reconstruction relit ses bornes.
     const QString erreur = RemettreFichiersResultats(QDir(session_.Config.RepertoireProgramme));
-    services_.BaseChangee(session_.Base.NbTirages - 1);
+    session_.RetirerFiltre();
+    MontrerTirage(session_.Base().NbTirages);
     if (!erreur.isEmpty())
         services_.Messages().MessageErreur(
             QStringLiteral("Les résultats des recherches sur la base totale n'ont pas tous été remis."),

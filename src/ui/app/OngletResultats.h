@@ -35,7 +35,7 @@ public:
     // Premier affichage de la fenêtre : le dernier tirage, avec son genre, et le mode.
     void MontrerDernierTirage();
     // Le tirage de ce numéro (1 à NbTirages), comme tapé dans EditTirGlob.
-    void MontrerTirage(int numero);
+    void MontrerTirage(int numero) override;
 
     // --- Demandes des autres onglets, par la fenêtre.
     // Avant d'aller à un tirage : la consultation et le choix libre se terminent. Faux (et

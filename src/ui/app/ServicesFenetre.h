@@ -90,9 +90,6 @@ public:
     // Le numéro (1 à NbTirages) du tirage montré sur « Résultats », 0 quand sa zone de numéro
     // (EditTirGlob) est vide.
     virtual int TirageMontre() const = 0;
-    // La base des tirages vient de changer (filtre, mise à jour) : la fenêtre reconstruit les
-    // tables, met chaque onglet à jour dans l'ordre voulu, puis montre le tirage d'indice n.
-    virtual void BaseChangee(int tirageAMontrer) = 0;
 
     // Ouvre l'aide du programme ; quand elle ne s'ouvre pas, le message le dit.
     virtual void OuvrirAide() = 0;

@@ -209,7 +209,7 @@ void CommandesGrilles::VerifGainsClick()
     const ListeGrilles &grilles = session.Grilles.Grilles;
     if (VerifGains->text() != TexteVerifier) {
         const PlageNumeros plage = grilles_.Services().PlageOngletNumeros();
-        const BilanGains bilan = CalculerBilan(session.Base, grilles, plage.Premier, plage.Dernier);
+        const BilanGains bilan = CalculerBilan(session.Base(), grilles, plage.Premier, plage.Dernier);
         EcrireEtOuvrirRapport(NomFichierBilanGains, TexteBilanGains(plage.Titre, grilles, bilan, monnaie));
         return;
     }
@@ -226,7 +226,7 @@ void CommandesGrilles::VerifGainsClick()
     }
     // Le jour du tirage affiché, avec son numéro JOKER+.
     const auto texte = TexteVerifGains(
-        DemandeVerifTirage(session.Base, grilles, session.Grilles.Jokers, tirage + 1, monnaie));
+        DemandeVerifTirage(session.Base(), grilles, session.Grilles.Jokers, tirage + 1, monnaie));
     if (!texte) {
         messages.MessageAvertissement(texte.erreur(), QStringLiteral("Avertissement"), QString());
         return;

@@ -279,7 +279,7 @@ void GrillesResultats::AfficherGainsGrille()
     if (i < 0 || i >= static_cast<int>(session_.Grilles.Grilles.size()))
         return;
     const GainsAffiches gains =
-        EvaluerGrilleAffichee(session_.Grilles.Grilles[i], session_.Base, hote_.TirageAffiche());
+        EvaluerGrilleAffichee(session_.Grilles.Grilles[i], session_.Base(), hote_.TirageAffiche());
     navigateur_->MarquerSortis(gains.NumerosSortis, gains.ChancesSorties);
     gains_->AfficherSortis(gains.NumerosTrouves, gains.ChancesTrouvees);
     hote_.Rapports(false).EffacerGagnants();

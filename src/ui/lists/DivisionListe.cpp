@@ -71,6 +71,7 @@ DivisionListe::DivisionListe(std::function<qsizetype()> nbFiches, Messagerie &me
 
 void DivisionListe::AuRepos()
 {
+    tailleChoisie_ = false;
     DiviserListeMemoire->setText(TexteDiviser);
     DiviserListeMemoire->setToolTip(BulleDiviser);
     for (EditeurNumerique *champ : {RxSpinEditDivListMem, numeros_[0], numeros_[1], numeros_[2]}) {
@@ -84,7 +85,7 @@ void DivisionListe::AuRepos()
 void DivisionListe::DiviserListeMemoireClick()
 {
     const qsizetype nbFiches = nbFiches_();
-    if (DiviserListeMemoire->text() != TexteGenerer) {
+    if (!tailleChoisie_) {
         if (nbFiches == 0) {
             messages_.MessageInfo(
                 QStringLiteral("La liste en mémoire est vide... Calculez d'abord une liste."),
@@ -92,6 +93,7 @@ void DivisionListe::DiviserListeMemoireClick()
             return;
         }
         const auto maximum = int(MaximumParSousListe(nbFiches, CapaciteListeDefaut));
+        tailleChoisie_ = true;
         DiviserListeMemoire->setText(TexteGenerer);
         DiviserListeMemoire->setToolTip(QStringLiteral("Générer toutes les sous-listes"));
         RxSpinEditDivListMem->FixerMaximum(maximum);
@@ -108,6 +110,7 @@ void DivisionListe::DiviserListeMemoireClick()
         numeros_[i]->FixerMaximum(int(std::max<qsizetype>(n, 1)));
         numeros_[i]->FixerValeur(int(valeurs[i]));
     }
+    tailleChoisie_ = false;
     DiviserListeMemoire->setText(TexteDiviser);
     DiviserListeMemoire->setToolTip(BulleDiviser);
     RxSpinEditDivListMem->setEnabled(false);

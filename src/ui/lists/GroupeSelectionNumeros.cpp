@@ -38,10 +38,8 @@ ListeACocher::Etat EtatListe(EtatCase etat)
 
 } // namespace
 
-GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre &services,
-                                               std::function<bool()> series, QWidget *parent)
-    : QGroupBox(QStringLiteral("Sélection de Numéros :"), parent), session_(session), services_(services),
-      series_(std::move(series))
+GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre &services, QWidget *parent)
+    : QGroupBox(QStringLiteral("Sélection de Numéros :"), parent), session_(session), services_(services)
 {
     setObjectName("GroupBoxNumeros");
     QStringList numeros;
@@ -164,7 +162,7 @@ void GroupeSelectionNumeros::CorrigerComptes(QLineEdit *edition)
 
 void GroupeSelectionNumeros::AdvGlowButton8Click()
 {
-    if (series_()) {
+    if (session_.ModeSeries()) {
         services_.Messages().MessageInfo(QStringLiteral("Pas de sélections de numéros en mode séries..."),
                                          Message, QString());
         return;
@@ -177,6 +175,7 @@ void GroupeSelectionNumeros::AdvGlowButton8Click()
 
 void GroupeSelectionNumeros::Verrouiller(bool verrouille)
 {
+    saisieOuverte_ = !verrouille;
     for (QWidget *controle :
          {static_cast<QWidget *>(ButtonDecocher), static_cast<QWidget *>(BitBtnWithColor14),
           static_cast<QWidget *>(BitBtnWithColor15), static_cast<QWidget *>(RxCheckListBox1)})
@@ -191,8 +190,8 @@ void GroupeSelectionNumeros::ButtonSelectClick(bool forcee)
 {
     if (!services_.TraitementPossible())
         return;
-    if (!forcee && ButtonSelect->text() != TexteValider) {
-        if (series_()) {
+    if (!forcee && !saisieOuverte_) {
+        if (session_.ModeSeries()) {
             services_.Messages().MessageInfo(QStringLiteral("Pas de sélections de numéros en mode séries..."),
                                              Message, QString());
             return;
@@ -202,7 +201,7 @@ void GroupeSelectionNumeros::ButtonSelectClick(bool forcee)
         return;
     }
     const BilanValidation bilan =
-        ValiderSelection(Cases(), session_.Base, session_.Tables(), session_.Selection);
+        ValiderSelection(Cases(), session_.Base(), session_.Tables(), session_.Selection);
     if (bilan.Refusee) {
         services_.Messages().MessageInfo(
             QStringLiteral("La sélection doit toujours comporter au moins une case cochée verte..."), Message,
@@ -246,7 +245,7 @@ void GroupeSelectionNumeros::ButtonOuvrirSltClick()
 {
     if (!services_.TraitementPossible())
         return;
-    if (series_()) {
+    if (session_.ModeSeries()) {
         services_.Messages().MessageInfo(QStringLiteral("Pas de sélections de numéros en mode séries..."),
                                          Message, QString());
         return;
@@ -281,6 +280,6 @@ void GroupeSelectionNumeros::BitBtnWithColor15Click()
 
 void GroupeSelectionNumeros::BitBtnWithColor14Click()
 {
-    if (const TTirage *tirage = TirageActif(services_, session_.Base))
+    if (const TTirage *tirage = TirageActif(services_, session_.Base()))
         FixerCases(CasesTirage(*tirage));
 }

@@ -25,9 +25,7 @@ class GroupeSelectionNumeros : public QGroupBox
 {
     Q_OBJECT
 public:
-    // series : vrai quand le « Mode Séries » est coché.
-    GroupeSelectionNumeros(Session &session, ServicesFenetre &services, std::function<bool()> series,
-                           QWidget *parent = nullptr);
+    GroupeSelectionNumeros(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     CasesSelection Cases() const;
     void FixerCases(const CasesSelection &cases);
@@ -56,7 +54,7 @@ private:
 
     Session &session_;
     ServicesFenetre &services_;
-    std::function<bool()> series_;
+    bool saisieOuverte_ = false; // « &OK! » : la sélection se saisit, à valider
     ListeACocher *RxCheckListBox1 = nullptr;
     QPushButton *ButtonSelect = nullptr;
     QPushButton *ButtonDecocher = nullptr;

@@ -163,12 +163,8 @@ void GroupeTri::FixerTypeTri(const QString &texte)
 
 void GroupeTri::FixerRangsEnCours(bool enCours)
 {
+    rangsEnCours_ = enCours;
     ButtonTriProfondeur->setText(enCours ? QStringLiteral("STOP") : QStringLiteral("&Rangs"));
-}
-
-bool GroupeTri::RangsEnCours() const
-{
-    return ButtonTriProfondeur->text() == QStringLiteral("STOP");
 }
 
 void GroupeTri::RangsRemplis(int modeStockage)

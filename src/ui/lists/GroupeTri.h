@@ -48,7 +48,7 @@ public:
     void FixerTypeTri(const QString &texte);
     // « &Rangs » lit « STOP » pendant son remplissage.
     void FixerRangsEnCours(bool enCours);
-    bool RangsEnCours() const;
+    bool RangsEnCours() const { return rangsEnCours_; }
     // Le remplissage est allé au bout : « &Rangs » se cache, « &Profondeur » s'active (et le
     // rang quand le tri approfondi est choisi).
     void RangsRemplis(int modeStockage);
@@ -89,4 +89,5 @@ private:
     QPushButton *ButtonTEA = nullptr;
 
     int rangDebutTri_ = 2;
+    bool rangsEnCours_ = false; // « &Rangs » tourne (le bouton lit « STOP »)
 };

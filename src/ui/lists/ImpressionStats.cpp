@@ -14,7 +14,7 @@
 
 QStringList LignesImpressionGrille(const Session &session, const GrilleChaines &grille, const QString &titre)
 {
-    return LignesImpressionStats(session.Base, session.TirageInf(), session.TirageSup(), titre,
+    return LignesImpressionStats(session.Base(), session.TirageInf(), session.TirageSup(), titre,
                                  ExportTexte(grille.ContenuExport(true)));
 }
 

@@ -15,7 +15,7 @@ LanceurRecherches::LanceurRecherches(Session &session, ServicesFenetre &services
 std::shared_ptr<const InstantaneTirages> LanceurRecherches::Instantane() const
 {
     return std::make_shared<const InstantaneTirages>(
-        InstantaneDeBase(session_.Base, session_.TirageInf(), session_.TirageSup()));
+        InstantaneDeBase(session_.Base(), session_.TirageInf(), session_.TirageSup()));
 }
 
 void LanceurRecherches::Lancer(std::shared_ptr<const TCombThread> tache, RecepteurRecherche recepteur,
@@ -24,23 +24,20 @@ void LanceurRecherches::Lancer(std::shared_ptr<const TCombThread> tache, Recepte
     auto partage = std::make_shared<const RecepteurRecherche>(std::move(recepteur));
     reference = services_.Traitements().Lancer(
         CorpsTraitement<ContexteTraitement>(std::move(tache), partage), [this](const FinTraitement &fin) {
+            --nbEnCours_;
             References.Effacer(fin.Id);
             if (fin.Issue == IssueTraitement::Echec)
                 services_.Messages().MessageErreur(QStringLiteral("Le calcul a échoué."),
                                                    QStringLiteral("Erreur"), fin.Erreur);
             surFin_();
         });
+    ++nbEnCours_; // la fin arrive plus tard, par la boucle des événements
 }
 
 void LanceurRecherches::DemanderArret(std::uint64_t reference)
 {
     if (reference != 0)
         services_.Traitements().DemanderArret(reference);
-}
-
-int LanceurRecherches::NbEnCours() const
-{
-    return services_.Traitements().NbEnCours();
 }
 
 QString LanceurRecherches::TexteTempsCalcul() const

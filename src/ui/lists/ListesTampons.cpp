@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -44,7 +46,7 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, ListeL
 {
     setObjectName("Manipulation");
     boites_[0] = listeMemoire;
-    division_ = new DivisionListe([this] { return session_.Listes.ListeMemoire.Nombre(); },
+    division_ = new DivisionListe([this] { return session_.Listes().ListeMemoire.Nombre(); },
                                   services_.Messages(), this);
     CheckBoxDrag =
         CreerControle<QCheckBox>(this, "CheckBoxDrag", QStringLiteral("&Glisser/Déplacer verrouillé"),
@@ -61,13 +63,13 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, ListeL
 
     const QPixmap une(QStringLiteral(":/curseurs/curseur35.png"));
     const QPixmap plusieurs(QStringLiteral(":/curseurs/curseur36.png"));
-    for (ListeOnglet liste : {ListeOnglet::Memoire, ListeOnglet::I, ListeOnglet::II, ListeOnglet::III}) {
+    for (ListeStockee liste : {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II, ListeStockee::III}) {
         ListeLignes *boite = Boite(liste);
         boite->FixerCurseursGlisser(une, plusieurs);
         boite->AccepterDepots([liste](const QString &source) {
             // La liste en mémoire ne reçoit que des listes tampons.
             return source == NomsBoites[1] || source == NomsBoites[2] || source == NomsBoites[3] ||
-                   (liste != ListeOnglet::Memoire && source == NomsBoites[0]);
+                   (liste != ListeStockee::Memoire && source == NomsBoites[0]);
         });
         connect(boite, &ListeLignes::depot, this,
                 [this, liste](const QString &source) { Depot(liste, source); });
@@ -77,6 +79,14 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, ListeL
                 [this, liste, boite](const QPoint &point) { OuvrirMenu(liste, boite->viewport(), point); });
     }
     connect(division_, &DivisionListe::sousListeDemandee, this, &ListesTampons::AfficherSousListe);
+    // Chaque liste tampon montre son en-tête d'après sa liste ; la division revient au repos
+    // quand la liste en mémoire est vidée.
+    connect(&session_, &Session::listeChangee, this, [this](ListeStockee quelle) {
+        if (quelle != ListeStockee::Memoire)
+            MontrerTampon(TamponDe(quelle));
+        else if (session_.Listes().ListeMemoire.EstVide())
+            division_->AuRepos();
+    });
 }
 
 QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
@@ -100,7 +110,7 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
                  : "BitBtnWithColor13",
         QStringLiteral("Ouvrir %1").arg(QLatin1String(romains[i])),
         QStringLiteral("Charger une liste dans la liste tampon %1").arg(QLatin1String(romains[i])));
-    const ListeCombinaisons &liste = session_.Listes.ListeTampon(tampon);
+    const ListeCombinaisons &liste = session_.Listes().ListeTampon(tampon);
     auto *boite =
         new ListeLignes([&liste] { return liste.Nombre(); },
                         [&liste](qsizetype r) { return liste.TexteLigne(r); }, CapaciteListeDefaut, groupe);
@@ -134,25 +144,25 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
     return groupe;
 }
 
-QMenu *ListesTampons::ConstruireMenu(ListeOnglet liste)
+QMenu *ListesTampons::ConstruireMenu(ListeStockee liste)
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenu%1").arg(3 + int(liste)));
     QAction *titre = menu->addAction(QString());
-    titre->setObjectName(liste == ListeOnglet::Memoire ? QStringLiteral("SelectMenu1")
+    titre->setObjectName(liste == ListeStockee::Memoire ? QStringLiteral("SelectMenu1")
                                                        : QStringLiteral("SelectMenuTamp%1").arg(int(liste)));
     titre->setEnabled(false);
     titres_[std::size_t(liste)] = titre;
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Annuler"));
     menu->addSeparator();
-    const ListeOnglet toutes[] = {ListeOnglet::Memoire, ListeOnglet::I, ListeOnglet::II, ListeOnglet::III};
+    const ListeStockee toutes[] = {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II, ListeStockee::III};
     for (const bool copie : {false, true})
-        for (ListeOnglet autre : toutes) {
+        for (ListeStockee autre : toutes) {
             if (autre == liste)
                 continue;
             const QString nom = QString::fromLatin1(NomsListes[int(autre)]);
-            const QString texte = autre == ListeOnglet::Memoire
+            const QString texte = autre == ListeStockee::Memoire
                                       ? (copie ? QStringLiteral("Copier vers Liste Principale")
                                                : QStringLiteral("Déplacer vers Liste principale"))
                                       : (copie ? QStringLiteral("Copier vers Liste ")
@@ -165,10 +175,10 @@ QMenu *ListesTampons::ConstruireMenu(ListeOnglet liste)
                     Deplacer(liste, autre);
             });
         }
-    if (liste == ListeOnglet::Memoire)
+    if (liste == ListeStockee::Memoire)
         menu->addAction(QStringLiteral("Copier vers les &bulletins"), this, [this] {
-            if (CopierVersBulletins && !Boite(ListeOnglet::Memoire)->RangeesSelectionnees().empty())
-                CopierVersBulletins(Boite(ListeOnglet::Memoire)->RangeesSelectionnees());
+            if (CopierVersBulletins && !Boite(ListeStockee::Memoire)->RangeesSelectionnees().empty())
+                CopierVersBulletins(Boite(ListeStockee::Memoire)->RangeesSelectionnees());
         });
     menu->addAction(QStringLiteral("&Supprimer"), this, [this, liste] { Supprimer(liste); });
     menu->addSeparator();
@@ -184,11 +194,11 @@ QMenu *ListesTampons::ConstruireMenu(ListeOnglet liste)
     return menu;
 }
 
-void ListesTampons::OuvrirMenu(ListeOnglet liste, QWidget *zone, const QPoint &point)
+void ListesTampons::OuvrirMenu(ListeStockee liste, QWidget *zone, const QPoint &point)
 {
     ListeLignes *lignes = Boite(liste);
     if (lignes->NbRangees() == 0 ||
-        (liste == ListeOnglet::Memoire && !(MenuMemoirePermis && MenuMemoirePermis())))
+        (liste == ListeStockee::Memoire && !(MenuMemoirePermis && MenuMemoirePermis())))
         return;
     titres_[std::size_t(liste)]->setText(TitreMenuListe(qsizetype(lignes->RangeesSelectionnees().size())));
     menus_[std::size_t(liste)]->popup(zone->mapToGlobal(point));
@@ -196,13 +206,22 @@ void ListesTampons::OuvrirMenu(ListeOnglet liste, QWidget *zone, const QPoint &p
 
 void ListesTampons::OuvrirMenuMemoire(QWidget *zone, const QPoint &point)
 {
-    OuvrirMenu(ListeOnglet::Memoire, zone, point);
+    OuvrirMenu(ListeStockee::Memoire, zone, point);
 }
 
-ListeCombinaisons &ListesTampons::Liste(ListeOnglet liste)
+const ListeCombinaisons &ListesTampons::Liste(ListeStockee liste) const
 {
-    return liste == ListeOnglet::Memoire ? session_.Listes.ListeMemoire
-                                         : session_.Listes.ListeTampon(TamponDe(liste));
+    return session_.Liste(liste);
+}
+
+template <class F> decltype(auto) ListesTampons::Modifier(std::initializer_list<ListeStockee> touchees, F &&modification)
+{
+    // Des fiches entrent, sortent ou changent d'ordre : la liste en mémoire touchée oublie son tri.
+    return session_.ModifierListes(touchees, [&](EtatListes &listes) -> decltype(auto) {
+        if (std::ranges::find(touchees, ListeStockee::Memoire) != touchees.end())
+            listes.TriMemoire.OublierTri(listes.ListeMemoire.Mode());
+        return modification(listes);
+    });
 }
 
 bool ListesTampons::GlisserVerrouille() const
@@ -210,43 +229,36 @@ bool ListesTampons::GlisserVerrouille() const
     return CheckBoxDrag->isChecked();
 }
 
-void ListesTampons::DivisionAuRepos()
-{
-    division_->AuRepos();
-}
-
 void ListesTampons::MontrerTampon(Tampon tampon)
 {
-    const ListeCombinaisons &liste = session_.Listes.ListeTampon(tampon);
+    // Le compte est celui de la liste, que la boîte ne montre qu'en partie au-delà de sa capacité.
+    const ListeCombinaisons &liste = session_.Listes().ListeTampon(tampon);
     EnTete &e = entetes_[std::size_t(tampon)];
-    Boite(ListeOnglet(int(tampon) + 1))->Rafraichir();
+    Boite(ListeDuTampon(tampon))->Rafraichir();
     e.jauge->setValue(0);
+    if (liste.EstVide()) {
+        e.titre->setText(TitreListeTampon(tampon));
+        for (QLabel *etiquette : {e.nombre, e.memoire, e.intervalle})
+            etiquette->setText(TexteListeVide);
+        return;
+    }
     e.titre->setText(TitreListeTampon(tampon, liste.K()));
-    e.nombre->setText(QString::number(Boite(ListeOnglet(int(tampon) + 1))->NbRangees()));
+    e.nombre->setText(QString::number(liste.Nombre()));
     e.memoire->setText(TexteModeStockage(liste.Mode()));
     e.intervalle->setText(TexteIntervalleListe(liste.TirageInf(), liste.TirageSup()));
 }
 
-void ListesTampons::RafraichirTampon(Tampon tampon)
-{
-    ListeLignes *boite = Boite(ListeOnglet(int(tampon) + 1));
-    boite->Rafraichir();
-    entetes_[std::size_t(tampon)].nombre->setText(QString::number(boite->NbRangees()));
-}
-
-void ListesTampons::ApresSortie(ListeOnglet liste)
+void ListesTampons::ApresSortie(ListeStockee liste)
 {
     if (Liste(liste).EstVide())
         Vider(liste);
-    else if (liste == ListeOnglet::Memoire)
+    else if (liste == ListeStockee::Memoire)
         MontrerListeMemoire();
-    else
-        RafraichirTampon(TamponDe(liste));
 }
 
 void ListesTampons::ApresEntreeMemoire(int ancienInf, int ancienSup)
 {
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     if (memoire.TirageInf() != ancienInf || memoire.TirageSup() != ancienSup) {
         session_.ChangerIntervalle(memoire.TirageInf(), memoire.TirageSup());
         IntervalleChange(ancienInf, ancienSup);
@@ -266,20 +278,22 @@ void ListesTampons::FinOperation()
     services_.AfficherStatut(QString());
 }
 
-void ListesTampons::Copier(ListeOnglet source, ListeOnglet destination, const std::vector<int> &rangees)
+void ListesTampons::Copier(ListeStockee source, ListeStockee destination, const std::vector<int> &rangees)
 {
     if (rangees.empty() || !services_.TraitementPossible())
         return;
-    ListeCombinaisons &depart = Liste(source), &arrivee = Liste(destination);
-    if (destination == ListeOnglet::Memoire) {
+    const ListeCombinaisons &depart = Liste(source), &arrivee = Liste(destination);
+    if (destination == ListeStockee::Memoire) {
         // Une liste en mémoire vide prend le type de la source, donc son intervalle.
-        if (const auto refus = RefusIntervalleListe(depart, session_.Base.NbTirages);
+        if (const auto refus = RefusIntervalleListe(depart, session_.Base().NbTirages);
             refus && arrivee.EstVide() && TypeAccepte(depart, arrivee)) {
             services_.Messages().MessageInfo(*refus, Message, QString());
             return;
         }
         const int ancienInf = session_.TirageInf(), ancienSup = session_.TirageSup();
-        if (!CopierVersListePrincipale(depart, rangees, arrivee).Accepte) {
+        if (!Modifier({destination}, [&](EtatListes &listes) {
+                 return CopierVersListePrincipale(depart, rangees, listes.ListeMemoire).Accepte;
+             })) {
             services_.Messages().MessageInfo(TexteTypesDifferents(false), Message, QString());
             return;
         }
@@ -287,29 +301,31 @@ void ListesTampons::Copier(ListeOnglet source, ListeOnglet destination, const st
         return;
     }
     const int capacite = session_.Config.CapaciteListe;
-    const qsizetype avant = arrivee.Nombre();
-    if (!BilanAccepte(CopierSelection(depart, rangees, arrivee, capacite), false))
-        return;
-    if (avant != capacite)
-        MontrerTampon(TamponDe(destination));
+    BilanAccepte(Modifier({destination},
+                          [&](EtatListes &listes) {
+                              return CopierSelection(depart, rangees, listes.Liste(destination), capacite);
+                          }),
+                 false);
 }
 
-void ListesTampons::Deplacer(ListeOnglet source, ListeOnglet destination)
+void ListesTampons::Deplacer(ListeStockee source, ListeStockee destination)
 {
     const std::vector<int> rangees = Boite(source)->RangeesSelectionnees();
     if (rangees.empty() || !services_.TraitementPossible())
         return;
-    ListeCombinaisons &depart = Liste(source), &arrivee = Liste(destination);
+    const ListeCombinaisons &depart = Liste(source), &arrivee = Liste(destination);
     DebutOperation(qsizetype(rangees.size()));
-    if (destination == ListeOnglet::Memoire) {
-        if (const auto refus = RefusIntervalleListe(depart, session_.Base.NbTirages);
+    if (destination == ListeStockee::Memoire) {
+        if (const auto refus = RefusIntervalleListe(depart, session_.Base().NbTirages);
             refus && arrivee.EstVide() && TypeAccepte(depart, arrivee)) {
             FinOperation();
             services_.Messages().MessageInfo(*refus, Message, QString());
             return;
         }
         const int ancienInf = session_.TirageInf(), ancienSup = session_.TirageSup();
-        const bool accepte = DeplacerVersListePrincipale(depart, rangees, arrivee).Accepte;
+        const bool accepte = Modifier({source, destination}, [&](EtatListes &listes) {
+            return DeplacerVersListePrincipale(listes.Liste(source), rangees, listes.ListeMemoire).Accepte;
+        });
         FinOperation();
         if (!accepte) {
             services_.Messages().MessageInfo(TexteTypesDifferents(true), Message, QString());
@@ -320,13 +336,12 @@ void ListesTampons::Deplacer(ListeOnglet source, ListeOnglet destination)
         return;
     }
     const int capacite = session_.Config.CapaciteListe;
-    const qsizetype avant = arrivee.Nombre();
-    const BilanTransfert bilan = DeplacerSelection(depart, rangees, arrivee, capacite);
+    const BilanTransfert bilan = Modifier({source, destination}, [&](EtatListes &listes) {
+        return DeplacerSelection(listes.Liste(source), rangees, listes.Liste(destination), capacite);
+    });
     FinOperation();
-    if (!BilanAccepte(bilan, true) || avant == capacite)
-        return;
-    MontrerTampon(TamponDe(destination));
-    ApresSortie(source);
+    if (BilanAccepte(bilan, true) && bilan.Transferees > 0)
+        ApresSortie(source);
 }
 
 bool ListesTampons::BilanAccepte(const BilanTransfert &bilan, bool deplacement)
@@ -341,17 +356,17 @@ bool ListesTampons::BilanAccepte(const BilanTransfert &bilan, bool deplacement)
     return true;
 }
 
-void ListesTampons::Depot(ListeOnglet destination, const QString &source)
+void ListesTampons::Depot(ListeStockee destination, const QString &source)
 {
     for (int i = 0; i < 4; ++i)
         if (NomsBoites[i] == source) {
             // Un dépôt copie toujours ; rien de choisi, rien à copier.
-            Copier(ListeOnglet(i), destination, Boite(ListeOnglet(i))->RangeesSelectionnees());
+            Copier(ListeStockee(i), destination, Boite(ListeStockee(i))->RangeesSelectionnees());
             return;
         }
 }
 
-void ListesTampons::Supprimer(ListeOnglet liste)
+void ListesTampons::Supprimer(ListeStockee liste)
 {
     if (!services_.TraitementPossible())
         return;
@@ -361,61 +376,52 @@ void ListesTampons::Supprimer(ListeOnglet liste)
         return;
     }
     DebutOperation(qsizetype(rangees.size()));
-    const qsizetype supprimees = SupprimerSelectionListe(Liste(liste), rangees);
+    const qsizetype supprimees =
+        Modifier({liste}, [&](EtatListes &listes) { return SupprimerSelectionListe(listes.Liste(liste), rangees); });
     FinOperation();
     if (supprimees > 0)
         ApresSortie(liste);
 }
 
-void ListesTampons::Vider(ListeOnglet liste)
+void ListesTampons::Vider(ListeStockee liste)
 {
     if (!services_.TraitementPossible())
         return;
-    if (liste == ListeOnglet::Memoire) {
+    if (liste == ListeStockee::Memoire) {
         ViderListeMemoire();
         return;
     }
-    const Tampon tampon = TamponDe(liste);
-    session_.Listes.ListeTampon(tampon).Vider();
-    Boite(liste)->Rafraichir();
-    EnTete &e = entetes_[std::size_t(tampon)];
-    e.titre->setText(TitreListeTampon(tampon));
-    for (QLabel *etiquette : {e.nombre, e.memoire, e.intervalle})
-        etiquette->setText(TexteListeVide);
+    session_.ViderListe(liste);
 }
 
-void ListesTampons::Trier(ListeOnglet liste, bool croissant)
+void ListesTampons::Trier(ListeStockee liste, bool croissant)
 {
     if (!services_.TraitementPossible())
         return;
-    TrierLexicographique(Liste(liste), croissant);
-    if (liste == ListeOnglet::Memoire)
+    Modifier({liste}, [&](EtatListes &listes) { TrierLexicographique(listes.Liste(liste), croissant); });
+    if (liste == ListeStockee::Memoire)
         MontrerListeMemoire();
-    else
-        Boite(liste)->Rafraichir();
 }
 
-void ListesTampons::RetirerDoublons(ListeOnglet liste)
+void ListesTampons::RetirerDoublons(ListeStockee liste)
 {
     if (!services_.TraitementPossible())
         return;
-    ListeCombinaisons &fiches = Liste(liste);
-    TrierLexicographique(fiches, true);
-    DebutOperation(fiches.Nombre() - 1);
-    RetirerDoublonsListe(fiches);
+    DebutOperation(Liste(liste).Nombre() - 1);
+    Modifier({liste}, [&](EtatListes &listes) {
+        TrierLexicographique(listes.Liste(liste), true);
+        RetirerDoublonsListe(listes.Liste(liste));
+    });
     FinOperation();
-    if (liste == ListeOnglet::Memoire)
+    if (liste == ListeStockee::Memoire)
         MontrerListeMemoire();
-    else
-        RafraichirTampon(TamponDe(liste));
 }
 
 void ListesTampons::OuvrirListe(Tampon tampon)
 {
     if (!services_.TraitementPossible())
         return;
-    ListeCombinaisons &liste = session_.Listes.ListeTampon(tampon);
-    if (!liste.EstVide() && services_.Messages().AvertissementOuiNon(
+    if (!session_.Listes().ListeTampon(tampon).EstVide() && services_.Messages().AvertissementOuiNon(
                                 QStringLiteral("La liste en cours sera perdue... Continuer ?"),
                                 QStringLiteral("Avertissement"), QString()) != 100)
         return;
@@ -426,21 +432,21 @@ void ListesTampons::OuvrirListe(Tampon tampon)
         return;
     services_.AfficherStatut(QStringLiteral("Chargement en cours..."));
     Resultat<ListeCombinaisons> lue =
-        ChargerFichierListe(choix->chemin, session_.Config.Gains, session_.Base.NbTirages);
+        ChargerFichierListe(choix->chemin, session_.Config.Gains, session_.Base().NbTirages);
     services_.AfficherStatut(QString());
     if (!lue) {
         services_.Messages().MessageErreur(QStringLiteral("Cette liste ne peut pas être ouverte."),
                                            QStringLiteral("Erreur"), lue.erreur());
         return;
     }
-    liste = std::move(lue).valeur();
-    MontrerTampon(tampon);
+    session_.RemplacerListe(ListeDuTampon(tampon), std::move(lue).valeur());
 }
 
 void ListesTampons::AfficherSousListe(Tampon tampon, qsizetype numero, qsizetype parSousListe)
 {
     if (!services_.TraitementPossible())
         return;
-    CopierSousListe(session_.Listes.ListeMemoire, numero, parSousListe, session_.Listes.ListeTampon(tampon));
-    MontrerTampon(tampon);
+    Modifier({ListeDuTampon(tampon)}, [&](EtatListes &listes) {
+        CopierSousListe(listes.ListeMemoire, numero, parSousListe, listes.ListeTampon(tampon));
+    });
 }

@@ -13,6 +13,7 @@
 
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <functional>
 #include <vector>
 
@@ -27,8 +28,6 @@ class QPushButton;
 class ServicesFenetre;
 class Session;
 
-enum class ListeOnglet { Memoire, I, II, III };
-
 class ListesTampons : public QWidget
 {
     Q_OBJECT
@@ -37,8 +36,7 @@ public:
                   QWidget *parent = nullptr);
 
     // --- Ce que l'onglet fait pour la liste en mémoire.
-    // Des fiches sont entrées, sorties ou ont changé d'ordre : l'état de tri est oublié, les
-    // comptes et les rangées montrés de nouveau.
+    // Des fiches y sont entrées, en sont sorties ou ont changé d'ordre : la boîte la montre.
     std::function<void()> MontrerListeMemoire;
     // « &Vider la Liste » de la liste en mémoire.
     std::function<void()> ViderListeMemoire;
@@ -50,23 +48,21 @@ public:
     // « Copier vers les bulletins » : les rangées choisies de la liste en mémoire.
     std::function<void(const std::vector<int> &rangees)> CopierVersBulletins;
 
-    ListeLignes *Boite(ListeOnglet liste) const { return boites_[std::size_t(liste)]; }
+    ListeLignes *Boite(ListeStockee liste) const { return boites_[std::size_t(liste)]; }
     // « &Glisser/Déplacer verrouillé » : au mode « Manipulation de listes », un clic sur la liste
     // en mémoire ne sert qu'à choisir et glisser ses rangées (pas de statistiques).
     bool GlisserVerrouille() const;
-    // La division revient au repos (la liste en mémoire a été vidée ou remplacée).
-    void DivisionAuRepos();
     // Le menu de la liste en mémoire, ouvert au point donné de la zone d'une autre boîte (le
     // volet des sélections) sous les conditions de la liste en mémoire.
     void OuvrirMenuMemoire(QWidget *zone, const QPoint &point);
 
     // --- Commandes (la source est la liste dont le menu tient la commande).
-    void Copier(ListeOnglet source, ListeOnglet destination, const std::vector<int> &rangees);
-    void Deplacer(ListeOnglet source, ListeOnglet destination);
-    void Supprimer(ListeOnglet liste);
-    void Vider(ListeOnglet liste);
-    void Trier(ListeOnglet liste, bool croissant);
-    void RetirerDoublons(ListeOnglet liste);
+    void Copier(ListeStockee source, ListeStockee destination, const std::vector<int> &rangees);
+    void Deplacer(ListeStockee source, ListeStockee destination);
+    void Supprimer(ListeStockee liste);
+    void Vider(ListeStockee liste);
+    void Trier(ListeStockee liste, bool croissant);
+    void RetirerDoublons(ListeStockee liste);
     // « Ouvrir I/II/III » : un fichier ".lst" dans la liste tampon.
     void OuvrirListe(Tampon tampon);
     // La sous-liste numéro de la liste en mémoire, de parSousListe fiches au plus, copiée dans
@@ -83,23 +79,25 @@ private:
         QPushButton *ouvrir = nullptr;
     };
     QWidget *ConstruireTampon(Tampon tampon);
-    QMenu *ConstruireMenu(ListeOnglet liste);
+    QMenu *ConstruireMenu(ListeStockee liste);
     // Le menu d'une liste, au point donné de la zone d'une boîte.
-    void OuvrirMenu(ListeOnglet liste, QWidget *zone, const QPoint &point);
-    ListeCombinaisons &Liste(ListeOnglet liste);
-    static Tampon TamponDe(ListeOnglet liste) { return Tampon(int(liste) - 1); }
+    void OuvrirMenu(ListeStockee liste, QWidget *zone, const QPoint &point);
+    const ListeCombinaisons &Liste(ListeStockee liste) const;
+    // Une commande sur les listes, par la session qui annonce chaque liste touchée ; la liste
+    // en mémoire touchée oublie son tri. Rend ce que rend modification.
+    template <class F> decltype(auto) Modifier(std::initializer_list<ListeStockee> touchees, F &&modification);
+    static Tampon TamponDe(ListeStockee liste) { return Tampon(int(liste) - 1); }
     // Après un transfert accepté dans la liste en mémoire : son intervalle devient celui du
     // calcul.
     void ApresEntreeMemoire(int ancienInf, int ancienSup);
-    // La liste tampon remplie de nouveau, avec tout son en-tête, ou son seul compte.
+    // La liste tampon et son en-tête, d'après la liste (à chaque changement annoncé).
     void MontrerTampon(Tampon tampon);
-    void RafraichirTampon(Tampon tampon);
     // Une liste qui vient de perdre des fiches : montrée, ou vidée quand il n'en reste pas.
-    void ApresSortie(ListeOnglet liste);
+    void ApresSortie(ListeStockee liste);
     // Les messages d'une copie ou d'un déplacement vers une liste tampon : refusé (listes de
     // types différents) ou capacité atteinte ; faux quand il est refusé.
     bool BilanAccepte(const BilanTransfert &bilan, bool deplacement);
-    void Depot(ListeOnglet destination, const QString &source);
+    void Depot(ListeStockee destination, const QString &source);
     void DebutOperation(qsizetype maximum);
     void FinOperation();
 

@@ -36,6 +36,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace
 {
 
@@ -47,7 +49,7 @@ OngletCombinaisons::OngletCombinaisons(Session &session, ServicesFenetre &servic
     : Onglet(session, services, "Keno4", parent)
 {
     ConstruireControles();
-    AppliquerMode(0);
+    AppliquerMode();
 }
 
 void OngletCombinaisons::FixerDialogues(TChoixIntervalle *intervalle, TTriEcartAvanceBox *triEcart)
@@ -102,10 +104,10 @@ void OngletCombinaisons::ConstruireControles()
     pageStats_ = new PageStatsCombinaison(
         session_, services_,
         [this] {
-            const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+            const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
             const int K = memoire.K();
             return EtatSurlignage{
-                ModeOnglet,  session_.Listes.TriMemoire,
+                mode_.Valeur(), session_.Listes().TriMemoire,
                 critereTri_, pageStats_->CombinaisonEnMemoire(),
                 K,           K >= 0 && K <= 10 ? session_.Config.Gains.PremierRangGain[std::size_t(K)] : 0};
         },
@@ -136,11 +138,17 @@ void OngletCombinaisons::ConstruireControles()
     ConstruireVoletSelections();
 
     recherches_ = new RecherchesCombinaisons(
-        session_, services_, *this, {bornes_, GroupBoxTri, zone_, ComboBox1, CheckBoxSeries, RadioGroup1},
-        this);
+        session_, services_, *this, {bornes_, GroupBoxTri, zone_, ComboBox1, RadioGroup1}, this);
 
     connect(ComboBox1, &QComboBox::activated, this, &OngletCombinaisons::ComboBox1Change);
     connect(CheckBoxSeries, &QCheckBox::clicked, this, &OngletCombinaisons::CheckBoxSeriesClick);
+    // La case suit le mode de la session, LabelTirages l'intervalle du calcul.
+    connect(&session_, &Session::modeSeriesChange, this, [this](bool series) {
+        CheckBoxSeries->setChecked(series);
+        CheckBoxSeries->setToolTip(series ? QStringLiteral("Retour au calcul de toutes les combinaisons")
+                                          : QStringLiteral("Passer au calcul des séries"));
+    });
+    connect(&session_, &Session::intervalleChange, this, &OngletCombinaisons::AfficherIntervalle);
     connect(CheckBoxOptions, &QCheckBox::clicked, this, &OngletCombinaisons::CheckBoxOptionsClick);
     connect(BitBtnWithColor4, &QPushButton::clicked, this, &OngletCombinaisons::BitBtnWithColor4Click);
     connect(zone_->BitBtnWithColor1, &QPushButton::clicked, this, &OngletCombinaisons::BitBtnWithColor1Click);
@@ -156,12 +164,11 @@ QWidget *OngletCombinaisons::ConstruirePageOptions()
     page->setObjectName("Options");
     GroupBoxTri = new GroupeTri(
         [this] {
-            const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+            const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
             return EtatListeTri{memoire.Nombre(), recherches_->NbRangsRemplis(), memoire.Mode(), memoire.K()};
         },
         page);
-    GroupBoxNumeros = new GroupeSelectionNumeros(
-        session_, services_, [this] { return CheckBoxSeries->isChecked(); }, page);
+    GroupBoxNumeros = new GroupeSelectionNumeros(session_, services_, page);
     connect(GroupBoxNumeros, &GroupeSelectionNumeros::selectionValidee, this,
             &OngletCombinaisons::selectionValidee);
     auto *colonne = new QVBoxLayout(page);
@@ -174,16 +181,12 @@ QWidget *OngletCombinaisons::ConstruirePageManipulation()
 {
     ListesTampons *tampons = new ListesTampons(session_, services_, ListBox, NotebookStats);
     listesTampons_ = tampons;
-    tampons->MontrerListeMemoire = [this] {
-        session_.Listes.TriMemoire.OublierTri(session_.Listes.ListeMemoire.Mode());
-        zone_->LabelCombEnMemoire->clear();
-        zone_->RemplirListeMemoire();
-    };
+    tampons->MontrerListeMemoire = [this] { zone_->RemplirListeMemoire(); };
     tampons->ViderListeMemoire = [this] { ViderListeMemoire(); };
     tampons->IntervalleChange = [this](int ancienInf, int ancienSup) {
         ChangerIntervalleListe(ancienInf, ancienSup);
     };
-    tampons->MenuMemoirePermis = [this] { return ModeOnglet == 2; };
+    tampons->MenuMemoirePermis = [this] { return mode_.Est(ModeCombinaisons::Etat::Manipulation); };
     tampons->CopierVersBulletins = [this](const std::vector<int> &rangees) {
         CopierversBulletins1Click(rangees);
     };
@@ -215,8 +218,7 @@ void OngletCombinaisons::Button87Click()
 {
     if (!services_.TraitementPossible())
         return;
-    ComboBox1->setCurrentIndex(1);
-    ComboBox1Change();
+    ChangerMode(&ModeCombinaisons::PasserAuxBornes);
     if (CheckBoxOptions->isChecked()) {
         CheckBoxOptions->setChecked(false);
         NotebookStats->setCurrentIndex(PageStats);
@@ -240,102 +242,99 @@ void OngletCombinaisons::resizeEvent(QResizeEvent *evenement)
 void OngletCombinaisons::Initialiser()
 {
     pageStats_->Initialiser();
-    if (session_.Base.NbTirages < 2)
+    if (session_.Base().NbTirages < 2)
         return;
     AfficherIntervalle();
     InitialiserBornes();
     // Bornes de 2 à 5 numéros calculées au démarrage : le mode selon les bornes.
     bool calculees = true;
     for (int k = 2; k <= 5; ++k)
-        calculees = calculees && !bornes_->NonCalculee(k);
-    if (calculees) {
-        ComboBox1->setCurrentIndex(1);
-        ComboBox1Change();
-    }
+        calculees = calculees && session_.Bornes.AJour(k, session_.LongueurIntervalle());
+    if (calculees)
+        ChangerMode(&ModeCombinaisons::PasserAuxBornes);
 }
 
 void OngletCombinaisons::BaseChangee(const ChangementBase &changement)
 {
-    if (CheckBoxSeries->isChecked()) {
-        CheckBoxSeries->setChecked(false);
-        CheckBoxSeriesClick();
-    }
+    if (session_.ModeSeries())
+        ChangerModeSeries(false);
     if (!changement.IntervalleRemis)
         return;
-    AfficherIntervalle();
     ViderListeMemoire();
-    // Le temps de calcul était celui d'une liste qui n'est plus.
-    zone_->LabelTemps->clear();
     InitialiserBornes();
     ValiderSelection();
-    ComboBox1->setCurrentIndex(0);
-    ComboBox1Change();
+    ChangerMode(&ModeCombinaisons::PasserAuxPlusOuMoinsSorties);
 }
 
 void OngletCombinaisons::showEvent(QShowEvent *evenement)
 {
     Onglet::showEvent(evenement);
     OptionsPanel->Placer();
-    if (ModeOnglet == 0)
+    if (mode_.Est(ModeCombinaisons::Etat::PlusOuMoinsSorties))
         InitialiserBornes();
     // Pendant l'adaptation d'un système importé, ni mode ni message : sa fin montre l'onglet.
-    if (recherches_->ListeImporteeEnAttente() && !Occupe()) {
-        ComboBox1->setCurrentIndex(1);
-        ComboBox1Change();
-    }
-    // Les statistiques montrées suivent l'intervalle en cours.
-    if (NotebookStats->currentIndex() == PageStats && !pageStats_->Titre().isEmpty())
-        pageStats_->Recalculer();
+    if (recherches_->ListeImporteeEnAttente() && !Occupe())
+        ChangerMode(&ModeCombinaisons::PasserAuxBornes);
 }
 
 // --- Modes.
 
 void OngletCombinaisons::ComboBox1Change()
 {
-    const int mode = ComboBox1->currentIndex();
-    if (mode == ModeOnglet || mode < 0 || mode > 2)
+    const auto mode = ModeCombinaisons::DeIndice(ComboBox1->currentIndex());
+    if (!mode || mode_.Est(*mode))
         return;
     // Un choix refusé pendant un traitement : le message, et le mode en cours revient.
     if (!services_.TraitementPossible()) {
-        ComboBox1->setCurrentIndex(ModeOnglet);
+        ComboBox1->setCurrentIndex(mode_.Indice());
         return;
     }
-    AppliquerMode(mode);
+    ChangerMode([mode](ModeCombinaisons &m) { return m.Choisir(*mode); });
 }
 
-void OngletCombinaisons::AppliquerMode(int mode)
+template <class Transition> void OngletCombinaisons::ChangerMode(Transition transition)
 {
+    if (Occupe() || !std::invoke(transition, mode_)) {
+        ComboBox1->setCurrentIndex(mode_.Indice());
+        return;
+    }
+    AppliquerMode();
+}
+
+void OngletCombinaisons::AppliquerMode()
+{
+    using Etat = ModeCombinaisons::Etat;
+    const bool extremes = mode_.Est(Etat::PlusOuMoinsSorties), selonBornes = mode_.Est(Etat::SelonBornes),
+               manipulation = mode_.Est(Etat::Manipulation);
+    ComboBox1->setCurrentIndex(mode_.Indice());
     pageStats_->FixerIndice(QString());
-    CheckBoxOptions->setVisible(mode != 0);
-    if (mode != 0) {
-        CheckBoxOptions->setText(mode == 1 ? QStringLiteral("Options de Calcul")
-                                           : QStringLiteral("&Voir Listes Tampons"));
+    CheckBoxOptions->setVisible(!extremes);
+    if (!extremes) {
+        CheckBoxOptions->setText(selonBornes ? QStringLiteral("Options de Calcul")
+                                             : QStringLiteral("&Voir Listes Tampons"));
         CheckBoxOptions->setChecked(true);
     }
-    OptionsPanel->setVisible(mode == 1);
-    if (mode != 2) {
-        GroupBoxTri->setVisible(mode == 1);
-        GroupBoxNumeros->setVisible(mode == 1);
+    OptionsPanel->setVisible(selonBornes);
+    if (!manipulation) {
+        GroupBoxTri->setVisible(selonBornes);
+        GroupBoxNumeros->setVisible(selonBornes);
     } else {
         zone_->LabelTemps->clear();
     }
     zone_->Vider();
-    if (mode == 0)
-        zone_->LabelCombEnListe->clear();
-    NotebookStats->setCurrentIndex(mode == 2 ? PageManipulation : PageOptions);
-    zone_->FixerManipulation(mode == 2);
-    if (mode == 1)
+    NotebookStats->setCurrentIndex(manipulation ? PageManipulation : PageOptions);
+    zone_->FixerManipulation(manipulation);
+    if (selonBornes)
         bornes_->AppliquerModeBornes();
     else
-        bornes_->AppliquerAutreMode(mode == 0);
-    ModeOnglet = mode;
-    if (mode == 0) {
+        bornes_->AppliquerAutreMode(extremes);
+    if (extremes) {
         InitialiserBornes();
         return;
     }
-    if (mode == 1) {
-        const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-        if (session_.Listes.TriMemoire.TypeTriMemoire == AucunTri || memoire.K() == 0)
+    if (selonBornes) {
+        const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
+        if (session_.Listes().TriMemoire.TypeTriMemoire == AucunTri || memoire.K() == 0)
             ReinitialiserOptionsTri();
         if (recherches_->ListeImporteeEnAttente())
             return;
@@ -345,7 +344,7 @@ void OngletCombinaisons::AppliquerMode(int mode)
 
 void OngletCombinaisons::ReinitialiserOptionsTri()
 {
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     GroupBoxTri->FixerTypeTri(TexteTriSimple);
     const int mode = memoire.Mode();
     if (mode < 0 || mode > 2)
@@ -363,41 +362,42 @@ void OngletCombinaisons::CheckBoxOptionsClick()
         NotebookStats->setCurrentIndex(PageStats);
         return;
     }
-    if (ModeOnglet == 1) {
+    if (mode_.Est(ModeCombinaisons::Etat::SelonBornes)) {
         GroupBoxTri->show();
         GroupBoxNumeros->show();
         NotebookStats->setCurrentIndex(PageOptions);
-    } else if (ModeOnglet == 2) {
+    } else if (mode_.Est(ModeCombinaisons::Etat::Manipulation)) {
         NotebookStats->setCurrentIndex(PageManipulation);
     }
 }
 
 void OngletCombinaisons::CheckBoxSeriesClick()
 {
-    // La case vient de changer ; refusée pendant un traitement, elle revient.
+    // La case vient de changer ; refusée pendant un traitement, elle revient au mode en cours.
     if (!services_.TraitementPossible()) {
-        CheckBoxSeries->setChecked(!CheckBoxSeries->isChecked());
+        CheckBoxSeries->setChecked(session_.ModeSeries());
         return;
     }
-    CheckBoxSeries->setToolTip(CheckBoxSeries->isChecked()
-                                   ? QStringLiteral("Retour au calcul de toutes les combinaisons")
-                                   : QStringLiteral("Passer au calcul des séries"));
+    ChangerModeSeries(!session_.ModeSeries());
+}
+
+void OngletCombinaisons::ChangerModeSeries(bool series)
+{
     const int inf = session_.TirageInf(), sup = session_.TirageSup();
     BornesRecherche &bornes = session_.Bornes;
-    if (CheckBoxSeries->isChecked()) {
+    if (series)
         EntrerModeSeries(copiesModes_, bornes, inf, sup, GroupBoxNumeros->Cases());
-        ViderListeMemoire();
+    else if (QuitterModeSeries(copiesModes_, bornes, inf, sup, session_.Base().NbTirages))
+        session_.LireFichierBornes();
+    session_.ChangerModeSeries(series);
+    ViderListeMemoire();
+    if (series) {
         GroupBoxNumeros->ButtonDecocherClick();
         ValiderSelection();
-    } else {
-        if (QuitterModeSeries(copiesModes_, bornes, inf, sup, session_.Base.NbTirages))
-            session_.LireFichierBornes();
-        ViderListeMemoire();
     }
     InitialiserBornes();
-    ComboBox1->setCurrentIndex(0);
-    ComboBox1Change();
-    if (!CheckBoxSeries->isChecked()) {
+    ChangerMode(&ModeCombinaisons::PasserAuxPlusOuMoinsSorties);
+    if (!series) {
         GroupBoxNumeros->FixerCases(copiesModes_.EtatsCasesNormal);
         ValiderSelection();
     }
@@ -408,7 +408,7 @@ void OngletCombinaisons::ButtonTriClick()
     if (!services_.TraitementPossible())
         return;
     GroupBoxTri->ActiverBoutonTri(false);
-    TrierEtAfficherComb(session_.Listes.ListeMemoire.K());
+    TrierEtAfficherComb(session_.Listes().ListeMemoire.K());
 }
 
 void OngletCombinaisons::ButtonTEAClick()
@@ -429,7 +429,7 @@ void OngletCombinaisons::ArreterTriEcartAvance()
 
 void OngletCombinaisons::BitBtnWithColor1Click()
 {
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     if (recherches_->NbEnCours() > 0) {
         // Une recherche tourne : le compte de la liste en mémoire, suivi en direct, et l'arrêt.
         DialogueTache dialogue(this);
@@ -458,7 +458,7 @@ void OngletCombinaisons::BitBtnWithColor1Click()
     ParametresResume p;
     p.NbFiches = memoire.Nombre();
     p.K = memoire.K();
-    p.Tri = session_.Listes.TriMemoire;
+    p.Tri = session_.Listes().TriMemoire;
     p.CritereTri = GroupBoxTri->CritereTri();
     p.OrdreCroissantTri = GroupBoxTri->OrdreTri() == 0;
     services_.Messages().MessageInfo(InstructionResume, QStringLiteral("Message"), ResumeTraitement(p));
@@ -468,10 +468,8 @@ void OngletCombinaisons::BitBtnWithColor1Click()
 
 void OngletCombinaisons::TrierEtAfficherComb(int taille)
 {
-    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     Q_ASSERT(memoire.EstVide() || memoire.K() == taille);
-    EtatTriMemoire &tri = session_.Listes.TriMemoire;
-    tri.ModeStockageTriMemoire = std::uint16_t(memoire.Mode());
     if (GroupBoxTri->Trier()) {
         const ParametresTri choisis = ParametresTriChoisis();
         critereTri_ = choisis.CritereTri;
@@ -481,8 +479,12 @@ void OngletCombinaisons::TrierEtAfficherComb(int taille)
         ChoisirTri(GroupBoxTri->Trier(), GroupBoxTri->Profondeur(), GroupBoxTri->Gains(),
                    recherches_->NbRangsRemplis() == memoire.Nombre(), memoire.Disposition());
     // Une liste qu'une recherche a déjà triée ainsi ne bouge pas.
-    TrierListeMemoire(memoire, genre, {critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()},
-                      session_.Config.Gains, tri);
+    session_.ModifierListes({ListeStockee::Memoire}, [&](EtatListes &listes) {
+        listes.TriMemoire.ModeStockageTriMemoire = std::uint16_t(listes.ListeMemoire.Mode());
+        TrierListeMemoire(listes.ListeMemoire, genre,
+                          {critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()}, session_.Config.Gains,
+                          listes.TriMemoire);
+    });
     zone_->RemplirListeMemoire();
     GroupBoxTri->ActiverBoutonTri(true);
 }
@@ -503,15 +505,10 @@ std::optional<ParametresTri> OngletCombinaisons::TriSimpleDemande() const
 
 void OngletCombinaisons::ViderListeMemoire()
 {
-    // La liste vide n'a plus de taille (NbNumerosMemoire 0) ; son intervalle reste celui du calcul.
-    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    memoire = ListeCombinaisons();
-    memoire.FixerIntervalle(session_.TirageInf(), session_.TirageSup());
-    session_.Listes.TriMemoire = EtatTriMemoire{};
-    listesTampons_->DivisionAuRepos();
-    zone_->LabelCombEnMemoire->clear();
+    // La liste vide n'a plus de taille (NbNumerosMemoire 0) ; son intervalle reste celui du
+    // calcul. Ses comptes, le temps de calcul et la division la suivent.
+    session_.ViderListe(ListeStockee::Memoire);
     zone_->Vider();
-    zone_->LabelCombEnListe->clear();
 }
 
 // --- Bornes.
@@ -533,27 +530,27 @@ void OngletCombinaisons::AfficherBornes(int taille)
     etat.Maximum = affichage.Maximum;
     etat.PositionInf = affichage.PositionInf;
     etat.PositionSup = affichage.PositionSup;
-    bornes_->Afficher(taille, etat, affichage.BulleInf, affichage.BulleSup);
+    bornes_->Afficher(taille, etat, affichage.BulleInf, affichage.BulleSup,
+                      session_.Bornes.AJour(taille, session_.LongueurIntervalle()));
 }
 
 // --- Intervalle du calcul.
 
 void OngletCombinaisons::AfficherIntervalle()
 {
-    LabelTirages->setText(TexteIntervalleLong(session_.Base, session_.TirageInf(), session_.TirageSup()));
+    LabelTirages->setText(TexteIntervalleLong(session_.Base(), session_.TirageInf(), session_.TirageSup()));
 }
 
 void OngletCombinaisons::RelireBornesBase()
 {
-    RemettreBornesIntervalle(session_.Bornes, session_.Base.NbTirages, false);
+    RemettreBornesIntervalle(session_.Bornes, session_.Base().NbTirages, false);
     session_.LireFichierBornes();
 }
 
 void OngletCombinaisons::BornesNouvelIntervalle()
 {
     const int longueur = session_.LongueurIntervalle();
-    const SourceBornesIntervalle source =
-        SourceBornes(longueur, session_.Base.NbTirages, CheckBoxSeries->isChecked());
+    const SourceBornesIntervalle source = SourceBornes(longueur, session_.Base().NbTirages, session_.ModeSeries());
     if (source == SourceBornesIntervalle::Fichier)
         RelireBornesBase();
     else
@@ -567,9 +564,9 @@ void OngletCombinaisons::BitBtnWithColor4Click()
 {
     if (!services_.TraitementPossible() || !choixIntervalle_)
         return;
-    if (session_.LongueurIntervalle() == session_.Base.NbTirages) {
+    if (session_.LongueurIntervalle() == session_.Base().NbTirages) {
         for (int k = 2; k <= 10; ++k) {
-            if (!bornes_->NonCalculee(k))
+            if (session_.Bornes.AJour(k, session_.LongueurIntervalle()))
                 continue;
             services_.Messages().MessageInfo(
                 QStringLiteral("Il faut calculer toutes les bornes de l'intervalle global..."),
@@ -580,18 +577,15 @@ void OngletCombinaisons::BitBtnWithColor4Click()
             return;
         }
     }
-    choixIntervalle_->Preparer(session_.Base, session_.TirageInf(), session_.TirageSup());
+    choixIntervalle_->Preparer(session_.Base(), session_.TirageInf(), session_.TirageSup());
     if (choixIntervalle_->exec() != 1)
         return;
     session_.ChangerIntervalle(choixIntervalle_->Premier(), choixIntervalle_->Dernier());
-    AfficherIntervalle();
     zone_->Vider();
-    zone_->LabelCombEnListe->clear();
     BornesNouvelIntervalle();
-    ComboBox1->setCurrentIndex(0);
-    ComboBox1Change();
+    ChangerMode(&ModeCombinaisons::PasserAuxPlusOuMoinsSorties);
     ArreterTriEcartAvance();
-    if (session_.Listes.ListeMemoire.EstVide())
+    if (session_.Listes().ListeMemoire.EstVide())
         return;
     if (services_.Messages().QuestionOuiNon(
             QStringLiteral("Adapter la liste en mémoire au nouvel intervalle ?"),
@@ -609,7 +603,6 @@ void OngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)
     if (ancienInf == session_.TirageInf() && ancienSup == session_.TirageSup())
         return;
     ArreterTriEcartAvance();
-    AfficherIntervalle();
     BornesNouvelIntervalle();
 }
 
@@ -624,9 +617,9 @@ void OngletCombinaisons::ValiderSelection()
 
 void OngletCombinaisons::CombSearchClick(int taille)
 {
-    if (ModeOnglet == 0)
+    if (mode_.Est(ModeCombinaisons::Etat::PlusOuMoinsSorties))
         recherches_->LancerExtremes(taille);
-    else if (ModeOnglet == 1)
+    else if (mode_.Est(ModeCombinaisons::Etat::SelonBornes))
         recherches_->LancerBornes(taille);
 }
 
@@ -660,7 +653,7 @@ void OngletCombinaisons::ListBoxClick()
     if (!courant.isValid())
         return;
     pageStats_->FixerIndice(QString::number(courant.row() + 1));
-    if (ModeOnglet == 2 && listesTampons_->GlisserVerrouille())
+    if (mode_.Est(ModeCombinaisons::Etat::Manipulation) && listesTampons_->GlisserVerrouille())
         return;
     const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(courant.data().toString());
     if (!numeros || numeros->size() < 2)
@@ -684,7 +677,7 @@ void OngletCombinaisons::AfficherStatsGrille(const TGrille &grille)
     if (grille.NbNumeros() < 1 || grille.NbNumeros() > MaxNumerosLigneSelection)
         return;
     const std::vector<std::uint16_t> numeros(grille.Numeros.begin(), grille.Numeros.end());
-    AfficherStatsCombinaison(numeros, ChercherCombinaison(session_.Listes.ListeMemoire, numeros) >= 0);
+    AfficherStatsCombinaison(numeros, ChercherCombinaison(session_.Listes().ListeMemoire, numeros) >= 0);
 }
 
 void OngletCombinaisons::ButtonPositionClick()
@@ -693,7 +686,7 @@ void OngletCombinaisons::ButtonPositionClick()
         return;
     const QString titre = pageStats_->Titre();
     const auto numeros = NumerosDuTitre(titre);
-    const qsizetype indice = numeros ? ChercherCombinaison(session_.Listes.ListeMemoire, *numeros) : -1;
+    const qsizetype indice = numeros ? ChercherCombinaison(session_.Listes().ListeMemoire, *numeros) : -1;
     if (indice < 0) {
         services_.Messages().MessageInfo(QStringLiteral("Cette combinaison n'est pas en mémoire..."),
                                          QStringLiteral("Message"), QString());
@@ -711,7 +704,7 @@ void OngletCombinaisons::CopierversBulletins1Click(const std::vector<int> &range
     if (rangees.empty() || !services_.TraitementPossible() ||
         !AjoutGrillesPermis(session_, services_.Messages(), false))
         return;
-    const BilanCopieGrilles bilan = CopierVersGrilles(session_.Listes.ListeMemoire, rangees,
+    const BilanCopieGrilles bilan = CopierVersGrilles(session_.Listes().ListeMemoire, rangees,
                                                       session_.Config.Gains.ValeursGain[0], session_.Grilles);
     if (bilan.Message)
         services_.Messages().MessageInfo(QStringLiteral("Tous les bulletins sont remplis..."),

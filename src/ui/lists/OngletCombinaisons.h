@@ -12,6 +12,7 @@
 // en mémoire, l'intervalle, la sélection, le mode ou les bornes est refusée avec « Attendez
 // la fin du traitement en cours... ».
 
+#include "core/lists/ModeCombinaisons.h"
 #include "core/lists/Selection.h"
 #include "core/search/ModeSeries.h"
 #include "ui/app/Onglet.h"
@@ -54,6 +55,7 @@ public:
     // --- Modes et options.
     void ComboBox1Change();
     void CheckBoxOptionsClick();
+    // « Mode Séries » : la case cochée ou décochée passe la session dans l'autre mode.
     void CheckBoxSeriesClick();
     void ButtonTriClick();
     void ButtonTEAClick();
@@ -121,12 +123,18 @@ private:
     QWidget *ConstruirePageManipulation();
     void ConstruireVoletSelections();
 
-    // Le mode 0, 1 ou 2 appliqué aux contrôles (le tableau des modes).
-    void AppliquerMode(int mode);
+    // Le mode changé par sa transition (un membre de ModeCombinaisons, ou une fonction qui
+    // en tente une), puis appliqué ; rien pendant un traitement ni vers le mode en cours.
+    template <class Transition> void ChangerMode(Transition transition);
+    // Le mode en cours appliqué aux contrôles (le tableau des modes).
+    void AppliquerMode();
+    // Entrée dans les séries ou retour au calcul de toutes les combinaisons : bornes gardées
+    // et rendues, liste vidée, sélection, puis le mode des plus ou moins sorties.
+    void ChangerModeSeries(bool series);
     void ReinitialiserOptionsTri();
     // La liste en mémoire vidée, et la division en sous-listes au repos.
     void ViderListeMemoire() override;
-    int ModeCourant() const override { return ModeOnglet; }
+    ModeCombinaisons::Etat ModeCourant() const override { return mode_.Valeur(); }
     std::optional<ParametresTri> TriSimpleDemande() const override;
     // Critère et ordre choisis ; un choix absent garde ceux du dernier tri.
     ParametresTri ParametresTriChoisis() const;
@@ -160,7 +168,7 @@ private:
     TChoixIntervalle *choixIntervalle_ = nullptr;
     TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;
 
-    int ModeOnglet = 0;
+    ModeCombinaisons mode_;
     CopiesModesCalcul copiesModes_;
     int critereTri_ = 0; // CritereTri
     bool ordreCroissantTri_ = false;

@@ -31,7 +31,7 @@ namespace
 
 constexpr int IndexSeparateur = 49; // entre les 49 numéros et les 10 numéros chance
 constexpr int NbCases = 60;
-constexpr int IndexCinqPlusDix = 9; // « 05 + 10C », la forme de « 00! »
+constexpr FormeNC FormeConstruction{5, 10}; // « 05 + 10C », la forme de « 00! »
 constexpr int FichesParEtape = 64;  // fiches examinées par étape de « 00! »
 const QString FiltreFichiersNC = QStringLiteral("Fichiers Listes Numéros et Chances (*.dat)|*.dat");
 
@@ -54,6 +54,10 @@ OngletCombinaisonsNC::OngletCombinaisonsNC(Session &session, ServicesFenetre &se
     connect(stats_, &PageStatsNC::grillesChoixAjoutees, this, &OngletCombinaisonsNC::grillesChoixAjoutees);
     connect(stats_, &PageStatsNC::consultationDemandee, this, &OngletCombinaisonsNC::consultationDemandee);
     disposition->addWidget(stats_, 1);
+    // RxLabel23 suit l'intervalle du calcul ; ComboBox6 montre la forme de la liste.
+    connect(&session_, &Session::intervalleChange, this, &OngletCombinaisonsNC::AfficherIntervalle);
+    connect(&session_, &Session::formeNCChangee, this,
+            [this](FormeNC forme) { ComboBox6->setCurrentIndex(IndexFormeNC(forme)); });
 }
 
 OngletCombinaisonsNC::~OngletCombinaisonsNC() = default;
@@ -180,14 +184,14 @@ void OngletCombinaisonsNC::Initialiser()
     ListBox4->setMinimumWidth(AEchelle(300, zoom));
     stats_->Initialiser();
     ComboBox5->setCurrentIndex(0);
-    ComboBox6->setCurrentIndex(0);
+    ComboBox6->setCurrentIndex(IndexFormeNC(FormeListe()));
+    AfficherIntervalle();
 }
 
-void OngletCombinaisonsNC::showEvent(QShowEvent *evenement)
+void OngletCombinaisonsNC::AfficherIntervalle()
 {
-    if (session_.Base.NbTirages >= 2)
-        RxLabel23->setText(TexteIntervalleCourt(session_.Base, session_.TirageInf(), session_.TirageSup()));
-    Onglet::showEvent(evenement);
+    if (session_.Base().NbTirages >= 2)
+        RxLabel23->setText(TexteIntervalleCourt(session_.Base(), session_.TirageInf(), session_.TirageSup()));
 }
 
 // --- La liste N + C.
@@ -201,7 +205,7 @@ void OngletCombinaisonsNC::ListeChangee()
 
 void OngletCombinaisonsNC::AfficherListeNE()
 {
-    lignes_ = LignesListeNE(numerosNC_, nbChancesNC_);
+    lignes_ = LignesListeNE(numerosNC_, FormeListe().K);
     ListeChangee();
 }
 
@@ -210,23 +214,25 @@ void OngletCombinaisonsNC::RecevoirCombinaison(const std::vector<std::uint16_t> 
     const int k = int(numeros.size());
     if (ConstructionEnCours() || PremierIndexFormeNC(k) < 0)
         return;
-    // La forme choisie garde ses chances quand elle est de K numéros ; sinon la première
-    // forme de K numéros (une chance) est choisie. La liste suit toujours ComboBox6, même
-    // après l'ouverture d'un fichier d'une autre forme.
+    // La forme garde ses chances quand elle est de K numéros ; sinon c'est la première forme
+    // de K numéros (une chance).
     numerosNC_ = numeros;
-    if (LireFormeNC(ComboBox6->currentText()).N != k)
-        ComboBox6->setCurrentIndex(PremierIndexFormeNC(k));
-    nbNumerosNC_ = k;
-    nbChancesNC_ = LireFormeNC(ComboBox6->currentText()).K;
+    if (FormeListe().N != k)
+        session_.ChangerFormeNC(FormesNC()[std::size_t(PremierIndexFormeNC(k))]);
     AfficherListeNE();
 }
 
 void OngletCombinaisonsNC::ComboBox6Change()
 {
-    const FormeNC forme = LireFormeNC(ComboBox6->currentText());
-    // Une combinaison de N numéros est en place : la liste la décline dans la forme choisie.
-    if (forme.N == nbNumerosNC_ && int(numerosNC_.size()) == nbNumerosNC_) {
-        nbChancesNC_ = forme.K;
+    const int choix = ComboBox6->currentIndex();
+    if (choix < 0)
+        return;
+    const FormeNC forme = FormesNC()[std::size_t(choix)];
+    // Une combinaison de N numéros est en place : la liste la décline dans la forme choisie ;
+    // sinon la liste de la forme choisie est vide.
+    const bool declinee = forme.N == FormeListe().N && int(numerosNC_.size()) == forme.N;
+    session_.ChangerFormeNC(forme);
+    if (declinee) {
         AfficherListeNE();
         return;
     }
@@ -322,10 +328,8 @@ void OngletCombinaisonsNC::Button68Click()
     ListeNCLue lue = std::move(liste).valeur();
     lignes_ = std::move(lue.Lignes);
     // La forme vient de la première ligne ; une liste vide garde celle d'avant.
-    if (!lignes_.isEmpty()) {
-        nbNumerosNC_ = lue.NbNumeros;
-        nbChancesNC_ = lue.NbChances;
-    }
+    if (!lignes_.isEmpty())
+        session_.ChangerFormeNC({lue.NbNumeros, lue.NbChances});
     ListeChangee();
 }
 
@@ -339,7 +343,7 @@ void OngletCombinaisonsNC::Button67Click()
     }
     if (!services_.TraitementPossible())
         return;
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     if (memoire.K() != 5) {
         services_.Messages().MessageInfo(
             QStringLiteral("Combinaisons manquantes..."), QStringLiteral("Message"),
@@ -355,9 +359,7 @@ void OngletCombinaisonsNC::Button67Click()
     services_.FixerTraitementLibre(false);
     Button67->setText(QStringLiteral("STOP"));
     ActiverCommandesForme(false);
-    ComboBox6->setCurrentIndex(IndexCinqPlusDix);
-    nbNumerosNC_ = 5;
-    nbChancesNC_ = LireFormeNC(ComboBox6->currentText()).K;
+    session_.ChangerFormeNC(FormeConstruction);
     lignes_.clear();
     ListBox4->Rafraichir();
     services_.AfficherProgression(0, construction_->ProgressionMaximum());
@@ -488,9 +490,7 @@ void OngletCombinaisonsNC::Button62Click()
     const CombinaisonNC combinaison = CombinaisonCochee();
     numerosNC_ = combinaison.Numeros;
     stats_->AfficherStatsCombinaisonNC(combinaison);
-    nbNumerosNC_ = int(combinaison.Numeros.size());
-    nbChancesNC_ = int(combinaison.Chances.size());
-    ComboBox6->setCurrentIndex(IndexFormeNC({nbNumerosNC_, nbChancesNC_}));
+    session_.ChangerFormeNC({int(combinaison.Numeros.size()), int(combinaison.Chances.size())});
     AfficherListeNE();
 }
 

@@ -5,8 +5,9 @@
 // les statistiques de la combinaison choisie (PageStatsNC : grille, impression, ajout aux
 // grilles au choix).
 //
-// La liste ne tient que des lignes de texte (ListeNC.h) ; sa forme (N numéros, k chances)
-// et la combinaison qu'elle décline (NumerosNC) sont l'état de l'onglet.
+// La liste ne tient que des lignes de texte (ListeNC.h) ; elle et la combinaison qu'elle
+// décline (NumerosNC) sont l'état de l'onglet, sa forme (N numéros, k chances) celui de la
+// session, que ComboBox6 montre.
 //
 // « 00! » avance par étapes d'une minuterie, sur ce fil, à partir d'un instantané de la
 // liste en mémoire pris au départ ; TraitementLibre est faux pendant ce temps (la garde
@@ -80,11 +81,9 @@ signals:
     // choix d'indice grille.
     void consultationDemandee(int tirage, int grille);
 
-protected:
-    // RxLabel23 suit l'intervalle du calcul, qui ne change que sur d'autres pages.
-    void showEvent(QShowEvent *evenement) override;
-
 private:
+    // RxLabel23 : l'intervalle du calcul.
+    void AfficherIntervalle();
     QWidget *ConstruireSelection();
     QWidget *ConstruireListe();
     void EtapeConstruction();
@@ -93,18 +92,16 @@ private:
     // Les lignes ont changé : la boîte est relue, Label74 compte, Label81 est vidé.
     void ListeChangee();
     // La forme des lignes que lisent les commandes (NbNumerosNC, NbChancesNC).
-    FormeNC FormeListe() const { return {nbNumerosNC_, nbChancesNC_}; }
+    FormeNC FormeListe() const { return session_.FormeListeNC(); }
     // Après un filtre : le nombre de lignes d'une autre forme qu'il a laissées telles quelles.
     void SignalerLignesLaissees(qsizetype laissees);
     CombinaisonNC CombinaisonCochee() const;
     void Cocher(int index, bool coche);
     bool Coche(int index) const;
 
-    // État de la liste : ses lignes, la combinaison déclinée et la forme.
+    // État de la liste : ses lignes et la combinaison déclinée.
     QStringList lignes_;
     std::vector<std::uint16_t> numerosNC_; // NumerosNC
-    int nbNumerosNC_ = 0;                  // NbNumerosNC
-    int nbChancesNC_ = 0;                  // NbChancesNC
     // Cases cochées de la sélection, comptées à chaque changement.
     int nbNumerosCoches_ = 0;
     int nbChancesCochees_ = 0;

@@ -88,6 +88,22 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     connect(ButtonPosition, &QPushButton::clicked, this, &PageStatsCombinaison::positionDemandee);
     connect(AdvStringGrid2, &GrilleChaines::celluleDoubleCliquee, this,
             &PageStatsCombinaison::AdvStringGrid2DblClickCell);
+    // Les statistiques montrées suivent l'intervalle du calcul (et la base, qui le
+    // reconstruit) ; le surlignage suit la liste en mémoire.
+    connect(&session_, &Session::intervalleChange, this, &PageStatsCombinaison::Recalculer);
+    connect(&session_, &Session::listeChangee, this, [this](ListeStockee quelle) {
+        if (quelle == ListeStockee::Memoire)
+            SuivreListeMemoire();
+    });
+}
+
+void PageStatsCombinaison::SuivreListeMemoire()
+{
+    const auto numeros = NumerosDuTitre(Label->text());
+    if (!numeros)
+        return;
+    enMemoire_ = ChercherCombinaison(session_.Listes().ListeMemoire, *numeros) >= 0;
+    AdvStringGrid2->viewport()->update();
 }
 
 void PageStatsCombinaison::Initialiser()
@@ -138,7 +154,7 @@ void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_
     enMemoire_ = enMemoire;
     const ModeRatio mode = ModeRatioDe(CheckBoxRN);
     const std::vector<RangeeStatsCombinaison> rangees =
-        StatsCombinaison(numeros, session_.Base, session_.Tables(), mode);
+        StatsCombinaison(numeros, session_.Base(), session_.Tables(), mode);
     AdvStringGrid2->FixerIndicesTri({});
     AdvStringGrid2->FixerNbRangees(int(rangees.size()) + 1);
     const int hauteur = AEchelle(HauteurRangee, session_.Config.Echelle.FacteurZoom);
@@ -157,7 +173,7 @@ void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_
 void PageStatsCombinaison::Recalculer()
 {
     if (const auto numeros = NumerosDuTitre(Label->text())) {
-        const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+        const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
         AfficherStatsCombinaison(*numeros, ChercherCombinaison(memoire, *numeros) >= 0);
     }
 }

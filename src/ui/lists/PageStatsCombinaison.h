@@ -36,7 +36,8 @@ public:
     // AfficherStatsCombinaison : enMemoire quand la combinaison est une fiche de la liste en
     // mémoire (CombinaisonEnMemoire).
     void AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire);
-    // La combinaison montrée, relue du titre, de nouveau sur l'intervalle en cours.
+    // La combinaison montrée, relue du titre, de nouveau sur l'intervalle en cours (à chaque
+    // changement de l'intervalle ou de la base).
     void Recalculer();
     QString Titre() const;
     bool CombinaisonEnMemoire() const { return enMemoire_; }
@@ -55,6 +56,8 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+    // La liste en mémoire a changé : la combinaison montrée en est-elle une fiche ?
+    void SuivreListeMemoire();
     // Les colonnes dans la largeur du cadre (celles de conception quand elles y tiennent) et
     // la grille à la taille de ses rangées et colonnes.
     void AjusterGrille();

@@ -112,6 +112,14 @@ PageStatsNC::PageStatsNC(Session &session, ServicesFenetre &services, QWidget *p
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(Label70);
     disposition->addLayout(grille, 1);
+    // Les statistiques montrées suivent l'intervalle du calcul et la base, qui le reconstruit.
+    connect(&session_, &Session::intervalleChange, this, &PageStatsNC::Recalculer);
+}
+
+void PageStatsNC::Recalculer()
+{
+    if (const auto combinaison = CombinaisonDuTitreNC(Label70->text()))
+        AfficherStatsCombinaisonNC(*combinaison);
 }
 
 void PageStatsNC::Initialiser()
@@ -139,17 +147,16 @@ void PageStatsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
     Button60->setEnabled(ChercherGrille(session_.Grilles.GrillesChoix, GrilleDe(combinaison)) < 0);
     Label70->setText(TitreStatsCombinaisonNC(combinaison.Numeros, combinaison.Chances));
     EcrireStatsCombinaison(AdvStringGrid7,
-                           StatsCombinaisonNC(combinaison.Numeros, combinaison.Chances, session_.Base,
+                           StatsCombinaisonNC(combinaison.Numeros, combinaison.Chances, session_.Base(),
                                               session_.Tables(), session_.Config.BaseRecente,
-                                              session_.PremierTirageChance, ModeRatioDe(CheckBoxRE)),
+                                              session_.PremierTirageChance(), ModeRatioDe(CheckBoxRE)),
                            ModeRatioDe(CheckBoxRE));
     ChoixRangsClick();
 }
 
 void PageStatsNC::CheckBoxREMouseUp()
 {
-    if (const auto combinaison = CombinaisonDuTitreNC(Label70->text()))
-        AfficherStatsCombinaisonNC(*combinaison);
+    Recalculer();
 }
 
 void PageStatsNC::MontrerToutesRangees()
@@ -208,10 +215,8 @@ void PageStatsNC::AjusterHauteursGrille()
 void PageStatsNC::AdvStringGrid7ClickCell(int colonne, int rangee)
 {
     // Un clic sur « Sortis » remet les issues dans leur ordre et le filtre des rangs.
-    if (colonne != 0 || rangee != 0)
-        return;
-    if (const auto combinaison = CombinaisonDuTitreNC(Label70->text()))
-        AfficherStatsCombinaisonNC(*combinaison);
+    if (colonne == 0 && rangee == 0)
+        Recalculer();
 }
 
 void PageStatsNC::AdvStringGrid7DblClickCell(int colonne, int rangee)

@@ -26,6 +26,9 @@ public:
     // Largeurs des colonnes à l'échelle de l'écran.
     void Initialiser();
     void AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison);
+    // La combinaison montrée, relue du titre, de nouveau sur la base et l'intervalle en cours
+    // (à chaque changement de l'un ou de l'autre).
+    void Recalculer();
     void CheckBoxREMouseUp();
     void ChoixRangsClick();
     void AdvStringGrid7ClickCell(int colonne, int rangee);

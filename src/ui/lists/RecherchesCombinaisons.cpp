@@ -16,7 +16,6 @@
 #include "ui/lists/ZoneListeCombinaisons.h"
 #include "ui/search/PanneauBornes.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -57,7 +56,7 @@ std::uint64_t &RecherchesCombinaisons::ReferenceExtremes(int taille)
     if (taille > 2)
         return r.RechercheComb[std::size_t(taille - 3)];
     const bool maximaSeuls = session_.LongueurIntervalle() <= SeuilMaximaSeuls;
-    if (c_.CheckBoxSeries->isChecked())
+    if (session_.ModeSeries())
         return maximaSeuls ? r.RechercheSucc2Max : r.RechercheSucc2;
     return maximaSeuls ? r.RechercheComb2Max : r.RechercheComb2;
 }
@@ -68,7 +67,7 @@ std::uint64_t &RecherchesCombinaisons::ReferenceBornes(int taille, qsizetype coc
     if (taille > 2)
         return r.RechercheComb[std::size_t(taille - 3)];
     if (coches == 0 || coches == 49)
-        return c_.CheckBoxSeries->isChecked() ? r.RechercheSucc2Bornes : r.RechercheComb2Bornes;
+        return session_.ModeSeries() ? r.RechercheSucc2Bornes : r.RechercheComb2Bornes;
     if (coches == 1)
         return grises ? r.RechercheSelect1Complement : r.RechercheSelect1;
     return r.RechercheCombinaison2Bornes;
@@ -90,8 +89,8 @@ void RecherchesCombinaisons::LancerExtremes(int taille)
         return;
     }
     const int longueur = session_.LongueurIntervalle(), tirages = bornes.Tirages(taille);
-    const bool series = c_.CheckBoxSeries->isChecked();
-    const GenreResultats genre = GenreDesResultats(series, longueur, session_.Base.NbTirages);
+    const bool series = session_.ModeSeries();
+    const GenreResultats genre = GenreDesResultats(series, longueur, session_.Base().NbTirages);
     const Resultat<QStringList> stockees =
         LireResultats(CheminProgramme(NomFichierResultats(taille, genre)), taille);
     if (CheminLancementExtremes(longueur, tirages, stockees.ok()) == CheminExtremes::Reutiliser) {
@@ -104,7 +103,7 @@ void RecherchesCombinaisons::LancerExtremes(int taille)
     bornes.NbTiragesSauve = tirages == longueur ? TiragesBornesAucun : tirages;
     bornes.Tirages(taille) = longueur;
     c_.Bornes->FixerEnCours(taille, true);
-    session_.Listes.ListeExtremes.Vider();
+    listeExtremes_.Vider();
     c_.Zone->AfficherLignes({});
     const int pas = PasRechercheExtremes(taille);
     c_.Zone->CGauge->setRange(0, pas);
@@ -114,7 +113,7 @@ void RecherchesCombinaisons::LancerExtremes(int taille)
     recepteur.Lignes = [this](const QStringList &lignes) { c_.Zone->AjouterLignes(lignes); };
     recepteur.Resultats = [this](const LotFiches &lot) {
         for (std::size_t i = 0; i < lot.size(); ++i)
-            session_.Listes.ListeExtremes.Ajouter(lot[i]);
+            listeExtremes_.Ajouter(lot[i]);
     };
     recepteur.Progression = [this, pas](int position) {
         c_.Zone->CGauge->setValue(position);
@@ -136,7 +135,7 @@ void RecherchesCombinaisons::TailleSansTirage(int taille, const QString &message
     c_.Zone->AfficherLignes({});
     c_.Zone->LabelCombEnListe->clear();
     hote_.AfficherBornes(taille);
-    if (session_.LongueurIntervalle() == session_.Base.NbTirages && !c_.CheckBoxSeries->isChecked())
+    if (session_.LongueurIntervalle() == session_.Base().NbTirages && !session_.ModeSeries())
         EcrireFichierBornes();
 }
 
@@ -176,7 +175,7 @@ void RecherchesCombinaisons::LancerBornes(int taille)
         services_.Messages().MessageInfo(disposition.erreur(), QStringLiteral("Message"), QString());
         return;
     }
-    const ParametresBornes parametres{bornes->Inf,          bornes->Sup, c_.CheckBoxSeries->isChecked(),
+    const ParametresBornes parametres{bornes->Inf,          bornes->Sup, session_.ModeSeries(),
                                       disposition.valeur(), coches,      grises};
     const auto tirages = lanceur_.Instantane();
     if (const std::optional<QString> refus = RefusRechercheBornes(*tirages, parametres)) {
@@ -184,13 +183,14 @@ void RecherchesCombinaisons::LancerBornes(int taille)
         return;
     }
     hote_.ViderListeMemoire();
-    session_.Listes.ListeMemoire.FixerDisposition(disposition.valeur());
+    session_.ModifierListes({ListeStockee::Memoire},
+                            [&](EtatListes &listes) { listes.ListeMemoire.FixerDisposition(disposition.valeur()); });
     // La liste trouvée, déjà triée, devient la liste en mémoire sans être copiée.
     RecepteurRecherche recepteur;
     recepteur.FichesTrouvees = [this](qsizetype nombre) { fichesEnAttente_ = nombre; };
     recepteur.Liste = [this](ListeCombinaisons &liste) {
         fichesEnAttente_ = 0;
-        session_.Listes.ListeMemoire = std::move(liste);
+        session_.RemplacerListe(ListeStockee::Memoire, std::move(liste));
     };
     const auto tache = CreerRechercheBornes(tirages, parametres, hote_.TriSimpleDemande());
     if (qsizetype(coches.size()) == taille) {
@@ -221,14 +221,13 @@ void RecherchesCombinaisons::LancerRangs()
     }
     if (!services_.TraitementPossible())
         return;
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     c_.GroupBoxTri->FixerRangsEnCours(true);
     const int pas = PasRemplissage(memoire.Nombre());
     c_.Zone->CGauge->setRange(0, std::max(pas, 1));
     lanceur_.DemarrerChrono();
-    retourRangs_ = std::make_shared<RetourRangs>(session_.Listes.ListeMemoire);
     RecepteurRecherche recepteur;
-    recepteur.Resultats = [retour = retourRangs_](const LotFiches &lot) { retour->Recevoir(lot); };
+    recepteur.Resultats = RecevoirRangs();
     recepteur.Progression = [this](int position) { c_.Zone->CGauge->setValue(position); };
     lanceur_.Lancer(std::make_shared<TRemplirRangsSearch>(
                         lanceur_.Instantane(), std::make_shared<const FichesARemplir>(FichesDe(memoire))),
@@ -237,16 +236,16 @@ void RecherchesCombinaisons::LancerRangs()
 
 void RecherchesCombinaisons::LancerAdaptation()
 {
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     const int pas = PasRemplissage(memoire.Nombre());
     services_.AfficherProgression(0, std::max(pas, 1));
+    adaptationEnCours_ = true;
     c_.ComboBox1->setEnabled(false);
     services_.AfficherStatut(
         QStringLiteral("Adaptation de la liste en mémoire pour nouvel intervalle en cours..."));
     lanceur_.DemarrerChrono();
-    retourRangs_ = std::make_shared<RetourRangs>(session_.Listes.ListeMemoire);
     RecepteurRecherche recepteur;
-    recepteur.Resultats = [retour = retourRangs_](const LotFiches &lot) { retour->Recevoir(lot); };
+    recepteur.Resultats = RecevoirRangs();
     recepteur.Progression = [this, pas](int position) {
         services_.AfficherProgression(position, std::max(pas, 1));
     };
@@ -255,12 +254,22 @@ void RecherchesCombinaisons::LancerAdaptation()
                     std::move(recepteur), lanceur_.References.RechercheRangsAdaptation);
 }
 
+std::function<void(const LotFiches &)> RecherchesCombinaisons::RecevoirRangs()
+{
+    retourRangs_ = std::make_shared<RetourRangs>();
+    // Chaque lot réécrit ses fiches dans la liste en mémoire, par la session qui l'annonce.
+    return [this, retour = retourRangs_](const LotFiches &lot) {
+        session_.ModifierListes({ListeStockee::Memoire},
+                                [&](EtatListes &listes) { retour->Recevoir(listes.ListeMemoire, lot); });
+    };
+}
+
 void RecherchesCombinaisons::AdapterListeImportee()
 {
     if (!services_.TraitementPossible())
         return;
     listeImporteeSysteme_ = true;
-    modeStockage_ = session_.Listes.ListeMemoire.Mode();
+    modeStockage_ = session_.Listes().ListeMemoire.Mode();
     c_.Zone->Vider();
     LancerAdaptation();
 }
@@ -277,16 +286,16 @@ void RecherchesCombinaisons::FinTraitements()
     c_.Zone->LabelTemps->setText(lanceur_.TexteTempsCalcul());
     c_.Zone->CGauge->setValue(0);
     services_.AfficherProgression(0, 100);
-    const int mode = hote_.ModeCourant();
-    if (mode == 1)
+    const ModeCombinaisons::Etat mode = hote_.ModeCourant();
+    if (mode == ModeCombinaisons::Etat::SelonBornes)
         c_.GroupBoxTri->FixerTypeTri(TexteTriSimple);
     for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
         if (!c_.Bornes->EnCours(k))
             continue;
         c_.Bornes->FixerEnCours(k, false);
-        if (mode == 1)
+        if (mode == ModeCombinaisons::Etat::SelonBornes)
             FinBornes(k);
-        else if (mode == 0)
+        else if (mode == ModeCombinaisons::Etat::PlusOuMoinsSorties)
             FinExtremes(k);
     }
     if (c_.GroupBoxTri->RangsEnCours())
@@ -297,8 +306,8 @@ void RecherchesCombinaisons::FinTraitements()
 void RecherchesCombinaisons::FinExtremes(int taille)
 {
     BornesRecherche &bornes = session_.Bornes;
-    const bool series = c_.CheckBoxSeries->isChecked();
-    const int longueur = session_.LongueurIntervalle(), nbTirages = session_.Base.NbTirages;
+    const bool series = session_.ModeSeries();
+    const int longueur = session_.LongueurIntervalle(), nbTirages = session_.Base().NbTirages;
     const PlanFinExtremes plan =
         PlanFinRechercheExtremes(taille, series, longueur, nbTirages, bornes.Tirages(taille),
                                  bornes.NbTiragesSauve, bornes.Borne(taille).Inf);
@@ -308,8 +317,8 @@ void RecherchesCombinaisons::FinExtremes(int taille)
     QStringList lignes = c_.Zone->Lignes();
     switch (plan.Choix) {
     case ChoixExtremes::AfficherListeExtremes:
-        lignes = RemplirListeExtremes(session_.Listes.ListeExtremes, borne.Inf, borne.Sup);
-        session_.Listes.ListeExtremes.Vider();
+        lignes = RemplirListeExtremes(listeExtremes_, borne.Inf, borne.Sup);
+        listeExtremes_.Vider();
         break;
     case ChoixExtremes::FiltrerDeuxValeurs:
         if (plan.SupUnSiVide && lignes.isEmpty())
@@ -346,7 +355,7 @@ void RecherchesCombinaisons::FinExtremes(int taille)
 
 void RecherchesCombinaisons::FinBornes(int taille)
 {
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     const int premier = session_.Config.Gains.PremierRangGain[std::size_t(taille)];
     const DispositionTri disposition = DispositionOptionsTri(memoire.Mode(), taille, premier);
     if (disposition.Rangs)
@@ -362,16 +371,17 @@ void RecherchesCombinaisons::FinRangs()
     c_.GroupBoxTri->FixerRangsEnCours(false);
     nbRangsRemplis_ = retourRangs_ ? retourRangs_->Passees() : 0;
     retourRangs_.reset();
-    if (nbRangsRemplis_ == session_.Listes.ListeMemoire.Nombre())
-        c_.GroupBoxTri->RangsRemplis(session_.Listes.ListeMemoire.Mode());
+    if (nbRangsRemplis_ == session_.Listes().ListeMemoire.Nombre())
+        c_.GroupBoxTri->RangsRemplis(session_.Listes().ListeMemoire.Mode());
     else
         nbRangsRemplis_ = 0;
 }
 
 void RecherchesCombinaisons::FinAdaptation()
 {
-    if (c_.ComboBox1->isEnabled() || services_.Occupe())
+    if (!adaptationEnCours_)
         return;
+    adaptationEnCours_ = false;
     retourRangs_.reset();
     c_.ComboBox1->setEnabled(true);
     services_.AfficherStatut(QString());
@@ -382,7 +392,7 @@ void RecherchesCombinaisons::FinAdaptation()
     // recherche de sa taille.
     hote_.MontrerListeImportee();
     listeImporteeSysteme_ = false;
-    const int K = session_.Listes.ListeMemoire.K();
+    const int K = session_.Listes().ListeMemoire.K();
     if (K >= TailleMinBornes && K <= TailleMaxBornes)
         c_.Bornes->FixerEnCours(K, true);
     FinTraitements();

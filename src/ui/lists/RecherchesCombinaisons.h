@@ -7,18 +7,20 @@
 // fin montre son résultat, écrit les fichiers des résultats et "COMBCALC.INI", et la dernière
 // dit le temps de calcul.
 
+#include "core/lists/LotFiches.h"
+#include "core/lists/ModeCombinaisons.h"
 #include "core/search/TriCombinaisons.h"
 #include "ui/lists/LanceurRecherches.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class FenetreAlerte;
 class GroupeRadio;
 class GroupeTri;
 class PanneauBornes;
-class QCheckBox;
 class QComboBox;
 class RetourRangs;
 class ServicesFenetre;
@@ -30,8 +32,8 @@ class HoteRecherches
 {
 public:
     virtual ~HoteRecherches() = default;
-    // Le mode de l'onglet (0, 1 ou 2), qui décide de la fin d'une recherche.
-    virtual int ModeCourant() const = 0;
+    // Le mode de l'onglet, qui décide de la fin d'une recherche.
+    virtual ModeCombinaisons::Etat ModeCourant() const = 0;
     // Le tri simple que les options demandent (aucun sans tri) : une recherche selon les bornes
     // trie ainsi sa liste avant de la remettre.
     virtual std::optional<ParametresTri> TriSimpleDemande() const = 0;
@@ -49,7 +51,6 @@ struct ControlesRecherches {
     GroupeTri *GroupBoxTri = nullptr;
     ZoneListeCombinaisons *Zone = nullptr;
     QComboBox *ComboBox1 = nullptr;
-    QCheckBox *CheckBoxSeries = nullptr;
     GroupeRadio *RadioGroup1 = nullptr;
 };
 
@@ -97,6 +98,8 @@ private:
     void FinBornes(int taille);
     void FinRangs();
     void FinAdaptation();
+    // La réception des blocs de « &Rangs » ou de l'adaptation, dans un retour neuf.
+    std::function<void(const LotFiches &)> RecevoirRangs();
     // "COMBCALC.INI" écrit ; les tailles encore en cours y gardent leur nombre de départ.
     void EcrireFichierBornes();
     QString CheminProgramme(const QString &nom) const;
@@ -108,8 +111,10 @@ private:
     FenetreAlerte *AdvAlertWindow1 = nullptr;
     LanceurRecherches lanceur_;
     std::shared_ptr<RetourRangs> retourRangs_; // les blocs reçus de « &Rangs » ou de l'adaptation
+    LotFiches listeExtremes_; // ListeExtremes : les fiches de la recherche des plus ou moins sorties
     qsizetype nbRangsRemplis_ = 0;             // NbRangsRemplis
     qsizetype fichesEnAttente_ = 0;
     int modeStockage_ = 2; // ModeStockage des recherches selon les bornes (RadioGroup1)
     bool listeImporteeSysteme_ = false;
+    bool adaptationEnCours_ = false; // ComboBox1 éteinte jusqu'à la fin de l'adaptation
 };

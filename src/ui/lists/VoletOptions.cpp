@@ -62,7 +62,7 @@ void VoletOptions::RadioGroup1Click()
 {
     if (services_.TraitementPossible())
         return;
-    const int mode = session_.Listes.ListeMemoire.Mode();
+    const int mode = session_.Listes().ListeMemoire.Mode();
     if (mode == 0 || mode == 2)
         RadioGroup1->FixerIndice(mode == 0 ? 0 : 1);
 }

@@ -21,9 +21,9 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     : QWidget(parent), session_(session)
 {
     setObjectName("ZoneListe");
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     ListBox = new ListeLignes(
-        [this] { return afficheMemoire_ ? rangeesMemoire_ : lignes_.size(); },
+        [this] { return afficheMemoire_ ? RangeesMemoire() : lignes_.size(); },
         [this, &memoire](qsizetype i) { return afficheMemoire_ ? memoire.TexteLigne(i) : lignes_[i]; },
         CapaciteListeDefaut, this);
     ListBox->setObjectName("ListBox");
@@ -71,6 +71,29 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     bas->addWidget(LabelTemps, 1);
     bas->addWidget(CGauge, 1);
     colonne->addLayout(bas);
+    connect(&session_, &Session::listeChangee, this, [this](ListeStockee quelle) {
+        if (quelle == ListeStockee::Memoire)
+            SuivreListeMemoire();
+    });
+}
+
+qsizetype ZoneListeCombinaisons::RangeesMemoire() const
+{
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
+    return memoire.K() == 0 ? 0 : std::min<qsizetype>(memoire.Nombre(), session_.Config.CapaciteListe);
+}
+
+void ZoneListeCombinaisons::SuivreListeMemoire()
+{
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
+    LabelCombEnMemoire->setText(memoire.EstVide() ? QString()
+                                                  : TexteListeMemoire(memoire.Nombre(), memoire.K()));
+    if (memoire.EstVide())
+        LabelTemps->clear();
+    if (afficheMemoire_) {
+        ListBox->Rafraichir();
+        AfficherCompteListe();
+    }
 }
 
 void ZoneListeCombinaisons::AfficherLignes(const QStringList &lignes)
@@ -88,9 +111,10 @@ void ZoneListeCombinaisons::AjouterLignes(const QStringList &lignes)
 
 void ZoneListeCombinaisons::Vider()
 {
+    afficheMemoire_ = false;
     lignes_.clear();
-    rangeesMemoire_ = 0;
     ListBox->Rafraichir();
+    LabelCombEnListe->clear();
 }
 
 void ZoneListeCombinaisons::AfficherCompteListe()
@@ -100,18 +124,14 @@ void ZoneListeCombinaisons::AfficherCompteListe()
 
 void ZoneListeCombinaisons::RemplirListeMemoire()
 {
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
-    if (memoire.K() == 0) {
+    if (session_.Listes().ListeMemoire.K() == 0) {
         LabelCombEnListe->clear();
         return;
     }
     afficheMemoire_ = true;
-    rangeesMemoire_ = std::min<qsizetype>(memoire.Nombre(), session_.Config.CapaciteListe);
     ListBox->Rafraichir();
     CGauge1->setValue(0);
     AfficherCompteListe();
-    LabelCombEnMemoire->setText(memoire.EstVide() ? QString()
-                                                  : TexteListeMemoire(memoire.Nombre(), memoire.K()));
 }
 
 void ZoneListeCombinaisons::FixerManipulation(bool manipulation)

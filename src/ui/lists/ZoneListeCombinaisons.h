@@ -4,6 +4,10 @@
 // demande), en couleur selon les bornes sauf en manipulation de listes ; les jauges de
 // progression (CGauge pour les recherches, CGauge1), le temps de calcul, les comptes « Liste : »
 // et « Mémoire : » et le bouton « &Détails ».
+//
+// La zone suit la liste en mémoire qu'annonce la session : « Mémoire : » la compte, les
+// rangées qui la montrent sont relues, et une liste vidée efface le temps de calcul, qui était
+// celui d'une liste qui n'est plus.
 
 #include <QStringList>
 #include <QWidget>
@@ -36,8 +40,9 @@ public:
     void AjouterLignes(const QStringList &lignes);
     const QStringList &Lignes() const { return lignes_; }
     bool MontreMemoire() const { return afficheMemoire_; }
-    // La liste en mémoire (au plus la capacité de la liste) et ses comptes ; rien sans taille.
+    // ListBox montre la liste en mémoire (au plus la capacité de la liste) ; rien sans taille.
     void RemplirListeMemoire();
+    // ListBox vidée, « Liste : » aussi.
     void Vider();
     // « Liste : » : le nombre de rangées montrées, vide quand il n'y en a aucune.
     void AfficherCompteListe();
@@ -45,10 +50,13 @@ public:
     void FixerManipulation(bool manipulation);
 
 private:
+    // La liste en mémoire vient de changer.
+    void SuivreListeMemoire();
+    qsizetype RangeesMemoire() const;
+
     const Session &session_;
     DelegueLignes *delegueListe_ = nullptr;          // rangées en couleur (modes 0 et 1)
     QAbstractItemDelegate *standardListe_ = nullptr; // dessin ordinaire (mode 2)
     QStringList lignes_;
     bool afficheMemoire_ = false;
-    qsizetype rangeesMemoire_ = 0;
 };

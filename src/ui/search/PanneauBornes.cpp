@@ -153,17 +153,13 @@ std::optional<PanneauBornes::Bornes> PanneauBornes::LireBornes(int taille) const
     return bornes;
 }
 
-bool PanneauBornes::NonCalculee(int taille) const
-{
-    return taille_[Indice(taille)].inf->text() == TexteNonCalcule;
-}
-
 void PanneauBornes::Afficher(int taille, const EtatEditionsBornes &etat, const QString &bulleInf,
-                             const QString &bulleSup)
+                             const QString &bulleSup, bool calculee)
 {
     Taille &t = taille_[Indice(taille)];
+    t.calculee = calculee;
     Ecrire(taille, etat);
-    if (NonCalculee(taille)) { // rien ne s'écrit dans des bornes pas calculées
+    if (!calculee) { // rien ne s'écrit dans des bornes pas calculées
         t.inf->setReadOnly(true);
         t.sup->setReadOnly(true);
         t.hautBasInf->setEnabled(false);
@@ -177,7 +173,7 @@ void PanneauBornes::AppliquerModeBornes()
 {
     for (int k = TailleMin; k <= TailleMax; ++k) {
         Taille &t = taille_[Indice(k)];
-        if (NonCalculee(k)) {
+        if (!t.calculee) {
             t.bouton->setEnabled(false);
             continue;
         }
@@ -204,24 +200,23 @@ void PanneauBornes::AppliquerAutreMode(bool boutonsActifs)
 
 void PanneauBornes::FixerEnCours(int taille, bool enCours)
 {
+    taille_[Indice(taille)].enCours = enCours;
     Bouton(taille)->setText(enCours ? QStringLiteral("STOP") : TexteRepos(taille));
 }
 
 bool PanneauBornes::EnCours(int taille) const
 {
-    return Bouton(taille)->text() == QStringLiteral("STOP");
+    return taille_[Indice(taille)].enCours;
 }
 
 void PanneauBornes::MontrerTea(int taille)
 {
+    tailleTea_ = taille >= TailleTeaMin && taille <= TailleMax ? taille : 0;
     for (int k = TailleTeaMin; k <= TailleMax; ++k)
-        taille_[Indice(k)].tea->setVisible(k == taille);
+        taille_[Indice(k)].tea->setVisible(k == tailleTea_);
 }
 
 int PanneauBornes::TailleTea() const
 {
-    for (int k = TailleTeaMin; k <= TailleMax; ++k)
-        if (!taille_[Indice(k)].tea->isHidden())
-            return k;
-    return 0;
+    return tailleTea_;
 }

@@ -45,10 +45,10 @@ public:
         int Sup = 0;
     };
     std::optional<Bornes> LireBornes(int taille) const;
-    bool NonCalculee(int taille) const;
-    // Montre l'état des éditions d'une taille, avec leurs bulles (aucune règle ne s'applique).
-    void Afficher(int taille, const EtatEditionsBornes &etat, const QString &bulleInf,
-                  const QString &bulleSup);
+    // Montre l'état des éditions d'une taille, avec leurs bulles (aucune règle ne s'applique) ;
+    // calculee : les bornes de la taille valent pour l'intervalle du calcul (sinon "NC").
+    void Afficher(int taille, const EtatEditionsBornes &etat, const QString &bulleInf, const QString &bulleSup,
+                  bool calculee);
 
     // Mode « Combinaisons selon les bornes » : une taille calculée a ses éditions écrites, sans
     // bulle, ses flèches et son bouton actifs ; une taille "NC" a son bouton éteint. Autres
@@ -78,6 +78,8 @@ private:
         HautBas *hautBasSup = nullptr;
         QLabel *tea = nullptr;
         EtatEditionsBornes etat; // ce que montrent les éditions et les flèches
+        bool calculee = false;   // les bornes valent pour l'intervalle du calcul
+        bool enCours = false;    // sa recherche tourne (le bouton lit « STOP »)
     };
     static std::size_t Indice(int taille) { return std::size_t(taille - TailleMin); }
 
@@ -89,4 +91,5 @@ private:
 
     Messagerie &messages_;
     std::array<Taille, TailleMax - TailleMin + 1> taille_;
+    int tailleTea_ = 0; // la taille dont l'étiquette « TEA » est visible, ou 0
 };

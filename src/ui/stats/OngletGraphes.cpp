@@ -291,13 +291,13 @@ void OngletGraphes::Initialiser()
         sorties.Ajouter(i,
                         i <= NbNumeros ? tables.NbSorties[i - 1] : tables.NbSortiesChances[i - NbNumeros - 1],
                         QString::number(i <= NbNumeros ? i : i - NbNumeros));
-    FixerPlageGraphes(session_.Base.NbTirages);
+    FixerPlageGraphes(session_.Base().NbTirages);
     EssaiClick();
 }
 
 void OngletGraphes::BaseChangee(const ChangementBase &)
 {
-    FixerPlageGraphes(session_.Base.NbTirages);
+    FixerPlageGraphes(session_.Base().NbTirages);
     EssaiClick();
 }
 
@@ -321,7 +321,7 @@ void OngletGraphes::FixerPlageGraphes(int nbTirages)
 
 void OngletGraphes::RxSpinEditGrapheChange(int premier, int dernier)
 {
-    Chart1->DefinirTitre({TitreGraphiqueStats(session_.Base, premier, dernier)});
+    Chart1->DefinirTitre({TitreGraphiqueStats(session_.Base(), premier, dernier)});
     RemplirGraphiqueStats(premier - 1, dernier - 1);
 }
 
@@ -337,7 +337,7 @@ void OngletGraphes::AfficherPointsStats(int dernier)
 {
     Serie &sorties = Chart1->SerieNumero(0);
     sorties.Vider();
-    for (const PointGraphe &point : PointsGraphiqueStats(lignesStats_, session_.Base, dernier,
+    for (const PointGraphe &point : PointsGraphiqueStats(lignesStats_, session_.Base(), dernier,
                                                          CouleurNumerosSortis, CouleurNumerosNonSortis))
         sorties.Ajouter(point.x, point.y, QString::number(point.etiquette), CouleurGraphe(point.couleur));
 }
@@ -415,7 +415,7 @@ void OngletGraphes::SynchroniserControlesVue(const VueGraphique &vue)
 void OngletGraphes::EssaiClick()
 {
     const GraphePointage graphe =
-        PointsPointage(session_.Base, session_.Selection.EtatsSelection,
+        PointsPointage(session_.Base(), session_.Selection.EtatsSelection,
                        {CouleurNumerosNeutres, CouleurPrioriteAbsolue, CouleurPrioriteSecondaire});
     Serie &pointage = Chart2->SerieNumero(0);
     pointage.Vider();

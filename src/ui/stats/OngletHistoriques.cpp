@@ -172,7 +172,7 @@ void OngletHistoriques::MontrerHistoriqueNumeroHasard(int premier, int dernier)
 
 void OngletHistoriques::MontrerNumeroSorti(int numero, int premier, int dernier)
 {
-    if (const int sorti = NumeroSortiSurPlage(session_.Base, numero, premier, dernier, session_.Hasard);
+    if (const int sorti = NumeroSortiSurPlage(session_.Base(), numero, premier, dernier, session_.Hasard);
         sorti > 0)
         MontrerHistoriqueNumero(sorti, premier, dernier);
 }
@@ -196,7 +196,7 @@ void OngletHistoriques::RemplirHistoriqueNumero(int numero, int nbSorties, int e
     RadioButton3->setChecked(true);
     RxLabel20->setText(TitreHistorique(numero));
     Label50->clear();
-    const std::vector<LigneHistorique> lignes = LignesSorties(session_.Base, historique_);
+    const std::vector<LigneHistorique> lignes = LignesSorties(session_.Base(), historique_);
     EcrireLignesHistorique(lignes);
     RadioButton3->setText(LibelleSorties(nbSorties));
     RadioButton4->setText(LibelleTout(historique_.DernierTirage - historique_.PremierTirage + 1));
@@ -226,13 +226,13 @@ void OngletHistoriques::EcrireLignesHistorique(const std::vector<LigneHistorique
 void OngletHistoriques::RadioButton3Click()
 {
     if (RadioButton3->isChecked())
-        EcrireLignesHistorique(LignesSorties(session_.Base, historique_));
+        EcrireLignesHistorique(LignesSorties(session_.Base(), historique_));
 }
 
 void OngletHistoriques::RadioButton4Click()
 {
     if (RadioButton4->isChecked())
-        EcrireLignesHistorique(LignesTout(session_.Base, historique_));
+        EcrireLignesHistorique(LignesTout(session_.Base(), historique_));
 }
 
 void OngletHistoriques::AdvStringGrid3RightClickCell(int rangee, int colonne)

@@ -123,13 +123,13 @@ void OngletStats::Initialiser()
         grille_->FixerHauteurRangee(0, enTete);
         grille_->setFixedHeight(10 * hauteur + enTete + 2 * grille_->frameWidth() + 1);
     }
-    if (session_.Base.NbTirages >= 2)
-        FixerPlage(session_.Base.NbTirages);
+    if (session_.Base().NbTirages >= 2)
+        FixerPlage(session_.Base().NbTirages);
 }
 
 void OngletStats::BaseChangee(const ChangementBase &)
 {
-    FixerPlage(session_.Base.NbTirages);
+    FixerPlage(session_.Base().NbTirages);
 }
 
 void OngletStats::FixerPlage(int nbTirages)
@@ -153,7 +153,7 @@ void OngletStats::PlageChangee(int premier, int dernier)
 {
     premier_ = premier;
     dernier_ = dernier;
-    titre_->setText(TitrePlageStats(session_.Base, premier - 1, dernier - 1));
+    titre_->setText(TitrePlageStats(session_.Base(), premier - 1, dernier - 1));
     RemplirStats(premier - 1, dernier - 1);
 }
 
@@ -161,8 +161,8 @@ void OngletStats::RemplirStats(int premier, int dernier)
 {
     const ModeRatio mode = ModeRatioChoisi(boutonsRatio_);
     const auto lignes = genre_ == GenreStats::Numeros
-                            ? LignesStatsNumeros(session_.Base, session_.Tables(), premier, dernier, mode)
-                            : LignesStatsChances(session_.Base, session_.Tables(), premier, dernier, mode);
+                            ? LignesStatsNumeros(session_.Base(), session_.Tables(), premier, dernier, mode)
+                            : LignesStatsChances(session_.Base(), session_.Tables(), premier, dernier, mode);
     EcrireGrilleStats(grille_, lignes, mode, session_.Config.Echelle.FacteurZoom);
 }
 
@@ -194,7 +194,7 @@ void OngletStats::DoubleClicCellule(int rangee, int colonne)
 void OngletStats::PointageClick()
 {
     const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(QStringLiteral("Pointage"));
-    const QString erreur = EcrireFichierPointage(chemin, session_.Base);
+    const QString erreur = EcrireFichierPointage(chemin, session_.Base());
     Messagerie &messages = services_.Messages();
     if (!erreur.isEmpty())
         messages.MessageErreur(QStringLiteral("Le pointage n'a pas pu être écrit."), QStringLiteral("Erreur"),

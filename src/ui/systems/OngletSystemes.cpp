@@ -392,7 +392,7 @@ void OngletSystemes::BitBtnWithColor21Click()
 
 void OngletSystemes::BitBtnWithColor20Click()
 {
-    if (const TTirage *t = TirageActif(services_, session_.Base))
+    if (const TTirage *t = TirageActif(services_, session_.Base()))
         PoserSelection({std::vector<int>(std::begin(t->Numeros), std::end(t->Numeros)), {}});
 }
 
@@ -556,7 +556,6 @@ bool OngletSystemes::ImporterVersListeMemoire(int choixStockage)
                                            raison);
         return false;
     }
-    session_.Listes.ListeMemoire = std::move(liste).valeur();
-    session_.Listes.TriMemoire.OublierTri(session_.Listes.ListeMemoire.Mode());
+    session_.RemplacerListe(ListeStockee::Memoire, std::move(liste).valeur());
     return true;
 }

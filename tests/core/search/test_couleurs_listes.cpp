@@ -26,7 +26,7 @@ TEST(CouleursListes, CouleurDesRangees)
 TEST(CouleursListes, SurlignageDesCellulesComparees)
 {
     EtatSurlignage simple;
-    simple.ModeOnglet = 1;
+    simple.Mode = ModeCombinaisons::Etat::SelonBornes;
     simple.Tri = {0, AucunTri, 2};
     simple.CritereTri = 1; // Ecart : colonne 4
     simple.CombinaisonEnMemoire = true;
@@ -58,7 +58,7 @@ TEST(CouleursListes, SurlignageDesCellulesComparees)
 
     // Mode « Combinaisons les plus ou moins sorties », liste changée, autre combinaison : rien.
     EtatSurlignage aucun = simple;
-    aucun.ModeOnglet = 0;
+    aucun.Mode = ModeCombinaisons::Etat::PlusOuMoinsSorties;
     EXPECT_EQ(SurlignageStats(aucun, 4, 6, "5"), Surlignage::Aucun);
     aucun = simple;
     aucun.Tri.TypeTriMemoire = AucunTri;

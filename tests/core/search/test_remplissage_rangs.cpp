@@ -48,12 +48,12 @@ Collecte Remplir(const InstantaneTirages &t, ListeCombinaisons &liste, GenreRemp
                  std::optional<int> arretApres = std::nullopt)
 {
     const FichesARemplir fiches = FichesDe(liste);
-    RetourRangs retour(liste);
+    RetourRangs retour;
     Collecte c = Executer([&](RapportRecherche &r) { RemplirRangs(t, fiches, genre, r); }, arretApres);
     LotFiches lot;
     for (const Fiche &f : c.fiches)
         lot.Ajouter(f);
-    retour.Recevoir(lot);
+    retour.Recevoir(liste, lot);
     EXPECT_EQ(retour.Passees(), qsizetype(c.fiches.size()));
     return c;
 }

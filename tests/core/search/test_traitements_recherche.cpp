@@ -241,15 +241,15 @@ TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisDansLeFilPrincipal)
     // « &Rangs » sur une copie des numéros ; les blocs reviennent dans l'ordre des fiches.
     ListeCombinaisons attendue = memoire;
     {
-        RetourRangs retour(attendue);
+        RetourRangs retour;
         const FichesARemplir fiches = FichesDe(attendue);
         RecepteurRecherche direct;
-        direct.Resultats = [&](const LotFiches &lot) { retour.Recevoir(lot); };
+        direct.Resultats = [&](const LotFiches &lot) { retour.Recevoir(attendue, lot); };
         RapportDirect rapport(direct);
         RemplirRangs(*tirages, fiches, GenreRemplissage::Rangs, rapport);
     }
-    RetourRangs retour(memoire);
-    recepteur->Resultats = [&](const LotFiches &lot) { retour.Recevoir(lot); };
+    RetourRangs retour;
+    recepteur->Resultats = [&](const LotFiches &lot) { retour.Recevoir(memoire, lot); };
     fins.clear();
     controleur.Lancer(CorpsTraitement<ContexteTraitement>(
                           std::make_shared<TRemplirRangsSearch>(

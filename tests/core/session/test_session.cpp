@@ -1,12 +1,18 @@
 // La session : tables immuables remplacées à chaque reconstruction, intervalle et bornes
-// remis après un changement de la base.
+// remis après un changement de la base, et chaque changement annoncé une fois l'état nouveau
+// entier.
 #include "core/app/FichiersTexte.h"
 #include "core/app/FiltreBase.h"
+#include "core/lists/AidesListes.h"
 #include "core/session/Session.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <numeric>
 
 namespace
 {
@@ -18,21 +24,43 @@ protected:
         ASSERT_TRUE(dossier_.isValid());
         session_.Config.RepertoireProgramme = dossier_.path();
         session_.Config.BaseRecente = true;
-        session_.Base = BaseCompilee();
-        session_.ConstruireTables();
+        session_.ChargerBase(BaseCompilee());
+        // Chaque annonce, avec ce que la session montre à cet instant.
+        QObject::connect(&session_, &Session::intervalleChange, [this] {
+            annonces_ << QStringLiteral("intervalle %1-%2").arg(session_.TirageInf()).arg(session_.TirageSup());
+        });
+        QObject::connect(&session_, &Session::baseChangee, [this](const ChangementBase &changement) {
+            annonces_ << QStringLiteral("base %1 tirages%2")
+                             .arg(session_.Tables().NbTirages)
+                             .arg(changement.IntervalleRemis ? ", intervalle remis" : "");
+        });
+        QObject::connect(&session_, &Session::modeSeriesChange,
+                         [this](bool series) { annonces_ << QStringLiteral("séries %1").arg(series); });
+        QObject::connect(&session_, &Session::listeChangee, [this](ListeStockee quelle) {
+            annonces_ << QStringLiteral("liste %1 : %2 fiches")
+                             .arg(int(quelle))
+                             .arg(session_.Liste(quelle).Nombre());
+        });
+        QObject::connect(&session_, &Session::formeNCChangee, [this](FormeNC forme) {
+            annonces_ << QStringLiteral("forme %1").arg(TexteFormeNC(session_.FormeListeNC()));
+            EXPECT_EQ(forme, session_.FormeListeNC());
+        });
     }
     // Le filtre « janvier » : 22 tirages gardés.
     void FiltrerJanvier()
     {
         FiltreBase janvier;
         janvier.Mois[0] = true;
-        AppliquerFiltreBase(session_.Base, TiragesGardes(session_.Base, janvier));
-        session_.FiltreActif = true;
+        session_.AppliquerFiltre(TiragesGardes(session_.Base(), janvier));
     }
+    // Les annonces depuis le dernier appel.
+    QStringList Annonces() { return std::exchange(annonces_, {}); }
 
     QTemporaryDir dossier_;
     Session session_;
+    QStringList annonces_;
 };
+
 } // namespace
 
 TEST_F(SessionEssai, UnInstantaneDesTablesNeChangeJamais)
@@ -46,7 +74,6 @@ TEST_F(SessionEssai, UnInstantaneDesTablesNeChangeJamais)
     EXPECT_EQ(session_.Tables().NbSorties, avant->NbSorties);
 
     FiltrerJanvier();
-    session_.ReconstruireApresBase();
     EXPECT_EQ(avant->NbTirages, 100);
     EXPECT_EQ(session_.Tables().NbTirages, 22);
     EXPECT_NE(session_.InstantaneTables(), avant);
@@ -56,23 +83,30 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
 {
     EcrireTexte(QDir(dossier_.path()).filePath("COMBCALC.INI"),
                 "100 0 12\n-10 0 2\n-10 0 1\n-10 0 1\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n");
-    // La base garde sa taille et l'intervalle la couvre : les bornes en mémoire restent.
+    // Un filtre qui garde tout : la base garde sa taille et l'intervalle la couvre, les bornes
+    // en mémoire restent.
     const BornesRecherche avant = session_.Bornes;
-    EXPECT_FALSE(session_.ReconstruireApresBase().IntervalleRemis);
+    std::vector<int> tous(100);
+    std::iota(tous.begin(), tous.end(), 0);
+    session_.AppliquerFiltre(tous);
+    session_.RetirerFiltre();
+    EXPECT_EQ(Annonces(), (QStringList{"intervalle 1-100", "base 100 tirages", "intervalle 1-100",
+                                       "base 100 tirages"}));
     EXPECT_EQ(session_.Bornes, avant);
 
     // Un intervalle réduit sur la base totale : les bornes sont relues du fichier.
     session_.ChangerIntervalle(5, 60);
-    EXPECT_TRUE(session_.ReconstruireApresBase().IntervalleRemis);
-    EXPECT_EQ(session_.TirageInf(), 1);
-    EXPECT_EQ(session_.TirageSup(), 100);
+    session_.RetirerFiltre();
+    EXPECT_EQ(Annonces(),
+              (QStringList{"intervalle 5-60", "intervalle 1-100", "base 100 tirages, intervalle remis"}));
     EXPECT_EQ(session_.Bornes.TiragesBornes[0], 100);
     EXPECT_EQ(session_.Bornes.Bornes[0].Sup, 12);
 
     // Une base filtrée : les bornes sont remises à zéro, sans lire le fichier.
+    session_.ChangerIntervalle(5, 60);
     FiltrerJanvier();
-    EXPECT_TRUE(session_.ReconstruireApresBase().IntervalleRemis);
-    EXPECT_EQ(session_.TirageSup(), 22);
+    EXPECT_TRUE(session_.FiltreActif());
+    EXPECT_EQ(Annonces(), (QStringList{"intervalle 5-60", "intervalle 1-22", "base 22 tirages, intervalle remis"}));
     for (int k = 0; k < 9; ++k) {
         EXPECT_EQ(session_.Bornes.TiragesBornes[k], k < 4 ? TiragesBornesAucun : 22) << k;
         EXPECT_EQ(session_.Bornes.Bornes[k].Inf, 0);
@@ -83,13 +117,59 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
     // des bornes de la base filtrée (les tailles 6 à 10 valent pour les 100 tirages).
     EcrireTexte(QDir(dossier_.path()).filePath("COMBCALC.INI"), "100 0 12\n100 0 x\n");
     session_.ChangerIntervalle(1, 10);
-    RetirerFiltreBase(session_.Base);
-    session_.FiltreActif = false;
-    EXPECT_TRUE(session_.ReconstruireApresBase().IntervalleRemis);
+    session_.RetirerFiltre();
+    EXPECT_FALSE(session_.FiltreActif());
+    EXPECT_EQ(Annonces().last(), "base 100 tirages, intervalle remis");
     for (int k = 0; k < 9; ++k) {
         EXPECT_EQ(session_.Bornes.TiragesBornes[k], k < 4 ? TiragesBornesAucun : 100) << k;
         EXPECT_EQ(session_.Bornes.Bornes[k].Sup, k < 4 ? 1 : 0) << k;
     }
+}
+
+// Chaque opération annonce ce qu'elle change, une fois l'état nouveau entier ; ce qu'elle
+// refuse, ou la place réservée d'un tirage pas encore écrit, n'annonce rien.
+TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
+{
+    struct Cas {
+        const char *quoi;
+        std::function<void(Session &)> operation;
+        QStringList attendues;
+    };
+    const std::vector<Cas> cas = {
+        {"intervalle", [](Session &s) { s.ChangerIntervalle(11, 20); }, {"intervalle 11-20"}},
+        {"tirage écrit",
+         [](Session &s) {
+             TTirage tirage = s.Base().Tirages[99];
+             tirage.Numeros[0] = tirage.Numeros[0] == 1 ? 2 : 1;
+             EXPECT_TRUE(s.EcrireTirage(99, tirage).isEmpty());
+         },
+         {"intervalle 1-100", "base 100 tirages, intervalle remis"}},
+        {"tirage supprimé", [](Session &s) { EXPECT_TRUE(s.SupprimerTirage(3).ok()); },
+         {"intervalle 1-99", "base 99 tirages, intervalle remis"}},
+        {"suppression refusée", [](Session &s) { EXPECT_FALSE(s.SupprimerTirage(-1).ok()); }, {}},
+        {"place réservée", [](Session &s) { EXPECT_TRUE(s.ReserverTirage(98, s.Base().Tirages[98].Date, false).ok()); },
+         {}},
+        {"mode séries", [](Session &s) { s.ChangerModeSeries(true); }, {"séries 1"}},
+        {"liste remplacée", [](Session &s) { s.RemplacerListe(ListeStockee::II, ListePaires({{3, 4, 1}, {7, 8, 1}})); },
+         {"liste 2 : 2 fiches"}},
+        {"listes modifiées",
+         [](Session &s) {
+             s.RemplacerListe(ListeStockee::Memoire, ListePaires({{3, 4, 1}, {7, 8, 1}}));
+             s.ModifierListes({ListeStockee::Memoire, ListeStockee::III}, [](EtatListes &listes) {
+                 listes.ListeTamponIII = listes.ListeMemoire;
+                 listes.ListeMemoire.Vider();
+             });
+         },
+         {"liste 0 : 2 fiches", "liste 0 : 0 fiches", "liste 3 : 2 fiches"}},
+        {"liste vidée", [](Session &s) { s.ViderListe(ListeStockee::Memoire); }, {"liste 0 : 0 fiches"}},
+        {"forme N + C", [](Session &s) { s.ChangerFormeNC({7, 2}); }, {"forme 07 + 02C"}},
+    };
+    for (const Cas &c : cas) {
+        Annonces();
+        c.operation(session_);
+        EXPECT_EQ(Annonces().join(" | ").toStdString(), c.attendues.join(" | ").toStdString()) << c.quoi;
+    }
+    EXPECT_TRUE(session_.BaseModifiee());
 }
 
 TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)
@@ -145,13 +225,12 @@ TEST_F(SessionEssai, SelectionDesGrillesEtComptesDuPanneau)
 
 TEST_F(SessionEssai, LaListeEnMemoireSuitLIntervalleDuCalcul)
 {
-    EXPECT_EQ(session_.Listes.ListeMemoire.Type(), (TypeListe{0, 0, 1, 100}));
+    EXPECT_EQ(session_.Listes().ListeMemoire.Type(), (TypeListe{0, 0, 1, 100}));
     session_.ChangerIntervalle(11, 20);
-    EXPECT_EQ(session_.Listes.ListeMemoire.TirageInf(), 11);
-    EXPECT_EQ(session_.Listes.ListeMemoire.TirageSup(), 20);
+    EXPECT_EQ(session_.Listes().ListeMemoire.TirageInf(), 11);
+    EXPECT_EQ(session_.Listes().ListeMemoire.TirageSup(), 20);
     FiltrerJanvier();
-    session_.ReconstruireApresBase();
-    EXPECT_EQ(session_.Listes.ListeMemoire.TirageSup(), 22);
-    EXPECT_EQ(session_.Listes.ListeTamponI.TirageSup(), 0); // chaque liste tampon garde le sien
+    EXPECT_EQ(session_.Listes().ListeMemoire.TirageSup(), 22);
+    EXPECT_EQ(session_.Listes().ListeTamponI.TirageSup(), 0); // chaque liste tampon garde le sien
     EXPECT_EQ(session_.Selection.EtatsSelection[0], -1);
 }

@@ -25,7 +25,7 @@ TEST_F(FenetreEssai, AnalysesSuiventLaBaseFiltreeEtRetablie)
     janvier.Genre = 0;
     janvier.Mois[0] = true;
     Controle<OngletResultats>("Keno1")->AppliquerFiltre(janvier);
-    const int n = Donnees().Base.NbTirages;
+    const int n = Donnees().Base().NbTirages;
     ASSERT_LT(n, 30);
     EXPECT_EQ(analyses->Rapport().premier, 1);
     EXPECT_EQ(analyses->Rapport().dernier, n);

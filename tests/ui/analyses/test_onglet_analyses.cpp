@@ -88,14 +88,19 @@ TEST_F(OngletAnalysesEssai, PlageDeDepartEtPlagesTapees)
 
 TEST_F(OngletAnalysesEssai, BaseChangeeRemetLesTrenteDerniersTirages)
 {
-    session_.Base.NbTirages = 20;
-    onglet->BaseChangee({});
+    // Des filtres qui gardent les 20, puis les 45 premiers tirages.
+    const auto garder = [this](int nombre) {
+        std::vector<int> gardes(std::size_t(nombre), 0);
+        std::iota(gardes.begin(), gardes.end(), 0);
+        session_.RetirerFiltre();
+        session_.AppliquerFiltre(gardes);
+    };
+    garder(20);
     EXPECT_EQ(premier->text(), "1");
     EXPECT_EQ(dernier->text(), "20");
     EXPECT_EQ(dernier->Maximum(), 20);
     EXPECT_EQ(Plage(), std::make_pair(1, 20));
-    session_.Base.NbTirages = 45;
-    onglet->BaseChangee({});
+    garder(45);
     EXPECT_EQ(Plage(), std::make_pair(16, 45));
 }
 

@@ -76,7 +76,7 @@ TEST_F(CommandeMiseAJour, AjoutDUnTirageDeBoutEnBout)
     Cliquer("AjoutLibre");
     Confirmer();
     Cliquer("SupprGrille");
-    ASSERT_EQ(Donnees().Base.NbTirages, 99);
+    ASSERT_EQ(Donnees().Base().NbTirages, 99);
 
     // Un premier tirage le samedi 28 janvier 2023, date sans tirage.
     Controle<QDateEdit>("DateTimePicker")->setDate(QDate(2023, 1, 28));
@@ -101,13 +101,13 @@ TEST_F(CommandeMiseAJour, AjoutDUnTirageDeBoutEnBout)
 
     // Montré et compté ; les tables dérivées le comptent aussi.
     EXPECT_EQ(ajout->text(), "&Modifier");
-    EXPECT_EQ(Donnees().Base.NbTirages, 100);
+    EXPECT_EQ(Donnees().Base().NbTirages, 100);
     EXPECT_EQ(Donnees().Tables().NbTirages, 100);
-    const TTirage &nouveau = Donnees().Base.Tirages[99];
+    const TTirage &nouveau = Donnees().Base().Tirages[99];
     EXPECT_EQ(nouveau.Date, 20230128);
     EXPECT_EQ(nouveau.Chance, 7);
     EXPECT_EQ(nouveau.JokerPlus, 1234567);
-    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[8].Rapport, 9.5);
+    EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[8].Rapport, 9.5);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
     EXPECT_EQ(Controle<BoutonLumineux>("Label1")->text(), "4");
     EXPECT_EQ(Controle<BoutonLumineux>("Label6")->text(), "7");
@@ -136,7 +136,7 @@ TEST_F(CommandeMiseAJour, RefusAvecLeurMessage)
     FiltreBase janvier;
     janvier.Mois[0] = true;
     onglet->AppliquerFiltre(janvier);
-    ASSERT_TRUE(Donnees().FiltreActif);
+    ASSERT_TRUE(Donnees().FiltreActif());
     VerifierRefus(QString::fromUtf8("La base des tirages est filtrée..."));
     onglet->RetirerFiltre();
 
@@ -154,7 +154,7 @@ TEST_F(CommandeMiseAJour, RefusAvecLeurMessage)
     Couture().EffacerJournaux();
     Cliquer("Button75");
     EXPECT_EQ(Instruction(), QString::fromUtf8("La base est en cours de mise à jour..."));
-    EXPECT_FALSE(Donnees().FiltreActif);
+    EXPECT_FALSE(Donnees().FiltreActif());
     Confirmer();
     Cliquer("AjoutLibre");
     ASSERT_TRUE(onglet->MiseAJour().EditionEnregistrement());

@@ -47,9 +47,9 @@ protected:
     void VerifierRapportAffiche()
     {
         const int n = Controle<QLineEdit>("EditTirGlob")->text().toInt() - 1;
-        auto *grille = Controle<QTableWidget>(EstSecondTirage(Donnees().Base.Tirages[n]) ? "AdvStringGrid8"
+        auto *grille = Controle<QTableWidget>(EstSecondTirage(Donnees().Base().Tirages[n]) ? "AdvStringGrid8"
                                                                                          : "AdvStringGrid6");
-        const auto textes = TextesRapports(Donnees().Base.Rapports[n], 4, Donnees().Config.MonnaieTexte);
+        const auto textes = TextesRapports(Donnees().Base().Rapports[n], 4, Donnees().Config.MonnaieTexte);
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(grille->item(r + 1, 2)->text(), textes[r].rapport) << "rang " << r + 1;
     }
@@ -59,12 +59,12 @@ protected:
 TEST_F(Filtrage, JanvierPuisRetourALaBaseTotale)
 {
     EcrireResultats();
-    const BaseTirages totale = Donnees().Base;
+    const BaseTirages totale = Donnees().Base();
     auto *bouton = Controle<QPushButton>("Button75");
     EXPECT_EQ(bouton->text(), "&Filtrer la base des tirages");
 
     Resultats()->AppliquerFiltre(Filtre(0, 1));
-    EXPECT_EQ(Donnees().Base.NbTirages, 22);
+    EXPECT_EQ(Donnees().Base().NbTirages, 22);
     EXPECT_EQ(bouton->text(), QString::fromUtf8("&Retour à la base totale des tirages"));
     EXPECT_EQ(bouton->toolTip(), QString::fromUtf8("Revenir à la base totale des tirages"));
     EXPECT_EQ(Donnees().Tables().NbTirages, 22);
@@ -90,11 +90,11 @@ TEST_F(Filtrage, JanvierPuisRetourALaBaseTotale)
     EcrireTexte(Chemin("comb3.dat"), "triplets du filtre");
     Resultats()->Button75Click();
     EXPECT_EQ(bouton->text(), "&Filtrer la base des tirages");
-    EXPECT_EQ(Donnees().Base.NbTirages, 100);
-    EXPECT_EQ(Donnees().Base.NbTiragesTotal, 0);
+    EXPECT_EQ(Donnees().Base().NbTirages, 100);
+    EXPECT_EQ(Donnees().Base().NbTiragesTotal, 0);
     for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(Donnees().Base.Tirages[i].NumeroTirage, totale.Tirages[i].NumeroTirage);
-        EXPECT_EQ(Donnees().Base.Rapports[i].Rangs[0].Gagnants, totale.Rapports[i].Rangs[0].Gagnants);
+        EXPECT_EQ(Donnees().Base().Tirages[i].NumeroTirage, totale.Tirages[i].NumeroTirage);
+        EXPECT_EQ(Donnees().Base().Rapports[i].Rangs[0].Gagnants, totale.Rapports[i].Rangs[0].Gagnants);
     }
     EXPECT_EQ(Donnees().Tables().TirageSup, 100);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
@@ -122,8 +122,8 @@ TEST_F(Filtrage, FiltresAnnulesAvecLeurMessage)
         Resultats()->AppliquerFiltre(c.filtre);
         ASSERT_EQ(Messages().size(), 1);
         EXPECT_EQ(Messages()[0].instruction, QString::fromUtf8(c.instruction));
-        EXPECT_EQ(Donnees().Base.NbTirages, 100);
-        EXPECT_FALSE(Donnees().FiltreActif);
+        EXPECT_EQ(Donnees().Base().NbTirages, 100);
+        EXPECT_FALSE(Donnees().FiltreActif());
         EXPECT_TRUE(QFile::exists(Chemin("COMBCALC.INI")));
         EXPECT_FALSE(QFile::exists(Chemin("Combcalc.~in")));
     }
@@ -138,8 +138,8 @@ TEST_F(Filtrage, CopieRestanteEmpecheLeFiltre)
     Resultats()->AppliquerFiltre(Filtre(0, 1));
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contenu.contains("comb2.~da"));
-    EXPECT_EQ(Donnees().Base.NbTirages, 100);
-    EXPECT_FALSE(Donnees().FiltreActif);
+    EXPECT_EQ(Donnees().Base().NbTirages, 100);
+    EXPECT_FALSE(Donnees().FiltreActif());
     EXPECT_TRUE(QFile::exists(Chemin("COMBCALC.INI")));
     EXPECT_EQ(LireTexte(Chemin("comb2.~da")).valeur(), "ancienne copie");
 }
@@ -161,18 +161,18 @@ TEST_F(Filtrage, ParLeDialogueEtRefusPendantUnTraitement)
 
     choisir(Filtre(0, 0, 0, Lundi));
     Resultats()->Button75Click();
-    EXPECT_EQ(Donnees().Base.NbTirages, 34);
+    EXPECT_EQ(Donnees().Base().NbTirages, 34);
     Resultats()->Button75Click();
-    EXPECT_EQ(Donnees().Base.NbTirages, 100);
+    EXPECT_EQ(Donnees().Base().NbTirages, 100);
     // Les coches restent d'une ouverture à l'autre ; Annuler ne change rien.
     QTimer::singleShot(0, dialogue, [=] { dialogue->findChild<QPushButton *>("BitBtn2")->click(); });
     Resultats()->Button75Click();
-    EXPECT_EQ(Donnees().Base.NbTirages, 100);
+    EXPECT_EQ(Donnees().Base().NbTirages, 100);
     EXPECT_EQ(dialogue->Filtre(), Filtre(0, 0, 0, Lundi));
 
     choisir(Filtre(4, 0, 0, Lundi));
     Resultats()->Button75Click();
-    EXPECT_EQ(Donnees().Base.NbTirages, 17);
+    EXPECT_EQ(Donnees().Base().NbTirages, 17);
 }
 
 TEST_F(Filtrage, DialogueDesCoches)
@@ -294,7 +294,7 @@ TEST_F(Filtrage, LesGraphiquesEtLHistoriqueSuiventLaBaseFiltree)
     auto *historiques = Controle<OngletHistoriques>("Keno8");
     historiques->MontrerHistoriqueNumero(7, 1, 100);
     Resultats()->AppliquerFiltre(Filtre(4, 1, 0, 2)); // « 2nd depuis 04/11/2019 », janvier, samedi
-    const BaseTirages &base = Donnees().Base;
+    const BaseTirages &base = Donnees().Base();
     ASSERT_EQ(base.NbTirages, 3);
     // Le 7 n'est dans aucun des trois tirages : l'historique montre un numéro qui y est sorti.
     const int numero = historiques->NumeroHistorique();

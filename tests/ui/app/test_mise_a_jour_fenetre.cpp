@@ -47,7 +47,7 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
     auto *bouton = Controle<QPushButton>("AjoutLibre");
     EXPECT_TRUE(bouton->isVisible());
     EXPECT_EQ(bouton->text(), "&Modifier");
-    const TTirage avant = Donnees().Base.Tirages[99];
+    const TTirage avant = Donnees().Base().Tirages[99];
     EXPECT_EQ(Boule(0), QString::number(avant.Numeros[0]));
     EXPECT_FALSE(Controle<BoutonLumineux>("Button51")->isEnabled()); // pas de chance pour ce tirage
 
@@ -81,11 +81,11 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
               QString::fromUtf8("Tous les champs du tableau des rapports ne sont pas remplis."));
     grille->item(2, 1)->setText("1500");
     EXPECT_EQ(grille->item(2, 1)->text(), QString("1") + QChar(0xA0) + "500");
-    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[1].Gagnants, 1500);
+    EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[1].Gagnants, 1500);
     miseAJour->AjoutLibreClick();
     ASSERT_FALSE(miseAJour->EditionEnregistrement());
     EXPECT_EQ(bouton->text(), "&Modifier");
-    const TTirage &apres = Donnees().Base.Tirages[99];
+    const TTirage &apres = Donnees().Base().Tirages[99];
     EXPECT_EQ(apres.Numeros[4], avant.Numeros[4] == 49 ? avant.Numeros[3] : 49);
     EXPECT_EQ(apres.Chance, 0);
     EXPECT_EQ(apres.NumeroTirage, 2023000 + avant.NumeroTirage % 1000); // forme à sept chiffres
@@ -113,20 +113,20 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     EXPECT_EQ(Messages().first().instruction, QString::fromUtf8("Ajouter un enregistrement en mémoire ?"));
     EXPECT_TRUE(Messages().last().contenu.contains("pleine"));
     EXPECT_FALSE(miseAJour->EditionEnregistrement());
-    EXPECT_EQ(Donnees().Base.NbTirages, 100);
+    EXPECT_EQ(Donnees().Base().NbTirages, 100);
 
     // Suppression du premier tirage : la table suit, les tables dérivées aussi.
     Controle<QLineEdit>("EditTirGlob")->setText("1");
     onglet->EditTirGlobChange();
-    const int secondAvant = Donnees().Base.Tirages[1].NumeroTirage;
+    const int secondAvant = Donnees().Base().Tirages[1].NumeroTirage;
     CoutureDialogues::Instance().AjouterReponse(2);
     onglet->SupprGrilleClick();
-    EXPECT_EQ(Donnees().Base.NbTirages, 100);
+    EXPECT_EQ(Donnees().Base().NbTirages, 100);
     Confirmer();
     onglet->SupprGrilleClick();
     EXPECT_EQ(Instruction(), "Supprimer cet enregistrement ?");
-    ASSERT_EQ(Donnees().Base.NbTirages, 99);
-    EXPECT_EQ(Donnees().Base.Tirages[0].NumeroTirage, secondAvant);
+    ASSERT_EQ(Donnees().Base().NbTirages, 99);
+    EXPECT_EQ(Donnees().Base().Tirages[0].NumeroTirage, secondAvant);
     EXPECT_EQ(Donnees().Tables().NbTirages, 99);
     EXPECT_EQ(Donnees().Tables().TirageSup, 99);
 
@@ -135,11 +135,11 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     onglet->DateTimePickerChange();
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
     onglet->ComboBox3Change();
-    const int jourAvant = Donnees().Base.Tirages[98].NumeroTirage % 1000;
+    const int jourAvant = Donnees().Base().Tirages[98].NumeroTirage % 1000;
     Confirmer();
     miseAJour->AjoutLibreClick();
     ASSERT_TRUE(miseAJour->EditionEnregistrement());
-    EXPECT_EQ(Donnees().Base.NbTirages, 100);
+    EXPECT_EQ(Donnees().Base().NbTirages, 100);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
     EXPECT_EQ(Controle<QLabel>("LabelTirageNum")->text(), QString::number(jourAvant + 1));
     EXPECT_EQ(Controle<QLabel>("LabelTirageAn")->text(), "2023");
@@ -166,12 +166,12 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     Controle<QLineEdit>("MaskEdit1")->setText("1234567");
     miseAJour->AjoutLibreClick();
     ASSERT_FALSE(miseAJour->EditionEnregistrement());
-    const TTirage &nouveau = Donnees().Base.Tirages[99];
+    const TTirage &nouveau = Donnees().Base().Tirages[99];
     EXPECT_EQ(nouveau.Date, 20230128);
     EXPECT_EQ(nouveau.Chance, 7);
     EXPECT_EQ(nouveau.NumeroTirage, 2023000 + jourAvant + 1);
     EXPECT_EQ(nouveau.JokerPlus, 1234567);
-    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[8].Rapport, 22.5);
+    EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[8].Rapport, 22.5);
     EXPECT_EQ(Donnees().Tables().NbTirages, 100);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
 }
@@ -183,7 +183,7 @@ TEST_F(MiseAJour, ViderLesRapports)
     miseAJour->VideRapportsClick();
     EXPECT_EQ(Instruction(),
               QString::fromUtf8("Vider tous les champs du tableau des rapports et les passer à zéro ?"));
-    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Gagnants, 0);
+    EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[0].Gagnants, 0);
     EXPECT_EQ(Controle<QTableWidget>("AdvStringGrid8")->item(1, 1)->text(), "0");
 }
 
@@ -209,8 +209,8 @@ TEST_F(MiseAJour, SaisieRefuseeDUnRapportRemontreLaValeurGardee)
             EXPECT_EQ(Messages().size(), avant + 1);
             EXPECT_EQ(grille->item(1, colonne)->text(), colonne == 1 ? gagnants : rapport);
         }
-    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Gagnants, 1234);
-    EXPECT_EQ(Donnees().Base.Rapports[99].Rangs[0].Rapport, 98765.4);
+    EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[0].Gagnants, 1234);
+    EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[0].Rapport, 98765.4);
 }
 
 TEST_F(MiseAJour, GrillesEnAttentePendantLaMiseAJour)

@@ -249,7 +249,7 @@ TEST_F(GrillesResultatsEssai, RecuSaisiEnregistreEtConsulte)
     const auto rapport = LireTexte(Chemin(NomFichierVerifGains));
     ASSERT_TRUE(rapport);
     const auto attendu =
-        TexteVerifGains(DemandeVerifTirage(session_.Base, session_.Grilles.Grilles, session_.Grilles.Jokers,
+        TexteVerifGains(DemandeVerifTirage(session_.Base(), session_.Grilles.Grilles, session_.Grilles.Jokers,
                                            99, {session_.Config.MonnaieTexte, 6.55957}));
     EXPECT_TRUE(rapport.valeur().contains("JOKER+ DU JOUR : 3 5 4 8 5 1 2"));
     EXPECT_EQ(rapport.valeur(), attendu.valeur());
@@ -288,7 +288,8 @@ TEST_F(GrillesResultatsEssai, SonsParTrancheDeGain)
          {Cas{0.0, ""}, Cas{300.0, "qrc:/sons/gain_moyen.wav"}, Cas{2999.99, "qrc:/sons/gain_moyen.wav"},
           Cas{3000.0, "qrc:/sons/gain_gros.wav"}}) {
         services_.sons.clear();
-        session_.Base.Rapports[98].Rangs[4].Rapport = cas.rapport;
+        ASSERT_TRUE(
+            session_.EcrireCelluleRapport(98, 5, 2, QString::number(cas.rapport, 'f', 2).replace('.', ',')).ok());
         grilles->AfficherGrille();
         EXPECT_EQ(services_.sons.join(""), cas.son) << cas.rapport;
     }

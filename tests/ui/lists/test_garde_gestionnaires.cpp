@@ -67,13 +67,13 @@ TEST_F(GardeGestionnairesEssai, ViderUneListeRefusePendantUnTraitement)
     CreerOnglet();
     ListeCombinaisons liste(CalculerDisposition(2, 0, session_.Config.Gains).valeur(), 1, 100);
     liste.Ajouter(std::vector<std::uint16_t>{2, 0, 0, 0, 0, 1, 2});
-    session_.Listes.ListeTamponI = liste;
-    session_.Listes.ListeMemoire = liste;
+    session_.RemplacerListe(ListeStockee::I, liste);
+    session_.RemplacerListe(ListeStockee::Memoire, liste);
     auto *tampons = Controle<ListesTampons>("Manipulation");
-    for (const ListeOnglet quelle : {ListeOnglet::I, ListeOnglet::Memoire}) {
+    for (const ListeStockee quelle : {ListeStockee::I, ListeStockee::Memoire}) {
         SCOPED_TRACE(int(quelle));
         AppelerPendantUnTraitement([tampons, quelle] { tampons->Vider(quelle); });
-        EXPECT_EQ(session_.Listes.ListeTamponI.Nombre(), 1);
-        EXPECT_EQ(session_.Listes.ListeMemoire.Nombre(), 1);
+        EXPECT_EQ(session_.Listes().ListeTamponI.Nombre(), 1);
+        EXPECT_EQ(session_.Listes().ListeMemoire.Nombre(), 1);
     }
 }

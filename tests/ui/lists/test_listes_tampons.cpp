@@ -38,7 +38,7 @@ protected:
     // La liste en mémoire remplie, montrée au mode « Manipulation de listes ».
     void ListeMemoire(int n)
     {
-        session_.Listes.ListeMemoire = Paires(n);
+        session_.RemplacerListe(ListeStockee::Memoire, Paires(n));
         auto *modes = Controle<QComboBox>("ComboBox1");
         modes->setCurrentIndex(2);
         emit modes->activated(2);
@@ -76,8 +76,8 @@ TEST_F(ListesTamponsEssai, GlisserLaListeEnMemoireVersUneListeTampon)
     memoire->SelectionnerTout();
     memoire->selectionModel()->select(memoire->model()->index(5, 0), QItemSelectionModel::Deselect);
     Deposer("ListBox1", "ListBox");
-    EXPECT_EQ(session_.Listes.ListeTamponI.Nombre(), 5);
-    EXPECT_EQ(session_.Listes.ListeMemoire.Nombre(), 6);
+    EXPECT_EQ(session_.Listes().ListeTamponI.Nombre(), 5);
+    EXPECT_EQ(session_.Listes().ListeMemoire.Nombre(), 6);
     EXPECT_EQ(Texte("RxLabel10"), "Liste Tampon I (2 numéros)");
     EXPECT_EQ(Texte("LabelNbTamp1"), "5");
     EXPECT_EQ(Texte("LabelMemTamp1"), "Premier rang stocké");
@@ -85,28 +85,27 @@ TEST_F(ListesTamponsEssai, GlisserLaListeEnMemoireVersUneListeTampon)
     // Jamais sur elle-même.
     Controle<ListeLignes>("ListBox1")->SelectionnerTout();
     Deposer("ListBox1", "ListBox1");
-    EXPECT_EQ(session_.Listes.ListeTamponI.Nombre(), 5);
+    EXPECT_EQ(session_.Listes().ListeTamponI.Nombre(), 5);
 }
 
 TEST_F(ListesTamponsEssai, ListesDeTypesDifferents)
 {
-    session_.Listes.ListeTamponI = Paires(3);
+    session_.RemplacerListe(ListeStockee::I, Paires(3));
     ListeCombinaisons cinq(CalculerDisposition(5, 0, session_.Config.Gains).valeur(), 1, 100);
     cinq.Ajouter(std::vector<std::uint16_t>{1, 0, 0, 0, 0, 1, 2, 3, 4, 5});
-    session_.Listes.ListeTamponII = std::move(cinq);
-    Controle<ListeLignes>("ListBox2")->Rafraichir();
+    session_.RemplacerListe(ListeStockee::II, std::move(cinq));
     Controle<ListeLignes>("ListBox2")->SelectionnerTout();
     Commande("PopupMenu5", "Copier vers Liste I");
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Copie impossible, les deux listes ne sont pas du même type...");
-    EXPECT_EQ(session_.Listes.ListeTamponI.Nombre(), 3);
+    EXPECT_EQ(session_.Listes().ListeTamponI.Nombre(), 3);
     // Vidée, la liste I accepte tout type.
     Commande("PopupMenu4", "&Vider la Liste");
     EXPECT_EQ(Texte("RxLabel10"), "Liste Tampon I");
     EXPECT_EQ(Texte("LabelNbTamp1"), "liste vide...");
     Controle<ListeLignes>("ListBox2")->SelectionnerTout();
     Commande("PopupMenu5", "Copier vers Liste I");
-    EXPECT_EQ(session_.Listes.ListeTamponI.K(), 5);
+    EXPECT_EQ(session_.Listes().ListeTamponI.K(), 5);
     EXPECT_EQ(Texte("RxLabel10"), "Liste Tampon I (5 numéros)");
 }
 
@@ -117,8 +116,8 @@ TEST_F(ListesTamponsEssai, ToutDeplacerVideLaListeEnMemoire)
     EXPECT_EQ(Controle<QPushButton>("DiviserListeMemoire")->text(), "OK!");
     Controle<ListeLignes>("ListBox")->SelectionnerTout();
     Commande("PopupMenu3", "Déplacer vers Liste II");
-    EXPECT_EQ(session_.Listes.ListeTamponII.Nombre(), 4);
-    EXPECT_EQ(session_.Listes.ListeMemoire.K(), 0);
+    EXPECT_EQ(session_.Listes().ListeTamponII.Nombre(), 4);
+    EXPECT_EQ(session_.Listes().ListeMemoire.K(), 0);
     EXPECT_TRUE(Texte("LabelCombEnMemoire").isEmpty());
     EXPECT_TRUE(Texte("LabelCombEnListe").isEmpty());
     EXPECT_EQ(Controle<QPushButton>("DiviserListeMemoire")->text(), "&Diviser la liste en mémoire");
@@ -127,20 +126,19 @@ TEST_F(ListesTamponsEssai, ToutDeplacerVideLaListeEnMemoire)
 
 TEST_F(ListesTamponsEssai, CopieDansLaListeEnMemoireVidePrendSonIntervalle)
 {
-    session_.Listes.ListeTamponI = Paires(3, 1, 50);
+    session_.RemplacerListe(ListeStockee::I, Paires(3, 1, 50));
     auto *tampon = Controle<ListeLignes>("ListBox1");
-    tampon->Rafraichir();
     tampon->SelectionnerTout();
     Deposer("ListBox", "ListBox1");
     EXPECT_EQ(session_.TirageInf(), 1);
     EXPECT_EQ(session_.TirageSup(), 50);
-    EXPECT_EQ(session_.Listes.ListeMemoire.Nombre(), 3);
+    EXPECT_EQ(session_.Listes().ListeMemoire.Nombre(), 3);
     EXPECT_TRUE(Texte("LabelTirages").startsWith("Statistiques sur 50 tirages\n"));
     EXPECT_EQ(Texte("LabelCombEnMemoire"), "3 à 2 numéros");
     // Un second dépôt du même type n'y change rien.
     tampon->SelectionnerTout();
     Deposer("ListBox", "ListBox1");
-    EXPECT_EQ(session_.Listes.ListeMemoire.Nombre(), 6);
+    EXPECT_EQ(session_.Listes().ListeMemoire.Nombre(), 6);
     EXPECT_EQ(session_.TirageSup(), 50);
 }
 
@@ -150,7 +148,7 @@ TEST_F(ListesTamponsEssai, FichierDeListeOuvertOuRefuse)
     EcrireArchive(chemin, {{"Essai.tmp", "2 2 0 1 100\n3 0 0 0 0 4 9\n1 -1 0 0 0 7 12\n"}});
     Couture().AjouterChoixFichier(chemin);
     Controle<QPushButton>("BitBtnWithColor9")->click();
-    ASSERT_EQ(session_.Listes.ListeTamponI.Nombre(), 2);
+    ASSERT_EQ(session_.Listes().ListeTamponI.Nombre(), 2);
     EXPECT_EQ(Controle<ListeLignes>("ListBox1")->NbRangees(), 2);
     EXPECT_EQ(Texte("LabelNbTamp1"), "2");
     EXPECT_EQ(Texte("LabelIntervalleTamp1"), "100 Tirages : [1, 100]");
@@ -163,7 +161,7 @@ TEST_F(ListesTamponsEssai, FichierDeListeOuvertOuRefuse)
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_EQ(Messages()[0].instruction, "La liste en cours sera perdue... Continuer ?");
     EXPECT_EQ(Messages()[1].fonction, "MessageErreur");
-    EXPECT_EQ(session_.Listes.ListeTamponI.Nombre(), 2);
+    EXPECT_EQ(session_.Listes().ListeTamponI.Nombre(), 2);
     EXPECT_EQ(Texte("LabelNbTamp1"), "2");
 }
 
@@ -184,8 +182,8 @@ TEST_F(ListesTamponsEssai, SousListesDansLesListesTampons)
     EXPECT_EQ(Controle<EditeurNumerique>("RxSpinEdit4")->text(), "2");
     EXPECT_EQ(Controle<EditeurNumerique>("RxSpinEdit5")->text(), "4");
     Controle<QPushButton>("Button202")->click();
-    ASSERT_EQ(session_.Listes.ListeTamponIII.Nombre(), 1);
-    EXPECT_EQ(session_.Listes.ListeTamponIII.TexteLigne(0), "01 11  (11)");
+    ASSERT_EQ(session_.Listes().ListeTamponIII.Nombre(), 1);
+    EXPECT_EQ(session_.Listes().ListeTamponIII.TexteLigne(0), "01 11  (11)");
     EXPECT_EQ(Texte("RxLabel12"), "Liste Tampon III (2 numéros)");
 }
 

@@ -211,9 +211,9 @@ TEST_F(OngletCombinaisonsEssai, NouvelIntervalleRemetLesBornesEtVideLaListeSurNo
     CreerOnglet();
     // Une liste en mémoire de deux paires.
     const DispositionFiche d = CalculerDisposition(2, PremierRangStocke, session_.Config.Gains).valeur();
-    session_.Listes.ListeMemoire = ListeCombinaisons(d, 1, 100);
-    session_.Listes.ListeMemoire.Ajouter(
-        std::vector<std::uint16_t>{3, 0, 0, 0, 0, 1, 2, 2, 0, 0, 0, 0, 1, 3});
+    ListeCombinaisons paires(d, 1, 100);
+    paires.Ajouter(std::vector<std::uint16_t>{3, 0, 0, 0, 0, 1, 2, 2, 0, 0, 0, 0, 1, 3});
+    session_.RemplacerListe(ListeStockee::Memoire, std::move(paires));
     PendantLeDialogue(intervalle_.get(), [this] {
         TaperSurTout(intervalle_->RxSpinEditStats2, "20");
         TaperSurTout(intervalle_->RxSpinEditStats, "11");
@@ -225,7 +225,7 @@ TEST_F(OngletCombinaisonsEssai, NouvelIntervalleRemetLesBornesEtVideLaListeSurNo
     EXPECT_EQ(Controle<QLabel>("LabelTirages")->text().left(28), "Statistiques sur 10 tirages\n");
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Adapter la liste en mémoire au nouvel intervalle ?");
-    EXPECT_TRUE(session_.Listes.ListeMemoire.EstVide());
+    EXPECT_TRUE(session_.Listes().ListeMemoire.EstVide());
     // Un intervalle plus court : bornes de 2 à 5 remises, de 6 à 10 {0, 0} sur 10 tirages.
     EXPECT_EQ(Texte("Edit3"), "NC");
     EXPECT_EQ(Texte("Edit14"), "0");
@@ -301,7 +301,7 @@ TEST_F(OngletCombinaisonsEssai, SelectionDeNumerosEtSonFichier)
     EXPECT_EQ(Messages()[0].instruction, "Pas de tirage actif dans l'onglet Résultats...");
     services_.tirageMontre = 1;
     Controle<QPushButton>("BitBtnWithColor14")->click();
-    const TTirage &premier = session_.Base.Tirages[0];
+    const TTirage &premier = session_.Base().Tirages[0];
     EXPECT_EQ(coches->EtatElement(premier.Numeros[0] - 1), ListeACocher::Coche);
     EXPECT_NE(coches->EtatElement(29), ListeACocher::Grise); // le grisé d'avant est effacé
     EXPECT_EQ(session_.Selection.Selection[0], 2);

@@ -35,8 +35,7 @@ const std::vector<int> Cinq = {3, 12, 25, 33, 41};
 void RemplirListeMemoire(Session &session, int n, unsigned graine)
 {
     const DispositionFiche d = CalculerDisposition(5, PremierRangStocke, session.Config.Gains).valeur();
-    ListeCombinaisons &memoire = session.Listes.ListeMemoire;
-    memoire = ListeCombinaisons(d, session.TirageInf(), session.TirageSup());
+    ListeCombinaisons memoire(d, session.TirageInf(), session.TirageSup());
     std::mt19937 alea(graine);
     std::array<std::uint16_t, 49> numeros;
     std::iota(numeros.begin(), numeros.end(), std::uint16_t(1));
@@ -47,6 +46,7 @@ void RemplirListeMemoire(Session &session, int n, unsigned graine)
         std::copy_n(numeros.begin(), 5, fiche.begin() + d.DebutNumeros);
         memoire.Ajouter(fiche);
     }
+    session.RemplacerListe(ListeStockee::Memoire, std::move(memoire));
 }
 
 // Les lignes que « 00! » doit garder, comptées tirage par tirage.
@@ -54,12 +54,12 @@ QStringList LignesAttendues(const Session &session, qsizetype examinees)
 {
     static const std::vector<std::uint16_t> dix = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     QStringList lignes;
-    const ListeCombinaisons &memoire = session.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session.Listes().ListeMemoire;
     for (qsizetype i = 0; i < examinees; ++i) {
         const auto numeros = memoire.Numeros(i);
         bool deux = false;
         for (int t = session.TirageInf(); t <= session.TirageSup() && !deux; ++t) {
-            const TTirage &tirage = session.Base.Tirages[std::size_t(t - 1)];
+            const TTirage &tirage = session.Base().Tirages[std::size_t(t - 1)];
             deux = std::count_if(numeros.begin(), numeros.end(), [&tirage](int n) {
                        return std::find(tirage.Numeros, tirage.Numeros + 5, n) != tirage.Numeros + 5;
                    }) >= 2;
@@ -239,7 +239,7 @@ TEST_F(OngletNC, CombinaisonRecueClicDeLigneEtFiltre0)
     EXPECT_EQ(SommeNbFois(), 100);
 
     // Les numéros d'un tirage de l'intervalle sont sortis ensemble : « Filtre 0 » vide la liste.
-    const TTirage &dernier = session_.Base.Tirages[99];
+    const TTirage &dernier = session_.Base().Tirages[99];
     onglet->RecevoirCombinaison(std::vector<std::uint16_t>(dernier.Numeros, dernier.Numeros + 5));
     Controle<QPushButton>("Button65")->click();
     EXPECT_EQ(liste->NbRangees(), 0);
@@ -263,11 +263,14 @@ TEST_F(OngletNC, FichierDatAllerRetourEtRefus)
     Controle<QPushButton>("Button68")->click();
     EXPECT_EQ(liste->NbRangees(), 45);
     EXPECT_EQ(Texte("Label74"), "45");
-    EXPECT_EQ(formes->currentText(), "07 + 01C");
+    // La boîte des formes montre la forme de la liste ouverte, que lisent les commandes.
+    EXPECT_EQ(formes->currentText(), "05 + 02C");
+    EXPECT_EQ(session_.FormeListeNC(), (FormeNC{5, 2}));
     CliquerLigne(2);
     EXPECT_EQ(Texte("Label70"), "[05 + 02C] -->  N:  3 12 25 33 41  C:  1 4");
-    // Une combinaison reçue ensuite suit la forme que montre ComboBox6, pas celle du fichier.
+    // Une combinaison reçue ensuite d'une autre taille prend la première forme de sa taille.
     onglet->RecevoirCombinaison({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(formes->currentText(), "07 + 01C");
     EXPECT_EQ(liste->NbRangees(), 10);
     EXPECT_EQ(Ligne(0), "N: 01 02 03 04 05 06 07   C: 01 ");
     onglet->RecevoirCombinaison({1, 2, 3, 4, 5});

@@ -34,7 +34,7 @@ protected:
     {
         std::map<Paire, int> comptes;
         for (int t = premier; t <= dernier; ++t) {
-            const TTirage &tirage = session_.Base.Tirages[std::size_t(t - 1)];
+            const TTirage &tirage = session_.Base().Tirages[std::size_t(t - 1)];
             for (int i = 0; i < 5; ++i)
                 for (int j = i + 1; j < 5; ++j)
                     ++comptes[{tirage.Numeros[i], tirage.Numeros[j]}];
@@ -133,13 +133,11 @@ TEST_F(RecherchesCombinaisonsEssai, PairesLesPlusSortiesEtLeursFichiers)
 
 TEST_F(RecherchesCombinaisonsEssai, TirageSupprimeApresLeCompte)
 {
-    auto *onglet = CreerOnglet();
+    CreerOnglet();
     Cliquer("Comb2Search");
     ASSERT_TRUE(Fini());
     // Le dernier tirage disparaît : les paires stockées en comptent un de trop.
-    ASSERT_TRUE(
-        SupprimerTirage(session_.Base, 99, session_.Config.BaseRecente, session_.PremierTirageChance).ok());
-    onglet->BaseChangee(session_.ReconstruireApresBase());
+    ASSERT_TRUE(session_.SupprimerTirage(99).ok());
     // La liste vidée ne garde ni son compte ni le temps de son calcul.
     EXPECT_TRUE(Controle<QLabel>("LabelCombEnListe")->text().isEmpty());
     EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().isEmpty());
@@ -193,14 +191,14 @@ TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesRangsEtCommandeRefusee)
     const std::map<Paire, int> comptes = ComptesPaires(1, 100);
     const auto attendues =
         std::count_if(comptes.begin(), comptes.end(), [](auto &c) { return c.second == 2 || c.second == 3; });
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     ASSERT_EQ(memoire.Nombre(), attendues);
     for (qsizetype i = 1; i < memoire.Nombre(); ++i)
         EXPECT_GE(memoire.NbFois(i - 1), memoire.NbFois(i));
     EXPECT_EQ(Rangees().size(), attendues);
     EXPECT_EQ(Controle<QLabel>("LabelCombEnMemoire")->text(),
               QStringLiteral("%1 à 2 numéros").arg(attendues));
-    EXPECT_EQ(session_.Listes.TriMemoire.TypeTriMemoire, 0);
+    EXPECT_EQ(session_.Listes().TriMemoire.TypeTriMemoire, 0);
 
     // « &Rangs » remplit les blocs de rangs (mode 2 : tous les rangs) ; le tri approfondi s'ouvre.
     EXPECT_TRUE(RangsACalculer(memoire.Fiche(0), memoire.Disposition()));
@@ -223,13 +221,13 @@ TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesArreteeAToutMoment)
     ChoisirMode(1);
     auto *bouton = Controle<QPushButton>("Comb4Search");
     auto *jauge = Controle<QProgressBar>("CGauge");
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
 
     // Jusqu'au bout : toutes les combinaisons de quatre numéros sorties au plus une fois, triées.
     bouton->click();
     ASSERT_TRUE(Fini());
     const qsizetype total = memoire.Nombre();
-    EXPECT_EQ(std::uint64_t(total), DenombrerBornes(InstantaneDeBase(session_.Base, 1, 100),
+    EXPECT_EQ(std::uint64_t(total), DenombrerBornes(InstantaneDeBase(session_.Base(), 1, 100),
                                                     {0, 1, false, memoire.Disposition(), {}, {}})
                                         .Fiches());
     EXPECT_TRUE(TrieeParNbFoisPuisNumeros(memoire));
@@ -292,7 +290,7 @@ TEST_F(RecherchesCombinaisonsEssai, AdaptationAuNouvelIntervalle)
     TaperSurTout(Controle<QLineEdit>("Edit2"), "3");
     Cliquer("Comb2Search");
     ASSERT_TRUE(Fini());
-    const ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     ASSERT_GT(memoire.Nombre(), 0);
 
     QTimer::singleShot(0, intervalle_.get(), [this] {

@@ -32,7 +32,7 @@ void RemplirListeMemoire(Session &session)
                              session.TirageSup());
     paires.Ajouter(std::vector<std::uint16_t>{5, 0, 0, 0, 0, 3, 17});
     paires.Ajouter(std::vector<std::uint16_t>{4, 0, 0, 0, 0, 8, 40});
-    session.Listes.ListeMemoire = std::move(paires);
+    session.RemplacerListe(ListeStockee::Memoire, std::move(paires));
 }
 
 void ChoisirMode(QComboBox *modes, int mode)
@@ -205,7 +205,7 @@ TEST_F(FenetreCombinaisons, CinqNumerosDeclinesEnNC)
 {
     ListeCombinaisons cinq(CalculerDisposition(5, 0, Donnees().Config.Gains).valeur(), 1, 100);
     cinq.Ajouter(std::vector<std::uint16_t>{0, 0, 0, 0, 0, 3, 12, 25, 31, 44});
-    Donnees().Listes.ListeMemoire = std::move(cinq);
+    Donnees().RemplacerListe(ListeStockee::Memoire, std::move(cinq));
     Controle<QTabWidget>("PageControl1")->setCurrentIndex(3);
     ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
     Controle<QCheckBox>("CheckBoxDrag")->setChecked(false);

@@ -107,9 +107,9 @@ TEST_F(Graphes, DepartSurToutLaBase)
 TEST_F(Graphes, TirageModifieSansChangerLeNombreDeTiragesRefaitLeGraphique)
 {
     // Le 9 du dernier tirage devient un 7 : les textes de la plage restent 1 et 100.
-    session_.Base.Tirages[99].Numeros[0] = 7;
-    session_.ConstruireTables();
-    onglet->BaseChangee({});
+    TTirage tirage = session_.Base().Tirages[99];
+    tirage.Numeros[0] = 7;
+    EXPECT_TRUE(session_.EcrireTirage(99, tirage).isEmpty());
     EXPECT_EQ(Sorties().PointNumero(6).y, 13);
     EXPECT_EQ(Sorties().CouleurPoint(6), QColor(Qt::red));
     EXPECT_EQ(Sorties().CouleurPoint(8), QColor(Qt::green));

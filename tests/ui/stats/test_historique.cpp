@@ -84,20 +84,18 @@ TEST_F(Historiques, RefaitSurLaNouvelleBase)
     onglet->MontrerHistoriqueNumero(7, 1, 100);
     auto *grille = Controle<GrilleChaines>("AdvStringGrid3");
     // Le 9 du dernier tirage devient un 7 : le tirage 100 entre dans les sorties.
-    session_.Base.Tirages[99].Numeros[0] = 7;
-    session_.ConstruireTables();
-    onglet->BaseChangee({});
+    TTirage tirage = session_.Base().Tirages[99];
+    tirage.Numeros[0] = 7;
+    EXPECT_TRUE(session_.EcrireTirage(99, tirage).isEmpty());
     EXPECT_EQ(onglet->NumeroHistorique(), 7);
     EXPECT_EQ(Controle<QRadioButton>("RadioButton3")->text(), "Sorties (13)");
     EXPECT_EQ(grille->Cellule(ColHTirage, 1), "100");
     EXPECT_EQ(Controle<QLabel>("Label41")->text(), "0");
 
     // Le dernier tirage supprimé : la plage de « Numéros » s'arrête au 99.
-    session_.Base.NbTirages = 99;
-    session_.ConstruireTables();
     services_.plageNumeros = {1, 99, QString()};
     Controle<QRadioButton>("RadioButton4")->click();
-    onglet->BaseChangee({});
+    ASSERT_TRUE(session_.SupprimerTirage(99).ok());
     EXPECT_EQ(Controle<QRadioButton>("RadioButton4")->text(), "Tout (99)");
     Controle<QRadioButton>("RadioButton4")->click();
     ASSERT_EQ(grille->NbRangees(), 100);
@@ -110,12 +108,8 @@ TEST_F(Historiques, NumeroSansSortieSurLaNouvelleBaseRemplace)
 {
     onglet->MontrerHistoriqueNumero(7, 1, 100);
     // Les tirages 2 à 4 seuls, où le 7 n'est pas.
-    const BaseTirages complete = session_.Base;
-    session_.Base.NbTirages = 3;
-    for (int i = 0; i < 3; ++i)
-        session_.Base.Tirages[i] = complete.Tirages[i + 1];
-    session_.ConstruireTables();
     services_.plageNumeros = {1, 3, QString()};
+    session_.AppliquerFiltre({1, 2, 3});
     for (int essai = 0; essai < 20; ++essai) {
         onglet->BaseChangee({});
         const int numero = onglet->NumeroHistorique();

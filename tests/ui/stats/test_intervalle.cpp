@@ -64,7 +64,7 @@ TEST_F(Intervalle, NouvelIntervalleReconstruitLesTablesDeLIntervalle)
 TEST_F(Intervalle, CouplageDesEditionsDuDialogue)
 {
     auto *dialogue = Controle<TChoixIntervalle>("ChoixIntervalle");
-    dialogue->Preparer(Donnees().Base, 1, 100);
+    dialogue->Preparer(Donnees().Base(), 1, 100);
     TaperSurTout(dialogue->RxSpinEditStats2, "150");
     EXPECT_EQ(dialogue->RxSpinEditStats2->text(), "100");
     TaperSurTout(dialogue->RxSpinEditStats2, "40");

@@ -200,9 +200,9 @@ TEST_F(Numeros, NouvelleBaseDuMemeNombreDeTiragesRemplitLesGrilles)
 {
     // La base change sans changer de taille : les tables sont reconstruites, puis la plage,
     // dont les textes restent les mêmes (1 à 100).
-    session_.Base.Tirages[99].Numeros[0] = 7;
-    session_.ConstruireTables();
-    onglet->BaseChangee({});
+    TTirage tirage = session_.Base().Tirages[99];
+    tirage.Numeros[0] = 7;
+    EXPECT_TRUE(session_.EcrireTirage(99, tirage).isEmpty());
     EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid1")->Cellule(ColNbS, 7), "13");
     EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid1")->Cellule(ColE, 7), "0");
 }

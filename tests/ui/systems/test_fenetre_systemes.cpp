@@ -18,7 +18,7 @@ TEST_F(FenetreEssai, SystemesTirageMontreSurResultats)
     ASSERT_TRUE(onglet);
     // Le tirage montré au départ : le dernier.
     Controle<QPushButton>("BitBtnWithColor20")->click();
-    const TTirage &dernier = Donnees().Base.Tirages[std::size_t(Donnees().Base.NbTirages - 1)];
+    const TTirage &dernier = Donnees().Base().Tirages[std::size_t(Donnees().Base().NbTirages - 1)];
     EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis,
               std::vector<int>(std::begin(dernier.Numeros), std::end(dernier.Numeros)));
     EXPECT_TRUE(Messages().isEmpty());
@@ -67,7 +67,7 @@ TEST_F(FenetreEssai, SystemesImporteVersCombinaisonsN)
     EXPECT_TRUE(fenetre_->Occupe());
     ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
     EXPECT_EQ(Controle<QTabWidget>("PageControl1")->currentIndex(), int(PageFenetre::CombinaisonsN));
-    const ListeCombinaisons &memoire = Donnees().Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = Donnees().Listes().ListeMemoire;
     ASSERT_EQ(memoire.Nombre(), G);
     EXPECT_EQ(memoire.Mode(), RangsGainStockes);
     int sorties = 0;

@@ -235,7 +235,7 @@ TEST_F(OngletSystemesEssai, AleatoireChoixLibreEtTirage)
     EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis, (std::vector<int>{3, 17}));
     services_.tirageMontre = 5;
     Appuyer("BitBtnWithColor20");
-    const auto &tirage = session_.Base.Tirages[4];
+    const auto &tirage = session_.Base().Tirages[4];
     EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis,
               std::vector<int>(std::begin(tirage.Numeros), std::end(tirage.Numeros)));
 }
@@ -417,7 +417,7 @@ TEST_F(OngletSystemesEssai, ImportDesGrillesVersLaListeEnMemoire)
 
     const TSysteme systeme = SystemeDuFichier(CheminSysteme(Exemple4_4));
     const qsizetype G = systeme.NbGrilles;
-    ListeCombinaisons &memoire = session_.Listes.ListeMemoire;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     // « Le premier rang » : K + 5 mots, NbFois 0 ; puis « Tous les rangs » remplace la liste.
     ASSERT_TRUE(onglet->ImporterVersListeMemoire(0));
     EXPECT_EQ(services_.statut, QStringLiteral("Importation en cours..."));
