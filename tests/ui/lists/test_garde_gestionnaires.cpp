@@ -2,6 +2,7 @@
 // pendant un traitement, comme par un test ou une autre commande, chacun refuse avec le
 // message et ne change rien, comme le ferait un vrai clic.
 
+#include "commun/ListesEssai.h"
 #include "commun/MontageOngletCombinaisons.h"
 #include "commun/TraitementRetenu.h"
 #include "platform/GroupeRadio.h"
@@ -65,8 +66,7 @@ TEST_F(GardeGestionnairesEssai, ModesEtVoletsRefusentPendantUnTraitement)
 TEST_F(GardeGestionnairesEssai, ViderUneListeRefusePendantUnTraitement)
 {
     CreerOnglet();
-    ListeCombinaisons liste(CalculerDisposition(2, 0, session_.Config.Gains).valeur(), 1, 100);
-    liste.Ajouter(std::vector<std::uint16_t>{2, 0, 0, 0, 0, 1, 2});
+    const ListeCombinaisons liste = ListePaires({{1, 2, 2}});
     session_.RemplacerListe(ListeStockee::I, liste);
     session_.RemplacerListe(ListeStockee::Memoire, liste);
     auto *tampons = Controle<ListesTampons>("Manipulation");

@@ -3,6 +3,7 @@
 
 #include "commun/ArchivesEssai.h"
 #include "commun/Clavier.h"
+#include "commun/ListesEssai.h"
 #include "commun/OngletEssai.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/liste/ListeLignes.h"
@@ -27,13 +28,12 @@ protected:
         Creer<OngletCombinaisons>();
     }
     // n paires (1, b) de l'intervalle donné, comptes b.
-    ListeCombinaisons Paires(int n, int inf = 1, int sup = 100)
+    static ListeCombinaisons Paires(int n, int inf = 1, int sup = 100)
     {
-        ListeCombinaisons liste(CalculerDisposition(2, 0, session_.Config.Gains).valeur(), inf, sup);
-        for (int i = 0; i < n; ++i)
-            liste.Ajouter(
-                std::vector<std::uint16_t>{std::uint16_t(2 + i), 0, 0, 0, 0, 1, std::uint16_t(2 + i)});
-        return liste;
+        std::vector<CombinaisonEssai> paires;
+        for (int b = 2; b < 2 + n; ++b)
+            paires.push_back({{1, b}, b});
+        return ListeEssai(2, paires, inf, sup);
     }
     // La liste en mémoire remplie, montrée au mode « Manipulation de listes ».
     void ListeMemoire(int n)
@@ -91,9 +91,7 @@ TEST_F(ListesTamponsEssai, GlisserLaListeEnMemoireVersUneListeTampon)
 TEST_F(ListesTamponsEssai, ListesDeTypesDifferents)
 {
     session_.RemplacerListe(ListeStockee::I, Paires(3));
-    ListeCombinaisons cinq(CalculerDisposition(5, 0, session_.Config.Gains).valeur(), 1, 100);
-    cinq.Ajouter(std::vector<std::uint16_t>{1, 0, 0, 0, 0, 1, 2, 3, 4, 5});
-    session_.RemplacerListe(ListeStockee::II, std::move(cinq));
+    session_.RemplacerListe(ListeStockee::II, ListeEssai(5, {{{1, 2, 3, 4, 5}, 1}}));
     Controle<ListeLignes>("ListBox2")->SelectionnerTout();
     Commande("PopupMenu5", "Copier vers Liste I");
     ASSERT_EQ(Messages().size(), 1);

@@ -1,6 +1,7 @@
 // Onglet « Combinaisons N » : bornes et leurs éditions, modes, « Mode Séries », tri par écart
 // avancé, « &Détails », changement de l'intervalle du calcul.
 
+#include "commun/ListesEssai.h"
 #include "commun/MontageOngletCombinaisons.h"
 #include "core/app/FichiersTexte.h"
 #include "core/search/BornesRecherche.h"
@@ -210,10 +211,7 @@ TEST_F(OngletCombinaisonsEssai, NouvelIntervalleRemetLesBornesEtVideLaListeSurNo
     BornesCalculees();
     CreerOnglet();
     // Une liste en mémoire de deux paires.
-    const DispositionFiche d = CalculerDisposition(2, PremierRangStocke, session_.Config.Gains).valeur();
-    ListeCombinaisons paires(d, 1, 100);
-    paires.Ajouter(std::vector<std::uint16_t>{3, 0, 0, 0, 0, 1, 2, 2, 0, 0, 0, 0, 1, 3});
-    session_.RemplacerListe(ListeStockee::Memoire, std::move(paires));
+    session_.RemplacerListe(ListeStockee::Memoire, ListePaires({{1, 2, 3}, {1, 3, 2}}));
     PendantLeDialogue(intervalle_.get(), [this] {
         TaperSurTout(intervalle_->RxSpinEditStats2, "20");
         TaperSurTout(intervalle_->RxSpinEditStats, "11");

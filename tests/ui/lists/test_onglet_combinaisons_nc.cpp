@@ -3,6 +3,7 @@
 
 #include "commun/FenetreEssai.h"
 #include "commun/ImprimantePdf.h"
+#include "commun/ListesEssai.h"
 #include "commun/OngletEssai.h"
 #include "commun/RatioImprime.h"
 #include "core/app/FichiersTexte.h"
@@ -31,22 +32,20 @@ namespace
 
 const std::vector<int> Cinq = {3, 12, 25, 33, 41};
 
-// La liste en mémoire : n fiches de cinq numéros tirés au hasard (premier rang stocké).
+// La liste en mémoire : n combinaisons de cinq numéros tirés au hasard, sur l'intervalle du calcul.
 void RemplirListeMemoire(Session &session, int n, unsigned graine)
 {
-    const DispositionFiche d = CalculerDisposition(5, PremierRangStocke, session.Config.Gains).valeur();
-    ListeCombinaisons memoire(d, session.TirageInf(), session.TirageSup());
     std::mt19937 alea(graine);
-    std::array<std::uint16_t, 49> numeros;
-    std::iota(numeros.begin(), numeros.end(), std::uint16_t(1));
-    std::vector<std::uint16_t> fiche(std::size_t(d.NbMots), 0);
+    std::array<int, 49> numeros;
+    std::iota(numeros.begin(), numeros.end(), 1);
+    std::vector<CombinaisonEssai> combinaisons;
     for (int i = 0; i < n; ++i) {
         std::shuffle(numeros.begin(), numeros.end(), alea);
         std::sort(numeros.begin(), numeros.begin() + 5);
-        std::copy_n(numeros.begin(), 5, fiche.begin() + d.DebutNumeros);
-        memoire.Ajouter(fiche);
+        combinaisons.push_back({{numeros.begin(), numeros.begin() + 5}, 0});
     }
-    session.RemplacerListe(ListeStockee::Memoire, std::move(memoire));
+    session.RemplacerListe(ListeStockee::Memoire,
+                           ListeEssai(5, combinaisons, session.TirageInf(), session.TirageSup()));
 }
 
 // Les lignes que « 00! » doit garder, comptées tirage par tirage.

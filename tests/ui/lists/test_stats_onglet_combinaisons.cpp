@@ -4,6 +4,7 @@
 
 #include "commun/FenetreEssai.h"
 #include "commun/ImprimantePdf.h"
+#include "commun/ListesEssai.h"
 #include "commun/OngletEssai.h"
 #include "commun/RatioImprime.h"
 #include "core/app/Echelle.h"
@@ -24,16 +25,6 @@
 
 namespace
 {
-
-// Une paire (3, 17) puis une combinaison de cinq numéros, au premier rang stocké.
-void RemplirListeMemoire(Session &session)
-{
-    ListeCombinaisons paires(CalculerDisposition(2, 0, session.Config.Gains).valeur(), 1,
-                             session.TirageSup());
-    paires.Ajouter(std::vector<std::uint16_t>{5, 0, 0, 0, 0, 3, 17});
-    paires.Ajouter(std::vector<std::uint16_t>{4, 0, 0, 0, 0, 8, 40});
-    session.RemplacerListe(ListeStockee::Memoire, std::move(paires));
-}
 
 void ChoisirMode(QComboBox *modes, int mode)
 {
@@ -58,7 +49,9 @@ protected:
 
     void Preparer()
     {
-        RemplirListeMemoire(session_);
+        // Les paires (3, 17), sortie 5 fois, et (8, 40), 4 fois.
+        session_.RemplacerListe(ListeStockee::Memoire,
+                                ListePaires({{3, 17, 5}, {8, 40, 4}}, session_.TirageSup()));
         Creer<OngletCombinaisons>();
         ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
         // Glisser verrouillé, un clic ne montre pas de statistiques : déverrouillé ici.
@@ -203,9 +196,7 @@ using FenetreCombinaisons = FenetreEssai;
 
 TEST_F(FenetreCombinaisons, CinqNumerosDeclinesEnNC)
 {
-    ListeCombinaisons cinq(CalculerDisposition(5, 0, Donnees().Config.Gains).valeur(), 1, 100);
-    cinq.Ajouter(std::vector<std::uint16_t>{0, 0, 0, 0, 0, 3, 12, 25, 31, 44});
-    Donnees().RemplacerListe(ListeStockee::Memoire, std::move(cinq));
+    Donnees().RemplacerListe(ListeStockee::Memoire, ListeEssai(5, {{{3, 12, 25, 31, 44}, 0}}));
     Controle<QTabWidget>("PageControl1")->setCurrentIndex(3);
     ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
     Controle<QCheckBox>("CheckBoxDrag")->setChecked(false);
