@@ -1,5 +1,7 @@
 #include "Cible.h"
 
+#include "core/app/FichiersTexte.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +25,8 @@ void Exiger(bool condition, const char *propriete)
 const FichierIni &ReglagesLivres()
 {
     static const FichierIni reglages = [] {
-        const auto lus = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
+        const auto lus =
+            ChargerFichier(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"), FichierIni::DepuisOctets);
         Exiger(lus.ok(), "les réglages livrés se lisent");
         return lus.valeur();
     }();

@@ -73,9 +73,12 @@ void VerifierFormats(double valeur)
 
 CIBLE_FUZZ(decodage)
 {
-    const QString texte = DecoderTexte(donnees);
-    const QStringList lignes = DecouperLignes(texte);
-    Exiger(lignes.size() <= texte.count('\n') + 1, "DecouperLignes ne crée pas de ligne");
+    const auto texte = DecoderTexte(donnees);
+    if (!texte)
+        return false;
+    Exiger(!texte->contains(QChar(0)), "un texte accepté n'a pas d'octet nul");
+    const QStringList lignes = DecouperLignes(texte.valeur());
+    Exiger(lignes.size() <= texte->count('\n') + 1, "DecouperLignes ne crée pas de ligne");
     return true;
 }
 
@@ -83,9 +86,11 @@ CIBLE_FUZZ(decodage)
 // tout double pris tel quel dans les huit premiers octets.
 CIBLE_FUZZ(nombres)
 {
-    const QString texte = DecoderTexte(donnees);
-    const bool entier = LireEntier(texte).ok();
-    const auto reel = LireReel(texte);
+    const auto texte = DecoderTexte(donnees);
+    if (!texte)
+        return false;
+    const bool entier = LireEntier(texte.valeur()).ok();
+    const auto reel = LireReel(texte.valeur());
     if (reel)
         VerifierFormats(reel.valeur());
     if (donnees.size() >= qsizetype(sizeof(double))) {
@@ -98,7 +103,10 @@ CIBLE_FUZZ(nombres)
 
 CIBLE_FUZZ(reglages)
 {
-    const auto config = ConfigurationDesReglages(FichierIni::DepuisTexte(DecoderTexte(donnees)));
+    const auto ini = FichierIni::DepuisOctets(donnees);
+    if (!ini)
+        return false;
+    const auto config = ConfigurationDesReglages(ini.valeur());
     if (!config)
         return false;
     // Ce qu'en montre le programme : les gains de la table et leur conversion en francs.
@@ -139,8 +147,11 @@ CIBLE_FUZZ(cellule_rapport)
     const int rang = 1 + octet0 % NbRangsRapport;
     const QString &monnaie = monnaies[(octet0 / NbRangsRapport) % 4];
     const int colonne = 1 + static_cast<unsigned char>(donnees[1]) % 2;
+    const auto texte = DecoderTexte(donnees.mid(2));
+    if (!texte)
+        return false;
     TRapport rapport;
-    const auto cellule = ValiderCelluleRapport(rapport, rang, colonne, DecoderTexte(donnees.mid(2)), monnaie);
+    const auto cellule = ValiderCelluleRapport(rapport, rang, colonne, texte.valeur(), monnaie);
     if (!cellule)
         return false;
     TRapport relu;

@@ -70,7 +70,10 @@ CIBLE_FUZZ(recu)
 // le réécrire encore ne change plus rien.
 CIBLE_FUZZ(configuration)
 {
-    const QString texte = TexteConfigurationDecalages(DecoderTexte(donnees), 1.5, -0.3);
+    const auto ancien = DecoderTexte(donnees);
+    if (!ancien)
+        return false;
+    const QString texte = TexteConfigurationDecalages(ancien.valeur(), 1.5, -0.3);
     const FichierIni relu = FichierIni::DepuisTexte(texte);
     Exiger(relu.Valeur(QStringLiteral("CONFIGURATION"), QStringLiteral("DecalageImprimanteBordHaut")) ==
                    TexteReel(1.5) &&

@@ -16,19 +16,19 @@
 
 CIBLE_FUZZ(catalogue)
 {
-    bool toutes = true;
-    for (const QString &ligne : DecouperLignes(DecoderTexte(donnees))) {
-        const auto entree = LireLigneCatalogue(ligne);
-        toutes = toutes && entree;
-        if (!entree)
-            continue;
-        Exiger(entree->TailleSelectionSysteme >= 0 && entree->GarantieX >= 0 && entree->ConditionY >= 0 &&
-                   entree->NbBaseSysteme >= 0 && entree->NbGrillesSysteme >= 0,
+    const auto catalogue = CatalogueDesOctets(donnees);
+    if (!catalogue)
+        return false;
+    Exiger(!catalogue->Lignes.isEmpty() && std::size_t(catalogue->Lignes.size()) == catalogue->Entrees.size(),
+           "un catalogue accepté a une entrée par ligne, et au moins une");
+    for (const EntreeCatalogue &entree : catalogue->Entrees) {
+        Exiger(entree.TailleSelectionSysteme >= 0 && entree.GarantieX >= 0 && entree.ConditionY >= 0 &&
+                   entree.NbBaseSysteme >= 0 && entree.NbGrillesSysteme >= 0,
                "une colonne du catalogue n'est jamais négative");
-        TitreEntree(entree.valeur());
-        TexteGarantieEntree(entree.valeur());
+        TitreEntree(entree);
+        TexteGarantieEntree(entree);
     }
-    return toutes;
+    return true;
 }
 
 CIBLE_FUZZ(selection_systemes)

@@ -1,5 +1,7 @@
 #include "core/app/Configuration.h"
 
+#include "core/app/FichiersTexte.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,8 +16,10 @@ Resultat<ConfigurationProgramme> ConfigurationDesReglages(FichierIni reglages)
     ConfigurationProgramme config;
     config.IniReglages = std::move(reglages);
     config.MonnaieTexte = config.IniReglages.Valeur(SectionGenerale, CleMonnaie);
-    const auto taux =
-        LireReelBorne(config.IniReglages.Valeur(SectionGenerale, CleTauxEuro), TauxEuroMin, TauxEuroMax);
+    const Resultat<QString> texteTaux = config.IniReglages.ValeurExigee(SectionGenerale, CleTauxEuro);
+    if (!texteTaux)
+        return R::Erreur(texteTaux.erreur());
+    const auto taux = LireReelBorne(texteTaux.valeur(), TauxEuroMin, TauxEuroMax);
     if (!taux)
         return R::Erreur(
             QStringLiteral("section [%1], clé %2 : %3").arg(SectionGenerale, CleTauxEuro, taux.erreur()));
@@ -40,21 +44,29 @@ Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire)
     using R = Resultat<ConfigurationProgramme>;
     const QDir dossier(repertoire);
     const QString nomDossier = QDir::toNativeSeparators(repertoire);
-    if (!dossier.exists())
+    const QFileInfo infoDossier(repertoire);
+    if (!infoDossier.exists())
         return R::Erreur(QStringLiteral("Le dossier du programme « %1 » n'existe pas.").arg(nomDossier));
+    if (!infoDossier.isDir())
+        return R::Erreur(
+            QStringLiteral("Le dossier du programme « %1 » n'est pas un dossier : c'est un fichier.")
+                .arg(nomDossier));
     const QString cheminReglages = dossier.filePath(FichierReglages);
     if (!QFileInfo::exists(cheminReglages))
         return R::Erreur(
             QStringLiteral("Le fichier de réglages « %1 » est introuvable dans le dossier « %2 ».")
                 .arg(FichierReglages, nomDossier));
-    auto ini = FichierIni::Lire(cheminReglages);
-    if (!ini)
-        return R::Erreur(ini.erreur());
+    const auto octets = LireOctets(cheminReglages);
+    if (!octets)
+        return R::Erreur(octets.erreur());
     const auto invalide = [&nomDossier](const QString &raison) {
         return R::Erreur(
             QStringLiteral("Le fichier de réglages « %1 » du dossier « %2 » n'est pas valide : %3")
                 .arg(FichierReglages, nomDossier, raison));
     };
+    auto ini = FichierIni::DepuisOctets(octets.valeur());
+    if (!ini)
+        return invalide(ini.erreur() + u'.');
     if (ini->Texte().trimmed().isEmpty())
         return invalide(QStringLiteral("il est vide."));
     auto config = ConfigurationDesReglages(std::move(ini).valeur());

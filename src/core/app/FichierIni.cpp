@@ -19,14 +19,6 @@ QString CleDe(const QString &ligne)
 }
 } // namespace
 
-QString ValeurDansLignes(const QStringList &lignes, const QString &cle)
-{
-    for (const QString &ligne : lignes)
-        if (!EstCommentaire(ligne) && CleDe(ligne).compare(cle, Qt::CaseInsensitive) == 0)
-            return ligne.mid(ligne.indexOf('=') + 1).trimmed();
-    return {};
-}
-
 FichierIni FichierIni::DepuisTexte(const QString &texte)
 {
     FichierIni ini;
@@ -41,9 +33,9 @@ FichierIni FichierIni::DepuisTexte(const QString &texte)
     return ini;
 }
 
-Resultat<FichierIni> FichierIni::Lire(const QString &chemin)
+Resultat<FichierIni> FichierIni::DepuisOctets(const QByteArray &octets)
 {
-    auto texte = LireTexte(chemin);
+    const Resultat<QString> texte = DecoderTexte(octets);
     if (!texte)
         return Resultat<FichierIni>::Erreur(texte.erreur());
     return DepuisTexte(texte.valeur());
@@ -71,20 +63,23 @@ int FichierIni::IndiceCle(const Section &section, const QString &cle)
     return -1;
 }
 
-QStringList FichierIni::LignesSection(const QString &section) const
-{
-    QStringList resultat;
-    if (const Section *s = Trouver(section))
-        for (const QString &ligne : s->lignes)
-            if (!EstCommentaire(ligne) && ligne.contains('='))
-                resultat << ligne.trimmed();
-    return resultat;
-}
-
 QString FichierIni::Valeur(const QString &section, const QString &cle) const
 {
+    const Resultat<QString> valeur = ValeurExigee(section, cle);
+    return valeur ? valeur.valeur() : QString();
+}
+
+Resultat<QString> FichierIni::ValeurExigee(const QString &section, const QString &cle) const
+{
     const Section *s = Trouver(section);
-    return s ? ValeurDansLignes(s->lignes, cle) : QString();
+    if (!s)
+        return Resultat<QString>::Erreur(QStringLiteral("la section [%1] manque.").arg(section));
+    const int i = IndiceCle(*s, cle);
+    if (i < 0)
+        return Resultat<QString>::Erreur(
+            QStringLiteral("section [%1] : la clé %2 manque.").arg(section, cle));
+    const QString &ligne = s->lignes[i];
+    return ligne.mid(ligne.indexOf('=') + 1).trimmed();
 }
 
 bool FichierIni::ContientCle(const QString &section, const QString &cle) const

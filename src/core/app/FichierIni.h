@@ -4,6 +4,7 @@
 // brut (aucune conversion : "6,55957" reste "6,55957"). Noms sans casse.
 
 #include "core/app/Resultat.h"
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -12,12 +13,14 @@ class FichierIni
 {
 public:
     static FichierIni DepuisTexte(const QString &texte);
-    static Resultat<FichierIni> Lire(const QString &chemin);
+    // Les octets d'un fichier, décodés par DecoderTexte (qui dit pourquoi il les refuse).
+    static Resultat<FichierIni> DepuisOctets(const QByteArray &octets);
 
-    // Lignes "clé=valeur" de la section (vide quand elle manque).
-    QStringList LignesSection(const QString &section) const;
     // Valeur d'une clé ; texte vide quand la section ou la clé manque.
     QString Valeur(const QString &section, const QString &cle) const;
+    // Valeur d'une clé qui doit être là ; sinon, ce qui manque : « la section [S] manque. »
+    // ou « section [S] : la clé C manque. ».
+    Resultat<QString> ValeurExigee(const QString &section, const QString &cle) const;
     bool ContientCle(const QString &section, const QString &cle) const;
     void FixerValeur(const QString &section, const QString &cle, const QString &valeur);
 
@@ -34,6 +37,3 @@ private:
     static int IndiceCle(const Section &section, const QString &cle);
     std::vector<Section> sections_; // la première, sans nom, tient ce qui précède toute section
 };
-
-// Valeur d'une clé dans des lignes "clé=valeur" lues d'une section.
-QString ValeurDansLignes(const QStringList &lignes, const QString &cle);

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 
@@ -93,15 +92,94 @@ QString DecoderWindows1252(const QByteArray &octets)
     return texte;
 }
 
-QString DecoderTexte(const QByteArray &octets)
+namespace
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texte = utf8.decode(octets);
-    if (utf8.hasError())
+
+// Longueur de la séquence UTF-8 qui commence à l'octet i (non ASCII) : 0 quand elle n'est pas
+// valide, -1 quand le texte s'arrête avant sa fin.
+int LongueurSequenceUtf8(const QByteArray &octets, qsizetype i)
+{
+    const auto tete = static_cast<unsigned char>(octets[i]);
+    int longueur = 0;
+    unsigned char min = 0x80, max = 0xBF; // bornes du deuxième octet
+    if (tete >= 0xC2 && tete <= 0xDF) {
+        longueur = 2;
+    } else if (tete >= 0xE0 && tete <= 0xEF) {
+        longueur = 3;
+        min = tete == 0xE0 ? 0xA0 : min; // pas de forme trop longue
+        max = tete == 0xED ? 0x9F : max; // pas de demi-paire UTF-16
+    } else if (tete >= 0xF0 && tete <= 0xF4) {
+        longueur = 4;
+        min = tete == 0xF0 ? 0x90 : min;
+        max = tete == 0xF4 ? 0x8F : max; // pas au-delà de U+10FFFF
+    } else {
+        return 0;
+    }
+    for (int k = 1; k < longueur; ++k) {
+        if (i + k >= octets.size())
+            return -1;
+        const auto suite = static_cast<unsigned char>(octets[i + k]);
+        if (suite < (k == 1 ? min : 0x80) || suite > (k == 1 ? max : 0xBF))
+            return 0;
+    }
+    return longueur;
+}
+
+qsizetype NumeroLigne(const QByteArray &octets, qsizetype position)
+{
+    return octets.left(position).count('\n') + 1;
+}
+
+} // namespace
+
+Resultat<QString> DecoderTexte(const QByteArray &octets)
+{
+    using R = Resultat<QString>;
+    if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF"))
+        return R::Erreur(
+            QStringLiteral("il est écrit en UTF-16 ; il doit l'être en UTF-8 ou en Windows-1252"));
+    if (const qsizetype nul = octets.indexOf('\0'); nul >= 0)
+        return R::Erreur(QStringLiteral("la ligne %1 contient un octet nul : ce n'est pas un texte en UTF-8 "
+                                        "ou en Windows-1252 (de l'UTF-16 sans marque d'ordre ?)")
+                             .arg(NumeroLigne(octets, nul)));
+    qsizetype valides = 0, invalides = 0, premierInvalide = -1;
+    bool coupe = false;
+    for (qsizetype i = 0; i < octets.size();) {
+        if (static_cast<unsigned char>(octets[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const int longueur = LongueurSequenceUtf8(octets, i);
+        if (longueur > 0) {
+            ++valides;
+            i += longueur;
+            continue;
+        }
+        ++invalides;
+        if (premierInvalide < 0)
+            premierInvalide = i;
+        coupe = longueur < 0;
+        if (coupe)
+            break;
+        ++i;
+    }
+    if (invalides == 0) {
+        QString texte = QString::fromUtf8(octets);
+        if (texte.startsWith(QChar(0xFEFF)))
+            texte.remove(0, 1);
+        return texte;
+    }
+    if (valides == 0 || invalides > valides)
         return DecoderWindows1252(octets);
-    if (texte.startsWith(QChar(0xFEFF)))
-        texte.remove(0, 1);
-    return texte;
+    if (coupe && invalides == 1)
+        return R::Erreur(QStringLiteral("il s'arrête au milieu d'un caractère UTF-8, à la ligne %1 : il a "
+                                        "été coupé")
+                             .arg(NumeroLigne(octets, premierInvalide)));
+    const auto octet = static_cast<unsigned char>(octets[premierInvalide]);
+    return R::Erreur(QStringLiteral("l'octet 0x%1 de la ligne %2 n'est pas de l'UTF-8, alors que le reste du "
+                                    "texte en est")
+                         .arg(QString::number(octet, 16).toUpper())
+                         .arg(NumeroLigne(octets, premierInvalide)));
 }
 
 QStringList DecouperLignes(const QString &texte)
@@ -166,10 +244,7 @@ QString MessageFichierInvalide(const QString &chemin, const QString &raison)
 
 Resultat<QString> LireTexte(const QString &chemin)
 {
-    auto octets = LireOctets(chemin);
-    if (!octets)
-        return Resultat<QString>::Erreur(octets.erreur());
-    return DecoderTexte(octets.valeur());
+    return ChargerFichier(chemin, DecoderTexte);
 }
 
 IssueEcriture EcrireFichier(const QString &chemin, const QByteArray &octets)
@@ -200,3 +275,4 @@ QString EcrireTexte(const QString &chemin, const QString &texte)
 {
     return EcrireOctets(chemin, texte.toUtf8());
 }
+

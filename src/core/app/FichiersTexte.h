@@ -1,7 +1,7 @@
 #pragma once
 // Lecture et écriture des fichiers du programme.
-// Lecture : UTF-8, ou Windows-1252 quand les octets ne sont pas de l'UTF-8 valide ;
-// "\r\n" et "\n" acceptés. Écriture : toujours par QSaveFile (l'ancien fichier est
+// Lecture : UTF-8, ou Windows-1252 quand les octets ne sont pas de l'UTF-8 (voir
+// DecoderTexte) ; "\r\n" et "\n" acceptés. Écriture : toujours par QSaveFile (l'ancien fichier est
 // gardé en cas d'échec), l'échec est rapporté par un message en français qui en dit la
 // cause (disque plein, droits...).
 
@@ -11,7 +11,12 @@
 #include <QString>
 #include <QStringList>
 
-QString DecoderTexte(const QByteArray &octets);
+// Le texte d'un fichier : de l'UTF-8 (sans sa marque d'ordre), sinon du Windows-1252. Refusé,
+// avec sa vraie cause, quand il n'est ni l'un ni l'autre : de l'UTF-16 (marque d'ordre ou octets
+// nuls), ou de l'UTF-8 abîmé, c'est-à-dire coupé au milieu d'un caractère ou dont les
+// caractères non ASCII sont au moins pour moitié de l'UTF-8 valide (le lire en Windows-1252
+// changerait chacun d'eux et décalerait les colonnes).
+Resultat<QString> DecoderTexte(const QByteArray &octets);
 QString DecoderWindows1252(const QByteArray &octets);
 // Découpe en lignes ("\r\n" ou "\n", les retours chariot de fin de ligne ôtés, même
 // redoublés) ; une dernière ligne vide finale est omise.
@@ -25,7 +30,6 @@ QString CauseEchecFichier(int codeSysteme, QFileDevice::FileError erreur);
 
 // Lit tout le fichier (taille bornée pour ne pas charger un fichier démesuré).
 Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax = 64 * 1024 * 1024);
-Resultat<QString> LireTexte(const QString &chemin);
 
 // Message d'un fichier refusé par son lecteur : « Le fichier « nom » n'est pas valide :
 // raison. » (le nom sans son dossier).
@@ -47,6 +51,9 @@ auto ChargerFichier(const QString &chemin, Lecteur lecteur, qint64 tailleMax = 6
     return resultat;
 }
 
+// Le fichier lu par DecoderTexte.
+Resultat<QString> LireTexte(const QString &chemin);
+
 // L'issue d'une écriture : l'étape manquée (aucune quand elle a réussi) et sa cause en
 // français (CauseEchecFichier).
 struct IssueEcriture {
@@ -60,3 +67,4 @@ IssueEcriture EcrireFichier(const QString &chemin, const QByteArray &octets);
 // EcrireFichier ; rend le message d'erreur, vide en cas de succès.
 QString EcrireOctets(const QString &chemin, const QByteArray &octets);
 QString EcrireTexte(const QString &chemin, const QString &texte);
+

@@ -41,10 +41,11 @@ Resultat<TableGains> ConstruireTableGains(const FichierIni &reglages, const QStr
     TableGains table;
     table.ValeursGain = valeurs.valeur();
     for (int k = 1; k <= 10; ++k) {
-        const QStringList lignes = reglages.LignesSection(SectionGains(k));
         for (int r = 0; r <= k; ++r) {
-            const QString texte = ValeurDansLignes(lignes, CleTrouves(r));
-            const auto multiplicateur = LireEntier(texte);
+            const Resultat<QString> texte = reglages.ValeurExigee(SectionGains(k), CleTrouves(r));
+            if (!texte)
+                return R::Erreur(texte.erreur());
+            const auto multiplicateur = LireEntier(texte.valeur());
             if (!multiplicateur)
                 return R::Erreur(QStringLiteral("section [%1], clé %2 : %3")
                                      .arg(SectionGains(k), CleTrouves(r), multiplicateur.erreur()));

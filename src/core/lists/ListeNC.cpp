@@ -109,8 +109,11 @@ std::optional<CombinaisonNC> LireLigneNC(const QString &ligne, FormeNC forme)
 
 Resultat<ListeNCLue> LireFichierNC(const QByteArray &octets)
 {
+    const Resultat<QString> texte = DecoderTexte(octets);
+    if (!texte)
+        return Resultat<ListeNCLue>::Erreur(texte.erreur());
     ListeNCLue liste;
-    liste.Lignes = DecouperLignes(DecoderTexte(octets));
+    liste.Lignes = DecouperLignes(texte.valeur());
     if (liste.Lignes.isEmpty())
         return liste;
     const auto premiere = LireLigneNC(liste.Lignes.first());

@@ -46,7 +46,10 @@ Resultat<std::vector<std::uint16_t>> NumerosAvantParenthese(const QString &ligne
 
 Resultat<QStringList> LireFichierSelections(const QByteArray &octets)
 {
-    const QStringList lignes = DecouperLignes(DecoderTexte(octets));
+    const Resultat<QString> texte = DecoderTexte(octets);
+    if (!texte)
+        return Resultat<QStringList>::Erreur(texte.erreur());
+    const QStringList lignes = DecouperLignes(texte.valeur());
     for (qsizetype i = 0; i < lignes.size(); ++i)
         if (const auto numeros = NumerosAvantParenthese(lignes[i]); !numeros)
             return Resultat<QStringList>::Erreur(

@@ -59,7 +59,10 @@ std::optional<int> NbFoisLigne(const QString &ligne)
 
 Resultat<QStringList> LignesResultats(const QByteArray &octets, int taille)
 {
-    QString texte = DecoderTexte(octets);
+    const Resultat<QString> decode = DecoderTexte(octets);
+    if (!decode)
+        return Resultat<QStringList>::Erreur(decode.erreur());
+    QString texte = decode.valeur();
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n')); // fins de ligne à l'ancienne mode
     const QStringList lignes = DecouperLignes(texte);

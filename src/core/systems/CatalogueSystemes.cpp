@@ -1,7 +1,6 @@
 #include "core/systems/CatalogueSystemes.h"
 
 #include "core/app/FichiersTexte.h"
-#include "core/app/Formats.h"
 
 #include <algorithm>
 
@@ -21,20 +20,47 @@ const std::array<TypeGarantie, 9> &TypesGarantie()
     return types;
 }
 
-Resultat<QStringList> LireCatalogue(const QString &chemin)
+namespace
 {
-    const Resultat<QString> texte = LireTexte(chemin);
+QString TexteColonnes(int debut, int largeur)
+{
+    return largeur == 1 ? QStringLiteral("colonne %1").arg(debut)
+                        : QStringLiteral("colonnes %1 à %2").arg(debut).arg(debut + largeur - 1);
+}
+} // namespace
+
+Resultat<CatalogueSystemes> CatalogueDesOctets(const QByteArray &octets)
+{
+    using R = Resultat<CatalogueSystemes>;
+    const Resultat<QString> texte = DecoderTexte(octets);
     if (!texte)
-        return Resultat<QStringList>::Erreur(texte.erreur());
-    return DecouperLignes(texte.valeur());
+        return R::Erreur(texte.erreur());
+    CatalogueSystemes catalogue;
+    catalogue.Lignes = DecouperLignes(texte.valeur());
+    if (catalogue.Lignes.isEmpty())
+        return R::Erreur(QStringLiteral("il ne décrit aucun système"));
+    catalogue.Entrees.reserve(std::size_t(catalogue.Lignes.size()));
+    for (qsizetype i = 0; i < catalogue.Lignes.size(); ++i) {
+        const Resultat<EntreeCatalogue> entree = LireLigneCatalogue(catalogue.Lignes[i]);
+        if (!entree)
+            return R::Erreur(QStringLiteral("ligne %1 (« %2 ») : %3")
+                                 .arg(i + 1)
+                                 .arg(catalogue.Lignes[i], entree.erreur()));
+        catalogue.Entrees.push_back(entree.valeur());
+    }
+    return catalogue;
+}
+
+Resultat<CatalogueSystemes> LireCatalogue(const QString &chemin)
+{
+    return ChargerFichier(chemin, CatalogueDesOctets);
 }
 
 Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne)
 {
     if (ligne.size() < 49)
         return Resultat<EntreeCatalogue>::Erreur(
-            QStringLiteral("La ligne du catalogue « %1 » est trop courte : il faut 49 caractères.")
-                .arg(ligne));
+            QStringLiteral("elle est trop courte, il faut 49 caractères"));
     // Colonnes (à partir de 1) : S en 12-13, X en 25, Y en 27, B en 35, G en 46-49.
     struct Colonne {
         int debut, largeur;
@@ -54,8 +80,9 @@ Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne)
         bool ok = false;
         const int valeur = texte.toInt(&ok);
         if (!chiffres || !ok)
-            return Resultat<EntreeCatalogue>::Erreur(QStringLiteral("Ligne du catalogue « %1 » : %2")
-                                                         .arg(ligne, TexteErreurConversion(texte, true)));
+            return Resultat<EntreeCatalogue>::Erreur(
+                QStringLiteral("« %1 » (%2) n'est pas un nombre entier")
+                    .arg(texte, TexteColonnes(colonne.debut, colonne.largeur)));
         entree.*colonne.champ = valeur;
     }
     return entree;

@@ -4,9 +4,11 @@
 // "Sélection: 06 Garantie: 2/2 Base: 0 Grilles: 0003".
 
 #include "core/app/Resultat.h"
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 // L'entrée choisie du catalogue.
 struct EntreeCatalogue {
@@ -25,9 +27,19 @@ struct TypeGarantie {
 };
 const std::array<TypeGarantie, 9> &TypesGarantie();
 
-// Les lignes d'un catalogue ; un fichier vide donne une liste vide.
-Resultat<QStringList> LireCatalogue(const QString &chemin);
-// Une ligne trop courte ou une colonne qui n'est pas faite de chiffres donne un message clair.
+// Un catalogue lu : ses lignes, montrées telles quelles, et l'entrée que décrit chacune.
+struct CatalogueSystemes {
+    QStringList Lignes;
+    std::vector<EntreeCatalogue> Entrees;
+};
+
+// Le catalogue entier, chaque ligne vérifiée : un texte illisible, une ligne fausse (nommée par
+// son numéro) ou un catalogue sans aucune ligne le refusent tout entier.
+Resultat<CatalogueSystemes> CatalogueDesOctets(const QByteArray &octets);
+// Le fichier lu par CatalogueDesOctets ; le message d'un refus nomme le fichier.
+Resultat<CatalogueSystemes> LireCatalogue(const QString &chemin);
+// Une ligne trop courte ou une colonne qui n'est pas faite de chiffres est refusée ; la raison
+// dit laquelle (« « 1x » (colonnes 12 à 13) n'est pas un nombre entier »).
 Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne);
 
 QString TexteNombreSystemes(int type, qsizetype nombre); // "Garantie de 2/2 : 44 systèmes disponibles"

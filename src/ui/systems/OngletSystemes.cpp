@@ -239,41 +239,33 @@ bool OngletSystemes::ChargerCatalogue()
 {
     const int type = std::max(RadioGroup2->Indice(), 0);
     const QString fichier = QString::fromUtf8(TypesGarantie()[std::size_t(type)].Fichier);
-    const Resultat<QStringList> lignes =
+    Resultat<CatalogueSystemes> lu =
         LireCatalogue(QDir(session_.Config.RepertoireProgramme).filePath(fichier));
-    if (!lignes) {
-        // La liste, son compte et l'entrée choisie restent ceux du catalogue d'avant.
+    if (!lu) {
+        RadioGroup2->FixerIndice(typeCatalogue_);
         services_.Messages().MessageErreur(QStringLiteral("Le catalogue des systèmes ne peut pas être lu."),
-                                           Erreur, lignes.erreur());
+                                           Erreur, lu.erreur());
         return false;
     }
+    catalogue_ = std::move(lu).valeur();
+    typeCatalogue_ = type;
     {
         const QSignalBlocker bloqueur(ListBox5);
         ListBox5->clear();
-        ListBox5->addItems(lignes.valeur());
-    }
-    Label83->setText(TexteNombreSystemes(type, ListBox5->count()));
-    if (ListBox5->count() == 0)
-        return false;
-    {
-        const QSignalBlocker bloqueur(ListBox5);
+        ListBox5->addItems(catalogue_.Lignes);
         ListBox5->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
+    Label83->setText(TexteNombreSystemes(type, catalogue_.Lignes.size()));
     ListBox5Click();
     return true;
 }
 
 void OngletSystemes::ListBox5Click()
 {
-    const QListWidgetItem *ligne = ListBox5->currentItem();
-    if (!ligne)
+    const int ligne = ListBox5->currentRow();
+    if (ligne < 0)
         return;
-    const Resultat<EntreeCatalogue> entree = LireLigneCatalogue(ligne->text());
-    if (!entree) {
-        services_.Messages().SignalerErreurConversion(entree.erreur());
-        return;
-    }
-    entree_ = entree.valeur();
+    entree_ = catalogue_.Entrees[std::size_t(ligne)];
     RxLabel22->setText(TitreEntree(entree_));
     RxLabel21->setText(TexteGarantieEntree(entree_));
 }

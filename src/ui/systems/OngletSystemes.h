@@ -28,7 +28,8 @@ public:
     // --- Catalogues et système en mémoire.
     // Charge le catalogue de la garantie choisie, montre son compte et choisit sa première entrée.
     void RadioGroup2Click();
-    // L'entrée du catalogue à la ligne courante devient l'entrée choisie.
+    // L'entrée du catalogue à la ligne courante (lue et vérifiée avec tout le catalogue)
+    // devient l'entrée choisie.
     void ListBox5Click();
     // Une ligne par grille du système en mémoire, avec la jauge de finalisation.
     void ListBoxSystemeUpdate();
@@ -72,9 +73,9 @@ private:
     QWidget *ConstruireCatalogues();
     QWidget *ConstruireSelection();
     QWidget *ConstruireSysteme();
-    // Le catalogue de la garantie choisie dans ListBox5, sa première entrée choisie ; faux
-    // quand il n'a aucune ligne à choisir, ou qu'il ne se lit pas (le message ; la liste,
-    // son compte et l'entrée choisie restent alors ceux d'avant).
+    // Le catalogue de la garantie choisie dans ListBox5, sa première entrée choisie. Faux quand
+    // il est refusé (le message) : la liste, son compte, l'entrée choisie et ses textes restent
+    // ceux d'avant, et RadioGroup2 revient sur la garantie de ce catalogue-là.
     bool ChargerCatalogue();
     // Vide la sélection, puis pose les choisis (grisés) et les numéros de base (grisés puis
     // cochés), chacun par un changement d'état ; au-delà de deux numéros de base, les suivants
@@ -89,6 +90,8 @@ private:
     bool SystemeAbsent();
     QString DossierSystemes() const;
 
+    CatalogueSystemes catalogue_; // celui que montre ListBox5
+    int typeCatalogue_ = 0;       // sa garantie, dans RadioGroup2
     EntreeCatalogue entree_;
 
     GroupeRadio *RadioGroup2 = nullptr;

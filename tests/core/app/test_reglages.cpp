@@ -51,15 +51,42 @@ TEST(FichierIni, EcritureParFichierDeSauvegarde)
     const QString chemin = dossier.filePath("r.ini");
     FichierIni ini = FichierIni::DepuisTexte("[A]\nb=c\n");
     EXPECT_TRUE(ini.Ecrire(chemin).isEmpty());
-    EXPECT_EQ(FichierIni::Lire(chemin)->Valeur("A", "b"), "c");
+    EXPECT_EQ(ChargerFichier(chemin, FichierIni::DepuisOctets)->Valeur("A", "b"), "c");
     EXPECT_FALSE(ini.Ecrire(dossier.filePath("absent/r.ini")).isEmpty());
-    EXPECT_FALSE(FichierIni::Lire(dossier.filePath("absent.ini")).ok());
 }
 
-TEST(FichiersTexte, DecodageUtf8OuWindows1252)
+TEST(FichiersTexte, DecodageUtf8OuWindows1252EtCauseDesRefus)
 {
-    EXPECT_EQ(DecoderTexte("S\xc3\xa9lection"), QString::fromUtf8("Sélection"));
-    EXPECT_EQ(DecoderTexte("S\xe9lection \x80"), QString::fromUtf8("Sélection €"));
+    const struct {
+        QByteArray octets;
+        bool accepte;
+        const char *resultat; // le texte, ou la cause du refus
+    } cas[] = {
+        {"S\xc3\xa9lection", true, "Sélection"},
+        {"\xef\xbb\xbfS\xc3\xa9lection", true, "Sélection"},
+        {"S\xe9lection \x80", true, "Sélection €"},
+        // Du Windows-1252 qui finit par une lettre accentuée, ou dont deux caractères forment par
+        // hasard de l'UTF-8 valide parmi d'autres qui n'en sont pas.
+        {"caf\xe9", true, "café"},
+        {"\xc9\xa9t\xe9 \xe0 la mer", true, "É©té à la mer"},
+        {"S\xc3\xa9lection\nS\xc3", false,
+         "il s'arrête au milieu d'un caractère UTF-8, à la ligne 2 : il a été coupé"},
+        {"\xe2\x82\xac 12\n\xe2\x82", false,
+         "il s'arrête au milieu d'un caractère UTF-8, à la ligne 2 : il a été coupé"},
+        {"S\xc3\xa9lection\nd\xe9j\xc3\xa0", false,
+         "l'octet 0xE9 de la ligne 2 n'est pas de l'UTF-8, alors que le reste du texte en est"},
+        {QByteArray("\xff\xfe[\0G\0", 6), false,
+         "il est écrit en UTF-16 ; il doit l'être en UTF-8 ou en Windows-1252"},
+        {QByteArray("a\n[\0G\0", 6), false,
+         "la ligne 2 contient un octet nul : ce n'est pas un texte en UTF-8 ou en Windows-1252 (de l'UTF-16 "
+         "sans marque d'ordre ?)"},
+    };
+    for (const auto &c : cas) {
+        const Resultat<QString> texte = DecoderTexte(c.octets);
+        EXPECT_EQ(texte.ok(), c.accepte) << c.octets.toHex().toStdString();
+        EXPECT_EQ((texte.ok() ? texte.valeur() : texte.erreur()).toStdString(), c.resultat)
+            << c.octets.toHex().toStdString();
+    }
     EXPECT_EQ(DecouperLignes("a\r\nb\nc\r\n"), QStringList({"a", "b", "c"}));
     EXPECT_EQ(DecouperLignes("a\r\r\nb\rc\r"), QStringList({"a", "b\rc"}));
 }
@@ -180,7 +207,8 @@ TEST(TableGains, ReglagesIllisiblesRefuses)
 
 TEST(TableGains, ReglagesLivresValides)
 {
-    const auto ini = FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini");
+    const auto ini =
+        ChargerFichier(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini", FichierIni::DepuisOctets);
     ASSERT_TRUE(ini.ok());
     EXPECT_TRUE(ConstruireTableGains(ini.valeur()).ok());
     EXPECT_EQ(ini->Valeur("General", "TauxEuro"), "6,55957");
@@ -242,21 +270,41 @@ TEST(Configuration, DossierDuProgramme)
     QString gainIllisible = ReglagesComplets();
     gainIllisible.replace("[Gains3]\nTrouves0=0\nTrouves1=0\nTrouves2=1\n",
                           "[Gains3]\nTrouves0=0\nTrouves1=0\nTrouves2=un\n");
+    QString sansTaux = ReglagesComplets();
+    sansTaux.remove("TauxEuro=6,55957\n");
+    QString sansGain = ReglagesComplets();
+    sansGain.replace("[Gains3]\nTrouves0=0\nTrouves1=0\nTrouves2=1\n", "[Gains3]\nTrouves0=0\nTrouves1=0\n");
+    QString sansSection = ReglagesComplets();
+    sansSection.remove("[General]\n");
+    // Les réglages complets en UTF-16, avec puis sans marque d'ordre.
+    QByteArray utf16("\xff\xfe");
+    for (const QChar c : ReglagesComplets())
+        utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
     const struct {
-        QString texte, message;
+        QByteArray octets;
+        QString message;
     } refus[] = {
-        {tauxPoint,
+        {tauxPoint.toUtf8(),
          prefixe + "section [General], clé TauxEuro : « 6.55957 » n'est pas un nombre décimal valide."},
-        {gainIllisible,
+        {gainIllisible.toUtf8(),
          prefixe + "section [Gains3], clé Trouves2 : « un » n'est pas un nombre entier valide."},
         {" \n", prefixe + "il est vide."},
+        {sansTaux.toUtf8(), prefixe + "section [General] : la clé TauxEuro manque."},
+        {sansGain.toUtf8(), prefixe + "section [Gains3] : la clé Trouves2 manque."},
+        {sansSection.toUtf8(), prefixe + "la section [General] manque."},
+        {utf16, prefixe + "il est écrit en UTF-16 ; il doit l'être en UTF-8 ou en Windows-1252."},
+        {utf16.mid(2), prefixe + "la ligne 1 contient un octet nul : ce n'est pas un texte en UTF-8 ou en "
+                                 "Windows-1252 (de l'UTF-16 sans marque d'ordre ?)."},
     };
     for (const auto &cas : refus) {
-        ASSERT_TRUE(EcrireTexte(dossier.filePath("Reglages.ini"), cas.texte).isEmpty());
-        EXPECT_EQ(LireConfiguration(chemin).erreur(), cas.message);
+        ASSERT_TRUE(EcrireOctets(dossier.filePath("Reglages.ini"), cas.octets).isEmpty());
+        EXPECT_EQ(LireConfiguration(chemin).erreur().toStdString(), cas.message.toStdString());
     }
     EXPECT_EQ(LireConfiguration(dossier.filePath("absent")).erreur(),
               QStringLiteral("Le dossier du programme « %1 » n'existe pas.").arg(dossier.filePath("absent")));
+    EXPECT_EQ(LireConfiguration(dossier.filePath("Reglages.ini")).erreur(),
+              QStringLiteral("Le dossier du programme « %1 » n'est pas un dossier : c'est un fichier.")
+                  .arg(dossier.filePath("Reglages.ini")));
 }
 
 TEST(Configuration, DossierDemandeParLEnvironnement)

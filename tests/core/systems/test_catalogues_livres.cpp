@@ -34,25 +34,17 @@ std::vector<int> NombresDuPlan(const QString &chemin)
     return nombres;
 }
 
-// Les entrées d'un catalogue livré ; un catalogue ou une ligne illisible est un échec.
+// Les entrées d'un catalogue livré ; un catalogue refusé (vide, ou une ligne illisible) est un
+// échec.
 std::vector<EntreeCatalogue> EntreesLivrees(const TypeGarantie &type)
 {
-    std::vector<EntreeCatalogue> entrees;
-    const Resultat<QStringList> catalogue =
+    const Resultat<CatalogueSystemes> catalogue =
         LireCatalogue(Depot.filePath(QStringLiteral("data/") + type.Fichier));
     if (!catalogue) {
         ADD_FAILURE() << catalogue.erreur().toStdString();
-        return entrees;
+        return {};
     }
-    for (const QString &ligne : catalogue.valeur()) {
-        const Resultat<EntreeCatalogue> e = LireLigneCatalogue(ligne);
-        if (e)
-            entrees.push_back(e.valeur());
-        else
-            ADD_FAILURE() << ligne.toStdString() << " : " << e.erreur().toStdString();
-    }
-    EXPECT_FALSE(entrees.empty()) << type.Fichier;
-    return entrees;
+    return catalogue->Entrees;
 }
 
 } // namespace

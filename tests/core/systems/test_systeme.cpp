@@ -81,18 +81,20 @@ TEST(Catalogue, AnalyseDesColonnesEnUtf8EtWindows1252)
 {
     const QString ligne = QStringLiteral("Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 0123");
     for (const QByteArray &octets : {ligne.toUtf8(), ligne.toLatin1()}) {
-        const Resultat<EntreeCatalogue> e = LireLigneCatalogue(DecoderTexte(octets));
-        ASSERT_TRUE(e.ok()) << e.erreur().toStdString();
-        EXPECT_EQ(e->TailleSelectionSysteme, 12);
-        EXPECT_EQ(e->GarantieX, 3);
-        EXPECT_EQ(e->ConditionY, 5);
-        EXPECT_EQ(e->NbBaseSysteme, 2);
-        EXPECT_EQ(e->NbGrillesSysteme, 123);
-        EXPECT_EQ(e->NbNumerosSysteme, 5);
-        EXPECT_EQ(TitreEntree(e.valeur()),
-                  QStringLiteral("Système de 123 combinaisons à 5 numéros (Base 2) :"));
+        const Resultat<CatalogueSystemes> catalogue = CatalogueDesOctets(octets + "\r\n" + octets);
+        ASSERT_TRUE(catalogue.ok()) << catalogue.erreur().toStdString();
+        EXPECT_EQ(catalogue->Lignes, QStringList({ligne, ligne}));
+        ASSERT_EQ(catalogue->Entrees.size(), 2u);
+        const EntreeCatalogue &e = catalogue->Entrees[1];
+        EXPECT_EQ(e.TailleSelectionSysteme, 12);
+        EXPECT_EQ(e.GarantieX, 3);
+        EXPECT_EQ(e.ConditionY, 5);
+        EXPECT_EQ(e.NbBaseSysteme, 2);
+        EXPECT_EQ(e.NbGrillesSysteme, 123);
+        EXPECT_EQ(e.NbNumerosSysteme, 5);
+        EXPECT_EQ(TitreEntree(e), QStringLiteral("Système de 123 combinaisons à 5 numéros (Base 2) :"));
         EXPECT_EQ(
-            TexteGarantieEntree(e.valeur()),
+            TexteGarantieEntree(e),
             QStringLiteral("Vous êtes assuré d'obtenir 3 numéros sur 5\nsi 5 numéros sortent parmi votre "
                            "sélection de 12"));
     }
@@ -100,27 +102,64 @@ TEST(Catalogue, AnalyseDesColonnesEnUtf8EtWindows1252)
     EXPECT_STREQ(TypesGarantie()[5].Fichier, "sys34.dat");
 }
 
-TEST(Catalogue, LignesInvalidesEtCatalogueVide)
+TEST(Catalogue, UneLigneFausseRefuseToutLeCatalogue)
 {
-    for (const QString &ligne : {QStringLiteral("Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 012"),
-                                 QStringLiteral("Sélection: 1x Garantie: 3/5 Base: 2 Grilles: 0123"),
-                                 QStringLiteral("Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 01-3"),
-                                 QStringLiteral("Sélection: 12 Garantie: ?/5 Base: 2 Grilles: 0123"),
-                                 QStringLiteral("Sélection: -6 Garantie: 2/2 Base: 0 Grilles: 0003"),
-                                 QStringLiteral("Sélection: +6 Garantie: 2/2 Base: 0 Grilles: 0003"),
-                                 QStringLiteral("Sélection:  6 Garantie: 2/2 Base: 0 Grilles: 0003"),
-                                 QStringLiteral("Sélection: 06 Garantie: 2/2 Base: 0 Grilles: -003"),
-                                 QStringLiteral("Sélection: 06 Garantie: 2/2 Base: 0 Grilles: +003")}) {
-        const Resultat<EntreeCatalogue> e = LireLigneCatalogue(ligne);
-        EXPECT_FALSE(e.ok()) << ligne.toStdString();
-        EXPECT_TRUE(e.erreur().contains(ligne)) << e.erreur().toStdString();
+    // Une première ligne valide, puis la ligne du cas : le refus la nomme par son numéro.
+    const QByteArray bonne = QStringLiteral("Sélection: 06 Garantie: 2/2 Base: 0 Grilles: 0003\n").toUtf8();
+    const struct {
+        const char *ligne;
+        const char *cause;
+    } cas[] = {
+        {"ceci", "elle est trop courte, il faut 49 caractères"},
+        {"Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 012", "elle est trop courte, il faut 49 caractères"},
+        {"Sélection: 1x Garantie: 3/5 Base: 2 Grilles: 0123",
+         "« 1x » (colonnes 12 à 13) n'est pas un nombre entier"},
+        {"Sélection: 12 Garantie: 3/5 Base: 2 Grilles: 01-3",
+         "« 01-3 » (colonnes 46 à 49) n'est pas un nombre entier"},
+        {"Sélection: 12 Garantie: ?/5 Base: 2 Grilles: 0123",
+         "« ? » (colonne 25) n'est pas un nombre entier"},
+        {"Sélection: 12 Garantie: 3/? Base: 2 Grilles: 0123",
+         "« ? » (colonne 27) n'est pas un nombre entier"},
+        {"Sélection: 12 Garantie: 3/5 Base: x Grilles: 0123",
+         "« x » (colonne 35) n'est pas un nombre entier"},
+        {"Sélection: -6 Garantie: 2/2 Base: 0 Grilles: 0003",
+         "« -6 » (colonnes 12 à 13) n'est pas un nombre entier"},
+        {"Sélection: +6 Garantie: 2/2 Base: 0 Grilles: 0003",
+         "« +6 » (colonnes 12 à 13) n'est pas un nombre entier"},
+        {"Sélection:  6 Garantie: 2/2 Base: 0 Grilles: 0003",
+         "«  6 » (colonnes 12 à 13) n'est pas un nombre entier"},
+        {"Sélection: 06 Garantie: 2/2 Base: 0 Grilles: +003",
+         "« +003 » (colonnes 46 à 49) n'est pas un nombre entier"},
+    };
+    for (const auto &c : cas) {
+        const QString ligne = QString::fromUtf8(c.ligne);
+        const Resultat<CatalogueSystemes> catalogue =
+            CatalogueDesOctets(bonne + ligne.toUtf8() + '\n' + bonne);
+        ASSERT_FALSE(catalogue.ok()) << c.ligne;
+        EXPECT_EQ(
+            catalogue.erreur().toStdString(),
+            QStringLiteral("ligne 2 (« %1 ») : %2").arg(ligne, QString::fromUtf8(c.cause)).toStdString());
     }
+
+    // Le fichier refusé est nommé ; vide, il ne décrit aucun système ; coupé au milieu d'un
+    // caractère, c'est cela qui est dit, et non une ligne intacte décodée en Windows-1252.
     QTemporaryDir dossier;
-    const QString vide = dossier.filePath("sys22.dat");
-    ASSERT_TRUE(EcrireOctets(vide, {}).isEmpty());
-    const Resultat<QStringList> lignes = LireCatalogue(vide);
-    ASSERT_TRUE(lignes.ok());
-    EXPECT_TRUE(lignes->isEmpty());
+    const QString chemin = dossier.filePath("sys34.dat");
+    const struct {
+        QByteArray octets;
+        const char *message;
+    } fichiers[] = {
+        {"", "Le fichier « sys34.dat » n'est pas valide : il ne décrit aucun système."},
+        {bonne + bonne.left(2), "Le fichier « sys34.dat » n'est pas valide : il s'arrête au milieu d'un "
+                                "caractère UTF-8, à la ligne 2 : il a été coupé."},
+        {"ceci\nn est pas\nun catalogue\n",
+         "Le fichier « sys34.dat » n'est pas valide : ligne 1 (« ceci ») : "
+         "elle est trop courte, il faut 49 caractères."},
+    };
+    for (const auto &f : fichiers) {
+        ASSERT_TRUE(EcrireOctets(chemin, f.octets).isEmpty());
+        EXPECT_EQ(LireCatalogue(chemin).erreur().toStdString(), f.message);
+    }
     EXPECT_FALSE(LireCatalogue(dossier.filePath("absent.dat")).ok());
 }
 

@@ -166,7 +166,7 @@ TEST_F(Bulletins, PlageDImpressionEtDecalages)
     ASSERT_TRUE(bouton->isEnabled());
     bouton->click();
     EXPECT_FALSE(bouton->isEnabled());
-    const auto ini = FichierIni::Lire(Chemin(FichierConfiguration));
+    const auto ini = ChargerFichier(Chemin(FichierConfiguration), FichierIni::DepuisOctets);
     ASSERT_TRUE(ini);
     EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordHaut"), "1,5");
     EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordGauche"), "-0,3");

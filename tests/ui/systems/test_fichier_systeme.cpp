@@ -1,6 +1,7 @@
 #include "commun/ArchivesEssai.h"
 #include "commun/ImpressionQt.h"
 #include "commun/TailleFichiersLimitee.h"
+#include "core/app/FichiersTexte.h"
 #include "core/systems/Blowfish.h"
 #include "ui/systems/FichierSysteme.h"
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST(FichierSysteme, CleAbsenteOuInvalideRefuseEnregistrementEtOuverture)
 TEST(FichierSysteme, ExemplesLivresSOuvrentAvecLaCleDesReglages)
 {
     const Resultat<FichierIni> reglages =
-        FichierIni::Lire(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"));
+        ChargerFichier(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"), FichierIni::DepuisOctets);
     ASSERT_TRUE(reglages.ok());
     const Resultat<QByteArray> cle = CleSystemesDesReglages(reglages.valeur());
     ASSERT_TRUE(cle.ok()) << cle.erreur().toStdString();

@@ -93,17 +93,16 @@ TEST_F(OngletSystemesEssai, CataloguesLivresComptesEtPremiereEntree)
     for (int type = 0; type < 9; ++type) {
         const QString fichier = QString::fromUtf8(TypesGarantie()[std::size_t(type)].Fichier);
         SCOPED_TRACE(fichier.toStdString());
-        const auto lignes = LireCatalogue(Chemin(fichier));
-        ASSERT_TRUE(lignes.ok());
-        ASSERT_FALSE(lignes->isEmpty());
+        const auto lu = LireCatalogue(Chemin(fichier));
+        ASSERT_TRUE(lu.ok());
         // Une autre entrée choisie avant : le chargement revient à la première.
         catalogue->setCurrentRow(catalogue->count() - 1);
         ChoisirGarantie(type);
-        EXPECT_EQ(Texte("Label83"), TexteNombreSystemes(type, lignes->size()));
-        EXPECT_EQ(catalogue->count(), lignes->size());
+        EXPECT_EQ(Texte("Label83"), TexteNombreSystemes(type, lu->Lignes.size()));
+        EXPECT_EQ(catalogue->count(), lu->Lignes.size());
         EXPECT_EQ(catalogue->currentRow(), 0);
         EXPECT_TRUE(catalogue->item(0)->isSelected());
-        const EntreeCatalogue premiere = LireLigneCatalogue(lignes->first()).valeur();
+        const EntreeCatalogue &premiere = lu->Entrees.front();
         EXPECT_EQ(Texte("RxLabel22"), TitreEntree(premiere));
         EXPECT_EQ(Texte("RxLabel21"), TexteGarantieEntree(premiere));
         EXPECT_EQ(onglet->EntreeChoisie().NbGrillesSysteme, premiere.NbGrillesSysteme);
@@ -112,58 +111,62 @@ TEST_F(OngletSystemesEssai, CataloguesLivresComptesEtPremiereEntree)
 
     // Un clic sur une entrée la décrit.
     catalogue->setCurrentRow(2);
-    const EntreeCatalogue troisieme = LireLigneCatalogue(catalogue->item(2)->text()).valeur();
+    const EntreeCatalogue troisieme = LireCatalogue(Chemin("sys45.dat"))->Entrees[2];
     EXPECT_EQ(Texte("RxLabel22"), TitreEntree(troisieme));
     EXPECT_EQ(onglet->EntreeChoisie().TailleSelectionSysteme, troisieme.TailleSelectionSysteme);
 }
 
-TEST_F(OngletSystemesEssai, CatalogueVideIllisibleOuLigneFausse)
+TEST_F(OngletSystemesEssai, CatalogueRefuseToutResteCommeAvant)
 {
-    // Absent : le message d'erreur ; la liste, son compte et l'entrée choisie restent ceux du
-    // catalogue d'avant, et « &Aléatoire » tire à la taille de l'entrée que montrent les textes.
+    // Le catalogue 4/4 en service, sa troisième entrée choisie.
+    ChoisirGarantie(7);
     catalogue->setCurrentRow(2);
-    const QStringList lignes = LireCatalogue(Chemin("sys22.dat")).valeur();
+    const CatalogueSystemes avant = LireCatalogue(Chemin("sys44.dat")).valeur();
+    const EntreeCatalogue entree = avant.Entrees[2];
     const QString compte = Texte("Label83"), titre = Texte("RxLabel22"), garantie = Texte("RxLabel21");
-    const EntreeCatalogue entree = LireLigneCatalogue(lignes[2]).valeur();
     ASSERT_EQ(titre, TitreEntree(entree));
+
+    // sys25.dat coupé au milieu du « é » de sa dernière ligne.
+    const QByteArray sys25 = LireOctets(Chemin("sys25.dat")).valeur();
+    const QByteArray coupe = sys25.left(sys25.indexOf("\xc3\xa9", sys25.lastIndexOf('\n', -2)) + 1);
     ASSERT_TRUE(QFile::remove(Chemin("sys24.dat")));
-    ChoisirGarantie(2);
-    ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
-    EXPECT_EQ(Texte("Label83"), compte);
-    ASSERT_EQ(catalogue->count(), lignes.size());
-    for (int i = 0; i < catalogue->count(); ++i)
-        EXPECT_EQ(catalogue->item(i)->text(), lignes[i]) << i;
-    EXPECT_EQ(catalogue->currentRow(), 2);
-    EXPECT_EQ(Texte("RxLabel22"), titre);
-    EXPECT_EQ(Texte("RxLabel21"), garantie);
-    Appuyer("Button81");
-    EXPECT_EQ(CompterSelection(onglet->EtatsCases()),
-              (ComptesSelection{entree.TailleSelectionSysteme, entree.NbBaseSysteme}));
-
-    // Vide : le compte 0, aucune ligne, aucun message ; l'entrée et ses textes restent.
-    Couture().EffacerJournaux();
     ASSERT_EQ(EcrireOctets(Chemin("sys23.dat"), {}), "");
-    ChoisirGarantie(1);
-    EXPECT_EQ(Texte("Label83"), QStringLiteral("Garantie de 2/3 : 0 systèmes disponibles"));
-    EXPECT_EQ(catalogue->count(), 0);
-    EXPECT_EQ(Texte("RxLabel22"), titre);
-    EXPECT_TRUE(Messages().isEmpty());
-
-    // Une ligne trop courte : le message de conversion, l'entrée d'avant reste.
-    Couture().EffacerJournaux();
-    ASSERT_EQ(
-        EcrireTexte(Chemin("sys25.dat"), QStringLiteral("Sélection: 12 Garantie: 2/5 Base: 1 Grilles: 0011\n"
-                                                        "Sélection: 13 Garantie: 2/5\n")),
-        "");
-    ChoisirGarantie(3);
-    EXPECT_EQ(Texte("RxLabel22"), QStringLiteral("Système de 11 combinaisons à 5 numéros (Base 1) :"));
-    catalogue->setCurrentRow(1);
-    ASSERT_EQ(Messages().size(), 1);
-    EXPECT_TRUE(Messages()[0].instruction.contains(QStringLiteral("Sélection: 13")))
-        << Messages()[0].instruction.toStdString();
-    EXPECT_EQ(Texte("RxLabel22"), QStringLiteral("Système de 11 combinaisons à 5 numéros (Base 1) :"));
-    EXPECT_EQ(onglet->EntreeChoisie().TailleSelectionSysteme, 12);
+    ASSERT_EQ(EcrireOctets(Chemin("sys25.dat"), coupe), "");
+    ASSERT_EQ(EcrireOctets(Chemin("sys34.dat"), "ceci\nn est pas\nun catalogue\n"), "");
+    const struct {
+        int type;
+        QString cause; // la fin du message
+    } cas[] = {
+        {2, QStringLiteral("sys24.dat » : le fichier ou son dossier n'existe pas.")},
+        {1, QStringLiteral("Le fichier « sys23.dat » n'est pas valide : il ne décrit aucun système.")},
+        {3, QStringLiteral("Le fichier « sys25.dat » n'est pas valide : il s'arrête au milieu d'un caractère "
+                           "UTF-8, à la ligne %1 : il a été coupé.")
+                .arg(coupe.count('\n') + 1)},
+        {5, QStringLiteral(
+                "Le fichier « sys34.dat » n'est pas valide : ligne 1 (« ceci ») : elle est trop courte, "
+                "il faut 49 caractères.")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.type);
+        Couture().EffacerJournaux();
+        ChoisirGarantie(c.type);
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
+        EXPECT_TRUE(Messages()[0].contenu.endsWith(c.cause)) << Messages()[0].contenu.toStdString();
+        // La liste, son compte, l'entrée, ses textes : ceux d'avant ; la garantie revient au 4/4.
+        EXPECT_EQ(garanties->Indice(), 7);
+        ASSERT_EQ(catalogue->count(), avant.Lignes.size());
+        for (int i = 0; i < catalogue->count(); ++i)
+            EXPECT_EQ(catalogue->item(i)->text(), avant.Lignes[i]) << i;
+        EXPECT_EQ(catalogue->currentRow(), 2);
+        EXPECT_EQ(Texte("Label83"), compte);
+        EXPECT_EQ(Texte("RxLabel22"), titre);
+        EXPECT_EQ(Texte("RxLabel21"), garantie);
+        // « &Aléatoire » tire à la taille de l'entrée que montrent les textes.
+        Appuyer("Button81");
+        EXPECT_EQ(CompterSelection(onglet->EtatsCases()),
+                  (ComptesSelection{entree.TailleSelectionSysteme, entree.NbBaseSysteme}));
+    }
 }
 
 TEST_F(OngletSystemesEssai, CycleDesCasesEtLimiteDeDeuxNumerosDeBase)
