@@ -1,5 +1,6 @@
 // Entrée du programme : une seule instance, écran d'accueil, fenêtre principale
 // et dialogues, boucle des messages.
+#include "core/app/Configuration.h"
 #include "platform/ApplicationProtegee.h"
 #include "platform/Sons.h"
 #include "platform/TraductionsQt.h"
@@ -43,8 +44,10 @@ int main(int argc, char **argv)
         fenetre.Relancer = [&verrou, &fenetre] {
             // La nouvelle instance démarre dans le dossier du programme, une fois le verrou rendu.
             verrou.Liberer();
-            QProcess::startDetached(QCoreApplication::applicationFilePath(), {},
-                                    fenetre.SessionEnCours().Config.RepertoireProgramme);
+            QProcess relance;
+            PreparerRelance(relance, QCoreApplication::applicationFilePath(),
+                            fenetre.SessionEnCours().Config.RepertoireProgramme);
+            relance.startDetached();
         };
         if (!fenetre.FormCreate())
             return 0;

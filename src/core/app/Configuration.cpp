@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 QString RepertoireCourant()
 {
@@ -37,6 +38,15 @@ QString DossierDuProgramme(const QString &dossierDemande, const QString &dossier
     if (dossierDemande.isEmpty())
         return dossierCourant;
     return QDir::cleanPath(QDir(dossierCourant).absoluteFilePath(dossierDemande));
+}
+
+void PreparerRelance(QProcess &relance, const QString &programme, const QString &dossierProgramme)
+{
+    relance.setProgram(programme);
+    relance.setWorkingDirectory(dossierProgramme);
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QString::fromLatin1(VariableDossier), dossierProgramme);
+    relance.setProcessEnvironment(environnement);
 }
 
 Resultat<ConfigurationProgramme> LireConfiguration(const QString &repertoire)

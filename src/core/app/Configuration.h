@@ -8,6 +8,8 @@
 #include "core/app/TableGains.h"
 #include <QString>
 
+class QProcess;
+
 // Noms des fichiers et dossiers du dossier du programme.
 inline const QString FichierReglages = QStringLiteral("Reglages.ini");
 inline const QString MarqueurBaseRecente = QStringLiteral("BaseRecente.txt");
@@ -41,9 +43,15 @@ QString RepertoireCourant();
 constexpr double TauxEuroMin = 0.001;
 constexpr double TauxEuroMax = 1000.0;
 
+// La variable d'environnement qui demande le dossier du programme.
+constexpr const char *VariableDossier = "BRISAMUND_DOSSIER";
 // Le dossier du programme : celui que demande la variable d'environnement BRISAMUND_DOSSIER
 // (relatif au dossier courant) quand elle est donnée, sinon le dossier courant.
 QString DossierDuProgramme(const QString &dossierDemande, const QString &dossierCourant);
+// Prépare la relance du programme dans son dossier, résolu au démarrage : la nouvelle instance
+// y démarre et le reçoit tel quel dans BRISAMUND_DOSSIER (un chemin relatif demandé au
+// démarrage se lirait sinon depuis ce dossier-là).
+void PreparerRelance(QProcess &relance, const QString &programme, const QString &dossierProgramme);
 
 // Ce que les réglages fixent : monnaie, taux de l'euro et table des gains. Une valeur
 // illisible ou hors bornes est un échec qui nomme la section, la clé et la valeur.

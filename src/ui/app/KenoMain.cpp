@@ -246,7 +246,7 @@ void TKenoMainForm::CreerDialogues()
 void TKenoMainForm::LireReglages()
 {
     auto config =
-        LireConfiguration(DossierDuProgramme(qEnvironmentVariable("BRISAMUND_DOSSIER"), RepertoireCourant()));
+        LireConfiguration(DossierDuProgramme(qEnvironmentVariable(VariableDossier), RepertoireCourant()));
     if (!config)
         throw EchecCreation{config.erreur()};
     session_.Config = std::move(config).valeur();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -312,6 +313,25 @@ TEST(Configuration, DossierDemandeParLEnvironnement)
     EXPECT_EQ(DossierDuProgramme("", "/home/a/courant"), "/home/a/courant");
     EXPECT_EQ(DossierDuProgramme("/srv/Brisamund/", "/home/a/courant"), "/srv/Brisamund");
     EXPECT_EQ(DossierDuProgramme("../Brisamund", "/home/a/courant"), "/home/a/Brisamund");
+}
+
+TEST(Configuration, RelanceDansLeDossierResoluAuDemarrage)
+{
+    // Démarré depuis /home/a avec BRISAMUND_DOSSIER : la relance, qui démarre dans le dossier du
+    // programme et hérite de l'environnement, doit retrouver ce même dossier.
+    for (const QString demande : {"relB", "", "/srv/Brisamund"}) {
+        qputenv(VariableDossier, demande.toLocal8Bit());
+        const QString dossier = DossierDuProgramme(qEnvironmentVariable(VariableDossier), "/home/a");
+        QProcess relance;
+        PreparerRelance(relance, "/opt/brisamund", dossier);
+        EXPECT_EQ(relance.program(), "/opt/brisamund");
+        EXPECT_EQ(relance.workingDirectory(), dossier);
+        EXPECT_EQ(DossierDuProgramme(relance.processEnvironment().value(VariableDossier),
+                                     relance.workingDirectory())
+                      .toStdString(),
+                  dossier.toStdString());
+    }
+    qunsetenv(VariableDossier);
 }
 
 TEST(Configuration, TauxEuroPositifEtRaisonnable)
