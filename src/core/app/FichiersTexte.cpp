@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
@@ -276,3 +277,23 @@ QString EcrireTexte(const QString &chemin, const QString &texte)
     return EcrireOctets(chemin, texte.toUtf8());
 }
 
+QStringList RetirerRestesEcritures(const QDir &dossier, const QStringList &nomsDuProgramme)
+{
+    static const QRegularExpression reste(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    QList<QRegularExpression> motifs;
+    for (const QString &nom : nomsDuProgramme)
+        motifs << QRegularExpression(QRegularExpression::anchoredPattern(nom));
+    QStringList retires;
+    for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch trouve = reste.match(nom);
+        if (!trouve.hasMatch())
+            continue;
+        const QString ecrit = trouve.captured(1);
+        const bool duProgramme =
+            std::any_of(motifs.begin(), motifs.end(),
+                        [&ecrit](const QRegularExpression &motif) { return motif.match(ecrit).hasMatch(); });
+        if (duProgramme && QFile::remove(dossier.filePath(nom)))
+            retires << nom;
+    }
+    return retires;
+}

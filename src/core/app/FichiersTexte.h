@@ -7,6 +7,7 @@
 
 #include "core/app/Resultat.h"
 #include <QByteArray>
+#include <QDir>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -68,3 +69,10 @@ IssueEcriture EcrireFichier(const QString &chemin, const QByteArray &octets);
 QString EcrireOctets(const QString &chemin, const QByteArray &octets);
 QString EcrireTexte(const QString &chemin, const QString &texte);
 
+// Un arrêt brutal entre la création du fichier temporaire de QSaveFile et son renommage laisse
+// ce fichier sous le nom du fichier écrit suivi d'un point et de six lettres ou chiffres
+// (« COMBCALC.INI.XnNeJQ »). Retire du dossier ces restes-là pour les noms qu'un des motifs
+// (expressions rationnelles, sur le nom entier) décrit : les fichiers que le programme écrit
+// sous un nom à lui ; rien d'autre, ni un autre fichier, ni un dossier, ni un lien. Rend les
+// noms retirés ; un reste qui ne peut pas l'être demeure, sans gêne (rien ne le lit).
+QStringList RetirerRestesEcritures(const QDir &dossier, const QStringList &nomsDuProgramme);

@@ -35,9 +35,6 @@ constexpr int MargeVue = 11; // marges gauche et droite du texte dans la vue
 constexpr int LargeurExportTexte = 100;
 constexpr int TiragesDeDepart = 30; // la plage de départ : les 30 derniers tirages
 const QString TitreExport = QStringLiteral("Analyses diverses appliquées au loto");
-const QString FichierExportHtml = QStringLiteral("Analyses.html");
-const QString FichierExportTexte = QStringLiteral("Analyses.txt");
-const QString PrefixeImages = QStringLiteral("kenoimg");
 
 // Les images de l'export, sur fond blanc (le BMP n'a pas de transparence).
 QByteArray OctetsBmp(const QImage &image)

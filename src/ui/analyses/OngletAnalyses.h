@@ -8,6 +8,12 @@
 #include "platform/impression/PaginationDocument.h"
 #include "ui/app/Onglet.h"
 
+// Les fichiers de l'export, dans le dossier du programme ; ses images s'appellent
+// PrefixeImages suivi d'un numéro et de ".bmp".
+inline const QString FichierExportHtml = QStringLiteral("Analyses.html");
+inline const QString FichierExportTexte = QStringLiteral("Analyses.txt");
+inline const QString PrefixeImages = QStringLiteral("kenoimg");
+
 class EditeurNumerique;
 class QAction;
 class QCheckBox;

@@ -17,6 +17,7 @@
 #include "ui/app/MenuCopierColler.h"
 #include "ui/app/MontantJackpot.h"
 #include "ui/app/OngletResultats.h"
+#include "ui/app/RestesEcritures.h"
 #include "ui/grids/OngletBulletins.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
@@ -189,6 +190,7 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
 {
     static const std::vector<EtapeCreation> etapes = {
         {"dossier du programme, marqueur et réglages", &TKenoMainForm::LireReglages},
+        {"restes d'écritures interrompues", &TKenoMainForm::RetirerRestes},
         {"échelle de l'écran", &TKenoMainForm::MettreAEchelle},
         {"imprimante", &TKenoMainForm::PreparerImprimante},
         {"bornes des recherches", &TKenoMainForm::LireFichierBornes},
@@ -252,6 +254,11 @@ void TKenoMainForm::LireReglages()
     session_.Config = std::move(config).valeur();
     QDir::setCurrent(session_.Config.RepertoireProgramme);
     session_.ChargerBase(BaseCompilee());
+}
+
+void TKenoMainForm::RetirerRestes()
+{
+    RetirerRestesEcrituresDuProgramme(QDir(session_.Config.RepertoireProgramme));
 }
 
 void TKenoMainForm::MettreAEchelle()

@@ -122,6 +122,8 @@ private:
     void ConsulterTirageGrille(int tirage, int grille);
     void ConstruireBarreEtat();
     void LireReglages();
+    // Les restes des écritures qu'un arrêt brutal a interrompues (RestesEcritures).
+    void RetirerRestes();
     void MettreAEchelle();
     void PreparerImprimante();
     void LireFichierBornes();

@@ -193,7 +193,7 @@ void OngletStats::DoubleClicCellule(int rangee, int colonne)
 
 void OngletStats::PointageClick()
 {
-    const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(QStringLiteral("Pointage"));
+    const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(NomFichierPointage);
     const QString erreur = EcrireFichierPointage(chemin, session_.Base());
     Messagerie &messages = services_.Messages();
     if (!erreur.isEmpty())

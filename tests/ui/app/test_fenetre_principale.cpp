@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,6 +163,54 @@ TEST(DemarrageSansReglages, DossierDonneParBrisamundDossier)
     }
     qunsetenv("BRISAMUND_DOSSIER");
     QDir::setCurrent(ancien);
+}
+
+TEST(DemarrageSansReglages, RestesDesEcrituresInterrompuesRetires)
+{
+    // Un arrêt brutal a laissé les fichiers temporaires de QSaveFile ; ceux des fichiers que le
+    // programme écrit sous un nom à lui disparaissent au démarrage, rien d'autre.
+    QTemporaryDir dossier;
+    QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini", dossier.filePath("Reglages.ini"));
+    const QDir programme(dossier.path());
+    programme.mkdir(DossierGrilles);
+    programme.mkdir(DossierFiltres);
+    const struct {
+        QString chemin;
+        bool retire;
+    } cas[] = {
+        {"COMBCALC.INI.XnNeJQ", true},
+        {DossierGrilles + "/Grlbak.grl.gPNFrl", true},
+        {"comb3.dat.AbCdEf", true},
+        {"succ10.dat.AbCdEf", true},
+        {"Lotoveri.dat.QwErTy", true},
+        {"BRISAMUND.INI.QwErTy", true},
+        {"Analyses.html.QwErTy", true},
+        {"kenoimg12.bmp.ZzZzZz", true},
+        // Les fichiers que l'utilisateur nomme, un autre dossier, d'autres suffixes : gardés.
+        {DossierGrilles + "/MesGrilles.grl.AbCdEf", false},
+        {DossierFiltres + "/Grlbak.grl.AbCdEf", false},
+        {"Notes.txt.XnNeJQ", false},
+        {"COMBCALC.INI.bak", false},
+        {"COMBCALC.INI.XnNeJQ7", false},
+        {"xCOMBCALC.INI.XnNeJQ", false},
+        {"kenoimg.bmp.ZzZzZz", false},
+    };
+    for (const auto &c : cas)
+        ASSERT_EQ(EcrireOctets(dossier.filePath(c.chemin), "reste"), "") << c.chemin.toStdString();
+    ASSERT_TRUE(programme.mkdir("Grlbak.grl.DoSsIe")); // un dossier, jamais retiré
+    ASSERT_TRUE(QFile::link(dossier.filePath("Notes.txt.XnNeJQ"), dossier.filePath("COMBCALC.INI.LiEnLi")));
+    const QString ancien = QDir::currentPath();
+    QDir::setCurrent(dossier.path());
+    CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
+    {
+        TKenoMainForm fenetre;
+        ASSERT_TRUE(fenetre.FormCreate());
+    }
+    QDir::setCurrent(ancien);
+    for (const auto &c : cas)
+        EXPECT_EQ(QFileInfo::exists(dossier.filePath(c.chemin)), !c.retire) << c.chemin.toStdString();
+    EXPECT_TRUE(QFileInfo(dossier.filePath("Grlbak.grl.DoSsIe")).isDir());
+    EXPECT_TRUE(QFileInfo(dossier.filePath("COMBCALC.INI.LiEnLi")).isSymLink());
 }
 
 TEST_F(FenetrePrincipale, BullesDuGraphiqueEtMinuterie)
