@@ -1,16 +1,24 @@
 // Échecs d'un travail d'impression et choix de l'imprimante : chaque message nomme
 // l'imprimante (ou le fichier PDF) et la cause.
 #include "commun/ImprimantePdf.h"
+#include "commun/ServiceImpressionFactice.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/Messagerie.h"
 #include "platform/impression/ChoixImprimante.h"
+#include "platform/impression/QuickPrint.h"
 #include "platform/impression/TravailImpression.h"
 
+#include <QComboBox>
+#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "test_dialogue_pilote.h"
 
 namespace
 {
@@ -83,10 +91,9 @@ TEST(ChoixImprimante, ImprimanteInjoignableDiteAvantLeDialogueQuiSOuvreQuandMeme
     QTemporaryDir dossier;
     QPrinter imprimante(QPrinter::HighResolution);
     ImprimanteDuService(imprimante, "Bureau");
+    // Aucun travail n'est encore tenté : le message dit la cause, sans parler d'un travail.
     const QString message =
-        "Le travail d'impression n'a pas pu commencer : le service d'impression (CUPS) ne "
-        "répond pas, l'imprimante « Bureau » est injoignable.";
-    ASSERT_EQ(MessageEchecTravail(EtapeTravail::Debut, CauseServiceInjoignable(imprimante)), message);
+        "Le service d'impression (CUPS) ne répond pas, l'imprimante « Bureau » est injoignable.";
     DialogueTache dialogue;
     Messagerie messages(dialogue);
     CoutureDialogues &couture = CoutureDialogues::Instance();
@@ -99,4 +106,96 @@ TEST(ChoixImprimante, ImprimanteInjoignableDiteAvantLeDialogueQuiSOuvreQuandMeme
     TravailImpression travail(imprimante);
     EXPECT_TRUE(travail.Commencer() && travail.Terminer()) << travail.Message().toStdString();
     EXPECT_EQ(CompterPagesPdf(dossier.filePath("choix.pdf")), 1);
+}
+
+// Une file qui refuse le travail à sa création : le travail n'a pas été accepté (et non « n'a
+// pas pu se terminer »), par le travail seul comme par l'impression de lignes.
+TEST(TravailImpression, FileQuiRefuseLeTravailLeDitNonAccepte)
+{
+    ServiceImpressionFactice service;
+    ASSERT_TRUE(service.EnService());
+    service.RefuserTravaux(true);
+    QPrinter imprimante(QPrinter::HighResolution);
+    ImprimanteDuService(imprimante, ServiceImpressionFactice::Imprimante);
+    const std::string message =
+        "Le travail d'impression n'a pas été accepté : l'imprimante « Bureau » refuse "
+        "les travaux (sa file d'attente les rejette).";
+    {
+        TravailImpression travail(imprimante);
+        ASSERT_TRUE(travail.Commencer()) << travail.Message().toStdString();
+        EXPECT_FALSE(travail.Terminer());
+        EXPECT_EQ(travail.Message().toStdString(), message);
+    }
+    SurfaceImprimante surface(imprimante);
+    TQuickPrint impression(surface);
+    impression.Lines = QStringList{"Une ligne"};
+    try {
+        impression.BeginJob();
+        impression.PrintLines();
+        impression.EndJob();
+        ADD_FAILURE() << "impression terminée sans erreur";
+    } catch (const ErreurImpression &erreur) {
+        EXPECT_EQ(std::string(erreur.what()), message);
+    }
+    EXPECT_TRUE(service.Documents().empty());
+}
+
+// Le papier choisi pour une imprimante du service d'impression reste aux impressions
+// suivantes : le dialogue le montre à l'ouverture des propriétés, et ne le remplace que par un
+// choix accepté dans ses propriétés (le dialogue de Qt le remettait au papier par défaut de
+// l'imprimante, A4, à chaque impression). Chaque cas suit le précédent et imprime : le PDF
+// reçu par le service a le format attendu.
+TEST(ChoixImprimante, LePapierChoisiResteAuxImpressionsSuivantes)
+{
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    ServiceImpressionFactice service;
+    ASSERT_TRUE(service.EnService());
+    QPrinter imprimante(QPrinter::HighResolution);
+    ImprimanteDuService(imprimante, ServiceImpressionFactice::Imprimante);
+    DialogueTache dialogue;
+    Messagerie messages(dialogue);
+    const QSize a4(595, 842), a5(420, 595);
+    enum class Proprietes { Fermees, Acceptees, Annulees };
+    const struct Cas {
+        const char *nom;
+        Proprietes proprietes;
+        const char *choix;  // le papier pris dans les propriétés (vide : aucun)
+        const char *montre; // le papier montré à leur ouverture
+        QSize format;
+    } cas[] = {
+        {"A5 choisi", Proprietes::Acceptees, "A5", "A4", a5},
+        {"impression suivante sans les propriétés", Proprietes::Fermees, "", "", a5},
+        {"propriétés ouvertes puis annulées", Proprietes::Annulees, "Letter", "A5", a5},
+        {"propriétés acceptées telles quelles", Proprietes::Acceptees, "", "A5", a5},
+        {"A4 choisi", Proprietes::Acceptees, "A4", "A5", a4},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QString montre;
+        const bool accepte = PiloterModal<QPrintDialog>(
+            [&] { return ChoisirImprimante(nullptr, imprimante, QStringLiteral("Essai"), messages); },
+            [&](QPrintDialog &d) {
+                if (c.proprietes != Proprietes::Fermees) {
+                    QTimer::singleShot(0, [&] {
+                        auto *proprietes = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                        ASSERT_TRUE(proprietes && proprietes->inherits("QPrintPropertiesDialog"));
+                        auto *formats = proprietes->findChild<QComboBox *>("pageSizeCombo");
+                        montre = formats->currentText();
+                        if (*c.choix)
+                            formats->setCurrentIndex(formats->findText(c.choix));
+                        proprietes->done(c.proprietes == Proprietes::Acceptees ? QDialog::Accepted
+                                                                               : QDialog::Rejected);
+                    });
+                    d.findChild<QPushButton *>("properties")->click();
+                }
+                d.accept();
+            });
+        ASSERT_TRUE(accepte);
+        EXPECT_EQ(montre.toStdString(), c.montre);
+        TravailImpression travail(imprimante);
+        ASSERT_TRUE(travail.Commencer() && travail.Terminer()) << travail.Message().toStdString();
+        ASSERT_FALSE(service.Documents().empty());
+        const QSize format = FormatPremierePagePdf(service.Documents().back());
+        EXPECT_EQ(std::pair(format.width(), format.height()), std::pair(c.format.width(), c.format.height()));
+    }
 }

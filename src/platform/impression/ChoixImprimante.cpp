@@ -4,6 +4,10 @@
 #include "platform/Messagerie.h"
 #include "platform/impression/TravailImpression.h"
 
+#include <QChildEvent>
+#include <QComboBox>
+#include <QPageSize>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -13,34 +17,88 @@ namespace
 // l'application ne le demande pas (le service ferait le tri des pages d'une imprimante, mais
 // rien ne le fait pour un fichier PDF). Le groupe des pages (du fichier d'interface de Qt)
 // est caché à chaque affichage, après que Qt l'a remis.
+//
+// Le papier : pour une imprimante du service d'impression, le dialogue des propriétés de Qt
+// (enfant de celui-ci, où se choisit le papier) se règle sur le papier par défaut de
+// l'imprimante, et non sur celui de QPrinter ; il le donne à l'imprimante à l'acceptation,
+// même quand l'utilisateur ne l'a jamais ouvert. Ce dialogue-ci montre donc le papier en
+// cours à la première ouverture des propriétés, et retient si l'utilisateur les a acceptées.
 class DialogueImprimante : public QPrintDialog
 {
 public:
-    using QPrintDialog::QPrintDialog;
+    DialogueImprimante(QPrinter *imprimante, QWidget *parent)
+        : QPrintDialog(imprimante, parent), papier_(imprimante->pageLayout().pageSize())
+    {
+    }
+
+    // Vrai quand l'utilisateur a accepté les propriétés de l'imprimante choisie à la fin (Qt
+    // les refait quand l'imprimante change).
+    bool PapierChoisi() const { return !acceptees_.isNull(); }
+
     void setVisible(bool visible) override
     {
         QPrintDialog::setVisible(visible);
         if (QWidget *pages = findChild<QWidget *>(QStringLiteral("gbPrintRange")); pages && visible)
             pages->hide();
     }
+
+protected:
+    void childEvent(QChildEvent *evenement) override
+    {
+        if (evenement->added())
+            evenement->child()->installEventFilter(this);
+        QPrintDialog::childEvent(evenement);
+    }
+
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Show && objet->inherits("QPrintPropertiesDialog") &&
+            objet != montrees_)
+            SuivreProprietes(static_cast<QDialog *>(objet));
+        return QPrintDialog::eventFilter(objet, evenement);
+    }
+
+private:
+    // Première ouverture des propriétés d'une imprimante : le papier en cours y est choisi.
+    void SuivreProprietes(QDialog *proprietes)
+    {
+        montrees_ = proprietes;
+        if (auto *formats = proprietes->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"))) {
+            for (int i = 0; i < formats->count(); ++i)
+                if (qvariant_cast<QPageSize>(formats->itemData(i)).isEquivalentTo(papier_))
+                    formats->setCurrentIndex(i);
+        }
+        connect(proprietes, &QDialog::accepted, proprietes, [this, proprietes] { acceptees_ = proprietes; });
+    }
+
+    const QPageSize papier_;
+    QPointer<QObject> montrees_;  // les dernières propriétés montrées
+    QPointer<QObject> acceptees_; // les dernières propriétés acceptées
 };
 } // namespace
 
 bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const QString &titre, Messagerie &messages)
 {
     imprimante.setDocName(titre);
+    // Aucun travail n'est encore tenté : le message ne dit que la cause.
     if (const QString cause = CauseServiceInjoignable(imprimante); !cause.isEmpty())
         messages.MessageErreur(
             QStringLiteral(
                 "L'imprimante choisie est injoignable : choisissez-en une autre, ou un fichier PDF."),
-            QStringLiteral("Erreur"), MessageEchecTravail(EtapeTravail::Debut, cause));
+            QStringLiteral("Erreur"), PhraseCause(cause));
     bool accepte = false;
     if (CoutureDialogues::Instance().InterceptionImprimante(imprimante, accepte))
         return accepte;
     // L'imprimante, le papier et l'orientation seulement : les pages sont celles que
     // l'impression choisit elle-même.
     imprimante.setPrintRange(QPrinter::AllPages);
+    const QPageSize papier = imprimante.pageLayout().pageSize();
     DialogueImprimante dialogue(&imprimante, parent);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialogue.exec() == QDialog::Accepted;
+    if (dialogue.exec() != QDialog::Accepted)
+        return false;
+    // Sans propriétés acceptées, le papier reste celui d'avant le dialogue.
+    if (!dialogue.PapierChoisi())
+        imprimante.setPageSize(papier);
+    return true;
 }

@@ -273,7 +273,7 @@ double TQuickPrint::PrintableHeight() const
 void TQuickPrint::BeginJob()
 {
     if (!surface_.Commencer(titre_))
-        throw ErreurImpression(MessageEchecTravail(EtapeTravail::Debut, surface_.CauseEchec()));
+        throw ErreurImpression(surface_.MessageEchec(EtapeTravail::Debut));
     if (OnBeginDoc)
         OnBeginDoc();
     page_ = 0;
@@ -284,7 +284,7 @@ void TQuickPrint::BeginJob()
 void TQuickPrint::EndJob()
 {
     if (!surface_.Terminer())
-        throw ErreurImpression(MessageEchecTravail(EtapeTravail::Fin, surface_.CauseEchec()));
+        throw ErreurImpression(surface_.MessageEchec(EtapeTravail::Fin));
     if (OnEndDoc)
         OnEndDoc();
 }
@@ -292,7 +292,7 @@ void TQuickPrint::EndJob()
 void TQuickPrint::NewPage()
 {
     if (page_ != 0 && !surface_.NouvellePage())
-        throw ErreurImpression(MessageEchecTravail(EtapeTravail::NouvellePage, surface_.CauseEchec()));
+        throw ErreurImpression(surface_.MessageEchec(EtapeTravail::NouvellePage));
     ++page_;
     if (numeroterPages_) {
         const QString numero = QString::number(page_);
@@ -527,7 +527,8 @@ void SurfaceImprimante::Dessiner(int x, int y, const QString &texte, const Style
     peintre.drawText(x, y + QFontMetrics(police, &imprimante_).ascent(), texte);
 }
 
-QString SurfaceImprimante::CauseEchec() const
+QString SurfaceImprimante::MessageEchec(EtapeTravail) const
 {
-    return travail_->Cause();
+    // Le travail sait où il a échoué : une fin peut être un travail que le service n'a pas accepté.
+    return travail_->Message();
 }

@@ -10,6 +10,8 @@
 // ou une surface d'essai à chasse fixe). Les échecs de l'imprimante lèvent ErreurImpression,
 // dont le message dit en français ce qui a échoué et pourquoi.
 
+#include "platform/impression/TravailImpression.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QSize>
@@ -23,7 +25,6 @@
 
 class QPrinter;
 class TQuickPrint;
-class TravailImpression;
 
 enum class TMeasureUnit { Inches, Millimeters };
 enum class TLineSpacing { HalfSpace, SingleSpace, SingleAndAHalf, DoubleSpace };
@@ -57,8 +58,9 @@ public:
     virtual bool Terminer() = 0;
     // x, y : coin haut gauche du texte, depuis le coin de la zone imprimable.
     virtual void Dessiner(int x, int y, const QString &texte, const StylePolice &style) = 0;
-    // Après un échec : sa cause en français (l'imprimante et pourquoi) ; vide quand inconnue.
-    virtual QString CauseEchec() const { return {}; }
+    // Après l'échec d'une étape : le message qui dit quoi et pourquoi (l'imprimante et la
+    // cause), l'étape où le travail a vraiment échoué quand la surface la connaît.
+    virtual QString MessageEchec(EtapeTravail etape) const { return MessageEchecTravail(etape, {}); }
 };
 
 // Surface d'une imprimante Qt (réelle, ou sortie PDF) : la police est celle de Font. Elle
@@ -81,7 +83,7 @@ public:
     bool NouvellePage() override;
     bool Terminer() override;
     void Dessiner(int x, int y, const QString &texte, const StylePolice &style) override;
-    QString CauseEchec() const override;
+    QString MessageEchec(EtapeTravail etape) const override;
 
 private:
     QFont PoliceStylee(const StylePolice &style) const;

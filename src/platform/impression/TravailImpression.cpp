@@ -113,8 +113,16 @@ QString MessageEchecTravail(EtapeTravail etape, const QString &cause)
     case EtapeTravail::Fin:
         quoi = QStringLiteral("Le travail d'impression n'a pas pu se terminer");
         break;
+    case EtapeTravail::Remise:
+        quoi = QStringLiteral("Le travail d'impression n'a pas été accepté");
+        break;
     }
     return cause.isEmpty() ? quoi + u'.' : QStringLiteral("%1 : %2.").arg(quoi, cause);
+}
+
+QString PhraseCause(const QString &cause)
+{
+    return cause.isEmpty() ? cause : cause.front().toUpper() + cause.mid(1) + u'.';
 }
 
 QString CauseStatutImpression(int statut, const QString &imprimante)
@@ -193,7 +201,7 @@ bool TravailImpression::Terminer()
     const bool fini = peintre_.end();
     const auto statut = VersFichierPdf(imprimante_) ? std::nullopt : DernierStatutService();
     if (statut && *statut >= PremierStatutErreur)
-        return Echec(EtapeTravail::Fin,
+        return Echec(EtapeTravail::Remise,
                      CauseStatutImpression(ServiceJoignable() ? *statut : StatutServiceIndisponible,
                                            imprimante_.printerName()));
     const auto etat = imprimante_.printerState();

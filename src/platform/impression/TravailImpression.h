@@ -3,18 +3,22 @@
 // peintre commence), ses pages, sa fin (le peintre finit, l'état de l'imprimante, puis la
 // réponse du service d'impression). Qt ne dit rien quand le service d'impression (CUPS)
 // refuse le travail qu'il lui confie à la fin (file qui rejette les travaux, service
-// arrêté) : le travail le lui demande. Un échec est dit en français, avec l'imprimante (ou
-// le fichier PDF) et la cause.
+// arrêté) : le travail le lui demande, et le dit comme un travail non accepté. Un échec est dit en français,
+// avec l'imprimante (ou le fichier PDF) et la cause.
 
 #include <QPainter>
 #include <QString>
 
 class QPrinter;
 
-enum class EtapeTravail { Debut, NouvellePage, Fin };
+// Remise : le service d'impression n'a pas accepté le travail que Qt lui confie à la fin
+// (la file le refuse à sa création, le service ne répond pas...).
+enum class EtapeTravail { Debut, NouvellePage, Fin, Remise };
 
 // « Le travail d'impression n'a pas pu commencer : cause. » (sans cause : sans les deux-points).
 QString MessageEchecTravail(EtapeTravail etape, const QString &cause);
+// Une cause seule, en phrase (majuscule initiale, point final) : quand aucun travail n'est tenté.
+QString PhraseCause(const QString &cause);
 // La cause d'un refus du service d'impression (statut IPP de sa réponse), en français.
 QString CauseStatutImpression(int statut, const QString &imprimante);
 // Pour une imprimante du service d'impression qui ne répond pas : la cause ; vide sinon.
