@@ -108,8 +108,9 @@ int TImprimerBox::DernierePage() const
 
 void TImprimerBox::showEvent(QShowEvent *evenement)
 {
-    // À chaque affichage : nombre de pages, page 1 à voir, pages 1 à 1 à imprimer ; l'aperçu
-    // reste celui de la dernière fois.
+    // À chaque affichage : nombre de pages, page 1 à voir, pages 1 à 1 à imprimer, et l'aperçu
+    // de la page 1 de la mise en pages du moment (celui d'une impression précédente montrerait
+    // un autre rapport, une autre orientation ou un autre papier).
     const int nbPages = pagination_ ? pagination_->NbPages() : 0;
     Label1->setText(QStringLiteral("sur %1 pages").arg(nbPages));
     for (EditeurNumerique *edition : {RxSpinEditStats3, RxSpinEdit1, RxSpinEdit2})
@@ -117,15 +118,18 @@ void TImprimerBox::showEvent(QShowEvent *evenement)
     RxSpinEditStats3->FixerValeur(1);
     RxSpinEdit1->FixerValeur(1);
     RxSpinEdit2->FixerValeur(1);
+    MontrerApercu(1);
     TFormC::showEvent(evenement);
 }
 
 void TImprimerBox::Button1Click()
 {
-    if (!pagination_)
-        return;
-    const int page = RxSpinEditStats3->Borner(RxSpinEditStats3->Valeur());
-    Image1->setPixmap(QPixmap::fromImage(pagination_->Apercu(page)));
+    MontrerApercu(RxSpinEditStats3->Borner(RxSpinEditStats3->Valeur()));
+}
+
+void TImprimerBox::MontrerApercu(int page)
+{
+    Image1->setPixmap(pagination_ ? QPixmap::fromImage(pagination_->Apercu(page)) : QPixmap());
     Image1->adjustSize();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Dialogue « Imprimer les Analyses », créé au démarrage et montré en modal : aperçu d'une
-// page du rapport mis en pages pour l'imprimante, et choix des pages à imprimer (« Imprimer
-// de … à … », ramené à la page 1 à chaque affichage). « &Imprimer » rend QDialog::Accepted.
+// page du rapport mis en pages pour l'imprimante (la page 1 à chaque affichage), et choix des
+// pages à imprimer (« Imprimer de … à … », ramené à la page 1 à chaque affichage).
+// « &Imprimer » rend QDialog::Accepted.
 
 #include "platform/TFormC.h"
 
@@ -34,6 +35,7 @@ protected:
     void showEvent(QShowEvent *evenement) override; // FormShow
 
 private:
+    void MontrerApercu(int page);
     void TexteInvalide(const QString &texte);
 
     const PaginationDocument *pagination_ = nullptr;

@@ -1,5 +1,5 @@
 // Dialogue « Imprimer les Analyses » : pages proposées à chaque affichage, plage bornée et
-// couplée, aperçu de la page choisie.
+// couplée, aperçu de la page choisie et de la page 1 à chaque affichage.
 #include "commun/Clavier.h"
 #include "commun/ImpressionQt.h"
 #include "core/analyses/RapportAnalyses.h"
@@ -50,6 +50,14 @@ protected:
     TImprimerBox dialogue;
 };
 
+// L'aperçu montré est-il celui de cette page de cette mise en pages ?
+bool ApercuMontre(const QLabel *image, const PaginationDocument &pagination, int page)
+{
+    const QImage montre = image->pixmap().toImage();
+    return montre == pagination.Apercu(page).convertToFormat(montre.format()) &&
+           image->size() == montre.size();
+}
+
 } // namespace
 
 TEST_F(ImprimerBox, PagesProposeesEtPlageCouplee)
@@ -92,16 +100,32 @@ TEST_F(ImprimerBox, ApercuDeLaPageChoisie)
 {
     PendantLeDialogue([&] {
         auto *image = dialogue.findChild<QLabel *>("Image1");
+        EXPECT_TRUE(ApercuMontre(image, *pagination, 1));
         TaperSurTout(Edition("RxSpinEditStats3"), "3");
-        EXPECT_TRUE(image->pixmap().isNull()); // changer de page seul ne dessine rien
+        EXPECT_TRUE(ApercuMontre(image, *pagination, 1)); // changer de page seul ne dessine rien
         Bouton("Button1")->click();
-        EXPECT_EQ(image->pixmap().toImage(),
-                  pagination->Apercu(3).convertToFormat(image->pixmap().toImage().format()));
-        EXPECT_EQ(image->size(), pagination->Apercu(3).size());
+        EXPECT_TRUE(ApercuMontre(image, *pagination, 3));
         TaperSurTout(Edition("RxSpinEditStats3"), "9999"); // au-delà : la dernière page
         Bouton("Button1")->click();
-        EXPECT_EQ(
-            image->pixmap().toImage(),
-            pagination->Apercu(pagination->NbPages()).convertToFormat(image->pixmap().toImage().format()));
+        EXPECT_TRUE(ApercuMontre(image, *pagination, pagination->NbPages()));
+    });
+}
+
+// L'impression suivante (ici en paysage, sur un autre rapport) s'ouvre sur la page 1 de sa
+// propre mise en pages, jamais sur l'aperçu laissé par la précédente.
+TEST_F(ImprimerBox, ChaqueAffichageMontreLaPage1DeSaMiseEnPages)
+{
+    PendantLeDialogue([&] {
+        TaperSurTout(Edition("RxSpinEditStats3"), "3");
+        Bouton("Button1")->click();
+    });
+    imprimante.setPageOrientation(QPageLayout::Landscape);
+    const auto paysage =
+        PaginerRapport(ConstruireRapportAnalyses(TiragesCompiles(), 50, 99).document, imprimante);
+    dialogue.Preparer(*paysage);
+    PendantLeDialogue([&] {
+        auto *image = dialogue.findChild<QLabel *>("Image1");
+        EXPECT_TRUE(ApercuMontre(image, *paysage, 1));
+        EXPECT_GT(image->width(), image->height());
     });
 }
