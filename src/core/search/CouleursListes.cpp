@@ -26,8 +26,9 @@ Surlignage SurlignageStats(const EtatSurlignage &e, int colonne, int rangee, con
 {
     static constexpr std::array<int, 5> ColonneCritere = {1, 4, 5, 6, 7};
     const int type = e.Tri.TypeTriMemoire;
-    if (e.Mode == ModeCombinaisons::Etat::PlusOuMoinsSorties || (type != 0 && type != 1) || !e.CombinaisonEnMemoire || e.CritereTri < 0 ||
-        e.CritereTri > 4 || colonne != ColonneCritere[std::size_t(e.CritereTri)] || rangee <= 0)
+    if (e.Mode == ModeCombinaisons::Etat::PlusOuMoinsSorties || (type != 0 && type != 1) ||
+        !e.CombinaisonEnMemoire || e.CritereTri < 0 || e.CritereTri > 4 ||
+        colonne != ColonneCritere[std::size_t(e.CritereTri)] || rangee <= 0)
         return Surlignage::Aucun;
     bool ok = false;
     int s = sortis.trimmed().toInt(&ok);

@@ -140,7 +140,8 @@ public:
     // Les commandes qui changent des listes en place (copie, déplacement, suppression, tri,
     // rangs remplis...) : modification reçoit toutes les listes, puis chaque liste de touchees
     // est annoncée. Rend ce que rend modification.
-    template <class F> decltype(auto) ModifierListes(std::initializer_list<ListeStockee> touchees, F &&modification)
+    template <class F>
+    decltype(auto) ModifierListes(std::initializer_list<ListeStockee> touchees, F &&modification)
     {
         if constexpr (std::is_void_v<std::invoke_result_t<F, EtatListes &>>) {
             std::forward<F>(modification)(listes_);

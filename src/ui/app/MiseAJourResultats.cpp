@@ -234,9 +234,9 @@ void MiseAJourResultats::AjoutLibreClick()
                                    QStringLiteral("Confirmation"), QString()) != 100)
         return;
     if (ajout) {
-        const auto insertion =
-            session_.ReserverTirage(hote_.Navigation().IndexTirageAffiche(),
-                                    DateVersEntier(vue_.DateTimePicker->date()), vue_.ComboBox3->currentIndex() == 1);
+        const auto insertion = session_.ReserverTirage(hote_.Navigation().IndexTirageAffiche(),
+                                                       DateVersEntier(vue_.DateTimePicker->date()),
+                                                       vue_.ComboBox3->currentIndex() == 1);
         if (!insertion) {
             messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été ajouté."),
                                    QStringLiteral("Attention"), insertion.erreur());

@@ -34,5 +34,5 @@ private:
     EditeurNumerique *RxSpinEditDivListMem = nullptr;
     std::array<QPushButton *, 3> afficher_{};     // Button200, Button201, Button202
     std::array<EditeurNumerique *, 3> numeros_{}; // RxSpinEdit3, RxSpinEdit4, RxSpinEdit5
-    bool tailleChoisie_ = false; // « OK! » : la taille des sous-listes se choisit
+    bool tailleChoisie_ = false;                  // « OK! » : la taille des sous-listes se choisit
 };

@@ -80,7 +80,7 @@ GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre
     auto *disposition = new QHBoxLayout(this);
     disposition->addLayout(liste);
     disposition->addLayout(commandes, 1);
-    ButtonSauverSlt->setEnabled(false);
+    PermettreSauvegarde(false);
     Verrouiller(true);
 
     connect(ButtonSelect, &QPushButton::clicked, this, [this] { ButtonSelectClick(); });
@@ -186,6 +186,12 @@ void GroupeSelectionNumeros::Verrouiller(bool verrouille)
                                         : QStringLiteral("Valider votre sélection"));
 }
 
+void GroupeSelectionNumeros::PermettreSauvegarde(bool permise)
+{
+    selectionASauver_ = permise;
+    ButtonSauverSlt->setEnabled(permise);
+}
+
 void GroupeSelectionNumeros::ButtonSelectClick(bool forcee)
 {
     if (!services_.TraitementPossible())
@@ -196,7 +202,7 @@ void GroupeSelectionNumeros::ButtonSelectClick(bool forcee)
                                              Message, QString());
             return;
         }
-        ButtonSauverSlt->setEnabled(false);
+        PermettreSauvegarde(false);
         Verrouiller(false);
         return;
     }
@@ -209,7 +215,7 @@ void GroupeSelectionNumeros::ButtonSelectClick(bool forcee)
         return;
     }
     if (bilan.SauverActive)
-        ButtonSauverSlt->setEnabled(true);
+        PermettreSauvegarde(true);
     LabelNumsSelects->setText(QStringLiteral("Priorité absolue: %1").arg(bilan.K));
     LabelNumsSelects2->setText(QStringLiteral("Priorité secondaire: %1").arg(bilan.G));
     Verrouiller(true);
@@ -219,7 +225,7 @@ void GroupeSelectionNumeros::ButtonSelectClick(bool forcee)
 void GroupeSelectionNumeros::ButtonDecocherClick()
 {
     FixerCases({});
-    ButtonSauverSlt->setEnabled(false);
+    PermettreSauvegarde(false);
 }
 
 void GroupeSelectionNumeros::ButtonSauverSltClick()
@@ -238,7 +244,7 @@ void GroupeSelectionNumeros::ButtonSauverSltClick()
         return;
     }
     RetenirSelectionFichier(cases, EtatsBruts(cases, EtatCase::Cochee)[0], session_.Selection);
-    ButtonSauverSlt->setEnabled(false);
+    PermettreSauvegarde(false);
 }
 
 void GroupeSelectionNumeros::ButtonOuvrirSltClick()
@@ -250,10 +256,9 @@ void GroupeSelectionNumeros::ButtonOuvrirSltClick()
                                          Message, QString());
         return;
     }
-    if (ButtonSauverSlt->isEnabled() &&
-        services_.Messages().QuestionOuiNon(
-            QStringLiteral("Voulez-vous sauvegarder votre sélection en cours ?"),
-            QStringLiteral("Confirmation"), QString()) == 100)
+    if (selectionASauver_ && services_.Messages().QuestionOuiNon(
+                                 QStringLiteral("Voulez-vous sauvegarder votre sélection en cours ?"),
+                                 QStringLiteral("Confirmation"), QString()) == 100)
         ButtonSauverSltClick();
     const auto choix = ChoisirFichier(
         this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Ouvrir vos sélections personnelles"),
@@ -269,7 +274,7 @@ void GroupeSelectionNumeros::ButtonOuvrirSltClick()
     }
     FixerCases(lue->Cases);
     RetenirSelectionFichier(lue->Cases, lue->Compte, session_.Selection);
-    ButtonSauverSlt->setEnabled(false);
+    PermettreSauvegarde(false);
     ButtonSelectClick(true);
 }
 

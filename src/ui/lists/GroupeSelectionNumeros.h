@@ -47,6 +47,8 @@ signals:
 
 private:
     void Verrouiller(bool verrouille);
+    // « Sauver » permis : la sélection validée n'est pas encore dans un fichier.
+    void PermettreSauvegarde(bool permise);
     QWidget *ConstruireAleatoire();
     // Les deux comptes de la sélection au hasard restent cohérents : A de 1 à 49 - S, S de 0
     // à 49 - A.
@@ -54,7 +56,8 @@ private:
 
     Session &session_;
     ServicesFenetre &services_;
-    bool saisieOuverte_ = false; // « &OK! » : la sélection se saisit, à valider
+    bool saisieOuverte_ = false;    // « &OK! » : la sélection se saisit, à valider
+    bool selectionASauver_ = false; // « Sauver » permis
     ListeACocher *RxCheckListBox1 = nullptr;
     QPushButton *ButtonSelect = nullptr;
     QPushButton *ButtonDecocher = nullptr;

@@ -150,13 +150,14 @@ QMenu *ListesTampons::ConstruireMenu(ListeStockee liste)
     menu->setObjectName(QStringLiteral("PopupMenu%1").arg(3 + int(liste)));
     QAction *titre = menu->addAction(QString());
     titre->setObjectName(liste == ListeStockee::Memoire ? QStringLiteral("SelectMenu1")
-                                                       : QStringLiteral("SelectMenuTamp%1").arg(int(liste)));
+                                                        : QStringLiteral("SelectMenuTamp%1").arg(int(liste)));
     titre->setEnabled(false);
     titres_[std::size_t(liste)] = titre;
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Annuler"));
     menu->addSeparator();
-    const ListeStockee toutes[] = {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II, ListeStockee::III};
+    const ListeStockee toutes[] = {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II,
+                                   ListeStockee::III};
     for (const bool copie : {false, true})
         for (ListeStockee autre : toutes) {
             if (autre == liste)
@@ -214,7 +215,8 @@ const ListeCombinaisons &ListesTampons::Liste(ListeStockee liste) const
     return session_.Liste(liste);
 }
 
-template <class F> decltype(auto) ListesTampons::Modifier(std::initializer_list<ListeStockee> touchees, F &&modification)
+template <class F>
+decltype(auto) ListesTampons::Modifier(std::initializer_list<ListeStockee> touchees, F &&modification)
 {
     // Des fiches entrent, sortent ou changent d'ordre : la liste en mémoire touchée oublie son tri.
     return session_.ModifierListes(touchees, [&](EtatListes &listes) -> decltype(auto) {
@@ -292,8 +294,8 @@ void ListesTampons::Copier(ListeStockee source, ListeStockee destination, const 
         }
         const int ancienInf = session_.TirageInf(), ancienSup = session_.TirageSup();
         if (!Modifier({destination}, [&](EtatListes &listes) {
-                 return CopierVersListePrincipale(depart, rangees, listes.ListeMemoire).Accepte;
-             })) {
+                return CopierVersListePrincipale(depart, rangees, listes.ListeMemoire).Accepte;
+            })) {
             services_.Messages().MessageInfo(TexteTypesDifferents(false), Message, QString());
             return;
         }
@@ -376,8 +378,8 @@ void ListesTampons::Supprimer(ListeStockee liste)
         return;
     }
     DebutOperation(qsizetype(rangees.size()));
-    const qsizetype supprimees =
-        Modifier({liste}, [&](EtatListes &listes) { return SupprimerSelectionListe(listes.Liste(liste), rangees); });
+    const qsizetype supprimees = Modifier(
+        {liste}, [&](EtatListes &listes) { return SupprimerSelectionListe(listes.Liste(liste), rangees); });
     FinOperation();
     if (supprimees > 0)
         ApresSortie(liste);
@@ -421,9 +423,10 @@ void ListesTampons::OuvrirListe(Tampon tampon)
 {
     if (!services_.TraitementPossible())
         return;
-    if (!session_.Listes().ListeTampon(tampon).EstVide() && services_.Messages().AvertissementOuiNon(
-                                QStringLiteral("La liste en cours sera perdue... Continuer ?"),
-                                QStringLiteral("Avertissement"), QString()) != 100)
+    if (!session_.Listes().ListeTampon(tampon).EstVide() &&
+        services_.Messages().AvertissementOuiNon(
+            QStringLiteral("La liste en cours sera perdue... Continuer ?"), QStringLiteral("Avertissement"),
+            QString()) != 100)
         return;
     const auto choix = ChoisirFichier(
         this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Charger une liste"), DossierListes,

@@ -13,8 +13,8 @@
 
 #include <QWidget>
 #include <array>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 struct BilanTransfert;
@@ -85,7 +85,8 @@ private:
     const ListeCombinaisons &Liste(ListeStockee liste) const;
     // Une commande sur les listes, par la session qui annonce chaque liste touchée ; la liste
     // en mémoire touchée oublie son tri. Rend ce que rend modification.
-    template <class F> decltype(auto) Modifier(std::initializer_list<ListeStockee> touchees, F &&modification);
+    template <class F>
+    decltype(auto) Modifier(std::initializer_list<ListeStockee> touchees, F &&modification);
     static Tampon TamponDe(ListeStockee liste) { return Tampon(int(liste) - 1); }
     // Après un transfert accepté dans la liste en mémoire : son intervalle devient celui du
     // calcul.

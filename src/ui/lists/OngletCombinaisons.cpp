@@ -106,10 +106,13 @@ void OngletCombinaisons::ConstruireControles()
         [this] {
             const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
             const int K = memoire.K();
-            return EtatSurlignage{
-                mode_.Valeur(), session_.Listes().TriMemoire,
-                critereTri_, pageStats_->CombinaisonEnMemoire(),
-                K,           K >= 0 && K <= 10 ? session_.Config.Gains.PremierRangGain[std::size_t(K)] : 0};
+            return EtatSurlignage{mode_.Valeur(),
+                                  session_.Listes().TriMemoire,
+                                  critereTri_,
+                                  pageStats_->CombinaisonEnMemoire(),
+                                  K,
+                                  K >= 0 && K <= 10 ? session_.Config.Gains.PremierRangGain[std::size_t(K)]
+                                                    : 0};
         },
         NotebookStats);
     NotebookStats->insertWidget(PageStats, pageStats_);
@@ -137,8 +140,8 @@ void OngletCombinaisons::ConstruireControles()
     RadioGroup1 = OptionsPanel->RadioGroup1;
     ConstruireVoletSelections();
 
-    recherches_ = new RecherchesCombinaisons(
-        session_, services_, *this, {bornes_, GroupBoxTri, zone_, ComboBox1, RadioGroup1}, this);
+    recherches_ = new RecherchesCombinaisons(session_, services_, *this,
+                                             {bornes_, GroupBoxTri, zone_, ComboBox1, RadioGroup1}, this);
 
     connect(ComboBox1, &QComboBox::activated, this, &OngletCombinaisons::ComboBox1Change);
     connect(CheckBoxSeries, &QCheckBox::clicked, this, &OngletCombinaisons::CheckBoxSeriesClick);
@@ -482,8 +485,8 @@ void OngletCombinaisons::TrierEtAfficherComb(int taille)
     session_.ModifierListes({ListeStockee::Memoire}, [&](EtatListes &listes) {
         listes.TriMemoire.ModeStockageTriMemoire = std::uint16_t(listes.ListeMemoire.Mode());
         TrierListeMemoire(listes.ListeMemoire, genre,
-                          {critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()}, session_.Config.Gains,
-                          listes.TriMemoire);
+                          {critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()},
+                          session_.Config.Gains, listes.TriMemoire);
     });
     zone_->RemplirListeMemoire();
     GroupBoxTri->ActiverBoutonTri(true);
@@ -550,7 +553,8 @@ void OngletCombinaisons::RelireBornesBase()
 void OngletCombinaisons::BornesNouvelIntervalle()
 {
     const int longueur = session_.LongueurIntervalle();
-    const SourceBornesIntervalle source = SourceBornes(longueur, session_.Base().NbTirages, session_.ModeSeries());
+    const SourceBornesIntervalle source =
+        SourceBornes(longueur, session_.Base().NbTirages, session_.ModeSeries());
     if (source == SourceBornesIntervalle::Fichier)
         RelireBornesBase();
     else

@@ -32,7 +32,7 @@ namespace
 constexpr int IndexSeparateur = 49; // entre les 49 numéros et les 10 numéros chance
 constexpr int NbCases = 60;
 constexpr FormeNC FormeConstruction{5, 10}; // « 05 + 10C », la forme de « 00! »
-constexpr int FichesParEtape = 64;  // fiches examinées par étape de « 00! »
+constexpr int FichesParEtape = 64;          // fiches examinées par étape de « 00! »
 const QString FiltreFichiersNC = QStringLiteral("Fichiers Listes Numéros et Chances (*.dat)|*.dat");
 
 } // namespace

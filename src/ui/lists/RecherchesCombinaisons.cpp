@@ -183,8 +183,9 @@ void RecherchesCombinaisons::LancerBornes(int taille)
         return;
     }
     hote_.ViderListeMemoire();
-    session_.ModifierListes({ListeStockee::Memoire},
-                            [&](EtatListes &listes) { listes.ListeMemoire.FixerDisposition(disposition.valeur()); });
+    session_.ModifierListes({ListeStockee::Memoire}, [&](EtatListes &listes) {
+        listes.ListeMemoire.FixerDisposition(disposition.valeur());
+    });
     // La liste trouvée, déjà triée, devient la liste en mémoire sans être copiée.
     RecepteurRecherche recepteur;
     recepteur.FichesTrouvees = [this](qsizetype nombre) { fichesEnAttente_ = nombre; };

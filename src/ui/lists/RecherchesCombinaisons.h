@@ -111,8 +111,8 @@ private:
     FenetreAlerte *AdvAlertWindow1 = nullptr;
     LanceurRecherches lanceur_;
     std::shared_ptr<RetourRangs> retourRangs_; // les blocs reçus de « &Rangs » ou de l'adaptation
-    LotFiches listeExtremes_; // ListeExtremes : les fiches de la recherche des plus ou moins sorties
-    qsizetype nbRangsRemplis_ = 0;             // NbRangsRemplis
+    LotFiches listeExtremes_;      // ListeExtremes : les fiches de la recherche des plus ou moins sorties
+    qsizetype nbRangsRemplis_ = 0; // NbRangsRemplis
     qsizetype fichesEnAttente_ = 0;
     int modeStockage_ = 2; // ModeStockage des recherches selon les bornes (RadioGroup1)
     bool listeImporteeSysteme_ = false;

@@ -47,8 +47,8 @@ public:
     std::optional<Bornes> LireBornes(int taille) const;
     // Montre l'état des éditions d'une taille, avec leurs bulles (aucune règle ne s'applique) ;
     // calculee : les bornes de la taille valent pour l'intervalle du calcul (sinon "NC").
-    void Afficher(int taille, const EtatEditionsBornes &etat, const QString &bulleInf, const QString &bulleSup,
-                  bool calculee);
+    void Afficher(int taille, const EtatEditionsBornes &etat, const QString &bulleInf,
+                  const QString &bulleSup, bool calculee);
 
     // Mode « Combinaisons selon les bornes » : une taille calculée a ses éditions écrites, sans
     // bulle, ses flèches et son bouton actifs ; une taille "NC" a son bouton éteint. Autres

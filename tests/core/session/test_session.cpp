@@ -27,7 +27,8 @@ protected:
         session_.ChargerBase(BaseCompilee());
         // Chaque annonce, avec ce que la session montre à cet instant.
         QObject::connect(&session_, &Session::intervalleChange, [this] {
-            annonces_ << QStringLiteral("intervalle %1-%2").arg(session_.TirageInf()).arg(session_.TirageSup());
+            annonces_
+                << QStringLiteral("intervalle %1-%2").arg(session_.TirageInf()).arg(session_.TirageSup());
         });
         QObject::connect(&session_, &Session::baseChangee, [this](const ChangementBase &changement) {
             annonces_ << QStringLiteral("base %1 tirages%2")
@@ -90,8 +91,8 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
     std::iota(tous.begin(), tous.end(), 0);
     session_.AppliquerFiltre(tous);
     session_.RetirerFiltre();
-    EXPECT_EQ(Annonces(), (QStringList{"intervalle 1-100", "base 100 tirages", "intervalle 1-100",
-                                       "base 100 tirages"}));
+    EXPECT_EQ(Annonces(),
+              (QStringList{"intervalle 1-100", "base 100 tirages", "intervalle 1-100", "base 100 tirages"}));
     EXPECT_EQ(session_.Bornes, avant);
 
     // Un intervalle réduit sur la base totale : les bornes sont relues du fichier.
@@ -106,7 +107,8 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
     session_.ChangerIntervalle(5, 60);
     FiltrerJanvier();
     EXPECT_TRUE(session_.FiltreActif());
-    EXPECT_EQ(Annonces(), (QStringList{"intervalle 5-60", "intervalle 1-22", "base 22 tirages, intervalle remis"}));
+    EXPECT_EQ(Annonces(),
+              (QStringList{"intervalle 5-60", "intervalle 1-22", "base 22 tirages, intervalle remis"}));
     for (int k = 0; k < 9; ++k) {
         EXPECT_EQ(session_.Bornes.TiragesBornes[k], k < 4 ? TiragesBornesAucun : 22) << k;
         EXPECT_EQ(session_.Bornes.Bornes[k].Inf, 0);
@@ -144,13 +146,18 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
              EXPECT_TRUE(s.EcrireTirage(99, tirage).isEmpty());
          },
          {"intervalle 1-100", "base 100 tirages, intervalle remis"}},
-        {"tirage supprimé", [](Session &s) { EXPECT_TRUE(s.SupprimerTirage(3).ok()); },
+        {"tirage supprimé",
+         [](Session &s) { EXPECT_TRUE(s.SupprimerTirage(3).ok()); },
          {"intervalle 1-99", "base 99 tirages, intervalle remis"}},
         {"suppression refusée", [](Session &s) { EXPECT_FALSE(s.SupprimerTirage(-1).ok()); }, {}},
-        {"place réservée", [](Session &s) { EXPECT_TRUE(s.ReserverTirage(98, s.Base().Tirages[98].Date, false).ok()); },
+        {"place réservée",
+         [](Session &s) { EXPECT_TRUE(s.ReserverTirage(98, s.Base().Tirages[98].Date, false).ok()); },
          {}},
         {"mode séries", [](Session &s) { s.ChangerModeSeries(true); }, {"séries 1"}},
-        {"liste remplacée", [](Session &s) { s.RemplacerListe(ListeStockee::II, ListePaires({{3, 4, 1}, {7, 8, 1}})); },
+        {"liste remplacée",
+         [](Session &s) {
+             s.RemplacerListe(ListeStockee::II, ListePaires({{3, 4, 1}, {7, 8, 1}}));
+         },
          {"liste 2 : 2 fiches"}},
         {"listes modifiées",
          [](Session &s) {
@@ -162,7 +169,11 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
          },
          {"liste 0 : 2 fiches", "liste 0 : 0 fiches", "liste 3 : 2 fiches"}},
         {"liste vidée", [](Session &s) { s.ViderListe(ListeStockee::Memoire); }, {"liste 0 : 0 fiches"}},
-        {"forme N + C", [](Session &s) { s.ChangerFormeNC({7, 2}); }, {"forme 07 + 02C"}},
+        {"forme N + C",
+         [](Session &s) {
+             s.ChangerFormeNC({7, 2});
+         },
+         {"forme 07 + 02C"}},
     };
     for (const Cas &c : cas) {
         Annonces();

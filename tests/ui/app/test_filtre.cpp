@@ -47,8 +47,8 @@ protected:
     void VerifierRapportAffiche()
     {
         const int n = Controle<QLineEdit>("EditTirGlob")->text().toInt() - 1;
-        auto *grille = Controle<QTableWidget>(EstSecondTirage(Donnees().Base().Tirages[n]) ? "AdvStringGrid8"
-                                                                                         : "AdvStringGrid6");
+        auto *grille = Controle<QTableWidget>(
+            EstSecondTirage(Donnees().Base().Tirages[n]) ? "AdvStringGrid8" : "AdvStringGrid6");
         const auto textes = TextesRapports(Donnees().Base().Rapports[n], 4, Donnees().Config.MonnaieTexte);
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(grille->item(r + 1, 2)->text(), textes[r].rapport) << "rang " << r + 1;

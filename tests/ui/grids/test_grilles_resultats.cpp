@@ -289,7 +289,8 @@ TEST_F(GrillesResultatsEssai, SonsParTrancheDeGain)
           Cas{3000.0, "qrc:/sons/gain_gros.wav"}}) {
         services_.sons.clear();
         ASSERT_TRUE(
-            session_.EcrireCelluleRapport(98, 5, 2, QString::number(cas.rapport, 'f', 2).replace('.', ',')).ok());
+            session_.EcrireCelluleRapport(98, 5, 2, QString::number(cas.rapport, 'f', 2).replace('.', ','))
+                .ok());
         grilles->AfficherGrille();
         EXPECT_EQ(services_.sons.join(""), cas.son) << cas.rapport;
     }

@@ -131,6 +131,19 @@ TEST_F(RecherchesCombinaisonsEssai, PairesLesPlusSortiesEtLeursFichiers)
     EXPECT_EQ(Octets("COMBCALC.INI"), combcalc);
 }
 
+// La fin d'une recherche de l'onglet n'attend que ses traitements : un autre, lancé ailleurs
+// et qui tourne encore, ne la retarde pas.
+TEST_F(RecherchesCombinaisonsEssai, LaFinNAttendQueLesTraitementsDeLOnglet)
+{
+    CreerOnglet();
+    Cliquer("Comb2Search");
+    TraitementRetenu autre(services_.controleur);
+    ASSERT_TRUE(AttendreQue([this] { return services_.controleur.NbEnCours() == 1; }));
+    EXPECT_EQ(Controle<QPushButton>("Comb2Search")->text(), "COMB &2");
+    EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().startsWith("Temps de calcul : "));
+    EXPECT_FALSE(Rangees().isEmpty());
+}
+
 TEST_F(RecherchesCombinaisonsEssai, TirageSupprimeApresLeCompte)
 {
     CreerOnglet();
