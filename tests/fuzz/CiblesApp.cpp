@@ -157,6 +157,8 @@ CIBLE_FUZZ(cellule_rapport)
     TRapport relu;
     const auto encore = ValiderCelluleRapport(relu, rang, colonne, cellule.valeur(), monnaie);
     Exiger(encore && encore.valeur() == cellule.valeur(), "le texte réécrit de la cellule se relit tel quel");
+    Exiger(relu.Rangs[rang - 1].Gagnants == rapport.Rangs[rang - 1].Gagnants,
+           "le nombre de gagnants rangé est celui que montre la cellule");
     // Le rapport d'un gagnant passe dans les rapports de gains, en euros et en francs.
     RedactionGains redaction({monnaie, 6.55957});
     redaction.Groupe(rapport.Rangs[rang - 1].Rapport);

@@ -38,6 +38,12 @@ QString TexteBorne(double borne)
     return borne != 0 && borne == std::trunc(borne) ? FormatEntierGroupe(borne) : TexteReel(borne);
 }
 
+QString TexteHorsBornes(const QString &texte, double minimum, double maximum)
+{
+    return QStringLiteral("« %1 » n'est pas un nombre compris entre %2 et %3.")
+        .arg(texte.trimmed(), TexteBorne(minimum), TexteBorne(maximum));
+}
+
 } // namespace
 
 // Les arrondis se font en double (moitié loin de zéro, comme les monnaies) : aucun
@@ -141,9 +147,20 @@ Resultat<double> LireReelBorne(const QString &texte, double minimum, double maxi
 {
     auto valeur = LireReel(texte);
     if (valeur && (valeur.valeur() < minimum || valeur.valeur() > maximum))
-        return Resultat<double>::Erreur(QStringLiteral("« %1 » n'est pas un nombre compris entre %2 et %3.")
-                                            .arg(texte.trimmed(), TexteBorne(minimum), TexteBorne(maximum)));
+        return Resultat<double>::Erreur(TexteHorsBornes(texte, minimum, maximum));
     return valeur;
+}
+
+Resultat<int> LireEntierBorne(const QString &texte, int minimum, int maximum)
+{
+    // Sur 64 bits : un entier trop grand pour un int est hors des bornes, non pas illisible.
+    bool ok = false;
+    const qlonglong valeur = texte.trimmed().toLongLong(&ok);
+    if (!ok)
+        return Resultat<int>::Erreur(TexteErreurConversion(texte, true));
+    if (valeur < minimum || valeur > maximum)
+        return Resultat<int>::Erreur(TexteHorsBornes(texte, minimum, maximum));
+    return static_cast<int>(valeur);
 }
 
 void ConvertisseurEuro::FixerEuros(double montant)

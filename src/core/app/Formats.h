@@ -32,6 +32,9 @@ Resultat<double> LireReel(const QString &texte);
 // Nombre décimal saisi compris entre minimum et maximum (inclus) ; l'erreur nomme la
 // valeur et les bornes.
 Resultat<double> LireReelBorne(const QString &texte, double minimum, double maximum);
+// Nombre entier saisi compris entre minimum et maximum (inclus) ; l'erreur nomme la valeur,
+// et les bornes quand c'est un entier hors d'elles.
+Resultat<int> LireEntierBorne(const QString &texte, int minimum, int maximum);
 // Texte de l'erreur de conversion d'une valeur qui n'est pas un nombre.
 QString TexteErreurConversion(const QString &valeur, bool entier);
 

@@ -143,15 +143,18 @@ Resultat<QString> ValiderCelluleRapport(TRapport &rapport, int rang, int colonne
     if (!monnaie.isEmpty() && nombre.trimmed().endsWith(monnaie))
         nombre = nombre.trimmed().chopped(monnaie.size());
     nombre.remove(SeparateurMilliers).remove(QLatin1Char(' '));
-    const auto valeur = LireReelBorne(nombre, 0.0, colonne == 1 ? MaxGagnantsRang : MaxRapportRang);
-    if (!valeur)
-        return Resultat<QString>::Erreur(valeur.erreur());
     TRapportRang &r = rapport.Rangs[rang - 1];
     if (colonne == 1) {
-        r.Gagnants = valeur.valeur();
+        const auto gagnants = LireEntierBorne(nombre, 0, MaxGagnantsRang);
+        if (!gagnants)
+            return Resultat<QString>::Erreur(gagnants.erreur());
+        r.Gagnants = gagnants.valeur();
         const QString t = FormatEntierGroupe(r.Gagnants);
         return t.isEmpty() ? QStringLiteral("0") : t;
     }
+    const auto valeur = LireReelBorne(nombre, 0.0, MaxRapportRang);
+    if (!valeur)
+        return Resultat<QString>::Erreur(valeur.erreur());
     r.Rapport = valeur.valeur();
     return FormatMontant(r.Rapport) + QLatin1Char(' ') + monnaie;
 }

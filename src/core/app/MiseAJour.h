@@ -54,13 +54,14 @@ TTirage ConstruireTirage(const std::array<int, 5> &numeros, int chance, const QD
 // Supprime l'enregistrement n ; refusé (message) quand il resterait moins de deux tirages.
 Resultat<bool> SupprimerTirage(BaseTirages &base, int n, bool baseRecente, int &premierTirageChance);
 
-// Bornes de la saisie des rapports : gagnants d'un rang, rapport en euros d'un gagnant.
-constexpr double MaxGagnantsRang = 1e9;
+// Bornes de la saisie des rapports : gagnants d'un rang (un nombre entier), rapport en euros
+// d'un gagnant.
+constexpr int MaxGagnantsRang = 1'000'000'000;
 constexpr double MaxRapportRang = 1e9;
 
 // Saisie d'une cellule du tableau des rapports (colonne 1 gagnants, 2 rapport) pour le
 // rang r (1 à 9) : la valeur est rangée et le texte réécrit de la cellule est rendu ;
-// un texte qui n'est pas un nombre, ou un nombre hors de 0 .. la borne de la colonne,
-// est refusé et rien ne change.
+// un texte qui n'est pas un nombre (entier pour les gagnants), ou un nombre hors de 0 .. la
+// borne de la colonne, est refusé et rien ne change.
 Resultat<QString> ValiderCelluleRapport(TRapport &rapport, int rang, int colonne, const QString &texte,
                                         const QString &monnaie);

@@ -212,18 +212,22 @@ TEST(MiseAJour, CellulesDesRapportsBornees)
     EXPECT_EQ(r.valeur(), "1" + nbsp + "000" + nbsp + "000" + nbsp + QString::fromUtf8("000,00 €"));
     EXPECT_TRUE(ValiderCelluleRapport(rapport, 1, 2, r.valeur(), QString::fromUtf8("€")).ok());
     rapport.Rangs[0] = {3, 5000000};
+    // Hors des bornes, ou des gagnants qui ne sont pas un nombre entier : rien ne change.
+    const QString bornes = QStringLiteral(" n'est pas un nombre compris entre 0 et 1") + nbsp + "000" + nbsp +
+                           "000" + nbsp + "000.";
+    const QString entier = QStringLiteral(" n'est pas un nombre entier valide.");
     struct Cas {
         int colonne;
         const char *texte;
+        QString fin;
     };
-    const Cas cas[] = {{1, "1e19"}, {1, "1000000001"}, {1, "-1"}, {2, "1e17"}, {2, "1e300"}, {2, "-0,01"}};
+    const Cas cas[] = {{1, "1000000001", bornes}, {1, "99999999999", bornes}, {1, "-1", bornes},
+                       {1, "1,5", entier},        {1, "1e19", entier},        {1, "2,0", entier},
+                       {2, "1e17", bornes},       {2, "1e300", bornes},       {2, "-0,01", bornes}};
     for (const Cas &c : cas) {
         const auto refus = ValiderCelluleRapport(rapport, 1, c.colonne, c.texte, QString::fromUtf8("€"));
         ASSERT_FALSE(refus.ok()) << c.texte;
-        EXPECT_EQ(
-            refus.erreur(),
-            QStringLiteral("« %1 » n'est pas un nombre compris entre 0 et ").arg(QString::fromUtf8(c.texte)) +
-                "1" + nbsp + "000" + nbsp + "000" + nbsp + "000.");
+        EXPECT_EQ(refus.erreur(), QStringLiteral("« %1 »").arg(QString::fromUtf8(c.texte)) + c.fin);
         EXPECT_EQ(rapport.Rangs[0].Gagnants, 3) << c.texte;
         EXPECT_EQ(rapport.Rangs[0].Rapport, 5000000) << c.texte;
     }

@@ -209,6 +209,10 @@ TEST_F(MiseAJour, SaisieRefuseeDUnRapportRemontreLaValeurGardee)
             EXPECT_EQ(Messages().size(), avant + 1);
             EXPECT_EQ(grille->item(1, colonne)->text(), colonne == 1 ? gagnants : rapport);
         }
+    // Un nombre de gagnants est entier : « 1,5 » n'est ni arrondi à l'écran ni gardé.
+    grille->item(1, 1)->setText("1,5");
+    EXPECT_EQ(Instruction(), QString::fromUtf8("« 1,5 » n'est pas un nombre entier valide."));
+    EXPECT_EQ(grille->item(1, 1)->text(), gagnants);
     EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[0].Gagnants, 1234);
     EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[0].Rapport, 98765.4);
 }
