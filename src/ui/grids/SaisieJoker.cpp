@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,8 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     auto *libre = CreerControle<QRadioButton>(Panel6, "RadioJokerLibre", QString());
     choixNombre_->addButton(libre, ChoixLibre);
     Edit26 = CreerSaisieChiffres(Panel6, "Edit26", QStringLiteral("0"), 4, 56);
+    // Un texte collé aussi : rien que ce qu'un reçu peut tenir.
+    Edit26->setValidator(new QIntValidator(0, CapaciteJokers, Edit26));
     auto *Button66 = CreerControle<QPushButton>(Panel6, "Button66", QStringLiteral("&Valider"),
                                                 QStringLiteral("Valider le nombre de numéros JOKER+"));
     choixNombre_->button(1)->setChecked(true);
@@ -73,24 +76,33 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     DateEdit1->setToolTip(QStringLiteral("Sélectionnez une Date"));
     ButtonValiderJack = CreerControle<QPushButton>(this, "ButtonValiderJack", QStringLiteral("&Valider"),
                                                    QStringLiteral("Valider la saisie"));
+    ButtonNombreJoker =
+        CreerControle<QPushButton>(this, "ButtonNombreJoker", QStringLiteral("Changer le &nombre"),
+                                   QStringLiteral("Revenir au nombre de numéros JOKER+ du reçu"));
 
     auto *ligne = new QHBoxLayout;
     for (QWidget *controle : std::initializer_list<QWidget *>{LabelJackpotNumero, RxCheckListBox7,
                                                               CheckBoxPM1, DateEdit1, ButtonValiderJack})
         ligne->addWidget(controle);
     ligne->addStretch();
+    // Sous le numéro à taper : combien il en reste, et le retour au nombre.
+    auto *restants = new QHBoxLayout;
+    restants->addWidget(LabelJackpot);
+    restants->addWidget(ButtonNombreJoker);
+    restants->addStretch();
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(Panel6);
     disposition->addLayout(ligne);
-    disposition->addWidget(LabelJackpot);
+    disposition->addLayout(restants);
     for (QWidget *controle :
          std::initializer_list<QWidget *>{Panel6, RxCheckListBox7, CheckBoxPM1, LabelJackpotNumero,
-                                          LabelJackpot, DateEdit1, ButtonValiderJack})
+                                          LabelJackpot, DateEdit1, ButtonValiderJack, ButtonNombreJoker})
         controle->hide();
 
     connect(Button66, &QPushButton::clicked, this, &SaisieJoker::Button66Click);
     connect(ButtonValiderJack, &QPushButton::clicked, this, &SaisieJoker::ButtonValiderJackClick);
+    connect(ButtonNombreJoker, &QPushButton::clicked, this, &SaisieJoker::ButtonNombreJokerClick);
 }
 
 void SaisieJoker::Commencer()
@@ -120,38 +132,49 @@ void SaisieJoker::Button66Click()
             QStringLiteral("Si cela est exact, cliquez sur le bouton OK. Sinon cliquez "
                            "sur le bouton ANNULER, puis modifier votre choix...")) != 100)
         return;
+    // Les numéros déjà tapés (avant un retour au nombre) restent, jusqu'au nombre confirmé.
     nbJokers_ = nombre;
-    jokers_.clear();
+    if (static_cast<int>(jokers_.size()) > nombre)
+        jokers_.resize(nombre);
     jokers_.reserve(nombre);
     Panel6->hide();
-    if (nombre == 0) {
+    const int saisis = static_cast<int>(jokers_.size());
+    if (saisis == nombre) {
         DemanderDate();
         return;
     }
     messages.MessageInfo(QStringLiteral("Saisissez à présent vos Numéros Joker+..."), TitreMessage,
                          QString());
-    LabelJackpotNumero->setText(QStringLiteral("JOKER+ N°1 :"));
-    for (QWidget *controle : std::initializer_list<QWidget *>{LabelJackpotNumero, ButtonValiderJack,
-                                                              LabelJackpot, RxCheckListBox7, CheckBoxPM1})
-        controle->show();
+    MontrerSaisieNumeros(true);
     grilles_.Navigateur().FixerForme(QString(), false);
-    hote.MontrerChampJoker(true);
     QLineEdit &champ = hote.ChampJoker();
-    champ.setReadOnly(false);
     champ.clear();
-    LabelJackpot->setText(TexteNumerosRestants(nombre));
+    LabelJackpotNumero->setText(QStringLiteral("JOKER+ N°%1 :").arg(saisis + 1));
+    LabelJackpot->setText(TexteNumerosRestants(nombre - saisis));
     champ.setFocus();
+}
+
+void SaisieJoker::ButtonNombreJokerClick()
+{
+    MontrerSaisieNumeros(false);
+    Panel6->show();
+}
+
+void SaisieJoker::MontrerSaisieNumeros(bool visible)
+{
+    HoteGrilles &hote = grilles_.Hote();
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{LabelJackpotNumero, ButtonValiderJack, LabelJackpot,
+                                          RxCheckListBox7, CheckBoxPM1, ButtonNombreJoker})
+        controle->setVisible(visible);
+    hote.MontrerChampJoker(visible);
+    hote.ChampJoker().setReadOnly(!visible);
 }
 
 void SaisieJoker::DemanderDate()
 {
-    HoteGrilles &hote = grilles_.Hote();
     grilles_.Services().Messages().MessageInfo(MessageDate, TitreMessage, QString());
-    hote.ChampJoker().setReadOnly(true);
-    hote.MontrerChampJoker(false);
-    for (QWidget *controle :
-         std::initializer_list<QWidget *>{RxCheckListBox7, CheckBoxPM1, LabelJackpot, LabelJackpotNumero})
-        controle->hide();
+    MontrerSaisieNumeros(false);
     DateEdit1->show();
     ButtonValiderJack->show();
 }

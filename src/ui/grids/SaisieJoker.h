@@ -1,9 +1,10 @@
 #pragma once
 // La fin de la saisie d'un reçu de jeu : combien de numéros JOKER+ (Panel6 : « 1 » à « 10 »,
-// « Non participant » ou un nombre libre dans Edit26, puis « &Valider » Button66), chaque
-// numéro tapé dans MaskEdit1 de l'onglet avec sa mise (« 1€ » / « 2€ », RxCheckListBox7) et
-// « +ou-1 » (CheckBoxPM1), puis la date de participation (DateEdit1, un lundi, un mercredi
-// ou un samedi) : « &Valider » (ButtonValiderJack) enregistre alors le reçu dans
+// « Non participant » ou un nombre libre dans Edit26, de 0 à ce qu'un reçu tient, puis
+// « &Valider » Button66), chaque numéro tapé dans MaskEdit1 de l'onglet avec sa mise (« 1€ » /
+// « 2€ », RxCheckListBox7) et « +ou-1 » (CheckBoxPM1), « Changer le &nombre » ramenant au
+// nombre sans perdre les numéros tapés, puis la date de participation (DateEdit1, un lundi, un
+// mercredi ou un samedi) : « &Valider » (ButtonValiderJack) enregistre alors le reçu dans
 // « Grilles&Reçus/aaaammjj.rdj », ajouté à l'existant de la même date ou à sa place.
 
 #include "core/grids/Grilles.h"
@@ -31,9 +32,12 @@ public:
     void Commencer();
     void Button66Click();
     void ButtonValiderJackClick();
+    void ButtonNombreJokerClick();
 
 private:
     int NombreChoisi() const;
+    // Les contrôles de la saisie des numéros JOKER+, MaskEdit1 compris.
+    void MontrerSaisieNumeros(bool visible);
     void DemanderDate();
     // Enregistre le reçu de cette date et le garde en mémoire, vrai alors même que son écriture
     // (ou la lecture de l'existant à compléter) échoue : le message le dit. Faux quand
@@ -54,4 +58,5 @@ private:
     QLabel *LabelJackpot = nullptr;
     QDateEdit *DateEdit1 = nullptr;
     QPushButton *ButtonValiderJack = nullptr;
+    QPushButton *ButtonNombreJoker = nullptr;
 };

@@ -1,4 +1,5 @@
 // Grilles de jeu sur l'onglet « Résultats » : saisie, fichiers, reçu, consultation, rapports.
+#include "commun/Clavier.h"
 #include "commun/OngletEssai.h"
 
 #include "core/app/FichiersTexte.h"
@@ -10,6 +11,7 @@
 #include "ui/grids/GrillesResultats.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -66,16 +68,25 @@ protected:
         Cliquer("SelectGrilles");
         ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Selection));
     }
-    // Un reçu d'une grille (18 21 26 40 45, chance 10) et d'un numéro JOKER+ (3548513, « 1€ »)
-    // tapé jusqu'à l'étape de la date.
-    void SaisirRecuJusquALaDate()
+    // Un reçu d'une grille (18 21 26 40 45, chance 10) tapé jusqu'au nombre de numéros JOKER+.
+    void TaperRecu()
     {
         EntrerSelection(true);
         Taper({18, 21, 26, 40, 45}, {10});
         Cliquer("NormalMode");
-        Cliquer("RadioJoker1");
+    }
+    // Le nombre de numéros JOKER+ de ce choix, confirmé.
+    void ConfirmerNombreJokers(const char *choix)
+    {
+        Cliquer(choix);
         Couture().AjouterReponse(100);
         Cliquer("Button66");
+    }
+    // Le reçu et un numéro JOKER+ (3548513, « 1€ ») tapés jusqu'à l'étape de la date.
+    void SaisirRecuJusquALaDate()
+    {
+        TaperRecu();
+        ConfirmerNombreJokers("RadioJoker1");
         Controle<QLineEdit>("MaskEdit1")->setText("3548513");
         Cliquer("ButtonValiderJack");
     }
@@ -546,6 +557,56 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeV
     ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
     EXPECT_TRUE(option->isVisible());
     EXPECT_FALSE(Controle<QLabel>("LabelSelection")->isVisible());
+}
+
+// Le nombre libre de numéros JOKER+ ne prend que ce qu'un reçu peut tenir, collé compris ; un
+// nombre trop grand se corrige sans perdre le reçu ni les numéros déjà tapés.
+TEST_F(GrillesResultatsEssai, NombreDeJokersBorneEtCorrigible)
+{
+    TaperRecu();
+    auto *nombre = Controle<QLineEdit>("Edit26");
+    for (const char *colle : {"-5", "abc"}) {
+        SCOPED_TRACE(colle);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(colle));
+        nombre->selectAll();
+        nombre->paste();
+        EXPECT_EQ(nombre->text(), "0");
+    }
+    TaperSurTout(nombre, "9999");
+    ConfirmerNombreJokers("RadioJokerLibre");
+    EXPECT_EQ(Texte("LabelJackpot"), "9999 Numéros restant à saisir");
+    Controle<QLineEdit>("MaskEdit1")->setText("3548513");
+    Cliquer("ButtonValiderJack");
+    EXPECT_EQ(Texte("LabelJackpot"), "9998 Numéros restant à saisir");
+
+    // Retour au nombre : le numéro tapé reste, le reçu aussi.
+    Cliquer("ButtonNombreJoker");
+    EXPECT_TRUE(Controle<QWidget>("Panel6")->isVisible());
+    EXPECT_FALSE(Controle<QWidget>("MaskEdit1")->isVisible());
+    EXPECT_FALSE(Controle<QWidget>("ButtonValiderJack")->isVisible());
+    ConfirmerNombreJokers("RadioJoker2");
+    EXPECT_EQ(Instruction(), "Saisissez à présent vos Numéros Joker+...");
+    EXPECT_EQ(Texte("LabelJackpotNumero"), "JOKER+ N°2 :");
+    EXPECT_EQ(Texte("LabelJackpot"), "1 Numéro restant à saisir");
+    Controle<QLineEdit>("MaskEdit1")->setText("1234567");
+    Cliquer("ButtonValiderJack");
+    Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
+    Cliquer("ButtonValiderJack");
+    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
+    EXPECT_EQ(session_.Grilles.GrillesRecu, (ListeGrilles{TGrille{2.2, {18, 21, 26, 40, 45}, {10}}}));
+    ASSERT_EQ(session_.Grilles.Jokers.size(), 2U);
+    EXPECT_EQ(session_.Grilles.Jokers[0].Chiffres, (std::array<int, 7>{3, 5, 4, 8, 5, 1, 3}));
+    EXPECT_EQ(session_.Grilles.Jokers[1].Chiffres, (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
+
+    // Un nombre ramené sous celui des numéros tapés les garde jusqu'à lui, puis passe à la date.
+    TaperRecu();
+    ConfirmerNombreJokers("RadioJoker2");
+    Controle<QLineEdit>("MaskEdit1")->setText("7654321");
+    Cliquer("ButtonValiderJack");
+    Cliquer("ButtonNombreJoker");
+    ConfirmerNombreJokers("RadioJoker1");
+    EXPECT_EQ(Instruction(), "Saisissez à présent la date de participation");
+    EXPECT_TRUE(Controle<QWidget>("DateEdit1")->isVisible());
 }
 
 TEST_F(GrillesResultatsEssai, DateDuRecuMontreeEnEntier)
