@@ -265,11 +265,10 @@ void GrillesResultats::AfficherGrille()
     if (!EnConsultation())
         AfficherNumerosSaisis();
     navigateur_->EcrireRangees(grille.Numeros, grille.Chances);
+    selection_->FixerCaseSecondTirage(CaseSecondTirage(grille), !EnConsultation());
     if (EnConsultation()) {
         emit grilleConsultee(grille);
         AfficherGainsGrille();
-    } else {
-        selection_->FixerCaseSecondTirage(CaseSecondTirage(grille));
     }
 }
 
@@ -423,10 +422,10 @@ void GrillesResultats::QuitterConsultation()
     for (QWidget *cache : std::initializer_list<QWidget *>{navigateur_, gains_, GroupBoxConsultation})
         cache->hide();
     gains_->Effacer();
-    if (RadioButtonSimple->isChecked())
-        commandes_->MontrerSauver(false);
+    commandes_->MontrerSauver(false);
     commandes_->MontrerRapport(false);
     hote_.MontrerNumeroTirage(true);
+    selection_->FixerCaseSecondTirage(false, true);
     Consultation->setText(TexteConsultation);
     Consultation->setToolTip(QStringLiteral("Vérification des grilles en mémoire"));
     for (QWidget *commande : std::initializer_list<QWidget *>{ReInit, SelectGrilles})

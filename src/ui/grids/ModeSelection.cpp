@@ -89,7 +89,7 @@ void ModeSelection::SelectGrillesClick()
     LabelSelection->setText(recu ? QStringLiteral("Reçu de Jeu") : GrillesAuChoix);
     NormalMode->setToolTip(recu ? QStringLiteral("Passer à la saisie des Numéros Joker+")
                                 : QStringLiteral("Retour au mode Normal"));
-    CheckBox2ND->setChecked(false);
+    FixerCaseSecondTirage(false, true);
     hote.MontrerControlesNormaux(false);
     grilles_.MontrerCommandes(false);
     MontrerControles(true);
@@ -188,9 +188,10 @@ void ModeSelection::AllerA(int indice)
     MontrerCourante();
 }
 
-void ModeSelection::FixerCaseSecondTirage(bool cochee)
+void ModeSelection::FixerCaseSecondTirage(bool cochee, bool modifiable)
 {
     CheckBox2ND->setChecked(cochee);
+    CheckBox2ND->setEnabled(modifiable);
 }
 
 // --- Ajout et suppressions.

@@ -35,7 +35,9 @@ public:
     // Edit1Change en sélection : la grille d'indice donné est montrée quand la grille du
     // panneau est complète.
     void AllerA(int indice);
-    void FixerCaseSecondTirage(bool cochee);
+    // « Option 2nd Tirage » : l'option de la grille montrée, qui ne se change qu'en sélection
+    // (en consultation, la case la montre sans la laisser changer).
+    void FixerCaseSecondTirage(bool cochee, bool modifiable);
     // Fin du reçu : les contrôles de la sélection disparaissent.
     void CacherControles();
 

@@ -559,6 +559,31 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeV
     EXPECT_FALSE(Controle<QLabel>("LabelSelection")->isVisible());
 }
 
+// En consultation, la case montre l'option de chaque grille affichée, sans la laisser changer :
+// la consultation ne change pas les grilles.
+TEST_F(GrillesResultatsEssai, OptionSecondTirageDeLaGrilleConsultee)
+{
+    auto *option = Controle<QCheckBox>("CheckBox2ND");
+    EntrerSelection(false);
+    Cliquer("NormalMode");
+    session_.Grilles.GrillesChoix = {TGrille{3.0, {3, 12, 25, 33, 41}, {7}},
+                                     TGrille{2.2, {1, 10, 20, 30, 40}, {1}}};
+    Controle<QRadioButton>("RadioButtonSimple")->setChecked(true);
+    Cliquer("Consultation");
+    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    ASSERT_TRUE(option->isVisible());
+    for (const bool second : {true, false}) {
+        SCOPED_TRACE(second ? "grille 1, 3 euros" : "grille 2, 2,20 euros");
+        EXPECT_EQ(option->isChecked(), second);
+        EXPECT_FALSE(option->isEnabled());
+        TaperSurTout(Controle<QLineEdit>("Edit1"), "2");
+    }
+    // De retour au mode normal, la case attend la prochaine sélection.
+    Cliquer("Consultation");
+    EXPECT_TRUE(option->isEnabled());
+    EXPECT_FALSE(session_.OptionSecondTirage);
+}
+
 // Le nombre libre de numéros JOKER+ ne prend que ce qu'un reçu peut tenir, collé compris ; un
 // nombre trop grand se corrige sans perdre le reçu ni les numéros déjà tapés.
 TEST_F(GrillesResultatsEssai, NombreDeJokersBorneEtCorrigible)
