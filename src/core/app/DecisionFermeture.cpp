@@ -13,7 +13,7 @@ DecisionFermeture DeciderFermeture(const EtatFermeture &etat,
         return decision;
     }
     using Etat = ModeResultats::Etat;
-    if (etat.Mode.Est(Etat::MiseAJour)) {
+    if (etat.Mode.AjoutLibre()) {
         if (poser(QuestionFermeture::Redemarrer) != 100)
             return decision;
         decision.Fermer = true;
@@ -22,7 +22,7 @@ DecisionFermeture DeciderFermeture(const EtatFermeture &etat,
         decision.Redemarrer = true;
         return decision;
     }
-    if (etat.Mode.SansSaisie()) {
+    if (etat.Mode.SansSaisie() || etat.Mode.Est(Etat::MiseAJour)) {
         if (poser(QuestionFermeture::Quitter) != 100)
             return decision;
         if (etat.NbGrillesChoix > 0)

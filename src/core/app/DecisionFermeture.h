@@ -9,7 +9,8 @@
 struct EtatFermeture {
     bool TraitementLibre = true; // faux pendant la construction de la liste N + C
     int NbTirages = 0;
-    // Le mode de « Résultats » ; en mise à jour, son étiquette lit « Mode Ajout Libre ».
+    // Le mode de « Résultats » : la mise à jour qui offre l'ajout libre redémarre le programme ;
+    // celle qui ne l'offre pas (« Mode Mise à jour ») se quitte comme le mode normal.
     ModeResultats Mode;
     bool RedemarrageDemande = false;
     int NbGrilles = 0;

@@ -21,6 +21,11 @@ bool ChancesPermises(int cle, bool second, bool baseRecente)
     return !(second && cle >= DateSecondTirage);
 }
 
+bool AjoutLibrePossible(int tirageAffiche, int nbTirages)
+{
+    return tirageAffiche >= 0 || nbTirages < CapaciteTirages;
+}
+
 bool ChanceRequise(int cle, bool second, bool baseRecente, int n, int premierTirageChance)
 {
     return !((second && cle >= DateSecondTirage) || (!baseRecente && n < premierTirageChance));

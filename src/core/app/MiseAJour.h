@@ -14,6 +14,10 @@
 int NumeroJourTirage(const TTirage &tirage);
 int AnneeTirage(const TTirage &tirage);
 
+// « &Modifier » est offert (« Mode Ajout Libre ») quand un enregistrement est affiché, qui se
+// modifie, ou quand la date choisie n'a pas de tirage et que la table a de la place pour lui.
+bool AjoutLibrePossible(int tirageAffiche, int nbTirages);
+
 // Les boutons chance sont-ils permis pour un tirage de cette date et de ce genre ?
 bool ChancesPermises(int cle, bool second, bool baseRecente);
 // L'enregistrement n (indice) doit-il porter un numéro chance ?
@@ -39,7 +43,7 @@ struct SaisieValidation {
     bool ChancePressee = false;
     bool ChanceRequise = true;
     bool ChampsRapportsVides = false;
-    bool JokerIncomplet = false; // le champ JOKER+ est visible et garde un blanc
+    bool JokerIncomplet = false; // le champ JOKER+, toujours montré en mise à jour, garde un blanc
 };
 RefusValidation VerifierValidation(const SaisieValidation &saisie);
 // Instruction et contenu du message d'erreur (titre « Attention »).

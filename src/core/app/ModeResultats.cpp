@@ -1,12 +1,23 @@
 #include "core/app/ModeResultats.h"
 
-bool ModeResultats::Passer(Etat depuis, Etat vers, ListeTravail liste)
+bool ModeResultats::Passer(Etat depuis, Etat vers, ListeTravail liste, bool ajoutLibre)
 {
     if (etat_ != depuis)
         return false;
     etat_ = vers;
     liste_ = liste;
+    ajoutLibre_ = ajoutLibre;
     return true;
+}
+
+bool ModeResultats::OuvrirChoixLibre()
+{
+    return Passer(Etat::Normal, Etat::ChoixLibre);
+}
+
+bool ModeResultats::FermerChoixLibre()
+{
+    return Passer(Etat::ChoixLibre, Etat::Normal);
 }
 
 bool ModeResultats::EntrerConsultation(ListeTravail liste)
@@ -34,9 +45,14 @@ bool ModeResultats::TerminerSelection()
     return Passer(Etat::Selection, Etat::Normal);
 }
 
-bool ModeResultats::EntrerMiseAJour()
+bool ModeResultats::EntrerMiseAJour(bool ajoutLibre)
 {
-    return Passer(Etat::Normal, Etat::MiseAJour);
+    return Passer(Etat::Normal, Etat::MiseAJour, ListeTravail::Recu, ajoutLibre);
+}
+
+bool ModeResultats::PermettreAjoutLibre(bool permis)
+{
+    return Passer(Etat::MiseAJour, Etat::MiseAJour, ListeTravail::Recu, permis);
 }
 
 bool ModeResultats::QuitterMiseAJour()

@@ -30,15 +30,16 @@ QString TexteJoker(int jokerPlus)
     return textes.join('.');
 }
 
-QString TexteMode(ModeResultats::Etat mode, bool ajoutLibreVisible)
+QString TexteMode(const ModeResultats &mode)
 {
-    switch (mode) {
+    switch (mode.Valeur()) {
     case ModeResultats::Etat::Consultation:
         return QStringLiteral("Mode Consultation");
     case ModeResultats::Etat::Normal:
+    case ModeResultats::Etat::ChoixLibre:
         return QStringLiteral("Mode Normal");
     case ModeResultats::Etat::MiseAJour:
-        return ajoutLibreVisible ? QStringLiteral("Mode Ajout Libre") : QStringLiteral("Mode Mise à jour");
+        return mode.AjoutLibre() ? QStringLiteral("Mode Ajout Libre") : QStringLiteral("Mode Mise à jour");
     case ModeResultats::Etat::Selection:
         break;
     }

@@ -25,5 +25,6 @@ std::pair<QString, QString> NumeroJourEtAnnee(int numeroTirage);
 // Les sept chiffres du JOKER+ séparés par des points : 280745 -> "0.2.8.0.7.4.5".
 QString TexteJoker(int jokerPlus);
 
-// En mise à jour, « Mode Ajout Libre » tant que le bouton « AjoutLibre » est visible.
-QString TexteMode(ModeResultats::Etat mode, bool ajoutLibreVisible);
+// L'étiquette du mode ; le choix libre est du mode normal, et la mise à jour lit « Mode Ajout
+// Libre » tant qu'un enregistrement peut y être ajouté ou modifié.
+QString TexteMode(const ModeResultats &mode);

@@ -519,17 +519,16 @@ void TKenoMainForm::closeEvent(QCloseEvent *event)
 bool TKenoMainForm::FormCloseQuery()
 {
     Session &s = session_;
-    EtatFermeture etat;
-    etat.TraitementLibre = garde_.TraitementLibre();
-    etat.NbTirages = s.Base().NbTirages;
-    etat.Mode = s.Mode;
-    etat.RedemarrageDemande = s.RedemarrageDemande;
-    etat.NbGrilles = int(s.Grilles.Grilles.size());
-    etat.NbGrillesChoix = int(s.Grilles.GrillesChoix.size());
-    etat.GrilleEnSaisie = s.GrilleEnSaisie;
-    etat.NbNumerosSaisis = s.GrilleDuPanneau().NbNumeros();
-    etat.FiltreActif = s.FiltreActif();
-    etat.BaseModifiee = s.BaseModifiee();
+    const EtatFermeture etat{.TraitementLibre = garde_.TraitementLibre(),
+                             .NbTirages = s.Base().NbTirages,
+                             .Mode = s.Mode,
+                             .RedemarrageDemande = s.RedemarrageDemande,
+                             .NbGrilles = int(s.Grilles.Grilles.size()),
+                             .NbGrillesChoix = int(s.Grilles.GrillesChoix.size()),
+                             .GrilleEnSaisie = s.GrilleEnSaisie,
+                             .NbNumerosSaisis = s.GrilleDuPanneau().NbNumeros(),
+                             .FiltreActif = s.FiltreActif(),
+                             .BaseModifiee = s.BaseModifiee()};
     const DecisionFermeture decision = DeciderFermeture(etat, [this](QuestionFermeture question) {
         switch (question) {
         case QuestionFermeture::Quitter:

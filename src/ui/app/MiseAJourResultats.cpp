@@ -64,6 +64,23 @@ void MiseAJourResultats::AfficherEtatMiseAJour()
 {
     const QSignalBlocker bloque(BoutonMiseAJour);
     BoutonMiseAJour->setChecked(session_.Mode.Est(ModeResultats::Etat::MiseAJour));
+    AjoutLibre->setVisible(session_.Mode.AjoutLibre());
+}
+
+bool MiseAJourResultats::AjoutLibreOffert() const
+{
+    return AjoutLibrePossible(hote_.Navigation().TirageAffiche(), session_.Base().NbTirages);
+}
+
+void MiseAJourResultats::SuivreTirageAffiche()
+{
+    // Pendant l'édition, « &Valider » reste offert quoi que montre la navigation.
+    const bool avant = session_.Mode.AjoutLibre();
+    if (editionEnregistrement_ || !session_.Mode.PermettreAjoutLibre(AjoutLibreOffert()) ||
+        session_.Mode.AjoutLibre() == avant)
+        return;
+    AfficherEtatMiseAJour();
+    hote_.AfficherMode();
 }
 
 void MiseAJourResultats::EntrerModeMiseAJour()
@@ -81,12 +98,11 @@ void MiseAJourResultats::EntrerModeMiseAJour()
     if (session_.FiltreActif())
         return refuser(QStringLiteral("La base des tirages est filtrée..."),
                        QStringLiteral("Revenez à la base totale des tirages avant de la mettre à jour."));
-    if (!session_.Mode.EntrerMiseAJour())
+    if (!session_.Mode.EntrerMiseAJour(AjoutLibreOffert()))
         return refuser(QStringLiteral("Des grilles sont en cours de sélection ou de consultation..."),
                        QStringLiteral("Terminez-les avant de mettre à jour la base des tirages."));
     // Les grilles attendent la fin de la mise à jour : ni sélection, ni consultation, ni fichier.
     hote_.MontrerCommandesGrilles(false);
-    AjoutLibre->show();
     vue_.Panel1->setEnabled(false);
     // Le panneau sert à la saisie : ses boutons quittent l'aspect neutre.
     hote_.OublierPeinture();
@@ -106,7 +122,6 @@ void MiseAJourResultats::SortirModeMiseAJour()
         return AfficherEtatMiseAJour();
     ViderSaisie();
     hote_.MontrerCommandesGrilles(true);
-    AjoutLibre->hide();
     vue_.Panel1->setEnabled(true);
     vue_.Panel1->PermettreChances(true);
     vue_.Panel1->AppliquerAspectATous(AspectBouton::Neutre);
@@ -214,7 +229,7 @@ void MiseAJourResultats::AjoutLibreClick()
             {int(std::count_if(session_.EtatBoutons.begin() + 1, session_.EtatBoutons.begin() + 50,
                                [](int e) { return e == 1; })),
              chanceSaisie_ != 0, chanceRequise, hote_.GrilleRapportsVisible()->ChampsVides(),
-             vue_.MaskEdit1->isVisible() && !vue_.MaskEdit1->hasAcceptableInput()});
+             !vue_.MaskEdit1->hasAcceptableInput()});
         if (refus != RefusValidation::Aucun) {
             const auto [instruction, contenu] = TexteRefus(refus);
             messages.MessageErreur(instruction, QStringLiteral("Attention"), contenu);

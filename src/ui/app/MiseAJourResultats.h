@@ -98,6 +98,9 @@ public:
     // Boutons chance permis ou non pour un tirage de cette date et de ce genre.
     bool PermettreChances(int cle, bool second);
     bool EditionEnregistrement() const { return editionEnregistrement_; }
+    // Après chaque affichage en mise à jour : « &Modifier » est offert ou non selon le tirage
+    // affiché et la place dans la table (« Mode Ajout Libre » ou « Mode Mise à jour »).
+    void SuivreTirageAffiche();
     // Vrai, avec le message, quand un enregistrement est en cours de modification.
     bool EditionEnCoursOuMessage();
 
@@ -106,8 +109,10 @@ private:
     // a suivie) : le tirage à montrer, puis le message d'une écriture manquée des bornes.
     void BaseModifiee(const QString &erreurBornes, int tirageAMontrer);
     void FixerEditionEnregistrement(bool edition);
-    // Le bouton « Mise à &jour » dans l'état du mode, sans relancer son gestionnaire.
+    // Le bouton « Mise à &jour » dans l'état du mode, sans relancer son gestionnaire, et
+    // « &Modifier » montré quand le mode offre l'ajout libre.
     void AfficherEtatMiseAJour();
+    bool AjoutLibreOffert() const;
     std::array<int, 5> NumerosSaisis() const;
     // L'enregistrement affiché (indice), d'après EditTirGlob.
     int EnregistrementAffiche() const;

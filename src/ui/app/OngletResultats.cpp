@@ -386,6 +386,7 @@ void OngletResultats::EditTirGlobEnter()
 void OngletResultats::AfficherEtatNavigation()
 {
     const NavigationResultats &nav = *navigation_;
+    miseAJour_->SuivreTirageAffiche();
     const QSignalBlocker bloqueDate(DateTimePicker);
     DateTimePicker->setDate(nav.Date());
     ComboBox3->setCurrentIndex(nav.TirageDuJour());
@@ -454,7 +455,7 @@ void OngletResultats::DisposerBoules()
 
 GrilleRapports *OngletResultats::GrilleRapportsVisible() const
 {
-    return AdvStringGrid8->isVisibleTo(AdvStringGrid8->parentWidget()) ? AdvStringGrid8 : AdvStringGrid6;
+    return navigation_ && navigation_->RapportsQuatreRangs() ? AdvStringGrid8 : AdvStringGrid6;
 }
 
 void OngletResultats::AfficherRapportsTirage(int index)
@@ -476,7 +477,7 @@ void OngletResultats::AfficherNumeroTirage(int index)
 
 void OngletResultats::AfficherMode()
 {
-    RxLabelMode->setText(TexteMode(session_.Mode.Valeur(), !miseAJour_->AjoutLibre->isHidden()));
+    RxLabelMode->setText(TexteMode(session_.Mode));
     compteurClignotement_ = 0;
     Timer2->start();
 }
@@ -714,10 +715,11 @@ void OngletResultats::MontrerControlesNormaux(bool visibles)
     MontrerChampJoker(visibles);
 }
 
-void OngletResultats::MontrerCommunsEtFiltre(bool visibles)
+void OngletResultats::MontrerCommunsEtBase(bool visibles)
 {
-    Panel1->Communs()->setVisible(visibles);
-    Button75->setVisible(visibles);
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{Panel1->Communs(), Button75, miseAJour_->BoutonMiseAJour})
+        controle->setVisible(visibles);
 }
 
 void OngletResultats::MontrerCommandesNormales(bool visibles)

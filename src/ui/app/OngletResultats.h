@@ -93,7 +93,7 @@ public:
     void BasculerCommuns(bool enfonce) override;
     bool RafraichissementCommuns() const override { return redessinCommuns_; }
     void MontrerControlesNormaux(bool visibles) override;
-    void MontrerCommunsEtFiltre(bool visibles) override;
+    void MontrerCommunsEtBase(bool visibles) override;
     void MontrerCommandesNormales(bool visibles) override;
     void MontrerNumeroTirage(bool visibles) override;
     void PermettreNavigation(bool permise) override;

@@ -207,7 +207,8 @@ void CommandesGrilles::VerifGainsClick()
     Messagerie &messages = grilles_.Services().Messages();
     const ReglagesMonnaie monnaie{session.Config.MonnaieTexte, session.Config.EuroCalc1.Taux()};
     const ListeGrilles &grilles = session.Grilles.Grilles;
-    if (VerifGains->text() != TexteVerifier) {
+    // Le reçu consulté se vérifie contre le tirage affiché ; les grilles au choix font un bilan.
+    if (!session.Mode.Est(ModeResultats::Etat::Consultation, ListeTravail::Recu)) {
         const PlageNumeros plage = grilles_.Services().PlageOngletNumeros();
         const BilanGains bilan = CalculerBilan(session.Base(), grilles, plage.Premier, plage.Dernier);
         EcrireEtOuvrirRapport(NomFichierBilanGains, TexteBilanGains(plage.Titre, grilles, bilan, monnaie));

@@ -23,9 +23,7 @@
 namespace
 {
 const QString TexteChoixLibre = QStringLiteral("&Choix libre");
-const QString TexteOk = QStringLiteral("&OK!");
 const QString TexteConsultation = QStringLiteral("C&onsultation");
-const QString TexteTerminer = QStringLiteral("&Terminer");
 
 QUrl SonDe(SonGain son)
 {
@@ -181,28 +179,36 @@ void GrillesResultats::DeSelectClick()
         PresserBouton(controle, false);
 }
 
-bool GrillesResultats::ChoixLibreOuvert() const
-{
-    return ReInit->text() == TexteOk;
-}
-
 void GrillesResultats::ReInitClick()
 {
-    PanneauNumeros &panneau = hote_.Panneau();
-    if (!ChoixLibreOuvert()) {
-        communsARetablir_ = hote_.CommunsEnfonce();
-        if (communsARetablir_)
-            hote_.BasculerCommuns(false);
-        hote_.MontrerCommunsEtFiltre(false);
-        hote_.EffacerBullesNumeros();
-        for (int c = 0; c < PanneauSaisie::NbBoutons; ++c) {
-            panneau.AppliquerAspect(c, AspectBouton::Selection, false);
-            panneau.FixerEnfonce(c, session_.EtatBoutons[c + 1] == 1);
-        }
-        DisposerChoixLibre(true);
+    if (EnChoixLibre())
+        FermerChoixLibre();
+    else
+        OuvrirChoixLibre();
+}
+
+void GrillesResultats::OuvrirChoixLibre()
+{
+    if (!session_.Mode.OuvrirChoixLibre())
         return;
+    PanneauNumeros &panneau = hote_.Panneau();
+    communsARetablir_ = hote_.CommunsEnfonce();
+    if (communsARetablir_)
+        hote_.BasculerCommuns(false);
+    hote_.MontrerCommunsEtBase(false);
+    hote_.EffacerBullesNumeros();
+    for (int c = 0; c < PanneauSaisie::NbBoutons; ++c) {
+        panneau.AppliquerAspect(c, AspectBouton::Selection, false);
+        panneau.FixerEnfonce(c, session_.EtatBoutons[c + 1] == 1);
     }
-    hote_.MontrerCommunsEtFiltre(true);
+    DisposerChoixLibre(true);
+}
+
+void GrillesResultats::FermerChoixLibre()
+{
+    if (!session_.Mode.FermerChoixLibre())
+        return;
+    hote_.MontrerCommunsEtBase(true);
     DisposerChoixLibre(false);
     if (communsARetablir_)
         hote_.BasculerCommuns(true);
@@ -217,7 +223,7 @@ void GrillesResultats::DisposerChoixLibre(bool ouvert)
         commande->setEnabled(!ouvert);
     commandes_->PermettreOuvrir(!ouvert);
     hote_.BoutonDeSelect().setVisible(ouvert);
-    ReInit->setText(ouvert ? TexteOk : TexteChoixLibre);
+    ReInit->setText(ouvert ? QStringLiteral("&OK!") : TexteChoixLibre);
     ReInit->setToolTip(ouvert ? QStringLiteral("Validation de la sélection libre")
                               : QStringLiteral("Sélection libre de numéros à vérifier"));
 }
@@ -331,7 +337,7 @@ bool GrillesResultats::GrilleCompleteOuMessage(bool silencieux)
 
 void GrillesResultats::ConsultationClick()
 {
-    if (Consultation->text() == TexteTerminer)
+    if (EnConsultation())
         QuitterConsultation();
     else
         EntrerConsultation();
@@ -405,7 +411,7 @@ void GrillesResultats::EntrerConsultation()
     navigateur_->PermettreNumero(true);
     navigateur_->MontrerFleches(true);
     hote_.MontrerNumeroTirage(false);
-    Consultation->setText(TexteTerminer);
+    Consultation->setText(QStringLiteral("&Terminer"));
     Consultation->setToolTip(QStringLiteral("Retour au mode normal"));
     hote_.Panneau().setEnabled(false);
     AfficherGrille();
@@ -492,20 +498,25 @@ void GrillesResultats::GrillesChoixAjoutees()
     session_.Bulletins.Actualiser(static_cast<int>(session_.Grilles.GrillesChoix.size()));
     RadioButtonSimple->setEnabled(true);
     RadioButtonSimple->setChecked(true);
-    // Sans la commande « Consultation » (mise à jour de la base), les grilles attendent.
-    if (Consultation->isHidden())
+    // Pendant la mise à jour de la base ou une sélection, les grilles attendent ; un choix
+    // libre ouvert se termine.
+    if (!session_.Mode.SansSaisie())
         return;
+    if (EnChoixLibre())
+        FermerChoixLibre();
     ConsulterListe(false);
     EntrerOuMontrer();
 }
 
 void GrillesResultats::ConsulterGrilleChoix(int indice)
 {
-    if (indice < 0 || indice >= static_cast<int>(session_.Grilles.GrillesChoix.size()) || EnSelection() ||
-        Consultation->isHidden())
+    if (indice < 0 || indice >= static_cast<int>(session_.Grilles.GrillesChoix.size()) ||
+        !session_.Mode.SansSaisie())
         return;
     RadioButtonSimple->setEnabled(true);
     RadioButtonSimple->setChecked(true);
+    if (EnChoixLibre())
+        FermerChoixLibre();
     if (!EnConsultation())
         EntrerConsultation();
     else if (!session_.Mode.Est(ModeResultats::Etat::Consultation, ListeTravail::Choix))
@@ -520,8 +531,8 @@ bool GrillesResultats::QuitterModesGrilles()
         return false;
     if (EnConsultation())
         QuitterConsultation();
-    if (ChoixLibreOuvert())
-        ReInitClick();
+    if (EnChoixLibre())
+        FermerChoixLibre();
     return true;
 }
 

@@ -42,8 +42,9 @@ public:
     // Button1Click après que le code a mis le bouton dans cet état.
     void PresserBouton(int controle, bool enfonce);
     void DeSelectClick();
+    // « &Choix libre » ouvre le choix libre des numéros, « &OK! » le ferme.
     void ReInitClick();
-    bool ChoixLibreOuvert() const;
+    bool EnChoixLibre() const { return session_.Mode.Est(ModeResultats::Etat::ChoixLibre); }
     void SauverSelection();
     void ReappliquerSelection();
 
@@ -113,6 +114,8 @@ private:
     // consultation et ouverture éteintes, « &Effacer » montré, ReInit en « OK ») ou fermé.
     void DisposerChoixLibre(bool ouvert);
     // Chacune tente la transition du mode d'abord : refusée, rien ne change.
+    void OuvrirChoixLibre();
+    void FermerChoixLibre();
     void EntrerConsultation();
     void QuitterConsultation();
     // La liste (reçu ou grilles au choix) copiée dans Grilles, les choix de « Voir : », le

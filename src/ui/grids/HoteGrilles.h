@@ -43,8 +43,9 @@ public:
     // Tout ce du mode normal (navigation, boules, identité du tirage, JOKER+, tableau des
     // rapports, « Communs », filtre, « I&nfos », « Aide », « &Quitter ») : caché en sélection.
     virtual void MontrerControlesNormaux(bool visibles) = 0;
-    // « Communs » et le filtre de la base : cachés pendant le choix libre.
-    virtual void MontrerCommunsEtFiltre(bool visibles) = 0;
+    // « Communs » et les commandes de la base (filtre, « Mise à &jour ») : cachés pendant le
+    // choix libre.
+    virtual void MontrerCommunsEtBase(bool visibles) = 0;
     // Filtre, « Mise à &jour », « I&nfos », « Aide », « &Quitter » : cachés en consultation.
     virtual void MontrerCommandesNormales(bool visibles) = 0;
     // « N° », numéro, « Année », année du tirage : cachés en consultation.

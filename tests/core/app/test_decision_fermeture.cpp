@@ -41,7 +41,12 @@ TEST(DecisionFermeture, TableDesCas)
     using S = SauvegardeGrilles;
     EtatFermeture sansTirage;
     EtatFermeture ajoutLibre = Normal(3, true);
-    ASSERT_TRUE(ajoutLibre.Mode.EntrerMiseAJour());
+    ASSERT_TRUE(ajoutLibre.Mode.EntrerMiseAJour(true));
+    // La mise à jour sans ajout libre (« Mode Mise à jour ») se quitte comme le mode normal.
+    EtatFermeture miseAJour = Normal(3);
+    ASSERT_TRUE(miseAJour.Mode.EntrerMiseAJour(false));
+    EtatFermeture choixLibre = Normal(3);
+    ASSERT_TRUE(choixLibre.Mode.OuvrirChoixLibre());
     EtatFermeture redemarrage = Normal(3);
     redemarrage.RedemarrageDemande = true;
     EtatFermeture selectionRecu = Normal(2);
@@ -57,6 +62,9 @@ TEST(DecisionFermeture, TableDesCas)
         {"redémarrage demandé", redemarrage, 101, {}, true, S::Aucune, false},
         {"ajout libre, annuler", ajoutLibre, 101, {Q::Redemarrer}, false, S::Aucune, false},
         {"ajout libre, ok", ajoutLibre, 100, {Q::Redemarrer}, true, S::Aucune, true},
+        {"mise à jour, non", miseAJour, 101, {Q::Quitter}, false, S::Aucune, false},
+        {"mise à jour, oui", miseAJour, 100, {Q::Quitter}, true, S::GrillesChoix, false},
+        {"choix libre, oui", choixLibre, 100, {Q::Quitter}, true, S::GrillesChoix, false},
         {"sélection, annuler", Selection(3, 2, 5), 101, {Q::AbandonnerSelection}, false, S::Aucune, false},
         {"sélection, ok", Selection(3, 2, 5), 100, {Q::AbandonnerSelection}, true, S::Grilles, false},
         {"sélection, une grille", Selection(1, 0, 5), 100, {Q::AbandonnerSelection}, true, S::Aucune, false},
@@ -96,10 +104,18 @@ TEST(DecisionFermeture, GrilleEnSaisieEtConstructionNC)
     EXPECT_EQ(questions, 0);
 
     EtatFermeture ajout = Normal();
-    ASSERT_TRUE(ajout.Mode.EntrerMiseAJour());
+    ASSERT_TRUE(ajout.Mode.EntrerMiseAJour(true));
     auto redemarrer = DeciderFermeture(ajout, repondreOk);
     EXPECT_TRUE(redemarrer.EcrireBornesVides);
     EXPECT_TRUE(redemarrer.Redemarrer);
+    // Sans ajout libre, le programme se quitte sans redémarrer ; une base changée garde ses
+    // bornes à recalculer.
+    EtatFermeture miseAJour = Normal();
+    miseAJour.BaseModifiee = true;
+    ASSERT_TRUE(miseAJour.Mode.EntrerMiseAJour(false));
+    auto quitter = DeciderFermeture(miseAJour, repondreOk);
+    EXPECT_TRUE(quitter.EcrireBornesVides);
+    EXPECT_FALSE(quitter.Redemarrer);
 
     // Une base modifiée puis le mode quitté : les résultats stockés depuis ne valent pas pour
     // la base du prochain démarrage.

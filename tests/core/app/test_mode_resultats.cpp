@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
 namespace
 {
@@ -15,12 +16,14 @@ ModeResultats Depuis(Etat etat, L liste = L::Recu)
 {
     ModeResultats mode;
     bool entre = true;
-    if (etat == Etat::Consultation)
+    if (etat == Etat::ChoixLibre)
+        entre = mode.OuvrirChoixLibre();
+    else if (etat == Etat::Consultation)
         entre = mode.EntrerConsultation(liste);
     else if (etat == Etat::Selection)
         entre = mode.EntrerSelection(liste);
     else if (etat == Etat::MiseAJour)
-        entre = mode.EntrerMiseAJour();
+        entre = mode.EntrerMiseAJour(true);
     EXPECT_TRUE(entre);
     return mode;
 }
@@ -35,14 +38,18 @@ TEST(ModeResultats, TableDesTransitions)
         std::function<bool(ModeResultats &)> transition;
         bool acceptee;
         Etat vers;
-        L listeVers = L::Recu; // lue en consultation et en sélection seulement
+        L listeVers = L::Recu;   // lue en consultation et en sélection seulement
+        bool ajoutLibre = false; // offert en mise à jour seulement
     };
+    const auto ouvrirChoixLibre = [](ModeResultats &m) { return m.OuvrirChoixLibre(); };
+    const auto fermerChoixLibre = [](ModeResultats &m) { return m.FermerChoixLibre(); };
+    const auto sansAjoutLibre = [](ModeResultats &m) { return m.PermettreAjoutLibre(false); };
     const auto consulterChoix = [](ModeResultats &m) { return m.EntrerConsultation(L::Choix); };
     const auto changerPourRecu = [](ModeResultats &m) { return m.ConsulterListe(L::Recu); };
     const auto quitterConsultation = [](ModeResultats &m) { return m.QuitterConsultation(); };
     const auto selectionRecu = [](ModeResultats &m) { return m.EntrerSelection(L::Recu); };
     const auto terminerSelection = [](ModeResultats &m) { return m.TerminerSelection(); };
-    const auto entrerMiseAJour = [](ModeResultats &m) { return m.EntrerMiseAJour(); };
+    const auto entrerMiseAJour = [](ModeResultats &m) { return m.EntrerMiseAJour(true); };
     const auto quitterMiseAJour = [](ModeResultats &m) { return m.QuitterMiseAJour(); };
     const Cas cas[] = {
         {"normal, consulter", Etat::Normal, L::Recu, consulterChoix, true, Etat::Consultation, L::Choix},
@@ -50,8 +57,18 @@ TEST(ModeResultats, TableDesTransitions)
         {"normal, quitter la consultation", Etat::Normal, L::Recu, quitterConsultation, false, Etat::Normal},
         {"normal, sélection", Etat::Normal, L::Recu, selectionRecu, true, Etat::Selection, L::Recu},
         {"normal, terminer la sélection", Etat::Normal, L::Recu, terminerSelection, false, Etat::Normal},
-        {"normal, mise à jour", Etat::Normal, L::Recu, entrerMiseAJour, true, Etat::MiseAJour},
+        {"normal, mise à jour", Etat::Normal, L::Recu, entrerMiseAJour, true, Etat::MiseAJour, L::Recu, true},
         {"normal, quitter la mise à jour", Etat::Normal, L::Recu, quitterMiseAJour, false, Etat::Normal},
+        {"normal, sans ajout libre", Etat::Normal, L::Recu, sansAjoutLibre, false, Etat::Normal},
+        {"normal, ouvrir le choix libre", Etat::Normal, L::Recu, ouvrirChoixLibre, true, Etat::ChoixLibre},
+        {"normal, fermer le choix libre", Etat::Normal, L::Recu, fermerChoixLibre, false, Etat::Normal},
+        {"choix libre, le rouvrir", Etat::ChoixLibre, L::Recu, ouvrirChoixLibre, false, Etat::ChoixLibre},
+        {"choix libre, consulter", Etat::ChoixLibre, L::Recu, consulterChoix, false, Etat::ChoixLibre},
+        {"choix libre, sélection", Etat::ChoixLibre, L::Recu, selectionRecu, false, Etat::ChoixLibre},
+        {"choix libre, mise à jour", Etat::ChoixLibre, L::Recu, entrerMiseAJour, false, Etat::ChoixLibre},
+        {"choix libre, fermer", Etat::ChoixLibre, L::Recu, fermerChoixLibre, true, Etat::Normal},
+        {"consultation, choix libre", Etat::Consultation, L::Choix, ouvrirChoixLibre, false,
+         Etat::Consultation, L::Choix},
         {"consultation, changer de liste", Etat::Consultation, L::Choix, changerPourRecu, true,
          Etat::Consultation, L::Recu},
         {"consultation, la reconsulter", Etat::Consultation, L::Choix, consulterChoix, false,
@@ -69,10 +86,19 @@ TEST(ModeResultats, TableDesTransitions)
         {"sélection, mise à jour", Etat::Selection, L::Choix, entrerMiseAJour, false, Etat::Selection,
          L::Choix},
         {"sélection, terminer", Etat::Selection, L::Choix, terminerSelection, true, Etat::Normal},
-        {"mise à jour, consulter", Etat::MiseAJour, L::Recu, consulterChoix, false, Etat::MiseAJour},
-        {"mise à jour, sélection", Etat::MiseAJour, L::Recu, selectionRecu, false, Etat::MiseAJour},
+        {"sélection, choix libre", Etat::Selection, L::Choix, ouvrirChoixLibre, false, Etat::Selection,
+         L::Choix},
+        {"sélection, sans ajout libre", Etat::Selection, L::Choix, sansAjoutLibre, false, Etat::Selection,
+         L::Choix},
+        {"mise à jour, consulter", Etat::MiseAJour, L::Recu, consulterChoix, false, Etat::MiseAJour, L::Recu,
+         true},
+        {"mise à jour, sélection", Etat::MiseAJour, L::Recu, selectionRecu, false, Etat::MiseAJour, L::Recu,
+         true},
+        {"mise à jour, choix libre", Etat::MiseAJour, L::Recu, ouvrirChoixLibre, false, Etat::MiseAJour,
+         L::Recu, true},
         {"mise à jour, terminer la sélection", Etat::MiseAJour, L::Recu, terminerSelection, false,
-         Etat::MiseAJour},
+         Etat::MiseAJour, L::Recu, true},
+        {"mise à jour, sans ajout libre", Etat::MiseAJour, L::Recu, sansAjoutLibre, true, Etat::MiseAJour},
         {"mise à jour, quitter", Etat::MiseAJour, L::Recu, quitterMiseAJour, true, Etat::Normal},
     };
     for (const Cas &c : cas) {
@@ -80,6 +106,7 @@ TEST(ModeResultats, TableDesTransitions)
         const ModeResultats avant = mode;
         EXPECT_EQ(c.transition(mode), c.acceptee) << c.nom;
         EXPECT_EQ(mode.Valeur(), c.vers) << c.nom;
+        EXPECT_EQ(mode.AjoutLibre(), c.ajoutLibre) << c.nom;
         if (!c.acceptee) {
             EXPECT_EQ(mode, avant) << c.nom;
         }
@@ -92,6 +119,7 @@ TEST(ModeResultats, TableDesTransitions)
 TEST(ModeResultats, SansSaisieEnModeNormalEtEnConsultation)
 {
     EXPECT_TRUE(ModeResultats().SansSaisie());
+    EXPECT_TRUE(Depuis(Etat::ChoixLibre).SansSaisie());
     EXPECT_TRUE(Depuis(Etat::Consultation).SansSaisie());
     EXPECT_FALSE(Depuis(Etat::Selection, L::Choix).SansSaisie());
     EXPECT_FALSE(Depuis(Etat::MiseAJour).SansSaisie());
@@ -100,3 +128,7 @@ TEST(ModeResultats, SansSaisieEnModeNormalEtEnConsultation)
     ASSERT_TRUE(termine.TerminerSelection());
     EXPECT_EQ(termine, ModeResultats());
 }
+
+// Le mode change par ses transitions seules : une copie se lit, aucune affectation ne le remplace.
+static_assert(std::is_copy_constructible_v<ModeResultats>);
+static_assert(!std::is_copy_assignable_v<ModeResultats> && !std::is_move_assignable_v<ModeResultats>);

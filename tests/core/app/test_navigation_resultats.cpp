@@ -129,7 +129,7 @@ TEST(NavigationResultats, MiseAJourPrepareLeTirageManquant)
     BaseTirages base = Base;
     base.NbTirages = 99;
     ModeResultats miseAJour;
-    ASSERT_TRUE(miseAJour.EntrerMiseAJour());
+    ASSERT_TRUE(miseAJour.EntrerMiseAJour(true));
     const int premierTirageChance = 0;
     NavigationResultats nav(base, true);
     nav.SuivreModeMiseAJour(&miseAJour, &premierTirageChance);

@@ -22,10 +22,16 @@ TEST(TextesResultats, NumeroJourJokerEtMode)
     EXPECT_EQ(NumeroJourEtAnnee(20233001), P("1", "2023"));
     EXPECT_EQ(NumeroJourEtAnnee(2023005), P("5", "2023"));
     EXPECT_EQ(TexteJoker(280745), "0.2.8.0.7.4.5");
-    using Etat = ModeResultats::Etat;
-    EXPECT_EQ(TexteMode(Etat::Consultation, false), "Mode Consultation");
-    EXPECT_EQ(TexteMode(Etat::Normal, false), "Mode Normal");
-    EXPECT_EQ(TexteMode(Etat::MiseAJour, true), "Mode Ajout Libre");
-    EXPECT_EQ(TexteMode(Etat::MiseAJour, false), QString::fromUtf8("Mode Mise à jour"));
-    EXPECT_EQ(TexteMode(Etat::Selection, false), QString::fromUtf8("Mode Sélection"));
+    ModeResultats mode;
+    EXPECT_EQ(TexteMode(mode), "Mode Normal");
+    ASSERT_TRUE(mode.OuvrirChoixLibre());
+    EXPECT_EQ(TexteMode(mode), "Mode Normal");
+    ASSERT_TRUE(mode.FermerChoixLibre() && mode.EntrerConsultation(ListeTravail::Recu));
+    EXPECT_EQ(TexteMode(mode), "Mode Consultation");
+    ASSERT_TRUE(mode.QuitterConsultation() && mode.EntrerSelection(ListeTravail::Choix));
+    EXPECT_EQ(TexteMode(mode), QString::fromUtf8("Mode Sélection"));
+    ASSERT_TRUE(mode.TerminerSelection() && mode.EntrerMiseAJour(true));
+    EXPECT_EQ(TexteMode(mode), "Mode Ajout Libre");
+    ASSERT_TRUE(mode.PermettreAjoutLibre(false));
+    EXPECT_EQ(TexteMode(mode), QString::fromUtf8("Mode Mise à jour"));
 }

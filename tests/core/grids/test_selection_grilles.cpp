@@ -19,10 +19,13 @@ ListeGrilles GrillesSimples(int nombre)
     return grilles;
 }
 
-// Comme « &Sélection » : « Résultats » passe en sélection de cette liste, puis le modèle y entre.
+// Comme « &Sélection » : « Résultats » passe en sélection de cette liste (la sélection d'avant
+// terminée par « &Terminer »), puis le modèle y entre.
 void Entrer(SelectionGrilles &selection, ModeResultats &mode, ListeTravail liste)
 {
-    mode = ModeResultats();
+    if (mode.Est(ModeResultats::Etat::Selection)) {
+        ASSERT_TRUE(mode.TerminerSelection());
+    }
     ASSERT_TRUE(mode.EntrerSelection(liste));
     selection.Entrer();
 }

@@ -142,10 +142,10 @@ TEST_F(CommandeMiseAJour, RefusAvecLeurMessage)
 
     for (bool consultation : {false, true}) {
         ModeResultats &mode = Donnees().Mode;
-        consultation ? mode.EntrerConsultation(ListeTravail::Choix)
-                     : mode.EntrerSelection(ListeTravail::Choix);
+        ASSERT_TRUE(consultation ? mode.EntrerConsultation(ListeTravail::Choix)
+                                 : mode.EntrerSelection(ListeTravail::Choix));
         VerifierRefus(QString::fromUtf8("Des grilles sont en cours de sélection ou de consultation..."));
-        mode = ModeResultats();
+        ASSERT_TRUE(consultation ? mode.QuitterConsultation() : mode.TerminerSelection());
     }
 
     // Dans le mode, le filtre est refusé ; pendant l'édition, la sortie aussi.

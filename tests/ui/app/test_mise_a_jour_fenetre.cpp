@@ -102,15 +102,22 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
 TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
 {
     miseAJour->EntrerModeMiseAJour();
+    auto *ajout = Controle<QPushButton>("AjoutLibre");
+    auto *etiquette = Controle<QLabel>("RxLabelMode");
+    EXPECT_EQ(etiquette->text(), "Mode Ajout Libre");
+    // Une date sans tirage quand la table est pleine : rien à modifier ni à ajouter,
+    // « &Modifier » n'est pas offert et l'étiquette dit « Mode Mise à jour ».
     auto *date = Controle<QDateEdit>("DateTimePicker");
     date->setDate(QDate(2023, 1, 28));
     onglet->DateTimePickerChange();
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
     onglet->ComboBox3Change();
     ASSERT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "");
+    EXPECT_FALSE(ajout->isVisible());
+    EXPECT_EQ(etiquette->text(), QString::fromUtf8("Mode Mise à jour"));
+    // Appelée quand même, l'insertion est refusée et rien ne change.
     Confirmer();
     miseAJour->AjoutLibreClick();
-    EXPECT_EQ(Messages().first().instruction, QString::fromUtf8("Ajouter un enregistrement en mémoire ?"));
     EXPECT_TRUE(Messages().last().contenu.contains("pleine"));
     EXPECT_FALSE(miseAJour->EditionEnregistrement());
     EXPECT_EQ(Donnees().Base().NbTirages, 100);
@@ -130,11 +137,14 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     EXPECT_EQ(Donnees().Tables().NbTirages, 99);
     EXPECT_EQ(Donnees().Tables().TirageSup, 99);
 
-    // Ajout d'un premier tirage le samedi 28/01/2023, après le mercredi 25.
+    // Ajout d'un premier tirage le samedi 28/01/2023, après le mercredi 25 : la table a de
+    // nouveau de la place.
     date->setDate(QDate(2023, 1, 28));
     onglet->DateTimePickerChange();
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
     onglet->ComboBox3Change();
+    EXPECT_TRUE(ajout->isVisible());
+    EXPECT_EQ(etiquette->text(), "Mode Ajout Libre");
     const int jourAvant = Donnees().Base().Tirages[98].NumeroTirage % 1000;
     Confirmer();
     miseAJour->AjoutLibreClick();
@@ -143,6 +153,9 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
     EXPECT_EQ(Controle<QLabel>("LabelTirageNum")->text(), QString::number(jourAvant + 1));
     EXPECT_EQ(Controle<QLabel>("LabelTirageAn")->text(), "2023");
+    // La table est de nouveau pleine : « &Valider » reste offert pendant l'édition.
+    EXPECT_TRUE(ajout->isVisible());
+    EXPECT_EQ(ajout->text(), "&Valider");
     for (int numero : {4, 15, 23, 31, 42})
         Presser(numero);
     miseAJour->AjoutLibreClick();

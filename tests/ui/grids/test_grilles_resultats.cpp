@@ -584,6 +584,39 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageDeLaGrilleConsultee)
     EXPECT_FALSE(session_.OptionSecondTirage);
 }
 
+// « &Choix libre » ouvert, les commandes des autres modes attendent son « &OK! » ; des grilles
+// ajoutées par un autre onglet le terminent, la sélection libre gardée, avant d'être consultées.
+TEST_F(GrillesResultatsEssai, ChoixLibreTermineParLesGrillesAjoutees)
+{
+    auto *choixLibre = Controle<QPushButton>("ReInit");
+    const char *commandes[] = {"SelectGrilles", "Consultation", "ChargerGrilles"};
+    const char *commandesBase[] = {"Button75", "BoutonMiseAJour"};
+    Cliquer("ReInit");
+    EXPECT_EQ(choixLibre->text(), "&OK!");
+    EXPECT_EQ(Texte("RxLabelMode"), "Mode Normal");
+    for (const char *commande : commandes)
+        EXPECT_FALSE(Controle<QWidget>(commande)->isEnabled()) << commande;
+    for (const char *commande : commandesBase)
+        EXPECT_FALSE(Controle<QWidget>(commande)->isVisible()) << commande;
+    Numero(8)->click();
+    ASSERT_EQ(session_.EtatBoutons[8], 1);
+
+    session_.Grilles.GrillesChoix = {TGrille{2.2, {3, 12, 25, 33, 41}, {7}}};
+    onglet->GrillesChoixAjoutees();
+    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    EXPECT_EQ(Texte("RxLabelMode"), "Mode Consultation");
+    Cliquer("Consultation");
+    EXPECT_EQ(Texte("RxLabelMode"), "Mode Normal");
+    EXPECT_TRUE(choixLibre->isVisible());
+    EXPECT_EQ(choixLibre->text(), "&Choix libre");
+    for (const char *commande : commandes)
+        EXPECT_TRUE(Controle<QWidget>(commande)->isEnabled()) << commande;
+    for (const char *commande : commandesBase)
+        EXPECT_TRUE(Controle<QWidget>(commande)->isVisible()) << commande;
+    EXPECT_FALSE(Controle<QWidget>("DeSelect")->isVisible());
+    EXPECT_EQ(session_.EtatBoutons[8], 1);
+}
+
 // Le nombre libre de numéros JOKER+ ne prend que ce qu'un reçu peut tenir, collé compris ; un
 // nombre trop grand se corrige sans perdre le reçu ni les numéros déjà tapés.
 TEST_F(GrillesResultatsEssai, NombreDeJokersBorneEtCorrigible)
