@@ -1,84 +1,61 @@
-// Le chemin entier d'une grande recherche selon les bornes sur les 100 tirages de la base :
-// recherche, tri simple par défaut (NbFois décroissant) et rangement dans la liste en mémoire,
-// avec la mémoire de crête ; à côté, une référence directe qui construit la même liste dans la
-// même exécution ; le tri seul (la plus longue étape sans test d'arrêt), ce qui reste au fil
-// principal à la fin, et le délai entre une demande d'arrêt et la remise de la liste.
+// Les grandes listes, chemin par chemin, chacun contre une référence écrite à part
+// (ReferenceGrandesListes.h) et vérifiée égale dans la même exécution :
+// - la recherche selon les bornes sur les 100 tirages de la base, son tri compris (toutes les
+//   combinaisons de 5 ou de 4 numéros sorties au plus une fois, « Tous les rangs » : 1 906 884 et
+//   211 874 fiches ; 8 numéros parmi 20 cochés, jamais sortis : 125 970 fiches) ;
+// - à 1 906 884 fiches : le chargement d'un fichier « .lst », les deux tris lexicographiques, les
+//   tris simple, approfondi et par gains (rangs remplis), le retrait des occurrences multiples.
+// Chaque mesure alterne le chemin et sa référence (Repetitions fois) : chemin_ms et reference_ms
+// sont leurs médianes, rapport = chemin_ms / reference_ms, stable d'une exécution à l'autre.
 //
-// Cas : toutes les combinaisons de 5 (1 906 884 fiches) ou de 4 numéros sorties au plus une
-// fois, « Tous les rangs » ; 8 numéros parmi 20 cochés, jamais sortis (125 970 fiches).
+// Mémoire (MemoireCrete.h : toute allocation de la glibc, new, QByteArray et libzip compris) :
+// crete_sur_liste est le plus haut de la mémoire que le chemin tient (la liste qu'il traite
+// comprise) sur la mémoire de la liste finale.
 //
-// Mémoire : chaque allocation par new passe par le compteur de ce fichier ; crete_Mo est le
-// plus haut des octets alloués pendant une itération, liste_Mo la taille de la liste finale.
+// Ensuite, sans référence : ce qui reste sur le fil principal à 1 906 884 fiches (copie vers la
+// liste en mémoire, déplacement et suppression de 32 736 rangées, départ de « &Rangs »), et le
+// délai entre une demande d'arrêt et la remise de la liste par la recherche.
+#include "MemoireCrete.h"
+#include "ReferenceGrandesListes.h"
+
 #include "core/app/Tirages.h"
-#include "core/search/Combinatoire.h"
+#include "core/lists/ListeCombinaisons.h"
 #include "core/search/RechercheBornes.h"
+#include "core/search/RemplissageRangs.h"
 #include "core/search/TriCombinaisons.h"
+#include "ui/lists/ChargementListe.h"
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <malloc.h>
-#include <new>
-#include <numeric>
+#include <functional>
 #include <thread>
 
 namespace
 {
 
-std::atomic<std::size_t> octetsAlloues{0}, creteAllouee{0};
+constexpr int Repetitions = 7;
+constexpr int Capacite = 32736;
+using Horloge = std::chrono::steady_clock;
 
-void *Allouer(std::size_t taille)
+double Secondes(Horloge::time_point debut)
 {
-    void *p = std::malloc(taille == 0 ? 1 : taille);
-    if (!p)
-        throw std::bad_alloc();
-    const std::size_t courant = octetsAlloues += malloc_usable_size(p);
-    std::size_t crete = creteAllouee.load();
-    while (courant > crete && !creteAllouee.compare_exchange_weak(crete, courant)) {
-    }
-    return p;
+    return std::chrono::duration<double>(Horloge::now() - debut).count();
 }
 
-void Liberer(void *p) noexcept
+double Mediane(std::vector<double> valeurs)
 {
-    if (!p)
-        return;
-    octetsAlloues -= malloc_usable_size(p);
-    std::free(p);
+    std::nth_element(valeurs.begin(), valeurs.begin() + std::ptrdiff_t(valeurs.size() / 2), valeurs.end());
+    return valeurs[valeurs.size() / 2];
 }
 
-} // namespace
-
-void *operator new(std::size_t taille)
+std::size_t OctetsDe(const ListeCombinaisons &liste)
 {
-    return Allouer(taille);
+    return liste.Mots().empty() ? 0 : malloc_usable_size(const_cast<std::uint16_t *>(liste.Mots().data()));
 }
-void *operator new[](std::size_t taille)
-{
-    return Allouer(taille);
-}
-void operator delete(void *p) noexcept
-{
-    Liberer(p);
-}
-void operator delete[](void *p) noexcept
-{
-    Liberer(p);
-}
-void operator delete(void *p, std::size_t) noexcept
-{
-    Liberer(p);
-}
-void operator delete[](void *p, std::size_t) noexcept
-{
-    Liberer(p);
-}
-
-namespace
-{
-
-constexpr double Mo = 1024.0 * 1024.0;
 
 // Un rapport qui ne fait que recevoir la liste remise, dans le fil de l'appelant.
 class RapportListe : public RapportRecherche
@@ -98,10 +75,29 @@ private:
     const std::atomic<bool> *arret_;
 };
 
-const InstantaneTirages &Base()
+const BaseTirages &Base()
 {
     static const BaseTirages base = BaseCompilee();
-    static const InstantaneTirages tirages = InstantaneDeBase(base, 1, base.NbTirages);
+    return base;
+}
+
+const InstantaneTirages &Instantane()
+{
+    static const InstantaneTirages tirages = InstantaneDeBase(Base(), 1, Base().NbTirages);
+    return tirages;
+}
+
+// Les tirages de la base pour les références : leurs numéros, croissants.
+const std::vector<reference::Tirage> &TiragesReference()
+{
+    static const std::vector<reference::Tirage> tirages = [] {
+        std::vector<reference::Tirage> t(std::size_t(Base().NbTirages));
+        for (std::size_t d = 0; d < t.size(); ++d) {
+            std::copy_n(Base().Tirages[d].Numeros, 5, t[d].begin());
+            std::sort(t[d].begin(), t[d].end());
+        }
+        return t;
+    }();
     return tirages;
 }
 
@@ -110,150 +106,330 @@ DispositionFiche TousLesRangs(int K)
     return CalculerDisposition(K, TousRangsStockes, TableGains{}).valeur();
 }
 
-ParametresBornes Cas(int cas)
+struct CasRecherche {
+    ParametresBornes parametres;
+    std::vector<int> candidats;
+};
+
+CasRecherche Cas(int cas)
 {
     if (cas == 8) {
         std::vector<std::uint16_t> coches(20);
         std::iota(coches.begin(), coches.end(), 1);
-        return {0, 0, false, TousLesRangs(8), coches, {}};
+        return {{0, 0, false, TousLesRangs(8), coches, {}}, std::vector<int>(coches.begin(), coches.end())};
     }
-    return {0, 1, false, TousLesRangs(cas), {}, {}};
+    std::vector<int> tous(49);
+    std::iota(tous.begin(), tous.end(), 1);
+    return {{0, 1, false, TousLesRangs(cas), {}, {}}, tous};
 }
 
 const ParametresTri TriParDefaut{0, false, 0};
 
-// Le chemin du programme : la recherche range et trie dans son fil, puis la fin de l'onglet
-// applique le tri des options à la liste reçue (qui ne bouge plus).
+// Le chemin du programme : la recherche range et trie dans son fil, puis remet la liste.
 ListeCombinaisons Chemin(const ParametresBornes &p, const std::atomic<bool> *arret = nullptr)
 {
     RapportListe rapport(arret);
-    RechercherBornes(Base(), p, TriParDefaut, rapport);
-    EtatTriMemoire etat;
-    TrierListeMemoire(rapport.liste, GenreTri::Simple, TriParDefaut, {}, etat);
+    RechercherBornes(Instantane(), p, TriParDefaut, rapport);
     return std::move(rapport.liste);
 }
 
-// La référence directe : les combinaisons de K numéros sorties (leurs tirages, par clé),
-// puis les mots de la liste écrits une seule fois, à leur taille : d'abord les sorties une
-// fois (NbFois 1), puis les jamais sorties, chacune dans l'ordre des numéros.
-std::vector<std::uint16_t> Reference(int K)
+// La liste de toutes les combinaisons de 5 numéros sorties au plus une fois (1 906 884 fiches).
+const ListeCombinaisons &GrandeListe()
 {
-    const InstantaneTirages &t = Base();
-    const DispositionFiche d = TousLesRangs(K);
-    const CombinaisonsSorties sorties(t, K);
-    std::size_t uneFois = 0;
-    for (std::size_t i = 0; i < sorties.size(); ++i)
-        uneFois += sorties.NbFois(i) == 1;
-    const std::size_t nombre = uneFois + NbCombinaisons(49, K) - sorties.size();
-    std::vector<std::uint16_t> mots(nombre * std::size_t(d.NbMots));
-    std::vector<std::uint16_t> fiche(std::size_t(d.NbMots), 0);
-    for (int w = 1; w < d.DebutBlocHaut; w += NbMotsBloc)
-        fiche[std::size_t(w)] = 0xFFFF;
-    std::size_t place = 0;
-    auto ecrire = [&](std::span<const std::uint16_t> numeros, std::span<const std::uint16_t> tirages) {
-        const auto bloc = CalculerEcartsSuites(tirages, t.TirageInf, t.TirageSup);
-        std::copy(bloc.begin(), bloc.end(), fiche.begin() + d.DebutBlocHaut);
-        std::copy(numeros.begin(), numeros.end(), fiche.begin() + d.DebutNumeros);
-        std::copy(fiche.begin(), fiche.end(), mots.begin() + std::ptrdiff_t(place++ * fiche.size()));
-    };
-    NumerosCombinaison numeros{};
-    const std::span<std::uint16_t> n(numeros.data(), std::size_t(K));
-    for (std::size_t i = 0; i < sorties.size(); ++i)
-        if (sorties.NbFois(i) == 1) {
-            NumerosDeCle(sorties.Cle(i), n);
-            ecrire(n, sorties.Tirages(i));
+    static const ListeCombinaisons liste = Chemin(Cas(5).parametres);
+    return liste;
+}
+
+// La même, ses rangs remplis par « &Rangs » : le tri approfondi et celui par gains la lisent.
+const ListeCombinaisons &GrandeListeRangs()
+{
+    static const ListeCombinaisons liste = [] {
+        ListeCombinaisons l = GrandeListe();
+        const FichesARemplir fiches = FichesDe(l);
+        RetourRangs retour;
+        RecepteurRecherche recepteur;
+        recepteur.Resultats = [&](const LotFiches &lot) { retour.Recevoir(l, lot); };
+        RapportDirect rapport(recepteur);
+        RemplirRangs(Instantane(), fiches, GenreRemplissage::Rangs, rapport);
+        return l;
+    }();
+    return liste;
+}
+
+// Les gains des rangs 2 à 5 de cinq numéros.
+TableGains GainsCinq()
+{
+    TableGains gains;
+    gains.NbRangsGain[5] = 4;
+    gains.PremierRangGain[5] = 2;
+    for (int r = 2; r <= 5; ++r)
+        gains.GainsRangs[5][std::size_t(r)][1] = double(r * r * r);
+    return gains;
+}
+
+// Mesure alternée : le chemin puis sa référence, Repetitions fois. Chaque passage rend sa durée.
+void Alterner(benchmark::State &etat, const std::function<double()> &chemin,
+              const std::function<double()> &reference)
+{
+    for (auto _ : etat) {
+        std::vector<double> c, r;
+        for (int i = 0; i < Repetitions; ++i) {
+            c.push_back(chemin());
+            r.push_back(reference());
         }
-    std::array<int, TailleMaxCombinaison> choix{};
-    const std::span<int> c(choix.data(), std::size_t(K));
-    std::iota(c.begin(), c.end(), 0);
-    std::size_t prochaine = 0; // la prochaine combinaison sortie, dans l'ordre des clés
-    do {
-        for (int j = 0; j < K; ++j)
-            n[std::size_t(j)] = std::uint16_t(c[std::size_t(j)] + 1);
-        if (prochaine < sorties.size() && sorties.Cle(prochaine) == CleCombinaison(n))
-            ++prochaine;
-        else
-            ecrire(n, {});
-    } while (CombinaisonSuivante(c, 49));
-    return mots;
-}
-
-void Compter(benchmark::State &etat, std::size_t avant, std::span<const std::uint16_t> mots)
-{
-    const double listeMo = double(mots.size_bytes()) / Mo;
-    const double creteMo = double(creteAllouee.load() - avant) / Mo;
-    etat.counters["liste_Mo"] = listeMo;
-    etat.counters["crete_Mo"] = creteMo;
-    etat.counters["crete_sur_liste"] = creteMo / listeMo;
-}
-
-void CheminComplet(benchmark::State &etat)
-{
-    const ParametresBornes p = Cas(int(etat.range(0)));
-    if (p.Coches.empty()) {
-        // Une fois : la liste du chemin est celle de la référence.
-        if (!std::ranges::equal(Chemin(p).Mots(), Reference(p.Disposition.K)))
-            etat.SkipWithError("la liste du chemin diffère de la référence");
+        const double mc = Mediane(c), mr = Mediane(r);
+        etat.SetIterationTime(mc);
+        etat.counters["chemin_ms"] = mc * 1e3;
+        etat.counters["reference_ms"] = mr * 1e3;
+        etat.counters["rapport"] = mc / mr;
     }
+}
+
+// La crête et la taille de la liste finale d'un chemin parti de `avant` octets en usage.
+void NoterMemoire(benchmark::State &etat, std::size_t avant, const ListeCombinaisons &liste)
+{
+    etat.counters["crete_sur_liste"] = double(Crete() - avant) / double(OctetsDe(liste));
+    etat.counters["liste_Mo"] = double(OctetsDe(liste)) / (1024.0 * 1024.0);
+    etat.counters["fiches"] = double(liste.Nombre());
+}
+
+// Un chemin qui fait une liste (recherche, chargement) ; la crête compte tout ce qu'il alloue.
+double MesurerCreation(benchmark::State &etat, const std::function<ListeCombinaisons()> &creer)
+{
+    const std::size_t avant = OctetsEnUsage();
+    RemettreCrete();
+    const auto debut = Horloge::now();
+    const ListeCombinaisons liste = creer();
+    const double duree = Secondes(debut);
+    NoterMemoire(etat, avant, liste);
+    return duree;
+}
+
+// Le chemin d'une commande sur une copie de la liste source (la copie hors mesure) ; la crête
+// compte la liste traitée.
+double MesurerSurCopie(benchmark::State &etat, const ListeCombinaisons &source,
+                       const std::function<void(ListeCombinaisons &)> &commande)
+{
+    ListeCombinaisons liste = source;
+    const std::size_t avant = OctetsEnUsage() - OctetsDe(liste);
+    RemettreCrete();
+    const auto debut = Horloge::now();
+    commande(liste);
+    const double duree = Secondes(debut);
+    NoterMemoire(etat, avant, liste);
+    return duree;
+}
+
+double MesurerReference(const std::function<void()> &reference)
+{
+    const auto debut = Horloge::now();
+    reference();
+    return Secondes(debut);
+}
+
+void RechercheSelonLesBornes(benchmark::State &etat)
+{
+    const CasRecherche c = Cas(int(etat.range(0)));
+    const int K = c.parametres.Disposition.K;
+    const auto calculerReference = [&] {
+        return reference::ListeBornes(TiragesReference(), K, c.candidats, c.parametres.BorneInf,
+                                      c.parametres.BorneSup);
+    };
+    if (!std::ranges::equal(Chemin(c.parametres).Mots(), calculerReference())) {
+        etat.SkipWithError("la liste du chemin diffère de la référence");
+        return;
+    }
+    Alterner(
+        etat, [&] { return MesurerCreation(etat, [&] { return Chemin(c.parametres); }); },
+        [&] { return MesurerReference([&] { benchmark::DoNotOptimize(calculerReference().data()); }); });
+}
+BENCHMARK(RechercheSelonLesBornes)
+    ->Arg(5)
+    ->Arg(4)
+    ->Arg(8)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void ChargementDUnFichier(benchmark::State &etat)
+{
+    const ListeCombinaisons &source = GrandeListeRangs();
+    QTemporaryDir dossier;
+    const QString chemin = QDir(dossier.path()).filePath("Grande.lst");
+    const reference::Mots mots(source.Mots().begin(), source.Mots().end());
+    if (!reference::EcrireArchive(chemin, "Grande.tmp",
+                                  reference::TexteFichier(5, TousRangsStockes, 1, 100, mots))) {
+        etat.SkipWithError("le fichier n'a pas pu être écrit");
+        return;
+    }
+    const auto charger = [&] { return ChargerFichierListe(chemin, TableGains{}, Base().NbTirages); };
+    const Resultat<ListeCombinaisons> lue = charger();
+    const std::optional<reference::Mots> reference = reference::LireFichier(chemin);
+    if (!lue || !reference || !std::ranges::equal(lue->Mots(), *reference) || *reference != mots) {
+        etat.SkipWithError("la liste chargée diffère de la référence");
+        return;
+    }
+    etat.counters["fichier_Mo"] = double(QFileInfo(chemin).size()) / (1024.0 * 1024.0);
+    Alterner(
+        etat, [&] { return MesurerCreation(etat, [&] { return charger().valeur(); }); },
+        [&] { return MesurerReference([&] { benchmark::DoNotOptimize(reference::LireFichier(chemin)); }); });
+}
+BENCHMARK(ChargementDUnFichier)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Un tri de la grande liste (rangs remplis) contre le tri stable de la référence par la même règle.
+void Tri(benchmark::State &etat, const std::function<void(ListeCombinaisons &)> &trier,
+         const std::function<bool(const std::uint16_t *, const std::uint16_t *)> &avant)
+{
+    const ListeCombinaisons &source = GrandeListeRangs();
+    const reference::Mots mots(source.Mots().begin(), source.Mots().end());
+    const std::size_t largeur = reference::LongueurFiche(5);
+    ListeCombinaisons triee = source;
+    trier(triee);
+    if (!std::ranges::equal(triee.Mots(), reference::TriStable(mots, largeur, avant))) {
+        etat.SkipWithError("la liste triée diffère de la référence");
+        return;
+    }
+    Alterner(
+        etat, [&] { return MesurerSurCopie(etat, source, trier); },
+        [&] {
+            reference::Mots copie = mots;
+            return MesurerReference(
+                [&] { benchmark::DoNotOptimize(reference::TriStable(copie, largeur, avant).data()); });
+        });
+}
+
+void TriLexicographique(benchmark::State &etat)
+{
+    const bool croissant = etat.range(0) == 1;
+    Tri(
+        etat, [croissant](ListeCombinaisons &l) { TrierLexicographique(l, croissant); },
+        reference::AvantLexicographique(5, croissant));
+}
+BENCHMARK(TriLexicographique)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Les tris des statistiques, par défaut NbFois décroissant : simple (le bloc du rang 5),
+// approfondi (du rang 5 au rang 0, le premier qui diffère), par gains (les rangs 2 à 5).
+void TriDesStatistiques(benchmark::State &etat)
+{
+    const auto genre = GenreTri(etat.range(0));
+    const TableGains gains = GainsCinq();
+    const auto signe = [](const std::uint16_t *fiche, int bloc) { return std::int16_t(fiche[5 * bloc]); };
+    const auto valeur = [&](const std::uint16_t *fiche) {
+        double total = 0.0;
+        for (int r = 2; r <= 5; ++r)
+            total += double(fiche[5 * r]) * gains.GainsRangs[5][std::size_t(r)][1];
+        return total;
+    };
+    std::function<bool(const std::uint16_t *, const std::uint16_t *)> avant;
+    switch (genre) {
+    case GenreTri::Simple:
+        avant = [&](const std::uint16_t *a, const std::uint16_t *b) { return signe(a, 5) > signe(b, 5); };
+        break;
+    case GenreTri::Profondeur:
+        avant = [&](const std::uint16_t *a, const std::uint16_t *b) {
+            for (int r = 5; r >= 0; --r)
+                if (signe(a, r) != signe(b, r))
+                    return signe(a, r) > signe(b, r);
+            return false;
+        };
+        break;
+    case GenreTri::Gains:
+        avant = [&](const std::uint16_t *a, const std::uint16_t *b) { return valeur(a) > valeur(b); };
+        break;
+    }
+    Tri(
+        etat,
+        [&](ListeCombinaisons &l) {
+            TrierListe(l, genre, {0, false, 5}, gains);
+        },
+        avant);
+}
+BENCHMARK(TriDesStatistiques)
+    ->Arg(int(GenreTri::Simple))
+    ->Arg(int(GenreTri::Profondeur))
+    ->Arg(int(GenreTri::Gains))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void RetraitDesOccurrencesMultiples(benchmark::State &etat)
+{
+    // Une fiche sur quatre prend les numéros de la précédente : 476 721 occurrences multiples.
+    static const ListeCombinaisons source = [] {
+        ListeCombinaisons l = GrandeListe();
+        const DispositionFiche &d = l.Disposition();
+        for (qsizetype i = 1; i < l.Nombre(); i += 4)
+            std::ranges::copy(l.Numeros(i - 1), l.Fiche(i).begin() + d.DebutNumeros);
+        return l;
+    }();
+    const reference::Mots mots(source.Mots().begin(), source.Mots().end());
+    ListeCombinaisons sansDoublons = source;
+    RetirerOccurrencesMultiples(sansDoublons);
+    if (!std::ranges::equal(sansDoublons.Mots(), reference::SansDoublons(mots, 5))) {
+        etat.SkipWithError("la liste sans doublons diffère de la référence");
+        return;
+    }
+    Alterner(
+        etat,
+        [&] {
+            return MesurerSurCopie(etat, source,
+                                   [](ListeCombinaisons &l) { RetirerOccurrencesMultiples(l); });
+        },
+        [&] {
+            return MesurerReference(
+                [&] { benchmark::DoNotOptimize(reference::SansDoublons(mots, 5).data()); });
+        });
+}
+BENCHMARK(RetraitDesOccurrencesMultiples)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ce qui se fait sur le fil principal à 1 906 884 fiches, sans référence : chaque commande sur une
+// copie de la grande liste en mémoire, 32 736 rangées sélectionnées.
+void FilPrincipal(benchmark::State &etat)
+{
+    std::vector<int> rangees(Capacite);
+    std::iota(rangees.begin(), rangees.end(), 0);
+    const ListeCombinaisons &source = GrandeListe();
+    ListeCombinaisons tampon(source.Disposition(), source.TirageInf(), source.TirageSup());
+    CopierSelection(source, rangees, tampon, Capacite);
+    std::vector<double> durees;
     for (auto _ : etat) {
-        const std::size_t avant = octetsAlloues.load();
-        creteAllouee = avant;
-        const ListeCombinaisons liste = Chemin(p);
         etat.PauseTiming();
-        Compter(etat, avant, liste.Mots());
-        etat.counters["fiches"] = double(liste.Nombre());
+        ListeCombinaisons memoire = source, arrivee;
+        etat.ResumeTiming();
+        const auto debut = Horloge::now();
+        switch (etat.range(0)) {
+        case 0:
+            CopierVersListePrincipale(tampon, rangees, memoire);
+            break;
+        case 1:
+            DeplacerSelection(memoire, rangees, arrivee, Capacite);
+            break;
+        case 2:
+            SupprimerSelectionListe(memoire, rangees);
+            break;
+        case 3:
+            benchmark::DoNotOptimize(FichesDe(memoire).Numeros.data());
+            break;
+        }
+        durees.push_back(Secondes(debut));
+        etat.PauseTiming();
+        memoire = {};
         etat.ResumeTiming();
     }
+    etat.counters["mediane_ms"] = Mediane(durees) * 1e3;
 }
-BENCHMARK(CheminComplet)->Arg(5)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
-
-// Le tri de la liste trouvée, dans le fil de la recherche : tant qu'il dure, un arrêt attend.
-void TriDeLaListeTrouvee(benchmark::State &etat)
-{
-    RapportListe rapport;
-    RechercherBornes(Base(), Cas(int(etat.range(0))), std::nullopt, rapport);
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        ListeCombinaisons liste = rapport.liste;
-        etat.ResumeTiming();
-        TrierListeSimple(liste, TriParDefaut);
-        benchmark::DoNotOptimize(liste.Mots().data());
-    }
-}
-BENCHMARK(TriDeLaListeTrouvee)->Arg(5)->Arg(4)->Unit(benchmark::kMillisecond);
-
-// Ce que la fin de la recherche fait dans le fil principal : le tri des options appliqué à la
-// liste reçue, déjà triée ainsi (elle ne bouge pas).
-void FinDansLeFilPrincipal(benchmark::State &etat)
-{
-    ListeCombinaisons liste = Chemin(Cas(int(etat.range(0))));
-    for (auto _ : etat) {
-        EtatTriMemoire tri;
-        TrierListeMemoire(liste, GenreTri::Simple, TriParDefaut, {}, tri);
-        benchmark::DoNotOptimize(liste.Mots().data());
-    }
-}
-BENCHMARK(FinDansLeFilPrincipal)->Arg(5)->Unit(benchmark::kMillisecond);
-
-void ReferenceDirecte(benchmark::State &etat)
-{
-    const int K = int(etat.range(0));
-    for (auto _ : etat) {
-        const std::size_t avant = octetsAlloues.load();
-        creteAllouee = avant;
-        const std::vector<std::uint16_t> mots = Reference(K);
-        etat.PauseTiming();
-        Compter(etat, avant, mots);
-        etat.ResumeTiming();
-    }
-}
-BENCHMARK(ReferenceDirecte)->Arg(5)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilPrincipal)
+    ->ArgName("copie0_deplacement1_suppression2_rangs3")
+    ->DenseRange(0, 3)
+    ->Iterations(Repetitions)
+    ->Unit(benchmark::kMillisecond);
 
 // Délai entre la demande d'arrêt, tant de millisecondes après le lancement, et la liste remise
-// (triée, les fiches trouvées jusque-là) : une demande après la fin n'attend rien.
-void ArretDuCheminComplet(benchmark::State &etat)
+// (les fiches trouvées jusque-là, triées si le tri a pu finir) : une demande après la fin
+// n'attend rien.
+void ArretDeLaRecherche(benchmark::State &etat)
 {
-    const ParametresBornes p = Cas(5);
+    const ParametresBornes p = Cas(5).parametres;
     for (auto _ : etat) {
         std::atomic<bool> arret{false};
         std::atomic<bool> remise{false};
@@ -262,15 +438,14 @@ void ArretDuCheminComplet(benchmark::State &etat)
             remise = true;
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(etat.range(0)));
-        const auto demande = std::chrono::steady_clock::now();
+        const auto demande = Horloge::now();
         arret.store(true);
         fil.join();
-        etat.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - demande).count());
+        etat.SetIterationTime(Secondes(demande));
         benchmark::DoNotOptimize(remise.load());
     }
 }
-BENCHMARK(ArretDuCheminComplet)
+BENCHMARK(ArretDeLaRecherche)
     ->Arg(20)
     ->Arg(50)
     ->Arg(150)

@@ -1,4 +1,5 @@
 #include "core/lists/ListeCombinaisons.h"
+#include "core/lists/OrdreStable.h"
 
 #include <stdexcept>
 #include <utility>
@@ -257,23 +258,24 @@ qsizetype SupprimerSelectionListe(ListeCombinaisons &liste, std::span<const int>
     return qsizetype(retirees.size());
 }
 
-void TrierLexicographique(ListeCombinaisons &liste, bool croissant)
+bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi)
 {
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> cles(std::size_t(liste.Nombre()));
-    for (std::size_t i = 0; i < cles.size(); ++i)
-        cles[i] = {CleNumeros(liste.Numeros(qsizetype(i))), std::uint32_t(i)};
-    // À clés égales, l'indice d'origine décide : l'ordre d'avant est gardé.
-    if (croissant)
-        std::sort(cles.begin(), cles.end());
-    else
-        std::sort(cles.begin(), cles.end(), [](const auto &a, const auto &b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-    std::vector<std::uint32_t> ordre(cles.size());
-    for (std::size_t j = 0; j < cles.size(); ++j)
-        ordre[j] = cles[j].second;
-    cles = {};
-    liste.Reordonner(std::move(ordre));
+    // La clé des numéros en chiffres de 16 bits, le premier en poids fort ; en ordre
+    // décroissant, chaque chiffre retourné.
+    const int nbChiffres = (6 * liste.K() + 15) / 16;
+    auto ordre = OrdreStable(
+        std::size_t(liste.Nombre()), nbChiffres,
+        [&](std::size_t i, int c) {
+            const auto chiffre =
+                std::uint16_t(CleNumeros(liste.Numeros(qsizetype(i))) >> (16 * (nbChiffres - 1 - c)));
+            return croissant ? chiffre : std::uint16_t(0xFFFFu - chiffre);
+        },
+        suivi);
+    if (!ordre)
+        return false;
+    if (!ordre->empty())
+        liste.Reordonner(std::move(*ordre));
+    return true;
 }
 
 qsizetype RetirerDoublonsListe(ListeCombinaisons &liste)
@@ -287,6 +289,13 @@ qsizetype RetirerDoublonsListe(ListeCombinaisons &liste)
                ComparerLexicographique(liste.Fiche(i), liste.Fiche(i + 1), disposition) != 0;
     });
     return avant - liste.Nombre();
+}
+
+std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste, const SuiviTraitement &suivi)
+{
+    if (!TrierLexicographique(liste, true, suivi))
+        return std::nullopt;
+    return RetirerDoublonsListe(liste);
 }
 
 qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros)

@@ -22,8 +22,10 @@
 // lit ou écrit cette liste : l'interface les refuse par la garde d'occupation.
 
 #include "core/lists/Combinaisons.h"
+#include "core/lists/SuiviTraitement.h"
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -129,12 +131,17 @@ QString TexteCapaciteAtteinte(qsizetype transferees, bool deplacement);
 qsizetype SupprimerSelectionListe(ListeCombinaisons &liste, std::span<const int> rangees);
 
 // Tri lexicographique des numéros, croissant ou décroissant ; à numéros égaux, l'ordre
-// d'avant est gardé.
-void TrierLexicographique(ListeCombinaisons &liste, bool croissant);
+// d'avant est gardé. Par dénombrement (OrdreStable.h) ; rend faux, la liste inchangée, quand
+// l'arrêt est demandé (SuiviTraitement.h).
+bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi = SansSuivi);
 
 // Sur une liste triée : de chaque suite de fiches aux mêmes numéros, seule la dernière
 // reste ; rend le nombre de fiches retirées (0 pour une liste vide).
 qsizetype RetirerDoublonsListe(ListeCombinaisons &liste);
+// « Retirer occurrences multiples » : le tri lexicographique croissant, puis RetirerDoublonsListe.
+// Rend le nombre de fiches retirées, ou rien, la liste inchangée, quand l'arrêt est demandé.
+std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste,
+                                                     const SuiviTraitement &suivi = SansSuivi);
 
 // Indice de la première fiche qui tient exactement ces numéros (dans cet ordre), ou -1
 // (aussi quand la liste est vide ou d'un autre K).

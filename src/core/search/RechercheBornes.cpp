@@ -417,6 +417,17 @@ private:
     ListeCombinaisons &liste_;
 };
 
+// Le tri de la liste trouvée, dans le fil de la recherche, s'arrête avec elle.
+class SuiviDuRapport final : public SuiviTraitement
+{
+public:
+    explicit SuiviDuRapport(const RapportRecherche &rapport) : rapport_(rapport) {}
+    bool ArretDemande() const override { return rapport_.ArretDemande(); }
+
+private:
+    const RapportRecherche &rapport_;
+};
+
 } // namespace
 
 std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
@@ -442,7 +453,7 @@ void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &
     Recherche(tirages, parametres, versListe).Executer();
     rapport.CompterFiches(liste.Nombre());
     if (tri)
-        TrierListeSimple(liste, *tri);
+        TrierListe(liste, GenreTri::Simple, *tri, {}, SuiviDuRapport(rapport));
     rapport.RemettreListe(std::move(liste));
 }
 

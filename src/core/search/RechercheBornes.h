@@ -22,8 +22,9 @@
 // alors RefusRecherche avant de remettre quoi que ce soit).
 //
 // Le nombre de fiches est connu d'avance (DenombrerBornes) : la recherche les range dans sa
-// propre liste, réservée à ce nombre, et ne la remet qu'à sa fin, déjà triée ; le fil
-// principal la prend telle quelle pour liste en mémoire.
+// propre liste, réservée à ce nombre, la trie et ne la remet qu'à sa fin ; le fil principal la
+// prend telle quelle pour liste en mémoire. Le tri s'arrête avec la recherche : une recherche
+// arrêtée remet ses fiches dans l'ordre où elle les a trouvées.
 
 #include "core/lists/Combinaisons.h"
 #include "core/search/InstantaneTirages.h"
@@ -70,7 +71,8 @@ int PasRechercheBornes(const ParametresBornes &parametres);
 std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
                                             const ParametresBornes &parametres);
 // Les fiches, comptées à chaque pas (CompterFiches) ; à la fin, même arrêtée, leur liste
-// triée par le tri simple donné (aucun : l'ordre de la recherche) est remise (RemettreListe).
+// triée par le tri simple donné (aucun, ou un arrêt demandé : l'ordre de la recherche) est
+// remise (RemettreListe).
 void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres,
                       const std::optional<ParametresTri> &tri, RapportRecherche &rapport);
 

@@ -1,7 +1,9 @@
 #include "core/search/TriCombinaisons.h"
+#include "core/lists/OrdreStable.h"
+
 #include <algorithm>
-#include <numeric>
-#include <utility>
+#include <bit>
+#include <functional>
 
 namespace
 {
@@ -38,6 +40,48 @@ std::size_t MotSimple(const DispositionFiche &d, const ParametresTri &p)
     return Mot(d.Mode == TousRangsStockes ? std::min(d.K, 5) : d.NbBlocs - 1, p);
 }
 
+// Les gains en clé de 64 bits du même ordre (le signe retourné, zéro sans signe).
+std::uint64_t CleGains(double gains)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(gains == 0.0 ? 0.0 : gains);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t(1) << 63);
+}
+
+// L'ordre du tri, ses chiffres de 16 bits lus dans chaque fiche (le chiffre 0 le plus fort) ; aucun
+// chiffre, l'ordre ne change pas.
+std::optional<std::vector<std::uint32_t>> OrdreDuTri(const ListeCombinaisons &liste, GenreTri genre,
+                                                     const ParametresTri &p, const TableGains &gains,
+                                                     const SuiviTraitement &suivi)
+{
+    const DispositionFiche &d = liste.Disposition();
+    const auto fiche = [&liste](std::size_t i) { return liste.Fiche(qsizetype(i)); };
+    const auto ordonne = [&p](std::uint16_t cle) {
+        return p.OrdreCroissantTri ? cle : std::uint16_t(0xFFFFu - cle);
+    };
+    int nbChiffres = 0;
+    std::function<std::uint16_t(std::size_t, int)> chiffre;
+    if (genre == GenreTri::Gains) {
+        nbChiffres = 4;
+        chiffre = [&](std::size_t i, int c) {
+            return ordonne(std::uint16_t(CleGains(GainsCombinaison(fiche(i), d, gains)) >> (16 * (3 - c))));
+        };
+    } else if (CritereValide(p) && genre == GenreTri::Simple) {
+        nbChiffres = 1;
+        chiffre = [&, mot = MotSimple(d, p)](std::size_t i, int) {
+            return CleTri(fiche(i)[mot], p.OrdreCroissantTri);
+        };
+    } else if (CritereValide(p) && d.Mode != PremierRangStocke) {
+        // Rang par rang, du rang de départ (le chiffre 0) au dernier rang comparé.
+        const int depart = std::min({p.RangDebutTri, 5, d.K});
+        const int premierBloc = d.Mode == TousRangsStockes ? 0 : d.PremierRang;
+        nbChiffres = std::max(0, depart - premierBloc + 1);
+        chiffre = [&, depart, premierBloc](std::size_t i, int c) {
+            return CleTri(fiche(i)[Mot(depart - c - premierBloc, p)], p.OrdreCroissantTri);
+        };
+    }
+    return OrdreStable(std::size_t(liste.Nombre()), nbChiffres, chiffre, suivi);
+}
+
 } // namespace
 
 int ComparerCombinaisonsSimple(std::span<const std::uint16_t> fiche1, std::span<const std::uint16_t> fiche2,
@@ -47,38 +91,6 @@ int ComparerCombinaisonsSimple(std::span<const std::uint16_t> fiche1, std::span<
         return 0;
     const std::size_t mot = MotSimple(d, p);
     return Comparer(fiche1[mot], fiche2[mot], p.OrdreCroissantTri);
-}
-
-void TrierListeSimple(ListeCombinaisons &liste, const ParametresTri &p)
-{
-    if (!CritereValide(p))
-        return;
-    const std::size_t mot = MotSimple(liste.Disposition(), p);
-    const auto n = std::size_t(liste.Nombre());
-    const auto cle = [&](std::size_t i) {
-        return CleTri(liste.Fiche(qsizetype(i))[mot], p.OrdreCroissantTri);
-    };
-    std::size_t dansLOrdre = 1;
-    while (dansLOrdre < n && cle(dansLOrdre - 1) <= cle(dansLOrdre))
-        ++dansLOrdre;
-    if (dansLOrdre >= n)
-        return;
-    // Le début de chaque clé dans la liste triée ; à clé égale, l'ordre d'avant reste.
-    std::vector<std::uint16_t> cles(n);
-    std::vector<std::uint32_t> debuts(std::size_t(1) << 16, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        cles[i] = cle(i);
-        ++debuts[cles[i]];
-    }
-    std::uint32_t debut = 0;
-    for (std::uint32_t &d : debuts)
-        debut += std::exchange(d, debut);
-    std::vector<std::uint32_t> ordre(n);
-    for (std::size_t i = 0; i < n; ++i)
-        ordre[debuts[cles[i]]++] = std::uint32_t(i);
-    cles = {};
-    debuts = {};
-    liste.Reordonner(std::move(ordre));
 }
 
 int ComparerCombinaisonsProfondeur(std::span<const std::uint16_t> fiche1,
@@ -133,35 +145,22 @@ std::optional<GenreTri> ChoisirTri(bool trier, bool profondeur, bool parGains, b
     return GenreTri::Simple;
 }
 
-void TrierListeMemoire(ListeCombinaisons &liste, std::optional<GenreTri> genre,
-                       const ParametresTri &parametres, const TableGains &gains, EtatTriMemoire &etat)
+bool TrierListe(ListeCombinaisons &liste, GenreTri genre, const ParametresTri &parametres,
+                const TableGains &gains, const SuiviTraitement &suivi)
 {
-    const DispositionFiche &d = liste.Disposition();
-    etat.ModeStockageTriMemoire = std::uint16_t(d.Mode);
-    if (!genre) {
-        etat.TypeTriMemoire = AucunTri;
-        return;
-    }
-    etat.TypeTriMemoire = std::uint16_t(*genre);
-    if (*genre == GenreTri::Profondeur && liste.Nombre() >= 2)
+    std::optional<std::vector<std::uint32_t>> ordre = OrdreDuTri(liste, genre, parametres, gains, suivi);
+    if (!ordre)
+        return false;
+    if (!ordre->empty())
+        liste.Reordonner(std::move(*ordre));
+    return true;
+}
+
+void NoterTriMemoire(EtatTriMemoire &etat, std::optional<GenreTri> genre, const ParametresTri &parametres,
+                     const ListeCombinaisons &liste)
+{
+    etat.ModeStockageTriMemoire = std::uint16_t(liste.Mode());
+    etat.TypeTriMemoire = genre ? std::uint16_t(*genre) : AucunTri;
+    if (genre == GenreTri::Profondeur && liste.Nombre() >= 2)
         etat.RangDebutTriMemoire = std::uint16_t(parametres.RangDebutTri);
-    if (*genre == GenreTri::Simple) {
-        TrierListeSimple(liste, parametres);
-        return;
-    }
-    std::vector<std::uint32_t> ordre(std::size_t(liste.Nombre()));
-    std::iota(ordre.begin(), ordre.end(), 0u);
-    if (*genre == GenreTri::Gains) {
-        std::vector<double> valeurs(ordre.size());
-        for (std::size_t i = 0; i < ordre.size(); ++i)
-            valeurs[i] = GainsCombinaison(liste.Fiche(qsizetype(i)), d, gains);
-        std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return parametres.OrdreCroissantTri ? valeurs[a] < valeurs[b] : valeurs[a] > valeurs[b];
-        });
-    } else {
-        std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return ComparerCombinaisonsProfondeur(liste.Fiche(a), liste.Fiche(b), d, parametres) < 0;
-        });
-    }
-    liste.Reordonner(std::move(ordre));
 }

@@ -10,6 +10,7 @@
 
 #include "core/app/TableGains.h"
 #include "core/lists/EtatListes.h"
+#include "core/lists/SuiviTraitement.h"
 #include <optional>
 #include <span>
 
@@ -44,12 +45,15 @@ double GainsCombinaison(std::span<const std::uint16_t> fiche, const DispositionF
 std::optional<GenreTri> ChoisirTri(bool trier, bool profondeur, bool parGains, bool rangsRemplis,
                                    const DispositionFiche &disposition);
 
-// Le tri simple de toute une liste, stable : par dénombrement des valeurs du critère, en un
-// temps proportionnel au nombre de fiches (une liste déjà dans l'ordre ne bouge pas).
-void TrierListeSimple(ListeCombinaisons &liste, const ParametresTri &parametres);
+// Le tri stable de toute la liste selon le genre (RangDebutTri ne sert qu'au tri approfondi), par
+// dénombrement (OrdreStable.h) : en un temps proportionnel au nombre de fiches ; une liste déjà
+// dans l'ordre ne bouge pas. Rend faux, la liste inchangée, quand l'arrêt est demandé
+// (SuiviTraitement.h).
+bool TrierListe(ListeCombinaisons &liste, GenreTri genre, const ParametresTri &parametres,
+                const TableGains &gains, const SuiviTraitement &suivi = SansSuivi);
 
-// Trie la liste (tri stable) et note le tri fait dans l'état ; sans tri, l'ordre reste et le
-// type de tri devient « aucun ». Le rang de départ noté est celui donné, tel quel, quand un
-// tri approfondi compare au moins deux fiches.
-void TrierListeMemoire(ListeCombinaisons &liste, std::optional<GenreTri> genre,
-                       const ParametresTri &parametres, const TableGains &gains, EtatTriMemoire &etat);
+// Note dans l'état le tri que la liste vient de recevoir (aucun : le type de tri devient
+// « aucun »), avec son mode de stockage. Le rang de départ noté est celui donné, tel quel, quand
+// un tri approfondi compare au moins deux fiches.
+void NoterTriMemoire(EtatTriMemoire &etat, std::optional<GenreTri> genre, const ParametresTri &parametres,
+                     const ListeCombinaisons &liste);

@@ -410,10 +410,7 @@ void ListesTampons::RetirerDoublons(ListeStockee liste)
     if (!services_.TraitementPossible())
         return;
     DebutOperation(Liste(liste).Nombre() - 1);
-    Modifier({liste}, [&](EtatListes &listes) {
-        TrierLexicographique(listes.Liste(liste), true);
-        RetirerDoublonsListe(listes.Liste(liste));
-    });
+    Modifier({liste}, [&](EtatListes &listes) { RetirerOccurrencesMultiples(listes.Liste(liste)); });
     FinOperation();
     if (liste == ListeStockee::Memoire)
         MontrerListeMemoire();

@@ -482,11 +482,11 @@ void OngletCombinaisons::TrierEtAfficherComb(int taille)
         ChoisirTri(GroupBoxTri->Trier(), GroupBoxTri->Profondeur(), GroupBoxTri->Gains(),
                    recherches_->NbRangsRemplis() == memoire.Nombre(), memoire.Disposition());
     // Une liste qu'une recherche a déjà triée ainsi ne bouge pas.
+    const ParametresTri parametres{critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()};
     session_.ModifierListes({ListeStockee::Memoire}, [&](EtatListes &listes) {
-        listes.TriMemoire.ModeStockageTriMemoire = std::uint16_t(listes.ListeMemoire.Mode());
-        TrierListeMemoire(listes.ListeMemoire, genre,
-                          {critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()},
-                          session_.Config.Gains, listes.TriMemoire);
+        if (genre)
+            TrierListe(listes.ListeMemoire, *genre, parametres, session_.Config.Gains);
+        NoterTriMemoire(listes.TriMemoire, genre, parametres, listes.ListeMemoire);
     });
     zone_->RemplirListeMemoire();
     GroupBoxTri->ActiverBoutonTri(true);

@@ -1,4 +1,5 @@
 #include "AidesListes.h"
+#include "commun/SuiviEssai.h"
 #include "core/lists/EtatListes.h"
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST(ListeCombinaisons, OrdreLexicographiqueEtOccurrencesMultiples)
     EXPECT_EQ(RetirerDoublonsListe(une), 0);
 }
 
-TEST(ListeCombinaisons, TriEgalAuTriStableParLaComparaison)
+TEST(ListeCombinaisons, TrisEgauxAuTriStableParLaComparaisonEtArretSansDegat)
 {
     // Fiches de six numéros en mode 2, tirées au hasard dans un petit ensemble pour avoir
     // des égalités ; le compte du rang haut numérote les fiches pour suivre leur ordre.
@@ -204,16 +205,51 @@ TEST(ListeCombinaisons, TriEgalAuTriStableParLaComparaison)
         fiches.push_back(fiche);
         liste.Ajouter(fiche);
     }
+    const auto egales = [](const ListeCombinaisons &a, const ListeCombinaisons &b) {
+        return std::ranges::equal(a.Mots(), b.Mots());
+    };
     for (const bool croissant : {true, false}) {
         auto attendu = fiches;
         std::stable_sort(attendu.begin(), attendu.end(), [&](const auto &a, const auto &b) {
             return ComparerLexicographique(a, b, d, croissant) < 0;
         });
-        ListeCombinaisons triee = liste;
-        TrierLexicographique(triee, croissant);
+        // Arrêté à chacun de ses points d'arrêt, le tri laisse la liste telle qu'elle était.
+        const ListeCombinaisons triee = ArreterAChaquePoint(
+            liste,
+            [&](ListeCombinaisons &l, const SuiviTraitement &suivi) {
+                return TrierLexicographique(l, croissant, suivi);
+            },
+            egales);
         for (qsizetype i = 0; i < triee.Nombre(); ++i)
             ASSERT_TRUE(std::ranges::equal(triee.Fiche(i), attendu[std::size_t(i)])) << i;
+        ListeCombinaisons encore = triee;
+        EXPECT_TRUE(TrierLexicographique(encore, croissant));
+        EXPECT_TRUE(std::ranges::equal(encore.Mots(), triee.Mots()));
     }
+    // Retirer les occurrences multiples : tri croissant, puis la dernière de chaque suite.
+    std::vector<std::vector<std::uint16_t>> uniques;
+    for (const auto &fiche : fiches) {
+        const auto numeros = [&](const std::vector<std::uint16_t> &f) {
+            return std::span(f).subspan(std::size_t(d.DebutNumeros));
+        };
+        const auto meme = std::ranges::find_if(
+            uniques, [&](const auto &u) { return std::ranges::equal(numeros(u), numeros(fiche)); });
+        if (meme == uniques.end())
+            uniques.push_back(fiche);
+        else
+            *meme = fiche;
+    }
+    std::ranges::sort(uniques,
+                      [&](const auto &a, const auto &b) { return ComparerLexicographique(a, b, d) < 0; });
+    const ListeCombinaisons sansDoubles = ArreterAChaquePoint(
+        liste,
+        [](ListeCombinaisons &l, const SuiviTraitement &suivi) {
+            return RetirerOccurrencesMultiples(l, suivi).has_value();
+        },
+        egales);
+    ASSERT_EQ(sansDoubles.Nombre(), qsizetype(uniques.size()));
+    for (qsizetype i = 0; i < sansDoubles.Nombre(); ++i)
+        ASSERT_TRUE(std::ranges::equal(sansDoubles.Fiche(i), uniques[std::size_t(i)])) << i;
     EXPECT_THROW(liste.Reordonner(std::vector<std::uint32_t>(3000, 0)), std::invalid_argument);
     EXPECT_THROW(liste.Reordonner({}), std::invalid_argument);
 }

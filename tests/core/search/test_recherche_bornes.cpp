@@ -215,7 +215,7 @@ TEST(RechercheBornes, ArretEnCoursDePas)
     }
 }
 
-TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisMemeArretee)
+TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisArreteeDansLOrdreDeLaRecherche)
 {
     std::mt19937 alea(41);
     const InstantaneTirages t = InstantaneDeTirages(TiragesAleatoires(alea, 100), 1, 100);
@@ -228,6 +228,7 @@ TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisMemeArretee)
         });
         return fiches;
     };
+    int casDesordonnes = 0;
     for (const ParametresBornes &p :
          {ParametresBornes{0, 2, false, Disposition(2, TousRangsStockes), {}, {}},
           ParametresBornes{0, 1, false, Disposition(3, PremierRangStocke), {}, {}},
@@ -238,11 +239,12 @@ TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisMemeArretee)
             const Collecte obtenu =
                 Executer([&](RapportRecherche &r) { RechercherBornes(t, p, tri, r); }, arretApres);
             EXPECT_EQ(obtenu.listesRemises, 1);
-            // Un début des fiches de la recherche, trié.
+            // Toutes les fiches de la recherche, triées ; arrêtée, un début d'entre elles, dans
+            // l'ordre où elle les a trouvées.
             const auto n = obtenu.fiches.size();
             ASSERT_LE(n, entier.fiches.size());
-            EXPECT_EQ(obtenu.fiches, trier({entier.fiches.begin(), entier.fiches.begin() + std::ptrdiff_t(n)},
-                                           p.Disposition));
+            const std::vector<Fiche> debut(entier.fiches.begin(), entier.fiches.begin() + std::ptrdiff_t(n));
+            EXPECT_EQ(obtenu.fiches, arretApres ? debut : trier(debut, p.Disposition));
             if (!arretApres) {
                 EXPECT_EQ(n, entier.fiches.size());
             }
@@ -251,7 +253,19 @@ TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisMemeArretee)
             EXPECT_TRUE(std::is_sorted(obtenu.comptes.begin(), obtenu.comptes.end()));
             EXPECT_EQ(obtenu.comptes.back(), qsizetype(n));
         }
+        // L'arrêt demandé quand toutes les fiches sont trouvées arrête le tri : la liste entière,
+        // dans l'ordre de la recherche.
+        Collecte finale;
+        const RecepteurRecherche recepteur = finale.Recepteur();
+        RapportDirect rapport(recepteur, [&] {
+            return !finale.comptes.empty() && finale.comptes.back() == qsizetype(entier.fiches.size());
+        });
+        RechercherBornes(t, p, tri, rapport);
+        EXPECT_EQ(finale.listesRemises, 1);
+        EXPECT_EQ(finale.fiches, entier.fiches);
+        casDesordonnes += trier(entier.fiches, p.Disposition) != entier.fiches;
     }
+    EXPECT_EQ(casDesordonnes, 2); // les comptes des deux premiers cas changent l'ordre
 }
 
 TEST(RechercheBornes, TropDeCombinaisonsJamaisSortiesEstRefuse)

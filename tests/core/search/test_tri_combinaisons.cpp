@@ -1,4 +1,5 @@
 #include "AidesRecherche.h"
+#include "commun/SuiviEssai.h"
 #include "core/search/TriCombinaisons.h"
 #include <gtest/gtest.h>
 
@@ -143,54 +144,98 @@ TEST(TriCombinaisons, TriStableDeLaListeEtEtatNote)
         return o;
     };
     EtatTriMemoire etat;
-    TrierListeMemoire(liste, std::nullopt, Critere(0, true), {}, etat);
-    EXPECT_EQ(ordre(), (std::vector<int>{1, 2, 3, 4}));
+    NoterTriMemoire(etat, std::nullopt, Critere(0, true), liste);
     EXPECT_EQ(etat.TypeTriMemoire, AucunTri);
     EXPECT_EQ(etat.ModeStockageTriMemoire, TousRangsStockes);
 
-    TrierListeMemoire(liste, GenreTri::Simple, Critere(0, false), {}, etat);
+    EXPECT_TRUE(TrierListe(liste, GenreTri::Simple, Critere(0, false), {}));
+    NoterTriMemoire(etat, GenreTri::Simple, Critere(0, false), liste);
     EXPECT_EQ(ordre(), (std::vector<int>{1, 3, 4, 2})); // égaux : l'ordre d'avant reste
     EXPECT_EQ(etat.TypeTriMemoire, 0);
-    TrierListeMemoire(liste, GenreTri::Profondeur, Critere(0, true, 7), {}, etat);
+    EXPECT_TRUE(TrierListe(liste, GenreTri::Profondeur, Critere(0, true, 7), {}));
+    NoterTriMemoire(etat, GenreTri::Profondeur, Critere(0, true, 7), liste);
     EXPECT_EQ(ordre(), (std::vector<int>{2, 4, 1, 3}));
     EXPECT_EQ(etat.TypeTriMemoire, 1);
     EXPECT_EQ(etat.RangDebutTriMemoire, 7);
 
     TableGains gains = GainsDeRangs(2, 2);
     gains.GainsRangs[2][2][1] = 10.0;
-    TrierListeMemoire(liste, GenreTri::Gains, Critere(0, false), gains, etat);
+    EXPECT_TRUE(TrierListe(liste, GenreTri::Gains, Critere(0, false), gains));
+    NoterTriMemoire(etat, GenreTri::Gains, Critere(0, false), liste);
     EXPECT_EQ(ordre(), (std::vector<int>{1, 3, 4, 2}));
     EXPECT_EQ(etat.TypeTriMemoire, 2);
 }
 
-TEST(TriCombinaisons, TriSimpleDeToutUneListeCommeLeTriStable)
+TEST(TriCombinaisons, ChaqueTriCommeLeTriStableParSaComparaisonEtArretSansDegat)
 {
     // Des valeurs de tout le domaine de 16 bits (les négatives en entiers signés), beaucoup
-    // d'égales : chaque critère, chaque ordre, le mode 0 et le mode 2 au-delà de cinq numéros.
+    // d'égales ; les trois genres, les deux ordres, des critères et rangs de départ hors des
+    // bornes ; arrêté à chacun de ses points d'arrêt, le tri laisse la liste telle qu'elle était.
+    TableGains gains = GainsDeRangs(6, 3);
+    for (int r = 0; r <= 6; ++r)
+        gains.GainsRangs[6][std::size_t(r)][1] = 1.5 * r * r;
+    struct Cas {
+        DispositionFiche d;
+        GenreTri genre;
+        int critere, rang;
+    };
+    const DispositionFiche trois0 = Disposition(3, PremierRangStocke),
+                           six2 = Disposition(6, TousRangsStockes),
+                           six1 = CalculerDisposition(6, RangsGainStockes, gains).valeur();
+    const Cas cas[] = {
+        {trois0, GenreTri::Simple, 0, 0},     {trois0, GenreTri::Simple, 3, 0},
+        {six2, GenreTri::Simple, 1, 0},       {six2, GenreTri::Simple, 7, 0},
+        {six2, GenreTri::Profondeur, 0, 5},   {six2, GenreTri::Profondeur, 2, 3},
+        {six2, GenreTri::Profondeur, 4, 9},   {six2, GenreTri::Profondeur, 0, -2},
+        {six1, GenreTri::Profondeur, 1, 6},   {six1, GenreTri::Profondeur, 0, 2},
+        {trois0, GenreTri::Profondeur, 0, 3}, {six2, GenreTri::Gains, 0, 0},
+        {six1, GenreTri::Gains, 0, 0},
+    };
     std::mt19937 alea(47);
-    for (const DispositionFiche &d : {Disposition(3, PremierRangStocke), Disposition(6, TousRangsStockes)}) {
-        ListeCombinaisons liste(d, 1, 100);
-        for (int i = 0; i < 3000; ++i) {
-            Fiche f(std::size_t(d.NbMots));
-            for (int w = 0; w < d.DebutNumeros; ++w)
-                f[std::size_t(w)] = alea() % 4 == 0 ? std::uint16_t(alea()) : std::uint16_t(alea() % 5);
-            for (int j = 0; j < d.K; ++j)
-                f[std::size_t(d.DebutNumeros + j)] = std::uint16_t(j + 1 + (j == d.K - 1 ? i % 40 : 0));
-            liste.Ajouter(f);
-        }
-        for (const int critere : {0, 1, 2, 3, 4, 7})
-            for (const bool croissant : {true, false}) {
-                SCOPED_TRACE(testing::Message()
-                             << "K " << d.K << " critère " << critere << " croissant " << croissant);
-                std::vector<Fiche> attendu;
-                for (qsizetype i = 0; i < liste.Nombre(); ++i)
-                    attendu.emplace_back(liste.Fiche(i).begin(), liste.Fiche(i).end());
-                std::stable_sort(attendu.begin(), attendu.end(), [&](const Fiche &a, const Fiche &b) {
-                    return ComparerCombinaisonsSimple(a, b, d, Critere(critere, croissant)) < 0;
-                });
-                TrierListeSimple(liste, Critere(critere, croissant));
-                for (qsizetype i = 0; i < liste.Nombre(); ++i)
-                    ASSERT_TRUE(std::ranges::equal(liste.Fiche(i), attendu[std::size_t(i)])) << i;
+    for (const Cas &c : cas)
+        for (const bool croissant : {true, false}) {
+            const DispositionFiche &d = c.d;
+            const ParametresTri p = Critere(c.critere, croissant, c.rang);
+            SCOPED_TRACE(testing::Message()
+                         << "K " << d.K << " mode " << d.Mode << " genre " << int(c.genre) << " critère "
+                         << c.critere << " rang " << c.rang << " croissant " << croissant);
+            ListeCombinaisons liste(d, 1, 100);
+            std::vector<Fiche> attendu;
+            for (int i = 0; i < 3000; ++i) {
+                Fiche f(std::size_t(d.NbMots));
+                for (int w = 0; w < d.DebutNumeros; ++w)
+                    f[std::size_t(w)] = alea() % 4 == 0 ? std::uint16_t(alea()) : std::uint16_t(alea() % 3);
+                for (int j = 0; j < d.K; ++j)
+                    f[std::size_t(d.DebutNumeros + j)] = std::uint16_t(j + 1 + (j == d.K - 1 ? i % 40 : 0));
+                liste.Ajouter(f);
+                attendu.push_back(f);
             }
-    }
+            std::stable_sort(attendu.begin(), attendu.end(), [&](const Fiche &a, const Fiche &b) {
+                switch (c.genre) {
+                case GenreTri::Simple:
+                    return ComparerCombinaisonsSimple(a, b, d, p) < 0;
+                case GenreTri::Profondeur:
+                    return ComparerCombinaisonsProfondeur(a, b, d, p) < 0;
+                case GenreTri::Gains:
+                    break;
+                }
+                const double ga = GainsCombinaison(a, d, gains), gb = GainsCombinaison(b, d, gains);
+                return croissant ? ga < gb : ga > gb;
+            });
+            const ListeCombinaisons triee = ArreterAChaquePoint(
+                liste,
+                [&](ListeCombinaisons &l, const SuiviTraitement &suivi) {
+                    return TrierListe(l, c.genre, p, gains, suivi);
+                },
+                [](const ListeCombinaisons &a, const ListeCombinaisons &b) {
+                    return std::ranges::equal(a.Mots(), b.Mots());
+                });
+            ASSERT_EQ(triee.Nombre(), liste.Nombre());
+            for (qsizetype i = 0; i < triee.Nombre(); ++i)
+                ASSERT_TRUE(std::ranges::equal(triee.Fiche(i), attendu[std::size_t(i)])) << i;
+            // Triée de nouveau, elle ne bouge pas.
+            ListeCombinaisons encore = triee;
+            EXPECT_TRUE(TrierListe(encore, c.genre, p, gains));
+            EXPECT_TRUE(std::ranges::equal(encore.Mots(), triee.Mots()));
+        }
 }

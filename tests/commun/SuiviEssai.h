@@ -1,0 +1,52 @@
+#pragma once
+// Un suivi de traitement de liste qui compte les demandes d'arrêt qu'on lui pose et répond oui
+// à partir de la n-ième : pour arrêter un traitement à chacun de ses points d'arrêt tour à tour.
+
+#include "core/lists/SuiviTraitement.h"
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+class SuiviEssai : public SuiviTraitement
+{
+public:
+    explicit SuiviEssai(std::optional<int> arretALaQuestion = std::nullopt) : arret_(arretALaQuestion) {}
+    bool ArretDemande() const override
+    {
+        ++questions;
+        return arret_ && questions >= *arret_;
+    }
+    void Progression(qint64 position, qint64 maximum) const override
+    {
+        EXPECT_LE(0, position);
+        EXPECT_LE(position, maximum);
+        ++progressions;
+    }
+    mutable int questions = 0;
+    mutable int progressions = 0;
+
+private:
+    std::optional<int> arret_;
+};
+
+// Le traitement (copie du départ, suivi) -> fait, mené sans arrêt puis arrêté à chacun de ses
+// points d'arrêt sur une copie du départ : chaque arrêt doit rendre faux et laisser la copie
+// égale au départ. Rend le résultat du traitement sans arrêt.
+template <class Donnees, class Traitement, class Egales>
+Donnees ArreterAChaquePoint(const Donnees &depart, Traitement traitement, Egales egales)
+{
+    Donnees fait = depart;
+    SuiviEssai sansArret;
+    EXPECT_TRUE(traitement(fait, sansArret));
+    EXPECT_GE(sansArret.questions, 1);
+    for (int question = 1; question <= sansArret.questions; ++question) {
+        SCOPED_TRACE(testing::Message()
+                     << "arrêt à la question " << question << " sur " << sansArret.questions);
+        Donnees arrete = depart;
+        SuiviEssai suivi(question);
+        EXPECT_FALSE(traitement(arrete, suivi));
+        EXPECT_TRUE(egales(arrete, depart));
+    }
+    return fait;
+}
