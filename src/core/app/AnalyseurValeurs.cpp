@@ -10,16 +10,47 @@ bool Blanc(char c)
 
 } // namespace
 
+bool AnalyseurValeurs::Recharger()
+{
+    if (!lire_ || EnErreur())
+        return false;
+    const Resultat<QByteArrayView> bloc = lire_();
+    if (!bloc) {
+        Echec(bloc.erreur());
+        return false;
+    }
+    octets_ = bloc.valeur();
+    position_ = 0;
+    if (octets_.isEmpty())
+        lire_ = nullptr; // la fin du texte
+    return !octets_.isEmpty();
+}
+
 std::optional<QByteArrayView> AnalyseurValeurs::Jeton()
 {
-    while (position_ < octets_.size() && Blanc(octets_[position_]))
-        ++position_;
+    do {
+        while (position_ < octets_.size() && Blanc(octets_[position_]))
+            ++position_;
+    } while (position_ >= octets_.size() && Recharger());
     if (position_ >= octets_.size())
         return std::nullopt;
     const qsizetype debut = position_;
     while (position_ < octets_.size() && !Blanc(octets_[position_]))
         ++position_;
-    return octets_.sliced(debut, position_ - debut);
+    if (position_ < octets_.size() || !lire_)
+        return octets_.sliced(debut, position_ - debut);
+    // Le jeton touche la fin du bloc : il peut se poursuivre dans les suivants.
+    jeton_ = octets_.sliced(debut).toByteArray();
+    while (Recharger()) {
+        while (position_ < octets_.size() && !Blanc(octets_[position_]))
+            ++position_;
+        jeton_.append(octets_.first(position_));
+        if (position_ < octets_.size())
+            break;
+    }
+    if (EnErreur())
+        return std::nullopt;
+    return QByteArrayView(jeton_);
 }
 
 std::optional<QByteArrayView> AnalyseurValeurs::Suivante(const QString &quoi)

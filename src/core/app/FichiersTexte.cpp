@@ -205,13 +205,21 @@ QByteArray OctetsLignes(const QStringList &lignes)
     return octets;
 }
 
+QString OuvrirEnLecture(QFile &fichier)
+{
+    int code = 0;
+    if (Tenter([&fichier] { return fichier.open(QIODevice::ReadOnly); }, code))
+        return {};
+    return QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.")
+        .arg(fichier.fileName(), CauseEchecFichier(code, fichier.error()));
+}
+
 Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax)
 {
     QFile fichier(chemin);
+    if (const QString erreur = OuvrirEnLecture(fichier); !erreur.isEmpty())
+        return Resultat<QByteArray>::Erreur(erreur);
     int code = 0;
-    if (!Tenter([&fichier] { return fichier.open(QIODevice::ReadOnly); }, code))
-        return Resultat<QByteArray>::Erreur(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.")
-                                                .arg(chemin, CauseEchecFichier(code, fichier.error())));
     const auto tropGrand = [&chemin] {
         return Resultat<QByteArray>::Erreur(QStringLiteral("Le fichier « %1 » est trop grand.").arg(chemin));
     };

@@ -8,6 +8,7 @@
 #include "core/app/Resultat.h"
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ QByteArray OctetsLignes(const QStringList &lignes);
 // (errno) laissé par l'opération refusée, sinon (code 0 ou inconnu) d'après l'erreur de Qt.
 QString CauseEchecFichier(int codeSysteme, QFileDevice::FileError erreur);
 
+// Ouvre le fichier (son nom donné) en lecture ; rend le message de l'échec, qui en dit la
+// cause, ou rien.
+QString OuvrirEnLecture(QFile &fichier);
 // Lit tout le fichier (taille bornée pour ne pas charger un fichier démesuré).
 Resultat<QByteArray> LireOctets(const QString &chemin, qint64 tailleMax = 64 * 1024 * 1024);
 

@@ -1,12 +1,11 @@
 #include "core/lists/FichierListe.h"
 
-#include "core/app/AnalyseurValeurs.h"
 #include <limits>
 
-Resultat<ListeCombinaisons> LireTexteListe(const QByteArray &texte, const TableGains &gains, int nbTirages)
+Resultat<ListeCombinaisons> LireListe(AnalyseurValeurs &a, qint64 tailleMaxTexte, const TableGains &gains,
+                                      int nbTirages, const SuiviTraitement &suivi)
 {
     using R = Resultat<ListeCombinaisons>;
-    AnalyseurValeurs a(texte);
     const auto nombre =
         a.Compte(QStringLiteral("le nombre de combinaisons"), std::numeric_limits<int>::max());
     const auto k = a.Entier(QStringLiteral("le nombre de numéros par combinaison"), MinNumerosCombinaison,
@@ -25,11 +24,18 @@ Resultat<ListeCombinaisons> LireTexteListe(const QByteArray &texte, const TableG
     ListeCombinaisons liste(d, *premier, *dernier);
     // Chaque valeur tient au moins deux octets (un chiffre et un blanc) : une réserve bornée
     // par la taille du texte, quel que soit le nombre annoncé.
-    liste.Reserver(std::min<qsizetype>(*nombre, texte.size() / (2 * d.NbMots) + 1));
+    liste.Reserver(std::min<qsizetype>(*nombre, qsizetype(tailleMaxTexte / (2 * d.NbMots) + 1)));
     std::vector<std::uint16_t> fiche(std::size_t(d.NbMots));
     for (int i = 1; i <= *nombre; ++i) {
+        if ((i - 1) % PasArretLecture == 0) {
+            if (suivi.ArretDemande())
+                return R::Erreur(TexteLectureArretee);
+            suivi.Progression(i - 1, *nombre);
+        }
         for (int mot = 0; mot < d.NbMots; ++mot) {
             const auto jeton = a.Jeton();
+            if (a.EnErreur())
+                return R::Erreur(a.Erreur());
             if (!jeton)
                 return R::Erreur(
                     QStringLiteral("le fichier annonce %1 combinaisons de %2 valeurs et s'arrête dans la "
@@ -55,9 +61,18 @@ Resultat<ListeCombinaisons> LireTexteListe(const QByteArray &texte, const TableG
                 QStringLiteral("combinaison %1 : les numéros doivent aller de 1 à 49 en croissant").arg(i));
         }
     }
-    if (!a.Termine())
+    const bool reste = a.Jeton().has_value();
+    if (a.EnErreur())
+        return R::Erreur(a.Erreur());
+    if (reste)
         return R::Erreur(
             QStringLiteral("le fichier contient plus de valeurs que ses %1 combinaisons n'en demandent")
                 .arg(*nombre));
     return liste;
+}
+
+Resultat<ListeCombinaisons> LireTexteListe(const QByteArray &texte, const TableGains &gains, int nbTirages)
+{
+    AnalyseurValeurs analyseur(texte);
+    return LireListe(analyseur, texte.size(), gains, nbTirages);
 }

@@ -24,19 +24,12 @@ struct MembreZip {
 class ArchiveZip
 {
 public:
-    // Lit, dans les octets d'une archive (le fichier que l'appelant a lu), le membre nommé
-    // nomVoulu (noms comparés sans casse) ; les autres membres sont ignorés, et le seul membre
-    // d'une archive qui n'en tient qu'un est lu quel que soit son nom. Refuse une archive
-    // illisible ou tronquée, une archive de plusieurs membres sans celui-là, un nom avec
-    // dossier ou "..", un membre de plus de tailleMax octets. La mémoire suit les octets
-    // réellement décompressés, pas la taille qu'annonce l'en-tête. nomArchive : le nom du
-    // fichier, que les messages citent. Rend le message d'erreur, vide si réussi.
+    // Lit en entier, dans les octets d'une archive, le membre que LecteurMembreZip choisit et
+    // vérifie (nomVoulu, ou le seul membre). La mémoire suit les octets réellement décompressés,
+    // pas la taille qu'annonce l'en-tête. nomArchive : le nom du fichier, que les messages
+    // citent. Rend le message d'erreur, vide si réussi.
     static QString LireMembre(const QByteArray &archive, const QString &nomArchive, const QString &nomVoulu,
                               qint64 tailleMax, MembreZip &membre);
-    // La taille au-delà de laquelle un fichier ne peut pas être l'archive d'un membre de
-    // tailleMaxMembre octets : compressé, il n'est pas plus grand, à l'en-tête près. Le
-    // fichier est lu avec cette borne.
-    static qint64 TailleArchiveMax(qint64 tailleMaxMembre);
     // Le nom du membre d'une archive nommé d'après elle : son nom sans dossier ni extension,
     // suivi de ".tmp" (Essai.lst tient Essai.tmp).
     static QString NomMembre(const QString &cheminArchive);

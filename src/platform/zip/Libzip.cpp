@@ -44,6 +44,13 @@ constexpr std::array<const char *, ZIP_ER_CANCELLED + 1> TextesErreurs = {
 
 } // namespace
 
+bool NomMembreSur(const QString &nom)
+{
+    if (nom.isEmpty() || nom.startsWith('/') || nom.contains('\\') || nom.contains('/') || nom.contains(':'))
+        return false;
+    return nom != QStringLiteral(".") && nom != QStringLiteral("..");
+}
+
 QString TexteErreurZip(zip_error_t *erreur)
 {
     const int code = zip_error_code_zip(erreur);

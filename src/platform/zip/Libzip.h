@@ -17,6 +17,9 @@ struct LibererSourceZip {
 };
 using SourceLibzip = std::unique_ptr<zip_source_t, LibererSourceZip>;
 
+// Un nom de membre sans dossier, sans lecteur ni ".." : rien ne peut en sortir de l'archive.
+bool NomMembreSur(const QString &nom);
+
 // Texte français d'une erreur de libzip (son code, sans le texte anglais de la bibliothèque).
 QString TexteErreurZip(zip_error_t *erreur);
 

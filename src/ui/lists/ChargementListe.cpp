@@ -12,13 +12,22 @@ constexpr qint64 TailleMaxMembre = qint64(1) << 30;
 
 } // namespace
 
-Resultat<ListeCombinaisons> ChargerFichierListe(const QString &chemin, const TableGains &gains, int nbTirages)
+Resultat<ListeCombinaisons> ChargerFichierListe(const QString &chemin, const TableGains &gains, int nbTirages,
+                                                const SuiviTraitement &suivi)
 {
-    const Resultat<MembreZip> membre = LireMembreArchive(chemin, TailleMaxMembre);
-    if (!membre)
-        return Resultat<ListeCombinaisons>::Erreur(membre.erreur());
-    auto liste = LireTexteListe(membre->Donnees, gains, nbTirages);
+    MembreArchive archive(chemin, TailleMaxMembre);
+    LecteurMembreZip *lecteur = archive.Lecteur();
+    if (!lecteur || !lecteur->Ouvert())
+        return Resultat<ListeCombinaisons>::Erreur(archive.Erreur());
+    AnalyseurValeurs texte([lecteur]() -> Resultat<QByteArrayView> {
+        if (const std::optional<QByteArrayView> bloc = lecteur->Bloc())
+            return *bloc;
+        return Resultat<QByteArrayView>::Erreur(lecteur->Erreur());
+    });
+    auto liste = LireListe(texte, lecteur->TailleSure(), gains, nbTirages, suivi);
     if (!liste)
-        return Resultat<ListeCombinaisons>::Erreur(MessageFichierInvalide(chemin, liste.erreur()));
+        // Une archive endommagée se dit comme telle ; sinon c'est le texte qui ne va pas.
+        return Resultat<ListeCombinaisons>::Erreur(
+            lecteur->Erreur().isEmpty() ? MessageFichierInvalide(chemin, liste.erreur()) : lecteur->Erreur());
     return liste;
 }

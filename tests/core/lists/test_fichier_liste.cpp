@@ -1,6 +1,7 @@
 // Texte des fichiers de listes ".lst" : chaque contenu chargé ou refusé comme il faut.
 
 #include "AidesListes.h"
+#include "commun/SuiviEssai.h"
 #include "core/lists/FichierListe.h"
 #include <gtest/gtest.h>
 
@@ -86,4 +87,63 @@ TEST(FichierListe, ContenusRefuses)
         EXPECT_TRUE(liste.erreur().contains(QString::fromUtf8(c.motif)))
             << c.nom << " : " << liste.erreur().toStdString();
     }
+}
+
+// Lu par blocs (un membre d'archive décompressé à mesure), le texte donne la même liste qu'entier,
+// quelle que soit la coupe des blocs, même au milieu d'un nombre ; un bloc illisible refuse le
+// fichier avec sa cause ; arrêtée à chacun de ses points d'arrêt, la lecture ne rend rien.
+TEST(FichierListe, LuParBlocsCommeEntierRefuseSurUnBlocIllisibleEtArretable)
+{
+    const TableGains gains = GainsLivres();
+    std::vector<std::vector<int>> fiches;
+    for (int i = 0; i < 40000; ++i)
+        fiches.push_back({i % 300 - 2, -1, 12345, 0, 7, 1 + i % 40, 41 + i % 9});
+    const QByteArray texte = TexteListe(40000, 2, 0, 3, 90, fiches, "  ");
+    const auto entiere = LireTexteListe(texte, gains, 100);
+    ASSERT_TRUE(entiere.ok()) << entiere.erreur().toStdString();
+
+    // Les blocs de texte, coupés tous les `taille` octets ; une erreur au bloc `illisible`.
+    struct Blocs {
+        const QByteArray &texte;
+        qsizetype taille;
+        qsizetype illisible = -1;
+        qsizetype prochain = 0;
+        Resultat<QByteArrayView> operator()()
+        {
+            if (prochain / taille == illisible)
+                return Resultat<QByteArrayView>::Erreur("bloc illisible");
+            const QByteArrayView bloc =
+                QByteArrayView(texte).sliced(prochain).first(std::min(taille, texte.size() - prochain));
+            prochain += bloc.size();
+            return bloc;
+        }
+    };
+    for (const qsizetype taille : {1, 3, 4096, 65536}) {
+        SCOPED_TRACE(testing::Message() << "blocs de " << taille);
+        AnalyseurValeurs analyseur(Blocs{texte, taille});
+        const auto liste = LireListe(analyseur, texte.size(), gains, 100);
+        ASSERT_TRUE(liste.ok()) << liste.erreur().toStdString();
+        EXPECT_EQ(liste->Type(), entiere->Type());
+        EXPECT_TRUE(std::ranges::equal(liste->Mots(), entiere->Mots()));
+    }
+    for (const qsizetype illisible : {qsizetype(0), qsizetype(3), texte.size() / 4096}) {
+        AnalyseurValeurs analyseur(Blocs{texte, 4096, illisible});
+        EXPECT_EQ(LireListe(analyseur, texte.size(), gains, 100).erreur(), "bloc illisible") << illisible;
+    }
+
+    const auto lue = ArreterAChaquePoint(
+        std::optional<ListeCombinaisons>(),
+        [&](std::optional<ListeCombinaisons> &resultat, const SuiviTraitement &suivi) {
+            AnalyseurValeurs analyseur(Blocs{texte, 4096});
+            auto liste = LireListe(analyseur, texte.size(), gains, 100, suivi);
+            if (!liste.ok()) {
+                EXPECT_EQ(liste.erreur(), TexteLectureArretee);
+                return false;
+            }
+            resultat = std::move(liste).valeur();
+            return true;
+        },
+        [](const auto &a, const auto &b) { return a.has_value() == b.has_value(); });
+    ASSERT_TRUE(lue.has_value());
+    EXPECT_TRUE(std::ranges::equal(lue->Mots(), entiere->Mots()));
 }

@@ -144,3 +144,30 @@ TEST(ChargementListe, FichierAbsentRefuseAvecSaCauseEnFrancais)
     EXPECT_EQ(ChargerFichierListe(chemin, Gains(), 100).erreur(),
               "Impossible d'ouvrir le fichier « " + chemin + " » : le fichier ou son dossier n'existe pas.");
 }
+
+// Un texte de liste valide dont un chiffre a changé dans l'archive (membre stocké sans
+// compression) : la lecture va jusqu'au bout du membre, et sa somme de contrôle le refuse.
+TEST(ChargementListe, SommeDeControleFausseRefuseeMemeQuandLeTexteEstValide)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Essai.lst");
+    const QByteArray texte = Paires(3);
+    int erreur = 0;
+    zip_t *archive = zip_open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    ASSERT_NE(archive, nullptr);
+    const zip_int64_t index =
+        zip_file_add(archive, "Essai.tmp",
+                     zip_source_buffer(archive, texte.constData(), zip_uint64_t(texte.size()), 0), 0);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    ASSERT_TRUE(ChargerFichierListe(chemin, Gains(), 100).ok());
+
+    QByteArray octets = Lire(chemin);
+    const qsizetype position = octets.indexOf(texte);
+    ASSERT_GE(position, 0);
+    octets[position + texte.indexOf(" 0 0 0 0 ") + 1] = '7'; // un Ecart de 0 devient 7
+    ASSERT_TRUE(Ecrire(chemin, octets));
+    EXPECT_EQ(ChargerFichierListe(chemin, Gains(), 100).erreur(),
+              "Le fichier « Essai.lst » n'est pas une archive valide : contenu endommagé.");
+}

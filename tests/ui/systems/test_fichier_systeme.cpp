@@ -203,7 +203,8 @@ TEST(FichierSysteme, FichierIlisibleRefuseAvecSaCauseEnFrancais)
          "Impossible d'ouvrir le fichier « " + absent + " » : le fichier ou son dossier n'existe pas."},
         {repertoire,
          "Impossible d'ouvrir le fichier « " + repertoire + " » : le fichier n'a pas pu être ouvert."},
-        {gros, "Le fichier « " + gros + " » est trop grand."},
+        // L'archive est lue à mesure, jamais en entier : sa taille n'est pas bornée, son contenu si.
+        {gros, "Le fichier « gros.syr » n'est pas une archive valide : ce n'est pas une archive zip."},
     };
     for (const auto &[chemin, message] : cas) {
         SCOPED_TRACE(chemin.toStdString());
