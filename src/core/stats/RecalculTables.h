@@ -1,6 +1,6 @@
 #pragma once
-// Reconstruction de toutes les tables après un filtrage ou une restauration de la base.
-// L'interface met ensuite chaque onglet à jour, dans l'ordre voulu, sur les nouvelles tables.
+// Reconstruction de toutes les tables après un changement de la base (la session la fait,
+// puis l'annonce : chaque vue suit les nouvelles tables).
 //
 // Ne jamais lancer la reconstruction pendant qu'un traitement de fond lit les tables :
 // l'interface refuse alors la commande avec « Attendez la fin du traitement en cours... ».

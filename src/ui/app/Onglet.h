@@ -18,7 +18,9 @@ public:
     // Étape de la création de la fenêtre, les réglages lus et les tables construites :
     // l'onglet se met à l'échelle de l'écran et se remplit sur la base en service.
     virtual void Initialiser() {}
-    // La base des tirages a changé et les tables sont reconstruites : l'onglet suit.
+    // La base des tirages a changé et les tables sont reconstruites (baseChangee de la
+    // session, que la fenêtre branche sur chaque onglet dans l'ordre voulu) : ce que l'onglet
+    // fait de plus que ses vues, qui suivent elles-mêmes les annonces.
     virtual void BaseChangee(const ChangementBase &changement) { Q_UNUSED(changement) }
 
 protected:
