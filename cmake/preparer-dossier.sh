@@ -2,9 +2,16 @@
 # Crée le dossier du programme à partir du modèle data/, sans jamais écraser
 # un fichier de l'utilisateur. Les fichiers qui appartiennent au programme (les
 # catalogues des systèmes et l'aide) suivent sa version : remplacés quand ils diffèrent.
+# Usage : preparer-dossier.sh MODELE DOSSIER (chemins absolus ou relatifs au dossier courant).
 set -euo pipefail
-modele="$1"
-dossier="$2"
+[ $# -eq 2 ] || { echo "Usage : $0 MODELE DOSSIER" >&2; exit 2; }
+modele="$(realpath -e -- "$1")"
+dossier="$(realpath -m -- "$2")"
+case "$dossier/" in
+  "$modele/"*)
+    echo "Le dossier du programme ($dossier) ne peut pas être dans son modèle ($modele)." >&2
+    exit 1 ;;
+esac
 mkdir -p "$dossier"
 cd "$modele"
 find . -mindepth 1 -type d -print0 | while IFS= read -r -d '' d; do
