@@ -28,8 +28,12 @@ public:
             return;
         static const QPixmap chance(":/images/chance.png");
         const int cote = std::min(option.rect.height() - 4, 18);
-        const QFontMetrics metriques(option.font);
-        const int x = option.rect.center().x() + metriques.horizontalAdvance(index.data().toString()) / 2 + 3;
+        // Le texte mesuré dans la police de sa cellule (le gras des noms de rangs, à l'échelle
+        // de l'écran), et non dans celle du tableau.
+        QStyleOptionViewItem cellule = option;
+        initStyleOption(&cellule, index);
+        const QFontMetrics metriques(cellule.font);
+        const int x = option.rect.center().x() + metriques.horizontalAdvance(cellule.text) / 2 + 3;
         peintre->drawPixmap(QRect(x, option.rect.center().y() - cote / 2, cote, cote), chance);
     }
 };

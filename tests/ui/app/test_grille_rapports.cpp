@@ -1,5 +1,6 @@
 // Tableau des rapports d'un tirage, seul : ses couleurs et ses polices, lues sur son image.
 #include "ui/app/GrilleRapports.h"
+#include "core/app/Echelle.h"
 #include "platform/Polices.h"
 #include <gtest/gtest.h>
 
@@ -112,5 +113,41 @@ TEST(RapportsTirageEchelle, NomsDesRangsEnNeufPointsALEchelle)
         grille.MettreAEchelle(c.zoom);
         for (int r = 1; r <= 4; ++r)
             EXPECT_EQ(grille.item(r, 0)->font().pointSize(), c.points) << c.zoom << " rang " << r;
+    }
+}
+
+TEST(RapportsTirageEchelle, LImageDeLaChanceNeCouvreAucunNomDeRang)
+{
+    // Chaque nom de rang à chance (« 5 + » ... « 1 ou 0 + ») est comparé au même texte dans une
+    // cellule sans l'image, la rangée 2 (« 5 ») : chaque pixel sombre du texte seul doit rester
+    // sombre à côté de l'image « C », aux tailles d'écran courantes, colonne « N » cachée
+    // (mode normal) ou montrée (consultation).
+    const auto sombre = [](const QColor &pixel) { return pixel.red() + pixel.green() + pixel.blue() < 3 * 90; };
+    const auto rouge = [](const QColor &pixel) { return pixel.red() > 150 && pixel.green() < 120 && pixel.blue() < 120; };
+    for (const QSize ecran : {QSize(1280, 800), QSize(1366, 768), QSize(1600, 1000), QSize(1920, 1080)}) {
+        for (const bool consultation : {false, true}) {
+            SCOPED_TRACE(std::to_string(ecran.width()) + " × " + std::to_string(ecran.height()) +
+                         (consultation ? ", consultation" : ""));
+            GrilleRapports grille("AdvStringGrid6", 9);
+            grille.MettreAEchelle(CalculerEchelle(ecran.width(), ecran.height()).FacteurZoom);
+            grille.MontrerColonneGagnants(consultation);
+            grille.show();
+            for (const int rangee : {1, 3, 5, 7, 9}) {
+                const QString nom = grille.item(rangee, 0)->text();
+                SCOPED_TRACE(nom.toStdString());
+                grille.item(2, 0)->setText(nom);
+                const QImage seul = ImageCellule(grille, 2, 0);
+                const QImage avecImage = ImageCellule(grille, rangee, 0);
+                ASSERT_EQ(seul.size(), avecImage.size());
+                int couverts = 0;
+                for (int y = 0; y < seul.height(); ++y)
+                    for (int x = 0; x < seul.width(); ++x)
+                        couverts += sombre(seul.pixelColor(x, y)) && !sombre(avecImage.pixelColor(x, y));
+                EXPECT_EQ(couverts, 0);
+                // Et l'image entière dans sa cellule : rien de son rouge au bord droit.
+                for (int y = 0; y < avecImage.height(); ++y)
+                    EXPECT_FALSE(rouge(avecImage.pixelColor(avecImage.width() - 1, y))) << "bord droit, ligne " << y;
+            }
+        }
     }
 }
