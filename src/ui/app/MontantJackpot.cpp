@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace
@@ -62,6 +63,19 @@ template <std::size_t N> void EcrireCoches(QListWidget *liste, const std::array<
     for (int i = 0; i < int(N); ++i)
         liste->item(i)->setCheckState(coches[i] ? Qt::Checked : Qt::Unchecked);
 }
+
+// Les cases des listes plus près de leur texte, comme celles des listes à cocher d'origine : des
+// marges de 2 pixels de chaque côté de la coche et du texte au lieu des 3 du style, qui
+// laissaient aux jours 10 à 31 moins de place que leurs deux chiffres sur un écran de 800 × 600.
+class StyleCasesSerrees : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metrique, const QStyleOption *option, const QWidget *widget) const override
+    {
+        return metrique == PM_FocusFrameHMargin ? 1 : QProxyStyle::pixelMetric(metrique, option, widget);
+    }
+};
 
 void Decocher(QListWidget *liste)
 {
@@ -173,6 +187,11 @@ QListWidget *TMontantJackpotBox::ConstruireListe(const char *nom, const QStringL
 {
     auto *liste = new QListWidget(this);
     liste->setObjectName(nom);
+    if (!styleListes_) {
+        styleListes_ = new StyleCasesSerrees;
+        styleListes_->setParent(this);
+    }
+    liste->setStyle(styleListes_);
     liste->setFocusPolicy(Qt::NoFocus);
     liste->setSelectionMode(QAbstractItemView::NoSelection);
     liste->setCursor(Qt::PointingHandCursor);

@@ -10,6 +10,7 @@
 class Messagerie;
 class QListWidget;
 class QPushButton;
+class QStyle;
 
 class TMontantJackpotBox : public TFormC
 {
@@ -44,4 +45,6 @@ private:
     QListWidget *ConstruireListe(const char *nom, const QStringList &elements);
     QPushButton *ConstruireBouton(const char *nom, const QString &texte, const QString &bulle);
     void CocherGenreSeul(int genre);
+
+    QStyle *styleListes_ = nullptr; // le style des quatre listes, à ce dialogue
 };

@@ -1,5 +1,7 @@
 #include "commun/FenetreEssai.h"
+#include "commun/TexteEntier.h"
 
+#include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/TextesResultats.h"
 #include "platform/bouton/HautBas.h"
@@ -195,12 +197,15 @@ TEST_F(Filtrage, DialogueDesCoches)
 }
 
 // Le dialogue prend l'échelle de l'écran comme la fenêtre : sa taille de conception (517 × 441)
-// et chaque contrôle à l'échelle, toutes les cases et tous les textes visibles, sans
-// chevauchement.
+// et chaque contrôle à l'échelle, toutes les cases et tous les textes visibles et entiers, sans
+// chevauchement, aux tailles d'écran courantes.
 TEST(DialogueFiltre, MisALEchelleDeLEcran)
 {
-    for (const int pourcentage : {100, 128, 166, 240}) {
-        SCOPED_TRACE(pourcentage);
+    for (const QSize ecran : {QSize(800, 600), QSize(1280, 800), QSize(1366, 768), QSize(1600, 1000),
+                              QSize(1920, 1080), QSize(2560, 1440)}) {
+        const int pourcentage = CalculerEchelle(ecran.width(), ecran.height()).Pourcentage;
+        SCOPED_TRACE(std::to_string(ecran.width()) + " × " + std::to_string(ecran.height()) + ", " +
+                     std::to_string(pourcentage) + " %");
         TMontantJackpotBox dialogue;
         dialogue.MettreAEchelle(pourcentage);
         const auto echelle = [pourcentage](int valeur) { return valeur * pourcentage / 100; };
@@ -231,10 +236,11 @@ TEST(DialogueFiltre, MisALEchelleDeLEcran)
                 // Les cases placées sans attendre la mise en place différée de la liste montrée.
                 liste->doItemsLayout();
                 for (int i = 0; i < liste->count(); ++i) {
-                    const QRect cellule = liste->visualItemRect(liste->item(i));
-                    EXPECT_TRUE(liste->viewport()->rect().contains(cellule)) << nom << " case " << i;
-                    const int texte = QFontMetrics(liste->font()).horizontalAdvance(liste->item(i)->text());
-                    EXPECT_LE(texte + echelle(22), cellule.width()) << nom << " case " << i;
+                    const QString texte = liste->item(i)->text();
+                    EXPECT_TRUE(liste->viewport()->rect().contains(liste->visualItemRect(liste->item(i))))
+                        << nom << " « " << texte.toStdString() << " »";
+                    EXPECT_EQ(LargeurManquanteCase(*liste, liste->model()->index(i, 0)), 0)
+                        << nom << " « " << texte.toStdString() << " »";
                 }
             }
         }
