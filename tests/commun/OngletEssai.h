@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPoint>
-#include <QPrinter>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -56,12 +55,6 @@ public:
     }
     int TirageMontre() const override { return tirageMontre; }
     void OuvrirAide() override { demandes << QStringLiteral("Aide"); }
-    QPrinter &Imprimante() override
-    {
-        if (!imprimante_)
-            imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        return *imprimante_;
-    }
     bool OuvrirRapport(const QString &chemin) override
     {
         rapportsOuverts << chemin;
@@ -81,7 +74,6 @@ public:
 private:
     DialogueTache dialogue_;
     Messagerie messagerie_{dialogue_};
-    std::unique_ptr<QPrinter> imprimante_;
 
 public:
     // La garde de la fenêtre, sur le contrôleur de ces services (TraitementRetenu l'occupe).

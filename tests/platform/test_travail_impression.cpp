@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "test_dialogue_pilote.h"
 
@@ -83,29 +84,49 @@ TEST(TravailImpression, EchecsNommentLaDestinationEtLaCause)
     }
 }
 
-// L'imprimante gardée ne répond plus (service d'impression arrêté) : le message le dit, puis le
+// L'imprimante voulue est injoignable (service d'impression arrêté, ou qui ne la connaît
+// pas) : le message le dit, sans parler d'un travail qui n'est pas encore tenté, puis le
 // dialogue s'ouvre quand même, et un fichier PDF choisi reçoit l'impression.
 TEST(ChoixImprimante, ImprimanteInjoignableDiteAvantLeDialogueQuiSOuvreQuandMeme)
 {
     ModeDialoguesTemporaire script(ModeDialogues::Script);
     QTemporaryDir dossier;
-    QPrinter imprimante(QPrinter::HighResolution);
-    ImprimanteDuService(imprimante, "Bureau");
-    // Aucun travail n'est encore tenté : le message dit la cause, sans parler d'un travail.
-    const QString message =
-        "Le service d'impression (CUPS) ne répond pas, l'imprimante « Bureau » est injoignable.";
     DialogueTache dialogue;
     Messagerie messages(dialogue);
     CoutureDialogues &couture = CoutureDialogues::Instance();
-    couture.AjouterChoixImprimante(dossier.filePath("choix.pdf"));
-
-    EXPECT_TRUE(ChoisirImprimante(nullptr, imprimante, QStringLiteral("Essai"), messages));
-    ASSERT_EQ(couture.MessagesAffiches().size(), 1);
-    EXPECT_EQ(couture.MessagesAffiches().first().contenu.toStdString(), message.toStdString());
-    EXPECT_EQ(couture.ReponsesRestantes(), 0); // le dialogue a pris le choix prévu
-    TravailImpression travail(imprimante);
-    EXPECT_TRUE(travail.Commencer() && travail.Terminer()) << travail.Message().toStdString();
-    EXPECT_EQ(CompterPagesPdf(dossier.filePath("choix.pdf")), 1);
+    const struct Cas {
+        bool service;
+        const char *voulue;
+        const char *message; // vide : aucun
+    } cas[] = {
+        {false, "Bureau",
+         "Le service d'impression (CUPS) ne répond pas, l'imprimante « Bureau » est injoignable."},
+        {true, "Cuisine", "L'imprimante « Cuisine » n'existe pas sur le service d'impression."},
+        {true, "Bureau", ""},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.voulue);
+        std::optional<ServiceImpressionFactice> service;
+        if (c.service)
+            service.emplace();
+        couture.EffacerJournaux();
+        couture.AjouterChoixImprimante(dossier.filePath("choix.pdf"));
+        QPrinter imprimante(QPrinter::HighResolution);
+        EXPECT_TRUE(ChoisirImprimante(nullptr, imprimante, c.voulue, QStringLiteral("Essai"), messages));
+        EXPECT_EQ(couture.ReponsesRestantes(), 0); // le dialogue a pris le choix prévu
+        if (*c.message) {
+            ASSERT_EQ(couture.MessagesAffiches().size(), 1);
+            EXPECT_EQ(couture.MessagesAffiches().first().instruction.toStdString(),
+                      "L'imprimante choisie est injoignable : choisissez-en une autre, ou un fichier PDF.");
+            EXPECT_EQ(couture.MessagesAffiches().first().contenu.toStdString(), c.message);
+        } else {
+            EXPECT_TRUE(couture.MessagesAffiches().isEmpty());
+        }
+        QFile::remove(dossier.filePath("choix.pdf"));
+        TravailImpression travail(imprimante);
+        EXPECT_TRUE(travail.Commencer() && travail.Terminer()) << travail.Message().toStdString();
+        EXPECT_EQ(CompterPagesPdf(dossier.filePath("choix.pdf")), 1);
+    }
 }
 
 // Une file qui refuse le travail à sa création : le travail n'a pas été accepté (et non « n'a
@@ -173,7 +194,10 @@ TEST(ChoixImprimante, LePapierChoisiResteAuxImpressionsSuivantes)
         SCOPED_TRACE(c.nom);
         QString montre;
         const bool accepte = PiloterModal<QPrintDialog>(
-            [&] { return ChoisirImprimante(nullptr, imprimante, QStringLiteral("Essai"), messages); },
+            [&] {
+                return ChoisirImprimante(nullptr, imprimante, ServiceImpressionFactice::Imprimante,
+                                         QStringLiteral("Essai"), messages);
+            },
             [&](QPrintDialog &d) {
                 if (c.proprietes != Proprietes::Fermees) {
                     QTimer::singleShot(0, [&] {

@@ -185,3 +185,11 @@ void Session::ChangerFormeNC(FormeNC forme)
     formeNC_ = forme;
     emit formeNCChangee(forme);
 }
+
+void Session::ChangerReglagesImpression(const ReglagesImpression &reglages)
+{
+    if (reglages == impression_)
+        return;
+    impression_ = reglages;
+    emit reglagesImpressionChanges();
+}

@@ -11,6 +11,7 @@
 #include "core/app/MiseAJour.h"
 #include "core/app/ModeResultats.h"
 #include "core/app/PeintureTirage.h"
+#include "core/app/ReglagesImpression.h"
 #include "core/app/Tirages.h"
 #include "core/app/Utilitaires.h"
 #include "core/grids/Bulletins.h"
@@ -40,10 +41,10 @@ struct ChangementBase {
 };
 
 // La session annonce chacun des changements de ce qu'elle garde privé (la base, l'intervalle
-// du calcul, le « Mode Séries », les listes de combinaisons, la forme de la liste N + C) :
-// ces états ne se lisent qu'en lecture seule et ne changent que par ses opérations, qui
-// émettent le signal du changement une fois l'état nouveau entier. Chaque vue qui montre des
-// chiffres tirés de ces états se rafraîchit elle-même sur l'annonce.
+// du calcul, le « Mode Séries », les listes de combinaisons, la forme de la liste N + C, les
+// réglages d'impression) : ces états ne se lisent qu'en lecture seule et ne changent que par
+// ses opérations, qui émettent le signal du changement une fois l'état nouveau entier. Chaque vue qui montre
+// des chiffres tirés de ces états se rafraîchit elle-même sur l'annonce.
 class Session : public QObject
 {
     Q_OBJECT
@@ -158,6 +159,12 @@ public:
     FormeNC FormeListeNC() const { return formeNC_; }
     void ChangerFormeNC(FormeNC forme);
 
+    // --- Réglages d'impression du lancement (l'imprimante, le papier et l'orientation choisis
+    // à la dernière impression, que la suivante reprend), annoncés à chaque changement
+    // (reglagesImpressionChanges).
+    const ReglagesImpression &Impression() const { return impression_; }
+    void ChangerReglagesImpression(const ReglagesImpression &reglages);
+
     // --- Sélection de numéros de l'onglet « Combinaisons N » : cochés, grisés, cartes et
     // listes de tirages que lisent les recherches ; ses états colorent le pointage.
     SelectionNumeros Selection;
@@ -181,6 +188,7 @@ signals:
     void modeSeriesChange(bool series);
     void listeChangee(ListeStockee quelle);
     void formeNCChangee(FormeNC forme);
+    void reglagesImpressionChanges();
 
 private:
     // Toutes les tables sur la base en service, l'intervalle sur toute la base.
@@ -205,4 +213,5 @@ private:
     bool modeSeries_ = false;
     EtatListes listes_;
     FormeNC formeNC_{5, 1};
+    ReglagesImpression impression_;
 };

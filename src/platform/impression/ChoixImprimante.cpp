@@ -77,11 +77,12 @@ private:
 };
 } // namespace
 
-bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const QString &titre, Messagerie &messages)
+bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const QString &imprimanteVoulue,
+                       const QString &titre, Messagerie &messages)
 {
     imprimante.setDocName(titre);
     // Aucun travail n'est encore tenté : le message ne dit que la cause.
-    if (const QString cause = CauseServiceInjoignable(imprimante); !cause.isEmpty())
+    if (const QString cause = CauseImprimanteInjoignable(imprimanteVoulue); !cause.isEmpty())
         messages.MessageErreur(
             QStringLiteral(
                 "L'imprimante choisie est injoignable : choisissez-en une autre, ou un fichier PDF."),

@@ -93,11 +93,12 @@ QString CauseInterruption(const QPrinter &imprimante)
 
 } // namespace
 
-QString CauseServiceInjoignable(const QPrinter &imprimante)
+QString CauseImprimanteInjoignable(const QString &imprimante)
 {
-    if (VersFichierPdf(imprimante) || imprimante.printerName().isEmpty() || ServiceJoignable())
+    if (imprimante.isEmpty() || QPrinterInfo::availablePrinterNames().contains(imprimante))
         return {};
-    return CauseStatutImpression(StatutServiceIndisponible, imprimante.printerName());
+    return CauseStatutImpression(ServiceJoignable() ? StatutIntrouvable : StatutServiceIndisponible,
+                                 imprimante);
 }
 
 QString MessageEchecTravail(EtapeTravail etape, const QString &cause)
@@ -179,7 +180,9 @@ bool TravailImpression::Commencer()
                      ServiceJoignable() ? QStringLiteral("aucune imprimante n'est installée")
                                         : QStringLiteral("le service d'impression (CUPS) ne répond pas, "
                                                          "aucune imprimante n'est disponible"));
-    if (const QString injoignable = CauseServiceInjoignable(imprimante_); !injoignable.isEmpty())
+    if (const QString injoignable =
+            VersFichierPdf(imprimante_) ? QString() : CauseImprimanteInjoignable(imprimante_.printerName());
+        !injoignable.isEmpty())
         return Echec(EtapeTravail::Debut, injoignable);
     if (!peintre_.begin(&imprimante_))
         return Echec(EtapeTravail::Debut, CauseRefusDebut(imprimante_));

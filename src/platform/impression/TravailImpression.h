@@ -21,8 +21,9 @@ QString MessageEchecTravail(EtapeTravail etape, const QString &cause);
 QString PhraseCause(const QString &cause);
 // La cause d'un refus du service d'impression (statut IPP de sa réponse), en français.
 QString CauseStatutImpression(int statut, const QString &imprimante);
-// Pour une imprimante du service d'impression qui ne répond pas : la cause ; vide sinon.
-QString CauseServiceInjoignable(const QPrinter &imprimante);
+// L'imprimante du service d'impression de ce nom est injoignable (le service ne répond pas, ou
+// ne la connaît pas) : la cause ; vide quand elle est là, ou sans nom.
+QString CauseImprimanteInjoignable(const QString &imprimante);
 
 class TravailImpression
 {

@@ -6,10 +6,10 @@
 #include "platform/Messagerie.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
-#include "platform/impression/ChoixImprimante.h"
 #include "platform/rapport/VueRapport.h"
 #include "ui/analyses/ImprimerBox.h"
 #include "ui/analyses/RenduRapport.h"
+#include "ui/app/ImprimanteSession.h"
 #include "ui/stats/EditionsPlage.h"
 
 #include <QBuffer>
@@ -319,12 +319,12 @@ void OngletAnalyses::ImprimerAnalyses()
 {
     if (!ImprimerBox)
         return;
-    QPrinter &imprimante = services_.Imprimante();
-    if (!ChoisirImprimante(this, imprimante, TitreExport, services_.Messages()))
+    const auto imprimante = ChoisirImprimanteSession(this, session_, services_.Messages(), TitreExport);
+    if (!imprimante)
         return;
-    imprimante.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    imprimante->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     const auto pagination =
-        PaginerRapport(rapport_.document, imprimante,
+        PaginerRapport(rapport_.document, *imprimante,
                        [this](EtapeProgression etape, int page) { RVPrint1Formatting(etape, page); });
     ImprimerBox->Preparer(*pagination);
     if (ImprimerBox->exec() != QDialog::Accepted)

@@ -36,7 +36,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
@@ -192,7 +191,6 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
         {"dossier du programme, marqueur et réglages", &TKenoMainForm::LireReglages},
         {"restes d'écritures interrompues", &TKenoMainForm::RetirerRestes},
         {"échelle de l'écran", &TKenoMainForm::MettreAEchelle},
-        {"imprimante", &TKenoMainForm::PreparerImprimante},
         {"bornes des recherches", &TKenoMainForm::LireFichierBornes},
         {"fichiers des résultats mis de côté", &TKenoMainForm::RemettreFichiersDeCote},
         {"onglets", &TKenoMainForm::InitialiserOnglets},
@@ -272,13 +270,6 @@ void TKenoMainForm::MettreAEchelle()
     QFont police = StatusBar1->font();
     police.setPointSize(std::max(1, AEchelle(8, echelle.FacteurZoom)));
     StatusBar1->setFont(police);
-}
-
-void TKenoMainForm::PreparerImprimante()
-{
-    // L'imprimante par défaut (un fichier PDF quand il n'y en a pas), en portrait.
-    imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    imprimante_->setPageOrientation(QPageLayout::Portrait);
 }
 
 void TKenoMainForm::LireFichierBornes()

@@ -29,7 +29,6 @@ class Onglet;
 class PanneauTexteEtat;
 class QProgressBar;
 class QStatusBar;
-class QPrinter;
 class QTabWidget;
 class QTimer;
 class QUrl;
@@ -96,7 +95,6 @@ public:
     void MontrerTirage(int numero, int bouton) override;
     int TirageMontre() const override;
     void OuvrirAide() override;
-    QPrinter &Imprimante() override { return *imprimante_; }
     bool OuvrirRapport(const QString &chemin) override { return OuvrirEditeurTexte(chemin); }
     void JouerSon(const QUrl &son) override;
     PlageNumeros PlageOngletNumeros() const override;
@@ -125,7 +123,6 @@ private:
     // Les restes des écritures qu'un arrêt brutal a interrompues (RestesEcritures).
     void RetirerRestes();
     void MettreAEchelle();
-    void PreparerImprimante();
     void LireFichierBornes();
     void RemettreFichiersDeCote();
     void InitialiserOnglets();
@@ -145,7 +142,6 @@ private:
     // Ses fils sont arrêtés et attendus avant la destruction des onglets et de la session.
     ControleurTraitements traitements_;
     std::unique_ptr<LecteurSons> sons_;
-    std::unique_ptr<QPrinter> imprimante_;       // l'imprimante du programme, pour toute la session
     GardeOccupation garde_{traitements_, *this}; // sur le compte de traitements_
     VerrouAide aide_;
     bool dejaMontree_ = false;

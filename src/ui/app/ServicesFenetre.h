@@ -12,7 +12,6 @@ class ControleurTraitements;
 class Messagerie;
 class QColor;
 class QPoint;
-class QPrinter;
 class QUrl;
 struct TTirage;
 
@@ -93,10 +92,6 @@ public:
 
     // Ouvre l'aide du programme ; quand elle ne s'ouvre pas, le message le dit.
     virtual void OuvrirAide() = 0;
-
-    // L'imprimante du programme : l'imprimante, le papier et l'orientation choisis pour une
-    // impression restent ceux des suivantes jusqu'à la fermeture.
-    virtual QPrinter &Imprimante() = 0;
 
     // Ouvre un rapport texte dans l'éditeur de texte du bureau ; faux quand il ne s'ouvre pas.
     virtual bool OuvrirRapport(const QString &chemin) = 0;

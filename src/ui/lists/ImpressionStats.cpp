@@ -5,8 +5,8 @@
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/grille/GrilleChaines.h"
-#include "platform/impression/ChoixImprimante.h"
 #include "platform/impression/QuickPrint.h"
+#include "ui/app/ImprimanteSession.h"
 #include "ui/app/ServicesFenetre.h"
 
 #include <QPrinter>
@@ -37,13 +37,13 @@ void PreparerQuickPrint1(TQuickPrint &QuickPrint1, SurfaceImprimante &surface, c
     AjusterPoliceALaLargeur(QuickPrint1, surface);
 }
 
-void ImprimerStatsCombinaison(QWidget *parent, const Session &session, ServicesFenetre &services,
+void ImprimerStatsCombinaison(QWidget *parent, Session &session, ServicesFenetre &services,
                               const GrilleChaines &grille, const QString &titre)
 {
-    QPrinter &imprimante = services.Imprimante();
-    if (!ChoisirImprimante(parent, imprimante, TitreImpression, services.Messages()))
+    const auto imprimante = ChoisirImprimanteSession(parent, session, services.Messages(), TitreImpression);
+    if (!imprimante)
         return;
-    SurfaceImprimante surface(imprimante);
+    SurfaceImprimante surface(*imprimante);
     TQuickPrint QuickPrint1(surface);
     PreparerQuickPrint1(QuickPrint1, surface, LignesImpressionGrille(session, grille, titre));
     QuickPrint1.OnBeginDoc = [&services] {

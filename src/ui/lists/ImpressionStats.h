@@ -1,11 +1,11 @@
 #pragma once
 // Impression des statistiques d'une combinaison, commune aux deux pages « Combinaisons » :
-// après le choix de l'imprimante (celle du programme, qui garde les choix d'une impression
-// à l'autre), l'imprimante de texte (QuickPrint1) imprime le titre de l'intervalle du
-// calcul, le titre de la combinaison, puis la grille en lignes à chasse fixe faites en
-// mémoire (aucun fichier intermédiaire), une ligne par rangée. La barre d'état dit
-// « Impression en cours... » puis « Impression terminée » quand le travail est arrivé à
-// l'imprimante ; un échec est montré par un message d'erreur qui en dit la cause.
+// après le choix de l'imprimante (depuis les réglages d'impression de la session, qui gardent
+// les choix d'une impression à l'autre), l'imprimante de texte (QuickPrint1) imprime le titre de l'intervalle
+// du calcul, le titre de la combinaison, puis la grille en lignes à chasse fixe faites en mémoire (aucun
+// fichier intermédiaire), une ligne par rangée. La barre d'état dit « Impression en cours... » puis «
+// Impression terminée » quand le travail est arrivé à l'imprimante ; un échec est montré par un message
+// d'erreur qui en dit la cause.
 
 #include <QStringList>
 
@@ -26,5 +26,5 @@ void PreparerQuickPrint1(TQuickPrint &QuickPrint1, SurfaceImprimante &surface, c
 // Le bouton « Imprimer » des statistiques d'une combinaison.
 QPushButton *CreerBoutonImpressionStats(QWidget *parent, const char *nom);
 // Rien n'est imprimé quand l'utilisateur annule le choix de l'imprimante.
-void ImprimerStatsCombinaison(QWidget *parent, const Session &session, ServicesFenetre &services,
+void ImprimerStatsCombinaison(QWidget *parent, Session &session, ServicesFenetre &services,
                               const GrilleChaines &grille, const QString &titre);

@@ -42,6 +42,14 @@ protected:
                              .arg(int(quelle))
                              .arg(session_.Liste(quelle).Nombre());
         });
+        QObject::connect(&session_, &Session::reglagesImpressionChanges, [this] {
+            const ReglagesImpression &r = session_.Impression();
+            annonces_ << QStringLiteral("impression %1 %2x%3%4")
+                             .arg(r.Imprimante)
+                             .arg(r.Papier.width())
+                             .arg(r.Papier.height())
+                             .arg(r.Paysage ? " paysage" : "");
+        });
         QObject::connect(&session_, &Session::formeNCChangee, [this](FormeNC forme) {
             annonces_ << QStringLiteral("forme %1").arg(TexteFormeNC(session_.FormeListeNC()));
             EXPECT_EQ(forme, session_.FormeListeNC());
@@ -174,6 +182,16 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
              s.ChangerFormeNC({7, 2});
          },
          {"forme 07 + 02C"}},
+        {"réglages d'impression",
+         [](Session &s) {
+             s.ChangerReglagesImpression({"Bureau", {}, {420, 595}, true});
+         },
+         {"impression Bureau 420x595 paysage"}},
+        {"mêmes réglages d'impression",
+         [](Session &s) {
+             s.ChangerReglagesImpression({"Bureau", {}, {420, 595}, true});
+         },
+         {}},
     };
     for (const Cas &c : cas) {
         Annonces();

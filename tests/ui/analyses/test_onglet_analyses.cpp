@@ -1,6 +1,7 @@
 // Onglet « Analyses N » : plage, navigation, styles et fond, menu, export, impression.
 #include "commun/ImprimantePdf.h"
 #include "commun/OngletEssai.h"
+#include "commun/ServiceImpressionFactice.h"
 #include "core/analyses/RapportAnalyses.h"
 #include "core/app/FichiersTexte.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -11,10 +12,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -264,6 +267,52 @@ TEST_F(OngletAnalysesEssai, ImpressionDesPagesChoisiesDansUnPdf)
     QCoreApplication::processEvents();
     EXPECT_FALSE(pagesMontrees);
     EXPECT_FALSE(QFile::exists(Chemin("Analyses.pdf")));
+}
+
+// Le papier choisi une fois (A5) reste à l'impression suivante, sur une imprimante du service
+// d'impression (factice) : les réglages d'impression de la session le gardent, et les PDF que
+// reçoit le service, relus, sont en A5 aux deux impressions (le second était en A4).
+TEST_F(OngletAnalysesEssai, LePapierChoisiResteALImpressionSuivante)
+{
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    ServiceImpressionFactice service;
+    ASSERT_TRUE(service.EnService());
+    ReglagesImpression bureau;
+    bureau.Imprimante = ServiceImpressionFactice::Imprimante;
+    session_.ChangerReglagesImpression(bureau);
+    TImprimerBox dialogue;
+    onglet->FixerDialogueImpression(&dialogue);
+    // L'utilisateur : au premier dialogue d'impression, A5 dans les propriétés ; au second,
+    // « Imprimer » tout de suite ; puis « &Imprimer » dans « Imprimer les Analyses ».
+    bool choisirA5 = true;
+    QTimer utilisateur;
+    QObject::connect(&utilisateur, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *impression = qobject_cast<QPrintDialog *>(modal)) {
+            if (std::exchange(choisirA5, false)) {
+                QTimer::singleShot(0, [] {
+                    auto *proprietes = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    auto *formats = proprietes->findChild<QComboBox *>("pageSizeCombo");
+                    formats->setCurrentIndex(formats->findText("A5"));
+                    proprietes->accept();
+                });
+                impression->findChild<QPushButton *>("properties")->click();
+            }
+            impression->accept();
+        } else if (modal == &dialogue) {
+            dialogue.findChild<QPushButton *>("btnOk")->click();
+        }
+    });
+    utilisateur.start(10);
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE(fois);
+        Controle<QPushButton>("BoutonImprimer")->click();
+        ASSERT_EQ(service.Documents().size(), std::size_t(fois));
+        const QSize format = FormatPremierePagePdf(service.Documents().back());
+        EXPECT_EQ(std::pair(format.width(), format.height()), std::pair(420, 595));
+        EXPECT_EQ(session_.Impression().Papier, QSize(420, 595));
+    }
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(OngletAnalysesEssai, ImpressionManqueeDitQuoiEtPourquoi)

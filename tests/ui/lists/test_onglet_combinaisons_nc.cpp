@@ -492,8 +492,10 @@ TEST_F(OngletNC, ImpressionSansFichierIntermediaire)
     EXPECT_FALSE(QFile::exists(Chemin("printer.spl")));
     EXPECT_FALSE(QFile::exists("printer.spl"));
 
-    // L'orientation choisie pour une impression reste celle de la suivante.
-    services_.Imprimante().setPageOrientation(QPageLayout::Landscape);
+    // L'orientation des réglages d'impression de la session reste celle des suivantes.
+    ReglagesImpression paysage = session_.Impression();
+    paysage.Paysage = true;
+    session_.ChangerReglagesImpression(paysage);
     Couture().AjouterChoixImprimante(Chemin("paysage.pdf"));
     Controle<QPushButton>("BitBtn5")->click();
     EXPECT_TRUE(PremierePagePdfEnPaysage(Chemin("paysage.pdf")));
