@@ -2,8 +2,8 @@
 
 EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran)
 {
-    const double h = static_cast<double>(hauteurEcran * (1.0L / 600.0L));
-    const double w = static_cast<double>(largeurEcran * (1.0L / 800.0L));
+    const double h = static_cast<double>(hauteurEcran * (1.0L / HauteurEcranConception));
+    const double w = static_cast<double>(largeurEcran * (1.0L / LargeurEcranConception));
     const int ecart = static_cast<int>((w - h) * 100.0);
     EchelleEcran echelle;
     echelle.FacteurZoom = ecart < 0 ? w : h;
@@ -16,4 +16,11 @@ EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran)
 int AEchelle(double valeur, double facteurZoom)
 {
     return static_cast<int>(valeur * facteurZoom);
+}
+
+QRect PlaceFenetre(const QRect &zoneDisponible, double facteurZoom)
+{
+    const QSize taille = QSize(AEchelle(LargeurEcranConception, facteurZoom), AEchelle(HauteurEcranConception, facteurZoom)).boundedTo(zoneDisponible.size());
+    return QRect(zoneDisponible.x() + (zoneDisponible.width() - taille.width()) / 2, zoneDisponible.y(),
+                 taille.width(), taille.height());
 }

@@ -37,6 +37,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -60,8 +61,17 @@ namespace
 const char *const TitresOnglets[] = {
     "Résultats",  "Numéros", "Chances",     "Combinaisons N",           "Combinaisons N + C",
     "Analyses N", "Graphes", "Historiques", "Impression sur bulletins", "Systèmes réducteurs"};
-constexpr int LargeurConception = 800;
-constexpr int HauteurConception = 600;
+
+// Une page dans une zone qui défile quand la fenêtre, tenue dans l'écran, est plus petite
+// qu'elle : la taille minimale d'une page ne peut plus agrandir la fenêtre au-delà de l'écran.
+QScrollArea *Defilable(QWidget *page)
+{
+    auto *zone = new QScrollArea;
+    zone->setFrameShape(QFrame::NoFrame);
+    zone->setWidgetResizable(true);
+    zone->setWidget(page);
+    return zone;
+}
 
 // Échec d'une étape de création : le message est montré et le programme s'arrête.
 struct EchecCreation {
@@ -117,7 +127,7 @@ void TKenoMainForm::ConstruireFenetre()
     onglets_ = {resultats_, numeros_, chances_,     combinaisons_, combinaisonsNC_,
                 analyses_,  graphes_, historiques_, bulletins_,    systemes_};
     for (std::size_t i = 0; i < onglets_.size(); ++i)
-        PageControl1->addTab(onglets_[i], QString::fromUtf8(TitresOnglets[i]));
+        PageControl1->addTab(Defilable(onglets_[i]), QString::fromUtf8(TitresOnglets[i]));
     setCentralWidget(PageControl1);
     // Après un changement de la base, que la session annonce, l'ordre des mises à jour des
     // onglets : « Combinaisons N » (« Mode Séries » quitté, intervalle, liste, bornes,
@@ -262,11 +272,13 @@ void TKenoMainForm::RetirerRestes()
 void TKenoMainForm::MettreAEchelle()
 {
     const QScreen *ecran = QGuiApplication::primaryScreen();
-    const QSize taille = ecran ? ecran->size() : QSize(LargeurConception, HauteurConception);
+    const QSize taille = ecran ? ecran->size() : QSize(LargeurEcranConception, HauteurEcranConception);
     EchelleEcran &echelle = session_.Config.Echelle;
     echelle = CalculerEchelle(taille.width(), taille.height());
-    resize(AEchelle(LargeurConception, echelle.FacteurZoom),
-           AEchelle(HauteurConception, echelle.FacteurZoom));
+    // Placée avant d'être montrée : le gestionnaire de fenêtres pose alors le coin de son cadre
+    // au point demandé ; la hauteur, comptée sans le cadre encore inconnu, se reprend dès qu'il
+    // est posé (moveEvent).
+    PlacerDansLEcran();
     QFont police = StatusBar1->font();
     police.setPointSize(std::max(1, AEchelle(8, echelle.FacteurZoom)));
     StatusBar1->setFont(police);
@@ -478,15 +490,40 @@ void TKenoMainForm::showEvent(QShowEvent *event)
     }
 }
 
+QMargins TKenoMainForm::MargesCadre() const
+{
+    const QRect cadre = frameGeometry(), client = geometry();
+    return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+            cadre.bottom() - client.bottom()};
+}
+
+void TKenoMainForm::PlacerDansLEcran()
+{
+    const QScreen *ecran = screen();
+    if (!ecran || isMaximized())
+        return;
+    // move() place le cadre, resize() la zone cliente.
+    const QRect place = PlaceFenetre(ecran->availableGeometry(), session_.Config.Echelle.FacteurZoom);
+    margesPlacement_ = MargesCadre();
+    resize(place.size().shrunkBy(margesPlacement_));
+    move(place.topLeft());
+}
+
+void TKenoMainForm::moveEvent(QMoveEvent *event)
+{
+    TMainFormC::moveEvent(event);
+    // Le gestionnaire de fenêtres pose son cadre après le premier affichage : la place est
+    // reprise quand le cadre n'est plus celui qu'elle a compté.
+    if (MargesCadre() != margesPlacement_)
+        PlacerDansLEcran();
+}
+
 void TKenoMainForm::FormShow()
 {
     if (FermerSplash) {
         FermerSplash();
         FermerSplash = nullptr;
     }
-    if (const QScreen *ecran = screen())
-        move(ecran->geometry().x() + (ecran->geometry().width() - frameGeometry().width()) / 2,
-             ecran->geometry().y());
     if (session_.Base().NbTirages < 2) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;

@@ -17,6 +17,7 @@
 #include "platform/traitements/ControleurTraitements.h"
 #include "ui/app/ServicesFenetre.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -104,6 +105,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
@@ -131,6 +133,9 @@ private:
     void BrancherMenuEtTouches();
     void AmorcerHasard();
     void FormShow();
+    // La fenêtre et son cadre dans la zone disponible de l'écran (PlaceFenetre), sauf agrandie.
+    void PlacerDansLEcran();
+    QMargins MargesCadre() const; // du cadre du gestionnaire de fenêtres autour de la zone cliente
     bool FormCloseQuery();
     bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);
     void FormClose();
@@ -145,6 +150,7 @@ private:
     GardeOccupation garde_{traitements_, *this}; // sur le compte de traitements_
     VerrouAide aide_;
     bool dejaMontree_ = false;
+    QMargins margesPlacement_; // le cadre compté par la dernière mise en place dans l'écran
     bool fermetureAcceptee_ = false;
     QPointer<QWidget> sousPointeur_; // le contrôle sous le pointeur de la souris
 

@@ -242,6 +242,31 @@ TEST(Echelle, TableDesEcrans)
     EXPECT_EQ(AEchelle(21, 1.8), 37);
 }
 
+TEST(Echelle, FenetreDansLaZoneDisponible)
+{
+    // La zone disponible de l'écran : l'écran sans ses panneaux (ici une barre de 26 pixels en
+    // bas, ou de 40 à gauche).
+    struct Cas {
+        QSize ecran;
+        QRect zone, fenetre;
+    };
+    const Cas cas[] = {
+        {{1280, 800}, {0, 0, 1280, 800}, {107, 0, 1066, 800}},
+        {{1280, 800}, {0, 0, 1280, 774}, {107, 0, 1066, 774}},
+        {{1366, 768}, {0, 0, 1366, 768}, {171, 0, 1024, 768}},
+        {{1366, 768}, {40, 0, 1326, 768}, {191, 0, 1024, 768}},
+        {{1600, 1000}, {0, 0, 1600, 974}, {133, 0, 1333, 974}},
+        {{1920, 1080}, {0, 0, 1920, 1054}, {240, 0, 1440, 1054}},
+        {{800, 600}, {0, 26, 800, 574}, {0, 26, 800, 574}},
+    };
+    for (const Cas &c : cas) {
+        const QRect place = PlaceFenetre(c.zone, CalculerEchelle(c.ecran.width(), c.ecran.height()).FacteurZoom);
+        EXPECT_EQ(place, c.fenetre) << c.ecran.width() << "x" << c.ecran.height() << ", zone " << c.zone.x() << ","
+                                    << c.zone.y() << " " << c.zone.width() << "x" << c.zone.height();
+        EXPECT_TRUE(c.zone.contains(place));
+    }
+}
+
 TEST(Configuration, DossierDuProgramme)
 {
     QTemporaryDir dossier;
