@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
 
 void StylerTitre(QWidget *controle)
 {
@@ -46,4 +49,14 @@ QListWidget *CreerListeLignes(QWidget *parent, const QString &nom, int hauteurLi
     police.setPixelSize(12);
     liste->setFont(police);
     return liste;
+}
+
+void ElargirALaPlusLongueLigne(QListWidget *liste)
+{
+    const QFontMetrics metriques(liste->font());
+    int texte = 0;
+    for (int i = 0; i < liste->count(); ++i)
+        texte = std::max(texte, metriques.horizontalAdvance(liste->item(i)->text()));
+    liste->setMinimumWidth(DelegueLignes::MargeTexte + texte + 2 * liste->frameWidth() +
+                           liste->verticalScrollBar()->sizeHint().width());
 }

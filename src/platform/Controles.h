@@ -45,3 +45,6 @@ QLineEdit *CreerSaisieChiffres(QWidget *parent, const QString &nom, const QStrin
 // bleu, lignes de hauteurLigne pixels, la ligne choisie de la liste qui a la main sur fond
 // cyan dans un cadre noir (DelegueLignes).
 QListWidget *CreerListeLignes(QWidget *parent, const QString &nom, int hauteurLigne);
+// La largeur minimale d'une liste de lignes : sa plus longue ligne entière à côté de la barre de
+// défilement verticale (à refaire quand ses lignes changent).
+void ElargirALaPlusLongueLigne(QListWidget *liste);

@@ -24,7 +24,7 @@ void DelegueLignes::paint(QPainter *peintre, const QStyleOptionViewItem &option,
     peintre->setPen(couleur_ ? couleur_(index) : QColor(Qt::blue));
     peintre->setFont(option.font);
     peintre->setClipRect(option.rect);
-    peintre->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    peintre->drawText(option.rect.adjusted(MargeTexte, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(Qt::DisplayRole).toString());
     if (surligne) {
         peintre->setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -11,6 +11,7 @@ class DelegueLignes : public QStyledItemDelegate
 {
 public:
     using Couleur = std::function<QColor(const QModelIndex &index)>;
+    static constexpr int MargeTexte = 3; // pixels à gauche du texte de chaque rangée
 
     // Sans fonction de couleur, le texte est bleu.
     explicit DelegueLignes(QObject *parent, Couleur couleur = {}, int hauteur = 16);

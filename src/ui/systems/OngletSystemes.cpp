@@ -255,6 +255,7 @@ bool OngletSystemes::ChargerCatalogue()
         ListBox5->addItems(catalogue_.Lignes);
         ListBox5->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
+    ElargirALaPlusLongueLigne(ListBox5); // jusqu'au nombre de grilles, en fin de ligne
     Label83->setText(TexteNombreSystemes(type, catalogue_.Lignes.size()));
     ListBox5Click();
     return true;

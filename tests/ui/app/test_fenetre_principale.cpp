@@ -2,6 +2,7 @@
 #include "commun/FenetreEssai.h"
 #include "core/app/BullesNumeros.h"
 #include "core/app/Configuration.h"
+#include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
 #include "core/search/BornesRecherche.h"
 #include "core/stats/LignesStatistiques.h"
@@ -9,6 +10,7 @@
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bulle/Bulle.h"
 #include "platform/grille/GrilleChaines.h"
+#include "platform/liste/DelegueLignes.h"
 #include "ui/app/KenoMain.h"
 #include "ui/app/OngletResultats.h"
 #include "ui/stats/OngletGraphes.h"
@@ -28,7 +30,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -44,7 +49,45 @@ protected:
         return Controle<QTableWidget>(grille)->item(r, c)->text();
     }
 };
+using FenetreDansLEcran = FenetreEssai;
 } // namespace
+
+// La fenêtre et son cadre dans la zone disponible de l'écran, à leur place : ctest passe ce test
+// sur l'écran par défaut (800 × 600, fenêtre agrandie) et sur ceux de 1280 × 800 à 1920 × 1080
+// (tests/ui/app/donnees/ecran-*.json). La taille minimale des pages ne l'en fait pas sortir.
+TEST_F(FenetreDansLEcran, ALaPlaceDeSaTailleDeConception)
+{
+    const QRect zone = fenetre_->screen()->availableGeometry();
+    SCOPED_TRACE(std::to_string(zone.width()) + " × " + std::to_string(zone.height()));
+    QApplication::processEvents();
+    EXPECT_TRUE(zone.contains(fenetre_->frameGeometry()));
+    if (!fenetre_->isMaximized()) {
+        EXPECT_EQ(fenetre_->frameGeometry(), PlaceFenetre(zone, Donnees().Config.Echelle.FacteurZoom));
+    }
+}
+
+// Les lignes des catalogues de « Systèmes réducteurs » entières, jusqu'au nombre de grilles, sans
+// défilement de côté (le texte d'une ligne commence à DelegueLignes::MargeTexte pixels).
+TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
+{
+    // Le catalogue des garanties 2/2, relu depuis le dossier du programme.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/sys22.dat", Chemin("sys22.dat")));
+    auto *pages = Controle<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(pages->count() - 1);
+    Controle<QRadioButton>("RadioGroup2_0")->click();
+    auto *catalogue = Controle<QListWidget>("ListBox5");
+    ASSERT_TRUE(catalogue->isVisible());
+    QApplication::processEvents();
+    ASSERT_GT(catalogue->count(), 0);
+    SCOPED_TRACE(std::to_string(fenetre_->screen()->size().width()) + " × " +
+                 std::to_string(fenetre_->screen()->size().height()));
+    const QFontMetrics metriques(catalogue->font());
+    for (int i = 0; i < catalogue->count(); ++i) {
+        const QString ligne = catalogue->item(i)->text();
+        EXPECT_LE(DelegueLignes::MargeTexte + metriques.horizontalAdvance(ligne), catalogue->viewport()->width())
+            << ligne.toStdString();
+    }
+}
 
 TEST_F(FenetrePrincipale, OuvreSurLeDernierTirage)
 {
