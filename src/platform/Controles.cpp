@@ -10,8 +10,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-#include <algorithm>
-
 void StylerTitre(QWidget *controle)
 {
     QFont police = controle->font();
@@ -53,10 +51,8 @@ QListWidget *CreerListeLignes(QWidget *parent, const QString &nom, int hauteurLi
 
 void ElargirALaPlusLongueLigne(QListWidget *liste)
 {
-    const QFontMetrics metriques(liste->font());
-    int texte = 0;
-    for (int i = 0; i < liste->count(); ++i)
-        texte = std::max(texte, metriques.horizontalAdvance(liste->item(i)->text()));
-    liste->setMinimumWidth(DelegueLignes::MargeTexte + texte + 2 * liste->frameWidth() +
+    // La largeur des rangées comme la vue la compte pour son défilement de côté : celle que leur
+    // délégué demande (texte et marges), et non celle du texte seul.
+    liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() +
                            liste->verticalScrollBar()->sizeHint().width());
 }
