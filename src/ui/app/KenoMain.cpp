@@ -36,12 +36,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -62,15 +64,32 @@ const char *const TitresOnglets[] = {
     "Résultats",  "Numéros", "Chances",     "Combinaisons N",           "Combinaisons N + C",
     "Analyses N", "Graphes", "Historiques", "Impression sur bulletins", "Systèmes réducteurs"};
 
-// Une page dans une zone qui défile quand la fenêtre, tenue dans l'écran, est plus petite
-// qu'elle : la taille minimale d'une page ne peut plus agrandir la fenêtre au-delà de l'écran.
-QScrollArea *Defilable(QWidget *page)
+// Une page dans une zone qui ne défile qu'en dernier recours, quand l'écran est trop petit pour
+// elle : sa taille minimale ne peut plus agrandir la fenêtre au-delà de l'écran, et la taille
+// que la zone souhaite est celle où la page tient entière, que la fenêtre prend si l'écran le
+// permet (PlacerDansLEcran).
+class ZoneDefilement : public QScrollArea
 {
-    auto *zone = new QScrollArea;
-    zone->setFrameShape(QFrame::NoFrame);
-    zone->setWidgetResizable(true);
-    zone->setWidget(page);
-    return zone;
+public:
+    explicit ZoneDefilement(QWidget *page)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(page);
+    }
+    QSize sizeHint() const override { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
+};
+
+// Les mises en page d'une page cachée ne se refont qu'à son affichage : elles sont refaites des
+// plus profondes à la page, pour que sa taille minimale soit déjà la bonne.
+void RefaireMisesEnPage(QWidget *page)
+{
+    QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    widgets.prepend(page);
+    std::for_each(widgets.rbegin(), widgets.rend(), [](QWidget *w) {
+        if (w->layout())
+            w->layout()->activate();
+    });
 }
 
 // Échec d'une étape de création : le message est montré et le programme s'arrête.
@@ -127,7 +146,7 @@ void TKenoMainForm::ConstruireFenetre()
     onglets_ = {resultats_, numeros_, chances_,     combinaisons_, combinaisonsNC_,
                 analyses_,  graphes_, historiques_, bulletins_,    systemes_};
     for (std::size_t i = 0; i < onglets_.size(); ++i)
-        PageControl1->addTab(Defilable(onglets_[i]), QString::fromUtf8(TitresOnglets[i]));
+        PageControl1->addTab(new ZoneDefilement(onglets_[i]), QString::fromUtf8(TitresOnglets[i]));
     setCentralWidget(PageControl1);
     // Après un changement de la base, que la session annonce, l'ordre des mises à jour des
     // onglets : « Combinaisons N » (« Mode Séries » quitté, intervalle, liste, bornes,
@@ -204,7 +223,7 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
         {"bornes des recherches", &TKenoMainForm::LireFichierBornes},
         {"fichiers des résultats mis de côté", &TKenoMainForm::RemettreFichiersDeCote},
         {"onglets", &TKenoMainForm::InitialiserOnglets},
-        {"fenêtre agrandie", &TKenoMainForm::Maximiser},
+        {"fenêtre agrandie ou placée dans l'écran", &TKenoMainForm::AgrandirOuPlacer},
         {"listes et capacités", &TKenoMainForm::InitialiserListes},
         {"menu copier-coller et filtres de touches", &TKenoMainForm::BrancherMenuEtTouches},
         {"générateur de hasard", &TKenoMainForm::AmorcerHasard},
@@ -275,10 +294,6 @@ void TKenoMainForm::MettreAEchelle()
     const QSize taille = ecran ? ecran->size() : QSize(LargeurEcranConception, HauteurEcranConception);
     EchelleEcran &echelle = session_.Config.Echelle;
     echelle = CalculerEchelle(taille.width(), taille.height());
-    // Placée avant d'être montrée : le gestionnaire de fenêtres pose alors le coin de son cadre
-    // au point demandé ; la hauteur, comptée sans le cadre encore inconnu, se reprend dès qu'il
-    // est posé (moveEvent).
-    PlacerDansLEcran();
     QFont police = StatusBar1->font();
     police.setPointSize(std::max(1, AEchelle(8, echelle.FacteurZoom)));
     StatusBar1->setFont(police);
@@ -303,10 +318,12 @@ void TKenoMainForm::InitialiserOnglets()
         onglet->Initialiser();
 }
 
-void TKenoMainForm::Maximiser()
+void TKenoMainForm::AgrandirOuPlacer()
 {
     if (session_.Config.Echelle.Maximiser)
         setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        PlacerDansLEcran();
 }
 
 void TKenoMainForm::InitialiserListes()
@@ -502,9 +519,17 @@ void TKenoMainForm::PlacerDansLEcran()
     const QScreen *ecran = screen();
     if (!ecran || isMaximized())
         return;
-    // move() place le cadre, resize() la zone cliente.
-    const QRect place = PlaceFenetre(ecran->availableGeometry(), session_.Config.Echelle.FacteurZoom);
+    // Placée avant d'être montrée (et ses onglets mis à l'échelle) : le gestionnaire de fenêtres
+    // pose alors le coin de son cadre au point demandé ; la hauteur, comptée sans le cadre encore
+    // inconnu, se reprend dès qu'il est posé (moveEvent). La taille du contenu : chaque page
+    // entière (ZoneDefilement) et la barre des dix onglets sans flèches.
     margesPlacement_ = MargesCadre();
+    for (Onglet *onglet : onglets_)
+        RefaireMisesEnPage(onglet);
+    const QSize contenu =
+        sizeHint().expandedTo({PageControl1->tabBar()->sizeHint().width(), 0}).grownBy(margesPlacement_);
+    const QRect place = PlaceFenetre(ecran->availableGeometry(), session_.Config.Echelle.FacteurZoom, contenu);
+    // move() place le cadre, resize() la zone cliente.
     resize(place.size().shrunkBy(margesPlacement_));
     move(place.topLeft());
 }

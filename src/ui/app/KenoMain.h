@@ -128,7 +128,7 @@ private:
     void LireFichierBornes();
     void RemettreFichiersDeCote();
     void InitialiserOnglets();
-    void Maximiser();
+    void AgrandirOuPlacer();
     void InitialiserListes();
     void BrancherMenuEtTouches();
     void AmorcerHasard();

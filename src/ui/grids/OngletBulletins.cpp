@@ -103,6 +103,7 @@ QWidget *OngletBulletins::ConstruireApercus()
 {
     auto *apercus = new QWidget(this);
     auto *grille = new QGridLayout(apercus);
+    grille->setContentsMargins(0, 0, 0, 0); // la page a déjà les siennes
     for (int p = 0; p < GrillesParBulletin; ++p) {
         apercus_[p] = CreerControle<QLabel>(apercus, NomsApercus[p], QString());
         apercus_[p]->setFixedSize(LargeurApercu, HauteurApercu);
