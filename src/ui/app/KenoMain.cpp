@@ -38,8 +38,8 @@
 #include <QHelpEvent>
 #include <QLayout>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -60,10 +60,6 @@ static void InitialiserRessources()
 
 namespace
 {
-const char *const TitresOnglets[] = {
-    "Résultats",  "Numéros", "Chances",     "Combinaisons N",           "Combinaisons N + C",
-    "Analyses N", "Graphes", "Historiques", "Impression sur bulletins", "Systèmes réducteurs"};
-
 // Une page dans une zone qui ne défile qu'en dernier recours, quand l'écran est trop petit pour
 // elle : sa taille minimale ne peut plus agrandir la fenêtre au-delà de l'écran, et la taille
 // que la zone souhaite est celle où la page tient entière, que la fenêtre prend si l'écran le
@@ -77,7 +73,10 @@ public:
         setWidgetResizable(true);
         setWidget(page);
     }
-    QSize sizeHint() const override { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
+    QSize sizeHint() const override
+    {
+        return widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+    }
 };
 
 // Les mises en page d'une page cachée ne se refont qu'à son affichage : elles sont refaites des
@@ -133,31 +132,19 @@ void TKenoMainForm::ConstruireFenetre()
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    resultats_ = new OngletResultats(session_, *this);
-    numeros_ = new OngletStats(session_, *this, GenreStats::Numeros);
-    chances_ = new OngletStats(session_, *this, GenreStats::Chances);
-    combinaisons_ = new OngletCombinaisons(session_, *this);
-    combinaisonsNC_ = new OngletCombinaisonsNC(session_, *this);
-    graphes_ = new OngletGraphes(session_, *this);
-    historiques_ = new OngletHistoriques(session_, *this);
-    analyses_ = new OngletAnalyses(session_, *this);
-    systemes_ = new OngletSystemes(session_, *this);
-    bulletins_ = new OngletBulletins(session_, *this);
-    onglets_ = {resultats_, numeros_, chances_,     combinaisons_, combinaisonsNC_,
-                analyses_,  graphes_, historiques_, bulletins_,    systemes_};
-    for (std::size_t i = 0; i < onglets_.size(); ++i)
-        PageControl1->addTab(new ZoneDefilement(onglets_[i]), QString::fromUtf8(TitresOnglets[i]));
+    std::array<Onglet *, NbPagesFenetre> parRangBase{};
+    for (const PageOnglet &page : Pages()) {
+        Onglet *onglet = page.creer(*this);
+        onglets_.push_back(onglet);
+        PageControl1->addTab(new ZoneDefilement(onglet), QString::fromUtf8(page.titre));
+        parRangBase[page.rangChangementBase] = onglet;
+    }
     setCentralWidget(PageControl1);
-    // Après un changement de la base, que la session annonce, l'ordre des mises à jour des
-    // onglets : « Combinaisons N » (« Mode Séries » quitté, intervalle, liste, bornes,
-    // sélection, mode), « Combinaisons N + C », les plages de « Graphes » (et son pointage),
-    // « Numéros », « Chances », « Analyses N », puis « Résultats ». Les vues qui ne font que
-    // montrer des chiffres suivent elles-mêmes les annonces.
-    for (PageFenetre page :
-         {PageFenetre::CombinaisonsN, PageFenetre::CombinaisonsNC, PageFenetre::Graphes, PageFenetre::Numeros,
-          PageFenetre::Chances, PageFenetre::AnalysesN, PageFenetre::Resultats, PageFenetre::Historiques,
-          PageFenetre::Bulletins, PageFenetre::Systemes})
-        connect(&session_, &Session::baseChangee, onglets_[static_cast<int>(page)], &Onglet::BaseChangee);
+    // Après un changement de la base, que la session annonce, chaque onglet fait ce qu'il fait
+    // de plus que ses vues, dans l'ordre de la table des pages (les vues qui ne font que
+    // montrer des chiffres suivent elles-mêmes les annonces).
+    for (Onglet *onglet : parRangBase)
+        connect(&session_, &Session::baseChangee, onglet, &Onglet::BaseChangee);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TKenoMainForm::MasquerBulles);
     // « Combinaisons N + C » et « Combinaisons N » : des grilles ajoutées aux grilles au choix
     // sont consultées sur « Résultats » ; le tirage d'une cellule des statistiques y est montré,
@@ -229,6 +216,63 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
         {"générateur de hasard", &TKenoMainForm::AmorcerHasard},
     };
     return etapes;
+}
+
+namespace
+{
+// La table des pages : chaque ligne à la place de sa page, chaque rang de mise à jour une fois.
+template <std::size_t N> constexpr bool PagesEnOrdre(const auto &pages)
+{
+    std::array<bool, N> rangs{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (pages[i].page != PageFenetre(i) || pages[i].rangChangementBase >= N ||
+            rangs[pages[i].rangChangementBase])
+            return false;
+        rangs[pages[i].rangChangementBase] = true;
+    }
+    return true;
+}
+} // namespace
+
+const std::array<TKenoMainForm::PageOnglet, NbPagesFenetre> &TKenoMainForm::Pages()
+{
+    // Rang de mise à jour après un changement de la base : « Combinaisons N » (« Mode Séries »
+    // quitté, intervalle, liste, bornes, sélection, mode), « Combinaisons N + C », les plages de
+    // « Graphes » (et son pointage), « Numéros », « Chances », « Analyses N », « Résultats »,
+    // puis les autres.
+    static constexpr std::array<PageOnglet, NbPagesFenetre> pages{{
+        {PageFenetre::Resultats, "Résultats", 6,
+         [](TKenoMainForm &f) -> Onglet * { return f.resultats_ = new OngletResultats(f.session_, f); }},
+        {PageFenetre::Numeros, "Numéros", 3,
+         [](TKenoMainForm &f) -> Onglet * {
+             return f.numeros_ = new OngletStats(f.session_, f, GenreStats::Numeros);
+         }},
+        {PageFenetre::Chances, "Chances", 4,
+         [](TKenoMainForm &f) -> Onglet * {
+             return f.chances_ = new OngletStats(f.session_, f, GenreStats::Chances);
+         }},
+        {PageFenetre::CombinaisonsN, "Combinaisons N", 0,
+         [](TKenoMainForm &f) -> Onglet * {
+             return f.combinaisons_ = new OngletCombinaisons(f.session_, f);
+         }},
+        {PageFenetre::CombinaisonsNC, "Combinaisons N + C", 1,
+         [](TKenoMainForm &f) -> Onglet * {
+             return f.combinaisonsNC_ = new OngletCombinaisonsNC(f.session_, f);
+         }},
+        {PageFenetre::AnalysesN, "Analyses N", 5,
+         [](TKenoMainForm &f) -> Onglet * { return f.analyses_ = new OngletAnalyses(f.session_, f); }},
+        {PageFenetre::Graphes, "Graphes", 2,
+         [](TKenoMainForm &f) -> Onglet * { return f.graphes_ = new OngletGraphes(f.session_, f); }},
+        {PageFenetre::Historiques, "Historiques", 7,
+         [](TKenoMainForm &f) -> Onglet * { return f.historiques_ = new OngletHistoriques(f.session_, f); }},
+        {PageFenetre::Bulletins, "Impression sur bulletins", 8,
+         [](TKenoMainForm &f) -> Onglet * { return f.bulletins_ = new OngletBulletins(f.session_, f); }},
+        {PageFenetre::Systemes, "Systèmes réducteurs", 9,
+         [](TKenoMainForm &f) -> Onglet * { return f.systemes_ = new OngletSystemes(f.session_, f); }},
+    }};
+    static_assert(PagesEnOrdre<NbPagesFenetre>(pages),
+                  "une ligne par page, à sa place, et chaque rang une fois");
+    return pages;
 }
 
 bool TKenoMainForm::FormCreate()
@@ -528,7 +572,8 @@ void TKenoMainForm::PlacerDansLEcran()
         RefaireMisesEnPage(onglet);
     const QSize contenu =
         sizeHint().expandedTo({PageControl1->tabBar()->sizeHint().width(), 0}).grownBy(margesPlacement_);
-    const QRect place = PlaceFenetre(ecran->availableGeometry(), session_.Config.Echelle.FacteurZoom, contenu);
+    const QRect place =
+        PlaceFenetre(ecran->availableGeometry(), session_.Config.Echelle.FacteurZoom, contenu);
     // move() place le cadre, resize() la zone cliente.
     resize(place.size().shrunkBy(margesPlacement_));
     move(place.topLeft());

@@ -19,6 +19,7 @@
 
 #include <QMargins>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -115,6 +116,16 @@ private:
         void (TKenoMainForm::*action)();
     };
     static const std::vector<EtapeCreation> &EtapesCreation();
+    // Une page de PageControl1 : son titre, sa place parmi les mises à jour des onglets après
+    // un changement de la base (0 d'abord), et sa création, qui range l'onglet dans son membre.
+    struct PageOnglet {
+        PageFenetre page;
+        const char *titre;
+        std::size_t rangChangementBase;
+        Onglet *(*creer)(TKenoMainForm &fenetre);
+    };
+    // La table des pages, une ligne par onglet dans l'ordre des onglets, celui de PageFenetre.
+    static const std::array<PageOnglet, NbPagesFenetre> &Pages();
 
     void ConstruireFenetre();
     // Le tirage d'une cellule de statistiques montré sur « Résultats », la grille au choix de
@@ -163,16 +174,17 @@ private:
     QTimer *Timer4 = nullptr;
     MenuCopierColler *PopupMenu1 = nullptr;
 
+    // Les onglets, créés par la table des pages.
     OngletResultats *resultats_ = nullptr;
     OngletStats *numeros_ = nullptr;
     OngletStats *chances_ = nullptr;
     OngletCombinaisons *combinaisons_ = nullptr;
-    OngletSystemes *systemes_ = nullptr;
     OngletCombinaisonsNC *combinaisonsNC_ = nullptr;
+    OngletAnalyses *analyses_ = nullptr;
     OngletGraphes *graphes_ = nullptr;
     OngletHistoriques *historiques_ = nullptr;
-    OngletAnalyses *analyses_ = nullptr;
     OngletBulletins *bulletins_ = nullptr;
+    OngletSystemes *systemes_ = nullptr;
     std::vector<Onglet *> onglets_; // les dix pages, dans l'ordre de PageControl1
 
     TAboutBox *AboutBox = nullptr;

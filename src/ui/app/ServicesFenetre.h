@@ -5,6 +5,7 @@
 // fenêtre route. Un test d'onglet en donne une version factice (tests/commun/OngletEssai.h).
 
 #include <QString>
+#include <cstddef>
 
 enum class EvenementZip;
 struct BaseTirages;
@@ -15,7 +16,8 @@ class QPoint;
 class QUrl;
 struct TTirage;
 
-// Les pages de PageControl1, dans l'ordre des onglets.
+// Les pages de PageControl1, dans l'ordre des onglets. Chacune a sa ligne, à la même place,
+// dans la table des pages de la fenêtre (TKenoMainForm::Pages, vérifiée à la compilation).
 enum class PageFenetre {
     Resultats,
     Numeros,
@@ -28,6 +30,7 @@ enum class PageFenetre {
     Bulletins,
     Systemes
 };
+constexpr std::size_t NbPagesFenetre = std::size_t(PageFenetre::Systemes) + 1;
 
 // La plage de tirages de l'onglet « Numéros » (numéros de tirage, bornes comprises) et son
 // titre, qui la nomme : le bilan des gains s'y fait.
