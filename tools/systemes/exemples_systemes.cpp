@@ -4,6 +4,7 @@
 //
 //   exemples_systemes dossier_plans dossier_sortie fichier_reglages
 
+#include "core/app/FichiersTexte.h"
 #include "ui/systems/FichierSysteme.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ int main(int argc, char **argv)
     }
     const QDir plans(QString::fromLocal8Bit(argv[1]));
     const QDir sortie(QString::fromLocal8Bit(argv[2]));
-    const Resultat<FichierIni> reglages = FichierIni::Lire(QString::fromLocal8Bit(argv[3]));
+    const Resultat<FichierIni> reglages = ChargerFichier(QString::fromLocal8Bit(argv[3]), FichierIni::DepuisOctets);
     const Resultat<QByteArray> cle = reglages ? CleSystemesDesReglages(reglages.valeur())
                                               : Resultat<QByteArray>::Erreur(reglages.erreur());
     if (!cle) {
