@@ -12,9 +12,10 @@
 // crete_sur_liste est le plus haut de la mémoire que le chemin tient (la liste qu'il traite
 // comprise) sur la mémoire de la liste finale.
 //
-// Ensuite, sans référence : ce qui reste sur le fil principal à 1 906 884 fiches (copie vers la
-// liste en mémoire, déplacement et suppression de 32 736 rangées, départ de « &Rangs »), et le
-// délai entre une demande d'arrêt et la remise de la liste par la recherche.
+// Ensuite, sans référence : la copie de 32 736 rangées vers une liste en mémoire de 1 906 884
+// fiches (le chemin d'un traitement de fond), leur déplacement et leur suppression (qui restent
+// sur le fil principal), et le délai entre une demande d'arrêt et la remise de la liste par la
+// recherche.
 #include "MemoireCrete.h"
 #include "ReferenceGrandesListes.h"
 
@@ -145,12 +146,9 @@ const ListeCombinaisons &GrandeListeRangs()
 {
     static const ListeCombinaisons liste = [] {
         ListeCombinaisons l = GrandeListe();
-        const FichesARemplir fiches = FichesDe(l);
-        RetourRangs retour;
-        RecepteurRecherche recepteur;
-        recepteur.Resultats = [&](const LotFiches &lot) { retour.Recevoir(l, lot); };
-        RapportDirect rapport(recepteur);
-        RemplirRangs(Instantane(), fiches, GenreRemplissage::Rangs, rapport);
+        const RecepteurRecherche aucun;
+        RapportDirect rapport(aucun);
+        RemplirRangs(Instantane(), l, GenreRemplissage::Rangs, rapport);
         return l;
     }();
     return liste;
@@ -407,9 +405,6 @@ void FilPrincipal(benchmark::State &etat)
         case 2:
             SupprimerSelectionListe(memoire, rangees);
             break;
-        case 3:
-            benchmark::DoNotOptimize(FichesDe(memoire).Numeros.data());
-            break;
         }
         durees.push_back(Secondes(debut));
         etat.PauseTiming();
@@ -419,8 +414,8 @@ void FilPrincipal(benchmark::State &etat)
     etat.counters["mediane_ms"] = Mediane(durees) * 1e3;
 }
 BENCHMARK(FilPrincipal)
-    ->ArgName("copie0_deplacement1_suppression2_rangs3")
-    ->DenseRange(0, 3)
+    ->ArgName("copie0_deplacement1_suppression2")
+    ->DenseRange(0, 2)
     ->Iterations(Repetitions)
     ->Unit(benchmark::kMillisecond);
 

@@ -76,30 +76,34 @@ void BornesPairesAvecTri(benchmark::State &etat)
 }
 BENCHMARK(BornesPairesAvecTri)->Unit(benchmark::kMillisecond);
 
-FichesARemplir SixNumeros(qsizetype n)
+// n fiches de six numéros au hasard, « Tous les rangs », leurs rangs à calculer.
+ListeCombinaisons SixNumeros(qsizetype n)
 {
     std::mt19937 alea(7);
-    FichesARemplir fiches;
-    fiches.Disposition = Disposition(6, TousRangsStockes);
+    const DispositionFiche d = Disposition(6, TousRangsStockes);
+    ListeCombinaisons liste(d, 1, 100);
+    liste.Reserver(n);
     std::array<std::uint16_t, 49> tous;
     std::iota(tous.begin(), tous.end(), 1);
+    std::vector<std::uint16_t> fiche(std::size_t(d.NbMots), 0);
     for (qsizetype i = 0; i < n; ++i) {
         std::shuffle(tous.begin(), tous.end(), alea);
         std::sort(tous.begin(), tous.begin() + 6);
-        fiches.Numeros.insert(fiches.Numeros.end(), tous.begin(), tous.begin() + 6);
-        fiches.Marquees.push_back(true);
+        std::copy_n(tous.begin(), 6, fiche.begin() + d.DebutNumeros);
+        MarquerBlocsRangs(fiche, d, false);
+        liste.Ajouter(fiche);
     }
-    return fiches;
+    return liste;
 }
 
 void AdaptationSixNumeros(benchmark::State &etat)
 {
     const InstantaneTirages t = Tirages(100);
-    const FichesARemplir fiches = SixNumeros(etat.range(0));
+    ListeCombinaisons liste = SixNumeros(etat.range(0));
     for (auto _ : etat) {
         RapportMuet rapport;
-        RemplirRangs(t, fiches, GenreRemplissage::Adaptation, rapport);
-        benchmark::DoNotOptimize(rapport.nbMots);
+        RemplirRangs(t, liste, GenreRemplissage::Adaptation, rapport);
+        benchmark::DoNotOptimize(liste.Mots().data());
     }
 }
 BENCHMARK(AdaptationSixNumeros)->Arg(32736)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -108,12 +112,12 @@ BENCHMARK(AdaptationSixNumeros)->Arg(32736)->Arg(1000000)->Unit(benchmark::kMill
 void ArretDeLAdaptation(benchmark::State &etat)
 {
     const InstantaneTirages t = Tirages(100);
-    const FichesARemplir fiches = SixNumeros(1000000);
+    ListeCombinaisons liste = SixNumeros(1000000);
     for (auto _ : etat) {
         std::atomic<bool> arret{false};
         std::thread fil([&] {
             RapportMuet rapport(&arret);
-            RemplirRangs(t, fiches, GenreRemplissage::Adaptation, rapport);
+            RemplirRangs(t, liste, GenreRemplissage::Adaptation, rapport);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const auto demande = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 // modèle data/, base compilée, tables) et des services factices qui notent ce qu'on leur
 // demande ; les messages passent par la couture des dialogues en mode script.
 
+#include "commun/AttenteEvenements.h"
 #include "commun/Clavier.h"
 #include "commun/ImpressionQt.h"
 #include "commun/TraitementRetenu.h"
@@ -110,6 +111,11 @@ protected:
     }
 
     template <typename T> T *Controle(const char *nom) { return onglet_->findChild<T *>(nom); }
+    // La boucle des événements tourne jusqu'à la fin de tous les traitements de fond.
+    bool TraitementsFinis()
+    {
+        return AttendreQue([this] { return services_.controleur.NbEnCours() == 0; });
+    }
     QString Chemin(const QString &nom) const { return dossier_.filePath(nom); }
     const QList<MessageAffiche> &Messages() { return CoutureDialogues::Instance().MessagesAffiches(); }
     CoutureDialogues &Couture() { return CoutureDialogues::Instance(); }

@@ -28,8 +28,8 @@ std::vector<std::uint16_t> Distances(const InstantaneTirages &t)
 class Remplissage
 {
 public:
-    Remplissage(const InstantaneTirages &t, const FichesARemplir &fiches, GenreRemplissage genre)
-        : t_(t), d_(fiches.Disposition), genre_(genre),
+    Remplissage(const InstantaneTirages &t, const DispositionFiche &d, GenreRemplissage genre)
+        : t_(t), d_(d), genre_(genre),
           distances_(d_.Mode == TousRangsStockes ? std::vector<std::uint16_t>{} : Distances(t))
     {
     }
@@ -86,56 +86,34 @@ private:
 
 } // namespace
 
-FichesARemplir FichesDe(const ListeCombinaisons &liste)
-{
-    FichesARemplir fiches;
-    fiches.Disposition = liste.Disposition();
-    fiches.Numeros.reserve(std::size_t(liste.Nombre() * liste.K()));
-    fiches.Marquees.reserve(std::size_t(liste.Nombre()));
-    for (qsizetype i = 0; i < liste.Nombre(); ++i) {
-        const auto numeros = liste.Numeros(i);
-        fiches.Numeros.insert(fiches.Numeros.end(), numeros.begin(), numeros.end());
-        fiches.Marquees.push_back(RangsACalculer(liste.Fiche(i), fiches.Disposition));
-    }
-    return fiches;
-}
-
 int PasRemplissage(qsizetype nombre)
 {
     return nombre >= 100 ? 100 : int(nombre);
 }
 
-void RemplirRangs(const InstantaneTirages &tirages, const FichesARemplir &fiches, GenreRemplissage genre,
-                  RapportRecherche &rapport)
+qsizetype RemplirRangs(const InstantaneTirages &tirages, ListeCombinaisons &liste, GenreRemplissage genre,
+                       RapportRecherche &rapport)
 {
-    if (genre == GenreRemplissage::Rangs && fiches.Disposition.Mode == PremierRangStocke)
-        return;
-    const qsizetype n = fiches.Nombre();
-    const auto K = std::size_t(fiches.Disposition.K);
+    const DispositionFiche &d = liste.Disposition();
+    if (genre == GenreRemplissage::Rangs && d.Mode == PremierRangStocke)
+        return 0;
+    const qsizetype n = liste.Nombre();
     const qsizetype pas = n / 100;
     int progression = 0;
-    Remplissage remplissage(tirages, fiches, genre);
+    Remplissage remplissage(tirages, d, genre);
     for (qsizetype r = 0; r < n; ++r) {
         if (n < 100) {
             rapport.AfficherProgression(int(r));
         } else if ((r + 1) % pas == 0 && progression < 100) {
             rapport.AfficherProgression(++progression);
         }
-        if (genre == GenreRemplissage::Adaptation || fiches.Marquees[std::size_t(r)])
-            rapport.AjouterResultat(
-                remplissage.Blocs(std::span(fiches.Numeros).subspan(std::size_t(r) * K, K)));
-        else
-            rapport.AjouterResultat({});
+        const std::span<std::uint16_t> fiche = liste.Fiche(r);
+        if (genre == GenreRemplissage::Adaptation || RangsACalculer(fiche, d)) {
+            const auto blocs = remplissage.Blocs(liste.Numeros(r));
+            std::copy(blocs.begin(), blocs.end(), fiche.begin());
+        }
         if (rapport.ArretDemande())
-            return;
+            return r + 1;
     }
-}
-
-void RetourRangs::Recevoir(ListeCombinaisons &liste, const LotFiches &lot)
-{
-    for (std::size_t i = 0; i < lot.size(); ++i) {
-        const auto blocs = lot[i];
-        std::copy(blocs.begin(), blocs.end(), liste.Fiche(passees_).begin());
-        ++passees_;
-    }
+    return n;
 }

@@ -17,7 +17,7 @@
 // Le récepteur (RapportRecherche.h) écrit les listes, les lignes et les bornes à mesure
 // qu'elles arrivent ; la fin efface la référence (RecherchesEnCours::Effacer). Une recherche
 // selon les bornes se vérifie d'abord (RefusRechercheBornes) et remet sa liste entière ; « &Rangs » et
-// l'adaptation lisent une copie des fiches (FichesDe) et les réécrivent par RetourRangs.
+// l'adaptation remplissent sur place la liste en mémoire, prise à la session le temps du traitement.
 
 #include "core/search/InstantaneTirages.h"
 #include "core/search/RapportRecherche.h"
@@ -165,24 +165,27 @@ std::shared_ptr<const TCombThread> CreerRechercheBornes(std::shared_ptr<const In
                                                         const ParametresBornes &parametres,
                                                         std::optional<ParametresTri> tri);
 
-// Remplissage des blocs de rangs des fiches copiées de la liste en mémoire (RemplissageRangs.h).
+// Remplissage des blocs de rangs de la liste en mémoire (RemplissageRangs.h), sur place : la
+// liste est prise à la session le temps du traitement, qui la tient seul ; le fil principal la
+// reprend à la fin, remplie (en partie s'il a été arrêté), et le nombre de fiches passées lui
+// arrive par CompterFiches.
 class TRangsThread : public TCombThread
 {
 public:
     void Execute(RapportRecherche &rapport) const override { RemplirRangs(rapport, TailleCombinaison); }
 
 protected:
-    TRangsThread(std::shared_ptr<const InstantaneTirages> tirages,
-                 std::shared_ptr<const FichesARemplir> fiches, GenreRemplissage genre)
-        : TCombThread(std::move(tirages)), Fiches(std::move(fiches)),
-          TailleCombinaison(Fiches->Disposition.K), Genre(genre)
+    TRangsThread(std::shared_ptr<const InstantaneTirages> tirages, std::shared_ptr<ListeCombinaisons> liste,
+                 GenreRemplissage genre)
+        : TCombThread(std::move(tirages)), Liste(std::move(liste)), TailleCombinaison(Liste->K()),
+          Genre(genre)
     {
     }
     virtual void RemplirRangs(RapportRecherche &rapport, int) const
     {
-        ::RemplirRangs(*Tirages, *Fiches, Genre, rapport);
+        rapport.CompterFiches(::RemplirRangs(*Tirages, *Liste, Genre, rapport));
     }
-    const std::shared_ptr<const FichesARemplir> Fiches;
+    const std::shared_ptr<ListeCombinaisons> Liste;
     const int TailleCombinaison;
     const GenreRemplissage Genre;
 };
@@ -191,8 +194,8 @@ class TRemplirRangsSearch : public TRangsThread
 {
 public:
     TRemplirRangsSearch(std::shared_ptr<const InstantaneTirages> tirages,
-                        std::shared_ptr<const FichesARemplir> fiches)
-        : TRangsThread(std::move(tirages), std::move(fiches), GenreRemplissage::Rangs)
+                        std::shared_ptr<ListeCombinaisons> liste)
+        : TRangsThread(std::move(tirages), std::move(liste), GenreRemplissage::Rangs)
     {
     }
 };
@@ -201,8 +204,8 @@ class TRangsAdaptationThread : public TRangsThread
 {
 protected:
     TRangsAdaptationThread(std::shared_ptr<const InstantaneTirages> tirages,
-                           std::shared_ptr<const FichesARemplir> fiches)
-        : TRangsThread(std::move(tirages), std::move(fiches), GenreRemplissage::Adaptation)
+                           std::shared_ptr<ListeCombinaisons> liste)
+        : TRangsThread(std::move(tirages), std::move(liste), GenreRemplissage::Adaptation)
     {
     }
 };
@@ -210,8 +213,8 @@ class TRemplirRangsAdaptationSearch : public TRangsAdaptationThread
 {
 public:
     TRemplirRangsAdaptationSearch(std::shared_ptr<const InstantaneTirages> tirages,
-                                  std::shared_ptr<const FichesARemplir> fiches)
-        : TRangsAdaptationThread(std::move(tirages), std::move(fiches))
+                                  std::shared_ptr<ListeCombinaisons> liste)
+        : TRangsAdaptationThread(std::move(tirages), std::move(liste))
     {
     }
 };

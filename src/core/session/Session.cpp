@@ -6,6 +6,8 @@
 #include "core/stats/RecalculTables.h"
 
 #include <QDir>
+#include <algorithm>
+#include <utility>
 
 Session::Session() : tables_(std::make_shared<const TablesTirages>()) {}
 
@@ -159,6 +161,21 @@ void Session::RemplacerListe(ListeStockee quelle, ListeCombinaisons liste)
     listes_.Liste(quelle) = std::move(liste);
     if (quelle == ListeStockee::Memoire)
         listes_.TriMemoire.OublierTri(listes_.ListeMemoire.Mode());
+    emit listeChangee(quelle);
+}
+
+ListeCombinaisons Session::PrendreListe(ListeStockee quelle)
+{
+    ListeCombinaisons &liste = listes_.Liste(quelle);
+    ListeCombinaisons vitrine(liste.Disposition(), liste.TirageInf(), liste.TirageSup());
+    if (const qsizetype montrees = std::min<qsizetype>(liste.Nombre(), CapaciteListeDefaut); montrees > 0)
+        vitrine.Ajouter(liste.Mots().first(std::size_t(montrees) * std::size_t(liste.Disposition().NbMots)));
+    return std::exchange(liste, std::move(vitrine));
+}
+
+void Session::RendreListe(ListeStockee quelle, ListeCombinaisons liste)
+{
+    listes_.Liste(quelle) = std::move(liste);
     emit listeChangee(quelle);
 }
 

@@ -138,6 +138,13 @@ public:
     // La liste vidée, son type gardé ; la liste en mémoire perd aussi sa taille et son tri, son
     // intervalle reste celui du calcul.
     void ViderListe(ListeStockee quelle);
+    // Un traitement de fond qui change une liste entière (tri, retrait des occurrences
+    // multiples, rangs remplis, copie vers la liste en mémoire) la prend pour lui seul le temps
+    // qu'il tourne : à sa place, la session garde ses premières fiches (autant qu'une boîte de
+    // liste en montre), du même type, sans rien annoncer, si bien que les vues la montrent comme
+    // avant. RendreListe la remet, changée ou telle qu'elle était, et l'annonce.
+    ListeCombinaisons PrendreListe(ListeStockee quelle);
+    void RendreListe(ListeStockee quelle, ListeCombinaisons liste);
     // Les commandes qui changent des listes en place (copie, déplacement, suppression, tri,
     // rangs remplis...) : modification reçoit toutes les listes, puis chaque liste de touchees
     // est annoncée. Rend ce que rend modification.

@@ -180,9 +180,10 @@ void GroupeTri::RangsRemplis(int modeStockage)
     PlacerRang(rangDebutTri_);
 }
 
-void GroupeTri::ActiverBoutonTri(bool actif)
+void GroupeTri::FixerTriEnCours(bool enCours)
 {
-    ButtonTri->setEnabled(actif);
+    triEnCours_ = enCours;
+    ButtonTri->setText(enCours ? QStringLiteral("STOP") : QStringLiteral("&Trier Liste"));
 }
 
 void GroupeTri::CheckBoxTriClick()

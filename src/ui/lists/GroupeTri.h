@@ -52,7 +52,9 @@ public:
     // Le remplissage est allé au bout : « &Rangs » se cache, « &Profondeur » s'active (et le
     // rang quand le tri approfondi est choisi).
     void RangsRemplis(int modeStockage);
-    void ActiverBoutonTri(bool actif);
+    // « &Trier Liste » lit « STOP » pendant qu'un traitement de fond tient la liste en mémoire.
+    void FixerTriEnCours(bool enCours);
+    bool TriEnCours() const { return triEnCours_; }
 
     void CheckBoxTriClick();
     void CheckBoxProfondeurMouseUp();
@@ -90,4 +92,6 @@ private:
 
     int rangDebutTri_ = 2;
     bool rangsEnCours_ = false; // « &Rangs » tourne (le bouton lit « STOP »)
+    bool triEnCours_ =
+        false; // la liste en mémoire est tenue par un traitement (« &Trier Liste » lit « STOP »)
 };

@@ -19,18 +19,21 @@ std::shared_ptr<const InstantaneTirages> LanceurRecherches::Instantane() const
 }
 
 void LanceurRecherches::Lancer(std::shared_ptr<const TCombThread> tache, RecepteurRecherche recepteur,
-                               std::uint64_t &reference)
+                               std::uint64_t &reference, std::function<void(IssueTraitement)> issue)
 {
     auto partage = std::make_shared<const RecepteurRecherche>(std::move(recepteur));
-    reference = services_.Traitements().Lancer(
-        CorpsTraitement<ContexteTraitement>(std::move(tache), partage), [this](const FinTraitement &fin) {
-            --nbEnCours_;
-            References.Effacer(fin.Id);
-            if (fin.Issue == IssueTraitement::Echec)
-                services_.Messages().MessageErreur(QStringLiteral("Le calcul a échoué."),
-                                                   QStringLiteral("Erreur"), fin.Erreur);
-            surFin_();
-        });
+    reference = services_.Traitements().Lancer(CorpsTraitement<ContexteTraitement>(std::move(tache), partage),
+                                               [this, issue = std::move(issue)](const FinTraitement &fin) {
+                                                   --nbEnCours_;
+                                                   References.Effacer(fin.Id);
+                                                   if (fin.Issue == IssueTraitement::Echec)
+                                                       services_.Messages().MessageErreur(
+                                                           QStringLiteral("Le calcul a échoué."),
+                                                           QStringLiteral("Erreur"), fin.Erreur);
+                                                   if (issue)
+                                                       issue(fin.Issue);
+                                                   surFin_();
+                                               });
     ++nbEnCours_; // la fin arrive plus tard, par la boucle des événements
 }
 

@@ -24,9 +24,10 @@ public:
 
     // Les tirages de l'intervalle du calcul, figés pour un traitement.
     std::shared_ptr<const InstantaneTirages> Instantane() const;
-    // Lance la tâche et en range l'identifiant dans la référence.
+    // Lance la tâche et en range l'identifiant dans la référence ; à sa fin, issue (s'il y en a
+    // une) apprend comment elle a fini, avant la fin de l'onglet.
     void Lancer(std::shared_ptr<const TCombThread> tache, RecepteurRecherche recepteur,
-                std::uint64_t &reference);
+                std::uint64_t &reference, std::function<void(IssueTraitement)> issue = {});
     // Le traitement de cette référence s'arrêtera à son prochain point d'arrêt ; sans effet
     // sur une référence effacée.
     void DemanderArret(std::uint64_t reference);

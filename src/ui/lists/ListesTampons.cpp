@@ -10,8 +10,8 @@
 #include "platform/Polices.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/app/ServicesFenetre.h"
-#include "ui/lists/ChargementListe.h"
 #include "ui/lists/DivisionListe.h"
+#include "ui/lists/TraitementsListes.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace
 {
@@ -38,11 +39,16 @@ const QString NomsBoites[] = {QStringLiteral("ListBox"), QStringLiteral("ListBox
                               QStringLiteral("ListBox2"), QStringLiteral("ListBox3")};
 const char *const NomsListes[] = {"principale", "I", "II", "III"};
 
+QString TexteOuvrir(Tampon tampon)
+{
+    return QStringLiteral("Ouvrir ") + QString::fromLatin1(NomsListes[int(ListeDuTampon(tampon))]);
+}
+
 } // namespace
 
-ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, ListeLignes *listeMemoire,
-                             QWidget *parent)
-    : QWidget(parent), session_(session), services_(services)
+ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, TraitementsListes &traitements,
+                             ListeLignes *listeMemoire, QWidget *parent)
+    : QWidget(parent), session_(session), services_(services), traitements_(traitements)
 {
     setObjectName("Manipulation");
     boites_[0] = listeMemoire;
@@ -87,6 +93,7 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, ListeL
         else if (session_.Listes().ListeMemoire.EstVide())
             division_->AuRepos();
     });
+    connect(&traitements_, &TraitementsListes::enCoursChange, this, &ListesTampons::SuivreTraitements);
 }
 
 QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
@@ -102,14 +109,13 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
         CreerControle<QLabel>(groupe, QStringLiteral("LabelIntervalleTamp%1").arg(i + 1), TexteListeVide);
     e.titre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     e.jauge = CreerJauge(groupe, QStringLiteral("CGauge%1").arg(2 + i));
-    const char *const romains[] = {"I", "II", "III"};
     e.ouvrir = CreerControle<QPushButton>(
         groupe,
         i == 0   ? "BitBtnWithColor9"
         : i == 1 ? "BitBtnWithColor11"
                  : "BitBtnWithColor13",
-        QStringLiteral("Ouvrir %1").arg(QLatin1String(romains[i])),
-        QStringLiteral("Charger une liste dans la liste tampon %1").arg(QLatin1String(romains[i])));
+        TexteOuvrir(tampon),
+        QStringLiteral("Charger une liste dans la liste tampon %1").arg(QLatin1String(NomsListes[i + 1])));
     const ListeCombinaisons &liste = session_.Listes().ListeTampon(tampon);
     auto *boite =
         new ListeLignes([&liste] { return liste.Nombre(); },
@@ -271,7 +277,7 @@ void ListesTampons::ApresEntreeMemoire(int ancienInf, int ancienSup)
 void ListesTampons::DebutOperation(qsizetype maximum)
 {
     services_.AfficherProgression(0, int(std::max<qsizetype>(maximum, 1)));
-    services_.AfficherStatut(QStringLiteral("Opération mémoire en cours..."));
+    services_.AfficherStatut(TexteOperationMemoire);
 }
 
 void ListesTampons::FinOperation()
@@ -284,24 +290,11 @@ void ListesTampons::Copier(ListeStockee source, ListeStockee destination, const 
 {
     if (rangees.empty() || !services_.TraitementPossible())
         return;
-    const ListeCombinaisons &depart = Liste(source), &arrivee = Liste(destination);
     if (destination == ListeStockee::Memoire) {
-        // Une liste en mémoire vide prend le type de la source, donc son intervalle.
-        if (const auto refus = RefusIntervalleListe(depart, session_.Base().NbTirages);
-            refus && arrivee.EstVide() && TypeAccepte(depart, arrivee)) {
-            services_.Messages().MessageInfo(*refus, Message, QString());
-            return;
-        }
-        const int ancienInf = session_.TirageInf(), ancienSup = session_.TirageSup();
-        if (!Modifier({destination}, [&](EtatListes &listes) {
-                return CopierVersListePrincipale(depart, rangees, listes.ListeMemoire).Accepte;
-            })) {
-            services_.Messages().MessageInfo(TexteTypesDifferents(false), Message, QString());
-            return;
-        }
-        ApresEntreeMemoire(ancienInf, ancienSup);
+        VersListeMemoire(source, rangees, false);
         return;
     }
+    const ListeCombinaisons &depart = Liste(source);
     const int capacite = session_.Config.CapaciteListe;
     BilanAccepte(Modifier({destination},
                           [&](EtatListes &listes) {
@@ -315,28 +308,11 @@ void ListesTampons::Deplacer(ListeStockee source, ListeStockee destination)
     const std::vector<int> rangees = Boite(source)->RangeesSelectionnees();
     if (rangees.empty() || !services_.TraitementPossible())
         return;
-    const ListeCombinaisons &depart = Liste(source), &arrivee = Liste(destination);
-    DebutOperation(qsizetype(rangees.size()));
     if (destination == ListeStockee::Memoire) {
-        if (const auto refus = RefusIntervalleListe(depart, session_.Base().NbTirages);
-            refus && arrivee.EstVide() && TypeAccepte(depart, arrivee)) {
-            FinOperation();
-            services_.Messages().MessageInfo(*refus, Message, QString());
-            return;
-        }
-        const int ancienInf = session_.TirageInf(), ancienSup = session_.TirageSup();
-        const bool accepte = Modifier({source, destination}, [&](EtatListes &listes) {
-            return DeplacerVersListePrincipale(listes.Liste(source), rangees, listes.ListeMemoire).Accepte;
-        });
-        FinOperation();
-        if (!accepte) {
-            services_.Messages().MessageInfo(TexteTypesDifferents(true), Message, QString());
-            return;
-        }
-        ApresEntreeMemoire(ancienInf, ancienSup);
-        ApresSortie(source);
+        VersListeMemoire(source, rangees, true);
         return;
     }
+    DebutOperation(qsizetype(rangees.size()));
     const int capacite = session_.Config.CapaciteListe;
     const BilanTransfert bilan = Modifier({source, destination}, [&](EtatListes &listes) {
         return DeplacerSelection(listes.Liste(source), rangees, listes.Liste(destination), capacite);
@@ -344,6 +320,45 @@ void ListesTampons::Deplacer(ListeStockee source, ListeStockee destination)
     FinOperation();
     if (BilanAccepte(bilan, true) && bilan.Transferees > 0)
         ApresSortie(source);
+}
+
+void ListesTampons::VersListeMemoire(ListeStockee source, const std::vector<int> &rangees, bool deplacement)
+{
+    const ListeCombinaisons &depart = Liste(source), &memoire = Liste(ListeStockee::Memoire);
+    // Une liste en mémoire vide prend le type de la source, donc son intervalle.
+    if (const auto refus = RefusIntervalleListe(depart, session_.Base().NbTirages);
+        refus && memoire.EstVide() && TypeAccepte(depart, memoire)) {
+        services_.Messages().MessageInfo(*refus, Message, QString());
+        return;
+    }
+    if (!TypeAccepte(depart, memoire)) {
+        services_.Messages().MessageInfo(TexteTypesDifferents(deplacement), Message, QString());
+        return;
+    }
+    // Les fiches choisies (au plus une boîte de liste), recopiées à part : le traitement ne lit
+    // pas la source ; la liste en mémoire, qui peut tenir des millions de fiches, grandit dans
+    // son fil.
+    auto choisies = std::make_shared<ListeCombinaisons>();
+    CopierVersListePrincipale(depart, rangees, *choisies);
+    const int ancienInf = session_.TirageInf(), ancienSup = session_.TirageSup();
+    traitements_.Changer(
+        ListeStockee::Memoire, TexteOperationMemoire,
+        [choisies](ListeCombinaisons &liste, const SuiviTraitement &) {
+            std::vector<int> toutes(std::size_t(choisies->Nombre()));
+            std::iota(toutes.begin(), toutes.end(), 0);
+            return CopierVersListePrincipale(*choisies, toutes, liste).Accepte;
+        },
+        [this, source, rangees, deplacement, ancienInf, ancienSup](bool fait) {
+            if (!fait)
+                return;
+            Modifier({ListeStockee::Memoire, source}, [&](EtatListes &listes) {
+                if (deplacement)
+                    SupprimerSelectionListe(listes.Liste(source), rangees);
+            });
+            ApresEntreeMemoire(ancienInf, ancienSup);
+            if (deplacement)
+                ApresSortie(source);
+        });
 }
 
 bool ListesTampons::BilanAccepte(const BilanTransfert &bilan, bool deplacement)
@@ -400,24 +415,45 @@ void ListesTampons::Trier(ListeStockee liste, bool croissant)
 {
     if (!services_.TraitementPossible())
         return;
-    Modifier({liste}, [&](EtatListes &listes) { TrierLexicographique(listes.Liste(liste), croissant); });
-    if (liste == ListeStockee::Memoire)
-        MontrerListeMemoire();
+    ChangerListe(liste, [croissant](ListeCombinaisons &fiches, const SuiviTraitement &suivi) {
+        return TrierLexicographique(fiches, croissant, suivi);
+    });
 }
 
 void ListesTampons::RetirerDoublons(ListeStockee liste)
 {
     if (!services_.TraitementPossible())
         return;
-    DebutOperation(Liste(liste).Nombre() - 1);
-    Modifier({liste}, [&](EtatListes &listes) { RetirerOccurrencesMultiples(listes.Liste(liste)); });
-    FinOperation();
-    if (liste == ListeStockee::Memoire)
+    ChangerListe(liste, [](ListeCombinaisons &fiches, const SuiviTraitement &suivi) {
+        return RetirerOccurrencesMultiples(fiches, suivi).has_value();
+    });
+}
+
+void ListesTampons::ChangerListe(ListeStockee liste,
+                                 std::function<bool(ListeCombinaisons &, const SuiviTraitement &)> travail)
+{
+    traitements_.Changer(liste, TexteOperationMemoire, std::move(travail), [this, liste](bool fait) {
+        if (!fait || liste != ListeStockee::Memoire)
+            return;
+        Modifier({liste}, [](EtatListes &) {}); // ses fiches ont changé d'ordre : plus de tri
         MontrerListeMemoire();
+    });
+}
+
+void ListesTampons::SuivreTraitements()
+{
+    const std::optional<ListeStockee> tenue = traitements_.ListeEnCours();
+    for (const Tampon tampon : {Tampon::I, Tampon::II, Tampon::III})
+        entetes_[std::size_t(tampon)].ouvrir->setText(tenue == ListeDuTampon(tampon) ? QStringLiteral("STOP")
+                                                                                     : TexteOuvrir(tampon));
 }
 
 void ListesTampons::OuvrirListe(Tampon tampon)
 {
+    if (traitements_.ListeEnCours() == ListeDuTampon(tampon)) {
+        traitements_.Arreter();
+        return;
+    }
     if (!services_.TraitementPossible())
         return;
     if (!session_.Listes().ListeTampon(tampon).EstVide() &&
@@ -428,18 +464,8 @@ void ListesTampons::OuvrirListe(Tampon tampon)
     const auto choix = ChoisirFichier(
         this, {DemandeFichier::Sorte::Ouvrir, QStringLiteral("Charger une liste"), DossierListes,
                QStringLiteral("Fichiers Listes (*.lst)|*.lst"), 1, QString(), QString()});
-    if (!choix)
-        return;
-    services_.AfficherStatut(QStringLiteral("Chargement en cours..."));
-    Resultat<ListeCombinaisons> lue =
-        ChargerFichierListe(choix->chemin, session_.Config.Gains, session_.Base().NbTirages);
-    services_.AfficherStatut(QString());
-    if (!lue) {
-        services_.Messages().MessageErreur(QStringLiteral("Cette liste ne peut pas être ouverte."),
-                                           QStringLiteral("Erreur"), lue.erreur());
-        return;
-    }
-    session_.RemplacerListe(ListeDuTampon(tampon), std::move(lue).valeur());
+    if (choix)
+        traitements_.Charger(tampon, choix->chemin);
 }
 
 void ListesTampons::AfficherSousListe(Tampon tampon, qsizetype numero, qsizetype parSousListe)

@@ -8,6 +8,10 @@
 // Les listes sont celles de la session ; la boîte de la liste en mémoire est celle de
 // l'onglet, qui la remplit et la montre (MontrerListeMemoire). Toute commande qui change une
 // liste est refusée pendant un traitement (« Attendez la fin du traitement en cours... »).
+//
+// Le chargement d'un fichier, les tris, le retrait des occurrences multiples et la copie vers
+// la liste en mémoire sont des traitements de fond (TraitementsListes) ; pendant qu'un
+// traitement tient une liste tampon, son bouton « Ouvrir » lit « STOP » et l'arrête.
 
 #include "core/lists/EtatListes.h"
 
@@ -27,13 +31,15 @@ class QProgressBar;
 class QPushButton;
 class ServicesFenetre;
 class Session;
+class SuiviTraitement;
+class TraitementsListes;
 
 class ListesTampons : public QWidget
 {
     Q_OBJECT
 public:
-    ListesTampons(Session &session, ServicesFenetre &services, ListeLignes *listeMemoire,
-                  QWidget *parent = nullptr);
+    ListesTampons(Session &session, ServicesFenetre &services, TraitementsListes &traitements,
+                  ListeLignes *listeMemoire, QWidget *parent = nullptr);
 
     // --- Ce que l'onglet fait pour la liste en mémoire.
     // Des fiches y sont entrées, en sont sorties ou ont changé d'ordre : la boîte la montre.
@@ -63,7 +69,8 @@ public:
     void Vider(ListeStockee liste);
     void Trier(ListeStockee liste, bool croissant);
     void RetirerDoublons(ListeStockee liste);
-    // « Ouvrir I/II/III » : un fichier ".lst" dans la liste tampon.
+    // « Ouvrir I/II/III » : un fichier ".lst" dans la liste tampon ; « STOP » pendant un
+    // traitement de cette liste.
     void OuvrirListe(Tampon tampon);
     // La sous-liste numéro de la liste en mémoire, de parSousListe fiches au plus, copiée dans
     // la liste tampon.
@@ -99,11 +106,21 @@ private:
     // types différents) ou capacité atteinte ; faux quand il est refusé.
     bool BilanAccepte(const BilanTransfert &bilan, bool deplacement);
     void Depot(ListeStockee destination, const QString &source);
+    // Les fiches des rangées de la source copiées dans la liste en mémoire par un traitement de
+    // fond ; un déplacement les retire ensuite de la source.
+    void VersListeMemoire(ListeStockee source, const std::vector<int> &rangees, bool deplacement);
+    // Tri lexicographique ou retrait des occurrences multiples : la liste touchée montrée ensuite
+    // (la liste en mémoire oublie son tri).
+    void ChangerListe(ListeStockee liste,
+                      std::function<bool(ListeCombinaisons &, const SuiviTraitement &)> travail);
+    // Les boutons « Ouvrir » : « STOP » sur la liste tampon que tient un traitement.
+    void SuivreTraitements();
     void DebutOperation(qsizetype maximum);
     void FinOperation();
 
     Session &session_;
     ServicesFenetre &services_;
+    TraitementsListes &traitements_;
     std::array<ListeLignes *, 4> boites_{};
     std::array<EnTete, 3> entetes_;
     std::array<QMenu *, 4> menus_{};

@@ -19,6 +19,7 @@
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/PageStatsCombinaison.h"
 #include "ui/lists/RecherchesCombinaisons.h"
+#include "ui/lists/TraitementsListes.h"
 #include "ui/lists/TriEcartAvance.h"
 #include "ui/lists/VoletOptions.h"
 #include "ui/lists/VoletSelections.h"
@@ -95,6 +96,7 @@ void OngletCombinaisons::ConstruireControles()
     grille->addWidget(bornes_->Rangee(10), 4, 1, Qt::AlignHCenter);
     grille->setColumnStretch(1, 1);
 
+    traitementsListes_ = new TraitementsListes(session_, services_, this);
     zone_ = new ZoneListeCombinaisons(session_, this);
     ListBox = zone_->ListBox;
     connect(ListBox, &QListView::clicked, this, &OngletCombinaisons::ListBoxClick);
@@ -143,6 +145,9 @@ void OngletCombinaisons::ConstruireControles()
     recherches_ = new RecherchesCombinaisons(session_, services_, *this,
                                              {bornes_, GroupBoxTri, zone_, ComboBox1, RadioGroup1}, this);
 
+    connect(traitementsListes_, &TraitementsListes::enCoursChange, this, [this] {
+        GroupBoxTri->FixerTriEnCours(traitementsListes_->ListeEnCours() == ListeStockee::Memoire);
+    });
     connect(ComboBox1, &QComboBox::activated, this, &OngletCombinaisons::ComboBox1Change);
     connect(CheckBoxSeries, &QCheckBox::clicked, this, &OngletCombinaisons::CheckBoxSeriesClick);
     // La case suit le mode de la session, LabelTirages l'intervalle du calcul.
@@ -182,7 +187,8 @@ QWidget *OngletCombinaisons::ConstruirePageOptions()
 
 QWidget *OngletCombinaisons::ConstruirePageManipulation()
 {
-    ListesTampons *tampons = new ListesTampons(session_, services_, ListBox, NotebookStats);
+    ListesTampons *tampons =
+        new ListesTampons(session_, services_, *traitementsListes_, ListBox, NotebookStats);
     listesTampons_ = tampons;
     tampons->MontrerListeMemoire = [this] { zone_->RemplirListeMemoire(); };
     tampons->ViderListeMemoire = [this] { ViderListeMemoire(); };
@@ -408,10 +414,13 @@ void OngletCombinaisons::ChangerModeSeries(bool series)
 
 void OngletCombinaisons::ButtonTriClick()
 {
+    if (GroupBoxTri->TriEnCours()) {
+        traitementsListes_->Arreter();
+        return;
+    }
     if (!services_.TraitementPossible())
         return;
-    GroupBoxTri->ActiverBoutonTri(false);
-    TrierEtAfficherComb(session_.Listes().ListeMemoire.K());
+    TrierEtAfficherComb(session_.Listes().ListeMemoire.K(), {});
 }
 
 void OngletCombinaisons::ButtonTEAClick()
@@ -433,15 +442,19 @@ void OngletCombinaisons::ArreterTriEcartAvance()
 void OngletCombinaisons::BitBtnWithColor1Click()
 {
     const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
-    if (recherches_->NbEnCours() > 0) {
-        // Une recherche tourne : le compte de la liste en mémoire, suivi en direct, et l'arrêt.
+    if (recherches_->NbEnCours() > 0 || traitementsListes_->EnCours()) {
+        // Un traitement tourne : le compte de la liste en mémoire (celle que tient un traitement,
+        // qui n'en laisse voir qu'une partie), suivi en direct, et l'arrêt.
         DialogueTache dialogue(this);
         dialogue.Reset();
         dialogue.DefinirIcone(IconeTache::Information);
         dialogue.DefinirTitre(QStringLiteral("Message"));
         dialogue.DefinirInstruction(InstructionResume);
-        // Les fiches d'une recherche selon les bornes n'arrivent dans la liste qu'à sa fin.
-        const auto nombre = [this, &memoire] { return memoire.Nombre() + recherches_->FichesEnAttente(); };
+        const auto nombre = [this] {
+            return traitementsListes_->ListeEnCours() == ListeStockee::Memoire
+                       ? traitementsListes_->NombreEnCours()
+                       : recherches_->NombreEnMemoire();
+        };
         dialogue.DefinirContenu(TexteNombreCombinaisons(nombre()));
         dialogue.AjouterBoutonOk();
         dialogue.AjouterBouton(QStringLiteral("Stopper le calcul en cours"));
@@ -451,6 +464,7 @@ void OngletCombinaisons::BitBtnWithColor1Click()
                 [&nombre](DialogueTache *d) { d->DefinirContenu(TexteNombreCombinaisons(nombre())); });
         if (dialogue.Executer(QStringLiteral("BitBtnWithColor1Click")) != DialogueTache::PremiereReponse)
             return;
+        traitementsListes_->Arreter();
         for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
             if (bornes_->EnCours(k)) {
                 bornes_->Bouton(k)->click();
@@ -469,7 +483,7 @@ void OngletCombinaisons::BitBtnWithColor1Click()
 
 // --- Liste affichée.
 
-void OngletCombinaisons::TrierEtAfficherComb(int taille)
+void OngletCombinaisons::TrierEtAfficherComb(int taille, std::function<void()> ensuite)
 {
     const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     Q_ASSERT(memoire.EstVide() || memoire.K() == taille);
@@ -481,15 +495,42 @@ void OngletCombinaisons::TrierEtAfficherComb(int taille)
     const std::optional<GenreTri> genre =
         ChoisirTri(GroupBoxTri->Trier(), GroupBoxTri->Profondeur(), GroupBoxTri->Gains(),
                    recherches_->NbRangsRemplis() == memoire.Nombre(), memoire.Disposition());
-    // Une liste qu'une recherche a déjà triée ainsi ne bouge pas.
     const ParametresTri parametres{critereTri_, ordreCroissantTri_, GroupBoxTri->RangDebutTri()};
+    // Le tri noté et la liste montrée ; arrêté, le tri laisse la liste et son état comme avant.
+    const auto montrer = [this, genre, parametres, ensuite](bool trie) {
+        if (trie)
+            session_.ModifierListes({ListeStockee::Memoire}, [&](EtatListes &listes) {
+                NoterTriMemoire(listes.TriMemoire, genre, parametres, listes.ListeMemoire);
+            });
+        zone_->RemplirListeMemoire();
+        if (ensuite)
+            ensuite();
+    };
+    if (!genre) {
+        montrer(true);
+        return;
+    }
+    // Une liste déjà dans l'ordre ne bouge pas.
+    traitementsListes_->Changer(
+        ListeStockee::Memoire, TexteOperationMemoire,
+        [genre = *genre, parametres, gains = session_.Config.Gains](ListeCombinaisons &liste,
+                                                                    const SuiviTraitement &suivi) {
+            return TrierListe(liste, genre, parametres, gains, suivi);
+        },
+        montrer);
+}
+
+void OngletCombinaisons::AfficherListeTrouvee(std::optional<ParametresTri> tri)
+{
+    if (tri) {
+        critereTri_ = tri->CritereTri;
+        ordreCroissantTri_ = tri->OrdreCroissantTri;
+    }
     session_.ModifierListes({ListeStockee::Memoire}, [&](EtatListes &listes) {
-        if (genre)
-            TrierListe(listes.ListeMemoire, *genre, parametres, session_.Config.Gains);
-        NoterTriMemoire(listes.TriMemoire, genre, parametres, listes.ListeMemoire);
+        NoterTriMemoire(listes.TriMemoire, tri ? std::optional(GenreTri::Simple) : std::nullopt,
+                        tri.value_or(ParametresTri{}), listes.ListeMemoire);
     });
     zone_->RemplirListeMemoire();
-    GroupBoxTri->ActiverBoutonTri(true);
 }
 
 ParametresTri OngletCombinaisons::ParametresTriChoisis() const

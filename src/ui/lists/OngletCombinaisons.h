@@ -35,6 +35,7 @@ class QPushButton;
 class QStackedWidget;
 class TChoixIntervalle;
 class TTriEcartAvanceBox;
+class TraitementsListes;
 class VoletOptions;
 class VoletSelections;
 class ZoneListeCombinaisons;
@@ -85,8 +86,10 @@ public:
     void ChangerIntervalleListe(int ancienInf, int ancienSup);
 
     // --- Liste affichée.
-    // La liste en mémoire, triée selon les options, dans ListBox.
-    void TrierEtAfficherComb(int taille) override;
+    // La liste en mémoire, triée selon les options par un traitement de fond (« &Trier Liste »
+    // lit « STOP » tant qu'il tourne), dans ListBox ; ensuite, une fois la liste montrée.
+    void TrierEtAfficherComb(int taille, std::function<void()> ensuite) override;
+    void AfficherListeTrouvee(std::optional<ParametresTri> tri) override;
 
     // --- Statistiques d'une combinaison.
     // Clic sur une rangée de ListBox : les statistiques de sa combinaison (une rangée sans deux
@@ -173,4 +176,5 @@ private:
     int critereTri_ = 0; // CritereTri
     bool ordreCroissantTri_ = false;
     RecherchesCombinaisons *recherches_ = nullptr;
+    TraitementsListes *traitementsListes_ = nullptr;
 };

@@ -193,13 +193,14 @@ void RecherchesCombinaisons::LancerBornes(int taille)
         fichesEnAttente_ = 0;
         session_.RemplacerListe(ListeStockee::Memoire, std::move(liste));
     };
-    const auto tache = CreerRechercheBornes(tirages, parametres, hote_.TriSimpleDemande());
+    triRecherche_ = hote_.TriSimpleDemande();
+    const auto tache = CreerRechercheBornes(tirages, parametres, triRecherche_);
     if (qsizetype(coches.size()) == taille) {
         // La combinaison des cochés elle-même : sans fil, triée et montrée tout de suite.
         RapportDirect rapport(recepteur);
         tache->Execute(rapport);
         c_.GroupBoxTri->MasquerTri();
-        hote_.TrierEtAfficherComb(taille);
+        hote_.AfficherListeTrouvee(triRecherche_);
         return;
     }
     c_.Bornes->FixerEnCours(taille, true);
@@ -211,7 +212,27 @@ void RecherchesCombinaisons::LancerBornes(int taille)
         c_.Zone->CGauge->setValue(position);
         services_.AfficherProgression(position, std::max(pas, 1));
     };
-    lanceur_.Lancer(tache, std::move(recepteur), reference);
+    lanceur_.Lancer(tache, std::move(recepteur), reference,
+                    [this](IssueTraitement issue) { listeTriee_ = issue == IssueTraitement::Termine; });
+}
+
+template <class Tache>
+void RecherchesCombinaisons::LancerRemplissage(RecepteurRecherche recepteur, std::uint64_t &reference)
+{
+    auto prise = std::make_shared<ListeCombinaisons>(session_.PrendreListe(ListeStockee::Memoire));
+    fichesPrises_ = prise->Nombre();
+    fichesPassees_ = 0;
+    recepteur.FichesTrouvees = [this](qsizetype passees) { fichesPassees_ = passees; };
+    lanceur_.Lancer(std::make_shared<Tache>(lanceur_.Instantane(), prise), std::move(recepteur), reference,
+                    [this, prise](IssueTraitement) {
+                        fichesPrises_ = 0;
+                        session_.RendreListe(ListeStockee::Memoire, std::move(*prise));
+                    });
+}
+
+qsizetype RecherchesCombinaisons::NombreEnMemoire() const
+{
+    return fichesPrises_ > 0 ? fichesPrises_ : session_.Listes().ListeMemoire.Nombre() + fichesEnAttente_;
 }
 
 void RecherchesCombinaisons::LancerRangs()
@@ -228,11 +249,8 @@ void RecherchesCombinaisons::LancerRangs()
     c_.Zone->CGauge->setRange(0, std::max(pas, 1));
     lanceur_.DemarrerChrono();
     RecepteurRecherche recepteur;
-    recepteur.Resultats = RecevoirRangs();
     recepteur.Progression = [this](int position) { c_.Zone->CGauge->setValue(position); };
-    lanceur_.Lancer(std::make_shared<TRemplirRangsSearch>(
-                        lanceur_.Instantane(), std::make_shared<const FichesARemplir>(FichesDe(memoire))),
-                    std::move(recepteur), lanceur_.References.RechercheRangs);
+    LancerRemplissage<TRemplirRangsSearch>(std::move(recepteur), lanceur_.References.RechercheRangs);
 }
 
 void RecherchesCombinaisons::LancerAdaptation()
@@ -246,23 +264,11 @@ void RecherchesCombinaisons::LancerAdaptation()
         QStringLiteral("Adaptation de la liste en mémoire pour nouvel intervalle en cours..."));
     lanceur_.DemarrerChrono();
     RecepteurRecherche recepteur;
-    recepteur.Resultats = RecevoirRangs();
     recepteur.Progression = [this, pas](int position) {
         services_.AfficherProgression(position, std::max(pas, 1));
     };
-    lanceur_.Lancer(std::make_shared<TRemplirRangsAdaptationSearch>(
-                        lanceur_.Instantane(), std::make_shared<const FichesARemplir>(FichesDe(memoire))),
-                    std::move(recepteur), lanceur_.References.RechercheRangsAdaptation);
-}
-
-std::function<void(const LotFiches &)> RecherchesCombinaisons::RecevoirRangs()
-{
-    retourRangs_ = std::make_shared<RetourRangs>();
-    // Chaque lot réécrit ses fiches dans la liste en mémoire, par la session qui l'annonce.
-    return [this, retour = retourRangs_](const LotFiches &lot) {
-        session_.ModifierListes({ListeStockee::Memoire},
-                                [&](EtatListes &listes) { retour->Recevoir(listes.ListeMemoire, lot); });
-    };
+    LancerRemplissage<TRemplirRangsAdaptationSearch>(std::move(recepteur),
+                                                     lanceur_.References.RechercheRangsAdaptation);
 }
 
 void RecherchesCombinaisons::AdapterListeImportee()
@@ -362,16 +368,24 @@ void RecherchesCombinaisons::FinBornes(int taille)
     if (disposition.Rangs)
         nbRangsRemplis_ = 0;
     c_.GroupBoxTri->Disposer(disposition, memoire.Nombre());
-    hote_.TrierEtAfficherComb(taille);
-    if (taille >= 4 && c_.Bornes->TailleTea() == taille)
-        LancerAdaptation();
+    const auto adaptationTea = [this, taille] {
+        if (taille >= 4 && c_.Bornes->TailleTea() == taille)
+            LancerAdaptation();
+    };
+    // Un système importé se trie comme une liste trouvée ; la liste d'une recherche est déjà
+    // triée, sauf quand elle a été arrêtée.
+    if (listeImporteeSysteme_) {
+        hote_.TrierEtAfficherComb(taille, adaptationTea);
+        return;
+    }
+    hote_.AfficherListeTrouvee(listeTriee_ ? triRecherche_ : std::nullopt);
+    adaptationTea();
 }
 
 void RecherchesCombinaisons::FinRangs()
 {
     c_.GroupBoxTri->FixerRangsEnCours(false);
-    nbRangsRemplis_ = retourRangs_ ? retourRangs_->Passees() : 0;
-    retourRangs_.reset();
+    nbRangsRemplis_ = fichesPassees_;
     if (nbRangsRemplis_ == session_.Listes().ListeMemoire.Nombre())
         c_.GroupBoxTri->RangsRemplis(session_.Listes().ListeMemoire.Mode());
     else
@@ -383,7 +397,6 @@ void RecherchesCombinaisons::FinAdaptation()
     if (!adaptationEnCours_)
         return;
     adaptationEnCours_ = false;
-    retourRangs_.reset();
     c_.ComboBox1->setEnabled(true);
     services_.AfficherStatut(QString());
     AdvAlertWindow1->Montrer();
@@ -392,9 +405,9 @@ void RecherchesCombinaisons::FinAdaptation()
     // Après l'importation d'un système : la liste importée, triée et montrée comme après une
     // recherche de sa taille.
     hote_.MontrerListeImportee();
-    listeImporteeSysteme_ = false;
     const int K = session_.Listes().ListeMemoire.K();
     if (K >= TailleMinBornes && K <= TailleMaxBornes)
         c_.Bornes->FixerEnCours(K, true);
     FinTraitements();
+    listeImporteeSysteme_ = false;
 }

@@ -2,10 +2,14 @@
 // Les traitements de fond de l'onglet « Combinaisons N », de leur lancement à leur fin :
 // « COMB &k » au mode « Combinaisons les plus ou moins sorties » (résultats relus d'un fichier,
 // mis à jour ou recherchés, bornes calculées) et au mode « Combinaisons selon les bornes »
-// (la liste en mémoire remplie, puis triée), « STOP » ; « &Rangs » du tri approfondi ;
-// l'adaptation de la liste en mémoire à un nouvel intervalle ou d'un système importé. Chaque
-// fin montre son résultat, écrit les fichiers des résultats et "COMBCALC.INI", et la dernière
-// dit le temps de calcul.
+// (la liste en mémoire remplie, triée dans le fil de la recherche), « STOP » ; « &Rangs » du tri
+// approfondi ; l'adaptation de la liste en mémoire à un nouvel intervalle ou d'un système
+// importé. Chaque fin montre son résultat, écrit les fichiers des résultats et "COMBCALC.INI",
+// et la dernière dit le temps de calcul.
+//
+// « &Rangs » et l'adaptation remplissent la liste en mémoire sur place : elle leur est prise le
+// temps du remplissage (Session::PrendreListe) et revient à leur fin, remplie (en partie s'ils
+// sont arrêtés).
 
 #include "core/lists/LotFiches.h"
 #include "core/lists/ModeCombinaisons.h"
@@ -22,7 +26,6 @@ class GroupeRadio;
 class GroupeTri;
 class PanneauBornes;
 class QComboBox;
-class RetourRangs;
 class ServicesFenetre;
 class Session;
 class ZoneListeCombinaisons;
@@ -37,8 +40,12 @@ public:
     // Le tri simple que les options demandent (aucun sans tri) : une recherche selon les bornes
     // trie ainsi sa liste avant de la remettre.
     virtual std::optional<ParametresTri> TriSimpleDemande() const = 0;
-    // La liste en mémoire, triée selon les options, dans ListBox.
-    virtual void TrierEtAfficherComb(int taille) = 0;
+    // La liste en mémoire, triée selon les options par un traitement de fond, dans ListBox ;
+    // ensuite, une fois la liste montrée.
+    virtual void TrierEtAfficherComb(int taille, std::function<void()> ensuite) = 0;
+    // La liste qu'une recherche vient de remettre, triée dans son fil par le tri simple donné
+    // (aucun : dans l'ordre de la recherche), dans ListBox.
+    virtual void AfficherListeTrouvee(std::optional<ParametresTri> tri) = 0;
     virtual void ViderListeMemoire() = 0;
     virtual void AfficherBornes(int taille) = 0;
     // Après l'importation d'un système : l'onglet passe devant, volet des sélections refermé.
@@ -77,9 +84,9 @@ public:
     void FinRechercheComb();
 
     int NbEnCours() const { return lanceur_.NbEnCours(); }
-    // Les fiches trouvées par la recherche selon les bornes en cours, pas encore remises à la
-    // liste en mémoire.
-    qsizetype FichesEnAttente() const { return fichesEnAttente_; }
+    // Les fiches de la liste en mémoire, avec celles que la recherche selon les bornes en cours
+    // n'a pas encore remises, ou celles de la liste prise par le remplissage des rangs.
+    qsizetype NombreEnMemoire() const;
     bool ListeImporteeEnAttente() const { return listeImporteeSysteme_; }
     // Fiches de la liste en mémoire dont les rangs sont remplis (NbRangsRemplis), 0 après un
     // changement de la liste.
@@ -98,8 +105,8 @@ private:
     void FinBornes(int taille);
     void FinRangs();
     void FinAdaptation();
-    // La réception des blocs de « &Rangs » ou de l'adaptation, dans un retour neuf.
-    std::function<void(const LotFiches &)> RecevoirRangs();
+    // « &Rangs » ou l'adaptation, sur la liste en mémoire prise le temps du remplissage.
+    template <class Tache> void LancerRemplissage(RecepteurRecherche recepteur, std::uint64_t &reference);
     // "COMBCALC.INI" écrit ; les tailles encore en cours y gardent leur nombre de départ.
     void EcrireFichierBornes();
     QString CheminProgramme(const QString &nom) const;
@@ -110,10 +117,15 @@ private:
     ControlesRecherches c_;
     FenetreAlerte *AdvAlertWindow1 = nullptr;
     LanceurRecherches lanceur_;
-    std::shared_ptr<RetourRangs> retourRangs_; // les blocs reçus de « &Rangs » ou de l'adaptation
     LotFiches listeExtremes_;      // ListeExtremes : les fiches de la recherche des plus ou moins sorties
     qsizetype nbRangsRemplis_ = 0; // NbRangsRemplis
     qsizetype fichesEnAttente_ = 0;
+    qsizetype fichesPrises_ = 0;  // les fiches de la liste en mémoire que tient le remplissage en cours
+    qsizetype fichesPassees_ = 0; // les fiches que le remplissage a passées
+    // Le tri simple demandé au lancement de la recherche selon les bornes, et s'il a pu finir
+    // (une recherche arrêtée remet ses fiches dans l'ordre où elle les a trouvées).
+    std::optional<ParametresTri> triRecherche_;
+    bool listeTriee_ = false;
     int modeStockage_ = 2; // ModeStockage des recherches selon les bornes (RadioGroup1)
     bool listeImporteeSysteme_ = false;
     bool adaptationEnCours_ = false; // ComboBox1 éteinte jusqu'à la fin de l'adaptation

@@ -43,19 +43,19 @@ ListeCombinaisons ListeAuHasard(std::mt19937 &alea, const DispositionFiche &d, i
     return liste;
 }
 
-// Remplit la liste comme le ferait le traitement de fond, puis ses blocs réécrits.
-Collecte Remplir(const InstantaneTirages &t, ListeCombinaisons &liste, GenreRemplissage genre,
-                 std::optional<int> arretApres = std::nullopt)
+// Remplit la liste sur place comme le traitement de fond ; le nombre de fiches passées en plus.
+struct Remplissage {
+    Collecte collecte;
+    qsizetype passees = 0;
+};
+Remplissage Remplir(const InstantaneTirages &t, ListeCombinaisons &liste, GenreRemplissage genre,
+                    std::optional<int> arretApres = std::nullopt)
 {
-    const FichesARemplir fiches = FichesDe(liste);
-    RetourRangs retour;
-    Collecte c = Executer([&](RapportRecherche &r) { RemplirRangs(t, fiches, genre, r); }, arretApres);
-    LotFiches lot;
-    for (const Fiche &f : c.fiches)
-        lot.Ajouter(f);
-    retour.Recevoir(liste, lot);
-    EXPECT_EQ(retour.Passees(), qsizetype(c.fiches.size()));
-    return c;
+    Remplissage r;
+    r.collecte = Executer(
+        [&](RapportRecherche &rapport) { r.passees = RemplirRangs(t, liste, genre, rapport); }, arretApres);
+    EXPECT_TRUE(r.collecte.fiches.empty()); // rien n'est remis : la liste est remplie sur place
+    return r;
 }
 
 } // namespace
@@ -75,14 +75,14 @@ TEST(RemplissageRangs, EquivalentALaForceBrute)
                                             << (genre == GenreRemplissage::Rangs ? " rangs" : " adaptation"));
             ListeCombinaisons liste = ListeAuHasard(alea, d, 60, t.TirageInf, t.TirageSup);
             const ListeCombinaisons avant = liste;
-            const Collecte collecte = Remplir(t, liste, genre);
+            const Remplissage remplissage = Remplir(t, liste, genre);
             if (genre == GenreRemplissage::Rangs && c.mode == PremierRangStocke) {
-                EXPECT_TRUE(collecte.fiches.empty());
-                EXPECT_TRUE(collecte.progression.empty());
+                EXPECT_EQ(remplissage.passees, 0);
+                EXPECT_TRUE(remplissage.collecte.progression.empty());
                 EXPECT_TRUE(std::ranges::equal(liste.Mots(), avant.Mots()));
                 continue;
             }
-            ASSERT_EQ(collecte.fiches.size(), 60u);
+            ASSERT_EQ(remplissage.passees, 60);
             const int nbBlocs = genre == GenreRemplissage::Rangs ? d.NbBlocs - 1 : d.NbBlocs;
             for (qsizetype i = 0; i < liste.Nombre(); ++i) {
                 const auto fiche = liste.Fiche(i);
@@ -127,13 +127,12 @@ TEST(RemplissageRangs, ArretEtProgression)
     // Arrêt après la fiche 10 : les fiches 0 à 10 sont complètes, les autres comme avant.
     ListeCombinaisons liste = ListeAuHasard(alea, d, 40, 1, 100);
     const ListeCombinaisons avant = liste;
-    const Collecte arrete = Remplir(t, liste, GenreRemplissage::Adaptation, 10);
-    EXPECT_EQ(arrete.fiches.size(), 11u);
+    EXPECT_EQ(Remplir(t, liste, GenreRemplissage::Adaptation, 10).passees, 11);
     for (qsizetype i = 11; i < liste.Nombre(); ++i)
         EXPECT_TRUE(std::ranges::equal(liste.Fiche(i), avant.Fiche(i)));
 
     // 40 fiches : 0 à 39.
-    const Collecte quarante = Remplir(t, liste, GenreRemplissage::Adaptation);
+    const Collecte quarante = Remplir(t, liste, GenreRemplissage::Adaptation).collecte;
     std::vector<int> attendue(40);
     std::iota(attendue.begin(), attendue.end(), 0);
     EXPECT_EQ(quarante.progression, attendue);
@@ -141,7 +140,7 @@ TEST(RemplissageRangs, ArretEtProgression)
 
     // 250 fiches : un pas toutes les deux fiches, jamais au-delà de 100.
     ListeCombinaisons grande = ListeAuHasard(alea, d, 250, 1, 100);
-    const Collecte deuxCentCinquante = Remplir(t, grande, GenreRemplissage::Adaptation);
+    const Collecte deuxCentCinquante = Remplir(t, grande, GenreRemplissage::Adaptation).collecte;
     attendue.resize(100);
     std::iota(attendue.begin(), attendue.end(), 1);
     EXPECT_EQ(deuxCentCinquante.progression, attendue);

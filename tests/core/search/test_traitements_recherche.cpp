@@ -2,9 +2,13 @@
 #include "AidesRecherche.h"
 #include "core/lists/ListeCombinaisons.h"
 #include "core/search/TachesRecherche.h"
+#include "core/search/TriCombinaisons.h"
 #include "platform/traitements/ControleurTraitements.h"
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -205,7 +209,7 @@ TEST(TraitementsRecherche, LaFinEffaceLaReference)
     EXPECT_EQ(enCours.RechercheRangs, 8u);
 }
 
-TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisDansLeFilPrincipal)
+TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisSurLaListePrise)
 {
     const auto tirages = Instantane(100, 43);
     const DispositionFiche disposition = Disposition(3, TousRangsStockes);
@@ -238,26 +242,103 @@ TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisDansLeFilPrincipal)
     for (qsizetype i = 0; i < memoire.Nombre(); ++i)
         ASSERT_TRUE(std::ranges::equal(memoire.Fiche(i), direct.fiches[std::size_t(i)]));
 
-    // « &Rangs » sur une copie des numéros ; les blocs reviennent dans l'ordre des fiches.
+    // « &Rangs » sur la liste prise le temps du traitement, remplie sur place dans son fil ; le
+    // nombre de fiches passées arrive au fil principal.
     ListeCombinaisons attendue = memoire;
     {
-        RetourRangs retour;
-        const FichesARemplir fiches = FichesDe(attendue);
-        RecepteurRecherche direct;
-        direct.Resultats = [&](const LotFiches &lot) { retour.Recevoir(attendue, lot); };
-        RapportDirect rapport(direct);
-        RemplirRangs(*tirages, fiches, GenreRemplissage::Rangs, rapport);
+        const RecepteurRecherche aucun;
+        RapportDirect rapport(aucun);
+        RemplirRangs(*tirages, attendue, GenreRemplissage::Rangs, rapport);
     }
-    RetourRangs retour;
-    recepteur->Resultats = [&](const LotFiches &lot) { retour.Recevoir(memoire, lot); };
+    auto prise = std::make_shared<ListeCombinaisons>(std::move(memoire));
+    qsizetype passees = 0;
+    recepteur->FichesTrouvees = [&](qsizetype n) { passees = n; };
     fins.clear();
-    controleur.Lancer(CorpsTraitement<ContexteTraitement>(
-                          std::make_shared<TRemplirRangsSearch>(
-                              tirages, std::make_shared<const FichesARemplir>(FichesDe(memoire))),
-                          recepteur),
-                      [&](const FinTraitement &fin) { fins.push_back(fin); });
+    controleur.Lancer(
+        CorpsTraitement<ContexteTraitement>(std::make_shared<TRemplirRangsSearch>(tirages, prise), recepteur),
+        [&](const FinTraitement &fin) {
+            memoire = std::move(*prise);
+            fins.push_back(fin);
+        });
     ASSERT_TRUE(AttendreQue([&] { return !fins.empty(); }));
     EXPECT_EQ(fins[0].Issue, IssueTraitement::Termine);
-    EXPECT_EQ(retour.Passees(), memoire.Nombre());
+    EXPECT_EQ(passees, memoire.Nombre());
     EXPECT_TRUE(std::ranges::equal(memoire.Mots(), attendue.Mots()));
+}
+
+// Les traitements d'une liste entière dans le fil du contrôleur, sur la liste qu'ils tiennent
+// seuls, arrêtés du fil principal à des moments divers : chacun rend la liste entière, celle
+// d'avant ou la nouvelle, jamais à moitié faite ; sa progression arrive au fil principal.
+TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
+{
+    // Le suivi dans le fil : l'arrêt du contrôleur, la progression confiée au fil principal.
+    class Suivi final : public SuiviTraitement
+    {
+    public:
+        Suivi(ContexteTraitement &contexte, std::atomic<int> &progressions)
+            : contexte_(contexte), progressions_(progressions)
+        {
+        }
+        bool ArretDemande() const override { return contexte_.ArretDemande(); }
+        void Progression(qint64, qint64) const override
+        {
+            contexte_.Poster([&progressions = progressions_] { ++progressions; });
+        }
+
+    private:
+        ContexteTraitement &contexte_;
+        std::atomic<int> &progressions_;
+    };
+    using Travail = std::function<bool(ListeCombinaisons &, const SuiviTraitement &)>;
+    const DispositionFiche d = Disposition(4, TousRangsStockes);
+    std::mt19937 alea(59);
+    ListeCombinaisons depart(d, 1, 100);
+    for (int i = 0; i < 200000; ++i) {
+        std::vector<std::uint16_t> fiche(std::size_t(d.NbMots));
+        for (int w = 0; w < d.DebutNumeros; ++w)
+            fiche[std::size_t(w)] = std::uint16_t(alea() % 50);
+        int numero = 1 + int(alea() % 30);
+        for (int j = 0; j < 4; ++j, numero += 1 + int(alea() % 4))
+            fiche[std::size_t(d.DebutNumeros + j)] = std::uint16_t(numero);
+        depart.Ajouter(fiche);
+    }
+    const std::pair<const char *, Travail> travaux[] = {
+        {"tri lexicographique",
+         [](ListeCombinaisons &l, const SuiviTraitement &s) { return TrierLexicographique(l, false, s); }},
+        {"tri approfondi",
+         [](ListeCombinaisons &l, const SuiviTraitement &s) {
+             return TrierListe(l, GenreTri::Profondeur, {2, true, 4}, {}, s);
+         }},
+        {"occurrences multiples",
+         [](ListeCombinaisons &l, const SuiviTraitement &s) {
+             return RetirerOccurrencesMultiples(l, s).has_value();
+         }},
+    };
+    ControleurTraitements controleur;
+    for (const auto &[nom, travail] : travaux) {
+        ListeCombinaisons nouvelle = depart;
+        ASSERT_TRUE(travail(nouvelle, SansSuivi));
+        for (const int attenteUs : {0, 200, 1000, 5000, 20000, -1}) { // -1 : jamais
+            SCOPED_TRACE(testing::Message() << nom << ", arrêt après " << attenteUs << " µs");
+            auto tenue = std::make_shared<ListeCombinaisons>(depart);
+            std::atomic<int> progressions{0};
+            bool fini = false;
+            const IdTraitement id = controleur.Lancer(
+                [tenue, &travail, &progressions](ContexteTraitement &contexte) {
+                    travail(*tenue, Suivi(contexte, progressions));
+                },
+                [&fini](const FinTraitement &) { fini = true; });
+            if (attenteUs >= 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(attenteUs));
+                controleur.DemanderArret(id);
+            }
+            ASSERT_TRUE(AttendreQue([&] { return fini; }));
+            EXPECT_TRUE(std::ranges::equal(tenue->Mots(), depart.Mots()) ||
+                        std::ranges::equal(tenue->Mots(), nouvelle.Mots()));
+            if (attenteUs < 0) {
+                EXPECT_TRUE(std::ranges::equal(tenue->Mots(), nouvelle.Mots()));
+                EXPECT_GT(progressions, 0);
+            }
+        }
+    }
 }

@@ -201,6 +201,31 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
     EXPECT_TRUE(session_.BaseModifiee());
 }
 
+// Une liste prise par un traitement de fond : la session n'en garde que les premières fiches,
+// celles qu'une boîte montre, sans rien annoncer ; rendue, elle revient entière et annoncée.
+TEST_F(SessionEssai, ListePriseParUnTraitementPuisRendue)
+{
+    ListeCombinaisons grande(Disposition(2, PremierRangStocke), 1, 100);
+    for (int i = 0; i < 40000; ++i)
+        grande.Ajouter(Fiche(grande.Disposition(), {1 + i % 48, 49}, i % 7));
+    session_.RemplacerListe(ListeStockee::I, grande);
+    Annonces();
+    ListeCombinaisons prise = session_.PrendreListe(ListeStockee::I);
+    EXPECT_TRUE(Annonces().isEmpty());
+    EXPECT_TRUE(std::ranges::equal(prise.Mots(), grande.Mots()));
+    const ListeCombinaisons &vitrine = session_.Liste(ListeStockee::I);
+    EXPECT_EQ(vitrine.Type(), grande.Type());
+    ASSERT_EQ(vitrine.Nombre(), CapaciteListeDefaut);
+    EXPECT_TRUE(std::ranges::equal(vitrine.Mots(), grande.Mots().first(vitrine.Mots().size())));
+
+    TrierLexicographique(prise, false);
+    const ListeCombinaisons triee = prise;
+    session_.RendreListe(ListeStockee::I, std::move(prise));
+    EXPECT_EQ(Annonces(), QStringList{"liste 1 : 40000 fiches"});
+    EXPECT_TRUE(std::ranges::equal(session_.Liste(ListeStockee::I).Mots(), triee.Mots()));
+    EXPECT_TRUE(session_.PrendreListe(ListeStockee::III).EstVide()); // une liste vide se prend aussi
+}
+
 TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)
 {
     // Le panneau, pas la sélection libre : les boutons enfoncés forment la grille en saisie.

@@ -101,10 +101,12 @@ public:
     {
         return AttendreQue([this] { return fenetre_->Traitements().NbEnCours() == 0; }, 60000);
     }
+    // Le chargement est un traitement de fond : il est fini au retour.
     void OuvrirTampon(const char *bouton, const QString &fichier)
     {
         Couture().AjouterChoixFichier(Chemin(fichier));
         Cliquer(bouton);
+        ASSERT_TRUE(Fini());
     }
 
     // Ce que montre chaque onglet au départ : sur « Combinaisons N », la liste en mémoire
@@ -121,6 +123,7 @@ public:
         OuvrirTampon("BitBtnWithColor9", "petite.lst");
         Controle<ListeLignes>("ListBox1")->SelectionnerTout();
         Commande("PopupMenu4", "Copier vers Liste Principale");
+        ASSERT_TRUE(Fini());
         Controle<QCheckBox>("CheckBoxDrag")->setChecked(false);
         CliquerRangee("ListBox", 0);
         Montrer(PageCombinaisonsNC);

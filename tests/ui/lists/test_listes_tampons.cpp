@@ -128,6 +128,7 @@ TEST_F(ListesTamponsEssai, CopieDansLaListeEnMemoireVidePrendSonIntervalle)
     auto *tampon = Controle<ListeLignes>("ListBox1");
     tampon->SelectionnerTout();
     Deposer("ListBox", "ListBox1");
+    ASSERT_TRUE(TraitementsFinis());
     EXPECT_EQ(session_.TirageInf(), 1);
     EXPECT_EQ(session_.TirageSup(), 50);
     EXPECT_EQ(session_.Listes().ListeMemoire.Nombre(), 3);
@@ -136,6 +137,7 @@ TEST_F(ListesTamponsEssai, CopieDansLaListeEnMemoireVidePrendSonIntervalle)
     // Un second dépôt du même type n'y change rien.
     tampon->SelectionnerTout();
     Deposer("ListBox", "ListBox1");
+    ASSERT_TRUE(TraitementsFinis());
     EXPECT_EQ(session_.Listes().ListeMemoire.Nombre(), 6);
     EXPECT_EQ(session_.TirageSup(), 50);
 }
@@ -146,6 +148,7 @@ TEST_F(ListesTamponsEssai, FichierDeListeOuvertOuRefuse)
     EcrireArchive(chemin, {{"Essai.tmp", "2 2 0 1 100\n3 0 0 0 0 4 9\n1 -1 0 0 0 7 12\n"}});
     Couture().AjouterChoixFichier(chemin);
     Controle<QPushButton>("BitBtnWithColor9")->click();
+    ASSERT_TRUE(TraitementsFinis());
     ASSERT_EQ(session_.Listes().ListeTamponI.Nombre(), 2);
     EXPECT_EQ(Controle<ListeLignes>("ListBox1")->NbRangees(), 2);
     EXPECT_EQ(Texte("LabelNbTamp1"), "2");
@@ -156,6 +159,7 @@ TEST_F(ListesTamponsEssai, FichierDeListeOuvertOuRefuse)
     Couture().AjouterReponse(100);
     Couture().AjouterChoixFichier(abime);
     Controle<QPushButton>("BitBtnWithColor9")->click();
+    ASSERT_TRUE(TraitementsFinis());
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_EQ(Messages()[0].instruction, "La liste en cours sera perdue... Continuer ?");
     EXPECT_EQ(Messages()[1].fonction, "MessageErreur");
@@ -199,6 +203,7 @@ TEST_F(ListesTamponsEssai, EnTeteRempliSansRetourALaLigne)
     EcrireArchive(Chemin("Rangs.lst"), {{"Rangs.tmp", texte}});
     Couture().AjouterChoixFichier(Chemin("Rangs.lst"));
     Controle<QPushButton>("BitBtnWithColor9")->click();
+    ASSERT_TRUE(TraitementsFinis());
     ASSERT_EQ(Texte("LabelMemTamp1"), "Tous les rangs stockés");
     QCoreApplication::processEvents();
     for (const char *quoi : {"Nb", "Mem", "Intervalle"}) {
@@ -212,4 +217,40 @@ TEST_F(ListesTamponsEssai, EnTeteRempliSansRetourALaLigne)
     const int hauteur = Controle<ListeLignes>("ListBox1")->height();
     EXPECT_EQ(Controle<ListeLignes>("ListBox2")->height(), hauteur);
     EXPECT_EQ(Controle<ListeLignes>("ListBox3")->height(), hauteur);
+}
+
+// Les tris et le retrait des occurrences multiples d'une liste tampon tournent en traitement de
+// fond : son bouton « Ouvrir » lit « STOP » et l'arrête, les autres commandes attendent ; la
+// liste revient entière, triée ou telle qu'elle était.
+TEST_F(ListesTamponsEssai, TriDUneListeTamponArretableParSonBoutonOuvrir)
+{
+    std::vector<CombinaisonEssai> paires;
+    for (int i = 0; i < 40000; ++i)
+        paires.push_back({{1 + i % 48, 49}, i % 7});
+    const ListeCombinaisons grande = ListeEssai(2, paires);
+    ListeCombinaisons decroissante = grande;
+    TrierLexicographique(decroissante, false);
+    session_.RemplacerListe(ListeStockee::I, grande);
+    auto *ouvrir = Controle<QPushButton>("BitBtnWithColor9");
+
+    Commande("PopupMenu4", "Tri Lexicographique &décroissant");
+    EXPECT_EQ(ouvrir->text(), "STOP");
+    EXPECT_EQ(Controle<QPushButton>("BitBtnWithColor11")->text(), "Ouvrir II");
+    Commande("PopupMenu4", "&Vider la Liste");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...");
+    ouvrir->click();
+    ASSERT_TRUE(TraitementsFinis());
+    EXPECT_EQ(ouvrir->text(), "Ouvrir I");
+    const auto mots = session_.Listes().ListeTamponI.Mots();
+    EXPECT_TRUE(std::ranges::equal(mots, grande.Mots()) || std::ranges::equal(mots, decroissante.Mots()));
+    EXPECT_EQ(Texte("LabelNbTamp1"), "40000");
+
+    // Jusqu'au bout : une fiche par paire, la dernière de chacune, dans l'ordre croissant.
+    Commande("PopupMenu4", "&Retirer occurrences multiples");
+    ASSERT_TRUE(TraitementsFinis());
+    const ListeCombinaisons &restee = session_.Listes().ListeTamponI;
+    ASSERT_EQ(restee.Nombre(), 48);
+    EXPECT_EQ(restee.TexteLigne(0), grande.TexteLigne(39984)); // 39984 = 48 × 833, la dernière des (1, 49)
+    EXPECT_EQ(Texte("LabelNbTamp1"), "48");
 }

@@ -6,8 +6,12 @@
 #include "commun/MontageOngletCombinaisons.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/MiseAJour.h"
+#include "core/lists/ResumeTraitement.h"
 #include "core/search/RechercheBornes.h"
 #include "core/search/ResultatsStockes.h"
+#include "core/search/TriCombinaisons.h"
+#include "platform/DialogueTache.h"
+#include "platform/GroupeRadio.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/liste/ListeLignes.h"
@@ -60,6 +64,18 @@ protected:
         emit Controle<QComboBox>("ComboBox1")->activated(mode);
     }
     QByteArray Octets(const QString &nom) { return LireOctets(Chemin(nom)).valeur(); }
+    // La recherche des paires entre les deux bornes, au mode « Combinaisons selon les bornes »,
+    // lancée (les bornes de la base : 0 et 9).
+    void LancerPairesSelonLesBornes(const QString &inf, const QString &sup)
+    {
+        session_.Bornes.Tirages(2) = 100;
+        session_.Bornes.Borne(2) = {0, 9};
+        CreerOnglet();
+        ChoisirMode(1);
+        TaperSurTout(Controle<QLineEdit>("Edit2"), inf);
+        TaperSurTout(Controle<QLineEdit>("Edit6"), sup);
+        Cliquer("Comb2Search");
+    }
 };
 
 // Triée par le tri simple par défaut (NbFois décroissant), l'ordre de la recherche (celui des
@@ -72,6 +88,14 @@ bool TrieeParNbFoisPuisNumeros(const ListeCombinaisons &liste)
             (avant == apres && !std::ranges::lexicographical_compare(liste.Numeros(i - 1), liste.Numeros(i))))
             return false;
     }
+    return true;
+}
+
+bool DansLOrdreDesNumeros(const ListeCombinaisons &liste)
+{
+    for (qsizetype i = 1; i < liste.Nombre(); ++i)
+        if (!std::ranges::lexicographical_compare(liste.Numeros(i - 1), liste.Numeros(i)))
+            return false;
     return true;
 }
 
@@ -183,13 +207,7 @@ TEST_F(RecherchesCombinaisonsEssai, SixNumerosNeSortentJamaisEnsemble)
 
 TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesRangsEtCommandeRefusee)
 {
-    session_.Bornes.Tirages(2) = 100;
-    session_.Bornes.Borne(2) = {0, 9};
-    CreerOnglet();
-    ChoisirMode(1);
-    TaperSurTout(Controle<QLineEdit>("Edit2"), "2");
-    TaperSurTout(Controle<QLineEdit>("Edit6"), "3");
-    Cliquer("Comb2Search");
+    LancerPairesSelonLesBornes("2", "3");
     // Pendant la recherche, ce qui changerait la liste ou l'intervalle est refusé.
     Couture().EffacerJournaux();
     Cliquer("BitBtnWithColor4");
@@ -268,11 +286,17 @@ TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesArreteeAToutMoment)
         EXPECT_EQ(bouton->text(), "COMB &4");
         EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().startsWith("Temps de calcul : "));
         // Les fiches trouvées jusque-là : un début de la recherche (au moins tout ce qui précède
-        // le pas vu), trié, montré.
+        // le pas vu), entier, montré ; triées quand la recherche a pu finir, sinon dans l'ordre
+        // où elle les a trouvées (celui des numéros), sans tri noté.
         ASSERT_EQ(memoire.K(), 4);
         const qsizetype n = memoire.Nombre();
         ASSERT_LE(n, total);
-        EXPECT_TRUE(TrieeParNbFoisPuisNumeros(memoire));
+        if (session_.Listes().TriMemoire.TypeTriMemoire == 0) {
+            EXPECT_TRUE(TrieeParNbFoisPuisNumeros(memoire));
+        } else {
+            EXPECT_EQ(session_.Listes().TriMemoire.TypeTriMemoire, AucunTri);
+            EXPECT_TRUE(DansLOrdreDesNumeros(memoire) || TrieeParNbFoisPuisNumeros(memoire));
+        }
         ListeCombinaisons trouvees = memoire;
         TrierLexicographique(trouvees, true);
         EXPECT_TRUE(std::ranges::equal(trouvees.Mots(), ordreRecherche.Mots().first(trouvees.Mots().size())));
@@ -281,6 +305,53 @@ TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesArreteeAToutMoment)
         EXPECT_EQ(Controle<QLabel>("LabelCombEnMemoire")->text(),
                   n == 0 ? QString() : QStringLiteral("%1 à 4 numéros").arg(n));
     }
+}
+
+// « &Trier Liste » trie la liste en mémoire dans un traitement de fond : le bouton lit « STOP » et
+// l'arrête, « &Détails » dit le compte de la liste et l'arrête aussi ; la liste revient entière,
+// triée et son tri noté, ou telle qu'elle était avec son tri d'avant.
+TEST_F(RecherchesCombinaisonsEssai, TrierListeEnTraitementDeFondArretable)
+{
+    LancerPairesSelonLesBornes("0", "3");
+    ASSERT_TRUE(Fini());
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
+    const ListeCombinaisons avant = memoire;
+    const ParametresTri ecartCroissant{1, true, 0};
+    const auto triee = [&] {
+        for (qsizetype i = 1; i < memoire.Nombre(); ++i)
+            if (ComparerCombinaisonsSimple(memoire.Fiche(i - 1), memoire.Fiche(i), memoire.Disposition(),
+                                           ecartCroissant) > 0)
+                return false;
+        return true;
+    };
+    ASSERT_FALSE(triee());
+    Controle<GroupeRadio>("RadioGroupTri")->FixerIndice(1);
+    Controle<GroupeRadio>("RadioGroupOrdre")->FixerIndice(0);
+    auto *trier = Controle<QPushButton>("ButtonTri");
+
+    // Arrêté par « STOP », puis par « &Détails » : entière, l'une ou l'autre.
+    for (const bool parDetails : {false, true}) {
+        SCOPED_TRACE(parDetails ? "arrêté par « &Détails »" : "arrêté par « STOP »");
+        trier->click();
+        EXPECT_EQ(trier->text(), "STOP");
+        if (parDetails) {
+            Couture().AjouterReponse(DialogueTache::PremiereReponse); // « Stopper le calcul en cours »
+            Cliquer("BitBtnWithColor1");
+            ASSERT_FALSE(Messages().isEmpty());
+            EXPECT_EQ(Messages().back().contenu, TexteNombreCombinaisons(avant.Nombre()));
+        } else {
+            trier->click();
+        }
+        ASSERT_TRUE(Fini());
+        EXPECT_EQ(trier->text(), "&Trier Liste");
+        EXPECT_TRUE(std::ranges::equal(memoire.Mots(), avant.Mots()) || triee());
+    }
+    trier->click();
+    ASSERT_TRUE(Fini());
+    EXPECT_TRUE(triee());
+    EXPECT_EQ(memoire.Nombre(), avant.Nombre());
+    EXPECT_EQ(session_.Listes().TriMemoire.TypeTriMemoire, 0);
+    EXPECT_EQ(Rangees().size(), avant.Nombre());
 }
 
 TEST_F(RecherchesCombinaisonsEssai, LaFinSuitLeModeDeLOngletEtNonLeChoixAffiche)
