@@ -119,20 +119,38 @@ TEST(ChargementListe, ArchivesChargeesOuRefuseesSansRienEcrire)
     EXPECT_FALSE(ChargerFichierListe(dossier.filePath("absent.lst"), Gains(), 100).ok());
 }
 
-// Une archive de 141 octets dont l'en-tête annonce un membre de 1 Gio (la borne des listes) :
-// refusée par le message habituel, sans rien réserver de la taille annoncée.
+// Des archives de quelques dizaines d'octets dont l'en-tête annonce un membre de 1 Gio (la borne
+// des listes) : refusées par le message habituel, sans rien réserver de la taille annoncée, ni
+// de celle que le texte annonce (cent millions de fiches).
 TEST(ChargementListe, EnTeteQuiAnnonceUnGioRefuseSansReserverSaTaille)
 {
-    const QString piege =
-        QStringLiteral(BRISAMUND_SOURCES "/tests/fuzz/corpus/liste_archive/piege-annonce-1-gio.lst");
-    ASSERT_LT(QFileInfo(piege).size(), 200);
-    Resultat<ListeCombinaisons> liste = Resultat<ListeCombinaisons>::Erreur(QString());
-    const auto plusGrande = PlusGrandeAllocation([&] { liste = ChargerFichierListe(piege, Gains(), 100); });
-    ASSERT_FALSE(liste.ok());
-    EXPECT_EQ(liste.erreur(),
-              "Le fichier « piege-annonce-1-gio.lst » n'est pas une archive valide : contenu endommagé.");
-    if (plusGrande) {
-        EXPECT_LT(*plusGrande, std::size_t(1) << 20);
+    QTemporaryDir dossier;
+    // Un membre compressé, dont la taille annoncée (en-tête local et répertoire central) devient 1 Gio.
+    const QString cent = dossier.filePath("cent-millions.lst");
+    EcrireArchive(cent, {{"cent-millions.tmp", "100000000 2 0 1 100\r\n7 0 0 0 0 3 17\r\n"}});
+    QByteArray octets = Lire(cent);
+    const auto annoncer = [&octets](qsizetype position) {
+        for (int i = 0; i < 4; ++i)
+            octets[position + i] = char(i == 3 ? 0x40 : 0);
+    };
+    annoncer(22);
+    annoncer(octets.indexOf("PK\x01\x02") + 24);
+    ASSERT_TRUE(Ecrire(cent, octets));
+    const QString pieges[] = {
+        QStringLiteral(BRISAMUND_SOURCES "/tests/fuzz/corpus/liste_archive/piege-annonce-1-gio.lst"), cent};
+    for (const QString &piege : pieges) {
+        SCOPED_TRACE(piege.toStdString());
+        ASSERT_LT(QFileInfo(piege).size(), 200);
+        Resultat<ListeCombinaisons> liste = Resultat<ListeCombinaisons>::Erreur(QString());
+        const auto plusGrande =
+            PlusGrandeAllocation([&] { liste = ChargerFichierListe(piege, Gains(), 100); });
+        ASSERT_FALSE(liste.ok());
+        EXPECT_EQ(liste.erreur(),
+                  QStringLiteral("Le fichier « %1 » n'est pas une archive valide : contenu endommagé.")
+                      .arg(QFileInfo(piege).fileName()));
+        if (plusGrande) {
+            EXPECT_LT(*plusGrande, std::size_t(1) << 20);
+        }
     }
 }
 
