@@ -69,7 +69,7 @@ public:
     void AfficherProgression(int) override {}
     void EcrireBornes(int, std::optional<int>, int) override {}
     void CompterFiches(qsizetype) override {}
-    void RemettreListe(ListeCombinaisons l) override { liste = std::move(l); }
+    void RemettreListe(ListeCombinaisons l, bool) override { liste = std::move(l); }
     ListeCombinaisons liste;
 
 private:

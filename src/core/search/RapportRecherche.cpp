@@ -33,10 +33,10 @@ void RapportDirect::CompterFiches(qsizetype nombre)
         recepteur_.FichesTrouvees(nombre);
 }
 
-void RapportDirect::RemettreListe(ListeCombinaisons liste)
+void RapportDirect::RemettreListe(ListeCombinaisons liste, bool triee)
 {
     if (recepteur_.Liste)
-        recepteur_.Liste(liste);
+        recepteur_.Liste(liste, triee);
 }
 
 RapportParLots::RapportParLots(std::function<bool()> arretDemande, Poster poster,
@@ -91,13 +91,13 @@ void RapportParLots::CompterFiches(qsizetype nombre)
     });
 }
 
-void RapportParLots::RemettreListe(ListeCombinaisons liste)
+void RapportParLots::RemettreListe(ListeCombinaisons liste, bool triee)
 {
     Vider();
     // Par un pointeur partagé : la liste passe d'un fil à l'autre sans jamais être copiée.
-    poster_([recepteur = recepteur_, partagee = std::make_shared<ListeCombinaisons>(std::move(liste))] {
+    poster_([recepteur = recepteur_, partagee = std::make_shared<ListeCombinaisons>(std::move(liste)), triee] {
         if (recepteur->Liste)
-            recepteur->Liste(*partagee);
+            recepteur->Liste(*partagee, triee);
     });
 }
 

@@ -38,8 +38,9 @@ public:
     virtual void EcrireBornes(int taille, std::optional<int> inf, int sup) = 0;
     // Le nombre de fiches trouvées jusqu'ici par une recherche qui les garde jusqu'à sa fin.
     virtual void CompterFiches(qsizetype nombre) = 0;
-    // Les fiches d'une telle recherche, toutes ensemble, à sa fin (même arrêtée).
-    virtual void RemettreListe(ListeCombinaisons liste) = 0;
+    // Les fiches d'une telle recherche, toutes ensemble, à sa fin (même arrêtée), et si le tri
+    // demandé au lancement a été fait.
+    virtual void RemettreListe(ListeCombinaisons liste, bool triee) = 0;
 };
 
 // Ce que le fil principal fait de chaque rapport ; un appel absent est sauté.
@@ -49,8 +50,9 @@ struct RecepteurRecherche {
     std::function<void(int position)> Progression;
     std::function<void(int taille, std::optional<int> inf, int sup)> Bornes;
     std::function<void(qsizetype nombre)> FichesTrouvees;
-    // La liste remise : le récepteur la prend (std::move) ou la laisse.
-    std::function<void(ListeCombinaisons &liste)> Liste;
+    // La liste remise : le récepteur la prend (std::move) ou la laisse ; triee : le tri
+    // demandé au lancement a été fait.
+    std::function<void(ListeCombinaisons &liste, bool triee)> Liste;
 };
 
 class RapportDirect final : public RapportRecherche
@@ -66,7 +68,7 @@ public:
     void AfficherProgression(int position) override;
     void EcrireBornes(int taille, std::optional<int> inf, int sup) override;
     void CompterFiches(qsizetype nombre) override;
-    void RemettreListe(ListeCombinaisons liste) override;
+    void RemettreListe(ListeCombinaisons liste, bool triee) override;
 
 private:
     const RecepteurRecherche &recepteur_;
@@ -86,7 +88,7 @@ public:
     void AfficherProgression(int position) override;
     void EcrireBornes(int taille, std::optional<int> inf, int sup) override;
     void CompterFiches(qsizetype nombre) override;
-    void RemettreListe(ListeCombinaisons liste) override;
+    void RemettreListe(ListeCombinaisons liste, bool triee) override;
     // Confie les fiches et les lignes en attente.
     void Vider();
 

@@ -410,14 +410,17 @@ public:
         rapport_.EcrireBornes(taille, inf, sup);
     }
     void CompterFiches(qsizetype nombre) override { rapport_.CompterFiches(nombre); }
-    void RemettreListe(ListeCombinaisons liste) override { rapport_.RemettreListe(std::move(liste)); }
+    void RemettreListe(ListeCombinaisons liste, bool triee) override
+    {
+        rapport_.RemettreListe(std::move(liste), triee);
+    }
 
 private:
     RapportRecherche &rapport_;
     ListeCombinaisons &liste_;
 };
 
-// Le tri de la liste trouvée, dans le fil de la recherche, s'arrête avec elle.
+// Le tri de la liste entière trouvée, dans le fil de la recherche, s'arrête avec elle.
 class SuiviDuRapport final : public SuiviTraitement
 {
 public:
@@ -451,10 +454,17 @@ void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &
     liste.Reserver(qsizetype(denombrement.Fiches()));
     RapportVersListe versListe(rapport, liste);
     Recherche(tirages, parametres, versListe).Executer();
+    const bool parcoursArrete = rapport.ArretDemande();
     rapport.CompterFiches(liste.Nombre());
+    // Arrêtée pendant le parcours, la recherche finit comme une autre : ce qu'elle a trouvé est
+    // trié (l'arrêt a déjà été obéi ; le tri ne prend que quelques dizaines de millisecondes à la
+    // plus grande liste). Un arrêt demandé pendant le tri d'un parcours complet l'abandonne : la
+    // liste reste dans l'ordre de la recherche.
+    bool triee = false;
     if (tri)
-        TrierListe(liste, GenreTri::Simple, *tri, {}, SuiviDuRapport(rapport));
-    rapport.RemettreListe(std::move(liste));
+        triee = parcoursArrete ? TrierListe(liste, GenreTri::Simple, *tri, {})
+                               : TrierListe(liste, GenreTri::Simple, *tri, {}, SuiviDuRapport(rapport));
+    rapport.RemettreListe(std::move(liste), triee);
 }
 
 std::array<std::uint16_t, NbMotsBloc> CalculerEcartsSuites(std::span<const std::uint16_t> tirages,

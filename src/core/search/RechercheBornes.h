@@ -70,9 +70,9 @@ int PasRechercheBornes(const ParametresBornes &parametres);
 // Le message du refus quand la recherche donnerait trop de combinaisons jamais sorties.
 std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
                                             const ParametresBornes &parametres);
-// Les fiches, comptées à chaque pas (CompterFiches) ; à la fin, même arrêtée, leur liste
-// triée par le tri simple donné (aucun, ou un arrêt demandé : l'ordre de la recherche) est
-// remise (RemettreListe).
+// Les fiches, comptées à chaque pas (CompterFiches) ; à la fin, même arrêtée pendant le
+// parcours, leur liste triée par le tri simple donné est remise (RemettreListe) ; sans tri, ou
+// arrêtée pendant le tri, dans l'ordre de la recherche.
 void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres,
                       const std::optional<ParametresTri> &tri, RapportRecherche &rapport);
 

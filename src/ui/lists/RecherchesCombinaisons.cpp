@@ -189,8 +189,9 @@ void RecherchesCombinaisons::LancerBornes(int taille)
     // La liste trouvée, déjà triée, devient la liste en mémoire sans être copiée.
     RecepteurRecherche recepteur;
     recepteur.FichesTrouvees = [this](qsizetype nombre) { fichesEnAttente_ = nombre; };
-    recepteur.Liste = [this](ListeCombinaisons &liste) {
+    recepteur.Liste = [this](ListeCombinaisons &liste, bool triee) {
         fichesEnAttente_ = 0;
+        listeTriee_ = triee;
         session_.RemplacerListe(ListeStockee::Memoire, std::move(liste));
     };
     triRecherche_ = hote_.TriSimpleDemande();
@@ -212,8 +213,7 @@ void RecherchesCombinaisons::LancerBornes(int taille)
         c_.Zone->CGauge->setValue(position);
         services_.AfficherProgression(position, std::max(pas, 1));
     };
-    lanceur_.Lancer(tache, std::move(recepteur), reference,
-                    [this](IssueTraitement issue) { listeTriee_ = issue == IssueTraitement::Termine; });
+    lanceur_.Lancer(tache, std::move(recepteur), reference);
 }
 
 template <class Tache>

@@ -215,7 +215,7 @@ TEST(RechercheBornes, ArretEnCoursDePas)
     }
 }
 
-TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisArreteeDansLOrdreDeLaRecherche)
+TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisMemeArreteeMaisPasPendantSonTri)
 {
     std::mt19937 alea(41);
     const InstantaneTirages t = InstantaneDeTirages(TiragesAleatoires(alea, 100), 1, 100);
@@ -239,12 +239,13 @@ TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisArreteeDansLOrdreDeLaRecherche)
             const Collecte obtenu =
                 Executer([&](RapportRecherche &r) { RechercherBornes(t, p, tri, r); }, arretApres);
             EXPECT_EQ(obtenu.listesRemises, 1);
-            // Toutes les fiches de la recherche, triées ; arrêtée, un début d'entre elles, dans
-            // l'ordre où elle les a trouvées.
+            // Toutes les fiches de la recherche, triées ; arrêtée pendant le parcours, un début
+            // d'entre elles, trié lui aussi.
             const auto n = obtenu.fiches.size();
             ASSERT_LE(n, entier.fiches.size());
             const std::vector<Fiche> debut(entier.fiches.begin(), entier.fiches.begin() + std::ptrdiff_t(n));
-            EXPECT_EQ(obtenu.fiches, arretApres ? debut : trier(debut, p.Disposition));
+            EXPECT_EQ(obtenu.fiches, trier(debut, p.Disposition));
+            EXPECT_TRUE(obtenu.listeTriee);
             if (!arretApres) {
                 EXPECT_EQ(n, entier.fiches.size());
             }
@@ -253,16 +254,15 @@ TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisArreteeDansLOrdreDeLaRecherche)
             EXPECT_TRUE(std::is_sorted(obtenu.comptes.begin(), obtenu.comptes.end()));
             EXPECT_EQ(obtenu.comptes.back(), qsizetype(n));
         }
-        // L'arrêt demandé quand toutes les fiches sont trouvées arrête le tri : la liste entière,
-        // dans l'ordre de la recherche.
+        // L'arrêt demandé une fois le parcours fini (le compte final remis après la dernière
+        // progression) arrête le tri : la liste entière, dans l'ordre de la recherche.
         Collecte finale;
         const RecepteurRecherche recepteur = finale.Recepteur();
-        RapportDirect rapport(recepteur, [&] {
-            return !finale.comptes.empty() && finale.comptes.back() == qsizetype(entier.fiches.size());
-        });
+        RapportDirect rapport(recepteur, [&] { return finale.comptes.size() > finale.progression.size(); });
         RechercherBornes(t, p, tri, rapport);
         EXPECT_EQ(finale.listesRemises, 1);
         EXPECT_EQ(finale.fiches, entier.fiches);
+        EXPECT_FALSE(finale.listeTriee);
         casDesordonnes += trier(entier.fiches, p.Disposition) != entier.fiches;
     }
     EXPECT_EQ(casDesordonnes, 2); // les comptes des deux premiers cas changent l'ordre
