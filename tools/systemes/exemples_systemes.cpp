@@ -32,7 +32,8 @@ int main(int argc, char **argv)
     }
     const QDir plans(QString::fromLocal8Bit(argv[1]));
     const QDir sortie(QString::fromLocal8Bit(argv[2]));
-    const Resultat<FichierIni> reglages = ChargerFichier(QString::fromLocal8Bit(argv[3]), FichierIni::DepuisOctets);
+    const Resultat<FichierIni> reglages =
+        ChargerFichier(QString::fromLocal8Bit(argv[3]), FichierIni::DepuisOctets);
     const Resultat<QByteArray> cle = reglages ? CleSystemesDesReglages(reglages.valeur())
                                               : Resultat<QByteArray>::Erreur(reglages.erreur());
     if (!cle) {

@@ -95,10 +95,11 @@ void RapportParLots::RemettreListe(ListeCombinaisons liste, bool triee)
 {
     Vider();
     // Par un pointeur partagé : la liste passe d'un fil à l'autre sans jamais être copiée.
-    poster_([recepteur = recepteur_, partagee = std::make_shared<ListeCombinaisons>(std::move(liste)), triee] {
-        if (recepteur->Liste)
-            recepteur->Liste(*partagee, triee);
-    });
+    poster_(
+        [recepteur = recepteur_, partagee = std::make_shared<ListeCombinaisons>(std::move(liste)), triee] {
+            if (recepteur->Liste)
+                recepteur->Liste(*partagee, triee);
+        });
 }
 
 void RapportParLots::Vider()

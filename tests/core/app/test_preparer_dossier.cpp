@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -57,7 +57,8 @@ protected:
     {
         QProcess script;
         script.setWorkingDirectory(racine_.path());
-        script.start("bash", {QStringLiteral(BRISAMUND_SOURCES) + "/cmake/preparer-dossier.sh", modele, dossier});
+        script.start("bash",
+                     {QStringLiteral(BRISAMUND_SOURCES) + "/cmake/preparer-dossier.sh", modele, dossier});
         EXPECT_TRUE(script.waitForFinished(30000));
         return script.exitCode();
     }

@@ -267,9 +267,9 @@ TEST(Echelle, FenetreDansLaZoneDisponible)
     for (const Cas &c : cas) {
         const QRect place =
             PlaceFenetre(c.zone, CalculerEchelle(c.ecran.width(), c.ecran.height()).FacteurZoom, c.contenu);
-        EXPECT_EQ(place, c.fenetre) << c.ecran.width() << "x" << c.ecran.height() << ", zone " << c.zone.x() << ","
-                                    << c.zone.y() << " " << c.zone.width() << "x" << c.zone.height() << ", contenu "
-                                    << c.contenu.width() << "x" << c.contenu.height();
+        EXPECT_EQ(place, c.fenetre) << c.ecran.width() << "x" << c.ecran.height() << ", zone " << c.zone.x()
+                                    << "," << c.zone.y() << " " << c.zone.width() << "x" << c.zone.height()
+                                    << ", contenu " << c.contenu.width() << "x" << c.contenu.height();
         EXPECT_TRUE(c.zone.contains(place));
     }
 }

@@ -100,7 +100,8 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansLaFenetre)
         QWidget *page = defilement->widget();
         for (QLabel *etiquette : page->findChildren<QLabel *>()) {
             if (etiquette->isVisible() && !etiquette->wordWrap() && !etiquette->text().isEmpty()) {
-                EXPECT_GE(etiquette->width(), etiquette->sizeHint().width()) << etiquette->text().toStdString();
+                EXPECT_GE(etiquette->width(), etiquette->sizeHint().width())
+                    << etiquette->text().toStdString();
             }
         }
         for (QAbstractButton *bouton : page->findChildren<QAbstractButton *>()) {
@@ -135,7 +136,8 @@ TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
     const QFontMetrics metriques(catalogue->font());
     for (int i = 0; i < catalogue->count(); ++i) {
         const QString ligne = catalogue->item(i)->text();
-        EXPECT_LE(DelegueLignes::MargeTexte + metriques.horizontalAdvance(ligne), catalogue->viewport()->width())
+        EXPECT_LE(DelegueLignes::MargeTexte + metriques.horizontalAdvance(ligne),
+                  catalogue->viewport()->width())
             << ligne.toStdString();
     }
 }

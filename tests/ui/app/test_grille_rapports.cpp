@@ -1,7 +1,7 @@
 // Tableau des rapports d'un tirage, seul : ses couleurs et ses polices, lues sur son image.
-#include "ui/app/GrilleRapports.h"
 #include "core/app/Echelle.h"
 #include "platform/Polices.h"
+#include "ui/app/GrilleRapports.h"
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -122,8 +122,12 @@ TEST(RapportsTirageEchelle, LImageDeLaChanceNeCouvreAucunNomDeRang)
     // cellule sans l'image, la rangée 2 (« 5 ») : chaque pixel sombre du texte seul doit rester
     // sombre à côté de l'image « C », aux tailles d'écran courantes, colonne « N » cachée
     // (mode normal) ou montrée (consultation).
-    const auto sombre = [](const QColor &pixel) { return pixel.red() + pixel.green() + pixel.blue() < 3 * 90; };
-    const auto rouge = [](const QColor &pixel) { return pixel.red() > 150 && pixel.green() < 120 && pixel.blue() < 120; };
+    const auto sombre = [](const QColor &pixel) {
+        return pixel.red() + pixel.green() + pixel.blue() < 3 * 90;
+    };
+    const auto rouge = [](const QColor &pixel) {
+        return pixel.red() > 150 && pixel.green() < 120 && pixel.blue() < 120;
+    };
     for (const QSize ecran : {QSize(1280, 800), QSize(1366, 768), QSize(1600, 1000), QSize(1920, 1080)}) {
         for (const bool consultation : {false, true}) {
             SCOPED_TRACE(std::to_string(ecran.width()) + " × " + std::to_string(ecran.height()) +
@@ -146,7 +150,8 @@ TEST(RapportsTirageEchelle, LImageDeLaChanceNeCouvreAucunNomDeRang)
                 EXPECT_EQ(couverts, 0);
                 // Et l'image entière dans sa cellule : rien de son rouge au bord droit.
                 for (int y = 0; y < avecImage.height(); ++y)
-                    EXPECT_FALSE(rouge(avecImage.pixelColor(avecImage.width() - 1, y))) << "bord droit, ligne " << y;
+                    EXPECT_FALSE(rouge(avecImage.pixelColor(avecImage.width() - 1, y)))
+                        << "bord droit, ligne " << y;
             }
         }
     }

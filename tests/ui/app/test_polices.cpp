@@ -26,7 +26,8 @@ TEST(Polices, ChaqueFamilleDemandeeSeResoutEnElleMeme)
             const QFontInfo info(police);
             EXPECT_EQ(info.family(), famille);
             // Un gras sans sa face est imité par épaississement de la face romaine.
-            EXPECT_EQ(QFontDatabase::bold(info.family(), info.styleName()), gras) << info.styleName().toStdString();
+            EXPECT_EQ(QFontDatabase::bold(info.family(), info.styleName()), gras)
+                << info.styleName().toStdString();
         }
     }
 }
