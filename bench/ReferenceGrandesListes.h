@@ -13,14 +13,12 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <functional>
 #include <numeric>
 #include <optional>
-#include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 #include <zip.h>
 
@@ -35,148 +33,198 @@ inline std::size_t LongueurFiche(int K)
     return std::size_t(6 * K + 5);
 }
 
-// {NbFois, Ecart, EcartMax, Suite, SuiteMax} d'une combinaison sortie aux tirages d'indices
-// croissants a, sur la plage d'indices s à e (n = e - s + 1 tirages) :
-// - Ecart : les tirages depuis la dernière sortie (e - dernière), n sans sortie ;
-// - EcartMax : le plus grand de l'écart initial (avant la première sortie, même nul), des
-//   tirages entre deux sorties non consécutives et de l'écart final s'il n'est pas nul ; n sans
-//   sortie ;
-// - Suite : la longueur de la dernière série de sorties consécutives quand elle finit au
-//   tirage e, sinon 0 ; SuiteMax : la plus longue série, 0 sans sortie.
-inline std::array<std::uint16_t, 5> Statistiques(const std::vector<int> &a, int s, int e)
+// Les tirages d'une combinaison en ensemble de bits : le tirage d'indice d au bit d % 64 du mot
+// d / 64. Ceux de chaque numéro se lisent dans les tirages ; ceux d'une combinaison sont le ET des
+// ensembles de ses numéros, et leur nombre un compte de bits.
+class EnsemblesTirages
 {
-    const int n = e - s + 1;
-    if (a.empty())
-        return {0, std::uint16_t(n), std::uint16_t(n), 0, 0};
-    int ecartMax = a.front() - s, suite = 1, suiteMax = 1;
-    for (std::size_t i = 1; i < a.size(); ++i) {
-        if (a[i] == a[i - 1] + 1) {
-            ++suite;
-        } else {
-            ecartMax = std::max(ecartMax, a[i] - a[i - 1] - 1);
-            suite = 1;
-        }
-        suiteMax = std::max(suiteMax, suite);
+public:
+    explicit EnsemblesTirages(const std::vector<Tirage> &tirages)
+        : n_(int(tirages.size())), mots_((tirages.size() + 63) / 64), numeros_(50 * mots_)
+    {
+        for (std::size_t d = 0; d < tirages.size(); ++d)
+            for (const int x : tirages[d])
+                numeros_[std::size_t(x) * mots_ + d / 64] |= std::uint64_t(1) << (d % 64);
     }
-    const int ecart = e - a.back();
-    if (ecart > 0)
-        ecartMax = std::max(ecartMax, ecart);
-    return {std::uint16_t(a.size()), std::uint16_t(ecart), std::uint16_t(ecartMax),
-            std::uint16_t(a.back() == e ? suite : 0), std::uint16_t(suiteMax)};
-}
-
-// Les combinaisons de K numéros tirés des candidats (croissants), dans l'ordre lexicographique.
-inline void ChaqueCombinaison(const std::vector<int> &candidats, int K,
-                              const std::function<void(std::span<const int>)> &faire)
-{
-    const int m = int(candidats.size());
-    if (K > m)
-        return;
-    std::vector<int> indices(static_cast<std::size_t>(K)), numeros(static_cast<std::size_t>(K));
-    std::iota(indices.begin(), indices.end(), 0);
-    while (true) {
-        for (int j = 0; j < K; ++j)
-            numeros[std::size_t(j)] = candidats[std::size_t(indices[std::size_t(j)])];
-        faire(numeros);
-        int j = K - 1;
-        while (j >= 0 && indices[std::size_t(j)] == m - K + j)
-            --j;
-        if (j < 0)
-            return;
-        ++indices[std::size_t(j)];
-        for (int i = j + 1; i < K; ++i)
-            indices[std::size_t(i)] = indices[std::size_t(i - 1)] + 1;
+    int NbTirages() const { return n_; }
+    std::size_t Mots() const { return mots_; }
+    const std::uint64_t *Numero(int x) const { return numeros_.data() + std::size_t(x) * mots_; }
+    // L'ensemble de tous les tirages.
+    void Tous(std::uint64_t *ensemble) const
+    {
+        std::fill_n(ensemble, mots_, ~std::uint64_t(0));
+        if (n_ % 64 != 0)
+            ensemble[mots_ - 1] = (std::uint64_t(1) << (n_ % 64)) - 1;
     }
-}
 
-inline std::uint64_t Cle(std::span<const int> numeros)
-{
-    std::uint64_t cle = 0;
-    for (const int x : numeros)
-        cle = cle * 64 + std::uint64_t(x);
-    return cle;
-}
+    // {NbFois, Ecart, EcartMax, Suite, SuiteMax} d'un ensemble de tirages, sur tous les tirages
+    // (indices 0 à n - 1) :
+    // - Ecart : les tirages depuis le dernier de l'ensemble, n s'il est vide ;
+    // - EcartMax : le plus grand de l'écart initial (avant le premier, même nul), des tirages entre
+    //   deux de l'ensemble qui ne se suivent pas et de l'écart final s'il n'est pas nul ; n s'il
+    //   est vide ;
+    // - Suite : la longueur de la dernière série de tirages consécutifs quand elle finit au dernier
+    //   tirage, sinon 0 ; SuiteMax : la plus longue série, 0 s'il est vide.
+    std::array<std::uint16_t, 5> Statistiques(const std::uint64_t *ensemble) const
+    {
+        int nb = 0, dernier = -1, ecartMax = 0, suite = 0, suiteMax = 0;
+        for (std::size_t w = 0; w < mots_; ++w)
+            for (std::uint64_t bits = ensemble[w]; bits != 0; bits &= bits - 1) {
+                const int d = int(w * 64) + std::countr_zero(bits);
+                if (dernier < 0) {
+                    ecartMax = d;
+                    suite = 1;
+                } else if (d == dernier + 1) {
+                    ++suite;
+                } else {
+                    ecartMax = std::max(ecartMax, d - dernier - 1);
+                    suite = 1;
+                }
+                suiteMax = std::max(suiteMax, suite);
+                dernier = d;
+                ++nb;
+            }
+        if (nb == 0)
+            return {0, std::uint16_t(n_), std::uint16_t(n_), 0, 0};
+        const int ecart = n_ - 1 - dernier;
+        return {std::uint16_t(nb), std::uint16_t(ecart), std::uint16_t(std::max(ecartMax, ecart)),
+                std::uint16_t(ecart == 0 ? suite : 0), std::uint16_t(suiteMax)};
+    }
 
-// Tri stable de fiches de `largeur` mots selon `avant`, par des indices (les fiches sont
-// recopiées une fois, dans leur nouvel ordre).
-inline Mots TriStable(const Mots &mots, std::size_t largeur,
-                      const std::function<bool(const std::uint16_t *, const std::uint16_t *)> &avant)
+private:
+    int n_;
+    std::size_t mots_;
+    std::vector<std::uint64_t> numeros_;
+};
+
+// Tri stable par dénombrement d'une clé de 16 bits (la plus petite vient la première) : les
+// fiches recopiées dans un second bloc, à la place que leur clé leur donne.
+template <class Cle> Mots TriParDenombrement(const Mots &mots, std::size_t largeur, Cle cle)
 {
-    std::vector<std::uint32_t> ordre(mots.size() / largeur);
-    std::iota(ordre.begin(), ordre.end(), 0u);
-    std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return avant(mots.data() + a * largeur, mots.data() + b * largeur);
-    });
+    const std::size_t n = mots.size() / largeur;
+    std::vector<std::size_t> places(65537);
+    for (std::size_t i = 0; i < n; ++i)
+        ++places[std::size_t(cle(mots.data() + i * largeur)) + 1];
+    std::partial_sum(places.begin(), places.end(), places.begin());
     Mots trie(mots.size());
-    for (std::size_t j = 0; j < ordre.size(); ++j)
-        std::copy_n(mots.data() + ordre[j] * largeur, largeur, trie.data() + j * largeur);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint16_t *fiche = mots.data() + i * largeur;
+        std::copy_n(fiche, largeur, trie.data() + places[cle(fiche)]++ * largeur);
+    }
     return trie;
 }
 
+// Un entier signé de 16 bits en clé de tri décroissant.
+inline std::uint16_t CleDecroissante(std::uint16_t mot)
+{
+    return std::uint16_t(0x7FFF - std::int16_t(mot));
+}
+
 // La liste d'une recherche selon les bornes sur toute la base (tirages donnés du plus ancien au
-// plus récent) : chaque combinaison de K numéros des candidats, dans l'ordre lexicographique,
-// sortie entre inf et sup fois, en mode 2 ; puis, de façon stable, par NbFois décroissant du
-// bloc du rang K (du rang 5 au-delà de cinq numéros).
+// plus récent) : chaque combinaison de K numéros des candidats (croissants), dans l'ordre
+// lexicographique, sortie entre inf et sup fois, en mode 2 ; puis, de façon stable, par NbFois
+// décroissant du bloc du rang K (du rang 5 au-delà de cinq numéros).
+//
+// Parcours en profondeur : au niveau j, les tirages des j premiers numéros choisis ; un numéro de
+// plus en fait le ET avec les siens. Les tirages ne font que diminuer en descendant : sous inf, la
+// branche est coupée. Un premier parcours compte les fiches, le second les écrit dans un bloc de
+// leur taille ; le tri par dénombrement les recopie ensuite dans un second bloc.
 inline Mots ListeBornes(const std::vector<Tirage> &tirages, int K, const std::vector<int> &candidats, int inf,
                         int sup)
 {
-    // Les tirages de chaque combinaison sortie, par ses sous-ensembles dans chaque tirage.
-    std::unordered_map<std::uint64_t, std::vector<int>> sorties;
-    if (K <= 5)
-        for (int d = 0; d < int(tirages.size()); ++d)
-            ChaqueCombinaison(
-                std::vector<int>(tirages[std::size_t(d)].begin(), tirages[std::size_t(d)].end()), K,
-                [&](std::span<const int> n) { sorties[Cle(n)].push_back(d); });
+    const EnsemblesTirages ensembles(tirages);
+    const std::size_t W = ensembles.Mots();
+    std::vector<std::uint64_t> niveaux(std::size_t(K + 1) * W);
+    ensembles.Tous(niveaux.data());
+    std::vector<int> choisis(static_cast<std::size_t>(K));
+    const int m = int(candidats.size());
+    const auto parcourir = [&](auto &&feuille) {
+        const auto descendre = [&](auto &soi, int j, int debut) -> void {
+            const std::uint64_t *parent = niveaux.data() + std::size_t(j) * W;
+            std::uint64_t *ensemble = niveaux.data() + std::size_t(j + 1) * W;
+            for (int i = debut; i <= m - (K - j); ++i) {
+                const std::uint64_t *numero = ensembles.Numero(candidats[std::size_t(i)]);
+                int nb = 0;
+                for (std::size_t w = 0; w < W; ++w) {
+                    ensemble[w] = parent[w] & numero[w];
+                    nb += std::popcount(ensemble[w]);
+                }
+                if (nb < inf)
+                    continue;
+                choisis[std::size_t(j)] = candidats[std::size_t(i)];
+                if (j + 1 < K)
+                    soi(soi, j + 1, i + 1);
+                else if (nb <= sup)
+                    feuille(ensemble);
+            }
+        };
+        descendre(descendre, 0, 0);
+    };
+    std::size_t nombre = 0;
+    parcourir([&](const std::uint64_t *) { ++nombre; });
+
     const std::size_t largeur = LongueurFiche(K);
-    const std::vector<int> aucune;
-    Mots mots;
-    ChaqueCombinaison(candidats, K, [&](std::span<const int> numeros) {
-        const auto trouvee = sorties.find(Cle(numeros));
-        const std::vector<int> &a = trouvee == sorties.end() ? aucune : trouvee->second;
-        if (int(a.size()) < inf || int(a.size()) > sup)
-            return;
-        for (int b = 0; b < K; ++b)
-            mots.insert(mots.end(), {0, 0xFFFF, 0, 0, 0});
-        const auto stats = Statistiques(a, 0, int(tirages.size()) - 1);
-        mots.insert(mots.end(), stats.begin(), stats.end());
-        mots.insert(mots.end(), numeros.begin(), numeros.end());
+    Mots modele(largeur);
+    for (int b = 0; b < K; ++b)
+        modele[std::size_t(5 * b + 1)] = 0xFFFF;
+    Mots mots(nombre * largeur);
+    std::uint16_t *fiche = mots.data();
+    parcourir([&](const std::uint64_t *ensemble) {
+        std::copy(modele.begin(), modele.end(), fiche);
+        const auto stats = ensembles.Statistiques(ensemble);
+        std::copy(stats.begin(), stats.end(), fiche + 5 * K);
+        std::copy(choisis.begin(), choisis.end(), fiche + 5 * (K + 1));
+        fiche += largeur;
     });
     const std::size_t motTri = std::size_t(5 * std::min(K, 5));
-    return TriStable(mots, largeur, [motTri](const std::uint16_t *a, const std::uint16_t *b) {
-        return std::int16_t(a[motTri]) > std::int16_t(b[motTri]);
-    });
+    return TriParDenombrement(mots, largeur,
+                              [motTri](const std::uint16_t *f) { return CleDecroissante(f[motTri]); });
 }
 
-// L'ordre lexicographique des numéros (les K derniers mots).
-inline std::function<bool(const std::uint16_t *, const std::uint16_t *)> AvantLexicographique(int K,
-                                                                                              bool croissant)
+// Tri stable par clé (tout type ordonné) : les couples (clé de la fiche, indice) triés, l'indice
+// départageant les clés égales, puis les fiches recopiées une fois, dans leur nouvel ordre.
+template <class Cle> Mots TriParCle(const Mots &mots, std::size_t largeur, Cle cle)
+{
+    using Valeur = decltype(cle(mots.data()));
+    std::vector<std::pair<Valeur, std::uint32_t>> cles(mots.size() / largeur);
+    for (std::size_t i = 0; i < cles.size(); ++i)
+        cles[i] = {cle(mots.data() + i * largeur), std::uint32_t(i)};
+    std::sort(cles.begin(), cles.end());
+    Mots trie(mots.size());
+    for (std::size_t j = 0; j < cles.size(); ++j)
+        std::copy_n(mots.data() + std::size_t(cles[j].second) * largeur, largeur, trie.data() + j * largeur);
+    return trie;
+}
+
+// Les K numéros d'une fiche (ses K derniers mots) en une clé de six bits par numéro, le premier en
+// poids fort : l'ordre des clés est l'ordre lexicographique ; décroissant, la clé retournée.
+inline auto CleNumeros(int K, bool croissant)
 {
     const std::size_t debut = LongueurFiche(K) - std::size_t(K);
-    return [=](const std::uint16_t *a, const std::uint16_t *b) {
-        const bool inferieur =
-            std::lexicographical_compare(a + debut, a + debut + K, b + debut, b + debut + K);
-        const bool superieur =
-            std::lexicographical_compare(b + debut, b + debut + K, a + debut, a + debut + K);
-        return croissant ? inferieur : superieur;
+    return [=](const std::uint16_t *fiche) {
+        std::uint64_t cle = 0;
+        for (int j = 0; j < K; ++j)
+            cle = cle << 6 | fiche[debut + std::size_t(j)];
+        return croissant ? cle : ~cle;
     };
 }
 
-// Les occurrences multiples retirées : le tri lexicographique croissant, puis la dernière fiche de
-// chaque suite aux mêmes numéros.
+// Les occurrences multiples retirées : les couples (clé des numéros, indice) triés, puis la
+// dernière fiche de chaque clé, recopiée dans l'ordre des clés.
 inline Mots SansDoublons(const Mots &mots, int K)
 {
-    const std::size_t largeur = LongueurFiche(K), debut = largeur - std::size_t(K);
-    const Mots trie = TriStable(mots, largeur, AvantLexicographique(K, true));
+    const std::size_t largeur = LongueurFiche(K);
+    const auto cle = CleNumeros(K, true);
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> cles(mots.size() / largeur);
+    for (std::size_t i = 0; i < cles.size(); ++i)
+        cles[i] = {cle(mots.data() + i * largeur), std::uint32_t(i)};
+    std::sort(cles.begin(), cles.end());
     Mots restent;
-    for (std::size_t i = 0; i < trie.size(); i += largeur) {
-        const bool derniere =
-            i + largeur == trie.size() ||
-            !std::equal(trie.begin() + std::ptrdiff_t(i + debut), trie.begin() + std::ptrdiff_t(i + largeur),
-                        trie.begin() + std::ptrdiff_t(i + largeur + debut));
-        if (derniere)
-            restent.insert(restent.end(), trie.begin() + std::ptrdiff_t(i),
-                           trie.begin() + std::ptrdiff_t(i + largeur));
-    }
+    restent.reserve(mots.size());
+    for (std::size_t j = 0; j < cles.size(); ++j)
+        if (j + 1 == cles.size() || cles[j + 1].first != cles[j].first)
+            restent.insert(restent.end(), mots.begin() + std::ptrdiff_t(cles[j].second * largeur),
+                           mots.begin() + std::ptrdiff_t((cles[j].second + 1) * largeur));
     return restent;
 }
 

@@ -1,12 +1,16 @@
 // Les grandes listes, chemin par chemin, chacun contre une référence écrite à part
-// (ReferenceGrandesListes.h) et vérifiée égale dans la même exécution :
-// - la recherche selon les bornes sur les 100 tirages de la base, son tri compris (toutes les
-//   combinaisons de 5 ou de 4 numéros sorties au plus une fois, « Tous les rangs » : 1 906 884 et
-//   211 874 fiches ; 8 numéros parmi 20 cochés, jamais sortis : 125 970 fiches) ;
+// (ReferenceGrandesListes.h) et vérifiée égale, fiche pour fiche et dans le même ordre, dans la
+// même exécution :
+// - la recherche selon les bornes sur les 100 tirages de la base, tout son chemin : la tâche du
+//   programme (CreerRechercheBornes), son rapport par lots et la remise de la liste triée, pour
+//   chaque K de 2 à 10 avec les bornes qui donnent les plus grandes listes (de 1 176 à 1 961 256
+//   fiches ; au-delà de cinq numéros, des numéros cochés, sans quoi la recherche est refusée) ;
 // - à 1 906 884 fiches : le chargement d'un fichier « .lst », les deux tris lexicographiques, les
 //   tris simple, approfondi et par gains (rangs remplis), le retrait des occurrences multiples.
 // Chaque mesure alterne le chemin et sa référence (Repetitions fois) : chemin_ms et reference_ms
-// sont leurs médianes, rapport = chemin_ms / reference_ms, stable d'une exécution à l'autre.
+// sont leurs médianes, rapport = chemin_ms / reference_ms. La charge de la machine est dans
+// l'en-tête du banc (Load Average) : une machine chargée allonge surtout la première écriture de
+// chaque page neuve, que paient la liste du chemin et les blocs de la référence.
 //
 // Mémoire (MemoireCrete.h : toute allocation de la glibc, new, QByteArray et libzip compris) :
 // crete_sur_liste est le plus haut de la mémoire que le chemin tient (la liste qu'il traite
@@ -23,6 +27,7 @@
 #include "core/lists/ListeCombinaisons.h"
 #include "core/search/RechercheBornes.h"
 #include "core/search/RemplissageRangs.h"
+#include "core/search/TachesRecherche.h"
 #include "core/search/TriCombinaisons.h"
 #include "ui/lists/ChargementListe.h"
 #include <benchmark/benchmark.h>
@@ -82,9 +87,10 @@ const BaseTirages &Base()
     return base;
 }
 
-const InstantaneTirages &Instantane()
+std::shared_ptr<const InstantaneTirages> Instantane()
 {
-    static const InstantaneTirages tirages = InstantaneDeBase(Base(), 1, Base().NbTirages);
+    static const auto tirages =
+        std::make_shared<const InstantaneTirages>(InstantaneDeBase(Base(), 1, Base().NbTirages));
     return tirages;
 }
 
@@ -107,37 +113,50 @@ DispositionFiche TousLesRangs(int K)
     return CalculerDisposition(K, TousRangsStockes, TableGains{}).valeur();
 }
 
+// Un cas de recherche : K, les numéros cochés (1 à coches ; 0 : aucun, les 49 numéros) et les
+// bornes.
 struct CasRecherche {
-    ParametresBornes parametres;
-    std::vector<int> candidats;
+    int K, coches, inf, sup;
+    ParametresBornes Parametres() const
+    {
+        std::vector<std::uint16_t> numeros(static_cast<std::size_t>(coches));
+        std::iota(numeros.begin(), numeros.end(), 1);
+        return {inf, sup, false, TousLesRangs(K), numeros, {}};
+    }
+    std::vector<int> Candidats() const
+    {
+        std::vector<int> candidats(std::size_t(coches == 0 ? 49 : coches));
+        std::iota(candidats.begin(), candidats.end(), 1);
+        return candidats;
+    }
 };
 
-CasRecherche Cas(int cas)
-{
-    if (cas == 8) {
-        std::vector<std::uint16_t> coches(20);
-        std::iota(coches.begin(), coches.end(), 1);
-        return {{0, 0, false, TousLesRangs(8), coches, {}}, std::vector<int>(coches.begin(), coches.end())};
-    }
-    std::vector<int> tous(49);
-    std::iota(tous.begin(), tous.end(), 1);
-    return {{0, 1, false, TousLesRangs(cas), {}, {}}, tous};
-}
+// Le contexte d'un traitement de fond, dans le fil du banc : ce qui serait confié au fil principal
+// y est fait tout de suite.
+struct ContexteBanc {
+    const std::atomic<bool> *arret = nullptr;
+    bool ArretDemande() const { return arret && arret->load(std::memory_order_relaxed); }
+    void Poster(std::function<void()> appel) { appel(); }
+};
 
 const ParametresTri TriParDefaut{0, false, 0};
 
-// Le chemin du programme : la recherche range et trie dans son fil, puis remet la liste.
+// Le chemin du programme : la tâche de la recherche, par son rapport par lots ; la liste triée
+// dans le fil de la recherche, puis remise et prise (std::move) comme par la liste en mémoire.
 ListeCombinaisons Chemin(const ParametresBornes &p, const std::atomic<bool> *arret = nullptr)
 {
-    RapportListe rapport(arret);
-    RechercherBornes(Instantane(), p, TriParDefaut, rapport);
-    return std::move(rapport.liste);
+    ListeCombinaisons prise;
+    auto recepteur = std::make_shared<RecepteurRecherche>();
+    recepteur->Liste = [&prise](ListeCombinaisons &liste, bool) { prise = std::move(liste); };
+    ContexteBanc contexte{arret};
+    CorpsTraitement<ContexteBanc>(CreerRechercheBornes(Instantane(), p, TriParDefaut), recepteur)(contexte);
+    return prise;
 }
 
 // La liste de toutes les combinaisons de 5 numéros sorties au plus une fois (1 906 884 fiches).
 const ListeCombinaisons &GrandeListe()
 {
-    static const ListeCombinaisons liste = Chemin(Cas(5).parametres);
+    static const ListeCombinaisons liste = Chemin(CasRecherche{5, 0, 0, 1}.Parametres());
     return liste;
 }
 
@@ -148,7 +167,7 @@ const ListeCombinaisons &GrandeListeRangs()
         ListeCombinaisons l = GrandeListe();
         const RecepteurRecherche aucun;
         RapportDirect rapport(aucun);
-        RemplirRangs(Instantane(), l, GenreRemplissage::Rangs, rapport);
+        RemplirRangs(*Instantane(), l, GenreRemplissage::Rangs, rapport);
         return l;
     }();
     return liste;
@@ -227,24 +246,33 @@ double MesurerReference(const std::function<void()> &reference)
 
 void RechercheSelonLesBornes(benchmark::State &etat)
 {
-    const CasRecherche c = Cas(int(etat.range(0)));
-    const int K = c.parametres.Disposition.K;
+    const CasRecherche c{int(etat.range(0)), int(etat.range(1)), int(etat.range(2)), int(etat.range(3))};
+    const ParametresBornes p = c.Parametres();
     const auto calculerReference = [&] {
-        return reference::ListeBornes(TiragesReference(), K, c.candidats, c.parametres.BorneInf,
-                                      c.parametres.BorneSup);
+        return reference::ListeBornes(TiragesReference(), c.K, c.Candidats(), c.inf, c.sup);
     };
-    if (!std::ranges::equal(Chemin(c.parametres).Mots(), calculerReference())) {
+    const ListeCombinaisons liste = Chemin(p);
+    if (!std::ranges::equal(liste.Mots(), calculerReference())) {
         etat.SkipWithError("la liste du chemin diffère de la référence");
         return;
     }
+    etat.counters["fiches_egales"] = double(liste.Nombre());
     Alterner(
-        etat, [&] { return MesurerCreation(etat, [&] { return Chemin(c.parametres); }); },
+        etat, [&] { return MesurerCreation(etat, [&] { return Chemin(p); }); },
         [&] { return MesurerReference([&] { benchmark::DoNotOptimize(calculerReference().data()); }); });
 }
 BENCHMARK(RechercheSelonLesBornes)
-    ->Arg(5)
-    ->Arg(4)
-    ->Arg(8)
+    ->ArgNames({"K", "coches", "inf", "sup"})
+    ->Args({2, 0, 0, 100})
+    ->Args({3, 0, 0, 100})
+    ->Args({4, 0, 0, 1})
+    ->Args({4, 0, 0, 100})
+    ->Args({5, 0, 0, 1})
+    ->Args({6, 36, 0, 0})
+    ->Args({7, 29, 0, 0})
+    ->Args({8, 26, 0, 0})
+    ->Args({9, 24, 0, 0})
+    ->Args({10, 24, 0, 0})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -274,25 +302,26 @@ void ChargementDUnFichier(benchmark::State &etat)
 }
 BENCHMARK(ChargementDUnFichier)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Un tri de la grande liste (rangs remplis) contre le tri stable de la référence par la même règle.
-void Tri(benchmark::State &etat, const std::function<void(ListeCombinaisons &)> &trier,
-         const std::function<bool(const std::uint16_t *, const std::uint16_t *)> &avant)
+// Un tri de la grande liste (rangs remplis) contre le tri par clé de la référence (la clé de
+// chaque fiche selon la même règle).
+template <class Cle>
+void Tri(benchmark::State &etat, const std::function<void(ListeCombinaisons &)> &trier, Cle cle)
 {
     const ListeCombinaisons &source = GrandeListeRangs();
     const reference::Mots mots(source.Mots().begin(), source.Mots().end());
     const std::size_t largeur = reference::LongueurFiche(5);
     ListeCombinaisons triee = source;
     trier(triee);
-    if (!std::ranges::equal(triee.Mots(), reference::TriStable(mots, largeur, avant))) {
+    if (!std::ranges::equal(triee.Mots(), reference::TriParCle(mots, largeur, cle))) {
         etat.SkipWithError("la liste triée diffère de la référence");
         return;
     }
+    etat.counters["fiches_egales"] = double(triee.Nombre());
     Alterner(
         etat, [&] { return MesurerSurCopie(etat, source, trier); },
         [&] {
-            reference::Mots copie = mots;
             return MesurerReference(
-                [&] { benchmark::DoNotOptimize(reference::TriStable(copie, largeur, avant).data()); });
+                [&] { benchmark::DoNotOptimize(reference::TriParCle(mots, largeur, cle).data()); });
         });
 }
 
@@ -301,7 +330,7 @@ void TriLexicographique(benchmark::State &etat)
     const bool croissant = etat.range(0) == 1;
     Tri(
         etat, [croissant](ListeCombinaisons &l) { TrierLexicographique(l, croissant); },
-        reference::AvantLexicographique(5, croissant));
+        reference::CleNumeros(5, croissant));
 }
 BENCHMARK(TriLexicographique)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -311,36 +340,31 @@ void TriDesStatistiques(benchmark::State &etat)
 {
     const auto genre = GenreTri(etat.range(0));
     const TableGains gains = GainsCinq();
-    const auto signe = [](const std::uint16_t *fiche, int bloc) { return std::int16_t(fiche[5 * bloc]); };
-    const auto valeur = [&](const std::uint16_t *fiche) {
-        double total = 0.0;
-        for (int r = 2; r <= 5; ++r)
-            total += double(fiche[5 * r]) * gains.GainsRangs[5][std::size_t(r)][1];
-        return total;
+    const auto trier = [&](ListeCombinaisons &l) { TrierListe(l, genre, {0, false, 5}, gains); };
+    const auto cle = [](const std::uint16_t *fiche, int bloc) {
+        return reference::CleDecroissante(fiche[5 * bloc]);
     };
-    std::function<bool(const std::uint16_t *, const std::uint16_t *)> avant;
     switch (genre) {
     case GenreTri::Simple:
-        avant = [&](const std::uint16_t *a, const std::uint16_t *b) { return signe(a, 5) > signe(b, 5); };
+        Tri(etat, trier, [&](const std::uint16_t *fiche) { return cle(fiche, 5); });
         break;
     case GenreTri::Profondeur:
-        avant = [&](const std::uint16_t *a, const std::uint16_t *b) {
+        Tri(etat, trier, [&](const std::uint16_t *fiche) {
+            std::array<std::uint16_t, 6> cles{};
             for (int r = 5; r >= 0; --r)
-                if (signe(a, r) != signe(b, r))
-                    return signe(a, r) > signe(b, r);
-            return false;
-        };
+                cles[std::size_t(5 - r)] = cle(fiche, r);
+            return cles;
+        });
         break;
     case GenreTri::Gains:
-        avant = [&](const std::uint16_t *a, const std::uint16_t *b) { return valeur(a) > valeur(b); };
+        Tri(etat, trier, [&](const std::uint16_t *fiche) {
+            double total = 0.0;
+            for (int r = 2; r <= 5; ++r)
+                total += double(fiche[5 * r]) * gains.GainsRangs[5][std::size_t(r)][1];
+            return -total;
+        });
         break;
     }
-    Tri(
-        etat,
-        [&](ListeCombinaisons &l) {
-            TrierListe(l, genre, {0, false, 5}, gains);
-        },
-        avant);
 }
 BENCHMARK(TriDesStatistiques)
     ->Arg(int(GenreTri::Simple))
@@ -367,6 +391,7 @@ void RetraitDesOccurrencesMultiples(benchmark::State &etat)
         etat.SkipWithError("la liste sans doublons diffère de la référence");
         return;
     }
+    etat.counters["fiches_egales"] = double(sansDoublons.Nombre());
     Alterner(
         etat,
         [&] {
@@ -424,7 +449,7 @@ BENCHMARK(FilPrincipal)
 // n'attend rien.
 void ArretDeLaRecherche(benchmark::State &etat)
 {
-    const ParametresBornes p = Cas(5).parametres;
+    const ParametresBornes p = CasRecherche{5, 0, 0, 1}.Parametres();
     for (auto _ : etat) {
         std::atomic<bool> arret{false};
         std::atomic<bool> remise{false};
