@@ -184,7 +184,7 @@ void MiseAJourResultats::PresserBoutonSaisie(int controle, bool enfonce)
 void MiseAJourResultats::BoutonPanneauClique(int controle)
 {
     if (editionEnregistrement_)
-        PresserBoutonSaisie(controle, !vue_.Panel1->Bouton(controle)->Enfonce());
+        PresserBoutonSaisie(controle, !session_.Panneau.Enfonce(controle));
 }
 
 void MiseAJourResultats::ViderSaisie()

@@ -154,6 +154,7 @@ QWidget *OngletResultats::ConstruireBoules()
         police.setBold(true);
         police.setPointSize(12);
         Boules[k]->setFont(police);
+        connect(Boules[k], &QAbstractButton::clicked, this, [this, k] { Label1Click(k + 1); });
     }
     Boules[5]->FixerAspect({Qt::yellow, QColor(0x9D, 0, 0), QColor(0x9D, 0, 0), QColor(0xFF, 0xD2, 0xD2),
                             QColor(0x9D, 0, 0), QColor(0xFF, 0x09, 0x09)});
@@ -510,12 +511,23 @@ void OngletResultats::PeindreTirageBoutons(int n)
         BoutonLumineux *boule = Boules[ecriture.boule - 1];
         boule->setText(ecriture.texte);
         boule->FixerCouleurPolice(CouleurBgr(ecriture.couleur));
-        boule->FixerEnfonce(ecriture.enfonce);
+        EnfoncerBoule(ecriture.boule, ecriture.enfonce);
         if (ecriture.controle >= 0) {
             Panel1->FixerCouleurPolice(ecriture.controle, CouleurBgr(ecriture.couleur));
             Panel1->FixerEnfonce(ecriture.controle, ecriture.enfonce);
         }
     }
+}
+
+void OngletResultats::EnfoncerBoule(int boule, bool enfonce)
+{
+    boulesEnfoncees_[boule - 1] = enfonce;
+    Boules[boule - 1]->FixerEnfonce(enfonce);
+}
+
+void OngletResultats::Label1Click(int boule)
+{
+    EnfoncerBoule(boule, !boulesEnfoncees_[boule - 1]);
 }
 
 void OngletResultats::EffacerTirageBoutons()

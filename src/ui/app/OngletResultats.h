@@ -70,6 +70,9 @@ public:
     void ConstruireBullesNumeros(int n);
     void EffacerBullesNumeros() override;
     void CommunsButtonClick();
+    // Clic sur la boule Label1 à Label6 (boule 1 à 6) : elle seule passe d'enfoncée à relâchée
+    // ou l'inverse, dans tout mode, et rien d'autre ne change.
+    void Label1Click(int boule);
     // --- Commandes.
     void Button75Click();
     // Application d'un filtre choisi (sans le dialogue) et retour à la base totale.
@@ -125,6 +128,8 @@ private:
     // Les étapes communes des deux gestionnaires d'affichage, pour le tirage d'indice n.
     void AfficherTirage(int n);
     void DisposerBoules();
+    // La boule 1 à 6 enfoncée ou relâchée, gardée dans boulesEnfoncees_.
+    void EnfoncerBoule(int boule, bool enfonce);
     void EditTirGlobEnter();
 
     QDateEdit *DateTimePicker = nullptr;
@@ -135,6 +140,7 @@ private:
     QWidget *Panel2 = nullptr;
     QLabel *AdvGDIPPicture1 = nullptr;
     std::array<BoutonLumineux *, 6> Boules{}; // Label1 à Label6
+    std::array<bool, 6> boulesEnfoncees_{};
     GrilleRapports *AdvStringGrid6 = nullptr;
     GrilleRapports *AdvStringGrid8 = nullptr;
     QWidget *ligneNavigation_ = nullptr;
