@@ -1,12 +1,12 @@
 #include "platform/Controles.h"
 
 #include "platform/Polices.h"
+#include "platform/SaisieChiffres.h"
 #include "platform/SelectionAuClic.h"
 #include "platform/grille/FiltreTouches.h"
 #include "platform/liste/DelegueLignes.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -25,11 +25,13 @@ QLabel *CreerTitre(QWidget *parent, const QString &nom, const QString &texte)
     return titre;
 }
 
-QLineEdit *CreerSaisieChiffres(QWidget *parent, const QString &nom, const QString &texte, int longueurMax,
-                               int largeur, const QString &bulle)
+SaisieChiffres *CreerSaisieChiffres(QWidget *parent, const QString &nom, const QString &texte,
+                                    int longueurMax, int largeur, const QString &bulle)
 {
-    auto *saisie = CreerControle<QLineEdit>(parent, nom, texte, bulle);
-    saisie->setMaxLength(longueurMax);
+    auto *saisie = new SaisieChiffres(longueurMax, parent);
+    saisie->setObjectName(nom);
+    saisie->setText(texte);
+    saisie->setToolTip(bulle);
     saisie->setFixedWidth(largeur);
     InstallerFiltreTouches(saisie, FiltreTouches::Chiffres);
     SelectionnerToutAuClic(saisie);

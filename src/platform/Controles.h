@@ -3,12 +3,13 @@
 // cocher, boutons radio, étiquettes, boutons lumineux ; des étiquettes de titre, des jauges
 // de progression, des saisies de chiffres et des listes de lignes.
 
+#include "platform/SaisieChiffres.h"
+
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
 
 template <class Controle>
@@ -37,9 +38,10 @@ void StylerTitre(QWidget *controle);
 QLabel *CreerTitre(QWidget *parent, const QString &nom, const QString &texte);
 
 // Une zone de saisie nommée de chiffres seuls (FiltreTouches::Chiffres), d'au plus
-// longueurMax caractères, large de largeur pixels, dont un clic choisit tout le texte.
-QLineEdit *CreerSaisieChiffres(QWidget *parent, const QString &nom, const QString &texte, int longueurMax,
-                               int largeur, const QString &bulle = {});
+// longueurMax caractères (un texte plus long est refusé en entier : SaisieChiffres), large de
+// largeur pixels, dont un clic choisit tout le texte.
+SaisieChiffres *CreerSaisieChiffres(QWidget *parent, const QString &nom, const QString &texte,
+                                    int longueurMax, int largeur, const QString &bulle = {});
 
 // Une liste de lignes nommée, à sélection étendue, en Liberation Mono de 12 pixels : texte
 // bleu, lignes de hauteurLigne pixels, la ligne choisie de la liste qui a la main sur fond

@@ -21,3 +21,12 @@ template <typename Champ> void TaperSurTout(Champ *champ, const QString &chiffre
     for (const QChar c : chiffres)
         Touche(champ, Qt::Key_0 + (c.unicode() - u'0'), QString(c));
 }
+
+// Ctrl+V dans le champ : le texte du presse-papiers collé, comme au clavier.
+inline void CollerAuClavier(QWidget *champ)
+{
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(champ, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(champ, &relache);
+}

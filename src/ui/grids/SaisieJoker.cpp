@@ -6,6 +6,7 @@
 #include "platform/ChampDateLongue.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
+#include "platform/SaisieChiffres.h"
 #include "ui/app/PanneauNumeros.h"
 #include "ui/grids/GrillesResultats.h"
 #include "ui/grids/HoteGrilles.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,8 +48,8 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     auto *libre = CreerControle<QRadioButton>(Panel6, "RadioJokerLibre", QString());
     choixNombre_->addButton(libre, ChoixLibre);
     Edit26 = CreerSaisieChiffres(Panel6, "Edit26", QStringLiteral("0"), 4, 56);
-    // Un texte collé aussi : rien que ce qu'un reçu peut tenir.
-    Edit26->setValidator(new QIntValidator(0, CapaciteJokers, Edit26));
+    // Rien que ce qu'un reçu peut tenir ; un texte collé qui n'en est pas est refusé en entier.
+    Edit26->FixerBornes(0, CapaciteJokers);
     auto *Button66 = CreerControle<QPushButton>(Panel6, "Button66", QStringLiteral("&Valider"),
                                                 QStringLiteral("Valider le nombre de numéros JOKER+"));
     choixNombre_->button(1)->setChecked(true);

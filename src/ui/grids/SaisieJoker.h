@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SaisieChiffres;
 class GrillesResultats;
 
 class SaisieJoker : public QWidget
@@ -50,7 +51,7 @@ private:
     int nbJokers_ = 0;
     QGroupBox *Panel6 = nullptr;
     QButtonGroup *choixNombre_ = nullptr;
-    QLineEdit *Edit26 = nullptr;
+    SaisieChiffres *Edit26 = nullptr;
     QWidget *RxCheckListBox7 = nullptr;
     QRadioButton *mise2_ = nullptr;
     QCheckBox *CheckBoxPM1 = nullptr;

@@ -7,6 +7,7 @@
 #include "core/grids/RapportVerifGains.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bouton/HautBas.h"
+#include "platform/bulle/Bulle.h"
 #include "ui/app/OngletResultats.h"
 #include "ui/grids/GrillesResultats.h"
 
@@ -617,19 +618,46 @@ TEST_F(GrillesResultatsEssai, ChoixLibreTermineParLesGrillesAjoutees)
     EXPECT_EQ(session_.EtatBoutons[8], 1);
 }
 
-// Le nombre libre de numéros JOKER+ ne prend que ce qu'un reçu peut tenir, collé compris ; un
-// nombre trop grand se corrige sans perdre le reçu ni les numéros déjà tapés.
+// Le nombre libre de numéros JOKER+ ne prend que ce qu'un reçu peut tenir, collé compris : un
+// texte collé qui n'en est pas un est refusé en entier (jamais coupé en un autre nombre), le
+// champ garde son nombre et sa bulle dit pourquoi. Un nombre trop grand se corrige sans perdre
+// le reçu ni les numéros déjà tapés.
 TEST_F(GrillesResultatsEssai, NombreDeJokersBorneEtCorrigible)
 {
     TaperRecu();
     auto *nombre = Controle<QLineEdit>("Edit26");
-    for (const char *colle : {"-5", "abc"}) {
-        SCOPED_TRACE(colle);
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(colle));
+    const auto bulle = [&] {
+        const auto *refus = nombre->findChild<Bulle *>();
+        return refus && refus->isVisible() ? refus->Texte() : QString();
+    };
+    const QString consigne =
+        QStringLiteral("Refusé : ce champ prend un nombre entier de 0 à 9999, en chiffres seuls.");
+    const struct {
+        const char *colle;
+        const char *nombre; // celui du champ après le collage
+    } collages[] = {
+        {"3", "3"},   {"10000", "3"}, {"100000", "3"},  {"-1", "3"},       {" 3", "3"},
+        {"1e3", "3"}, {"abc", "3"},   {"9999", "9999"}, {"10000", "9999"}, {"0", "0"},
+    };
+    for (const auto &c : collages) {
+        SCOPED_TRACE(c.colle);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colle));
         nombre->selectAll();
-        nombre->paste();
-        EXPECT_EQ(nombre->text(), "0");
+        CollerAuClavier(nombre);
+        EXPECT_EQ(nombre->text(), QString::fromUtf8(c.nombre));
+        EXPECT_EQ(bulle(), QString::fromUtf8(c.colle) == c.nombre ? QString() : consigne);
     }
+    // Le nombre gardé est celui que « &Valider » demande de confirmer.
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    nombre->selectAll();
+    CollerAuClavier(nombre);
+    QGuiApplication::clipboard()->setText(QStringLiteral("100000"));
+    CollerAuClavier(nombre);
+    EXPECT_EQ(bulle(), consigne);
+    Cliquer("RadioJokerLibre");
+    Couture().AjouterReponse(101);
+    Cliquer("Button66");
+    EXPECT_EQ(Instruction(), "Vous avez 12 Numéro(s) Joker+ à saisir...");
     TaperSurTout(nombre, "9999");
     ConfirmerNombreJokers("RadioJokerLibre");
     EXPECT_EQ(Texte("LabelJackpot"), "9999 Numéros restant à saisir");
