@@ -47,3 +47,9 @@ bool QuitterModeSeries(CopiesModesCalcul &copies, BornesRecherche &bornes, int t
         RemettreBornesIntervalle(bornes, longueur, false);
     return false;
 }
+
+void OublierBornesGardees(CopiesModesCalcul &copies)
+{
+    copies.Normal = {};
+    copies.Series = {};
+}

@@ -33,3 +33,7 @@ void EntrerModeSeries(CopiesModesCalcul &copies, BornesRecherche &bornes, int ti
 // celles de toutes les combinaisons.
 bool QuitterModeSeries(CopiesModesCalcul &copies, BornesRecherche &bornes, int tirageInf, int tirageSup,
                        int nbTirages);
+
+// La base a changé : les bornes gardées de chaque mode, comptées sur l'ancienne base, ne
+// reviennent plus, même sur un intervalle de mêmes numéros ; la sélection gardée reste.
+void OublierBornesGardees(CopiesModesCalcul &copies);

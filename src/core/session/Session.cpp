@@ -112,18 +112,17 @@ void Session::ConstruireTables()
 
 void Session::ReconstruireApresBase()
 {
-    ChangementBase changement;
-    changement.IntervalleRemis = TirageInf() != 1 || TirageSup() != base_.NbTirages;
-    if (changement.IntervalleRemis) {
-        // Bornes des recherches : remises sur une base filtrée ; sinon celles de toute la
-        // base, relues du fichier sans rien garder de celles de la base filtrée.
+    // L'intervalle qui ne couvrait pas toute la base y est remis (ConstruireTables), avec les
+    // bornes des recherches : remises sur une base filtrée ; sinon celles de toute la base,
+    // relues du fichier sans rien garder de celles de la base filtrée.
+    if (TirageInf() != 1 || TirageSup() != base_.NbTirages) {
         RemettreBornes(Bornes, base_.NbTirages);
         if (!filtreActif_)
             LireFichierBornes();
     }
     ConstruireTables();
     emit intervalleChange();
-    emit baseChangee(changement);
+    emit baseChangee();
 }
 
 // --- Bornes.

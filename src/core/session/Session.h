@@ -34,12 +34,6 @@
 #include <random>
 #include <type_traits>
 
-// Ce qu'une reconstruction après un changement de la base a changé, pour les onglets.
-struct ChangementBase {
-    // L'intervalle du calcul ne couvrait pas toute la base : il y est remis, avec les bornes.
-    bool IntervalleRemis = false;
-};
-
 // La session annonce chacun des changements de ce qu'elle garde privé (la base, l'intervalle
 // du calcul, le « Mode Séries », les listes de combinaisons, la forme de la liste N + C, les
 // réglages d'impression) : ces états ne se lisent qu'en lecture seule et ne changent que par
@@ -187,9 +181,9 @@ public:
     ProgressionZip Zip;             // progression des archives dans la barre d'état
 
 signals:
-    // La base a changé et ses tables sont reconstruites (l'intervalle remis quand il ne
-    // couvrait pas toute la base, intervalleChange émis avant).
-    void baseChangee(const ChangementBase &changement);
+    // La base a changé et ses tables sont reconstruites, l'intervalle du calcul sur toute la
+    // base (intervalleChange émis avant).
+    void baseChangee();
     // L'intervalle du calcul et ses tables ont été remplacés (aussi par un changement de la base).
     void intervalleChange();
     void modeSeriesChange(bool series);

@@ -176,7 +176,7 @@ void OngletAnalyses::Initialiser()
     FixerPlageDepart();
 }
 
-void OngletAnalyses::BaseChangee(const ChangementBase &)
+void OngletAnalyses::BaseChangee()
 {
     FixerPlageDepart();
 }

@@ -32,7 +32,7 @@ public:
 
     // Plage de départ : les 30 derniers tirages (toute la base quand elle en a moins).
     void Initialiser() override;
-    void BaseChangee(const ChangementBase &changement) override;
+    void BaseChangee() override;
     // Le dialogue d'impression, créé par la fenêtre avec les autres dialogues.
     void FixerDialogueImpression(TImprimerBox *dialogue) { ImprimerBox = dialogue; }
 

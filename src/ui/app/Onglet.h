@@ -21,7 +21,7 @@ public:
     // La base des tirages a changé et les tables sont reconstruites (baseChangee de la
     // session, que la fenêtre branche sur chaque onglet dans l'ordre voulu) : ce que l'onglet
     // fait de plus que ses vues, qui suivent elles-mêmes les annonces.
-    virtual void BaseChangee(const ChangementBase &changement) { Q_UNUSED(changement) }
+    virtual void BaseChangee() {}
 
 protected:
     // Les curseurs 30 à 38 du programme.

@@ -272,7 +272,7 @@ void OngletResultats::Initialiser()
     }
 }
 
-void OngletResultats::BaseChangee(const ChangementBase &)
+void OngletResultats::BaseChangee()
 {
     UpDown2->FixerBornes(1, session_.Base().NbTirages);
     UpDown2->FixerPosition(session_.Base().NbTirages);

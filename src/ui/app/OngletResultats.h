@@ -31,7 +31,7 @@ public:
     // Les dialogues que ses commandes ouvrent, créés par la fenêtre après elle.
     void FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *filtre);
     void Initialiser() override;
-    void BaseChangee(const ChangementBase &changement) override;
+    void BaseChangee() override;
     // Premier affichage de la fenêtre : le dernier tirage, avec son genre, et le mode.
     void MontrerDernierTirage();
     // Le tirage de ce numéro (1 à NbTirages), comme tapé dans EditTirGlob.

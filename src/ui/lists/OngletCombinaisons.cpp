@@ -263,12 +263,14 @@ void OngletCombinaisons::Initialiser()
         ChangerMode(&ModeCombinaisons::PasserAuxBornes);
 }
 
-void OngletCombinaisons::BaseChangee(const ChangementBase &changement)
+void OngletCombinaisons::BaseChangee()
 {
+    // Un tirage écrit, supprimé ou filtré, quel que soit l'intervalle : rien de ce qui a été
+    // compté sur l'ancienne base ne reste, ni la liste en mémoire ni les bornes gardées de
+    // chaque mode ; les bornes montrées sont celles que la session a remises (à recalculer).
     if (session_.ModeSeries())
         ChangerModeSeries(false);
-    if (!changement.IntervalleRemis)
-        return;
+    OublierBornesGardees(copiesModes_);
     ViderListeMemoire();
     InitialiserBornes();
     ValiderSelection();

@@ -51,7 +51,7 @@ public:
     // Bornes et intervalle montrés ; l'onglet s'ouvre au mode « Combinaisons selon les
     // bornes » quand les bornes de 2 à 5 numéros sont calculées.
     void Initialiser() override;
-    void BaseChangee(const ChangementBase &changement) override;
+    void BaseChangee() override;
 
     // --- Modes et options.
     void ComboBox1Change();

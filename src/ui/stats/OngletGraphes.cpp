@@ -295,7 +295,7 @@ void OngletGraphes::Initialiser()
     EssaiClick();
 }
 
-void OngletGraphes::BaseChangee(const ChangementBase &)
+void OngletGraphes::BaseChangee()
 {
     FixerPlageGraphes(session_.Base().NbTirages);
     EssaiClick();

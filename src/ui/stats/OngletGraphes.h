@@ -29,7 +29,7 @@ public:
     OngletGraphes(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     void Initialiser() override;
-    void BaseChangee(const ChangementBase &changement) override;
+    void BaseChangee() override;
 
     Graphique *GraphiqueActif() const;
     // --- Graphique des statistiques.

@@ -157,7 +157,7 @@ void OngletHistoriques::Initialiser()
     AdvStringGrid3->FixerApparenceNormale(normale);
 }
 
-void OngletHistoriques::BaseChangee(const ChangementBase &)
+void OngletHistoriques::BaseChangee()
 {
     if (historique_.Numero < 1)
         return;

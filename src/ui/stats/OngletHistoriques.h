@@ -19,7 +19,7 @@ public:
     void Initialiser() override;
     // L'historique montré est refait sur la nouvelle base, sur la plage de « Numéros » ; quand
     // son numéro n'y est plus sorti, un autre numéro sorti est tiré au hasard.
-    void BaseChangee(const ChangementBase &changement) override;
+    void BaseChangee() override;
     // L'histoire du numéro sur la plage premier à dernier (numéros de tirage), avec ses écarts
     // et suites sur cette plage.
     void MontrerHistoriqueNumero(int numero, int premier, int dernier);

@@ -127,7 +127,7 @@ void OngletStats::Initialiser()
         FixerPlage(session_.Base().NbTirages);
 }
 
-void OngletStats::BaseChangee(const ChangementBase &)
+void OngletStats::BaseChangee()
 {
     FixerPlage(session_.Base().NbTirages);
 }

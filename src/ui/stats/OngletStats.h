@@ -24,7 +24,7 @@ public:
     OngletStats(Session &session, ServicesFenetre &services, GenreStats genre, QWidget *parent = nullptr);
 
     void Initialiser() override;
-    void BaseChangee(const ChangementBase &changement) override;
+    void BaseChangee() override;
     // La plage remplie (numéros de tirage, bornes comprises).
     int Premier() const { return premier_; }
     int Dernier() const { return dernier_; }

@@ -30,10 +30,8 @@ protected:
             annonces_
                 << QStringLiteral("intervalle %1-%2").arg(session_.TirageInf()).arg(session_.TirageSup());
         });
-        QObject::connect(&session_, &Session::baseChangee, [this](const ChangementBase &changement) {
-            annonces_ << QStringLiteral("base %1 tirages%2")
-                             .arg(session_.Tables().NbTirages)
-                             .arg(changement.IntervalleRemis ? ", intervalle remis" : "");
+        QObject::connect(&session_, &Session::baseChangee, [this] {
+            annonces_ << QStringLiteral("base %1 tirages").arg(session_.Tables().NbTirages);
         });
         QObject::connect(&session_, &Session::modeSeriesChange,
                          [this](bool series) { annonces_ << QStringLiteral("séries %1").arg(series); });
@@ -106,8 +104,7 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
     // Un intervalle réduit sur la base totale : les bornes sont relues du fichier.
     session_.ChangerIntervalle(5, 60);
     session_.RetirerFiltre();
-    EXPECT_EQ(Annonces(),
-              (QStringList{"intervalle 5-60", "intervalle 1-100", "base 100 tirages, intervalle remis"}));
+    EXPECT_EQ(Annonces(), (QStringList{"intervalle 5-60", "intervalle 1-100", "base 100 tirages"}));
     EXPECT_EQ(session_.Bornes.TiragesBornes[0], 100);
     EXPECT_EQ(session_.Bornes.Bornes[0].Sup, 12);
 
@@ -115,8 +112,7 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
     session_.ChangerIntervalle(5, 60);
     FiltrerJanvier();
     EXPECT_TRUE(session_.FiltreActif());
-    EXPECT_EQ(Annonces(),
-              (QStringList{"intervalle 5-60", "intervalle 1-22", "base 22 tirages, intervalle remis"}));
+    EXPECT_EQ(Annonces(), (QStringList{"intervalle 5-60", "intervalle 1-22", "base 22 tirages"}));
     for (int k = 0; k < 9; ++k) {
         EXPECT_EQ(session_.Bornes.TiragesBornes[k], k < 4 ? TiragesBornesAucun : 22) << k;
         EXPECT_EQ(session_.Bornes.Bornes[k].Inf, 0);
@@ -129,7 +125,7 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
     session_.ChangerIntervalle(1, 10);
     session_.RetirerFiltre();
     EXPECT_FALSE(session_.FiltreActif());
-    EXPECT_EQ(Annonces().last(), "base 100 tirages, intervalle remis");
+    EXPECT_EQ(Annonces().last(), "base 100 tirages");
     for (int k = 0; k < 9; ++k) {
         EXPECT_EQ(session_.Bornes.TiragesBornes[k], k < 4 ? TiragesBornesAucun : 100) << k;
         EXPECT_EQ(session_.Bornes.Bornes[k].Sup, k < 4 ? 1 : 0) << k;
@@ -153,10 +149,10 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
              tirage.Numeros[0] = tirage.Numeros[0] == 1 ? 2 : 1;
              EXPECT_TRUE(s.EcrireTirage(99, tirage).isEmpty());
          },
-         {"intervalle 1-100", "base 100 tirages, intervalle remis"}},
+         {"intervalle 1-100", "base 100 tirages"}},
         {"tirage supprimé",
          [](Session &s) { EXPECT_TRUE(s.SupprimerTirage(3).ok()); },
-         {"intervalle 1-99", "base 99 tirages, intervalle remis"}},
+         {"intervalle 1-99", "base 99 tirages"}},
         {"suppression refusée", [](Session &s) { EXPECT_FALSE(s.SupprimerTirage(-1).ok()); }, {}},
         {"place réservée",
          [](Session &s) { EXPECT_TRUE(s.ReserverTirage(98, s.Base().Tirages[98].Date, false).ok()); },

@@ -1,8 +1,9 @@
 // Chaque vue suit ce qu'elle montre, dans la vraie fenêtre : après chaque changement (un
-// tirage supprimé en mise à jour, l'intervalle changé avec « Non » puis « Oui » à
+// tirage supprimé ou modifié en mise à jour, l'intervalle changé avec « Non » puis « Oui » à
 // l'adaptation, « Mode Séries », une liste chargée dans un tampon, une liste N + C d'une autre
-// forme, un filtre), chaque chiffre montré des grilles de statistiques, des comptes et des
-// titres égale ce que donne un calcul neuf sur le nouvel état, et « Temps de calcul » est vidé
+// forme, un filtre), chaque chiffre montré des grilles de statistiques, des rangées de la liste
+// en mémoire, des comptes et des titres égale ce que donne un calcul neuf sur le nouvel état,
+// les bornes se montrent "NC" quand elles sont à recalculer, et « Temps de calcul » est vidé
 // quand la liste qu'il chronométrait l'est ; sur l'onglet montré comme sur les autres.
 #include "commun/ArchivesEssai.h"
 #include "commun/AttenteEvenements.h"
@@ -10,14 +11,18 @@
 
 #include "core/app/FichiersTexte.h"
 #include "core/app/FiltreBase.h"
+#include "core/lists/Combinaisons.h"
 #include "core/lists/CommandesListes.h"
+#include "core/lists/ListeSelections.h"
 #include "core/lists/ResumeTraitement.h"
 #include "core/lists/StatsCombinaison.h"
+#include "core/search/BornesRecherche.h"
 #include "core/stats/LignesStatistiques.h"
 #include "core/stats/RecalculTables.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/grille/GrilleChaines.h"
 #include "platform/liste/ListeLignes.h"
+#include "ui/app/MiseAJourResultats.h"
 #include "ui/app/OngletResultats.h"
 #include "ui/lists/GrilleStatsCombinaison.h"
 #include "ui/lists/OngletCombinaisons.h"
@@ -34,27 +39,58 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <span>
 
 namespace
 {
 
 constexpr int PageResultats = 0, PageCombinaisons = 3, PageCombinaisonsNC = 4;
 
+// Le nombre de tirages de [premier, dernier] (numéros de tirage) qui contiennent tous ces
+// numéros, compté tirage par tirage.
+int SortiesEnsemble(const BaseTirages &base, int premier, int dernier, std::span<const std::uint16_t> numeros)
+{
+    int sorties = 0;
+    for (int t = premier - 1; t < dernier; ++t) {
+        const auto &tirage = base.Tirages[std::size_t(t)].Numeros;
+        sorties += std::all_of(numeros.begin(), numeros.end(), [&](std::uint16_t numero) {
+            return std::find(std::begin(tirage), std::end(tirage), int(numero)) != std::end(tirage);
+        });
+    }
+    return sorties;
+}
+
 // Le texte d'une liste ".lst" (le membre de son archive) de n combinaisons de cinq numéros au premier rang
-// stocké sur les 100 tirages ; la première est 11 22 33 44 45.
-QByteArray ListeCinq(int nombre)
+// stocké sur les 100 tirages, chacune avec son vrai compte ; la première est 11 22 33 44 45.
+QByteArray ListeCinq(const BaseTirages &base, int nombre)
 {
     QByteArray texte = QByteArray::number(nombre) + " 5 0 1 100\r\n";
     for (int i = 0; i < nombre; ++i) {
-        const int a = i == 0 ? 11 : 1 + i % 40;
-        const QByteArray numeros = i == 0 ? "11 22 33 44 45"
-                                          : QByteArray::number(a) + ' ' + QByteArray::number(a + 2) + ' ' +
-                                                QByteArray::number(a + 4) + " 47 49";
-        texte += "1 0 0 0 0 " + numeros + "\r\n";
+        const auto a = std::uint16_t(i == 0 ? 11 : 1 + i % 40);
+        const std::array<std::uint16_t, 5> numeros =
+            i == 0 ? std::array<std::uint16_t, 5>{11, 22, 33, 44, 45}
+                   : std::array<std::uint16_t, 5>{a, std::uint16_t(a + 2), std::uint16_t(a + 4), 47, 49};
+        texte += QByteArray::number(SortiesEnsemble(base, 1, 100, numeros)) + " 0 0 0 0";
+        for (const std::uint16_t numero : numeros)
+            texte += ' ' + QByteArray::number(numero);
+        texte += "\r\n";
     }
     return texte;
 }
+
+// Les éditions des bornes de chaque taille de 2 à 10 : basse, haute.
+constexpr std::array<std::pair<const char *, const char *>, 9> EditionsBornes = {{{"Edit2", "Edit6"},
+                                                                                  {"Edit3", "Edit7"},
+                                                                                  {"Edit4", "Edit8"},
+                                                                                  {"Edit5", "Edit9"},
+                                                                                  {"Edit12", "Edit13"},
+                                                                                  {"Edit14", "Edit15"},
+                                                                                  {"Edit16", "Edit17"},
+                                                                                  {"Edit18", "Edit19"},
+                                                                                  {"Edit10", "Edit11"}}};
 
 // La forme d'une ligne N + C (« N: 05 11 ...   C: 02 07 ») : ses numéros et ses chances.
 QString FormeDeLigne(const QString &ligne)
@@ -116,8 +152,8 @@ public:
     // ligne « C6 ».
     void Preparer()
     {
-        EcrireArchive(Chemin("petite.lst"), {{"petite.tmp", ListeCinq(3)}});
-        EcrireArchive(Chemin("grande.lst"), {{"grande.tmp", ListeCinq(40000)}});
+        EcrireArchive(Chemin("petite.lst"), {{"petite.tmp", ListeCinq(Donnees().Base(), 3)}});
+        EcrireArchive(Chemin("grande.lst"), {{"grande.tmp", ListeCinq(Donnees().Base(), 40000)}});
         Montrer(PageCombinaisons);
         ChoisirMode(2);
         OuvrirTampon("BitBtnWithColor9", "petite.lst");
@@ -203,10 +239,28 @@ public:
         });
         EXPECT_EQ(Texte("LabelCombEnMemoire"),
                   memoire.EstVide() ? QString() : TexteListeMemoire(memoire.Nombre(), memoire.K()));
-        const int rangees = Controle<ListeLignes>("ListBox")->NbRangees();
+        auto *liste = Controle<ListeLignes>("ListBox");
+        const int rangees = liste->NbRangees();
         if (Controle<QComboBox>("ComboBox1")->currentIndex() != 0) {
             EXPECT_EQ(rangees, std::min<qsizetype>(memoire.Nombre(), CapaciteListeDefaut));
+            // Chaque rangée de la liste en mémoire : ses numéros et leur compte sur l'intervalle.
+            for (int i = 0; i < rangees; ++i) {
+                const QString rangee = liste->model()->index(i, 0).data().toString();
+                const auto lus = NumerosAvantParenthese(rangee);
+                ASSERT_TRUE(lus) << rangee.toStdString();
+                const std::vector<std::uint16_t> &numerosRangee = lus.valeur();
+                EXPECT_EQ(rangee, TexteLigneCombinaison(numerosRangee,
+                                                        SortiesEnsemble(s.Base(), s.TirageInf(),
+                                                                        s.TirageSup(), numerosRangee)));
+            }
         }
+        // Les bornes de chaque taille : "NC" quand elles sont à recalculer pour l'intervalle.
+        for (int k = 2; k <= 10; ++k)
+            for (const char *edition :
+                 {EditionsBornes[std::size_t(k - 2)].first, EditionsBornes[std::size_t(k - 2)].second})
+                EXPECT_EQ(Controle<QLineEdit>(edition)->text() == "NC",
+                          !s.Bornes.AJour(k, s.LongueurIntervalle()))
+                    << edition << " : " << Controle<QLineEdit>(edition)->text().toStdString();
         EXPECT_EQ(Texte("LabelCombEnListe"), rangees == 0 ? QString() : QString::number(rangees));
         const QString temps = Texte("LabelTemps");
         EXPECT_EQ(temps.isEmpty(), tempsVide) << temps.toStdString();
@@ -274,6 +328,25 @@ const Changement Changements[] = {
          e.Couture().AjouterReponse(100);
          e.Cliquer("SupprGrille");
          ASSERT_EQ(e.Donnees().Base().NbTirages, 99);
+     },
+     true},
+    {"un tirage modifié en mise à jour : le dernier devient 11 22 33 44 45",
+     [](VuesSuiventLaSession &e) {
+         e.Montrer(PageResultats);
+         e.Cliquer("BoutonMiseAJour");
+         e.Controle<QLineEdit>("EditTirGlob")->setText("100");
+         auto *onglet = e.Onglet<OngletResultats>("Keno1");
+         onglet->EditTirGlobChange();
+         e.Couture().AjouterReponse(100);
+         e.Cliquer("AjoutLibre");
+         e.Cliquer("DeSelect");
+         for (const int numero : {11, 22, 33, 44, 45})
+             onglet->MiseAJour().PresserBoutonSaisie(numero - 1, true);
+         e.Cliquer("AjoutLibre");
+         const auto &numeros = e.Donnees().Base().Tirages[99].Numeros;
+         ASSERT_EQ(std::vector<int>(std::begin(numeros), std::end(numeros)),
+                   (std::vector<int>{11, 22, 33, 44, 45}));
+         ASSERT_EQ(e.Donnees().Base().NbTirages, 100);
      },
      true},
     {"l'intervalle changé, « Non » à l'adaptation", [](VuesSuiventLaSession &e) { e.ChangerIntervalle(101); },

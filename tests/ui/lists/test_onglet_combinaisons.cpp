@@ -155,6 +155,34 @@ TEST_F(OngletCombinaisonsEssai, ModeSeriesRendLesBornesDuModeNormal)
     EXPECT_EQ(Messages().last().instruction, "Attendez la fin du traitement en cours...");
 }
 
+TEST_F(OngletCombinaisonsEssai, UnTirageModifieOublieLesBornesGardeesDesSeries)
+{
+    BornesCalculees(1, 6);
+    ASSERT_TRUE(EcrireOctets(Chemin("COMBCALC.INI"), TexteBornes(session_.Bornes)).isEmpty());
+    OngletCombinaisons *onglet = CreerOnglet();
+    auto *series = Controle<QCheckBox>("CheckBoxSeries");
+    // Des bornes de paires en séries sur les 100 tirages, gardées au retour au mode normal.
+    series->click();
+    session_.Bornes.Tirages(2) = 100;
+    session_.Bornes.Borne(2) = {0, 3};
+    onglet->InitialiserBornes();
+    ASSERT_EQ(Texte("Edit6"), "3");
+    series->click();
+    // Le dernier tirage modifié : les séries comptées sur l'ancienne base ne reviennent pas.
+    TTirage tirage = session_.Base().Tirages[99];
+    auto &numeros = tirage.Numeros;
+    int absent = 1;
+    while (std::find(std::begin(numeros), std::end(numeros), absent) != std::end(numeros))
+        ++absent;
+    numeros[0] = absent;
+    std::sort(std::begin(numeros), std::end(numeros));
+    ASSERT_TRUE(session_.EcrireTirage(99, tirage).isEmpty());
+    series->click();
+    ASSERT_TRUE(session_.ModeSeries());
+    EXPECT_EQ(Texte("Edit2"), "NC");
+    EXPECT_EQ(Texte("Edit6"), "NC");
+}
+
 TEST_F(OngletCombinaisonsEssai, TriParEcartAvance)
 {
     CreerOnglet();

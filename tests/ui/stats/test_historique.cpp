@@ -111,7 +111,7 @@ TEST_F(Historiques, NumeroSansSortieSurLaNouvelleBaseRemplace)
     services_.plageNumeros = {1, 3, QString()};
     session_.AppliquerFiltre({1, 2, 3});
     for (int essai = 0; essai < 20; ++essai) {
-        onglet->BaseChangee({});
+        onglet->BaseChangee();
         const int numero = onglet->NumeroHistorique();
         ASSERT_GE(numero, 1);
         const int sorties = session_.Tables().NbSorties[numero - 1];
