@@ -54,6 +54,7 @@ void CoutureDialogues::EffacerJournaux()
 {
     messages_.clear();
     fichiers_.clear();
+    imprimantes_.clear();
 }
 
 std::optional<int> CoutureDialogues::InterceptionMessage(const DialogueTache &dialogue,
@@ -102,6 +103,8 @@ bool CoutureDialogues::InterceptionImprimante(QPrinter &imprimante, bool &accept
 {
     if (mode_ != ModeDialogues::Script)
         return false;
+    const bool versPdf = imprimante.outputFormat() == QPrinter::PdfFormat;
+    imprimantes_.append({imprimante.docName(), versPdf ? imprimante.outputFileName() : QString()});
     if (choixImprimantes_.isEmpty())
         qInfo().noquote() << "Couture des dialogues : aucune imprimante prévue, impression annulée";
     const QString pdf = choixImprimantes_.isEmpty() ? QString() : choixImprimantes_.dequeue();

@@ -37,6 +37,13 @@ struct DialogueFichierAffiche {
     std::optional<ChoixFichier> choix;
 };
 
+// Le dialogue d'impression tel qu'il s'ouvre : le document à imprimer, et le fichier PDF
+// proposé (vide quand la sortie proposée est une imprimante).
+struct DialogueImprimanteAffiche {
+    QString document;
+    QString fichierPdf;
+};
+
 enum class ModeDialogues { Reel, Script };
 
 class CoutureDialogues
@@ -62,6 +69,7 @@ public:
 
     const QList<MessageAffiche> &MessagesAffiches() const { return messages_; }
     const QList<DialogueFichierAffiche> &DialoguesFichiersAffiches() const { return fichiers_; }
+    const QList<DialogueImprimanteAffiche> &DialoguesImprimantesAffiches() const { return imprimantes_; }
     void EffacerJournaux();
 
     // Passages obligés. En mode script, rendent la réponse et notent le dialogue ;
@@ -80,6 +88,7 @@ private:
     QQueue<QString> choixImprimantes_; // vide : annulation
     QList<MessageAffiche> messages_;
     QList<DialogueFichierAffiche> fichiers_;
+    QList<DialogueImprimanteAffiche> imprimantes_;
 };
 
 // Met la couture dans un mode le temps d'une portée (d'un test), puis remet l'ancien ;

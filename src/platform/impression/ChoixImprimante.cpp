@@ -11,12 +11,19 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <utility>
+
 namespace
 {
 // Le dialogue d'impression de Qt sans le choix des pages : avec CUPS, Qt le montre même quand
 // l'application ne le demande pas (le service ferait le tri des pages d'une imprimante, mais
 // rien ne le fait pour un fichier PDF). Le groupe des pages (du fichier d'interface de Qt)
 // est caché à chaque affichage, après que Qt l'a remis.
+//
+// La sortie : à sa construction, le dialogue de Qt remet l'imprimante du service d'impression
+// (celle de QPrinter, ou celle par défaut) même quand QPrinter sort dans un fichier PDF, dont il
+// ne garde que le nom. Ce dialogue-ci choisit alors la sortie PDF (la dernière de la liste des
+// sorties) à son premier affichage, avec le fichier de QPrinter.
 //
 // Le papier : pour une imprimante du service d'impression, le dialogue des propriétés de Qt
 // (enfant de celui-ci, où se choisit le papier) se règle sur le papier par défaut de
@@ -26,8 +33,9 @@ namespace
 class DialogueImprimante : public QPrintDialog
 {
 public:
-    DialogueImprimante(QPrinter *imprimante, QWidget *parent)
-        : QPrintDialog(imprimante, parent), papier_(imprimante->pageLayout().pageSize())
+    // versPdf : QPrinter sortait dans un fichier PDF avant la construction du dialogue.
+    DialogueImprimante(QPrinter *imprimante, bool versPdf, QWidget *parent)
+        : QPrintDialog(imprimante, parent), papier_(imprimante->pageLayout().pageSize()), versPdf_(versPdf)
     {
     }
 
@@ -38,8 +46,13 @@ public:
     void setVisible(bool visible) override
     {
         QPrintDialog::setVisible(visible);
-        if (QWidget *pages = findChild<QWidget *>(QStringLiteral("gbPrintRange")); pages && visible)
+        if (!visible)
+            return;
+        if (QWidget *pages = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
             pages->hide();
+        if (auto *sorties = findChild<QComboBox *>(QStringLiteral("printers"));
+            sorties && std::exchange(versPdf_, false))
+            sorties->setCurrentIndex(sorties->count() - 1);
     }
 
 protected:
@@ -72,6 +85,7 @@ private:
     }
 
     const QPageSize papier_;
+    bool versPdf_;                // la sortie PDF reste à choisir au premier affichage
     QPointer<QObject> montrees_;  // les dernières propriétés montrées
     QPointer<QObject> acceptees_; // les dernières propriétés acceptées
 };
@@ -94,7 +108,9 @@ bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const QString &imp
     // l'impression choisit elle-même.
     imprimante.setPrintRange(QPrinter::AllPages);
     const QPageSize papier = imprimante.pageLayout().pageSize();
-    DialogueImprimante dialogue(&imprimante, parent);
+    const bool versPdf =
+        imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty();
+    DialogueImprimante dialogue(&imprimante, versPdf, parent);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogue.exec() != QDialog::Accepted)
         return false;

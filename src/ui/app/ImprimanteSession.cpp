@@ -3,6 +3,8 @@
 #include "core/session/Session.h"
 #include "platform/impression/ChoixImprimante.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -10,12 +12,18 @@
 namespace
 {
 
-std::unique_ptr<QPrinter> ImprimanteDesReglages(const ReglagesImpression &reglages)
+// Le fichier PDF proposé pour un document : son titre, dans le dossier du dernier fichier PDF.
+QString FichierPdfPropose(const QString &dossier, const QString &titre)
+{
+    return QDir(dossier).filePath(titre + QStringLiteral(".pdf"));
+}
+
+std::unique_ptr<QPrinter> ImprimanteDesReglages(const ReglagesImpression &reglages, const QString &titre)
 {
     auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!reglages.FichierPdf.isEmpty()) {
+    if (!reglages.DossierPdf.isEmpty()) {
         imprimante->setOutputFormat(QPrinter::PdfFormat);
-        imprimante->setOutputFileName(reglages.FichierPdf);
+        imprimante->setOutputFileName(FichierPdfPropose(reglages.DossierPdf, titre));
     } else if (!reglages.Imprimante.isEmpty()) {
         // Une imprimante que le service d'impression ne joint plus laisse celle par défaut :
         // le choix de l'imprimante le dit.
@@ -31,7 +39,7 @@ ReglagesImpression ReglagesDe(const QPrinter &imprimante)
 {
     ReglagesImpression reglages;
     if (imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty())
-        reglages.FichierPdf = imprimante.outputFileName();
+        reglages.DossierPdf = QFileInfo(imprimante.outputFileName()).absolutePath();
     else
         reglages.Imprimante = imprimante.printerName();
     reglages.Papier = imprimante.pageLayout().pageSize().sizePoints();
@@ -45,7 +53,7 @@ std::unique_ptr<QPrinter> ChoisirImprimanteSession(QWidget *parent, Session &ses
                                                    const QString &titre)
 {
     const ReglagesImpression &reglages = session.Impression();
-    auto imprimante = ImprimanteDesReglages(reglages);
+    auto imprimante = ImprimanteDesReglages(reglages, titre);
     if (!ChoisirImprimante(parent, *imprimante, reglages.Imprimante, titre, messages))
         return nullptr;
     session.ChangerReglagesImpression(ReglagesDe(*imprimante));

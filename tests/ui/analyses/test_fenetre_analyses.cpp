@@ -1,5 +1,5 @@
 // « Analyses N » dans la fenêtre : plage après un filtre de la base, « C&oller » permis par la
-// copie du rapport, dialogue d'impression de la fenêtre.
+// copie du rapport, dialogue d'impression de la fenêtre, fichier proposé à chaque impression.
 #include "commun/FenetreEssai.h"
 #include "core/app/FiltreBase.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -59,4 +59,24 @@ TEST_F(FenetreEssai, CopieDuRapportEtDialogueDImpression)
     });
     analyses->findChild<QPushButton *>("BoutonImprimer")->click();
     EXPECT_TRUE(pages.startsWith("sur ")) << pages.toStdString();
+}
+
+// Chaque impression propose un fichier PDF au nom de son propre document, dans le dossier du
+// dernier fichier choisi : après les Analyses imprimées dans un fichier, l'impression d'une
+// grille de statistiques ne propose pas le fichier des Analyses.
+TEST_F(FenetreEssai, ChaqueImpressionProposeLeNomDeSonDocument)
+{
+    Couture().AjouterChoixImprimante(Chemin("Analyses diverses appliquées au loto.pdf"));
+    auto *dialogue = Controle<TImprimerBox>("ImprimerBox");
+    QTimer::singleShot(0, dialogue, [&] { dialogue->findChild<QPushButton *>("btnOk")->click(); });
+    Controle<OngletAnalyses>("Keno6")->findChild<QPushButton *>("BoutonImprimer")->click();
+    EXPECT_TRUE(QFile::exists(Chemin("Analyses diverses appliquées au loto.pdf")));
+
+    Couture().AjouterAnnulationImprimante();
+    Controle<QPushButton>("BitBtn5")->click();
+    const QList<DialogueImprimanteAffiche> &dialogues = Couture().DialoguesImprimantesAffiches();
+    ASSERT_EQ(dialogues.size(), 2);
+    EXPECT_EQ(dialogues[1].document, "Statistiques sur les Numéros");
+    EXPECT_EQ(dialogues[1].fichierPdf, Chemin("Statistiques sur les Numéros.pdf"));
+    EXPECT_TRUE(Messages().isEmpty());
 }

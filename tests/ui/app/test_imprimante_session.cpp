@@ -4,6 +4,8 @@
 #include "commun/ServiceImpressionFactice.h"
 #include "ui/app/ImprimanteSession.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QSignalSpy>
 
@@ -14,14 +16,14 @@ using ImprimanteSession = OngletEssai;
 
 void PrintTo(const ReglagesImpression &r, std::ostream *sortie)
 {
-    *sortie << "{« " << r.Imprimante.toStdString() << " », « " << r.FichierPdf.toStdString() << " », "
+    *sortie << "{« " << r.Imprimante.toStdString() << " », « " << r.DossierPdf.toStdString() << " », "
             << r.Papier.width() << " x " << r.Papier.height() << (r.Paysage ? ", paysage}" : ", portrait}");
 }
 
 TEST_F(ImprimanteSession, LesReglagesFontLImprimanteEtLeChoixLesRemplace)
 {
     QSignalSpy annonces(&session_, &Session::reglagesImpressionChanges);
-    const ReglagesImpression a5Paysage{{}, Chemin("avant.pdf"), QSize(420, 595), true};
+    const ReglagesImpression a5Paysage{{}, Chemin("avant"), QSize(420, 595), true};
     session_.ChangerReglagesImpression(a5Paysage);
     annonces.clear();
 
@@ -31,15 +33,18 @@ TEST_F(ImprimanteSession, LesReglagesFontLImprimanteEtLeChoixLesRemplace)
     EXPECT_EQ(session_.Impression(), a5Paysage);
     EXPECT_EQ(annonces.count(), 0);
 
-    // Le choix d'un autre fichier : le papier et l'orientation des réglages sont ceux de
-    // l'imprimante, et le fichier choisi devient celui des réglages, annoncé.
+    // Le choix d'un fichier d'un autre dossier : le papier et l'orientation des réglages sont
+    // ceux de l'imprimante, le fichier proposé porte le nom du document dans le dossier des
+    // réglages, et le dossier du fichier choisi devient celui des réglages, annoncé.
     Couture().AjouterChoixImprimante(Chemin("apres.pdf"));
     const auto imprimante = ChoisirImprimanteSession(nullptr, session_, services_.Messages(), "Essai");
     ASSERT_TRUE(imprimante);
     EXPECT_EQ(imprimante->pageLayout().pageSize().id(), QPageSize::A5);
     EXPECT_EQ(imprimante->pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(imprimante->docName(), "Essai");
-    EXPECT_EQ(session_.Impression(), (ReglagesImpression{{}, Chemin("apres.pdf"), QSize(420, 595), true}));
+    ASSERT_EQ(Couture().DialoguesImprimantesAffiches().size(), 2);
+    EXPECT_EQ(Couture().DialoguesImprimantesAffiches()[1].fichierPdf, Chemin("avant/Essai.pdf"));
+    EXPECT_EQ(session_.Impression(), (ReglagesImpression{{}, dossier_.path(), QSize(420, 595), true}));
     EXPECT_EQ(annonces.count(), 1);
     EXPECT_TRUE(Messages().isEmpty());
 }
@@ -69,4 +74,32 @@ TEST_F(ImprimanteSession, ImprimanteDuServiceDesReglages)
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].contenu.toStdString(),
               "Le service d'impression (CUPS) ne répond pas, l'imprimante « Bureau » est injoignable.");
+}
+
+// Une impression dans un fichier PDF : le dialogue suivant propose encore un fichier PDF, au nom
+// de son propre document dans le dossier des réglages, même quand le service d'impression
+// offre une imprimante par défaut (que le dialogue de Qt choisirait seul).
+TEST_F(ImprimanteSession, LeDialogueSuivantProposeUnPdfAuNomDuDocument)
+{
+    ServiceImpressionFactice service;
+    ASSERT_TRUE(service.EnService());
+    session_.ChangerReglagesImpression({{}, Chemin("pdf"), QSize(420, 595), false});
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    QString sortie, fichier;
+    QTimer::singleShot(0, [&] {
+        auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialogue);
+        // Les sorties : les imprimantes du service, puis un fichier PDF.
+        auto *sorties = dialogue->findChild<QComboBox *>("printers");
+        sortie = sorties->currentIndex() == sorties->count() - 1 ? "PDF" : sorties->currentText();
+        fichier = dialogue->findChild<QLineEdit *>("filename")->text();
+        dialogue->accept();
+    });
+    const auto imprimante =
+        ChoisirImprimanteSession(nullptr, session_, services_.Messages(), "Statistiques sur les Numéros");
+    ASSERT_TRUE(imprimante);
+    EXPECT_EQ(sortie, "PDF");
+    EXPECT_EQ(fichier, Chemin("pdf/Statistiques sur les Numéros.pdf"));
+    EXPECT_EQ(imprimante->outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(session_.Impression(), (ReglagesImpression{{}, Chemin("pdf"), QSize(420, 595), false}));
 }
