@@ -3,9 +3,9 @@
 // cocher, boutons radio, étiquettes, boutons lumineux ; des étiquettes de titre, des jauges
 // de progression, des saisies de chiffres et des listes de lignes.
 
+#include "platform/Jauge.h"
 #include "platform/SaisieChiffres.h"
 
-#include <QProgressBar>
 #include <QString>
 #include <QWidget>
 
@@ -25,7 +25,7 @@ Controle *CreerControle(QWidget *parent, const QString &nom, const QString &text
 // Une jauge de progression nommée, de 0 à 100, à zéro.
 inline QProgressBar *CreerJauge(QWidget *parent, const QString &nom)
 {
-    auto *jauge = new QProgressBar(parent);
+    auto *jauge = new Jauge(parent);
     jauge->setObjectName(nom);
     jauge->setRange(0, 100);
     jauge->setValue(0);

@@ -1,5 +1,7 @@
 #include "platform/grille/PeintureCellule.h"
 
+#include "platform/Pourcentage.h"
+
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -29,17 +31,9 @@ QSize TailleImage(const QImage &image, int hauteurMax)
 
 } // namespace
 
-double FractionProgression(int valeur, const Progression &progression)
-{
-    const double etendue = double(progression.maximum) - progression.minimum;
-    if (etendue <= 0)
-        return 0.0;
-    return std::clamp((valeur - double(progression.minimum)) / etendue, 0.0, 1.0);
-}
-
 QString TexteProgression(int valeur, const Progression &progression)
 {
-    return QStringLiteral("%1%").arg(int(FractionProgression(valeur, progression) * 100.0));
+    return TextePourcentage(PourcentageEntier(valeur, progression.minimum, progression.maximum));
 }
 
 void PeindreFond(QPainter &peintre, const QRect &rect, const ApparenceCellule &apparence)
@@ -109,14 +103,15 @@ void PeindreProgression(QPainter &peintre, const QRect &rect, int valeur, const 
                         const AspectProgression &aspect, const QFont &police)
 {
     const QRect barre = rect.adjusted(Marge, Marge, -Marge - 1, -Marge - 1);
-    const double fraction = FractionProgression(valeur, progression);
-    const int pourcent = int(fraction * 100.0);
+    const int pourcent = PourcentageEntier(valeur, progression.minimum, progression.maximum);
     const Degrade &niveau = pourcent >= aspect.seuilHaut    ? aspect.niveaux[2]
                             : pourcent >= aspect.seuilMoyen ? aspect.niveaux[1]
                                                             : aspect.niveaux[0];
     peintre.save();
     peintre.fillRect(barre, aspect.vide);
-    const QRect rempli(barre.left(), barre.top(), int(barre.width() * fraction), barre.height());
+    const QRect rempli(barre.left(), barre.top(),
+                       int(PartEntiere(valeur, progression.minimum, progression.maximum, barre.width())),
+                       barre.height());
     if (rempli.width() > 0)
         peintre.fillRect(rempli, Pinceau(rempli, niveau));
     peintre.setPen(aspect.bord);

@@ -42,9 +42,7 @@ struct AspectProgression {
         {{0, 255, 0}, {0, 255, 0}}, {{255, 128, 255}, {255, 202, 255}}, {{255, 0, 0}, {255, 0, 0}}};
 };
 
-// Part remplie d'une progression, de 0 à 1 (bornée).
-double FractionProgression(int valeur, const Progression &progression);
-// Texte écrit sur la barre : le pourcentage entier, « 75% ».
+// Texte écrit sur la barre : le pourcentage entier tronqué (PourcentageEntier), « 75% ».
 QString TexteProgression(int valeur, const Progression &progression);
 
 void PeindreFond(QPainter &peintre, const QRect &rect, const ApparenceCellule &apparence);
