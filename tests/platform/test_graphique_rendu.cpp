@@ -337,3 +337,56 @@ TEST(Graphique, LesMarquesVoisinesNeSeChevauchentPas)
             EXPECT_FALSE(marques[i].intersects(marques[j])) << i << " et " << j;
     }
 }
+
+// Aux bornes fixées des axes, les points des quatre coins et leurs marques sont dessinés
+// entiers dans le tracé, sur ses murs et jamais sur le panneau autour (les points de la
+// colonne 1 étaient centrés sur le bord gauche, leur marque à demi dehors), en 2D comme dans
+// la 3D oblique du programme, l'axe gauche inversé ou non.
+TEST(Graphique, PointsEtMarquesDesCoinsDansLeTrace)
+{
+    const QColor panneau(128, 128, 255);
+    for (const bool vue3D : {false, true})
+        for (const bool inverse : {false, true}) {
+            SCOPED_TRACE(std::string(vue3D ? "3D" : "2D") + (inverse ? " inversé" : ""));
+            Graphique g;
+            g.resize(640, 400);
+            g.DefinirVue3D(vue3D);
+            g.DefinirCouleurPanneau(panneau);
+            for (MurGraphique mur : {MurGraphique::Gauche, MurGraphique::Bas, MurGraphique::Fond})
+                g.DefinirCouleurMur(mur, Qt::white);
+            // Les libellés et les titres des axes se fondent dans le panneau : seuls les points
+            // et leurs marques peuvent y changer un pixel.
+            for (Axe *axe : {&g.AxeBas(), &g.AxeGauche()}) {
+                axe->DefinirIncrement(1);
+                axe->DefinirGraduations(false);
+                axe->DefinirCouleurLibelles(panneau);
+            }
+            g.AxeBas().DefinirBornes(1, 59);
+            g.AxeGauche().DefinirBornes(71, 100);
+            g.AxeGauche().DefinirInverse(inverse);
+            Serie &serie = g.AjouterSerie(QStringLiteral("Point"));
+            serie.DefinirTaillePointeur(2, 2);
+            serie.DefinirMarquesVisibles(true);
+            serie.DefinirCouleurMarques(Qt::yellow);
+            const QImage sansCoins = g.RendreImage(g.size());
+            const QColor coins[] = {QColor(200, 0, 0), QColor(0, 0, 200), QColor(200, 0, 200),
+                                    QColor(0, 200, 200)};
+            serie.Ajouter(1, 71, QStringLiteral("1"), coins[0]);
+            serie.Ajouter(59, 71, QStringLiteral("10"), coins[1]);
+            serie.Ajouter(1, 100, QStringLiteral("1"), coins[2]);
+            serie.Ajouter(59, 100, QStringLiteral("10"), coins[3]);
+            const QImage avecCoins = g.RendreImage(g.size());
+
+            int dessines = 0, dehors = 0;
+            for (int y = 0; y < avecCoins.height(); ++y)
+                for (int x = 0; x < avecCoins.width(); ++x)
+                    if (avecCoins.pixel(x, y) != sansCoins.pixel(x, y)) {
+                        ++dessines;
+                        dehors += sansCoins.pixelColor(x, y) == panneau;
+                    }
+            EXPECT_GT(dessines, 0);
+            EXPECT_EQ(dehors, 0);
+            for (const QColor &coin : coins)
+                EXPECT_TRUE(ImageContient(avecCoins, coin)) << coin.name().toStdString();
+        }
+}

@@ -28,7 +28,9 @@ public:
     void DefinirTitre(const QString &titre);
     QString Titre() const { return titre_; }
 
-    // Bornes fixées par le programme : l'axe cesse d'être automatique et perd son zoom.
+    // Bornes fixées par le programme : l'axe cesse d'être automatique et perd son zoom. Elles
+    // sont retirées des bords du tracé de la place des pointeurs et des marques : un point à
+    // une borne y est dessiné entier, sa marque aussi.
     void DefinirBornes(double minimum, double maximum);
     // Automatique : les bornes suivent les points, avec une marge pour les pointeurs et les marques.
     void DefinirAutomatique(bool automatique);

@@ -17,7 +17,6 @@ constexpr double LongueurGraduation = 4;
 constexpr int MaxGraduations = 1000;
 const QColor CouleurTraits(64, 64, 64);
 const QColor CouleurGrille(128, 128, 128);
-constexpr double MargeMarque = 2; // de part et d'autre du texte d'une marque
 
 struct Graduation {
     double valeur;
@@ -237,12 +236,8 @@ void Graphique::DessinerMarques(QPainter &peintre, const DispositionGraphique &d
         const Serie::Point &p = serie.points_[i];
         if (ecretage_ && !d.DansBornes(p.x, p.y))
             continue;
-        const QPointF centre = d.Ecran(p.x, p.y, w);
         textes.push_back(serie.TexteMarque(i));
-        const double largeur = mesure.horizontalAdvance(textes.back()) + 2 * MargeMarque;
-        const double bas = qRound(centre.y()) - serie.demiHauteur_ - 1;
-        voulues.emplace_back(qRound(centre.x()) - largeur / 2, bas - mesure.height(), largeur,
-                             mesure.height());
+        voulues.push_back(CadreMarque(mesure, textes.back(), d.Ecran(p.x, p.y, w), serie.demiHauteur_));
     }
     const std::vector<QRectF> marques = PlacerMarques(voulues);
     // Le texte, sans cadre, est cerné d'un contour qui tranche sur sa couleur : il se lit sur

@@ -3,6 +3,7 @@
 #include "platform/graphique/Graphique.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
 
@@ -29,36 +30,43 @@ double Valeur(double fraction, const BornesAxe &b, bool inverse)
     return b.minimum + (inverse ? 1 - fraction : fraction) * Etendue(b);
 }
 
-// Élargit des bornes automatiques de marges données en pixels sur une longueur donnée.
+constexpr double MargeMarque = 2;            // de part et d'autre du texte d'une marque
+constexpr double LongueurUtileMinimale = 10; // en deçà, un axe garde toute la longueur du tracé
+
+// Élargit des bornes automatiques des marges données sur une longueur donnée, qui les dépasse.
 BornesAxe AvecMarges(BornesAxe b, double longueur, double margeBas, double margeHaut)
 {
-    const double utile = longueur - margeBas - margeHaut;
-    if (utile < 10)
-        return b;
-    const double parPixel = (b.maximum - b.minimum) / utile;
-    return {b.minimum - margeBas * parPixel, b.maximum + margeHaut * parPixel};
+    const double parUnite = (b.maximum - b.minimum) / (longueur - margeBas - margeHaut);
+    return {b.minimum - margeBas * parUnite, b.maximum + margeHaut * parUnite};
 }
 
 } // namespace
 
+QRectF CadreMarque(const QFontMetricsF &mesure, const QString &texte, const QPointF &centre, int demiHauteur)
+{
+    const double largeur = mesure.horizontalAdvance(texte) + 2 * MargeMarque;
+    const double bas = qRound(centre.y()) - demiHauteur - 1;
+    return {qRound(centre.x()) - largeur / 2, bas - mesure.height(), largeur, mesure.height()};
+}
+
 double DispositionGraphique::U(double x) const
 {
-    return Fraction(x, bas, basInverse) * largeur;
+    return debutU + Fraction(x, bas, basInverse) * longueurU;
 }
 
 double DispositionGraphique::V(double y) const
 {
-    return Fraction(y, gauche, gaucheInverse) * hauteur;
+    return debutV + Fraction(y, gauche, gaucheInverse) * longueurV;
 }
 
 double DispositionGraphique::X(double u) const
 {
-    return Valeur(u / largeur, bas, basInverse);
+    return Valeur((u - debutU) / longueurU, bas, basInverse);
 }
 
 double DispositionGraphique::Y(double v) const
 {
-    return Valeur(v / hauteur, gauche, gaucheInverse);
+    return Valeur((v - debutV) / longueurV, gauche, gaucheInverse);
 }
 
 bool DispositionGraphique::DansBornes(double x, double y) const
@@ -147,21 +155,66 @@ DispositionGraphique Graphique::CalculerDisposition(const QSizeF &taille) const
     for (int i = 0; i < NbSeries(); ++i)
         d.profondeursSeries.push_back(i * d.profondeur / nbSeries);
 
-    // Marges des axes automatiques : les pointeurs et les marques restent dans le tracé.
-    int demiLargeur = 0, demiHauteur = 0;
-    for (const auto &serie : series_) {
-        demiLargeur = std::max(demiLargeur, serie->demiLargeur_);
-        demiHauteur = std::max(demiHauteur, serie->demiHauteur_);
+    // Les pointeurs et les marques des points restent dans le tracé : les bornes d'un axe
+    // automatique s'élargissent de leur place, celles d'un axe fixé par le programme sont
+    // retirées d'autant des bords ; un zoom montre le rectangle choisi, bord à bord.
+    const RetraitsTrace r = CalculerRetraits(d, hauteurMarques);
+    d.longueurU = d.largeur;
+    d.longueurV = d.hauteur;
+    if (!axeBas_.vue_ && d.largeur - 2 * r.cote >= LongueurUtileMinimale) {
+        if (axeBas_.automatique_) {
+            d.bas = AvecMarges(d.bas, d.largeur, r.cote, r.cote);
+        } else {
+            d.debutU = r.cote;
+            d.longueurU = d.largeur - 2 * r.cote;
+        }
     }
-    if (!axeBas_.vue_ && axeBas_.automatique_)
-        d.bas = AvecMarges(d.bas, d.largeur, demiLargeur + 2, demiLargeur + 2);
-    if (!axeGauche_.vue_ && axeGauche_.automatique_) {
-        const double dessous = demiHauteur + 2;
-        const double dessus = dessous + hauteurMarques;
-        d.gauche = d.gaucheInverse ? AvecMarges(d.gauche, d.hauteur, dessus, dessous)
-                                   : AvecMarges(d.gauche, d.hauteur, dessous, dessus);
+    if (!axeGauche_.vue_ && d.hauteur - r.dessous - r.dessus >= LongueurUtileMinimale) {
+        if (axeGauche_.automatique_) {
+            d.gauche = d.gaucheInverse ? AvecMarges(d.gauche, d.hauteur, r.dessus, r.dessous)
+                                       : AvecMarges(d.gauche, d.hauteur, r.dessous, r.dessus);
+        } else {
+            d.debutV = r.dessous;
+            d.longueurV = d.hauteur - r.dessous - r.dessus;
+        }
     }
     return d;
+}
+
+RetraitsTrace Graphique::CalculerRetraits(const DispositionGraphique &d, double hauteurMarques) const
+{
+    // Pixels de l'écran par unité du repère, le long de u et de v.
+    const QPointF origine = d.projection.Projeter(0, 0, 0);
+    const double parU = QLineF(origine, d.projection.Projeter(1, 0, 0)).length();
+    const double parV = QLineF(origine, d.projection.Projeter(0, 1, 0)).length();
+    const auto unites = [](double pixels, double parUnite) {
+        return parUnite > 1e-9 ? pixels / parUnite : 0;
+    };
+    // Les pointeurs : 2 pixels de plus pour l'arrondi de leur centre et leur fuite en 3D.
+    double cote = 0, dessous = 0;
+    for (const auto &serie : series_) {
+        cote = std::max(cote, unites(serie->demiLargeur_ + 2.0, parU));
+        dessous = std::max(dessous, unites(serie->demiHauteur_ + 2.0, parV));
+    }
+    // Une marque plus large que son pointeur, à la fraction f < 1/2 de la largeur depuis le bord
+    // le plus proche, demande le retrait c tel que c + f (largeur - 2c) atteigne sa demi-largeur
+    // (1 pixel de plus pour le contour de son texte) : seuls comptent les points près des bords.
+    const QFontMetricsF mesure(d.policeMarques);
+    for (const auto &serie : series_) {
+        if (!serie->marquesVisibles_)
+            continue;
+        for (int i = 0; i < serie->NbPoints(); ++i) {
+            const Serie::Point &p = serie->points_[i];
+            const double fraction = Fraction(p.x, d.bas, d.basInverse);
+            const double f = std::min(fraction, 1 - fraction);
+            if (f < 0 || f >= 0.5 || (ecretage_ && !d.DansBornes(p.x, p.y)))
+                continue;
+            const double demiMarque =
+                unites(CadreMarque(mesure, serie->TexteMarque(i), {}, 0).width() / 2 + 1, parU);
+            cote = std::max(cote, (demiMarque - f * d.largeur) / (1 - 2 * f));
+        }
+    }
+    return {cote, dessous, dessous + unites(hauteurMarques, parV)};
 }
 
 std::vector<QRectF> PlacerMarques(const std::vector<QRectF> &voulues)

@@ -20,6 +20,7 @@
 #include <vector>
 
 struct DispositionGraphique;
+struct RetraitsTrace;
 
 enum class MurGraphique { Gauche, Bas, Fond };
 
@@ -114,6 +115,7 @@ private:
     Axe &AxeEn(PositionAxe position);
     BornesAxe BornesAffichees(PositionAxe position) const;
     DispositionGraphique CalculerDisposition(const QSizeF &taille) const;
+    RetraitsTrace CalculerRetraits(const DispositionGraphique &d, double hauteurMarques) const;
     void Dessiner(QPainter &peintre, const DispositionGraphique &d) const;
     void DessinerMurs(QPainter &peintre, const DispositionGraphique &d) const;
     void DessinerAxe(QPainter &peintre, const DispositionGraphique &d, const Axe &axe) const;
