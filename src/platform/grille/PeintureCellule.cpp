@@ -29,6 +29,27 @@ QSize TailleImage(const QImage &image, int hauteurMax)
     return {image.width() * hauteurMax / image.height(), hauteurMax};
 }
 
+// Taille du texte et de ses images, celles-ci d'au plus hauteurMax pixels de haut.
+QSize TailleTexte(const QFont &police, const std::vector<MorceauCellule> &morceaux,
+                  const ImagesGrille &images, int hauteurMax)
+{
+    const QFontMetrics mesures(police);
+    int largeur = 0;
+    int hauteur = mesures.height();
+    for (const auto &morceau : morceaux) {
+        if (morceau.estImage) {
+            const auto image = images.find(morceau.contenu);
+            const QSize taille =
+                image == images.end() ? QSize() : TailleImage(image->second.image, hauteurMax);
+            largeur += taille.width();
+            hauteur = std::max(hauteur, taille.height());
+        } else {
+            largeur += mesures.horizontalAdvance(morceau.contenu);
+        }
+    }
+    return {largeur, hauteur};
+}
+
 } // namespace
 
 QString TexteProgression(int valeur, const Progression &progression)
@@ -44,26 +65,20 @@ void PeindreFond(QPainter &peintre, const QRect &rect, const ApparenceCellule &a
         peintre.fillRect(rect, apparence.fond);
 }
 
+int LargeurCellule(const QFont &police, const QString &texte, const ImagesGrille &images, int hauteurCellule)
+{
+    return TailleTexte(police, DecouperBalises(texte), images, hauteurCellule - 2 * Marge).width() +
+           2 * Marge;
+}
+
 void PeindreTexte(QPainter &peintre, const QRect &rect, const ApparenceCellule &apparence,
                   const QString &texte, const ImagesGrille &images)
 {
     const QRect zone = rect.adjusted(Marge, Marge, -Marge, -Marge);
     const QFontMetrics mesures(apparence.police);
     const auto morceaux = DecouperBalises(texte);
-
-    int largeur = 0;
-    int hauteur = mesures.height();
-    for (const auto &morceau : morceaux) {
-        if (morceau.estImage) {
-            const auto image = images.find(morceau.contenu);
-            const QSize taille =
-                image == images.end() ? QSize() : TailleImage(image->second.image, zone.height());
-            largeur += taille.width();
-            hauteur = std::max(hauteur, taille.height());
-        } else {
-            largeur += mesures.horizontalAdvance(morceau.contenu);
-        }
-    }
+    const QSize taille = TailleTexte(apparence.police, morceaux, images, zone.height());
+    const int largeur = taille.width(), hauteur = taille.height();
 
     int x = zone.left();
     if (apparence.alignement & Qt::AlignHCenter)

@@ -45,6 +45,10 @@ struct AspectProgression {
 // Texte écrit sur la barre : le pourcentage entier tronqué (PourcentageEntier), « 75% ».
 QString TexteProgression(int valeur, const Progression &progression);
 
+// Largeur qu'il faut à une cellule de cette hauteur pour montrer ce texte entier, ses
+// images et ses marges comprises.
+int LargeurCellule(const QFont &police, const QString &texte, const ImagesGrille &images, int hauteurCellule);
+
 void PeindreFond(QPainter &peintre, const QRect &rect, const ApparenceCellule &apparence);
 void PeindreTexte(QPainter &peintre, const QRect &rect, const ApparenceCellule &apparence,
                   const QString &texte, const ImagesGrille &images);

@@ -6,6 +6,7 @@
 #include "core/grids/AffichageGrille.h"
 #include "platform/Polices.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -14,44 +15,41 @@
 
 namespace
 {
-constexpr int RoleChance = Qt::UserRole + 1;
-
-// Dessine l'image « C » de la chance après le texte d'un en-tête de rang.
-class DelegueRangs : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::paint(peintre, option, index);
-        if (!index.data(RoleChance).toBool())
-            return;
-        static const QPixmap chance(":/images/chance.png");
-        const int cote = std::min(option.rect.height() - 4, 18);
-        // Le texte mesuré dans la police de sa cellule (le gras des noms de rangs, à l'échelle
-        // de l'écran), et non dans celle du tableau.
-        QStyleOptionViewItem cellule = option;
-        initStyleOption(&cellule, index);
-        const QFontMetrics metriques(cellule.font);
-        const int x = option.rect.center().x() + metriques.horizontalAdvance(cellule.text) / 2 + 3;
-        peintre->drawPixmap(QRect(x, option.rect.center().y() - cote / 2, cote, cote), chance);
-    }
-};
-
-const char *const EnTetesRangs9[] = {"5 +", "5", "4 +", "4", "3 +", "3", "2 +", "2", "1 ou 0 +"};
+// Les noms des rangs : la chance y est l'image « C » du conteneur d'images du tableau.
+const char *const EnTetesRangs9[] = {"5 + <IMG src=\"C\">",
+                                     "5",
+                                     "4 + <IMG src=\"C\">",
+                                     "4",
+                                     "3 + <IMG src=\"C\">",
+                                     "3",
+                                     "2 + <IMG src=\"C\">",
+                                     "2",
+                                     "1 + <IMG src=\"C\"> ou  0 + <IMG src=\"C\">"};
 const char *const EnTetesRangs4[] = {"5", "4", "3", "2"};
 const char *const EnTetesColonnes[] = {"RANGS", "GAGNANTS", "RAPPORTS", "N"};
 constexpr int ColGagnants = 1, ColRapports = 2, ColGrille = 3;
+const QColor Sarcelle(0, 0x80, 0x80);
+constexpr int LargeurTraitGrille = 1; // le trait de la grille est pris sur la largeur d'une colonne
+// Dégradés d'une rangée gagnante : jaune vers jaune pâle, violet vers lavande pâle.
+const Degrade DegradeRapport{QColor(0xFF, 0xFF, 0x42), QColor(0xFF, 0xFF, 0xCC)};
+const Degrade DegradeGrille{QColor(0xB8, 0x71, 0xFF), QColor(0xEF, 0xDF, 0xFF)};
 
-// Dégradé horizontal d'une cellule gagnante.
-QBrush Degrade(const QColor &de, const QColor &vers)
+// Chaque cellule est dessinée par la peinture des grilles de la plate-forme, d'après
+// l'aspect que le tableau lui donne ; l'éditeur d'une cellule reste celui de Qt.
+class DelegueRapports : public QStyledItemDelegate
 {
-    QLinearGradient degrade(0, 0, 1, 0);
-    degrade.setCoordinateMode(QGradient::ObjectBoundingMode);
-    degrade.setColorAt(0, de);
-    degrade.setColorAt(1, vers);
-    return QBrush(degrade);
-}
+public:
+    explicit DelegueRapports(GrilleRapports &grille) : QStyledItemDelegate(&grille), grille_(grille) {}
+    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const ApparenceCellule apparence = grille_.Apparence(index.row(), index.column());
+        PeindreFond(*peintre, option.rect, apparence);
+        PeindreTexte(*peintre, option.rect, apparence, index.data().toString(), grille_.Images());
+    }
+
+private:
+    const GrilleRapports &grille_;
+};
 } // namespace
 
 GrilleRapports::GrilleRapports(const char *nom, int nbRangs, QWidget *parent)
@@ -64,46 +62,70 @@ GrilleRapports::GrilleRapports(const char *nom, int nbRangs, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setItemDelegateForColumn(0, new DelegueRangs(this));
-    // Texte blanc en Arial (Liberation Sans) sur fond sarcelle ; en-têtes en noir et gras.
+    setItemDelegate(new DelegueRapports(*this));
+    // Texte blanc en Arial (Liberation Sans) sur fond sarcelle (aussi celui de l'éditeur d'une
+    // cellule) ; en-têtes en noir et gras.
     QFont arial = font();
     arial.setFamily(Polices::Sans);
     setFont(arial);
     QPalette couleurs = palette();
-    couleurs.setColor(QPalette::Base, QColor(0, 0x80, 0x80));
+    couleurs.setColor(QPalette::Base, Sarcelle);
     couleurs.setColor(QPalette::Text, Qt::white);
     setPalette(couleurs);
     QFont gras = font();
     gras.setBold(true);
-    const auto fixe = [&](QTableWidgetItem *cellule) {
-        cellule->setBackground(palette().button());
-        cellule->setForeground(QBrush(Qt::black));
+    const auto fixe = [&](const char *texte) {
+        auto *cellule = new QTableWidgetItem(QString::fromUtf8(texte));
+        cellule->setFont(gras);
         cellule->setFlags(cellule->flags() & ~Qt::ItemIsEditable);
+        return cellule;
     };
-    for (int c = 0; c < 4; ++c) {
-        auto *entete = new QTableWidgetItem(QString::fromUtf8(EnTetesColonnes[c]));
-        entete->setTextAlignment(Qt::AlignCenter);
-        entete->setFont(gras);
-        fixe(entete);
-        setItem(0, c, entete);
-    }
+    for (int c = 0; c < 4; ++c)
+        setItem(0, c, fixe(EnTetesColonnes[c]));
     for (int r = 1; r <= nbRangs; ++r) {
-        auto *rang = new QTableWidgetItem(
-            QString::fromUtf8(nbRangs == 9 ? EnTetesRangs9[r - 1] : EnTetesRangs4[r - 1]));
-        rang->setTextAlignment(Qt::AlignCenter);
-        rang->setFont(gras);
-        fixe(rang);
-        rang->setData(RoleChance, nbRangs == 9 && r % 2 == 1);
-        setItem(r, 0, rang);
+        setItem(r, 0, fixe(nbRangs == 9 ? EnTetesRangs9[r - 1] : EnTetesRangs4[r - 1]));
         for (int c = 1; c < 4; ++c) {
             auto *cellule = new QTableWidgetItem;
-            cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c == 3)
                 cellule->setFlags(cellule->flags() & ~Qt::ItemIsEditable);
             setItem(r, c, cellule);
         }
     }
     setColumnHidden(3, true);
+    FixerImageChance(gras);
+}
+
+void GrilleRapports::FixerImageChance(const QFont &policeRangs)
+{
+    // En couleurs vraies avant d'être réduite : une image à palette le serait en couleurs tramées.
+    static const QImage chance =
+        QImage(QStringLiteral(":/images/chance.png")).convertToFormat(QImage::Format_ARGB32);
+    images_[QStringLiteral("C")] = {
+        chance.scaledToHeight(QFontMetrics(policeRangs).height(), Qt::SmoothTransformation),
+        QStringLiteral("C")};
+}
+
+ApparenceCellule GrilleRapports::Apparence(int rangee, int colonne) const
+{
+    ApparenceCellule apparence;
+    const QVariant police = item(rangee, colonne)->data(Qt::FontRole);
+    apparence.police = police.isValid() ? police.value<QFont>().resolve(font()) : font();
+    if (rangee == 0 || colonne == 0) {
+        // En-têtes des colonnes au centre ; noms des rangs à gauche et en haut.
+        apparence.fond = palette().color(QPalette::Button);
+        apparence.texte = Qt::black;
+        apparence.alignement = rangee == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
+        return apparence;
+    }
+    apparence.fond = Sarcelle;
+    apparence.texte = Qt::white;
+    apparence.alignement = Qt::AlignRight | Qt::AlignVCenter;
+    // Une rangée gagne quand sa cellule « N » n'est pas vide.
+    if ((colonne == ColRapports || colonne == ColGrille) && !item(rangee, ColGrille)->text().isEmpty()) {
+        apparence.texte = Qt::black;
+        apparence.degrade = colonne == ColRapports ? DegradeRapport : DegradeGrille;
+    }
+    return apparence;
 }
 
 void GrilleRapports::MettreAEchelle(double facteurZoom)
@@ -117,11 +139,19 @@ void GrilleRapports::MettreAEchelle(double facteurZoom)
     for (int r = 1; r < rowCount(); ++r)
         setRowHeight(r, hauteurRang);
     setFixedHeight(NbRangs() * hauteurRang + hauteurEnTete + 2 * frameWidth());
-    // Les noms des rangs en 9 points à l'échelle de l'écran.
+    // Les noms des rangs en 9 points à l'échelle de l'écran, l'image de la chance à la hauteur
+    // de leur ligne, et la colonne des rangs assez large pour le plus long d'entre eux.
     QFont rangs = item(1, 0)->font();
     rangs.setPointSize(std::max(1, AEchelle(9, facteurZoom)));
-    for (int r = 1; r < rowCount(); ++r)
+    FixerImageChance(rangs);
+    int largeurRangs = columnWidth(0);
+    for (int r = 1; r < rowCount(); ++r) {
         item(r, 0)->setFont(rangs);
+        largeurRangs =
+            std::max(largeurRangs,
+                     LargeurCellule(rangs, item(r, 0)->text(), images_, hauteurRang) + LargeurTraitGrille);
+    }
+    setColumnWidth(0, largeurRangs);
     AjusterLargeur();
 }
 
@@ -192,31 +222,15 @@ void GrilleRapports::MontrerColonneGagnants(bool visible)
 void GrilleRapports::AfficherGagnants(const std::array<std::int32_t, NbRangsRapport> &gagnants)
 {
     const QSignalBlocker bloque(this);
-    for (int r = 1; r < rowCount(); ++r) {
+    for (int r = 1; r < rowCount(); ++r)
         item(r, ColGrille)->setText(FormatEntierGroupe(gagnants[r - 1]));
-        PeindreRangee(r);
-    }
 }
 
 void GrilleRapports::EffacerGagnants()
 {
     const QSignalBlocker bloque(this);
-    for (int r = 1; r < rowCount(); ++r) {
+    for (int r = 1; r < rowCount(); ++r)
         item(r, ColGrille)->setText(QString());
-        PeindreRangee(r);
-    }
-}
-
-void GrilleRapports::PeindreRangee(int rangee)
-{
-    // Une rangée gagne quand sa cellule « N » n'est pas vide.
-    const bool gagne = !item(rangee, ColGrille)->text().isEmpty();
-    QTableWidgetItem *rapport = item(rangee, ColRapports);
-    QTableWidgetItem *grille = item(rangee, ColGrille);
-    rapport->setBackground(gagne ? Degrade(QColor(0xFF, 0xFF, 0x42), QColor(0xFF, 0xFF, 0xCC)) : QBrush());
-    grille->setBackground(gagne ? Degrade(QColor(0xB8, 0x71, 0xFF), QColor(0xEF, 0xDF, 0xFF)) : QBrush());
-    for (QTableWidgetItem *cellule : {rapport, grille})
-        cellule->setForeground(gagne ? QBrush(Qt::black) : QBrush());
 }
 
 bool GrilleRapports::viewportEvent(QEvent *evenement)

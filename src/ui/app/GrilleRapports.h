@@ -2,14 +2,16 @@
 // Tableau des rapports d'un tirage de l'onglet « Résultats » : colonnes « RANGS »,
 // « GAGNANTS », « RAPPORTS » et « N » (cachée), une rangée par rang de gain (neuf pour un
 // premier tirage, quatre pour un second) ; la chance des rangs est dessinée par l'image « C ».
-// Texte blanc en Arial sur fond sarcelle ; en-têtes et noms des rangs en noir et gras, ces
-// noms en 9 points à l'échelle de l'écran.
+// Texte blanc en Arial sur fond sarcelle, cadré à droite ; en-têtes et noms des rangs en noir
+// et gras, ces noms à gauche et en haut, en 9 points à l'échelle de l'écran. Les cellules se
+// dessinent par la peinture des grilles de la plate-forme.
 // Seules les cellules des gagnants et des rapports se saisissent, en mode de mise à jour.
 // En consultation des grilles, la colonne « N » montre les grilles simples gagnantes de la
 // grille consultée ; une rangée gagnante passe en texte noir sur dégradés. Les bulles disent
 // les montants en francs et les facteurs de gain.
 
 #include "core/app/Tirages.h"
+#include "platform/grille/PeintureCellule.h"
 
 #include <array>
 #include <cstdint>
@@ -46,14 +48,21 @@ public:
     // Taux de l'euro des bulles en francs.
     void FixerTauxEuro(double taux) { tauxEuro_ = taux; }
 
+    // Aspect d'une cellule : fond (ou dégradé d'une rangée gagnante), texte, police, cadrage.
+    ApparenceCellule Apparence(int rangee, int colonne) const;
+    // Conteneur d'images des noms des rangs (« C », la chance).
+    const ImagesGrille &Images() const { return images_; }
+
 protected:
     bool viewportEvent(QEvent *evenement) override;
 
 private:
     // La largeur des colonnes montrées et du cadre.
     void AjusterLargeur();
-    void PeindreRangee(int rangee);
+    // L'image « C » des noms des rangs, à la hauteur d'une ligne de leur police.
+    void FixerImageChance(const QFont &policeRangs);
 
+    ImagesGrille images_;
     QString monnaie_;
     double tauxEuro_ = 6.55957;
     bool tirageAffiche_ = false;

@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <algorithm>
 
 namespace
 {
@@ -67,7 +68,7 @@ protected:
 
 } // namespace
 
-TEST_F(RapportsTirage, TexteBlancSurSarcelleEnTetesNoirsRangeesGagnantesEnDegrades)
+TEST_F(RapportsTirage, TexteBlancSurSarcelleEnTetesNoirsRangeesGagnantesEnNoir)
 {
     struct Cas {
         const char *cellule;
@@ -81,8 +82,7 @@ TEST_F(RapportsTirage, TexteBlancSurSarcelleEnTetesNoirsRangeesGagnantesEnDegrad
         {"rapport du rang 3", 3, 2, Sarcelle, false, true},
         {"en-tête « RAPPORTS »", 0, 2, bouton, true, false},
         {"nom du rang 4", 4, 0, bouton, true, false},
-        {"rapport gagnant du rang 5", 5, 2, QColor(0xFF, 0xFF, 0x42), true, false},
-        {"« N » gagnant du rang 5", 5, 3, QColor(0xB8, 0x71, 0xFF), true, false},
+        {"gagnants du rang 5", 5, 1, Sarcelle, false, true},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.cellule);
@@ -90,6 +90,38 @@ TEST_F(RapportsTirage, TexteBlancSurSarcelleEnTetesNoirsRangeesGagnantesEnDegrad
         EXPECT_TRUE(Proche(teintes.fond, c.fond)) << teintes.fond.name().toStdString();
         EXPECT_EQ(teintes.noir, c.noir);
         EXPECT_EQ(teintes.blanc, c.blanc);
+    }
+    for (const int colonne : {2, 3}) {
+        const Teintes teintes = LireTeintes(ImageCellule(grille, 5, colonne));
+        EXPECT_TRUE(teintes.noir) << colonne;
+        EXPECT_FALSE(teintes.blanc) << colonne;
+    }
+}
+
+// Les cellules « RAPPORTS » et « N » d'une rangée gagnante vont, de haut en bas, du jaune au
+// jaune pâle et du violet à la lavande pâle ; lues au bord gauche, sous le texte cadré à droite.
+TEST_F(RapportsTirage, RangeeGagnanteEnDegradesDuHautVersLeBas)
+{
+    struct Cas {
+        int colonne;
+        QColor haut, bas;
+    };
+    for (const Cas &c : {Cas{2, QColor(0xFF, 0xFF, 0x42), QColor(0xFF, 0xFF, 0xCC)},
+                         Cas{3, QColor(0xB8, 0x71, 0xFF), QColor(0xEF, 0xDF, 0xFF)}}) {
+        SCOPED_TRACE(c.colonne);
+        const QImage image = ImageCellule(grille, 5, c.colonne);
+        const auto pixel = [&image](int y) { return image.pixelColor(1, y); };
+        EXPECT_TRUE(Proche(pixel(0), c.haut)) << pixel(0).name().toStdString();
+        EXPECT_TRUE(Proche(pixel(image.height() - 1), c.bas))
+            << pixel(image.height() - 1).name().toStdString();
+        for (int y = 1; y < image.height(); ++y) {
+            // Chaque composante va vers celle du bas sans jamais revenir en arrière.
+            EXPECT_GE((pixel(y).red() - pixel(y - 1).red()) * (c.bas.red() - c.haut.red()), 0) << y;
+            EXPECT_GE((pixel(y).green() - pixel(y - 1).green()) * (c.bas.green() - c.haut.green()), 0) << y;
+            EXPECT_GE((pixel(y).blue() - pixel(y - 1).blue()) * (c.bas.blue() - c.haut.blue()), 0) << y;
+        }
+        // Le même pixel du rang 4, qui ne gagne pas : sarcelle uni.
+        EXPECT_TRUE(Proche(ImageCellule(grille, 4, c.colonne).pixelColor(1, 0), Sarcelle));
     }
 }
 
@@ -116,43 +148,90 @@ TEST(RapportsTirageEchelle, NomsDesRangsEnNeufPointsALEchelle)
     }
 }
 
-TEST(RapportsTirageEchelle, LImageDeLaChanceNeCouvreAucunNomDeRang)
+namespace
 {
-    // Chaque nom de rang à chance (« 5 + » ... « 1 ou 0 + ») est comparé au même texte dans une
-    // cellule sans l'image, la rangée 2 (« 5 ») : chaque pixel sombre du texte seul doit rester
-    // sombre à côté de l'image « C », aux tailles d'écran courantes, colonne « N » cachée
-    // (mode normal) ou montrée (consultation).
-    const auto sombre = [](const QColor &pixel) {
-        return pixel.red() + pixel.green() + pixel.blue() < 3 * 90;
-    };
-    const auto rouge = [](const QColor &pixel) {
-        return pixel.red() > 150 && pixel.green() < 120 && pixel.blue() < 120;
-    };
+
+// Le noir du texte (gris foncé sur ses bords), et le rouge de l'image de la chance (rouge
+// foncé sur son bord).
+bool Sombre(const QColor &pixel)
+{
+    const int plus = std::max({pixel.red(), pixel.green(), pixel.blue()});
+    const int moins = std::min({pixel.red(), pixel.green(), pixel.blue()});
+    return pixel.red() + pixel.green() + pixel.blue() < 200 && plus - moins < 40;
+}
+
+bool Rouge(const QColor &pixel)
+{
+    return pixel.red() > 100 && pixel.red() - pixel.green() > 60 && pixel.red() - pixel.blue() > 60;
+}
+
+// Ce que montre le nom d'un rang : où commence son dessin (à gauche et en haut de la cellule),
+// le nombre d'images de la chance (colonnes rouges d'un seul tenant), et si une colonne porte à
+// la fois le texte et l'image (l'un couvrirait l'autre) ou du rouge au bord droit (coupé).
+struct DessinNom {
+    int gauche = -1, haut = -1;
+    int images = 0;
+    bool texteSousImage = false, coupe = false;
+};
+
+DessinNom LireNom(const QImage &image)
+{
+    DessinNom nom;
+    bool rougePrecedent = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool sombre = false, rouge = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            sombre = sombre || Sombre(pixel);
+            rouge = rouge || Rouge(pixel);
+            if ((Sombre(pixel) || Rouge(pixel)) && nom.gauche < 0)
+                nom.gauche = x;
+            if ((Sombre(pixel) || Rouge(pixel)) && (nom.haut < 0 || y < nom.haut))
+                nom.haut = y;
+        }
+        nom.images += rouge && !rougePrecedent;
+        rougePrecedent = rouge;
+        nom.texteSousImage = nom.texteSousImage || (sombre && rouge);
+    }
+    nom.coupe = rougePrecedent;
+    return nom;
+}
+
+} // namespace
+
+// Chaque nom de rang tient entier dans sa cellule, cadré à gauche et en haut, avec ses images
+// de la chance (deux pour « 1 + [C] ou  0 + [C] ») à côté de son texte et jamais dessus, aux
+// tailles d'écran courantes, colonne « N » cachée (mode normal) ou montrée (consultation) ;
+// ses lignes de 58 pixels ne le descendent pas plus que celles de 26 (il est en haut).
+TEST(RapportsTirageEchelle, NomsDesRangsEntiersAGaucheEtEnHautAvecLeursImages)
+{
     for (const QSize ecran : {QSize(1280, 800), QSize(1366, 768), QSize(1600, 1000), QSize(1920, 1080)}) {
         for (const bool consultation : {false, true}) {
             SCOPED_TRACE(std::to_string(ecran.width()) + " × " + std::to_string(ecran.height()) +
                          (consultation ? ", consultation" : ""));
-            GrilleRapports grille("AdvStringGrid6", 9);
-            grille.MettreAEchelle(CalculerEchelle(ecran.width(), ecran.height()).FacteurZoom);
-            grille.MontrerColonneGagnants(consultation);
-            grille.show();
-            for (const int rangee : {1, 3, 5, 7, 9}) {
-                const QString nom = grille.item(rangee, 0)->text();
-                SCOPED_TRACE(nom.toStdString());
-                grille.item(2, 0)->setText(nom);
-                const QImage seul = ImageCellule(grille, 2, 0);
-                const QImage avecImage = ImageCellule(grille, rangee, 0);
-                ASSERT_EQ(seul.size(), avecImage.size());
-                int couverts = 0;
-                for (int y = 0; y < seul.height(); ++y)
-                    for (int x = 0; x < seul.width(); ++x)
-                        couverts += sombre(seul.pixelColor(x, y)) && !sombre(avecImage.pixelColor(x, y));
-                EXPECT_EQ(couverts, 0);
-                // Et l'image entière dans sa cellule : rien de son rouge au bord droit.
-                for (int y = 0; y < avecImage.height(); ++y)
-                    EXPECT_FALSE(rouge(avecImage.pixelColor(avecImage.width() - 1, y)))
-                        << "bord droit, ligne " << y;
+            const double zoom = CalculerEchelle(ecran.width(), ecran.height()).FacteurZoom;
+            GrilleRapports neufRangs("AdvStringGrid6", 9), quatreRangs("AdvStringGrid8", 4);
+            for (GrilleRapports *grille : {&neufRangs, &quatreRangs}) {
+                grille->MettreAEchelle(zoom);
+                grille->MontrerColonneGagnants(consultation);
+                grille->show();
             }
+            const int imagesAttendues[] = {1, 0, 1, 0, 1, 0, 1, 0, 2};
+            for (int rangee = 1; rangee <= 9; ++rangee) {
+                SCOPED_TRACE(rangee);
+                const DessinNom nom = LireNom(ImageCellule(neufRangs, rangee, 0));
+                EXPECT_EQ(nom.images, imagesAttendues[rangee - 1]);
+                EXPECT_FALSE(nom.texteSousImage);
+                EXPECT_FALSE(nom.coupe);
+                EXPECT_GE(nom.gauche, 0);
+                EXPECT_LE(nom.gauche, 4);
+            }
+            // « 5 » en haut d'une rangée de 26 pixels (à l'échelle) et de 58.
+            const DessinNom court = LireNom(ImageCellule(neufRangs, 2, 0));
+            const DessinNom haut = LireNom(ImageCellule(quatreRangs, 1, 0));
+            EXPECT_EQ(haut.gauche, court.gauche);
+            EXPECT_EQ(haut.haut, court.haut);
+            EXPECT_LE(haut.haut, neufRangs.rowHeight(2) / 3);
         }
     }
 }
