@@ -22,6 +22,7 @@ void CoutureDialogues::DefinirMode(ModeDialogues mode)
     reponses_.clear();
     choixFichiers_.clear();
     choixImprimantes_.clear();
+    temoinMessage_ = nullptr;
     EffacerJournaux();
 }
 
@@ -48,6 +49,11 @@ void CoutureDialogues::AjouterChoixImprimante(const QString &cheminPdf)
 void CoutureDialogues::AjouterAnnulationImprimante()
 {
     choixImprimantes_.enqueue(QString());
+}
+
+void CoutureDialogues::FixerTemoinMessage(std::function<void(const MessageAffiche &)> temoin)
+{
+    temoinMessage_ = std::move(temoin);
 }
 
 void CoutureDialogues::EffacerJournaux()
@@ -79,6 +85,8 @@ std::optional<int> CoutureDialogues::InterceptionMessage(const DialogueTache &di
     }
     messages_.append({fonction, dialogue.Instruction(), dialogue.Titre(), dialogue.Contenu(), boutons,
                       dialogue.Icone(), dialogue.ReponseParDefaut(), dialogue.AnnulationPermise(), reponse});
+    if (temoinMessage_)
+        temoinMessage_(messages_.last());
     return reponse;
 }
 

@@ -16,6 +16,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -68,6 +69,9 @@ public:
     }
 
     const QList<MessageAffiche> &MessagesAffiches() const { return messages_; }
+    // Mode script : appelé à chaque message noté, au moment où il serait montré ; un test y
+    // relève ce que l'écran montre derrière lui. DefinirMode le retire.
+    void FixerTemoinMessage(std::function<void(const MessageAffiche &)> temoin);
     const QList<DialogueFichierAffiche> &DialoguesFichiersAffiches() const { return fichiers_; }
     const QList<DialogueImprimanteAffiche> &DialoguesImprimantesAffiches() const { return imprimantes_; }
     void EffacerJournaux();
@@ -87,6 +91,7 @@ private:
     QQueue<std::optional<ChoixFichier>> choixFichiers_;
     QQueue<QString> choixImprimantes_; // vide : annulation
     QList<MessageAffiche> messages_;
+    std::function<void(const MessageAffiche &)> temoinMessage_;
     QList<DialogueFichierAffiche> fichiers_;
     QList<DialogueImprimanteAffiche> imprimantes_;
 };

@@ -85,22 +85,25 @@ void MiseAJourResultats::SuivreTirageAffiche()
 
 void MiseAJourResultats::EntrerModeMiseAJour()
 {
-    Messagerie &messages = services_.Messages();
-    const auto refuser = [&](const QString &instruction, const QString &contenu) {
-        messages.MessageInfo(instruction, QStringLiteral("Message"), contenu);
-        AfficherEtatMiseAJour();
-    };
-    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
-        return AfficherEtatMiseAJour();
+    // Le bouton montre le mode de la session : enfoncé par le clic, il y revient avant la garde
+    // et tout refus, et ne reste enfoncé qu'une fois le mode changé.
+    AfficherEtatMiseAJour();
     // La table mise à jour est celle que lisent les traitements de fond.
-    if (!services_.TraitementPossible())
-        return AfficherEtatMiseAJour();
-    if (session_.FiltreActif())
-        return refuser(QStringLiteral("La base des tirages est filtrée..."),
-                       QStringLiteral("Revenez à la base totale des tirages avant de la mettre à jour."));
-    if (!session_.Mode.EntrerMiseAJour(AjoutLibreOffert()))
-        return refuser(QStringLiteral("Des grilles sont en cours de sélection ou de consultation..."),
-                       QStringLiteral("Terminez-les avant de mettre à jour la base des tirages."));
+    if (!services_.TraitementPossible() || session_.Mode.Est(ModeResultats::Etat::MiseAJour))
+        return;
+    Messagerie &messages = services_.Messages();
+    if (session_.FiltreActif()) {
+        messages.MessageInfo(
+            QStringLiteral("La base des tirages est filtrée..."), QStringLiteral("Message"),
+            QStringLiteral("Revenez à la base totale des tirages avant de la mettre à jour."));
+        return;
+    }
+    if (!session_.Mode.EntrerMiseAJour(AjoutLibreOffert())) {
+        messages.MessageInfo(QStringLiteral("Des grilles sont en cours de sélection ou de consultation..."),
+                             QStringLiteral("Message"),
+                             QStringLiteral("Terminez-les avant de mettre à jour la base des tirages."));
+        return;
+    }
     // Les grilles attendent la fin de la mise à jour : ni sélection, ni consultation, ni fichier.
     hote_.MontrerCommandesGrilles(false);
     vue_.Panel1->setEnabled(false);
@@ -117,9 +120,11 @@ void MiseAJourResultats::EntrerModeMiseAJour()
 
 void MiseAJourResultats::SortirModeMiseAJour()
 {
-    // Hors de la mise à jour, aucun enregistrement n'est en édition : la transition refuse seule.
+    // Le bouton relevé par le clic revient au mode avant tout refus (comme à l'entrée). Hors de
+    // la mise à jour, aucun enregistrement n'est en édition : la transition refuse seule.
+    AfficherEtatMiseAJour();
     if (EditionEnCoursOuMessage() || !session_.Mode.QuitterMiseAJour())
-        return AfficherEtatMiseAJour();
+        return;
     ViderSaisie();
     hote_.MontrerCommandesGrilles(true);
     vue_.Panel1->setEnabled(true);

@@ -83,7 +83,7 @@ GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre
     PermettreSauvegarde(false);
     Verrouiller(true);
 
-    connect(ButtonSelect, &QPushButton::clicked, this, [this] { ButtonSelectClick(); });
+    connect(ButtonSelect, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonSelectClick);
     connect(ButtonDecocher, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonDecocherClick);
     connect(ButtonOuvrirSlt, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonOuvrirSltClick);
     connect(ButtonSauverSlt, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonSauverSltClick);
@@ -162,15 +162,15 @@ void GroupeSelectionNumeros::CorrigerComptes(QLineEdit *edition)
 
 void GroupeSelectionNumeros::AdvGlowButton8Click()
 {
+    if (!services_.TraitementPossible())
+        return;
     if (session_.ModeSeries()) {
         services_.Messages().MessageInfo(QStringLiteral("Pas de sélections de numéros en mode séries..."),
                                          Message, QString());
         return;
     }
-    if (!services_.TraitementPossible())
-        return;
     FixerCases(SelectionAleatoire(Edit30->text().toInt(), Edit27->text().toInt(), session_.Hasard));
-    ButtonSelectClick(true);
+    Valider();
 }
 
 void GroupeSelectionNumeros::Verrouiller(bool verrouille)
@@ -192,20 +192,25 @@ void GroupeSelectionNumeros::PermettreSauvegarde(bool permise)
     ButtonSauverSlt->setEnabled(permise);
 }
 
-void GroupeSelectionNumeros::ButtonSelectClick(bool forcee)
+void GroupeSelectionNumeros::ButtonSelectClick()
 {
     if (!services_.TraitementPossible())
         return;
-    if (!forcee && !saisieOuverte_) {
-        if (session_.ModeSeries()) {
-            services_.Messages().MessageInfo(QStringLiteral("Pas de sélections de numéros en mode séries..."),
-                                             Message, QString());
-            return;
-        }
-        PermettreSauvegarde(false);
-        Verrouiller(false);
+    if (saisieOuverte_) {
+        Valider();
         return;
     }
+    if (session_.ModeSeries()) {
+        services_.Messages().MessageInfo(QStringLiteral("Pas de sélections de numéros en mode séries..."),
+                                         Message, QString());
+        return;
+    }
+    PermettreSauvegarde(false);
+    Verrouiller(false);
+}
+
+void GroupeSelectionNumeros::Valider()
+{
     const BilanValidation bilan =
         ValiderSelection(Cases(), session_.Base(), session_.Tables(), session_.Selection);
     if (bilan.Refusee) {
@@ -275,7 +280,7 @@ void GroupeSelectionNumeros::ButtonOuvrirSltClick()
     FixerCases(lue->Cases);
     RetenirSelectionFichier(lue->Cases, lue->Compte, session_.Selection);
     PermettreSauvegarde(false);
-    ButtonSelectClick(true);
+    Valider();
 }
 
 void GroupeSelectionNumeros::BitBtnWithColor15Click()

@@ -30,9 +30,11 @@ public:
     CasesSelection Cases() const;
     void FixerCases(const CasesSelection &cases);
 
-    // Ouvre la saisie, ou valide la sélection ; validation forcée : la sélection en cours est
-    // validée quel que soit l'état du groupe (SelectionARecalculer).
-    void ButtonSelectClick(bool forcee = false);
+    // « &Sélectionner » ouvre la saisie, « &OK! » valide la sélection.
+    void ButtonSelectClick();
+    // La sélection cochée validée quel que soit l'état du groupe (SelectionARecalculer), sans
+    // garde : par une commande qui l'a déjà demandée, ou après un changement de la base.
+    void Valider();
     void ButtonDecocherClick();
     void ButtonOuvrirSltClick();
     void ButtonSauverSltClick();

@@ -288,7 +288,7 @@ void ListesTampons::FinOperation()
 
 void ListesTampons::Copier(ListeStockee source, ListeStockee destination, const std::vector<int> &rangees)
 {
-    if (rangees.empty() || !services_.TraitementPossible())
+    if (!services_.TraitementPossible() || rangees.empty())
         return;
     if (destination == ListeStockee::Memoire) {
         VersListeMemoire(source, rangees, false);
@@ -305,8 +305,10 @@ void ListesTampons::Copier(ListeStockee source, ListeStockee destination, const 
 
 void ListesTampons::Deplacer(ListeStockee source, ListeStockee destination)
 {
+    if (!services_.TraitementPossible())
+        return;
     const std::vector<int> rangees = Boite(source)->RangeesSelectionnees();
-    if (rangees.empty() || !services_.TraitementPossible())
+    if (rangees.empty())
         return;
     if (destination == ListeStockee::Memoire) {
         VersListeMemoire(source, rangees, true);

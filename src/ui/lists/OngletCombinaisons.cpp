@@ -10,7 +10,6 @@
 #include "core/stats/RecalculTables.h"
 #include "platform/Controles.h"
 #include "platform/DialogueTache.h"
-#include "platform/GroupeRadio.h"
 #include "platform/Messagerie.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/GrillesCombinaisons.h"
@@ -138,12 +137,11 @@ void OngletCombinaisons::ConstruireControles()
     page->addLayout(milieu, 1);
     // Les bandes des deux volets, à gauche et à droite, ne couvrent rien.
     page->setContentsMargins(LargeurBandeSelections + 6, 6, LargeurBordVolet + 6, 6);
-    OptionsPanel = new VoletOptions(session_, services_, this);
-    RadioGroup1 = OptionsPanel->RadioGroup1;
+    OptionsPanel = new VoletOptions(services_, this);
     ConstruireVoletSelections();
 
     recherches_ = new RecherchesCombinaisons(session_, services_, *this,
-                                             {bornes_, GroupBoxTri, zone_, ComboBox1, RadioGroup1}, this);
+                                             {bornes_, GroupBoxTri, zone_, ComboBox1, OptionsPanel}, this);
 
     connect(traitementsListes_, &TraitementsListes::enCoursChange, this, [this] {
         GroupBoxTri->FixerTriEnCours(traitementsListes_->ListeEnCours() == ListeStockee::Memoire);
@@ -211,22 +209,32 @@ void OngletCombinaisons::ConstruireVoletSelections()
     connect(SelectionsPanel, &VoletSelections::statsDemandees, this,
             [this](const std::vector<std::uint16_t> &numeros) { AfficherStatsCombinaison(numeros, false); });
     connect(SelectionsPanel, &VoletSelections::selectionDemandee, this,
-            [this](const std::vector<std::uint16_t> &numeros) {
-                if (!CheckBoxOptions->isChecked())
-                    Button87Click();
-                CasesSelection cases{};
-                for (const std::uint16_t numero : numeros)
-                    cases[std::size_t(numero - 1)] = EtatCase::Cochee;
-                GroupBoxNumeros->FixerCases(cases);
-                ValiderSelection();
-            });
+            &OngletCombinaisons::SelectionsPanelSelectionDemandee);
     connect(SelectionsPanel, &VoletSelections::modeDemande, this, &OngletCombinaisons::Button87Click);
+}
+
+void OngletCombinaisons::SelectionsPanelSelectionDemandee(const std::vector<std::uint16_t> &numeros)
+{
+    if (!services_.TraitementPossible())
+        return;
+    if (!CheckBoxOptions->isChecked())
+        BasculerPageOptions();
+    CasesSelection cases{};
+    for (const std::uint16_t numero : numeros)
+        cases[std::size_t(numero - 1)] = EtatCase::Cochee;
+    GroupBoxNumeros->FixerCases(cases);
+    ValiderSelection();
 }
 
 void OngletCombinaisons::Button87Click()
 {
     if (!services_.TraitementPossible())
         return;
+    BasculerPageOptions();
+}
+
+void OngletCombinaisons::BasculerPageOptions()
+{
     ChangerMode(&ModeCombinaisons::PasserAuxBornes);
     if (CheckBoxOptions->isChecked()) {
         CheckBoxOptions->setChecked(false);
@@ -292,14 +300,12 @@ void OngletCombinaisons::showEvent(QShowEvent *evenement)
 
 void OngletCombinaisons::ComboBox1Change()
 {
+    // La liste de choix montre le mode en cours, qu'elle ne suit qu'une fois changé
+    // (AppliquerMode) : le choix lu, elle y revient avant la garde et tout message.
     const auto mode = ModeCombinaisons::DeIndice(ComboBox1->currentIndex());
-    if (!mode || mode_.Est(*mode))
+    ComboBox1->setCurrentIndex(mode_.Indice());
+    if (!services_.TraitementPossible() || !mode || mode_.Est(*mode))
         return;
-    // Un choix refusé pendant un traitement : le message, et le mode en cours revient.
-    if (!services_.TraitementPossible()) {
-        ComboBox1->setCurrentIndex(mode_.Indice());
-        return;
-    }
     ChangerMode([mode](ModeCombinaisons &m) { return m.Choisir(*mode); });
 }
 
@@ -384,11 +390,11 @@ void OngletCombinaisons::CheckBoxOptionsClick()
 
 void OngletCombinaisons::CheckBoxSeriesClick()
 {
-    // La case vient de changer ; refusée pendant un traitement, elle revient au mode en cours.
-    if (!services_.TraitementPossible()) {
-        CheckBoxSeries->setChecked(session_.ModeSeries());
+    // La case montre le mode de la session, qu'elle ne suit qu'une fois changé
+    // (modeSeriesChange) : le clic qui l'a changée est défait avant la garde et tout message.
+    CheckBoxSeries->setChecked(session_.ModeSeries());
+    if (!services_.TraitementPossible())
         return;
-    }
     ChangerModeSeries(!session_.ModeSeries());
 }
 
@@ -657,7 +663,7 @@ void OngletCombinaisons::ChangerIntervalleListe(int ancienInf, int ancienSup)
 
 void OngletCombinaisons::ValiderSelection()
 {
-    GroupBoxNumeros->ButtonSelectClick(true);
+    GroupBoxNumeros->Valider();
 }
 
 // --- Recherches.
@@ -682,7 +688,7 @@ void OngletCombinaisons::AdapterListeImportee()
 
 int OngletCombinaisons::ChoixStockage() const
 {
-    return RadioGroup1->Indice();
+    return OptionsPanel->ChoixStockage();
 }
 
 void OngletCombinaisons::MontrerListeImportee()
@@ -748,7 +754,7 @@ void OngletCombinaisons::ButtonPositionClick()
 
 void OngletCombinaisons::CopierversBulletins1Click(const std::vector<int> &rangees)
 {
-    if (rangees.empty() || !services_.TraitementPossible() ||
+    if (!services_.TraitementPossible() || rangees.empty() ||
         !AjoutGrillesPermis(session_, services_.Messages(), false))
         return;
     const BilanCopieGrilles bilan = CopierVersGrilles(session_.Listes().ListeMemoire, rangees,

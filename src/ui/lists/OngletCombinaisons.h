@@ -21,7 +21,6 @@
 #include <QStringList>
 #include <memory>
 
-class GroupeRadio;
 class GroupeSelectionNumeros;
 class GroupeTri;
 class ListeLignes;
@@ -100,6 +99,9 @@ public:
     void AfficherStatsGrille(const TGrille &grille);
     // « Mode » du volet des sélections : la liste à cocher des numéros ou les statistiques.
     void Button87Click();
+    // Une ligne du volet des sélections cliquée, « Stats » relevé : ses numéros cochés dans la
+    // liste à cocher (montrée au mode selon les bornes) et validés.
+    void SelectionsPanelSelectionDemandee(const std::vector<std::uint16_t> &numeros);
     // « &Position » : la rangée de la combinaison montrée dans la liste en mémoire.
     void ButtonPositionClick();
     // Les rangées choisies de la liste en mémoire deviennent des grilles au choix.
@@ -150,6 +152,9 @@ private:
     void ArreterTriEcartAvance();
     // « &Sélectionner » forcé : la sélection en cours validée de nouveau.
     void ValiderSelection();
+    // Le travail de « Mode », sans garde : le mode selon les bornes, et sa page d'options
+    // montrée ou cachée.
+    void BasculerPageOptions();
     bool Occupe() const { return services_.Occupe(); }
 
     PanneauBornes *bornes_ = nullptr;
@@ -166,7 +171,6 @@ private:
     ListesTampons *listesTampons_ = nullptr;
     GroupeSelectionNumeros *GroupBoxNumeros = nullptr;
     VoletOptions *OptionsPanel = nullptr;
-    GroupeRadio *RadioGroup1 = nullptr;
     VoletSelections *SelectionsPanel = nullptr;
     TChoixIntervalle *choixIntervalle_ = nullptr;
     TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;

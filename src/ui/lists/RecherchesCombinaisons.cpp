@@ -8,11 +8,11 @@
 #include "core/search/ResultatsStockes.h"
 #include "core/search/SelectionExtremes.h"
 #include "core/session/Session.h"
-#include "platform/GroupeRadio.h"
 #include "platform/Messagerie.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "ui/app/ServicesFenetre.h"
 #include "ui/lists/GroupeTri.h"
+#include "ui/lists/VoletOptions.h"
 #include "ui/lists/ZoneListeCombinaisons.h"
 #include "ui/search/PanneauBornes.h"
 
@@ -141,11 +141,6 @@ void RecherchesCombinaisons::TailleSansTirage(int taille, const QString &message
 
 void RecherchesCombinaisons::LancerBornes(int taille)
 {
-    if (!services_.Occupe()) {
-        const int indice = c_.RadioGroup1->Indice();
-        if (indice == 0 || indice == 1)
-            modeStockage_ = indice == 0 ? PremierRangStocke : TousRangsStockes;
-    }
     const SelectionNumeros &selection = session_.Selection;
     const std::vector<std::uint16_t> coches(selection.Selection.begin() + 1,
                                             selection.Selection.begin() + 1 + selection.Selection[0]);
@@ -159,6 +154,9 @@ void RecherchesCombinaisons::LancerBornes(int taille)
     }
     if (!services_.TraitementPossible())
         return;
+    const int choix = c_.Options->ChoixStockage();
+    if (choix == 0 || choix == 1)
+        modeStockage_ = choix == 0 ? PremierRangStocke : TousRangsStockes;
     const std::optional<PanneauBornes::Bornes> bornes = c_.Bornes->LireBornes(taille);
     if (!bornes) {
         services_.Messages().MessageInfo(

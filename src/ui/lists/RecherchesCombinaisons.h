@@ -22,12 +22,12 @@
 #include <memory>
 
 class FenetreAlerte;
-class GroupeRadio;
 class GroupeTri;
 class PanneauBornes;
 class QComboBox;
 class ServicesFenetre;
 class Session;
+class VoletOptions;
 class ZoneListeCombinaisons;
 
 // Ce que les recherches demandent à l'onglet.
@@ -58,7 +58,7 @@ struct ControlesRecherches {
     GroupeTri *GroupBoxTri = nullptr;
     ZoneListeCombinaisons *Zone = nullptr;
     QComboBox *ComboBox1 = nullptr;
-    GroupeRadio *RadioGroup1 = nullptr;
+    const VoletOptions *Options = nullptr; // le choix « Stocker en mémoire : »
 };
 
 class RecherchesCombinaisons : public QObject

@@ -1,6 +1,5 @@
 #include "ui/lists/VoletOptions.h"
 
-#include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/GroupeRadio.h"
 #include "ui/app/ServicesFenetre.h"
@@ -17,8 +16,7 @@ constexpr int CourseVolet = 131;  // le volet glisse de 131 pixels au moins
 constexpr int DureeVoletMs = 500; // en une demi-seconde
 } // namespace
 
-VoletOptions::VoletOptions(const Session &session, ServicesFenetre &services, QWidget *onglet)
-    : QFrame(onglet), session_(session), services_(services)
+VoletOptions::VoletOptions(ServicesFenetre &services, QWidget *onglet) : QFrame(onglet), services_(services)
 {
     setObjectName("OptionsPanel");
     setFrameShape(QFrame::StyledPanel);
@@ -36,7 +34,7 @@ VoletOptions::VoletOptions(const Session &session, ServicesFenetre &services, QW
     RadioGroup1 =
         new GroupeRadio("RadioGroup1", QStringLiteral("Stocker en mémoire :"),
                         {QStringLiteral("Le premier rang"), QStringLiteral("Tous les rangs")}, this);
-    RadioGroup1->FixerIndice(1);
+    RadioGroup1->FixerIndice(choixStockage_);
     auto *bord = new QVBoxLayout;
     bord->addWidget(Image6);
     bord->addWidget(Image7);
@@ -58,13 +56,14 @@ VoletOptions::VoletOptions(const Session &session, ServicesFenetre &services, QW
     connect(RadioGroup1, &GroupeRadio::clic, this, &VoletOptions::RadioGroup1Click);
 }
 
-void VoletOptions::RadioGroup1Click()
+void VoletOptions::RadioGroup1Click(int indice)
 {
-    if (services_.TraitementPossible())
+    // Le clic a déjà coché le bouton : le groupe revient au choix retenu avant la garde.
+    RadioGroup1->FixerIndice(choixStockage_);
+    if (!services_.TraitementPossible())
         return;
-    const int mode = session_.Listes().ListeMemoire.Mode();
-    if (mode == 0 || mode == 2)
-        RadioGroup1->FixerIndice(mode == 0 ? 0 : 1);
+    choixStockage_ = indice;
+    RadioGroup1->FixerIndice(choixStockage_);
 }
 
 int VoletOptions::PositionX() const

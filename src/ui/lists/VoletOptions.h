@@ -3,14 +3,13 @@
 // « Combinaisons selon les bornes ») : rangé au bord droit de l'onglet, seule sa bande et sa
 // flèche visibles, il glisse en une demi-seconde pour montrer « Stocker en mémoire : »
 // (RadioGroup1 : « Le premier rang », « Tous les rangs ») et se range de même. Un choix fait
-// pendant un traitement est refusé (message) et le mode de la liste en mémoire reste coché.
+// pendant un traitement est refusé (message) et le choix d'avant reste coché.
 
 #include <QFrame>
 
 class GroupeRadio;
 class QToolButton;
 class ServicesFenetre;
-class Session;
 
 // La partie du volet toujours visible au bord de l'onglet.
 constexpr int LargeurBordVolet = 26;
@@ -19,7 +18,7 @@ class VoletOptions : public QFrame
 {
     Q_OBJECT
 public:
-    VoletOptions(const Session &session, ServicesFenetre &services, QWidget *onglet);
+    VoletOptions(ServicesFenetre &services, QWidget *onglet);
 
     GroupeRadio *RadioGroup1 = nullptr;
 
@@ -27,17 +26,19 @@ public:
     void Placer();
     // Une flèche : le volet glisse vers l'autre position.
     void OptionsPanelClick();
-    // Un choix de « Stocker en mémoire : » ; refusé pendant un traitement, le mode de la liste
-    // en mémoire reste coché.
-    void RadioGroup1Click();
+    // Un choix de « Stocker en mémoire : » ; refusé pendant un traitement, le choix d'avant
+    // reste coché, et l'est déjà derrière le message.
+    void RadioGroup1Click(int indice);
+    // Le choix retenu, que montre RadioGroup1 : 0 « Le premier rang », 1 « Tous les rangs ».
+    int ChoixStockage() const { return choixStockage_; }
 
 private:
     int PositionX() const;
 
-    const Session &session_;
     ServicesFenetre &services_;
     QToolButton *Image6 = nullptr;
     QToolButton *Image7 = nullptr;
+    int choixStockage_ = 1;
     bool sorti_ = false;
     int course_ = 0; // ce dont le volet glisse
 };

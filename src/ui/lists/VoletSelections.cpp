@@ -263,9 +263,10 @@ void VoletSelections::ListBox7Click()
     const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(active->text());
     if (!numeros)
         return;
+    // La sélection change ce que lisent les recherches : l'onglet qui la reçoit demande la garde.
     if (SpeedButton5->isChecked())
         emit statsDemandees(numeros.valeur());
-    else if (services_.TraitementPossible())
+    else
         emit selectionDemandee(numeros.valeur());
 }
 

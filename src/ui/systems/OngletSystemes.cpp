@@ -528,10 +528,8 @@ void OngletSystemes::MontrerSysteme()
 
 void OngletSystemes::Button84Click()
 {
-    if (SystemeAbsent())
-        return;
     // L'import remplace la liste en mémoire : jamais pendant qu'un traitement la lit ou l'écrit.
-    if (!services_.TraitementPossible())
+    if (!services_.TraitementPossible() || SystemeAbsent())
         return;
     emit importationDemandee();
 }
