@@ -58,9 +58,9 @@ Resultat<CatalogueSystemes> LireCatalogue(const QString &chemin)
 
 Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne)
 {
-    if (ligne.size() < 49)
+    if (ligne.size() < LongueurLigneCatalogue)
         return Resultat<EntreeCatalogue>::Erreur(
-            QStringLiteral("elle est trop courte, il faut 49 caractères"));
+            QStringLiteral("elle est trop courte, il faut %1 caractères").arg(LongueurLigneCatalogue));
     // Colonnes (à partir de 1) : S en 12-13, X en 25, Y en 27, B en 35, G en 46-49.
     struct Colonne {
         int debut, largeur;

@@ -38,6 +38,9 @@ struct CatalogueSystemes {
 Resultat<CatalogueSystemes> CatalogueDesOctets(const QByteArray &octets);
 // Le fichier lu par CatalogueDesOctets ; le message d'un refus nomme le fichier.
 Resultat<CatalogueSystemes> LireCatalogue(const QString &chemin);
+// Les caractères d'une ligne jusqu'au nombre de grilles, sa dernière colonne.
+constexpr int LongueurLigneCatalogue = 49;
+
 // Une ligne trop courte ou une colonne qui n'est pas faite de chiffres est refusée ; la raison
 // dit laquelle (« « 1x » (colonnes 12 à 13) n'est pas un nombre entier »).
 Resultat<EntreeCatalogue> LireLigneCatalogue(const QString &ligne);

@@ -89,6 +89,11 @@ QWidget *OngletSystemes::ConstruireCatalogues()
     RadioGroup2->FixerIndice(0);
     Label83 = CreerTitre(cadre, "Label83", QString());
     ListBox5 = CreerListeLignes(cadre, "ListBox5", HauteurLigne);
+    // La largeur d'une ligne de catalogue (en chasse fixe), prise avant toute lecture : un catalogue
+    // illisible au démarrage ne laisse pas la page plus étroite que ne le demande le suivant.
+    ListBox5->addItem(QString(LongueurLigneCatalogue, QLatin1Char('0')));
+    ElargirALaPlusLongueLigne(ListBox5);
+    ListBox5->clear();
     RxLabel22 = CreerTitre(cadre, "RxLabel22", TitreEntree(entree_));
     RxLabel21 = CreerControle<QLabel>(cadre, "RxLabel21", TexteGarantieEntree(entree_));
 
@@ -165,6 +170,9 @@ QWidget *OngletSystemes::ConstruireSysteme()
     auto *groupe = new QGroupBox(QStringLiteral("Système en mémoire :"), this);
     groupe->setObjectName("GroupBoxSystemeEnMemoire");
     Label84 = CreerTitre(groupe, "Label84", QString());
+    // La place du résumé d'un système, prise avant qu'un système n'arrive : la page ne s'élargit pas
+    // à son chargement (les chiffres du résumé, en nombre fixe, ont tous la même chasse).
+    Label84->setMinimumWidth(Label84->fontMetrics().horizontalAdvance(ResumeSysteme(TSysteme{})));
     ListBox6 = CreerListeLignes(groupe, "ListBox6", HauteurLigne);
     Label86 = CreerTitre(groupe, "Label86", QStringLiteral("Aucun système en mémoire..."));
     Edit25 = new QLineEdit(QStringLiteral("1"), groupe);

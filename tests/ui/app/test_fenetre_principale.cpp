@@ -2,7 +2,6 @@
 #include "commun/FenetreEssai.h"
 #include "core/app/BullesNumeros.h"
 #include "core/app/Configuration.h"
-#include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
 #include "core/search/BornesRecherche.h"
 #include "core/stats/LignesStatistiques.h"
@@ -10,7 +9,6 @@
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bulle/Bulle.h"
 #include "platform/grille/GrilleChaines.h"
-#include "platform/liste/DelegueLignes.h"
 #include "ui/app/KenoMain.h"
 #include "ui/app/OngletResultats.h"
 #include "ui/stats/OngletGraphes.h"
@@ -31,18 +29,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolButton>
 
 namespace
 {
@@ -54,93 +45,7 @@ protected:
         return Controle<QTableWidget>(grille)->item(r, c)->text();
     }
 };
-using FenetreDansLEcran = FenetreEssai;
 } // namespace
-
-// La fenêtre et son cadre dans la zone disponible de l'écran, à leur place : ctest passe ce test
-// sur l'écran par défaut (800 × 600, fenêtre agrandie) et sur ceux de 1280 × 800 à 1920 × 1080
-// (tests/ui/app/donnees/ecran-*.json). La taille minimale des pages ne l'en fait pas sortir.
-TEST_F(FenetreDansLEcran, DansLaZoneDisponibleEnHautEtCentree)
-{
-    const QRect zone = fenetre_->screen()->availableGeometry();
-    SCOPED_TRACE(std::to_string(zone.width()) + " × " + std::to_string(zone.height()));
-    QApplication::processEvents();
-    const QRect cadre = fenetre_->frameGeometry();
-    EXPECT_TRUE(zone.contains(cadre));
-    if (!fenetre_->isMaximized()) {
-        // En haut de la zone, centrée, au moins à sa taille de conception (sa place quand son
-        // contenu est plus petit).
-        EXPECT_EQ(cadre.top(), zone.top());
-        EXPECT_LE(std::abs((cadre.left() - zone.left()) - (zone.right() - cadre.right())), 1);
-        const QRect conception = PlaceFenetre(zone, Donnees().Config.Echelle.FacteurZoom, QSize());
-        EXPECT_GE(cadre.width(), conception.width());
-        EXPECT_GE(cadre.height(), conception.height());
-    }
-}
-
-// Sur les écrans courants, de 1280 × 768 et plus, chaque page tient dans la fenêtre sans
-// défilement, ses étiquettes et ses boutons entiers, et les dix onglets se lisent entiers sans
-// flèches de défilement : la zone de défilement des pages n'est qu'un dernier recours pour les
-// écrans plus petits.
-TEST_F(FenetreDansLEcran, ChaquePageTientDansLaFenetre)
-{
-    const QRect zone = fenetre_->screen()->availableGeometry();
-    if (zone.width() < 1280 || zone.height() < 768)
-        GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
-    SCOPED_TRACE(std::to_string(zone.width()) + " × " + std::to_string(zone.height()));
-    auto *pages = Controle<QTabWidget>("PageControl1");
-    for (int i = 0; i < pages->count(); ++i) {
-        SCOPED_TRACE(pages->tabText(i).toStdString());
-        pages->setCurrentIndex(i);
-        QApplication::processEvents();
-        auto *defilement = qobject_cast<QScrollArea *>(pages->widget(i));
-        ASSERT_NE(defilement, nullptr);
-        EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(defilement->verticalScrollBar()->isVisible());
-        QWidget *page = defilement->widget();
-        for (QLabel *etiquette : page->findChildren<QLabel *>()) {
-            if (etiquette->isVisible() && !etiquette->wordWrap() && !etiquette->text().isEmpty()) {
-                EXPECT_GE(etiquette->width(), etiquette->sizeHint().width())
-                    << etiquette->text().toStdString();
-            }
-        }
-        for (QAbstractButton *bouton : page->findChildren<QAbstractButton *>()) {
-            if (bouton->isVisible() && !bouton->text().isEmpty()) {
-                EXPECT_GE(bouton->width(), bouton->sizeHint().width()) << bouton->text().toStdString();
-            }
-        }
-    }
-    QTabBar *barre = pages->tabBar();
-    for (int i = 0; i < barre->count(); ++i)
-        EXPECT_TRUE(barre->rect().contains(barre->tabRect(i))) << barre->tabText(i).toStdString();
-    for (const QToolButton *fleche : barre->findChildren<QToolButton *>())
-        EXPECT_FALSE(fleche->isVisible());
-}
-
-// Les lignes des catalogues de « Systèmes réducteurs » entières, jusqu'au nombre de grilles, sans
-// défilement de côté (le texte d'une ligne commence à DelegueLignes::MargeTexte pixels).
-TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
-{
-    // Le catalogue des garanties 2/2, relu depuis le dossier du programme.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/sys22.dat", Chemin("sys22.dat")));
-    auto *pages = Controle<QTabWidget>("PageControl1");
-    pages->setCurrentIndex(pages->count() - 1);
-    Controle<QRadioButton>("RadioGroup2_0")->click();
-    auto *catalogue = Controle<QListWidget>("ListBox5");
-    ASSERT_TRUE(catalogue->isVisible());
-    QApplication::processEvents();
-    ASSERT_GT(catalogue->count(), 0);
-    SCOPED_TRACE(std::to_string(fenetre_->screen()->size().width()) + " × " +
-                 std::to_string(fenetre_->screen()->size().height()));
-    EXPECT_FALSE(catalogue->horizontalScrollBar()->isVisible());
-    const QFontMetrics metriques(catalogue->font());
-    for (int i = 0; i < catalogue->count(); ++i) {
-        const QString ligne = catalogue->item(i)->text();
-        EXPECT_LE(DelegueLignes::MargeTexte + metriques.horizontalAdvance(ligne),
-                  catalogue->viewport()->width())
-            << ligne.toStdString();
-    }
-}
 
 TEST_F(FenetrePrincipale, OuvreSurLeDernierTirage)
 {

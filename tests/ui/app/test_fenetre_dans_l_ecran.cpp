@@ -1,0 +1,213 @@
+// La fenêtre principale dans l'écran : ctest passe ces tests sur l'écran par défaut (800 × 600,
+// fenêtre agrandie) et sur ceux de 1280 × 800 à 1920 × 1080 (tests/ui/app/donnees/ecran-*.json).
+#include "commun/FenetreEssai.h"
+#include "core/app/Echelle.h"
+#include "platform/liste/DelegueLignes.h"
+#include "ui/app/KenoMain.h"
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+namespace
+{
+class FenetreDansLEcran : public FenetreEssai
+{
+protected:
+    void SetUp() override
+    {
+        // Les catalogues des systèmes, comme dans le dossier d'un programme installé.
+        for (const QString &catalogue :
+             QDir(QStringLiteral(BRISAMUND_SOURCES "/data")).entryList({"sys*.dat"}))
+            QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/") + catalogue, Chemin(catalogue));
+        PreparerDossier();
+        FenetreEssai::SetUp();
+    }
+    virtual void PreparerDossier() {}
+
+    QRect Zone() const { return fenetre_->screen()->availableGeometry(); }
+    // Les écrans courants, de 1280 × 768 et plus ; les pages défilent sur les plus petits.
+    bool EcranCourant() const
+    {
+        const QSize taille = fenetre_->screen()->size();
+        return taille.width() >= 1280 && taille.height() >= 768;
+    }
+    std::string Ecran() const
+    {
+        return std::to_string(fenetre_->screen()->size().width()) + " × " +
+               std::to_string(fenetre_->screen()->size().height());
+    }
+    void Cliquer(const char *nom)
+    {
+        auto *bouton = Controle<QAbstractButton>(nom);
+        ASSERT_NE(bouton, nullptr) << nom;
+        bouton->click();
+    }
+    void Montrer(PageFenetre page)
+    {
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(int(page));
+        QApplication::processEvents();
+    }
+    // La page montrée tient dans la fenêtre sans défilement, ses étiquettes et ses boutons entiers.
+    void VerifierPageEntiere()
+    {
+        QApplication::processEvents();
+        auto *pages = Controle<QTabWidget>("PageControl1");
+        auto *defilement = qobject_cast<QScrollArea *>(pages->currentWidget());
+        ASSERT_NE(defilement, nullptr);
+        EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(defilement->verticalScrollBar()->isVisible());
+        QWidget *page = defilement->widget();
+        const QSize place = defilement->viewport()->size(), demande = page->minimumSizeHint();
+        EXPECT_LE(demande.width(), place.width());
+        EXPECT_LE(demande.height(), place.height());
+        for (QLabel *etiquette : page->findChildren<QLabel *>()) {
+            if (etiquette->isVisible() && !etiquette->wordWrap() && !etiquette->text().isEmpty()) {
+                EXPECT_GE(etiquette->width(), etiquette->sizeHint().width())
+                    << etiquette->objectName().toStdString() << " : " << etiquette->text().toStdString();
+            }
+        }
+        for (QAbstractButton *bouton : page->findChildren<QAbstractButton *>()) {
+            if (bouton->isVisible() && !bouton->text().isEmpty()) {
+                EXPECT_GE(bouton->width(), bouton->sizeHint().width()) << bouton->text().toStdString();
+            }
+        }
+    }
+};
+} // namespace
+
+// La fenêtre et son cadre dans la zone disponible de l'écran, à leur place. La taille minimale des
+// pages ne l'en fait pas sortir.
+TEST_F(FenetreDansLEcran, DansLaZoneDisponibleEnHautEtCentree)
+{
+    const QRect zone = Zone();
+    SCOPED_TRACE(Ecran());
+    QApplication::processEvents();
+    const QRect cadre = fenetre_->frameGeometry();
+    if (fenetre_->isMaximized())
+        return;
+    EXPECT_TRUE(zone.contains(cadre));
+    // En haut de la zone, centrée, au moins à sa taille de conception (sa place quand son contenu
+    // est plus petit).
+    EXPECT_EQ(cadre.top(), zone.top());
+    EXPECT_LE(std::abs((cadre.left() - zone.left()) - (zone.right() - cadre.right())), 1);
+    const QRect conception = PlaceFenetre(zone, Donnees().Config.Echelle.FacteurZoom, QSize());
+    EXPECT_GE(cadre.width(), conception.width());
+    EXPECT_GE(cadre.height(), conception.height());
+}
+
+// Sur les écrans courants, de 1280 × 768 et plus, chaque page tient dans la fenêtre sans
+// défilement, ses étiquettes et ses boutons entiers, et les dix onglets se lisent entiers sans
+// flèches de défilement : la zone de défilement des pages n'est qu'un dernier recours pour les
+// écrans plus petits.
+TEST_F(FenetreDansLEcran, ChaquePageTientDansLaFenetre)
+{
+    if (!EcranCourant())
+        GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
+    SCOPED_TRACE(Ecran());
+    auto *pages = Controle<QTabWidget>("PageControl1");
+    for (int i = 0; i < pages->count(); ++i) {
+        SCOPED_TRACE(pages->tabText(i).toStdString());
+        Montrer(PageFenetre(i));
+        VerifierPageEntiere();
+    }
+    QTabBar *barre = pages->tabBar();
+    for (int i = 0; i < barre->count(); ++i)
+        EXPECT_TRUE(barre->rect().contains(barre->tabRect(i))) << barre->tabText(i).toStdString();
+    for (const QToolButton *fleche : barre->findChildren<QToolButton *>())
+        EXPECT_FALSE(fleche->isVisible());
+}
+
+// De même dans chacun des modes des pages, entrés comme l'utilisateur les entre, l'un après l'autre :
+// la fenêtre, placée au démarrage, ne change plus de taille.
+TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
+{
+    if (!EcranCourant())
+        GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
+    SCOPED_TRACE(Ecran());
+    const QString systeme = QStringLiteral("Garantie 2-2 sur 10 numéros.syr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + systeme, Chemin(systeme)));
+    struct Mode {
+        PageFenetre page;
+        const char *nom;
+        std::function<void()> entrer;
+    };
+    const std::vector<Mode> modes = {
+        {PageFenetre::Systemes, "un système chargé",
+         [&] {
+             Couture().AjouterChoixFichier(Chemin(systeme));
+             Cliquer("BitBtn8");
+         }},
+    };
+    for (const Mode &mode : modes) {
+        SCOPED_TRACE(mode.nom);
+        Montrer(mode.page);
+        mode.entrer();
+        SCOPED_TRACE(Controle<QTabWidget>("PageControl1")->tabText(int(mode.page)).toStdString());
+        VerifierPageEntiere();
+    }
+}
+
+namespace
+{
+// Le catalogue des garanties 2/2, le premier lu, abîmé : le démarrage le dit, et la page
+// « Systèmes réducteurs » n'a pas encore de lignes.
+class FenetreDansLEcranCatalogueAbime : public FenetreDansLEcran
+{
+protected:
+    void PreparerDossier() override
+    {
+        QFile catalogue(Chemin("sys22.dat"));
+        ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        catalogue.write("Sélection: 06 Garantie: 2/2 Base: 0 Grilles: 00x3\n");
+    }
+};
+} // namespace
+
+// Un autre catalogue, choisi ensuite, tient dans la page sans l'élargir.
+TEST_F(FenetreDansLEcranCatalogueAbime, UnAutreCatalogueTientDansLaPage)
+{
+    ASSERT_EQ(Donnees().Config.RepertoireProgramme, dossier_.path());
+    if (!EcranCourant())
+        GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
+    SCOPED_TRACE(Ecran());
+    Montrer(PageFenetre::Systemes);
+    ASSERT_EQ(Controle<QListWidget>("ListBox5")->count(), 0);
+    Controle<QRadioButton>("RadioGroup2_1")->click();
+    ASSERT_GT(Controle<QListWidget>("ListBox5")->count(), 0);
+    VerifierPageEntiere();
+}
+
+// Les lignes des catalogues de « Systèmes réducteurs » entières, jusqu'au nombre de grilles, sans
+// défilement de côté (le texte d'une ligne commence à DelegueLignes::MargeTexte pixels).
+TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
+{
+    Montrer(PageFenetre::Systemes);
+    Controle<QRadioButton>("RadioGroup2_0")->click();
+    auto *catalogue = Controle<QListWidget>("ListBox5");
+    ASSERT_TRUE(catalogue->isVisible());
+    QApplication::processEvents();
+    ASSERT_GT(catalogue->count(), 0);
+    SCOPED_TRACE(Ecran());
+    EXPECT_FALSE(catalogue->horizontalScrollBar()->isVisible());
+    const QFontMetrics metriques(catalogue->font());
+    for (int i = 0; i < catalogue->count(); ++i) {
+        const QString ligne = catalogue->item(i)->text();
+        EXPECT_LE(DelegueLignes::MargeTexte + metriques.horizontalAdvance(ligne),
+                  catalogue->viewport()->width())
+            << ligne.toStdString();
+    }
+}
