@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
+
 class FenetreEssai : public ::testing::Test
 {
 protected:
@@ -26,7 +28,7 @@ protected:
         ancien_ = QDir::currentPath();
         QDir::setCurrent(dossier_.path());
         CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
-        fenetre_ = std::make_unique<TKenoMainForm>();
+        fenetre_ = CreerFenetre();
         ASSERT_TRUE(fenetre_->FormCreate());
         fenetre_->CreerDialogues();
         fenetre_->show();
@@ -37,6 +39,8 @@ protected:
         fenetre_.reset();
         QDir::setCurrent(ancien_);
     }
+    // La fenêtre essayée (une dérivée, pour simuler ce que le gestionnaire de fenêtres lui laisse).
+    virtual std::unique_ptr<TKenoMainForm> CreerFenetre() { return std::make_unique<TKenoMainForm>(); }
     template <typename T> T *Controle(const char *nom) { return fenetre_->findChild<T *>(nom); }
     Session &Donnees() { return fenetre_->SessionEnCours(); }
     QString Chemin(const QString &nom) const { return dossier_.filePath(nom); }

@@ -551,6 +551,11 @@ void TKenoMainForm::showEvent(QShowEvent *event)
     }
 }
 
+QRect TKenoMainForm::ZoneDisponible() const
+{
+    return screen()->availableGeometry();
+}
+
 QMargins TKenoMainForm::MargesCadre() const
 {
     const QRect cadre = frameGeometry(), client = geometry();
@@ -560,8 +565,7 @@ QMargins TKenoMainForm::MargesCadre() const
 
 void TKenoMainForm::PlacerDansLEcran()
 {
-    const QScreen *ecran = screen();
-    if (!ecran || isMaximized())
+    if (!screen() || isMaximized())
         return;
     // Placée avant d'être montrée (et ses onglets mis à l'échelle) : le gestionnaire de fenêtres
     // pose alors le coin de son cadre au point demandé ; la hauteur, comptée sans le cadre encore
@@ -572,8 +576,7 @@ void TKenoMainForm::PlacerDansLEcran()
         RefaireMisesEnPage(onglet);
     const QSize contenu =
         sizeHint().expandedTo({PageControl1->tabBar()->sizeHint().width(), 0}).grownBy(margesPlacement_);
-    const QRect place =
-        PlaceFenetre(ecran->availableGeometry(), session_.Config.Echelle.FacteurZoom, contenu);
+    const QRect place = PlaceFenetre(ZoneDisponible(), session_.Config.Echelle.FacteurZoom, contenu);
     // move() place le cadre, resize() la zone cliente.
     resize(place.size().shrunkBy(margesPlacement_));
     move(place.topLeft());

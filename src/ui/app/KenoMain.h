@@ -19,6 +19,7 @@
 
 #include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <memory>
@@ -105,6 +106,12 @@ public:
     void Timer4Timer();  // minuterie de l'aide et des bulles
 
 protected:
+    // Ce que le gestionnaire de fenêtres laisse à la fenêtre : la zone disponible de l'écran, sans
+    // ses panneaux, et le cadre qu'il pose autour de la zone cliente (barre de titre, bords). Les
+    // tests de la fenêtre les remplacent pour simuler un panneau et une barre de titre.
+    virtual QRect ZoneDisponible() const;
+    virtual QMargins MargesCadre() const;
+
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -146,7 +153,6 @@ private:
     void FormShow();
     // La fenêtre et son cadre dans la zone disponible de l'écran (PlaceFenetre), sauf agrandie.
     void PlacerDansLEcran();
-    QMargins MargesCadre() const; // du cadre du gestionnaire de fenêtres autour de la zone cliente
     bool FormCloseQuery();
     bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);
     void FormClose();

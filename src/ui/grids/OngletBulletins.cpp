@@ -215,7 +215,7 @@ QWidget *OngletBulletins::ConstruireImpression()
         SelectionnerToutAuClic(decalage->findChild<QLineEdit *>());
     }
     ButtonSauverParams = CreerControle<QPushButton>(
-        configuration, "ButtonSauverParams", QStringLiteral("&Sauvegarder les décalages"),
+        decalages, "ButtonSauverParams", QStringLiteral("&Sauvegarder les décalages"),
         QStringLiteral("Sauvegarder les paramètres d'impression"));
     ButtonSauverParams->setEnabled(false);
     auto *ligneDecalages = new QGridLayout(decalages);
@@ -223,10 +223,12 @@ QWidget *OngletBulletins::ConstruireImpression()
     ligneDecalages->addWidget(RxSpinEditDecalageHaut, 0, 1);
     ligneDecalages->addWidget(new QLabel(QStringLiteral("Bord Gauche :"), decalages), 1, 0);
     ligneDecalages->addWidget(RxSpinEditDecalageGauche, 1, 1);
-    auto *colonne = new QVBoxLayout(configuration);
-    colonne->addWidget(tailles);
-    colonne->addWidget(decalages);
-    colonne->addWidget(ButtonSauverParams);
+    ligneDecalages->addWidget(ButtonSauverParams, 2, 0, 1, 2);
+    // Les tailles et les décalages côte à côte, dans la largeur libre à droite des options : la
+    // configuration n'est pas plus haute que les autres groupes sous les aperçus.
+    auto *ligne = new QHBoxLayout(configuration);
+    ligne->addWidget(tailles, 0, Qt::AlignTop);
+    ligne->addWidget(decalages, 0, Qt::AlignTop);
 
     auto *disposition = new QHBoxLayout(impression);
     disposition->setContentsMargins(0, 0, 0, 0);

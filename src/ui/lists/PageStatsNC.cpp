@@ -130,7 +130,11 @@ void PageStatsNC::Initialiser()
     int largeur = 2 * AdvStringGrid7->frameWidth();
     for (int colonne = 0; colonne < AdvStringGrid7->NbColonnes(); ++colonne)
         largeur += AdvStringGrid7->LargeurColonne(colonne) + AdvStringGrid7->LargeurTrait();
-    Notebook10->setMinimumSize(largeur, NbRangeesGrille * AEchelle(21, zoom));
+    // Les rangées se partagent la hauteur du cadre (AjusterHauteursGrille) : sur un écran court, la
+    // grille cède de sa hauteur de conception jusqu'à des rangées où le texte des en-têtes tient.
+    const int rangee =
+        std::min(AEchelle(21, zoom), QFontMetrics(AdvStringGrid7->ApparenceFixe().police).height() + 4);
+    Notebook10->setMinimumSize(largeur, NbRangeesGrille * rangee + 2 * AdvStringGrid7->frameWidth() + 4);
 }
 
 bool PageStatsNC::eventFilter(QObject *objet, QEvent *evenement)

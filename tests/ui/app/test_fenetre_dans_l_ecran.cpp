@@ -1,9 +1,12 @@
 // La fenêtre principale dans l'écran : ctest passe ces tests sur l'écran par défaut (800 × 600,
-// fenêtre agrandie) et sur ceux de 1280 × 800 à 1920 × 1080 (tests/ui/app/donnees/ecran-*.json).
+// fenêtre agrandie) et sur ceux de 1280 × 800 à 1920 × 1080 (tests/ui/app/donnees/ecran-*.json),
+// sous un gestionnaire de fenêtres simulé qui prend un panneau de 26 pixels en bas de l'écran et
+// pose une barre de titre et des bords autour de la zone cliente.
 #include "commun/FenetreEssai.h"
 #include "core/app/Echelle.h"
 #include "platform/liste/DelegueLignes.h"
 #include "ui/app/KenoMain.h"
+#include "ui/lists/OngletCombinaisonsNC.h"
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -24,6 +27,19 @@
 
 namespace
 {
+constexpr int HauteurPanneau = 26;
+const QMargins CadreGestionnaire(4, 30, 4, 4); // barre de titre et bords
+
+class FenetreSousPanneau : public TKenoMainForm
+{
+protected:
+    QRect ZoneDisponible() const override
+    {
+        return TKenoMainForm::ZoneDisponible().adjusted(0, 0, 0, -HauteurPanneau);
+    }
+    QMargins MargesCadre() const override { return CadreGestionnaire; }
+};
+
 class FenetreDansLEcran : public FenetreEssai
 {
 protected:
@@ -37,8 +53,9 @@ protected:
         FenetreEssai::SetUp();
     }
     virtual void PreparerDossier() {}
+    std::unique_ptr<TKenoMainForm> CreerFenetre() override { return std::make_unique<FenetreSousPanneau>(); }
 
-    QRect Zone() const { return fenetre_->screen()->availableGeometry(); }
+    QRect Zone() const { return fenetre_->screen()->availableGeometry().adjusted(0, 0, 0, -HauteurPanneau); }
     // Les écrans courants, de 1280 × 768 et plus ; les pages défilent sur les plus petits.
     bool EcranCourant() const
     {
@@ -96,7 +113,8 @@ TEST_F(FenetreDansLEcran, DansLaZoneDisponibleEnHautEtCentree)
     const QRect zone = Zone();
     SCOPED_TRACE(Ecran());
     QApplication::processEvents();
-    const QRect cadre = fenetre_->frameGeometry();
+    // Le cadre tel que le gestionnaire simulé le pose, son coin au point demandé.
+    const QRect cadre(fenetre_->frameGeometry().topLeft(), fenetre_->size().grownBy(CadreGestionnaire));
     if (fenetre_->isMaximized())
         return;
     EXPECT_TRUE(zone.contains(cadre));
@@ -140,12 +158,16 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
     SCOPED_TRACE(Ecran());
     const QString systeme = QStringLiteral("Garantie 2-2 sur 10 numéros.syr");
     ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + systeme, Chemin(systeme)));
+    auto *combinaisonsNC = Controle<OngletCombinaisonsNC>("Keno5");
+    const TGrille grille{2.2, {9, 13, 19, 33, 39}, {1}};
     struct Mode {
         PageFenetre page;
         const char *nom;
         std::function<void()> entrer;
     };
     const std::vector<Mode> modes = {
+        {PageFenetre::CombinaisonsNC, "statistiques d'une combinaison",
+         [&] { combinaisonsNC->AfficherStatsGrille(grille); }},
         {PageFenetre::Systemes, "un système chargé",
          [&] {
              Couture().AjouterChoixFichier(Chemin(systeme));
