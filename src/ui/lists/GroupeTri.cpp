@@ -41,11 +41,13 @@ void GroupeTri::ConstruireControles()
 {
     CheckBoxTri = Nomme(new QCheckBox(QStringLiteral("&Activer/Désactiver"), this), "CheckBoxTri");
     CheckBoxTri->setChecked(true);
-    RadioGroupTri = new GroupeRadio("RadioGroupTri", QStringLiteral("&Critère de Tri :"),
-                                    {"NbFois", "Ecart", "EcartMax", "Suite", "SuiteMax"}, this);
+    RadioGroupTri =
+        new GroupeRadio("RadioGroupTri", QStringLiteral("&Critère de Tri :"),
+                        {"NbFois", "Ecart", "EcartMax", "Suite", "SuiteMax"}, this, Qt::Horizontal);
     RadioGroupTri->FixerIndice(0);
-    RadioGroupOrdre = new GroupeRadio("RadioGroupOrdre", QStringLiteral("&Ordre :"),
-                                      {QStringLiteral("Croissant"), QStringLiteral("Décroissant")}, this);
+    RadioGroupOrdre =
+        new GroupeRadio("RadioGroupOrdre", QStringLiteral("&Ordre :"),
+                        {QStringLiteral("Croissant"), QStringLiteral("Décroissant")}, this, Qt::Horizontal);
     RadioGroupOrdre->FixerIndice(1);
     GroupBox5 = Nomme(new QGroupBox(QStringLiteral("Type de tri actif :"), this), "GroupBox5");
     Label25 = Nomme(new QLabel(TexteTriSimple, GroupBox5), "Label25");
@@ -72,22 +74,24 @@ void GroupeTri::ConstruireControles()
     rang->addStretch();
     ButtonTEA = Nomme(new QPushButton(QStringLiteral("Tri par Ecart Avancé"), this), "ButtonTEA");
 
+    // Les choix en lignes, dans la largeur de la page : le groupe laisse sa hauteur à la sélection
+    // des numéros qui le suit.
     auto *grille = new QGridLayout(this);
     grille->addWidget(CheckBoxTri, 0, 0, 1, 2);
-    grille->addWidget(RadioGroupTri, 1, 0, 3, 1);
+    grille->addWidget(RadioGroupTri, 1, 0);
     grille->addWidget(RadioGroupOrdre, 1, 1);
-    grille->addWidget(GroupBox5, 2, 1);
-    grille->addWidget(ButtonTEA, 3, 1);
-    auto *profondeur = new QHBoxLayout;
-    profondeur->addWidget(Label39);
-    profondeur->addWidget(CheckBoxProfondeur);
-    profondeur->addWidget(CheckBoxGains);
-    profondeur->addWidget(GroupBoxRang);
-    grille->addLayout(profondeur, 4, 0, 1, 2);
-    auto *boutons = new QHBoxLayout;
-    boutons->addWidget(ButtonTri);
-    boutons->addWidget(ButtonTriProfondeur);
-    grille->addLayout(boutons, 5, 0, 1, 2);
+    grille->addWidget(GroupBox5, 2, 0);
+    grille->addWidget(GroupBoxRang, 2, 1);
+    auto *commandes = new QHBoxLayout;
+    commandes->addWidget(Label39);
+    commandes->addWidget(CheckBoxProfondeur);
+    commandes->addWidget(CheckBoxGains);
+    commandes->addStretch();
+    commandes->addWidget(ButtonTri);
+    commandes->addWidget(ButtonTriProfondeur);
+    commandes->addWidget(ButtonTEA);
+    grille->addLayout(commandes, 3, 0, 1, 2);
+    grille->setColumnStretch(0, 1);
     MontrerProfondeur(false, false);
     ButtonTri->hide();
     ActiverProfondeur(false);

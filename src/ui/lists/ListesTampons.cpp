@@ -60,6 +60,7 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, Traite
                                                 "statistiques de sa combinaison"));
     CheckBoxDrag->setChecked(true);
     auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0); // la page de l'onglet a déjà les siennes
     colonne->addWidget(division_);
     colonne->addWidget(CheckBoxDrag);
     auto *tampons = new QHBoxLayout;
@@ -127,13 +128,15 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
 
     // Chaque valeur suit son titre sur sa ligne, sans jamais passer dessous : les en-têtes des
     // trois listes gardent la même hauteur (donc leurs boîtes aussi) quels que soient les
-    // textes ; trop longue pour sa ligne, une valeur est coupée à droite.
+    // textes ; trop longue pour sa ligne, une valeur est coupée à droite, mais « liste vide... »
+    // y tient toujours entière.
     auto *entete = new QVBoxLayout;
     const auto ligne = [&](const char *quoi, const QString &titre, QLabel *valeur) {
         auto *rangee = new QHBoxLayout;
         rangee->addWidget(
             CreerControle<QLabel>(groupe, QStringLiteral("LabelTitre%1Tamp%2").arg(quoi).arg(i + 1), titre));
         valeur->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        valeur->setMinimumWidth(valeur->sizeHint().width());
         rangee->addWidget(valeur, 1);
         entete->addLayout(rangee);
     };

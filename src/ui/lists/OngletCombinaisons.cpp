@@ -84,15 +84,20 @@ void OngletCombinaisons::ConstruireControles()
         grille->addWidget(bornes_->Rangee(k), k - 2, 0);
     for (int k = 6; k <= 9; ++k)
         grille->addWidget(bornes_->Rangee(k), k - 6, 2);
-    auto *centre = new QVBoxLayout;
+    // Au centre, les modes, l'intervalle et ses dates ; les bornes de dix numéros à côté du choix
+    // de l'intervalle, sans rangée à elles : le groupe n'est pas plus haut que les bornes de 2 à 5.
     auto *modes = new QHBoxLayout;
     modes->addWidget(ComboBox1, 1);
     modes->addWidget(CheckBoxSeries);
-    centre->addLayout(modes);
-    centre->addWidget(BitBtnWithColor4, 0, Qt::AlignHCenter);
-    centre->addWidget(LabelTirages);
-    grille->addLayout(centre, 0, 1, 4, 1);
-    grille->addWidget(bornes_->Rangee(10), 4, 1, Qt::AlignHCenter);
+    grille->addLayout(modes, 0, 1);
+    auto *intervalle = new QHBoxLayout;
+    intervalle->addStretch();
+    intervalle->addWidget(BitBtnWithColor4);
+    intervalle->addSpacing(20);
+    intervalle->addWidget(bornes_->Rangee(10));
+    intervalle->addStretch();
+    grille->addLayout(intervalle, 1, 1);
+    grille->addWidget(LabelTirages, 2, 1, 2, 1);
     grille->setColumnStretch(1, 1);
 
     traitementsListes_ = new TraitementsListes(session_, services_, this);
@@ -178,6 +183,7 @@ QWidget *OngletCombinaisons::ConstruirePageOptions()
     connect(GroupBoxNumeros, &GroupeSelectionNumeros::selectionValidee, this,
             &OngletCombinaisons::selectionValidee);
     auto *colonne = new QVBoxLayout(page);
+    colonne->setContentsMargins(0, 0, 0, 0); // la page de l'onglet a déjà les siennes
     colonne->addWidget(GroupBoxTri);
     colonne->addWidget(GroupBoxNumeros, 1);
     return page;

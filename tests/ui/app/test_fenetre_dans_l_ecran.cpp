@@ -3,14 +3,17 @@
 // sous un gestionnaire de fenêtres simulé qui prend un panneau de 26 pixels en bas de l'écran et
 // pose une barre de titre et des bords autour de la zone cliente.
 #include "commun/FenetreEssai.h"
+#include "commun/ListesEssai.h"
 #include "core/app/Echelle.h"
 #include "platform/liste/DelegueLignes.h"
 #include "ui/app/KenoMain.h"
+#include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -158,14 +161,30 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
     SCOPED_TRACE(Ecran());
     const QString systeme = QStringLiteral("Garantie 2-2 sur 10 numéros.syr");
     ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + systeme, Chemin(systeme)));
+    auto *combinaisons = Controle<OngletCombinaisons>("Keno4");
     auto *combinaisonsNC = Controle<OngletCombinaisonsNC>("Keno5");
     const TGrille grille{2.2, {9, 13, 19, 33, 39}, {1}};
+    const auto choisirModeCombinaisons = [this, combinaisons](int mode) {
+        Controle<QComboBox>("ComboBox1")->setCurrentIndex(mode);
+        combinaisons->ComboBox1Change();
+    };
     struct Mode {
         PageFenetre page;
         const char *nom;
         std::function<void()> entrer;
     };
     const std::vector<Mode> modes = {
+        {PageFenetre::CombinaisonsN, "selon les bornes, une liste à trier en profondeur",
+         [&] {
+             // Les options de tri au complet : profondeur, rang, « &Trier Liste » et « &Rangs ».
+             Donnees().RemplacerListe(ListeStockee::Memoire,
+                                      ListeEssai(5, {{{3, 12, 25, 31, 44}, 2}, {{8, 17, 22, 36, 40}, 1}}, 1,
+                                                 100, RangsGainStockes));
+             choisirModeCombinaisons(1);
+         }},
+        {PageFenetre::CombinaisonsN, "statistiques d'une combinaison",
+         [&] { combinaisons->AfficherStatsGrille(grille); }},
+        {PageFenetre::CombinaisonsN, "manipulation de listes", [&] { choisirModeCombinaisons(2); }},
         {PageFenetre::CombinaisonsNC, "statistiques d'une combinaison",
          [&] { combinaisonsNC->AfficherStatsGrille(grille); }},
         {PageFenetre::Systemes, "un système chargé",
