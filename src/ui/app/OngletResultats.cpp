@@ -69,10 +69,12 @@ OngletResultats::OngletResultats(Session &session, ServicesFenetre &services, QW
     droite->addWidget(AdvStringGrid8);
     droite->addWidget(RxLabelMode);
     droite->addWidget(ConstruireCommandes());
-    droite->addStretch();
-    // À gauche, le panneau et les grilles, d'une largeur qui ne change pas d'un mode à l'autre.
+    // À gauche, le panneau et les grilles, d'une largeur qui ne change pas d'un mode à l'autre ;
+    // les grilles au hasard de la sélection à droite, que la sélection laisse libre.
     auto *colonne = new QWidget(this);
     grilles_ = new GrillesResultats(session_, services_, *this, colonne);
+    droite->addWidget(grilles_->GrillesAuHasard());
+    droite->addStretch();
     Panel1->setParent(colonne);
     auto *gauche = new QVBoxLayout(colonne);
     gauche->setContentsMargins(0, 0, 0, 0);

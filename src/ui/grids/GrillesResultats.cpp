@@ -92,6 +92,11 @@ int GrillesResultats::LargeurUtile() const
     return std::max(largeur, layout()->sizeHint().width());
 }
 
+QWidget *GrillesResultats::GrillesAuHasard() const
+{
+    return selection_->GrillesAuHasard();
+}
+
 void GrillesResultats::ConstruireCommandes()
 {
     ReInit = CreerControle<QPushButton>(this, "ReInit", TexteChoixLibre,

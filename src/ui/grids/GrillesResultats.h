@@ -90,6 +90,8 @@ public:
 
     // La largeur que demandent les grilles dans leur mode le plus large.
     int LargeurUtile() const;
+    // Les grilles au hasard de la sélection (ModeSelection::GrillesAuHasard), à placer par l'onglet.
+    QWidget *GrillesAuHasard() const;
 
     NavigateurGrilles &Navigateur() { return *navigateur_; }
     CommandesGrilles &Commandes() { return *commandes_; }

@@ -46,6 +46,7 @@ ModeSelection::ModeSelection(GrillesResultats &grilles, QWidget *parent)
     LabelGrillesVides->setFont(gras);
     LabelGrillesVides->hide();
     aleatoire_ = new GroupeAleatoire(this);
+    aleatoire_->hide();
 
     auto *disposition = new QGridLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -55,7 +56,6 @@ ModeSelection::ModeSelection(GrillesResultats &grilles, QWidget *parent)
     disposition->addWidget(SupprAllGrilles, 1, 1);
     disposition->addWidget(CheckBox2ND, 1, 2);
     disposition->addWidget(NormalMode, 1, 3);
-    disposition->addWidget(aleatoire_, 2, 0, 1, 4);
     hide();
 
     connect(AddGrille, &QPushButton::clicked, this, &ModeSelection::AddGrilleClick);
@@ -130,6 +130,11 @@ void ModeSelection::MontrerControles(bool visibles)
 void ModeSelection::CacherControles()
 {
     MontrerControles(false);
+}
+
+QWidget *ModeSelection::GrillesAuHasard() const
+{
+    return aleatoire_;
 }
 
 void ModeSelection::PrendreAspectListeVide(bool vide)

@@ -40,6 +40,9 @@ public:
     void FixerCaseSecondTirage(bool cochee, bool modifiable);
     // Fin du reçu : les contrôles de la sélection disparaissent.
     void CacherControles();
+    // Le groupe des grilles au hasard, caché hors de la sélection des grilles au choix : l'onglet
+    // qui accueille les grilles le range là où sa page est libre pendant la sélection.
+    QWidget *GrillesAuHasard() const;
 
 private:
     void MontrerControles(bool visibles);

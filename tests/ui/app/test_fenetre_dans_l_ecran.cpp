@@ -5,8 +5,10 @@
 #include "commun/FenetreEssai.h"
 #include "commun/ListesEssai.h"
 #include "core/app/Echelle.h"
+#include "core/grids/Grilles.h"
 #include "platform/liste/DelegueLignes.h"
 #include "ui/app/KenoMain.h"
+#include "ui/app/OngletResultats.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
 #include <gtest/gtest.h>
@@ -14,9 +16,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -164,6 +168,10 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
     auto *combinaisons = Controle<OngletCombinaisons>("Keno4");
     auto *combinaisonsNC = Controle<OngletCombinaisonsNC>("Keno5");
     const TGrille grille{2.2, {9, 13, 19, 33, 39}, {1}};
+    const auto repondre = [this](std::initializer_list<int> reponses) {
+        for (const int reponse : reponses)
+            Couture().AjouterReponse(reponse);
+    };
     const auto choisirModeCombinaisons = [this, combinaisons](int mode) {
         Controle<QComboBox>("ComboBox1")->setCurrentIndex(mode);
         combinaisons->ComboBox1Change();
@@ -191,6 +199,54 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
          [&] {
              Couture().AjouterChoixFichier(Chemin(systeme));
              Cliquer("BitBtn8");
+         }},
+        {PageFenetre::Resultats, "choix libre", [&] { Cliquer("ReInit"); }},
+        {PageFenetre::Resultats, "Mode Sélection des grilles au choix",
+         [&] {
+             Cliquer("ReInit");
+             repondre({100, 101});
+             Cliquer("SelectGrilles");
+         }},
+        {PageFenetre::Resultats, "consultation des grilles au choix",
+         [&] {
+             Cliquer("NormalMode");
+             ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {grille}), 1);
+             Controle<OngletResultats>("Keno1")->GrillesChoixAjoutees();
+         }},
+        {PageFenetre::Resultats, "Mode Sélection d'un reçu de jeu",
+         [&] {
+             Cliquer("Consultation");
+             repondre({100, 100});
+             Cliquer("SelectGrilles");
+         }},
+        {PageFenetre::Resultats, "nombre de numéros JOKER+ du reçu",
+         [&] {
+             for (const char *bouton :
+                  {"Button9", "Button13", "Button19", "Button33", "Button39", "Button51"})
+                 Cliquer(bouton);
+             Cliquer("NormalMode");
+         }},
+        {PageFenetre::Resultats, "numéro JOKER+ du reçu",
+         [&] {
+             Cliquer("RadioJoker1");
+             repondre({100});
+             Cliquer("Button66");
+         }},
+        {PageFenetre::Resultats, "date du reçu",
+         [&] {
+             Controle<QLineEdit>("MaskEdit1")->setText("3548513");
+             Cliquer("ButtonValiderJack");
+         }},
+        {PageFenetre::Resultats, "Mode Mise à jour",
+         [&] {
+             Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
+             Cliquer("ButtonValiderJack");
+             Cliquer("BoutonMiseAJour");
+         }},
+        {PageFenetre::Resultats, "Mode Mise à jour, un tirage en cours de modification",
+         [&] {
+             repondre({100});
+             Cliquer("AjoutLibre");
          }},
     };
     for (const Mode &mode : modes) {
