@@ -107,12 +107,11 @@ bool CoutureDialogues::InterceptionFichier(const DemandeFichier &demande, std::o
     return true;
 }
 
-bool CoutureDialogues::InterceptionImprimante(QPrinter &imprimante, bool &accepte)
+bool CoutureDialogues::InterceptionImprimante(QPrinter &imprimante, const QString &fichierPdf, bool &accepte)
 {
     if (mode_ != ModeDialogues::Script)
         return false;
-    const bool versPdf = imprimante.outputFormat() == QPrinter::PdfFormat;
-    imprimantes_.append({imprimante.docName(), versPdf ? imprimante.outputFileName() : QString()});
+    imprimantes_.append({imprimante.docName(), fichierPdf});
     if (choixImprimantes_.isEmpty())
         qInfo().noquote() << "Couture des dialogues : aucune imprimante prévue, impression annulée";
     const QString pdf = choixImprimantes_.isEmpty() ? QString() : choixImprimantes_.dequeue();

@@ -81,7 +81,8 @@ public:
     std::optional<int> InterceptionMessage(const DialogueTache &dialogue, const QString &fonction);
     bool InterceptionFichier(const DemandeFichier &demande, std::optional<ChoixFichier> &choix);
     // En mode script, accepte rend le choix prévu (l'imprimante sort alors dans le PDF).
-    bool InterceptionImprimante(QPrinter &imprimante, bool &accepte);
+    // fichierPdf : le fichier PDF que le dialogue proposerait (vide : une imprimante).
+    bool InterceptionImprimante(QPrinter &imprimante, const QString &fichierPdf, bool &accepte);
 
 private:
     CoutureDialogues();

@@ -13,6 +13,7 @@
 #include "platform/GardeOccupation.h"
 #include "platform/Messagerie.h"
 #include "platform/traitements/ControleurTraitements.h"
+#include "ui/app/ImprimanteSession.h"
 #include "ui/app/Onglet.h"
 #include "ui/app/ServicesFenetre.h"
 #include <gtest/gtest.h>
@@ -36,7 +37,12 @@ public:
     bool Occupe() const override { return garde.Occupe(); }
     void FixerTraitementLibre(bool libre) override { garde.FixerTraitementLibre(libre); }
     ControleurTraitements &Traitements() override { return controleur; }
-    void AfficherStatut(const QString &texte) override { statut = texte; }
+    void AfficherStatut(const QString &texte) override
+    {
+        statut = texte;
+        statuts << texte;
+    }
+    PreparationImprimante &ImprimantePreparee() override { return imprimantePreparee; }
     void AfficherAide(const QString &texte) override { aide = texte; }
     void AfficherProgression(int position, int maximum) override
     {
@@ -68,9 +74,11 @@ public:
     ControleurTraitements controleur;
     QStringList demandes;
     QString statut, aide, bulle;
+    QStringList statuts; // chaque texte d'état écrit, dans l'ordre
     QStringList rapportsOuverts, sons;
     bool editeurPresent = true;
     PlageNumeros plageNumeros{1, 100, QStringLiteral("Statistiques sur 100 tirages")};
+    PreparationImprimante imprimantePreparee;
 
 private:
     DialogueTache dialogue_;

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -65,6 +66,13 @@ public:
     {
         std::lock_guard verrou(mutex_);
         return documents_;
+    }
+    // Les demandes reçues, dans l'ordre : « GET /printers/Bureau.ppd » (une description),
+    // « POST / 4002 » (le code de l'opération IPP en hexadécimal : ici la liste des imprimantes).
+    QStringList Demandes() const
+    {
+        std::lock_guard verrou(mutex_);
+        return demandes_;
     }
 
 private:
@@ -271,6 +279,13 @@ private:
         }
         recu.remove(0, position);
         connexion.continuer = false;
+        QString demande = QString::fromLatin1(premiere.value(0) + ' ' + premiere.value(1));
+        if (premiere.value(0) != "GET" && corps.size() >= 4)
+            demande += u' ' + QString::number((uchar(corps[2]) << 8) | uchar(corps[3]), 16);
+        {
+            std::lock_guard verrou(mutex_);
+            demandes_.push_back(demande);
+        }
 
         QByteArray type = "application/ipp", reponse;
         if (premiere.value(0) == "GET") {
@@ -338,5 +353,6 @@ private:
     std::atomic<bool> refus_ = false;
     mutable std::mutex mutex_;
     std::vector<QByteArray> documents_;
+    QStringList demandes_;
     std::thread fil_;
 };

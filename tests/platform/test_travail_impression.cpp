@@ -9,6 +9,7 @@
 #include "platform/impression/TravailImpression.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -112,7 +113,9 @@ TEST(ChoixImprimante, ImprimanteInjoignableDiteAvantLeDialogueQuiSOuvreQuandMeme
         couture.EffacerJournaux();
         couture.AjouterChoixImprimante(dossier.filePath("choix.pdf"));
         QPrinter imprimante(QPrinter::HighResolution);
-        EXPECT_TRUE(ChoisirImprimante(nullptr, imprimante, c.voulue, QStringLiteral("Essai"), messages));
+        AttenteImprimantes attente(nullptr, [](const QString &) {});
+        EXPECT_TRUE(ChoisirImprimante(nullptr, imprimante, {c.voulue, {}}, QStringLiteral("Essai"), messages,
+                                      attente));
         EXPECT_EQ(couture.ReponsesRestantes(), 0); // le dialogue a pris le choix prévu
         if (*c.message) {
             ASSERT_EQ(couture.MessagesAffiches().size(), 1);
@@ -195,10 +198,12 @@ TEST(ChoixImprimante, LePapierChoisiResteAuxImpressionsSuivantes)
         QString montre;
         const bool accepte = PiloterModal<QPrintDialog>(
             [&] {
-                return ChoisirImprimante(nullptr, imprimante, ServiceImpressionFactice::Imprimante,
-                                         QStringLiteral("Essai"), messages);
+                AttenteImprimantes attente(nullptr, [](const QString &) {});
+                return ChoisirImprimante(nullptr, imprimante, {ServiceImpressionFactice::Imprimante, {}},
+                                         QStringLiteral("Essai"), messages, attente);
             },
             [&](QPrintDialog &d) {
+                EXPECT_FALSE(QGuiApplication::overrideCursor()); // l'attente a pris fin
                 if (c.proprietes != Proprietes::Fermees) {
                     QTimer::singleShot(0, [&] {
                         auto *proprietes = qobject_cast<QDialog *>(QApplication::activeModalWidget());

@@ -6,6 +6,8 @@
 
 #include <QChildEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrintDialog>
@@ -21,9 +23,10 @@ namespace
 // est caché à chaque affichage, après que Qt l'a remis.
 //
 // La sortie : à sa construction, le dialogue de Qt remet l'imprimante du service d'impression
-// (celle de QPrinter, ou celle par défaut) même quand QPrinter sort dans un fichier PDF, dont il
-// ne garde que le nom. Ce dialogue-ci choisit alors la sortie PDF (la dernière de la liste des
-// sorties) à son premier affichage, avec le fichier de QPrinter.
+// (celle de QPrinter, ou celle par défaut) même quand QPrinter sort dans un fichier PDF, et
+// relit alors deux fois la description de l'imprimante. Une sortie PDF lui est donc proposée
+// sur l'imprimante de QPrinter : ce dialogue-ci choisit la sortie PDF (la dernière de la liste
+// des sorties) à son premier affichage, avec le fichier proposé.
 //
 // Le papier : pour une imprimante du service d'impression, le dialogue des propriétés de Qt
 // (enfant de celui-ci, où se choisit le papier) se règle sur le papier par défaut de
@@ -33,9 +36,10 @@ namespace
 class DialogueImprimante : public QPrintDialog
 {
 public:
-    // versPdf : QPrinter sortait dans un fichier PDF avant la construction du dialogue.
-    DialogueImprimante(QPrinter *imprimante, bool versPdf, QWidget *parent)
-        : QPrintDialog(imprimante, parent), papier_(imprimante->pageLayout().pageSize()), versPdf_(versPdf)
+    // fichierPdf : le fichier PDF proposé (vide : la sortie est l'imprimante de QPrinter).
+    DialogueImprimante(QPrinter *imprimante, const QString &fichierPdf, QWidget *parent)
+        : QPrintDialog(imprimante, parent), papier_(imprimante->pageLayout().pageSize()),
+          fichierPdf_(fichierPdf)
     {
     }
 
@@ -50,9 +54,12 @@ public:
             return;
         if (QWidget *pages = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
             pages->hide();
-        if (auto *sorties = findChild<QComboBox *>(QStringLiteral("printers"));
-            sorties && std::exchange(versPdf_, false))
+        auto *sorties = findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *fichier = findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (sorties && fichier && !fichierPdf_.isEmpty()) {
             sorties->setCurrentIndex(sorties->count() - 1);
+            fichier->setText(std::exchange(fichierPdf_, QString()));
+        }
     }
 
 protected:
@@ -85,33 +92,67 @@ private:
     }
 
     const QPageSize papier_;
-    bool versPdf_;                // la sortie PDF reste à choisir au premier affichage
+    QString fichierPdf_;          // la sortie PDF à choisir au premier affichage
     QPointer<QObject> montrees_;  // les dernières propriétés montrées
     QPointer<QObject> acceptees_; // les dernières propriétés acceptées
 };
 } // namespace
 
-bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const QString &imprimanteVoulue,
-                       const QString &titre, Messagerie &messages)
+AttenteImprimantes::AttenteImprimantes(QWidget *fenetre, std::function<void(const QString &)> afficherStatut)
+    : fenetre_(fenetre), afficherStatut_(std::move(afficherStatut))
+{
+    Reprendre();
+}
+
+AttenteImprimantes::~AttenteImprimantes()
+{
+    Terminer();
+}
+
+void AttenteImprimantes::Reprendre()
+{
+    if (std::exchange(enCours_, true))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    afficherStatut_(QStringLiteral("Recherche des imprimantes..."));
+    // L'attente tient le fil principal : le texte est peint tout de suite.
+    if (fenetre_)
+        fenetre_->window()->repaint();
+}
+
+void AttenteImprimantes::Terminer()
+{
+    if (!std::exchange(enCours_, false))
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    afficherStatut_(QString());
+}
+
+bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const SortieProposee &sortie,
+                       const QString &titre, Messagerie &messages, AttenteImprimantes &attente)
 {
     imprimante.setDocName(titre);
     // Aucun travail n'est encore tenté : le message ne dit que la cause.
-    if (const QString cause = CauseImprimanteInjoignable(imprimanteVoulue); !cause.isEmpty())
+    if (const QString cause = CauseImprimanteInjoignable(sortie.imprimante); !cause.isEmpty()) {
+        attente.Terminer();
         messages.MessageErreur(
             QStringLiteral(
                 "L'imprimante choisie est injoignable : choisissez-en une autre, ou un fichier PDF."),
             QStringLiteral("Erreur"), PhraseCause(cause));
+        attente.Reprendre();
+    }
     bool accepte = false;
-    if (CoutureDialogues::Instance().InterceptionImprimante(imprimante, accepte))
+    if (CoutureDialogues::Instance().InterceptionImprimante(imprimante, sortie.fichierPdf, accepte))
         return accepte;
     // L'imprimante, le papier et l'orientation seulement : les pages sont celles que
     // l'impression choisit elle-même.
     imprimante.setPrintRange(QPrinter::AllPages);
     const QPageSize papier = imprimante.pageLayout().pageSize();
-    const bool versPdf =
-        imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty();
-    DialogueImprimante dialogue(&imprimante, versPdf, parent);
+    // Qt y demande au service d'impression la liste des imprimantes et la description de
+    // celle qu'il montre.
+    DialogueImprimante dialogue(&imprimante, sortie.fichierPdf, parent);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    attente.Terminer();
     if (dialogue.exec() != QDialog::Accepted)
         return false;
     // Sans propriétés acceptées, le papier reste celui d'avant le dialogue.

@@ -319,7 +319,7 @@ void OngletAnalyses::ImprimerAnalyses()
 {
     if (!ImprimerBox)
         return;
-    const auto imprimante = ChoisirImprimanteSession(this, session_, services_.Messages(), TitreExport);
+    const auto imprimante = ChoisirImprimanteSession(this, session_, services_, TitreExport);
     if (!imprimante)
         return;
     imprimante->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);

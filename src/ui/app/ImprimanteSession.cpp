@@ -2,6 +2,7 @@
 
 #include "core/session/Session.h"
 #include "platform/impression/ChoixImprimante.h"
+#include "ui/app/ServicesFenetre.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,20 +19,23 @@ QString FichierPdfPropose(const QString &dossier, const QString &titre)
     return QDir(dossier).filePath(titre + QStringLiteral(".pdf"));
 }
 
-std::unique_ptr<QPrinter> ImprimanteDesReglages(const ReglagesImpression &reglages, const QString &titre)
+// Rien n'est demandé au service d'impression quand l'imprimante suit déjà les réglages. Une
+// sortie PDF reste sur l'imprimante : le dialogue d'impression la choisit (ChoisirImprimante).
+void Regler(QPrinter &imprimante, const ReglagesImpression &reglages)
+{
+    // Une imprimante que le service d'impression ne joint plus laisse celle par défaut : le
+    // choix de l'imprimante le dit.
+    if (!reglages.Imprimante.isEmpty())
+        imprimante.setPrinterName(reglages.Imprimante);
+    if (reglages.Papier.isValid())
+        imprimante.setPageSize(QPageSize(reglages.Papier));
+    imprimante.setPageOrientation(reglages.Paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+std::unique_ptr<QPrinter> ImprimanteDesReglages(const ReglagesImpression &reglages)
 {
     auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!reglages.DossierPdf.isEmpty()) {
-        imprimante->setOutputFormat(QPrinter::PdfFormat);
-        imprimante->setOutputFileName(FichierPdfPropose(reglages.DossierPdf, titre));
-    } else if (!reglages.Imprimante.isEmpty()) {
-        // Une imprimante que le service d'impression ne joint plus laisse celle par défaut :
-        // le choix de l'imprimante le dit.
-        imprimante->setPrinterName(reglages.Imprimante);
-    }
-    if (reglages.Papier.isValid())
-        imprimante->setPageSize(QPageSize(reglages.Papier));
-    imprimante->setPageOrientation(reglages.Paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Regler(*imprimante, reglages);
     return imprimante;
 }
 
@@ -49,13 +53,37 @@ ReglagesImpression ReglagesDe(const QPrinter &imprimante)
 
 } // namespace
 
-std::unique_ptr<QPrinter> ChoisirImprimanteSession(QWidget *parent, Session &session, Messagerie &messages,
-                                                   const QString &titre)
+PreparationImprimante::~PreparationImprimante() = default;
+
+void PreparationImprimante::Preparer(const ReglagesImpression &reglages)
 {
+    preparation_ = std::async(std::launch::async, ImprimanteDesReglages, reglages);
+}
+
+std::unique_ptr<QPrinter> PreparationImprimante::Prendre(const ReglagesImpression &reglages)
+{
+    if (!preparation_.valid())
+        return ImprimanteDesReglages(reglages);
+    auto imprimante = preparation_.get();
+    Regler(*imprimante, reglages);
+    return imprimante;
+}
+
+std::unique_ptr<QPrinter> ChoisirImprimanteSession(QWidget *parent, Session &session,
+                                                   ServicesFenetre &services, const QString &titre)
+{
+    AttenteImprimantes attente(parent, [&services](const QString &texte) { services.AfficherStatut(texte); });
+    PreparationImprimante &preparation = services.ImprimantePreparee();
     const ReglagesImpression &reglages = session.Impression();
-    auto imprimante = ImprimanteDesReglages(reglages, titre);
-    if (!ChoisirImprimante(parent, *imprimante, reglages.Imprimante, titre, messages))
+    auto imprimante = preparation.Prendre(reglages);
+    const SortieProposee sortie{reglages.Imprimante, reglages.DossierPdf.isEmpty()
+                                                         ? QString()
+                                                         : FichierPdfPropose(reglages.DossierPdf, titre)};
+    const bool accepte = ChoisirImprimante(parent, *imprimante, sortie, titre, services.Messages(), attente);
+    if (accepte)
+        session.ChangerReglagesImpression(ReglagesDe(*imprimante));
+    preparation.Preparer(session.Impression());
+    if (!accepte)
         return nullptr;
-    session.ChangerReglagesImpression(ReglagesDe(*imprimante));
     return imprimante;
 }

@@ -604,6 +604,7 @@ void TKenoMainForm::FormShow()
     resultats_->MontrerDernierTirage();
     // L'historique d'un numéro sorti au moins une fois, tiré au hasard, sur la plage de « Numéros ».
     historiques_->MontrerHistoriqueNumeroHasard(numeros_->Premier(), numeros_->Dernier());
+    imprimantePreparee_.Preparer(session_.Impression());
 }
 
 void TKenoMainForm::closeEvent(QCloseEvent *event)

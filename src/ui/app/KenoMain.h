@@ -15,6 +15,7 @@
 #include "platform/Messagerie.h"
 #include "platform/TMainFormC.h"
 #include "platform/traitements/ControleurTraitements.h"
+#include "ui/app/ImprimanteSession.h"
 #include "ui/app/ServicesFenetre.h"
 
 #include <QMargins>
@@ -87,6 +88,7 @@ public:
     bool Occupe() const override { return garde_.Occupe(); }
     void FixerTraitementLibre(bool libre) override;
     ControleurTraitements &Traitements() override { return traitements_; }
+    PreparationImprimante &ImprimantePreparee() override { return imprimantePreparee_; }
     void AfficherStatut(const QString &texte) override;
     void AfficherAide(const QString &texte) override;
     void AfficherProgression(int position, int maximum) override;
@@ -165,6 +167,7 @@ private:
     ControleurTraitements traitements_;
     std::unique_ptr<LecteurSons> sons_;
     GardeOccupation garde_{traitements_, *this}; // sur le compte de traitements_
+    PreparationImprimante imprimantePreparee_;
     VerrouAide aide_;
     bool dejaMontree_ = false;
     QMargins margesPlacement_; // le cadre compté par la dernière mise en place dans l'écran

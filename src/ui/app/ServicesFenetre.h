@@ -11,6 +11,7 @@ enum class EvenementZip;
 struct BaseTirages;
 class ControleurTraitements;
 class Messagerie;
+class PreparationImprimante;
 class QColor;
 class QPoint;
 class QUrl;
@@ -63,6 +64,8 @@ public:
     // Le contrôleur qui exécute tous les traitements de fond ; la fermeture de la fenêtre les
     // arrête et les attend tous.
     virtual ControleurTraitements &Traitements() = 0;
+    // L'imprimante de la prochaine impression, préparée sur un fil à part (ImprimanteSession).
+    virtual PreparationImprimante &ImprimantePreparee() = 0;
 
     // Barre d'état : le texte du panneau 0 et la progression du panneau 1. Le texte d'état
     // d'une opération ou d'un traitement (AfficherStatut) reste jusqu'à la fin du traitement en

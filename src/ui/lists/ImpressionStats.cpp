@@ -40,7 +40,7 @@ void PreparerQuickPrint1(TQuickPrint &QuickPrint1, SurfaceImprimante &surface, c
 void ImprimerStatsCombinaison(QWidget *parent, Session &session, ServicesFenetre &services,
                               const GrilleChaines &grille, const QString &titre)
 {
-    const auto imprimante = ChoisirImprimanteSession(parent, session, services.Messages(), TitreImpression);
+    const auto imprimante = ChoisirImprimanteSession(parent, session, services, TitreImpression);
     if (!imprimante)
         return;
     SurfaceImprimante surface(*imprimante);
