@@ -23,8 +23,9 @@ for option in "$@"; do
     --tests)
       # GoogleTest et Google Benchmark, pour la construction avec les tests (./test) ;
       # fontconfig pour fc-scan (cmake/polices-restreintes.sh) ; python3 pour reconstruire
-      # la table des tirages depuis tools/tirages.csv (test table_tirages).
-      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig python3) ;;
+      # la table des tirages depuis tools/tirages.csv (test table_tirages) ; Xvfb et icewm pour
+      # la fenêtre sous un vrai gestionnaire de fenêtres (cmake/sous-gestionnaire-fenetres.sh).
+      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig python3 xvfb icewm) ;;
     --regard)
       # Outils pour regarder le programme (captures sous Xvfb).
       paquets+=(xvfb imagemagick xdotool) ;;

@@ -47,6 +47,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 #include <ctime>
@@ -567,6 +568,12 @@ void TKenoMainForm::PlacerDansLEcran()
 {
     if (!screen() || isMaximized())
         return;
+    // Un message montré avant la fenêtre (pendant l'écran d'accueil : son dialogue en est
+    // l'enfant) a fait créer sa fenêtre native, qui prendrait la place demandée pour celle de sa
+    // zone cliente, la barre de titre au-dessus de l'écran. Défaite, elle se recrée à
+    // l'affichage et pose son cadre à la place demandée, comme si rien n'avait été montré.
+    if (!dejaMontree_ && windowHandle() && windowHandle()->handle())
+        windowHandle()->destroy();
     // Placée avant d'être montrée (et ses onglets mis à l'échelle) : le gestionnaire de fenêtres
     // pose alors le coin de son cadre au point demandé ; la hauteur, comptée sans le cadre encore
     // inconnu, se reprend dès qu'il est posé (moveEvent). La taille du contenu : chaque page

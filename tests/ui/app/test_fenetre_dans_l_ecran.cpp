@@ -2,10 +2,13 @@
 // fenêtre agrandie) et sur ceux de 1280 × 800 à 1920 × 1080 (tests/ui/app/donnees/ecran-*.json),
 // sous un gestionnaire de fenêtres simulé qui prend un panneau de 26 pixels en bas de l'écran et
 // pose une barre de titre et des bords autour de la zone cliente.
+#include "commun/AttenteEvenements.h"
 #include "commun/FenetreEssai.h"
 #include "commun/ListesEssai.h"
 #include "core/app/Echelle.h"
 #include "core/grids/Grilles.h"
+#include "platform/CoutureDialogues.h"
+#include "platform/DialogueTache.h"
 #include "platform/liste/DelegueLignes.h"
 #include "ui/app/KenoMain.h"
 #include "ui/app/OngletResultats.h"
@@ -19,6 +22,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +32,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -307,4 +313,59 @@ TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
                   catalogue->viewport()->width())
             << ligne.toStdString();
     }
+}
+
+// Sous un vrai gestionnaire de fenêtres (ctest ui_app_gestionnaire_fenetres : Xvfb et icewm, une
+// barre de titre et un panneau en bas de l'écran), la fenêtre est placée par la même règle, qu'un
+// message ait été montré au démarrage ou non : son cadre, barre de titre comprise, en haut de la
+// zone disponible, centré, dedans. Le message (un catalogue illisible) paraît avant la fenêtre,
+// son dialogue en étant l'enfant : il en fait créer la fenêtre native.
+TEST(FenetreSousGestionnaire, MemePlaceAvecOuSansMessageDeDemarrage)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "sans serveur X ni gestionnaire de fenêtres";
+    QScreen *ecran = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(AttendreQue([ecran] { return ecran->availableGeometry() != ecran->geometry(); }))
+        << "le gestionnaire de fenêtres n'a pas posé son panneau";
+    const QString ancien = QDir::currentPath();
+    CoutureDialogues::Instance().DefinirMode(ModeDialogues::Reel);
+    for (const bool catalogueIllisible : {false, true}) {
+        SCOPED_TRACE(catalogueIllisible ? "après un message de démarrage" : "sans message");
+        QTemporaryDir dossier;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"),
+                                dossier.filePath("Reglages.ini")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/sys22.dat"), dossier.filePath("sys22.dat")));
+        if (catalogueIllisible) {
+            QFile catalogue(dossier.filePath("sys22.dat"));
+            ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            catalogue.write("illisible\n");
+        }
+        QDir::setCurrent(dossier.path());
+        // Un message montré pendant la création est fermé dès qu'il paraît.
+        QStringList messages;
+        QTimer fermeture;
+        QObject::connect(&fermeture, &QTimer::timeout, [&messages] {
+            if (auto *dialogue = qobject_cast<DialogueTache *>(QApplication::activeModalWidget())) {
+                messages << dialogue->windowTitle();
+                dialogue->done(DialogueTache::ReponseOk);
+            }
+        });
+        fermeture.start(20);
+        TKenoMainForm fenetre;
+        ASSERT_TRUE(fenetre.FormCreate());
+        fenetre.show();
+        EXPECT_EQ(messages, catalogueIllisible ? QStringList{"Erreur"} : QStringList{});
+        // Le cadre posé par le gestionnaire autour de la zone cliente.
+        const QRect zone = ecran->availableGeometry();
+        const auto cadre = [&fenetre] { return fenetre.frameGeometry(); };
+        const bool place = AttendreQue(
+            [&] { return fenetre.geometry().top() > cadre().top() && cadre().top() == zone.top(); }, 5000);
+        EXPECT_TRUE(place) << "cadre en " << cadre().top() << ", zone cliente en " << fenetre.geometry().top()
+                           << ", zone disponible en " << zone.top();
+        EXPECT_TRUE(zone.contains(cadre()));
+        EXPECT_LE(std::abs((cadre().left() - zone.left()) - (zone.right() - cadre().right())), 1);
+        QDir::setCurrent(ancien);
+    }
+    CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
 }
