@@ -97,19 +97,24 @@ private:
     std::vector<std::uint64_t> numeros_;
 };
 
-// Tri stable par dénombrement d'une clé de 16 bits (la plus petite vient la première) : les
-// fiches recopiées dans un second bloc, à la place que leur clé leur donne.
+// Tri stable par dénombrement d'une clé de 16 bits (la plus petite vient la première), sur l'étendue
+// des clés présentes : les fiches recopiées dans un second bloc, à la place que leur clé leur donne.
 template <class Cle> Mots TriParDenombrement(const Mots &mots, std::size_t largeur, Cle cle)
 {
     const std::size_t n = mots.size() / largeur;
-    std::vector<std::size_t> places(65537);
+    std::uint16_t min = 0xFFFF, max = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        min = std::min(min, cle(mots.data() + i * largeur));
+        max = std::max(max, cle(mots.data() + i * largeur));
+    }
+    std::vector<std::size_t> places(n == 0 ? 1 : std::size_t(max - min) + 2);
     for (std::size_t i = 0; i < n; ++i)
-        ++places[std::size_t(cle(mots.data() + i * largeur)) + 1];
+        ++places[std::size_t(cle(mots.data() + i * largeur) - min) + 1];
     std::partial_sum(places.begin(), places.end(), places.begin());
     Mots trie(mots.size());
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint16_t *fiche = mots.data() + i * largeur;
-        std::copy_n(fiche, largeur, trie.data() + places[cle(fiche)]++ * largeur);
+        std::copy_n(fiche, largeur, trie.data() + places[cle(fiche) - min]++ * largeur);
     }
     return trie;
 }

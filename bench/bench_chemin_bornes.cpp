@@ -43,7 +43,16 @@
 namespace
 {
 
+// Le seuil de la glibc au-delà duquel un bloc est pris au système (mmap) et lui est rendu à sa
+// libération, fixé à sa valeur de départ : sans quoi il monte avec les blocs libérés, et qu'un
+// bloc de quelques mégaoctets vienne de pages neuves ou de pages qu'un passage de l'autre côté
+// vient de libérer dépendrait de l'ordre des passages. Ainsi chaque grand bloc, du chemin comme
+// de la référence, paie la première écriture de ses pages, comme une grande liste du programme ;
+// les petits restent dans le tas.
+const bool seuilFixe = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+
 constexpr int Repetitions = 7;
+constexpr double DureePassage = 0.02; // secondes
 constexpr int Capacite = 32736;
 using Horloge = std::chrono::steady_clock;
 
@@ -62,24 +71,6 @@ std::size_t OctetsDe(const ListeCombinaisons &liste)
 {
     return liste.Mots().empty() ? 0 : malloc_usable_size(const_cast<std::uint16_t *>(liste.Mots().data()));
 }
-
-// Un rapport qui ne fait que recevoir la liste remise, dans le fil de l'appelant.
-class RapportListe : public RapportRecherche
-{
-public:
-    explicit RapportListe(const std::atomic<bool> *arret = nullptr) : arret_(arret) {}
-    bool ArretDemande() const override { return arret_ && arret_->load(std::memory_order_relaxed); }
-    void AjouterResultat(std::span<const std::uint16_t>) override {}
-    void AjouterLigne(const QString &) override {}
-    void AfficherProgression(int) override {}
-    void EcrireBornes(int, std::optional<int>, int) override {}
-    void CompterFiches(qsizetype) override {}
-    void RemettreListe(ListeCombinaisons l, bool) override { liste = std::move(l); }
-    ListeCombinaisons liste;
-
-private:
-    const std::atomic<bool> *arret_;
-};
 
 const BaseTirages &Base()
 {
@@ -147,7 +138,7 @@ ListeCombinaisons Chemin(const ParametresBornes &p, const std::atomic<bool> *arr
 {
     ListeCombinaisons prise;
     auto recepteur = std::make_shared<RecepteurRecherche>();
-    recepteur->Liste = [&prise](ListeCombinaisons &liste, bool) { prise = std::move(liste); };
+    recepteur->Liste = [&prise](ListeCombinaisons &liste) { prise = std::move(liste); };
     ContexteBanc contexte{arret};
     CorpsTraitement<ContexteBanc>(CreerRechercheBornes(Instantane(), p, TriParDefaut), recepteur)(contexte);
     return prise;
@@ -184,15 +175,26 @@ TableGains GainsCinq()
     return gains;
 }
 
-// Mesure alternée : le chemin puis sa référence, Repetitions fois. Chaque passage rend sa durée.
+// Mesure alternée : le chemin puis sa référence, Repetitions fois. Chaque mesure rend la durée d'un
+// appel ; un passage en fait assez pour durer DureePassage (un cas de quelques dizaines de
+// microsecondes en fait des centaines, qu'un seul à-coup de la machine ne décide pas) et rend
+// leur moyenne.
 void Alterner(benchmark::State &etat, const std::function<double()> &chemin,
               const std::function<double()> &reference)
 {
+    const int tours = std::max(1, int(DureePassage / std::max(chemin(), reference())));
+    const auto passage = [tours](const std::function<double()> &mesure) {
+        double total = 0.0;
+        for (int t = 0; t < tours; ++t)
+            total += mesure();
+        return total / tours;
+    };
+    etat.counters["appels_par_passage"] = tours;
     for (auto _ : etat) {
         std::vector<double> c, r;
         for (int i = 0; i < Repetitions; ++i) {
-            c.push_back(chemin());
-            r.push_back(reference());
+            c.push_back(passage(chemin));
+            r.push_back(passage(reference));
         }
         const double mc = Mediane(c), mr = Mediane(r);
         etat.SetIterationTime(mc);

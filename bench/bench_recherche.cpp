@@ -28,7 +28,7 @@ public:
     void AfficherProgression(int) override {}
     void EcrireBornes(int, std::optional<int>, int) override {}
     void CompterFiches(qsizetype) override {}
-    void RemettreListe(ListeCombinaisons liste, bool) override { nbMots += liste.Mots().size(); }
+    void RemettreListe(ListeCombinaisons liste) override { nbMots += liste.Mots().size(); }
     std::size_t nbMots = 0;
 
 private:

@@ -70,6 +70,18 @@ QString TexteLigneCombinaison(std::span<const std::uint16_t> numeros, int nbFois
 // La ligne de la fiche, la même dans les trois modes.
 QString TexteLigneFiche(std::span<const std::uint16_t> fiche, const DispositionFiche &disposition);
 
+// Les numéros d'une combinaison vont-ils de 1 à 49 en croissant ?
+inline bool NumerosCroissants(std::span<const std::uint16_t> numeros)
+{
+    int precedent = 0;
+    for (const std::uint16_t numero : numeros) {
+        if (numero <= precedent || numero > 49)
+            return false;
+        precedent = numero;
+    }
+    return true;
+}
+
 // Ordre lexicographique des numéros de deux fiches de même disposition, comparés comme
 // entiers signés de 16 bits ; les blocs de statistiques n'y prennent aucune part.
 // Rend -1, 0 ou 1 ; décroissant inverse le signe.

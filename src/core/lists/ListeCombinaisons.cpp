@@ -17,17 +17,6 @@ std::uint64_t CleNumeros(std::span<const std::uint16_t> numeros)
     return cle;
 }
 
-bool NumerosValides(std::span<const std::uint16_t> numeros)
-{
-    int precedent = 0;
-    for (const std::uint16_t numero : numeros) {
-        if (numero <= precedent || numero > 49)
-            return false;
-        precedent = numero;
-    }
-    return true;
-}
-
 // Les rangées valides de la sélection : dans la liste, croissantes et sans double.
 std::vector<qsizetype> RangeesValides(std::span<const int> rangees, qsizetype nombre)
 {
@@ -135,7 +124,7 @@ void ListeCombinaisons::Ajouter(std::span<const std::uint16_t> fiches)
     if (disposition_.K < MinNumerosCombinaison || fiches.size() % largeur != 0)
         throw std::invalid_argument("fiches de combinaisons d'une autre longueur que celle de la liste");
     for (std::size_t debut = 0; debut < fiches.size(); debut += largeur)
-        if (!NumerosValides(
+        if (!NumerosCroissants(
                 fiches.subspan(debut + std::size_t(disposition_.DebutNumeros), std::size_t(disposition_.K))))
             throw std::invalid_argument("fiche de combinaison aux numéros hors de 1 à 49 ou non croissants");
     mots_.insert(mots_.end(), fiches.begin(), fiches.end());
@@ -154,6 +143,14 @@ void ListeCombinaisons::AjouterCopie(const ListeCombinaisons &source, qsizetype 
 void ListeCombinaisons::Reserver(qsizetype nbFiches)
 {
     mots_.reserve(std::size_t(nbFiches) * std::size_t(disposition_.NbMots));
+}
+
+void ListeCombinaisons::Dimensionner(qsizetype nbFiches)
+{
+    if (!EstVide())
+        throw std::logic_error("dimensionnement d'une liste qui tient des fiches");
+    mots_.resize(std::size_t(nbFiches) * std::size_t(disposition_.NbMots));
+    nombre_ = nbFiches;
 }
 
 void ListeCombinaisons::FixerDisposition(const DispositionFiche &disposition)

@@ -25,9 +25,29 @@
 #include "core/lists/SuiviTraitement.h"
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
+
+// L'allocateur des mots d'une liste : un agrandissement (resize) laisse les nouveaux mots tels que
+// le système les donne, sans les mettre à zéro. Seul Dimensionner en use : les pages d'une grande
+// liste ne sont prises qu'à l'écriture de leurs fiches.
+template <class T> class AllocateurMots : public std::allocator<T>
+{
+public:
+    template <class U> struct rebind {
+        using other = AllocateurMots<U>;
+    };
+    AllocateurMots() = default;
+    template <class U> AllocateurMots(const AllocateurMots<U> &) noexcept {}
+    template <class U> void construct(U *p) noexcept { ::new (static_cast<void *>(p)) U; }
+    template <class U, class... Valeurs> void construct(U *p, Valeurs &&...valeurs)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Valeurs>(valeurs)...);
+    }
+};
 
 struct TypeListe {
     int K = 0;
@@ -71,6 +91,17 @@ public:
     // Ajoute une copie de la fiche i d'une autre liste de même disposition.
     void AjouterCopie(const ListeCombinaisons &source, qsizetype i);
     void Reserver(qsizetype nbFiches);
+    // Rangement à des places choisies : la liste, vide, prend nbFiches places pas encore écrites
+    // (ni mises à zéro, ni même prises au système), que l'appelant écrit ensuite chacune une fois
+    // (EcrireFiche) ; celles qu'il n'a pas écrites, il les retire (GarderSi, qui ne lit pas les
+    // fiches retirées) avant que la liste ne serve. std::logic_error sur une liste non vide.
+    void Dimensionner(qsizetype nbFiches);
+    // Écrit la fiche i (0 <= i < Nombre()) : les blocs sous le plus haut, le bloc du rang le plus
+    // haut, les numéros ; ceux-ci vont de 1 à 49 en croissant, std::invalid_argument sinon, et rien
+    // n'est écrit.
+    void EcrireFiche(qsizetype i, std::span<const std::uint16_t> blocsBas,
+                     std::span<const std::uint16_t, NbMotsBloc> blocHaut,
+                     std::span<const std::uint16_t> numeros);
 
     // Nouvelle disposition (K et mode) : seulement sur une liste vide (std::logic_error sinon).
     void FixerDisposition(const DispositionFiche &disposition);
@@ -93,7 +124,7 @@ private:
     int tirageInf_ = 0;
     int tirageSup_ = 0;
     qsizetype nombre_ = 0;
-    std::vector<std::uint16_t> mots_;
+    std::vector<std::uint16_t, AllocateurMots<std::uint16_t>> mots_;
 };
 
 // --- Règle du type : une destination vide accepte tout ; sinon même K, même mode et même
@@ -146,6 +177,19 @@ std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste,
 // Indice de la première fiche qui tient exactement ces numéros (dans cet ordre), ou -1
 // (aussi quand la liste est vide ou d'un autre K).
 qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros);
+
+inline void ListeCombinaisons::EcrireFiche(qsizetype i, std::span<const std::uint16_t> blocsBas,
+                                           std::span<const std::uint16_t, NbMotsBloc> blocHaut,
+                                           std::span<const std::uint16_t> numeros)
+{
+    if (blocsBas.size() != std::size_t(disposition_.DebutBlocHaut) ||
+        numeros.size() != std::size_t(disposition_.K) || !NumerosCroissants(numeros))
+        throw std::invalid_argument("fiche de combinaison aux numéros hors de 1 à 49 ou non croissants");
+    std::uint16_t *fiche = mots_.data() + std::size_t(i) * std::size_t(disposition_.NbMots);
+    fiche = std::copy(blocsBas.begin(), blocsBas.end(), fiche);
+    fiche = std::copy(blocHaut.begin(), blocHaut.end(), fiche);
+    std::copy(numeros.begin(), numeros.end(), fiche);
+}
 
 template <typename Predicat> void ListeCombinaisons::GarderSi(Predicat garder)
 {

@@ -1,13 +1,6 @@
 #include "core/search/Combinatoire.h"
 #include <algorithm>
-
-std::uint64_t CleCombinaison(std::span<const std::uint16_t> numeros)
-{
-    std::uint64_t cle = 0;
-    for (const std::uint16_t numero : numeros)
-        cle = (cle << 6) | numero;
-    return cle;
-}
+#include <numeric>
 
 void NumerosDeCle(std::uint64_t cle, std::span<std::uint16_t> numeros)
 {
@@ -25,46 +18,40 @@ std::uint64_t NbCombinaisons(int n, int k)
     return resultat;
 }
 
-bool CombinaisonSuivante(std::span<int> choix, int nbValeurs)
-{
-    const int k = static_cast<int>(choix.size());
-    int i = k - 1;
-    while (i >= 0 && choix[i] == nbValeurs - k + i)
-        --i;
-    if (i < 0)
-        return false;
-    ++choix[i];
-    for (int j = i + 1; j < k; ++j)
-        choix[j] = choix[j - 1] + 1;
-    return true;
-}
-
 CombinaisonsSorties::CombinaisonsSorties(const InstantaneTirages &tirages, int k)
 {
-    // Une entrée (clé, tirage) par sous-ensemble de chaque tirage, puis tri : les tirages
-    // d'une même clé restent croissants.
-    struct Entree {
-        std::uint64_t cle;
-        std::uint16_t tirage;
-    };
-    std::vector<Entree> entrees;
+    // Une entrée par sous-ensemble de chaque tirage, sa clé (6 k bits) au-dessus de l'indice du
+    // tirage (16 bits), les tirages dans l'ordre.
+    std::vector<std::uint64_t> entrees;
     if (k >= 1 && k <= 5 && tirages.Longueur() > 0) {
         entrees.reserve(static_cast<std::size_t>(tirages.Longueur()) * NbCombinaisons(5, k));
         for (int d = tirages.Debut(); d <= tirages.Fin(); ++d)
             ParcourirSousEnsembles(tirages.Numeros[d], k, [&](std::span<const std::uint16_t> numeros) {
-                entrees.push_back({CleCombinaison(numeros), static_cast<std::uint16_t>(d)});
+                entrees.push_back(CleCombinaison(numeros) << 16 | static_cast<std::uint16_t>(d));
             });
     }
-    std::sort(entrees.begin(), entrees.end(), [](const Entree &a, const Entree &b) {
-        return a.cle != b.cle ? a.cle < b.cle : a.tirage < b.tirage;
-    });
+    // Tri stable par clé, huit bits de clé à la fois (par dénombrement) : les tirages d'une même
+    // clé restent croissants.
+    std::vector<std::uint64_t> triees(entrees.size());
+    for (int decalage = 16; decalage < 16 + 6 * k; decalage += 8) {
+        std::array<std::size_t, 257> places{};
+        for (const std::uint64_t entree : entrees)
+            ++places[((entree >> decalage) & 255) + 1];
+        std::partial_sum(places.begin(), places.end(), places.begin());
+        for (const std::uint64_t entree : entrees)
+            triees[places[(entree >> decalage) & 255]++] = entree;
+        entrees.swap(triees);
+    }
     tirages_.reserve(entrees.size());
-    for (const Entree &entree : entrees) {
-        if (cles_.empty() || cles_.back() != entree.cle) {
-            cles_.push_back(entree.cle);
+    cles_.reserve(entrees.size());
+    debuts_.reserve(entrees.size() + 1);
+    for (const std::uint64_t entree : entrees) {
+        const std::uint64_t cle = entree >> 16;
+        if (cles_.empty() || cles_.back() != cle) {
+            cles_.push_back(cle);
             debuts_.push_back(static_cast<std::uint32_t>(tirages_.size()));
         }
-        tirages_.push_back(entree.tirage);
+        tirages_.push_back(static_cast<std::uint16_t>(entree));
     }
     debuts_.push_back(static_cast<std::uint32_t>(tirages_.size()));
 }

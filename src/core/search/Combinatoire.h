@@ -14,7 +14,13 @@ using NumerosCombinaison = std::array<std::uint16_t, TailleMaxCombinaison>;
 
 // Six bits par numéro, le premier en poids fort : pour une même taille, l'ordre des clés est
 // l'ordre lexicographique des combinaisons.
-std::uint64_t CleCombinaison(std::span<const std::uint16_t> numeros);
+inline std::uint64_t CleCombinaison(std::span<const std::uint16_t> numeros)
+{
+    std::uint64_t cle = 0;
+    for (const std::uint16_t numero : numeros)
+        cle = (cle << 6) | numero;
+    return cle;
+}
 void NumerosDeCle(std::uint64_t cle, std::span<std::uint16_t> numeros);
 
 // Nombre de combinaisons de k éléments parmi n (0 si k > n).
@@ -23,7 +29,19 @@ std::uint64_t NbCombinaisons(int n, int k);
 // Passe à la combinaison suivante, dans l'ordre lexicographique, des éléments de `valeurs`
 // (croissants, sans doublon) choisis par les indices croissants de `choix` ; faux après la
 // dernière.
-bool CombinaisonSuivante(std::span<int> choix, int nbValeurs);
+inline bool CombinaisonSuivante(std::span<int> choix, int nbValeurs)
+{
+    const int k = static_cast<int>(choix.size());
+    int i = k - 1;
+    while (i >= 0 && choix[i] == nbValeurs - k + i)
+        --i;
+    if (i < 0)
+        return false;
+    ++choix[i];
+    for (int j = i + 1; j < k; ++j)
+        choix[j] = choix[j - 1] + 1;
+    return true;
+}
 
 // Pour chaque sous-ensemble de k des cinq numéros d'un tirage, dans l'ordre lexicographique :
 // action(numeros), numeros croissants.

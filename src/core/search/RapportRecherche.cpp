@@ -33,10 +33,10 @@ void RapportDirect::CompterFiches(qsizetype nombre)
         recepteur_.FichesTrouvees(nombre);
 }
 
-void RapportDirect::RemettreListe(ListeCombinaisons liste, bool triee)
+void RapportDirect::RemettreListe(ListeCombinaisons liste)
 {
     if (recepteur_.Liste)
-        recepteur_.Liste(liste, triee);
+        recepteur_.Liste(liste);
 }
 
 RapportParLots::RapportParLots(std::function<bool()> arretDemande, Poster poster,
@@ -48,8 +48,9 @@ RapportParLots::RapportParLots(std::function<bool()> arretDemande, Poster poster
 
 void RapportParLots::AjouterResultat(std::span<const std::uint16_t> mots)
 {
+    EnvoyerFiches();
     if (!lignes_.isEmpty())
-        Vider(); // l'ordre des remises est gardé
+        ViderLots(); // l'ordre des remises est gardé
     resultats_.Ajouter(mots);
     if (resultats_.NbMots() >= motsParLot_)
         Vider();
@@ -57,8 +58,9 @@ void RapportParLots::AjouterResultat(std::span<const std::uint16_t> mots)
 
 void RapportParLots::AjouterLigne(const QString &ligne)
 {
+    EnvoyerFiches();
     if (!resultats_.empty())
-        Vider();
+        ViderLots();
     lignes_.append(ligne);
     if (lignes_.size() >= static_cast<qsizetype>(motsParLot_ / 8))
         Vider();
@@ -66,8 +68,12 @@ void RapportParLots::AjouterLigne(const QString &ligne)
 
 void RapportParLots::AfficherProgression(int position)
 {
-    Vider();
-    poster_([recepteur = recepteur_, position] {
+    // Un nombre en attente est plus récent que tout lot en attente (une remise après lui l'a
+    // envoyé) : il part avec la progression.
+    ViderLots();
+    poster_([recepteur = recepteur_, fiches = std::exchange(fiches_, std::nullopt), position] {
+        if (fiches && recepteur->FichesTrouvees)
+            recepteur->FichesTrouvees(*fiches);
         if (recepteur->Progression)
             recepteur->Progression(position);
     });
@@ -84,25 +90,36 @@ void RapportParLots::EcrireBornes(int taille, std::optional<int> inf, int sup)
 
 void RapportParLots::CompterFiches(qsizetype nombre)
 {
-    Vider();
-    poster_([recepteur = recepteur_, nombre] {
-        if (recepteur->FichesTrouvees)
-            recepteur->FichesTrouvees(nombre);
-    });
+    ViderLots();
+    fiches_ = nombre;
 }
 
-void RapportParLots::RemettreListe(ListeCombinaisons liste, bool triee)
+void RapportParLots::RemettreListe(ListeCombinaisons liste)
 {
     Vider();
     // Par un pointeur partagé : la liste passe d'un fil à l'autre sans jamais être copiée.
-    poster_(
-        [recepteur = recepteur_, partagee = std::make_shared<ListeCombinaisons>(std::move(liste)), triee] {
-            if (recepteur->Liste)
-                recepteur->Liste(*partagee, triee);
-        });
+    poster_([recepteur = recepteur_, partagee = std::make_shared<ListeCombinaisons>(std::move(liste))] {
+        if (recepteur->Liste)
+            recepteur->Liste(*partagee);
+    });
 }
 
 void RapportParLots::Vider()
+{
+    ViderLots();
+    EnvoyerFiches();
+}
+
+void RapportParLots::EnvoyerFiches()
+{
+    if (fiches_)
+        poster_([recepteur = recepteur_, fiches = *std::exchange(fiches_, std::nullopt)] {
+            if (recepteur->FichesTrouvees)
+                recepteur->FichesTrouvees(fiches);
+        });
+}
+
+void RapportParLots::ViderLots()
 {
     if (!resultats_.empty()) {
         poster_([recepteur = recepteur_, lot = std::exchange(resultats_, {})] {

@@ -9,7 +9,9 @@
 // - RapportParLots, dans le fil de travail, regroupe fiches et lignes par lots et confie
 //   chaque lot au fil principal par une fonction de l'appelant (le contrôleur des
 //   traitements de fond) ; un lot part aussi avant chaque progression et chaque borne, pour
-//   que tout arrive dans l'ordre où la recherche l'a remis. Il n'attend jamais.
+//   que tout arrive dans l'ordre où la recherche l'a remis. Un nombre de fiches trouvées part
+//   avec la progression qui le suit (un appel confié par pas, et non deux), ou seul avant tout
+//   autre envoi. Il n'attend jamais.
 // - RapportDirect remet tout de suite au récepteur (recherche faite sur le fil principal).
 // Le récepteur, sur le fil principal, est le seul à écrire les listes et les bornes.
 
@@ -38,9 +40,9 @@ public:
     virtual void EcrireBornes(int taille, std::optional<int> inf, int sup) = 0;
     // Le nombre de fiches trouvées jusqu'ici par une recherche qui les garde jusqu'à sa fin.
     virtual void CompterFiches(qsizetype nombre) = 0;
-    // Les fiches d'une telle recherche, toutes ensemble, à sa fin (même arrêtée), et si le tri
-    // demandé au lancement a été fait.
-    virtual void RemettreListe(ListeCombinaisons liste, bool triee) = 0;
+    // Les fiches d'une telle recherche, toutes ensemble, à sa fin (même arrêtée), triées par le
+    // tri demandé au lancement.
+    virtual void RemettreListe(ListeCombinaisons liste) = 0;
 };
 
 // Ce que le fil principal fait de chaque rapport ; un appel absent est sauté.
@@ -50,9 +52,8 @@ struct RecepteurRecherche {
     std::function<void(int position)> Progression;
     std::function<void(int taille, std::optional<int> inf, int sup)> Bornes;
     std::function<void(qsizetype nombre)> FichesTrouvees;
-    // La liste remise : le récepteur la prend (std::move) ou la laisse ; triee : le tri
-    // demandé au lancement a été fait.
-    std::function<void(ListeCombinaisons &liste, bool triee)> Liste;
+    // La liste remise : le récepteur la prend (std::move) ou la laisse.
+    std::function<void(ListeCombinaisons &liste)> Liste;
 };
 
 class RapportDirect final : public RapportRecherche
@@ -68,7 +69,7 @@ public:
     void AfficherProgression(int position) override;
     void EcrireBornes(int taille, std::optional<int> inf, int sup) override;
     void CompterFiches(qsizetype nombre) override;
-    void RemettreListe(ListeCombinaisons liste, bool triee) override;
+    void RemettreListe(ListeCombinaisons liste) override;
 
 private:
     const RecepteurRecherche &recepteur_;
@@ -88,8 +89,8 @@ public:
     void AfficherProgression(int position) override;
     void EcrireBornes(int taille, std::optional<int> inf, int sup) override;
     void CompterFiches(qsizetype nombre) override;
-    void RemettreListe(ListeCombinaisons liste, bool triee) override;
-    // Confie les fiches et les lignes en attente.
+    void RemettreListe(ListeCombinaisons liste) override;
+    // Confie les fiches, les lignes et le nombre de fiches en attente.
     void Vider();
 
 private:
@@ -97,8 +98,11 @@ private:
     Poster poster_;
     std::shared_ptr<const RecepteurRecherche> recepteur_;
     std::size_t motsParLot_;
+    void ViderLots();
+    void EnvoyerFiches();
     LotFiches resultats_;
     QStringList lignes_;
+    std::optional<qsizetype> fiches_; // un nombre de fiches pas encore confié
 };
 
 // Le corps d'un traitement de fond qui exécute la tâche sur un contexte du contrôleur des

@@ -5,6 +5,8 @@
 #include "core/stats/EcartsSuites.h"
 #include "core/stats/ParcoursPaires.h"
 
+#include <map>
+
 namespace
 {
 
@@ -18,8 +20,9 @@ struct Candidats {
     int K = 2;
     std::vector<std::uint16_t> coches;
     std::vector<std::uint16_t> reserve; // numéros qui complètent les cochés
+    std::uint64_t masqueCoches = 0;
+    std::uint64_t masqueReserve = 0;
 
-    std::uint64_t Masque(Numeros numeros) const { return MasqueNumeros(numeros); }
     std::uint64_t Nombre() const
     {
         switch (famille) {
@@ -36,24 +39,33 @@ struct Candidats {
         }
         return 0;
     }
-    // La combinaison sortie (son masque) est-elle de la famille ?
-    bool Contient(std::uint64_t combinaison) const
+    // La combinaison sortie (sa clé, CleCombinaison) est-elle de la famille ?
+    bool Contient(std::uint64_t cle) const
     {
-        const std::uint64_t masqueCoches = Masque(coches);
         switch (famille) {
         case Famille::Toutes:
             return true;
-        case Famille::Series:
+        case Famille::Series: {
+            const std::uint64_t combinaison = Masque(cle);
             return std::popcount(combinaison + (combinaison & -combinaison)) == 1; // bits contigus
-        case Famille::Completees:
+        }
+        case Famille::Completees: {
+            const std::uint64_t combinaison = Masque(cle);
             return (combinaison & masqueCoches) == masqueCoches &&
-                   (combinaison & ~masqueCoches & ~Masque(reserve)) == 0;
+                   (combinaison & ~masqueCoches & ~masqueReserve) == 0;
+        }
         case Famille::Selection:
-            return combinaison == masqueCoches;
+            return Masque(cle) == masqueCoches;
         case Famille::SousEnsembles:
-            return (combinaison & ~masqueCoches) == 0;
+            return (Masque(cle) & ~masqueCoches) == 0;
         }
         return false;
+    }
+    std::uint64_t Masque(std::uint64_t cle) const
+    {
+        NumerosCombinaison numeros{};
+        NumerosDeCle(cle, std::span(numeros.data(), std::size_t(K)));
+        return MasqueNumeros(Numeros(numeros.data(), std::size_t(K)));
     }
 };
 
@@ -81,6 +93,8 @@ Candidats CandidatsDe(const ParametresBornes &p)
                     c.reserve.push_back(x);
         }
     }
+    c.masqueCoches = MasqueNumeros(Numeros(c.coches));
+    c.masqueReserve = MasqueNumeros(Numeros(c.reserve));
     return c;
 }
 
@@ -122,14 +136,167 @@ ListeTirages TiragesDe(const InstantaneTirages &t, Numeros numeros)
     return tirages;
 }
 
+// Le compte d'une combinaison est-il entre les bornes (comparées en entiers signés de 16 bits) ?
+bool DansBornes(const ParametresBornes &p, int compte)
+{
+    const auto c = static_cast<std::int16_t>(compte);
+    return static_cast<std::int16_t>(p.BorneInf) <= c && c <= static_cast<std::int16_t>(p.BorneSup);
+}
+
+using Bloc = std::array<std::uint16_t, NbMotsBloc>;
+
+// La fiche modèle de la recherche : les blocs sous le plus haut marqués (rangs pas encore
+// calculés) ; chaque fiche trouvée en est une copie, complétée de son bloc du rang le plus haut
+// et de ses numéros (leurs mots ici à zéro).
+std::vector<std::uint16_t> FicheModele(const DispositionFiche &disposition)
+{
+    std::vector<std::uint16_t> modele(std::size_t(disposition.NbMots));
+    MarquerBlocsRangs(modele, disposition, false);
+    return modele;
+}
+
+// La clé de rangement d'une fiche, copie du modèle complétée de son bloc du rang le plus haut :
+// celle du tri simple demandé ; sans tri, la même pour toutes, comme quand le tri lit un mot hors
+// de ce bloc (un bloc marqué du modèle).
+class CleRangement
+{
+public:
+    CleRangement(const std::optional<ParametresTri> &tri, const DispositionFiche &disposition,
+                 std::span<const std::uint16_t> modele)
+        : croissant_(tri && tri->OrdreCroissantTri)
+    {
+        const std::optional<std::size_t> mot = tri ? MotTriSimple(disposition, *tri) : std::nullopt;
+        const auto debutBloc = std::size_t(disposition.DebutBlocHaut);
+        if (mot && *mot >= debutBloc && *mot < debutBloc + NbMotsBloc)
+            motBloc_ = *mot - debutBloc;
+        else if (mot)
+            constante_ = CleTriSimple(modele[*mot], croissant_);
+    }
+    std::uint16_t operator()(const Bloc &blocHaut) const
+    {
+        return motBloc_ ? CleTriSimple(blocHaut[*motBloc_], croissant_) : constante_;
+    }
+    // La clé lit-elle une autre statistique du bloc que son compte (NbFois, le mot 0) ?
+    bool LitLesEcartsEtSuites() const { return motBloc_ && *motBloc_ != 0; }
+
+private:
+    bool croissant_;
+    std::optional<std::size_t> motBloc_; // le mot lu dans le bloc du rang le plus haut
+    std::uint16_t constante_ = 0;
+};
+
+// Le nombre de fiches de chaque clé de rangement, par clé croissante.
+using ComptesParCle = std::map<std::uint16_t, qsizetype>;
+
+struct Comptes {
+    DenombrementBornes denombrement;
+    ComptesParCle parCle; // vide sans clé
+};
+
+// Le dénombrement d'après les combinaisons sorties, et, avec une clé, le nombre de fiches de chaque
+// clé : une combinaison sortie a celle de son bloc, d'après ses tirages ; les combinaisons jamais
+// sorties ont toutes la même (leur bloc ne dépend que de l'intervalle). Le bloc entier n'est
+// calculé que si la clé en lit une autre statistique que le compte.
+Comptes Compter(const InstantaneTirages &t, const ParametresBornes &p, const CleRangement *cle)
+{
+    const Candidats c = CandidatsDe(p);
+    Comptes comptes;
+    DenombrementBornes &d = comptes.denombrement;
+    d.ZeroDansBornes = DansBornes(p, 0);
+    const auto compterFiches = [&](Numeros tirages, qsizetype nombre) {
+        const Bloc bloc = cle->LitLesEcartsEtSuites()
+                              ? CalculerBlocEcartsSuites(tirages, t.TirageInf, t.TirageSup)
+                              : Bloc{std::uint16_t(tirages.size())};
+        comptes.parCle[(*cle)(bloc)] += nombre;
+    };
+    std::uint64_t sorties = 0;
+    const CombinaisonsSorties toutes(t, c.K);
+    for (std::size_t i = 0; i < toutes.size(); ++i) {
+        if (!c.Contient(toutes.Cle(i)))
+            continue;
+        ++sorties;
+        if (!DansBornes(p, toutes.NbFois(i)))
+            continue;
+        ++d.SortiesDansBornes;
+        if (cle)
+            compterFiches(toutes.Tirages(i), 1);
+    }
+    d.NonSorties = c.Nombre() - sorties;
+    if (cle && d.ZeroDansBornes && d.NonSorties > 0)
+        compterFiches({}, qsizetype(d.NonSorties));
+    return comptes;
+}
+
+// Les fiches trouvées, chacune rangée à sa place dans la liste : par clé du tri croissante, et à
+// clé égale dans l'ordre où la recherche les trouve (sans tri, une seule clé). Le nombre de fiches
+// de chaque clé est compté avant la recherche (ComptesParCle) ; la liste en est dimensionnée d'un
+// coup, sans être écrite (ses pages ne sont prises qu'à l'écriture de ses fiches, au fil de la
+// recherche, qui reste arrêtable), et aucune fiche n'est plus déplacée. Une recherche arrêtée
+// laisse des places vides au bout de chaque clé : Resserrer les retire, sans les lire ni changer
+// l'ordre des fiches rangées.
+class Rangement
+{
+public:
+    Rangement(ListeCombinaisons &liste, const ComptesParCle &comptes, std::span<const std::uint16_t> modele)
+        : liste_(liste), blocsBas_(modele.first(std::size_t(liste.Disposition().DebutBlocHaut)))
+    {
+        qsizetype debut = 0;
+        for (const auto &[cle, nombre] : comptes) {
+            cles_.push_back(cle);
+            debuts_.push_back(debut);
+            debut += nombre;
+        }
+        places_ = debuts_;
+        debuts_.push_back(debut);
+        cleCourante_ = cles_.empty() ? 0 : cles_[0];
+        liste_.Dimensionner(debut);
+    }
+
+    void Ranger(std::uint16_t cle, const Bloc &blocHaut, Numeros numeros)
+    {
+        if (cle != cleCourante_) {
+            courante_ = std::size_t(std::ranges::lower_bound(cles_, cle) - cles_.begin());
+            cleCourante_ = cle;
+        }
+        if (courante_ == cles_.size() || cles_[courante_] != cle ||
+            places_[courante_] == debuts_[courante_ + 1])
+            throw std::logic_error("fiche hors du compte fait avant la recherche");
+        liste_.EcrireFiche(places_[courante_]++, blocsBas_, blocHaut, numeros);
+        ++ranges_;
+    }
+    qsizetype Nombre() const { return ranges_; }
+
+    void Resserrer()
+    {
+        if (ranges_ == liste_.Nombre())
+            return;
+        std::size_t cle = 0;
+        liste_.GarderSi([&](qsizetype i) {
+            while (i >= debuts_[cle + 1])
+                ++cle;
+            return i < places_[cle];
+        });
+    }
+
+private:
+    ListeCombinaisons &liste_;
+    const Numeros blocsBas_; // ceux du modèle
+    std::vector<std::uint16_t> cles_;
+    std::vector<qsizetype> debuts_; // une entrée de plus : la fin de la dernière clé
+    std::vector<qsizetype> places_; // la prochaine place de chaque clé
+    std::uint16_t cleCourante_ = 0;
+    std::size_t courante_ = 0;
+    qsizetype ranges_ = 0;
+};
+
 class Recherche
 {
 public:
-    Recherche(const InstantaneTirages &t, const ParametresBornes &p, RapportRecherche &rapport)
-        : t_(t), p_(p), rapport_(rapport), candidats_(CandidatsDe(p)),
-          fiche_(std::size_t(p.Disposition.NbMots))
+    Recherche(const InstantaneTirages &t, const ParametresBornes &p, const CleRangement &cle,
+              Rangement &rangement, RapportRecherche &rapport)
+        : t_(t), p_(p), cle_(cle), rangement_(rangement), rapport_(rapport), candidats_(CandidatsDe(p)),
+          blocNonSortie_(CalculerBlocEcartsSuites({}, t.TirageInf, t.TirageSup))
     {
-        MarquerBlocsRangs(fiche_, p_.Disposition, false);
     }
 
     void Executer()
@@ -164,26 +331,37 @@ public:
     }
 
 private:
-    // Le test des bornes ; une combinaison acceptée est remise. Faux : arrêt demandé.
+    // Le test des bornes ; une combinaison acceptée est rangée. Faux : arrêt demandé.
     bool Proposer(Numeros numeros, Numeros tirages)
     {
-        const auto c = static_cast<std::int16_t>(tirages.size());
-        if (static_cast<std::int16_t>(p_.BorneInf) <= c && c <= static_cast<std::int16_t>(p_.BorneSup)) {
-            const auto bloc = CalculerEcartsSuites(tirages, t_.TirageInf, t_.TirageSup);
-            std::copy(bloc.begin(), bloc.end(), fiche_.begin() + p_.Disposition.DebutBlocHaut);
-            std::copy(numeros.begin(), numeros.end(), fiche_.begin() + p_.Disposition.DebutNumeros);
-            rapport_.AjouterResultat(fiche_);
+        if (DansBornes(p_, int(tirages.size()))) {
+            const Bloc bloc = tirages.empty() ? blocNonSortie_
+                                              : CalculerBlocEcartsSuites(tirages, t_.TirageInf, t_.TirageSup);
+            rangement_.Ranger(cle_(bloc), bloc, numeros);
         }
-        return !rapport_.ArretDemande();
+        return ++examinees_ % PasArretRecherche != 0 || !rapport_.ArretDemande();
     }
 
-    // Combinaison examinée d'après les combinaisons sorties (aucun tirage si absente).
+    // Combinaison examinée d'après les combinaisons sorties (aucun tirage si absente). Les
+    // combinaisons examinées viennent dans l'ordre de leurs clés : un curseur avance dans les
+    // sorties ; une clé plus petite que la précédente le replace par une recherche.
     bool ProposerSortie(Numeros numeros)
     {
         const std::uint64_t cle = CleCombinaison(numeros);
-        const std::size_t i = Sorties().Chercher(cle);
-        const bool sortie = i < Sorties().size() && Sorties().Cle(i) == cle;
-        return Proposer(numeros, sortie ? Sorties().Tirages(i) : Numeros{});
+        const CombinaisonsSorties &sorties = Sorties();
+        if (curseur_ > 0 && sorties.Cle(curseur_ - 1) >= cle)
+            curseur_ = sorties.Chercher(cle);
+        while (curseur_ < sorties.size() && sorties.Cle(curseur_) < cle)
+            ++curseur_;
+        const bool sortie = curseur_ < sorties.size() && sorties.Cle(curseur_) == cle;
+        return Proposer(numeros, sortie ? sorties.Tirages(curseur_) : Numeros{});
+    }
+
+    // Le début d'un pas : les fiches rangées jusque-là, la position.
+    void Progression(int position)
+    {
+        rapport_.CompterFiches(rangement_.Nombre());
+        rapport_.AfficherProgression(position);
     }
 
     const CombinaisonsSorties &Sorties()
@@ -197,16 +375,22 @@ private:
     void Paires()
     {
         const bool series = candidats_.famille == Famille::Series;
-        std::array<ListeTirages, 49> lignes;
+        // La ligne de b : les tirages de a avec b, parmi ceux de b ; toutes dans un seul bloc, chacune
+        // à la place des tirages de b.
+        std::array<std::size_t, 50> debuts{};
+        for (std::size_t b = 0; b < 49; ++b)
+            debuts[b + 1] = debuts[b] + t_.ListesSortiesIntervalle[b].size();
+        std::vector<std::uint16_t> lignes(debuts[49]);
+        std::array<std::size_t, 49> fins{};
         for (int a = 1; a <= 48; ++a) {
-            rapport_.AfficherProgression(a);
-            for (ListeTirages &ligne : lignes)
-                ligne.clear();
+            Progression(a);
+            std::copy(debuts.begin() + a, debuts.begin() + 49, fins.begin() + a); // les numéros après a
             ParcourirPaires(t_.Masques, t_.ListesSortiesIntervalle[std::size_t(a - 1)], a - 1,
-                            [&](int b, int d) { lignes[std::size_t(b)].push_back(std::uint16_t(d)); });
+                            [&](int b, int d) { lignes[fins[std::size_t(b)]++] = std::uint16_t(d); });
             for (int b = a + 1; b <= (series ? a + 1 : 49); ++b) {
                 const std::uint16_t paire[] = {std::uint16_t(a), std::uint16_t(b)};
-                if (!Proposer(paire, lignes[std::size_t(b - 1)]))
+                const std::size_t ligne = std::size_t(b - 1);
+                if (!Proposer(paire, Numeros(lignes).subspan(debuts[ligne], fins[ligne] - debuts[ligne])))
                     return;
             }
             if (rapport_.ArretDemande())
@@ -218,12 +402,12 @@ private:
     {
         const int K = candidats_.K;
         for (int a = 1; a <= 50 - K; ++a) {
-            rapport_.AfficherProgression(a);
+            Progression(a);
             NumerosCombinaison serie{};
             for (int i = 0; i < K; ++i)
                 serie[std::size_t(i)] = std::uint16_t(a + i);
             const Numeros numeros(serie.data(), std::size_t(K));
-            if (!Proposer(numeros, TiragesDe(t_, numeros)))
+            if (!Proposer(numeros, TiragesDe(t_, numeros)) || rapport_.ArretDemande())
                 return;
         }
     }
@@ -241,7 +425,7 @@ private:
         }();
         const bool sortiesSeules = static_cast<std::int16_t>(p_.BorneInf) > 0;
         for (int a = 1; a <= 50 - K; ++a) {
-            rapport_.AfficherProgression(a);
+            Progression(a);
             bool suite = true;
             if (sortiesSeules) {
                 const int decalage = 6 * (K - 1);
@@ -272,10 +456,11 @@ private:
                 if (!((masqueCoches >> (x - 1)) & 1))
                     lignes[std::size_t(x - 1)].push_back(d);
         for (std::size_t i = 0; i < candidats_.reserve.size(); ++i) {
-            rapport_.AfficherProgression(int(i));
+            Progression(int(i));
             const std::uint16_t x = candidats_.reserve[i];
             NumerosCombinaison fusion{};
-            if (!Proposer(Fusionner(candidats_.coches, Numeros(&x, 1), fusion), lignes[x - 1u]))
+            if (!Proposer(Fusionner(candidats_.coches, Numeros(&x, 1), fusion), lignes[x - 1u]) ||
+                rapport_.ArretDemande())
                 return;
         }
     }
@@ -285,12 +470,12 @@ private:
         const int r = candidats_.K - int(candidats_.coches.size());
         const Numeros reserve(candidats_.reserve);
         for (int i = 0; i + r <= int(reserve.size()); ++i) {
-            rapport_.AfficherProgression(i);
+            Progression(i);
             const bool suite = ParcourirAvecPremier(reserve, i, r, [&](Numeros ajoutes) {
                 NumerosCombinaison fusion{};
                 return ProposerSortie(Fusionner(candidats_.coches, ajoutes, fusion));
             });
-            if (!suite)
+            if (!suite || rapport_.ArretDemande())
                 return;
         }
     }
@@ -302,7 +487,7 @@ private:
         std::vector<ListeTirages> listes;
         std::vector<std::uint16_t> nb;
         for (int i = 1; i < int(coches.size()); ++i) {
-            rapport_.AfficherProgression(i);
+            Progression(i);
             const std::uint16_t a = coches[std::size_t(i - 1)];
             ListerCoSortiesSelection(t_, t_.ListesSortiesIntervalle[a - 1u], listes, nb, i, coches);
             for (int j = i + 1; j <= int(coches.size()); ++j) {
@@ -320,18 +505,23 @@ private:
         const int K = candidats_.K;
         const Numeros coches(candidats_.coches);
         for (int i = 1; i + K - 1 <= int(coches.size()); ++i) {
-            rapport_.AfficherProgression(i);
-            if (!ParcourirAvecPremier(coches, i - 1, K, [&](Numeros n) { return ProposerSortie(n); }))
+            Progression(i);
+            if (!ParcourirAvecPremier(coches, i - 1, K, [&](Numeros n) { return ProposerSortie(n); }) ||
+                rapport_.ArretDemande())
                 return;
         }
     }
 
     const InstantaneTirages &t_;
     const ParametresBornes &p_;
+    const CleRangement &cle_;
+    Rangement &rangement_;
     RapportRecherche &rapport_;
     const Candidats candidats_;
-    std::vector<std::uint16_t> fiche_;
+    const Bloc blocNonSortie_;
     std::optional<CombinaisonsSorties> sorties_;
+    std::size_t curseur_ = 0;
+    std::uint32_t examinees_ = 0;
 };
 
 } // namespace
@@ -355,24 +545,7 @@ int PasRechercheBornes(const ParametresBornes &parametres)
 
 DenombrementBornes DenombrerBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres)
 {
-    const auto inf = static_cast<std::int16_t>(parametres.BorneInf);
-    const auto sup = static_cast<std::int16_t>(parametres.BorneSup);
-    const Candidats c = CandidatsDe(parametres);
-    DenombrementBornes d;
-    d.ZeroDansBornes = inf <= 0 && 0 <= sup;
-    std::uint64_t sorties = 0;
-    const CombinaisonsSorties toutes(tirages, c.K);
-    NumerosCombinaison numeros{};
-    for (std::size_t i = 0; i < toutes.size(); ++i) {
-        NumerosDeCle(toutes.Cle(i), std::span(numeros.data(), std::size_t(c.K)));
-        if (!c.Contient(MasqueNumeros(Numeros(numeros.data(), std::size_t(c.K)))))
-            continue;
-        ++sorties;
-        const auto n = static_cast<std::int16_t>(toutes.NbFois(i));
-        d.SortiesDansBornes += inf <= n && n <= sup;
-    }
-    d.NonSorties = c.Nombre() - sorties;
-    return d;
+    return Compter(tirages, parametres, nullptr).denombrement;
 }
 
 namespace
@@ -390,47 +563,6 @@ std::optional<QString> MessageRefus(const DenombrementBornes &d)
              FormatEntierGroupe(double(PlafondNonSorties)));
 }
 
-// Les fiches de la recherche rangées dans une liste, et leur nombre remis à chaque pas.
-class RapportVersListe final : public RapportRecherche
-{
-public:
-    RapportVersListe(RapportRecherche &rapport, ListeCombinaisons &liste) : rapport_(rapport), liste_(liste)
-    {
-    }
-    bool ArretDemande() const override { return rapport_.ArretDemande(); }
-    void AjouterResultat(std::span<const std::uint16_t> mots) override { liste_.Ajouter(mots); }
-    void AjouterLigne(const QString &ligne) override { rapport_.AjouterLigne(ligne); }
-    void AfficherProgression(int position) override
-    {
-        rapport_.CompterFiches(liste_.Nombre());
-        rapport_.AfficherProgression(position);
-    }
-    void EcrireBornes(int taille, std::optional<int> inf, int sup) override
-    {
-        rapport_.EcrireBornes(taille, inf, sup);
-    }
-    void CompterFiches(qsizetype nombre) override { rapport_.CompterFiches(nombre); }
-    void RemettreListe(ListeCombinaisons liste, bool triee) override
-    {
-        rapport_.RemettreListe(std::move(liste), triee);
-    }
-
-private:
-    RapportRecherche &rapport_;
-    ListeCombinaisons &liste_;
-};
-
-// Le tri de la liste entière trouvée, dans le fil de la recherche, s'arrête avec elle.
-class SuiviDuRapport final : public SuiviTraitement
-{
-public:
-    explicit SuiviDuRapport(const RapportRecherche &rapport) : rapport_(rapport) {}
-    bool ArretDemande() const override { return rapport_.ArretDemande(); }
-
-private:
-    const RapportRecherche &rapport_;
-};
-
 } // namespace
 
 std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
@@ -447,29 +579,15 @@ std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
 void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres,
                       const std::optional<ParametresTri> &tri, RapportRecherche &rapport)
 {
-    const DenombrementBornes denombrement = DenombrerBornes(tirages, parametres);
-    if (const auto refus = MessageRefus(denombrement))
+    const std::vector<std::uint16_t> modele = FicheModele(parametres.Disposition);
+    const CleRangement cle(tri, parametres.Disposition, modele);
+    const Comptes comptes = Compter(tirages, parametres, &cle);
+    if (const auto refus = MessageRefus(comptes.denombrement))
         throw RefusRecherche(*refus);
     ListeCombinaisons liste(parametres.Disposition, tirages.TirageInf, tirages.TirageSup);
-    liste.Reserver(qsizetype(denombrement.Fiches()));
-    RapportVersListe versListe(rapport, liste);
-    Recherche(tirages, parametres, versListe).Executer();
-    const bool parcoursArrete = rapport.ArretDemande();
+    Rangement rangement(liste, comptes.parCle, modele);
+    Recherche(tirages, parametres, cle, rangement, rapport).Executer();
+    rangement.Resserrer();
     rapport.CompterFiches(liste.Nombre());
-    // Arrêtée pendant le parcours, la recherche finit comme une autre : ce qu'elle a trouvé est
-    // trié (l'arrêt a déjà été obéi ; le tri ne prend que quelques dizaines de millisecondes à la
-    // plus grande liste). Un arrêt demandé pendant le tri d'un parcours complet l'abandonne : la
-    // liste reste dans l'ordre de la recherche.
-    bool triee = false;
-    if (tri)
-        triee = parcoursArrete ? TrierListe(liste, GenreTri::Simple, *tri, {})
-                               : TrierListe(liste, GenreTri::Simple, *tri, {}, SuiviDuRapport(rapport));
-    rapport.RemettreListe(std::move(liste), triee);
-}
-
-std::array<std::uint16_t, NbMotsBloc> CalculerEcartsSuites(std::span<const std::uint16_t> tirages,
-                                                           int tirageInf, int tirageSup)
-{
-    const EcartsSuites es = CalculerEcartsSuitesApparitions(tirages, tirageInf - 1, tirageSup - 1);
-    return {es.NbFois, es.Ecart, es.EcartMax, es.Suite, es.SuiteMax};
+    rapport.RemettreListe(std::move(liste));
 }

@@ -13,18 +13,22 @@
 // - K : la combinaison des cochés elle-même ; aucune progression ;
 // - plus de K : les combinaisons de K numéros cochés ; progression i, la position (depuis
 //   1) du premier d'entre eux.
-// L'ordre est l'ordre lexicographique des numéros ajoutés ou choisis. Arrêt testé après
-// chaque combinaison et après chaque pas ; les fiches déjà remises restent.
+// L'ordre de la recherche est l'ordre lexicographique des numéros ajoutés ou choisis. Arrêt
+// testé après chaque pas et toutes les PasArretRecherche combinaisons examinées (jamais avant le
+// premier test : le premier pas commence toujours) ; les fiches déjà trouvées restent.
 //
 // Une borne inférieure de 0 fait aussi remettre les combinaisons jamais sorties : tant
 // qu'elles ne dépassent pas PlafondNonSorties. Au-delà, la recherche est refusée, avec un
 // message qui dit combien elle en donnerait (RefusRechercheBornes, et RechercherBornes lève
 // alors RefusRecherche avant de remettre quoi que ce soit).
 //
-// Le nombre de fiches est connu d'avance (DenombrerBornes) : la recherche les range dans sa
-// propre liste, réservée à ce nombre, la trie et ne la remet qu'à sa fin ; le fil principal la
-// prend telle quelle pour liste en mémoire. Le tri s'arrête avec la recherche : une recherche
-// arrêtée remet ses fiches dans l'ordre où elle les a trouvées.
+// Le nombre de fiches est connu d'avance, et aussi, pour le tri simple demandé, le nombre de
+// fiches de chaque clé de ce tri : celle d'une combinaison sortie vient de ses tirages, et les
+// combinaisons jamais sorties ont toutes la même. La recherche dimensionne donc sa propre liste
+// d'un coup et range chaque fiche trouvée à sa place dans l'ordre du tri (stable : à clé égale,
+// l'ordre de la recherche) ; aucune fiche n'est déplacée après coup, et il n'y a pas de tri de
+// fin. Arrêtée, elle resserre les fiches rangées. Elle ne remet la liste qu'à sa fin ; le fil
+// principal la prend telle quelle pour liste en mémoire.
 
 #include "core/lists/Combinaisons.h"
 #include "core/search/InstantaneTirages.h"
@@ -35,6 +39,8 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+constexpr std::uint32_t PasArretRecherche = 4096;
 
 struct ParametresBornes {
     int BorneInf = 0;
@@ -70,13 +76,7 @@ int PasRechercheBornes(const ParametresBornes &parametres);
 // Le message du refus quand la recherche donnerait trop de combinaisons jamais sorties.
 std::optional<QString> RefusRechercheBornes(const InstantaneTirages &tirages,
                                             const ParametresBornes &parametres);
-// Les fiches, comptées à chaque pas (CompterFiches) ; à la fin, même arrêtée pendant le
-// parcours, leur liste triée par le tri simple donné est remise (RemettreListe) ; sans tri, ou
-// arrêtée pendant le tri, dans l'ordre de la recherche.
+// Les fiches, comptées à chaque pas (CompterFiches) ; à la fin, même arrêtée, leur liste triée
+// par le tri simple donné est remise (RemettreListe) ; sans tri, dans l'ordre de la recherche.
 void RechercherBornes(const InstantaneTirages &tirages, const ParametresBornes &parametres,
                       const std::optional<ParametresTri> &tri, RapportRecherche &rapport);
-
-// Bloc {NbFois, Ecart, EcartMax, Suite, SuiteMax} d'une combinaison sortie aux tirages donnés
-// (indices croissants, tous dans l'intervalle tirageInf à tirageSup, numéros de tirage).
-std::array<std::uint16_t, NbMotsBloc> CalculerEcartsSuites(std::span<const std::uint16_t> tirages,
-                                                           int tirageInf, int tirageSup);

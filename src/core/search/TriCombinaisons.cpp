@@ -8,17 +8,9 @@
 namespace
 {
 
-// La clé de tri d'une statistique : ses 16 bits lus en entier signé (^ 0x8000 en garde l'ordre
-// en non signé), retournés en ordre décroissant ; la plus petite clé vient la première.
-std::uint16_t CleTri(std::uint16_t valeur, bool croissant)
-{
-    const auto cle = std::uint16_t(valeur ^ 0x8000u);
-    return croissant ? cle : std::uint16_t(0xFFFFu - cle);
-}
-
 int Comparer(std::uint16_t a, std::uint16_t b, bool croissant)
 {
-    const std::uint16_t x = CleTri(a, croissant), y = CleTri(b, croissant);
+    const std::uint16_t x = CleTriSimple(a, croissant), y = CleTriSimple(b, croissant);
     return x == y ? 0 : x > y ? 1 : -1;
 }
 
@@ -68,7 +60,7 @@ std::optional<std::vector<std::uint32_t>> OrdreDuTri(const ListeCombinaisons &li
     } else if (CritereValide(p) && genre == GenreTri::Simple) {
         nbChiffres = 1;
         chiffre = [&, mot = MotSimple(d, p)](std::size_t i, int) {
-            return CleTri(fiche(i)[mot], p.OrdreCroissantTri);
+            return CleTriSimple(fiche(i)[mot], p.OrdreCroissantTri);
         };
     } else if (CritereValide(p) && d.Mode != PremierRangStocke) {
         // Rang par rang, du rang de départ (le chiffre 0) au dernier rang comparé.
@@ -76,7 +68,7 @@ std::optional<std::vector<std::uint32_t>> OrdreDuTri(const ListeCombinaisons &li
         const int premierBloc = d.Mode == TousRangsStockes ? 0 : d.PremierRang;
         nbChiffres = std::max(0, depart - premierBloc + 1);
         chiffre = [&, depart, premierBloc](std::size_t i, int c) {
-            return CleTri(fiche(i)[Mot(depart - c - premierBloc, p)], p.OrdreCroissantTri);
+            return CleTriSimple(fiche(i)[Mot(depart - c - premierBloc, p)], p.OrdreCroissantTri);
         };
     }
     return OrdreStable(std::size_t(liste.Nombre()), nbChiffres, chiffre, suivi);
@@ -91,6 +83,11 @@ int ComparerCombinaisonsSimple(std::span<const std::uint16_t> fiche1, std::span<
         return 0;
     const std::size_t mot = MotSimple(d, p);
     return Comparer(fiche1[mot], fiche2[mot], p.OrdreCroissantTri);
+}
+
+std::optional<std::size_t> MotTriSimple(const DispositionFiche &d, const ParametresTri &p)
+{
+    return CritereValide(p) ? std::optional(MotSimple(d, p)) : std::nullopt;
 }
 
 int ComparerCombinaisonsProfondeur(std::span<const std::uint16_t> fiche1,

@@ -26,6 +26,17 @@ struct ParametresTri {
 // hors de 0 à 4 rend toujours 0.
 int ComparerCombinaisonsSimple(std::span<const std::uint16_t> fiche1, std::span<const std::uint16_t> fiche2,
                                const DispositionFiche &disposition, const ParametresTri &parametres);
+// Le tri simple en clés : le mot qu'il compare dans chaque fiche (aucun pour un critère hors de 0
+// à 4), et la clé d'une valeur de ce mot. Dans l'ordre du tri, la fiche de plus petite clé vient la
+// première, et à clés égales l'ordre ne change pas.
+std::optional<std::size_t> MotTriSimple(const DispositionFiche &disposition, const ParametresTri &parametres);
+inline std::uint16_t CleTriSimple(std::uint16_t valeur, bool croissant)
+{
+    // Les 16 bits lus en entier signé (^ 0x8000 en garde l'ordre en non signé), retournés en
+    // ordre décroissant.
+    const auto cle = std::uint16_t(valeur ^ 0x8000u);
+    return croissant ? cle : std::uint16_t(0xFFFFu - cle);
+}
 // Rang par rang, du rang de départ (5 au plus, et pas au-delà du rang le plus haut de la
 // fiche) jusqu'au rang 0 (mode 2) ou au premier rang gagnant (mode 1) ; le premier qui
 // diffère décide. Mode 0 : 0.

@@ -17,16 +17,6 @@ Mot EnMot(int valeur)
 {
     return static_cast<Mot>(valeur);
 }
-Mot Plus16(Mot a, Mot b)
-{
-    return Signe(b) > Signe(a) ? b : a;
-}
-
-// Écart final d'une plage qui se termine au tirage numéro fin.
-int EcartFinal(Mot dernierTirage, int fin, int debut)
-{
-    return dernierTirage == PasEncoreSorti ? fin - debut + 1 : fin - (dernierTirage + 1);
-}
 
 // Pendant le parcours, la suite en cours se termine : une nouvelle suite commence au tirage
 // d'indice x, p est le numéro du dernier tirage de la suite qui se termine. Les suites de
@@ -188,35 +178,13 @@ void TerminerEcartsSuites(EtatEcartsSuites &etat, int fin, int debut)
     }
 }
 
-void MettreAJourEcartsSuitesSimple(std::uint16_t &NbFois, std::uint16_t &DernierTirage,
-                                   std::uint16_t &EcartMax, std::uint16_t &Suite, std::uint16_t &SuiteMax,
-                                   int d, int debut)
+std::array<std::uint16_t, 5> CalculerBlocEcartsSuites(std::span<const std::uint16_t> apparitions, int debut,
+                                                      int fin)
 {
-    if (DernierTirage == PasEncoreSorti) {
-        EcartMax = EnMot(d - (debut - 1));
-        SuiteMax = Suite = 1;
-    } else {
-        const int g = d - (DernierTirage + 1);
-        if (g == 0) {
-            ++Suite;
-        } else {
-            SuiteMax = Plus16(SuiteMax, Suite);
-            Suite = 1;
-            EcartMax = Plus16(EcartMax, EnMot(g));
-        }
-    }
-    DernierTirage = EnMot(d);
-    ++NbFois;
-}
-
-void TerminerEcartsSuitesSimple(std::uint16_t &DernierTirage, std::uint16_t &EcartMax, std::uint16_t &Suite,
-                                std::uint16_t &SuiteMax, int fin, int debut)
-{
-    const int ecartFinal = EcartFinal(DernierTirage, fin, debut);
-    SuiteMax = Plus16(SuiteMax, Suite);
-    if (ecartFinal > 0) {
-        Suite = 0;
-        EcartMax = Plus16(EcartMax, EnMot(ecartFinal));
-    }
-    DernierTirage = EnMot(ecartFinal);
+    // Le mot Ecart tient le dernier tirage pendant le parcours.
+    std::array<std::uint16_t, 5> bloc{0, PasEncoreSorti, 0, 0, 0};
+    for (const std::uint16_t d : apparitions)
+        MettreAJourEcartsSuitesSimple(bloc[0], bloc[1], bloc[2], bloc[3], bloc[4], d, debut);
+    TerminerEcartsSuitesSimple(bloc[1], bloc[2], bloc[3], bloc[4], fin, debut);
+    return bloc;
 }

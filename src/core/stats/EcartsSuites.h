@@ -26,6 +26,7 @@
 // DernierTirage   (noyaux incrémentaux) indice de la dernière apparition, PasEncoreSorti avant
 
 #include "core/stats/TablesTirages.h"
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -90,11 +91,56 @@ void MettreAJourEcartsSuites(EtatEcartsSuites &etat, int d, int debut);
 // Sans aucune apparition, FinEcartMax et FinSuiteMax valent 0 (PasEncoreSorti + 1 sur 16 bits).
 void TerminerEcartsSuites(EtatEcartsSuites &etat, int fin, int debut);
 
+// Le bloc {NbFois, Ecart, EcartMax, Suite, SuiteMax} d'un élément sorti aux tirages donnés (indices
+// croissants, tous dans la plage des tirages numéros debut à fin, bornes comprises), par la paire
+// réduite ci-dessous.
+std::array<std::uint16_t, 5> CalculerBlocEcartsSuites(std::span<const std::uint16_t> apparitions, int debut,
+                                                      int fin);
+
+// Le plus grand de deux mots lus en entiers signés de 16 bits.
+inline std::uint16_t Plus16(std::uint16_t a, std::uint16_t b)
+{
+    return std::int16_t(b) > std::int16_t(a) ? b : a;
+}
+// Écart final d'une plage qui se termine au tirage numéro fin (DernierTirage : indice de la
+// dernière apparition, PasEncoreSorti sans apparition).
+inline int EcartFinal(std::uint16_t dernierTirage, int fin, int debut)
+{
+    return dernierTirage == PasEncoreSorti ? fin - debut + 1 : fin - (dernierTirage + 1);
+}
+
 // Paire réduite, qui écrit directement dans un bloc {NbFois, Ecart, EcartMax, Suite, SuiteMax}
-// d'une combinaison : pendant l'accumulation, le mot Ecart tient DernierTirage.
-void MettreAJourEcartsSuitesSimple(std::uint16_t &NbFois, std::uint16_t &DernierTirage,
-                                   std::uint16_t &EcartMax, std::uint16_t &Suite, std::uint16_t &SuiteMax,
-                                   int d, int debut);
+// d'une combinaison : pendant l'accumulation, le mot Ecart tient DernierTirage. En ligne : les
+// remplissages l'appellent pour chaque apparition de chaque fiche.
+inline void MettreAJourEcartsSuitesSimple(std::uint16_t &NbFois, std::uint16_t &DernierTirage,
+                                          std::uint16_t &EcartMax, std::uint16_t &Suite,
+                                          std::uint16_t &SuiteMax, int d, int debut)
+{
+    if (DernierTirage == PasEncoreSorti) {
+        EcartMax = std::uint16_t(d - (debut - 1));
+        SuiteMax = Suite = 1;
+    } else {
+        const int g = d - (DernierTirage + 1);
+        if (g == 0) {
+            ++Suite;
+        } else {
+            SuiteMax = Plus16(SuiteMax, Suite);
+            Suite = 1;
+            EcartMax = Plus16(EcartMax, std::uint16_t(g));
+        }
+    }
+    DernierTirage = std::uint16_t(d);
+    ++NbFois;
+}
 // Au retour, le premier argument tient Ecart au lieu de DernierTirage.
-void TerminerEcartsSuitesSimple(std::uint16_t &DernierTirage, std::uint16_t &EcartMax, std::uint16_t &Suite,
-                                std::uint16_t &SuiteMax, int fin, int debut);
+inline void TerminerEcartsSuitesSimple(std::uint16_t &DernierTirage, std::uint16_t &EcartMax,
+                                       std::uint16_t &Suite, std::uint16_t &SuiteMax, int fin, int debut)
+{
+    const int ecartFinal = EcartFinal(DernierTirage, fin, debut);
+    SuiteMax = Plus16(SuiteMax, Suite);
+    if (ecartFinal > 0) {
+        Suite = 0;
+        EcartMax = Plus16(EcartMax, std::uint16_t(ecartFinal));
+    }
+    DernierTirage = std::uint16_t(ecartFinal);
+}

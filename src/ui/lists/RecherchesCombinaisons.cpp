@@ -187,9 +187,8 @@ void RecherchesCombinaisons::LancerBornes(int taille)
     // La liste trouvée, déjà triée, devient la liste en mémoire sans être copiée.
     RecepteurRecherche recepteur;
     recepteur.FichesTrouvees = [this](qsizetype nombre) { fichesEnAttente_ = nombre; };
-    recepteur.Liste = [this](ListeCombinaisons &liste, bool triee) {
+    recepteur.Liste = [this](ListeCombinaisons &liste) {
         fichesEnAttente_ = 0;
-        listeTriee_ = triee;
         session_.RemplacerListe(ListeStockee::Memoire, std::move(liste));
     };
     triRecherche_ = hote_.TriSimpleDemande();
@@ -370,13 +369,12 @@ void RecherchesCombinaisons::FinBornes(int taille)
         if (taille >= 4 && c_.Bornes->TailleTea() == taille)
             LancerAdaptation();
     };
-    // Un système importé se trie comme une liste trouvée ; la liste d'une recherche est déjà
-    // triée, sauf quand elle a été arrêtée.
+    // Un système importé se trie comme une liste trouvée ; la liste d'une recherche est déjà triée.
     if (listeImporteeSysteme_) {
         hote_.TrierEtAfficherComb(taille, adaptationTea);
         return;
     }
-    hote_.AfficherListeTrouvee(listeTriee_ ? triRecherche_ : std::nullopt);
+    hote_.AfficherListeTrouvee(triRecherche_);
     adaptationTea();
 }
 

@@ -122,10 +122,9 @@ private:
     qsizetype fichesEnAttente_ = 0;
     qsizetype fichesPrises_ = 0;  // les fiches de la liste en mémoire que tient le remplissage en cours
     qsizetype fichesPassees_ = 0; // les fiches que le remplissage a passées
-    // Le tri simple demandé au lancement de la recherche selon les bornes, et s'il a été fait
-    // (arrêtée pendant son tri, la recherche remet ses fiches dans l'ordre où elle les a trouvées).
+    // Le tri simple demandé au lancement de la recherche selon les bornes : sa liste arrive triée,
+    // même arrêtée.
     std::optional<ParametresTri> triRecherche_;
-    bool listeTriee_ = false;
     int modeStockage_ = 2; // ModeStockage des recherches selon les bornes (RadioGroup1)
     bool listeImporteeSysteme_ = false;
     bool adaptationEnCours_ = false; // ComboBox1 éteinte jusqu'à la fin de l'adaptation

@@ -81,6 +81,25 @@ TEST(ListeCombinaisons, AjoutControleEtTypeFige)
     liste.Ajouter(deux);
     EXPECT_EQ(Lignes(liste), (QStringList{"01 02 03  (04)", "07 08 49  (05)"}));
     EXPECT_THROW(liste.FixerDisposition(Disposition(2, 0)), std::logic_error);
+    EXPECT_THROW(liste.Dimensionner(2), std::logic_error);
+
+    // Le rangement par places, sur une liste vide : chaque fiche écrite à sa place, avec la même
+    // règle des numéros.
+    const DispositionFiche &d = liste.Disposition();
+    ListeCombinaisons places(d, 1, 100);
+    places.Dimensionner(2);
+    const auto ecrire = [&](qsizetype i, std::span<const std::uint16_t> fiche) {
+        places.EcrireFiche(i, fiche.first(std::size_t(d.DebutBlocHaut)),
+                           fiche.subspan(std::size_t(d.DebutBlocHaut)).first<NbMotsBloc>(),
+                           fiche.subspan(std::size_t(d.DebutNumeros)));
+    };
+    for (const auto &fiche : refusees)
+        if (fiche.size() == std::size_t(d.NbMots)) {
+            EXPECT_THROW(ecrire(0, fiche), std::invalid_argument);
+        }
+    ecrire(1, std::span(deux).first(std::size_t(d.NbMots)));
+    ecrire(0, autre);
+    EXPECT_EQ(Lignes(places), (QStringList{"07 08 49  (05)", "01 02 03  (04)"}));
     liste.Vider();
     EXPECT_EQ(liste.Type(), (TypeListe{3, TousRangsStockes, 1, 100})); // le type reste
     liste.FixerDisposition(Disposition(2, 0));

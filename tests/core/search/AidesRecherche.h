@@ -85,7 +85,6 @@ struct Collecte {
     std::vector<int> progression;
     std::vector<qsizetype> comptes;
     int listesRemises = 0;
-    bool listeTriee = false; // la dernière liste remise a reçu le tri demandé
     std::vector<std::tuple<int, std::optional<int>, int>> bornes;
     // Arrêt demandé dès que la dernière progression remise vaut ce nombre.
     std::optional<int> arretApres;
@@ -101,9 +100,8 @@ struct Collecte {
         r.Progression = [this](int p) { progression.push_back(p); };
         r.Bornes = [this](int k, std::optional<int> inf, int sup) { bornes.emplace_back(k, inf, sup); };
         r.FichesTrouvees = [this](qsizetype n) { comptes.push_back(n); };
-        r.Liste = [this](ListeCombinaisons &liste, bool triee) {
+        r.Liste = [this](ListeCombinaisons &liste) {
             ++listesRemises;
-            listeTriee = triee;
             for (qsizetype i = 0; i < liste.Nombre(); ++i)
                 fiches.emplace_back(liste.Fiche(i).begin(), liste.Fiche(i).end());
         };

@@ -1,5 +1,6 @@
 #include "AidesRecherche.h"
 #include "core/search/RechercheBornes.h"
+#include "core/stats/EcartsSuites.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -152,6 +153,18 @@ TEST(RechercheBornes, EquivalenteALaForceBrute)
             EXPECT_EQ(PasRechercheBornes(p), attendu.progression.back());
         }
         EXPECT_TRUE(obtenu.bornes.empty()); // la recherche selon les bornes n'en écrit pas
+        // Chaque tri simple, fait au fil de la recherche : la liste de la force brute triée de façon
+        // stable (un critère hors de 0 à 4 ne change pas l'ordre).
+        for (const ParametresTri &tri :
+             {ParametresTri{0, false, 0}, ParametresTri{1, true, 0}, ParametresTri{2, false, 0},
+              ParametresTri{4, true, 0}, ParametresTri{9, false, 0}}) {
+            std::vector<Fiche> triees = attendu.fiches;
+            std::ranges::stable_sort(triees, [&](const Fiche &a, const Fiche &b) {
+                return ComparerCombinaisonsSimple(a, b, p.Disposition, tri) < 0;
+            });
+            EXPECT_EQ(Executer([&](RapportRecherche &r) { RechercherBornes(t, p, tri, r); }).fiches, triees)
+                << "critère " << tri.CritereTri;
+        }
     }
 }
 
@@ -177,20 +190,20 @@ TEST(RechercheBornes, FicheDePaireEnModeDeux)
 TEST(RechercheBornes, EcartsEtSuitesDesCasLimites)
 {
     // Jamais sortie : écart et écart maximum = la longueur, suites nulles.
-    EXPECT_EQ(CalculerEcartsSuites({}, 11, 40), (std::array<std::uint16_t, 5>{0, 30, 30, 0, 0}));
+    EXPECT_EQ(CalculerBlocEcartsSuites({}, 11, 40), (std::array<std::uint16_t, 5>{0, 30, 30, 0, 0}));
     // Sortie aux deux derniers tirages seulement (indices 38 et 39 de 11 à 40).
     const std::uint16_t deuxDerniers[] = {38, 39};
-    EXPECT_EQ(CalculerEcartsSuites(deuxDerniers, 11, 40), (std::array<std::uint16_t, 5>{2, 0, 28, 2, 2}));
+    EXPECT_EQ(CalculerBlocEcartsSuites(deuxDerniers, 11, 40), (std::array<std::uint16_t, 5>{2, 0, 28, 2, 2}));
     // Seulement au premier tirage de l'intervalle.
     const std::uint16_t premier[] = {10};
-    EXPECT_EQ(CalculerEcartsSuites(premier, 11, 40), (std::array<std::uint16_t, 5>{1, 29, 29, 0, 1}));
+    EXPECT_EQ(CalculerBlocEcartsSuites(premier, 11, 40), (std::array<std::uint16_t, 5>{1, 29, 29, 0, 1}));
     std::mt19937 alea(29);
     for (int essai = 0; essai < 200; ++essai) {
         std::vector<std::uint16_t> liste;
         for (std::uint16_t d = 5; d < 60; ++d)
             if (alea() % 3 == 0)
                 liste.push_back(d);
-        const auto obtenu = CalculerEcartsSuites(liste, 6, 60);
+        const auto obtenu = CalculerBlocEcartsSuites(liste, 6, 60);
         EXPECT_EQ(obtenu, EcartsSuitesReference(liste, 6, 60));
     }
 }
@@ -215,7 +228,10 @@ TEST(RechercheBornes, ArretEnCoursDePas)
     }
 }
 
-TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisMemeArreteeMaisPasPendantSonTri)
+// Le tri demandé se fait au fil de la recherche : chaque fiche est rangée à sa place. La liste
+// remise, une seule fois, est celle de la recherche triée de façon stable, même arrêtée (tôt, ou au
+// dernier pas : un début des fiches, trié lui aussi).
+TEST(RechercheBornes, TrieeAuFilDeLaRechercheEtRemiseUneSeuleFoisMemeArretee)
 {
     std::mt19937 alea(41);
     const InstantaneTirages t = InstantaneDeTirages(TiragesAleatoires(alea, 100), 1, 100);
@@ -235,34 +251,25 @@ TEST(RechercheBornes, TrieeEtRemiseUneSeuleFoisMemeArreteeMaisPasPendantSonTri)
           ParametresBornes{1, 9, false, Disposition(4, TousRangsStockes), {8}, {}}}) {
         SCOPED_TRACE(testing::Message() << "K " << p.Disposition.K);
         const Collecte entier = Rechercher(t, p);
-        for (const std::optional<int> arretApres : {std::optional<int>(), std::optional<int>(5)}) {
+        for (const std::optional<int> arretApres :
+             {std::optional<int>(), std::optional<int>(5), std::optional<int>(PasRechercheBornes(p))}) {
             const Collecte obtenu =
                 Executer([&](RapportRecherche &r) { RechercherBornes(t, p, tri, r); }, arretApres);
             EXPECT_EQ(obtenu.listesRemises, 1);
-            // Toutes les fiches de la recherche, triées ; arrêtée pendant le parcours, un début
-            // d'entre elles, trié lui aussi.
             const auto n = obtenu.fiches.size();
             ASSERT_LE(n, entier.fiches.size());
             const std::vector<Fiche> debut(entier.fiches.begin(), entier.fiches.begin() + std::ptrdiff_t(n));
             EXPECT_EQ(obtenu.fiches, trier(debut, p.Disposition));
-            EXPECT_TRUE(obtenu.listeTriee);
             if (!arretApres) {
                 EXPECT_EQ(n, entier.fiches.size());
+            } else if (*arretApres == 5) {
+                EXPECT_LT(n, entier.fiches.size());
             }
             // Le nombre trouvé à chaque pas, puis à la fin.
             ASSERT_EQ(obtenu.comptes.size(), obtenu.progression.size() + 1);
             EXPECT_TRUE(std::is_sorted(obtenu.comptes.begin(), obtenu.comptes.end()));
             EXPECT_EQ(obtenu.comptes.back(), qsizetype(n));
         }
-        // L'arrêt demandé une fois le parcours fini (le compte final remis après la dernière
-        // progression) arrête le tri : la liste entière, dans l'ordre de la recherche.
-        Collecte finale;
-        const RecepteurRecherche recepteur = finale.Recepteur();
-        RapportDirect rapport(recepteur, [&] { return finale.comptes.size() > finale.progression.size(); });
-        RechercherBornes(t, p, tri, rapport);
-        EXPECT_EQ(finale.listesRemises, 1);
-        EXPECT_EQ(finale.fiches, entier.fiches);
-        EXPECT_FALSE(finale.listeTriee);
         casDesordonnes += trier(entier.fiches, p.Disposition) != entier.fiches;
     }
     EXPECT_EQ(casDesordonnes, 2); // les comptes des deux premiers cas changent l'ordre

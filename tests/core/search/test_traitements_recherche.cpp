@@ -79,10 +79,7 @@ private:
             rapport_.EcrireBornes(taille, inf, sup);
         }
         void CompterFiches(qsizetype nombre) override { rapport_.CompterFiches(nombre); }
-        void RemettreListe(ListeCombinaisons liste, bool triee) override
-        {
-            rapport_.RemettreListe(std::move(liste), triee);
-        }
+        void RemettreListe(ListeCombinaisons liste) override { rapport_.RemettreListe(std::move(liste)); }
         void AttendreArret() const
         {
             while (!rapport_.ArretDemande())
@@ -224,7 +221,7 @@ TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisSurLaListePrise)
     auto recepteur = std::make_shared<RecepteurRecherche>();
     std::size_t lots = 0;
     recepteur->Resultats = [&](const LotFiches &) { ++lots; };
-    recepteur->Liste = [&](ListeCombinaisons &liste, bool) { memoire = std::move(liste); };
+    recepteur->Liste = [&](ListeCombinaisons &liste) { memoire = std::move(liste); };
     std::vector<FinTraitement> fins;
     const ParametresBornes parametres{1, 3, false, disposition, {}, {}};
     const ParametresTri tri{2, true, 0};

@@ -91,14 +91,6 @@ bool TrieeParNbFoisPuisNumeros(const ListeCombinaisons &liste)
     return true;
 }
 
-bool DansLOrdreDesNumeros(const ListeCombinaisons &liste)
-{
-    for (qsizetype i = 1; i < liste.Nombre(); ++i)
-        if (!std::ranges::lexicographical_compare(liste.Numeros(i - 1), liste.Numeros(i)))
-            return false;
-    return true;
-}
-
 } // namespace
 
 TEST_F(RecherchesCombinaisonsEssai, PairesLesPlusSortiesEtLeursFichiers)
@@ -286,17 +278,14 @@ TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesArreteeAToutMoment)
         EXPECT_EQ(bouton->text(), "COMB &4");
         EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().startsWith("Temps de calcul : "));
         // Les fiches trouvées jusque-là : un début de la recherche (au moins tout ce qui précède
-        // le pas vu), entier, montré ; triées quand la recherche a pu finir, sinon dans l'ordre
-        // où elle les a trouvées (celui des numéros), sans tri noté.
+        // le pas vu, et jamais rien quand l'arrêt vient tôt : le premier pas commence toujours),
+        // entier, montré, trié et son tri noté.
         ASSERT_EQ(memoire.K(), 4);
         const qsizetype n = memoire.Nombre();
         ASSERT_LE(n, total);
-        if (session_.Listes().TriMemoire.TypeTriMemoire == 0) {
-            EXPECT_TRUE(TrieeParNbFoisPuisNumeros(memoire));
-        } else {
-            EXPECT_EQ(session_.Listes().TriMemoire.TypeTriMemoire, AucunTri);
-            EXPECT_TRUE(DansLOrdreDesNumeros(memoire) || TrieeParNbFoisPuisNumeros(memoire));
-        }
+        EXPECT_GT(n, 0);
+        EXPECT_EQ(session_.Listes().TriMemoire.TypeTriMemoire, 0);
+        EXPECT_TRUE(TrieeParNbFoisPuisNumeros(memoire));
         ListeCombinaisons trouvees = memoire;
         TrierLexicographique(trouvees, true);
         EXPECT_TRUE(std::ranges::equal(trouvees.Mots(), ordreRecherche.Mots().first(trouvees.Mots().size())));
