@@ -1,7 +1,7 @@
 # Le graphe des couches de src/, écrit ici seulement. src/CMakeLists.txt en tire une
-# bibliothèque par dossier du cœur, liée aux seules bibliothèques des dossiers qu'elle
-# utilise ; cmake/verifier-couches.cmake (test ctest « couches ») refuse tout #include qui
-# sort de ce graphe ; le guide du mainteneur le dessine.
+# bibliothèque par dossier du cœur et de l'interface, liée aux seules bibliothèques des
+# dossiers qu'elle utilise ; cmake/verifier-couches.cmake (test ctest « couches ») refuse tout
+# #include qui sort de ce graphe ; le guide du mainteneur le dessine.
 #
 # BRISAMUND_COUCHES : les dossiers vérifiés, chacun écrit après ceux qu'il utilise (un
 # dossier ne peut nommer qu'un dossier écrit avant lui : le graphe est sans cycle). Un
@@ -9,7 +9,7 @@
 # (platform/alerte/... est dans platform).
 # BRISAMUND_UTILISE_<dossier> : les dossiers qu'il utilise directement. Ses fichiers peuvent
 # inclure ceux de son dossier, de ces dossiers et de ce qu'ils utilisent à leur tour ; rien
-# d'autre de src/ (ni ui/, ni un dossier du cœur absent de la liste).
+# d'autre de src/ (ni un dossier au-dessus de lui, ni un dossier absent de la liste).
 set(BRISAMUND_COUCHES
   core/app       # les types de base (tirages, formats, fichiers, réglages) : ne dépend de rien
   core/stats
@@ -18,9 +18,18 @@ set(BRISAMUND_COUCHES
   core/search
   core/systems
   core/analyses
-  core/session   # la session rassemble l'état de tous les sous-systèmes
+  core/session   # l'état que les sous-systèmes partagent (les analyses n'en ont pas)
   platform/traitements
-  platform)      # la plate-forme ne sait rien du loto : ni core, ni ui
+  platform       # la plate-forme ne sait rien du loto : ni core, ni ui
+  ui/commun      # sous les onglets : leur base, les services du cadre, les widgets partagés
+  ui/search
+  ui/stats
+  ui/grids
+  ui/systems
+  ui/lists
+  ui/analyses
+  ui/app
+  ui/fenetre)    # le cadre, en haut : il inclut les onglets, aucun onglet ne l'inclut
 
 set(BRISAMUND_UTILISE_core/app)
 set(BRISAMUND_UTILISE_core/stats core/app)
@@ -32,3 +41,12 @@ set(BRISAMUND_UTILISE_core/analyses core/app)
 set(BRISAMUND_UTILISE_core/session core/search core/systems)
 set(BRISAMUND_UTILISE_platform/traitements)
 set(BRISAMUND_UTILISE_platform platform/traitements)
+set(BRISAMUND_UTILISE_ui/commun core/session platform)
+set(BRISAMUND_UTILISE_ui/search core/search platform)
+set(BRISAMUND_UTILISE_ui/stats ui/commun)
+set(BRISAMUND_UTILISE_ui/grids ui/commun)
+set(BRISAMUND_UTILISE_ui/systems ui/commun)
+set(BRISAMUND_UTILISE_ui/lists ui/stats ui/search)
+set(BRISAMUND_UTILISE_ui/analyses ui/stats core/analyses)
+set(BRISAMUND_UTILISE_ui/app ui/grids)
+set(BRISAMUND_UTILISE_ui/fenetre ui/app ui/lists ui/analyses ui/systems)

@@ -43,11 +43,11 @@ function(couche_de chemin resultat)
   set(${resultat} "${trouvee}" PARENT_SCOPE)
 endfunction()
 
-# Tout dossier de src/core doit avoir sa place dans le graphe.
-file(GLOB dossiers_core LIST_DIRECTORIES true RELATIVE ${SOURCES} ${SOURCES}/core/*)
-foreach(dossier ${dossiers_core})
+# Tout dossier de src/core et de src/ui doit avoir sa place dans le graphe.
+file(GLOB dossiers LIST_DIRECTORIES true RELATIVE ${SOURCES} ${SOURCES}/core/* ${SOURCES}/ui/*)
+foreach(dossier ${dossiers})
   if(IS_DIRECTORY ${SOURCES}/${dossier} AND NOT dossier IN_LIST BRISAMUND_COUCHES)
-    list(APPEND erreurs "src/${dossier} : dossier du cœur absent du graphe")
+    list(APPEND erreurs "src/${dossier} : dossier absent du graphe")
   endif()
 endforeach()
 

@@ -5,7 +5,7 @@
 #include "platform/Sons.h"
 #include "platform/TraductionsQt.h"
 #include "platform/VerrouInstance.h"
-#include "ui/app/KenoMain.h"
+#include "ui/fenetre/KenoMain.h"
 
 #include <QDir>
 #include <QLocale>

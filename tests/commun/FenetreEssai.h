@@ -6,7 +6,7 @@
 #include "commun/ImpressionQt.h"
 #include "commun/TraitementRetenu.h"
 #include "platform/CoutureDialogues.h"
-#include "ui/app/KenoMain.h"
+#include "ui/fenetre/KenoMain.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -13,9 +13,9 @@
 #include "platform/GardeOccupation.h"
 #include "platform/Messagerie.h"
 #include "platform/traitements/ControleurTraitements.h"
-#include "ui/app/ImprimanteSession.h"
-#include "ui/app/Onglet.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ImprimanteSession.h"
+#include "ui/commun/Onglet.h"
+#include "ui/commun/ServicesFenetre.h"
 #include <gtest/gtest.h>
 
 #include <QColor>

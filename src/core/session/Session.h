@@ -2,9 +2,11 @@
 // La session : toutes les données partagées du programme, sous leurs noms, tenues par la
 // fenêtre principale et lues ou écrites par les onglets (Qt Core seulement, aucun contrôle).
 //
-// Elle rassemble les données de tous les sous-systèmes : aucun autre fichier du cœur ne
-// l'inclut. Seul le fil de l'interface l'écrit ; un traitement de fond reçoit des instantanés
-// (les tables des tirages sont un objet immuable, remplacé à chaque reconstruction).
+// Elle rassemble les données que les sous-systèmes partagent ; les analyses n'en ont pas (leur
+// rapport n'appartient qu'à leur onglet), et core/analyses n'est pas sous elle dans le graphe
+// des couches. Aucun autre fichier du cœur ne l'inclut. Seul le fil de l'interface l'écrit ;
+// un traitement de fond reçoit des instantanés (les tables des tirages sont un objet immuable,
+// remplacé à chaque reconstruction).
 
 #include "core/app/Configuration.h"
 #include "core/app/HasardRuntime.h"

@@ -9,7 +9,7 @@
 #include "platform/rapport/VueRapport.h"
 #include "ui/analyses/ImprimerBox.h"
 #include "ui/analyses/RenduRapport.h"
-#include "ui/app/ImprimanteSession.h"
+#include "ui/commun/ImprimanteSession.h"
 #include "ui/stats/EditionsPlage.h"
 
 #include <QBuffer>

@@ -6,7 +6,7 @@
 
 #include "core/analyses/RapportAnalyses.h"
 #include "platform/impression/PaginationDocument.h"
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 
 // Les fichiers de l'export, dans le dossier du programme ; ses images s'appellent
 // PrefixeImages suivi d'un numéro et de ".bmp".

@@ -2,6 +2,7 @@
 
 #include "core/analyses/PaginationRapport.h"
 #include "core/analyses/RapportAnalyses.h"
+#include "ui/commun/Ressources.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -10,12 +11,6 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <optional>
-
-// Les images sont compilées dans la bibliothèque statique de l'interface.
-static void InitialiserImagesRapport()
-{
-    Q_INIT_RESOURCE(ressources);
-}
 
 namespace
 {
@@ -72,16 +67,16 @@ void MarquerBlocsLies(QTextDocument &texte)
 const std::map<int, QImage> &ImagesRapport()
 {
     static const std::map<int, QImage> images =
-        (InitialiserImagesRapport(), std::map<int, QImage>{
-                                         {ImageRetour, QImage(QStringLiteral(":/images/rapport_retour.png"))},
-                                         {ImagePuce, QImage(QStringLiteral(":/images/rapport_puce.png"))},
-                                     });
+        (InitialiserRessources(), std::map<int, QImage>{
+                                      {ImageRetour, QImage(QStringLiteral(":/images/rapport_retour.png"))},
+                                      {ImagePuce, QImage(QStringLiteral(":/images/rapport_puce.png"))},
+                                  });
     return images;
 }
 
 QImage ImageFondStyle(int style)
 {
-    InitialiserImagesRapport();
+    InitialiserRessources();
     return QImage(style == 1 ? QStringLiteral(":/images/fond_style1.png")
                              : QStringLiteral(":/images/fond_style2.png"));
 }

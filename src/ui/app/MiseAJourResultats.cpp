@@ -9,9 +9,9 @@
 #include "platform/Messagerie.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bouton/HautBas.h"
-#include "ui/app/GrilleRapports.h"
-#include "ui/app/PanneauNumeros.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/GrilleRapports.h"
+#include "ui/commun/PanneauNumeros.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -14,10 +14,10 @@
 #include "platform/bouton/HautBas.h"
 #include "platform/grille/FiltreTouches.h"
 #include "ui/app/About.h"
-#include "ui/app/GrilleRapports.h"
 #include "ui/app/MiseAJourResultats.h"
 #include "ui/app/MontantJackpot.h"
-#include "ui/app/PanneauNumeros.h"
+#include "ui/commun/GrilleRapports.h"
+#include "ui/commun/PanneauNumeros.h"
 #include "ui/grids/GrillesResultats.h"
 
 #include <QComboBox>

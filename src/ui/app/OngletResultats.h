@@ -10,7 +10,7 @@
 #include "core/app/NavigationResultats.h"
 #include "core/app/PeintureTirage.h"
 #include "ui/app/MiseAJourResultats.h"
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 #include "ui/grids/HoteGrilles.h"
 
 #include <array>

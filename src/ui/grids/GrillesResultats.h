@@ -14,7 +14,7 @@
 // consultation.
 
 #include "core/session/Session.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QWidget>
 

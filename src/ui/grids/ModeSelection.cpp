@@ -4,7 +4,7 @@
 #include "core/grids/SaisieRecu.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
-#include "ui/app/PanneauNumeros.h"
+#include "ui/commun/PanneauNumeros.h"
 #include "ui/grids/CommandesGrilles.h"
 #include "ui/grids/GrillesResultats.h"
 #include "ui/grids/GroupeAleatoire.h"

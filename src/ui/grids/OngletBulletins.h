@@ -10,7 +10,7 @@
 // les opérations sur les grilles) : l'onglet le relit chaque fois qu'il est montré.
 
 #include "core/grids/Bulletins.h"
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 
 #include <array>
 

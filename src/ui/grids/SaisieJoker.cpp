@@ -7,7 +7,7 @@
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/SaisieChiffres.h"
-#include "ui/app/PanneauNumeros.h"
+#include "ui/commun/PanneauNumeros.h"
 #include "ui/grids/GrillesResultats.h"
 #include "ui/grids/HoteGrilles.h"
 #include "ui/grids/NavigateurGrilles.h"

@@ -2,7 +2,7 @@
 
 #include "core/app/FichiersTexte.h"
 #include "core/lists/FichierListe.h"
-#include "ui/app/LectureArchive.h"
+#include "ui/commun/LectureArchive.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "platform/Messagerie.h"
 #include "platform/bouton/HautBas.h"
 #include "platform/liste/ListeACocher.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,8 +6,8 @@
 #include "platform/Messagerie.h"
 #include "platform/grille/GrilleChaines.h"
 #include "platform/impression/QuickPrint.h"
-#include "ui/app/ImprimanteSession.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ImprimanteSession.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QPrinter>
 #include <QPushButton>

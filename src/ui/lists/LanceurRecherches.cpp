@@ -3,7 +3,7 @@
 #include "core/app/Formats.h"
 #include "core/session/Session.h"
 #include "platform/Messagerie.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 
 LanceurRecherches::LanceurRecherches(Session &session, ServicesFenetre &services,
                                      std::function<void()> surFin)

@@ -9,7 +9,7 @@
 #include "platform/Messagerie.h"
 #include "platform/Polices.h"
 #include "platform/liste/ListeLignes.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/DivisionListe.h"
 #include "ui/lists/TraitementsListes.h"
 

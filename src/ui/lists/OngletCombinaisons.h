@@ -15,7 +15,7 @@
 #include "core/lists/ModeCombinaisons.h"
 #include "core/lists/Selection.h"
 #include "core/search/ModeSeries.h"
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 #include "ui/lists/RecherchesCombinaisons.h"
 
 #include <QStringList>

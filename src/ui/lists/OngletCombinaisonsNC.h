@@ -17,7 +17,7 @@
 
 #include "core/grids/FormesNC.h"
 #include "core/lists/ListeNC.h"
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 
 #include <array>
 #include <memory>

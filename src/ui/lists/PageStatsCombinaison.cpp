@@ -5,7 +5,7 @@
 #include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/grille/GrilleChaines.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/GrilleStatsCombinaison.h"
 #include "ui/lists/GrillesCombinaisons.h"
 #include "ui/lists/ImpressionStats.h"

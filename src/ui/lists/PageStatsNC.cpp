@@ -9,7 +9,7 @@
 #include "platform/Messagerie.h"
 #include "platform/Polices.h"
 #include "platform/grille/GrilleChaines.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/GrilleStatsCombinaison.h"
 #include "ui/lists/GrillesCombinaisons.h"
 #include "ui/lists/ImpressionStats.h"

@@ -10,7 +10,7 @@
 #include "core/session/Session.h"
 #include "platform/Messagerie.h"
 #include "platform/alerte/FenetreAlerte.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/GroupeTri.h"
 #include "ui/lists/VoletOptions.h"
 #include "ui/lists/ZoneListeCombinaisons.h"

@@ -2,7 +2,7 @@
 
 #include "core/session/Session.h"
 #include "platform/Messagerie.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/ChargementListe.h"
 
 #include <memory>

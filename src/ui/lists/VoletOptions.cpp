@@ -2,7 +2,7 @@
 
 #include "platform/Controles.h"
 #include "platform/GroupeRadio.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

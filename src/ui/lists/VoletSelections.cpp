@@ -7,7 +7,7 @@
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include "core/stats/AnimationGraphique.h"
 #include "core/stats/LignesStats.h"
 #include "core/stats/PaginationGraphique.h"
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 
 #include <array>
 #include <optional>

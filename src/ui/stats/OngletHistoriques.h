@@ -3,7 +3,7 @@
 // « Numéros »), ses deux vues (sorties, tout), son résumé et son export en cinq formats.
 
 #include "core/stats/HistoriqueNumero.h"
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 
 class GrilleChaines;
 class QLabel;

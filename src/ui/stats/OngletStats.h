@@ -7,7 +7,7 @@
 // Une seule classe pour les deux pages : les noms des gestionnaires sont ceux des deux
 // (RatioNumerosClick / RatioEtoilesClick, AdvStringGrid1DblClickCell / AdvStringGrid4DblClickCell).
 
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 
 class CouplagePlage;
 class EditeurNumerique;

@@ -2,7 +2,7 @@
 
 #include "core/app/FichiersTexte.h"
 #include "core/systems/Blowfish.h"
-#include "ui/app/LectureArchive.h"
+#include "ui/commun/LectureArchive.h"
 #include <QFileInfo>
 
 namespace

@@ -6,7 +6,7 @@
 #include "core/systems/CatalogueSystemes.h"
 #include "core/systems/SelectionBase.h"
 #include "platform/liste/ListeACocher.h"
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 
 class GroupeRadio;
 class HautBas;

@@ -1,4 +1,4 @@
-#include "ui/app/PanneauNumeros.h"
+#include "ui/commun/PanneauNumeros.h"
 
 #include "platform/Controles.h"
 #include "platform/bouton/BoutonLumineux.h"

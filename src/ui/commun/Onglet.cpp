@@ -1,4 +1,4 @@
-#include "ui/app/Onglet.h"
+#include "ui/commun/Onglet.h"
 
 #include <QPixmap>
 

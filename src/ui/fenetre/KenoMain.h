@@ -15,8 +15,8 @@
 #include "platform/Messagerie.h"
 #include "platform/TMainFormC.h"
 #include "platform/traitements/ControleurTraitements.h"
-#include "ui/app/ImprimanteSession.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ImprimanteSession.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QMargins>
 #include <QPointer>

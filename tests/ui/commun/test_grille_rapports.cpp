@@ -1,7 +1,7 @@
 // Tableau des rapports d'un tirage, seul : ses couleurs et ses polices, lues sur son image.
 #include "core/app/Echelle.h"
 #include "platform/Polices.h"
-#include "ui/app/GrilleRapports.h"
+#include "ui/commun/GrilleRapports.h"
 #include <gtest/gtest.h>
 
 #include <QFontInfo>

@@ -3,7 +3,7 @@
 // sur un fil à part : le fil principal n'interroge pas le service d'impression avant le dialogue.
 #include "commun/OngletEssai.h"
 #include "commun/ServiceImpressionFactice.h"
-#include "ui/app/ImprimanteSession.h"
+#include "ui/commun/ImprimanteSession.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

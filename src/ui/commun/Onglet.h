@@ -4,7 +4,7 @@
 // d'objet du programme), son état de vue et ses gestionnaires.
 
 #include "core/session/Session.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QCursor>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include "core/app/Tirages.h"
 #include "platform/Messagerie.h"

@@ -1,4 +1,4 @@
-#include "ui/app/RestesEcritures.h"
+#include "ui/fenetre/RestesEcritures.h"
 
 #include "core/app/Configuration.h"
 #include "core/app/FichiersResultats.h"

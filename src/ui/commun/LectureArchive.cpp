@@ -1,4 +1,4 @@
-#include "ui/app/LectureArchive.h"
+#include "ui/commun/LectureArchive.h"
 
 #include "core/app/FichiersTexte.h"
 #include <QFileInfo>

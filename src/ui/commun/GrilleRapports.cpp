@@ -1,10 +1,11 @@
-#include "ui/app/GrilleRapports.h"
+#include "ui/commun/GrilleRapports.h"
 
 #include "core/app/Echelle.h"
 #include "core/app/Formats.h"
 #include "core/app/TextesResultats.h"
 #include "core/grids/AffichageGrille.h"
 #include "platform/Polices.h"
+#include "ui/commun/Ressources.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -98,8 +99,8 @@ GrilleRapports::GrilleRapports(const char *nom, int nbRangs, QWidget *parent)
 void GrilleRapports::FixerImageChance(const QFont &policeRangs)
 {
     // En couleurs vraies avant d'être réduite : une image à palette le serait en couleurs tramées.
-    static const QImage chance =
-        QImage(QStringLiteral(":/images/chance.png")).convertToFormat(QImage::Format_ARGB32);
+    static const QImage chance = (InitialiserRessources(), QImage(QStringLiteral(":/images/chance.png")))
+                                     .convertToFormat(QImage::Format_ARGB32);
     images_[QStringLiteral("C")] = {
         chance.scaledToHeight(QFontMetrics(policeRangs).height(), Qt::SmoothTransformation),
         QStringLiteral("C")};

@@ -1,8 +1,8 @@
-#include "ui/app/ImprimanteSession.h"
+#include "ui/commun/ImprimanteSession.h"
 
 #include "core/session/Session.h"
 #include "platform/impression/ChoixImprimante.h"
-#include "ui/app/ServicesFenetre.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/app/KenoMain.h"
+#include "ui/fenetre/KenoMain.h"
 
 #include "core/app/BullesNumeros.h"
 #include "core/app/DecisionFermeture.h"
@@ -14,10 +14,11 @@
 #include "ui/analyses/ImprimerBox.h"
 #include "ui/analyses/OngletAnalyses.h"
 #include "ui/app/About.h"
-#include "ui/app/MenuCopierColler.h"
 #include "ui/app/MontantJackpot.h"
 #include "ui/app/OngletResultats.h"
-#include "ui/app/RestesEcritures.h"
+#include "ui/commun/Ressources.h"
+#include "ui/fenetre/MenuCopierColler.h"
+#include "ui/fenetre/RestesEcritures.h"
 #include "ui/grids/OngletBulletins.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
@@ -52,12 +53,6 @@
 #include <algorithm>
 #include <ctime>
 #include <type_traits>
-
-// Les ressources (images, sons, curseurs) sont compilées dans la bibliothèque statique.
-static void InitialiserRessources()
-{
-    Q_INIT_RESOURCE(ressources);
-}
 
 namespace
 {

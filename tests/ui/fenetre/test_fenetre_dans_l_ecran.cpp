@@ -1,5 +1,5 @@
 // La fenêtre principale dans l'écran : ctest passe ces tests sur l'écran par défaut (800 × 600,
-// fenêtre agrandie) et sur ceux de 1280 × 800 à 1920 × 1080 (tests/ui/app/donnees/ecran-*.json),
+// fenêtre agrandie) et sur ceux de 1280 × 800 à 1920 × 1080 (tests/ui/fenetre/donnees/ecran-*.json),
 // sous un gestionnaire de fenêtres simulé qui prend un panneau de 26 pixels en bas de l'écran et
 // pose une barre de titre et des bords autour de la zone cliente.
 #include "commun/AttenteEvenements.h"
@@ -10,8 +10,8 @@
 #include "platform/CoutureDialogues.h"
 #include "platform/DialogueTache.h"
 #include "platform/liste/DelegueLignes.h"
-#include "ui/app/KenoMain.h"
 #include "ui/app/OngletResultats.h"
+#include "ui/fenetre/KenoMain.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/OngletCombinaisonsNC.h"
 #include <gtest/gtest.h>
@@ -315,7 +315,7 @@ TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
     }
 }
 
-// Sous un vrai gestionnaire de fenêtres (ctest ui_app_gestionnaire_fenetres : Xvfb et icewm, une
+// Sous un vrai gestionnaire de fenêtres (ctest ui_fenetre_gestionnaire_fenetres : Xvfb et icewm, une
 // barre de titre et un panneau en bas de l'écran), la fenêtre est placée par la même règle, qu'un
 // message ait été montré au démarrage ou non : son cadre, barre de titre comprise, en haut de la
 // zone disponible, centré, dedans. Le message (un catalogue illisible) paraît avant la fenêtre,

@@ -1,8 +1,8 @@
-#include "ui/app/MenuCopierColler.h"
+#include "ui/fenetre/MenuCopierColler.h"
 
 #include "core/session/Session.h"
 #include "platform/Classes.h"
-#include "ui/app/FiltresChamps.h"
+#include "ui/fenetre/FiltresChamps.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

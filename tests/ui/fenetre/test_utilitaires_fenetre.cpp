@@ -4,7 +4,7 @@
 #include "core/stats/HistoriqueNumero.h"
 #include "platform/grille/GrilleChaines.h"
 #include "ui/app/About.h"
-#include "ui/app/MenuCopierColler.h"
+#include "ui/fenetre/MenuCopierColler.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/app/FiltresChamps.h"
+#include "ui/fenetre/FiltresChamps.h"
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
