@@ -83,10 +83,11 @@ OngletGraphes::OngletGraphes(Session &session, ServicesFenetre &services, QWidge
     });
     Notebook1->addWidget(Chart1);
     Notebook1->addWidget(Chart2);
-    for (Graphique *graphique : {Chart1, Chart2}) {
-        connect(graphique, &Graphique::Defile, this, [this] { ButtonResetZoom->setEnabled(true); });
-        connect(graphique, &Graphique::Zoome, this, [this] { ButtonResetZoom->setEnabled(true); });
-        connect(graphique, &Graphique::ZoomAnnule, this, [this] { ButtonResetZoom->setEnabled(false); });
+    for (const int graphe : {0, 1}) {
+        const Graphique *graphique = graphe == GrapheStats ? Chart1 : Chart2;
+        connect(graphique, &Graphique::Defile, this, [this, graphe] { NoterZoom(graphe, true); });
+        connect(graphique, &Graphique::Zoome, this, [this, graphe] { NoterZoom(graphe, true); });
+        connect(graphique, &Graphique::ZoomAnnule, this, [this, graphe] { NoterZoom(graphe, false); });
     }
     connect(Chart1, &Graphique::PointClique, this, &OngletGraphes::Chart1ClickSeries);
 
@@ -248,12 +249,12 @@ QWidget *OngletGraphes::ConstruireBarreVue()
     ButtonResetZoom->setEnabled(false);
     CheckBox2 = Case(barre, "CheckBox2", QStringLiteral("&Animation"), QString(), false);
     const auto vitesse = CreerCurseur(barre, "ScrollBar2", QStringLiteral("Vitesse de l'animation"),
-                                      QStringLiteral("Vitesse: %1 ms"), 1, 1000, 100);
+                                      QStringLiteral("Vitesse: %1 ms"), 1, 1000, VitesseAnimationDepart);
     ScrollBar2 = vitesse.curseur;
     ScrollBar2->setEnabled(false);
     Timer3 = new QTimer(this);
     Timer3->setObjectName("Timer3");
-    Timer3->setInterval(100);
+    Timer3->setInterval(VitesseAnimationDepart);
     Disposer(barre, {CheckBox1, CheckBox3, profondeur.curseur, profondeur.etiquette, rotation.curseur,
                      rotation.etiquette, elevation.curseur, elevation.etiquette, BitBtn2, BitBtn3,
                      ButtonResetZoom, CheckBox2, vitesse.curseur, vitesse.etiquette});
@@ -280,8 +281,6 @@ void OngletGraphes::Initialiser()
     ComboBoxGraphe->setCurrentIndex(GrapheStats);
     ComboBox2->setCurrentIndex(0);
     Chart1->DefinirCouleurMur(MurGraphique::Fond, Qt::transparent);
-    vues_ = {};
-    vitesseAnimation_ = ScrollBar2->value();
     // Les apparitions sur toute la base, dans la couleur de la série, jusqu'au premier
     // changement de plage.
     const TablesTirages &tables = session_.Tables();
@@ -291,26 +290,27 @@ void OngletGraphes::Initialiser()
         sorties.Ajouter(i,
                         i <= NbNumeros ? tables.NbSorties[i - 1] : tables.NbSortiesChances[i - NbNumeros - 1],
                         QString::number(i <= NbNumeros ? i : i - NbNumeros));
-    FixerPlageGraphes(session_.Base().NbTirages);
+    FixerPlageGraphes();
     EssaiClick();
 }
 
 void OngletGraphes::BaseChangee()
 {
-    FixerPlageGraphes(session_.Base().NbTirages);
+    FixerPlageGraphes();
     EssaiClick();
 }
 
 Graphique *OngletGraphes::GraphiqueActif() const
 {
-    return Notebook1->currentIndex() == GrapheStats ? Chart1 : Chart2;
+    return grapheMontre_ == GrapheStats ? Chart1 : Chart2;
 }
 
 // --- Graphique des statistiques.
 
-void OngletGraphes::FixerPlageGraphes(int nbTirages)
+void OngletGraphes::FixerPlageGraphes()
 {
     CheckBox2->setChecked(false); // l'animation lit les tables : arrêtée d'abord
+    const int nbTirages = session_.Base().NbTirages;
     for (EditeurNumerique *edition : {RxSpinEditGraphe0, RxSpinEditGraphe})
         edition->FixerMaximum(nbTirages);
     // Le graphique est refait même quand les textes ne changent pas (un tirage modifié garde
@@ -321,6 +321,8 @@ void OngletGraphes::FixerPlageGraphes(int nbTirages)
 
 void OngletGraphes::RxSpinEditGrapheChange(int premier, int dernier)
 {
+    premierStats_ = premier;
+    dernierStats_ = dernier;
     Chart1->DefinirTitre({TitreGraphiqueStats(session_.Base(), premier, dernier)});
     RemplirGraphiqueStats(premier - 1, dernier - 1);
 }
@@ -328,8 +330,8 @@ void OngletGraphes::RxSpinEditGrapheChange(int premier, int dernier)
 void OngletGraphes::RemplirGraphiqueStats(int premier, int dernier)
 {
     RemplirLignesStats(lignesStats_, session_.Tables(), premier, dernier);
-    if (ComboBox2->currentIndex() > 0)
-        TrierBlocsLignesStats(lignesStats_, ComboBox2->currentIndex());
+    if (triStats_ > 0)
+        TrierBlocsLignesStats(lignesStats_, triStats_);
     AfficherPointsStats(dernier);
 }
 
@@ -342,11 +344,12 @@ void OngletGraphes::AfficherPointsStats(int dernier)
         sorties.Ajouter(point.x, point.y, QString::number(point.etiquette), CouleurGraphe(point.couleur));
 }
 
-void OngletGraphes::ComboBox2Change()
+void OngletGraphes::ComboBox2Change(int indice)
 {
     // Le nouvel ordre part de l'ordre en place ; les statistiques ne sont pas recalculées.
-    TrierBlocsLignesStats(lignesStats_, std::max(0, ComboBox2->currentIndex()));
-    AfficherPointsStats(RxSpinEditGraphe->Valeur() - 1);
+    triStats_ = std::max(0, indice);
+    TrierBlocsLignesStats(lignesStats_, triStats_);
+    AfficherPointsStats(dernierStats_ - 1);
 }
 
 void OngletGraphes::CheckBox4Click(bool coche)
@@ -365,20 +368,16 @@ void OngletGraphes::Chart1ClickSeries(int serie, int point, const QPoint &positi
 {
     services_.MasquerBulles();
     const BulleGraphe bulle =
-        DecrireBulleGraphique(lignesStats_, session_.Tables(), RxSpinEditGraphe0->Valeur() - 1,
-                              RxSpinEditGraphe->Valeur() - 1, point);
+        DecrireBulleGraphique(lignesStats_, session_.Tables(), premierStats_ - 1, dernierStats_ - 1, point);
     services_.MontrerBulle(bulle.bulle != 1, Chart1->mapToGlobal(position), bulle.texte,
                            Chart1->SerieNumero(serie).CouleurPoint(point));
 }
 
 void OngletGraphes::ComboBoxGrapheChange(int indice)
 {
-    if (indice < 0 || indice == Notebook1->currentIndex())
+    if (indice < 0 || indice == grapheMontre_)
         return;
-    // L'état de la vue du graphique quitté est gardé, celui du graphique montré est remis.
-    VueGraphique &quittee = vues_[Notebook1->currentIndex()];
-    quittee.ZoomActif = ButtonResetZoom->isEnabled();
-    quittee.Orthogonal = CheckBox3->isChecked();
+    grapheMontre_ = indice;
     Notebook1->setCurrentIndex(indice);
     Notebook9->setCurrentIndex(indice);
     const bool stats = indice == GrapheStats;
@@ -388,12 +387,13 @@ void OngletGraphes::ComboBoxGrapheChange(int indice)
     CheckBoxMarques->setVisible(!stats);
     if (!stats)
         services_.MasquerBulles();
-    SynchroniserControlesVue(vues_[indice]);
+    SynchroniserControlesVue();
 }
 
-void OngletGraphes::SynchroniserControlesVue(const VueGraphique &vue)
+void OngletGraphes::SynchroniserControlesVue()
 {
     // Un contrôle n'est écrit que si son état change ; une case changée lance son gestionnaire.
+    // Chaque graphique garde sa vue (3D, vue orthogonale) ; la barre la reprend.
     const Graphique *graphique = GraphiqueActif();
     if (graphique->Vue3D()) {
         CheckBox1->setChecked(true);
@@ -405,9 +405,16 @@ void OngletGraphes::SynchroniserControlesVue(const VueGraphique &vue)
         }
     } else {
         CheckBox1->setChecked(false);
-        CheckBox3->setChecked(vue.Orthogonal);
+        CheckBox3->setChecked(graphique->Orthogonale());
     }
-    ButtonResetZoom->setEnabled(vue.ZoomActif);
+    ButtonResetZoom->setEnabled(zoomActif_[std::size_t(grapheMontre_)]);
+}
+
+void OngletGraphes::NoterZoom(int graphe, bool actif)
+{
+    zoomActif_[std::size_t(graphe)] = actif;
+    if (graphe == grapheMontre_)
+        ButtonResetZoom->setEnabled(actif);
 }
 
 // --- Graphique de pointage et pages.
@@ -431,7 +438,7 @@ void OngletGraphes::ColorComboBoxChange(QComboBox *combo)
         (combo == ColorComboBox3 ? CouleurNumerosSortis : CouleurNumerosNonSortis) = couleur;
         if (combo == ColorComboBox2)
             Chart1->SerieNumero(0).DefinirCouleur(CouleurGraphe(couleur));
-        RemplirGraphiqueStats(RxSpinEditGraphe0->Valeur() - 1, RxSpinEditGraphe->Valeur() - 1);
+        RemplirGraphiqueStats(premierStats_ - 1, dernierStats_ - 1);
         return;
     }
     (combo == ColorComboBox4   ? CouleurNumerosNeutres
@@ -517,7 +524,7 @@ void OngletGraphes::CheckBox1Click(bool coche)
     graphique->DefinirVue3D(coche);
     CheckBox3->setEnabled(coche);
     ScrollBar1->setEnabled(coche);
-    const bool tournee = coche && !CheckBox3->isChecked();
+    const bool tournee = coche && !graphique->Orthogonale();
     ScrollBar3->setEnabled(tournee);
     ScrollBar4->setEnabled(tournee);
     if (coche)
@@ -534,7 +541,7 @@ void OngletGraphes::CheckBox3Click(bool coche)
     Graphique *graphique = GraphiqueActif();
     graphique->DefinirOrthogonale(coche);
     // En 2D, la rotation et l'élévation restent inactives quel que soit « &Init ».
-    const bool tournee = !coche && CheckBox1->isChecked();
+    const bool tournee = !coche && graphique->Vue3D();
     ScrollBar3->setEnabled(tournee);
     ScrollBar4->setEnabled(tournee);
     if (tournee) {
@@ -543,22 +550,20 @@ void OngletGraphes::CheckBox3Click(bool coche)
     }
 }
 
+// Le graphique annonce son zoom et son annulation : « Reset » les suit (NoterZoom).
 void OngletGraphes::BitBtn2Click()
 {
     GraphiqueActif()->ZoomerPourcentage(120);
-    ButtonResetZoom->setEnabled(true);
 }
 
 void OngletGraphes::BitBtn3Click()
 {
     GraphiqueActif()->ZoomerPourcentage(80);
-    ButtonResetZoom->setEnabled(true);
 }
 
 void OngletGraphes::ButtonResetZoomClick()
 {
     GraphiqueActif()->AnnulerZoom();
-    ButtonResetZoom->setEnabled(false);
 }
 
 void OngletGraphes::CheckBoxMarquesClick(bool coche)
@@ -576,8 +581,7 @@ void OngletGraphes::CheckBox2Click(bool coche)
 {
     const std::initializer_list<QWidget *> figes = {RxSpinEditGraphe0, RxSpinEditGraphe, ComboBoxGraphe};
     if (coche) {
-        RxSpinEditGraphe->setText(
-            QString::number(animation_.Demarrer(RxSpinEditGraphe0->Valeur(), RxSpinEditGraphe->Valeur())));
+        RxSpinEditGraphe->setText(QString::number(animation_.Demarrer(premierStats_, dernierStats_)));
         for (QWidget *controle : figes)
             controle->setEnabled(false);
         ScrollBar2->setEnabled(true);
@@ -592,19 +596,19 @@ void OngletGraphes::CheckBox2Click(bool coche)
     for (QWidget *controle : figes)
         controle->setEnabled(true);
     if (animation_.EnCours())
-        RxSpinEditGraphe->setText(QString::number(animation_.Arreter(RxSpinEditGraphe->Maximum())));
+        RxSpinEditGraphe->setText(QString::number(animation_.Arreter(session_.Base().NbTirages)));
 }
 
 void OngletGraphes::Timer3Timer()
 {
-    if (Notebook1->currentIndex() == GrapheStats)
+    if (grapheMontre_ == GrapheStats)
         PasAnimationGraphique();
 }
 
 void OngletGraphes::PasAnimationGraphique()
 {
-    const int maximum = RxSpinEditGraphe->Maximum();
-    if (const auto suivant = animation_.Pas(RxSpinEditGraphe->Valeur(), maximum)) {
+    const int maximum = session_.Base().NbTirages;
+    if (const auto suivant = animation_.Pas(dernierStats_, maximum)) {
         RxSpinEditGraphe->setText(QString::number(*suivant));
         return;
     }

@@ -36,14 +36,11 @@ public:
     void RemplirGraphiqueStats(int premier, int dernier);
     // Changement de l'une ou l'autre édition de plage, les deux étant à jour (tirages à partir de 1).
     void RxSpinEditGrapheChange(int premier, int dernier);
-    void ComboBox2Change();
+    void ComboBox2Change(int indice);
     void CheckBox4Click(bool coche);
     void CheckBoxLibellesClick(bool coche);
     void ComboBoxGrapheChange(int indice);
     void Chart1ClickSeries(int serie, int point, const QPoint &position);
-    // Maximum des deux éditions de plage := nbTirages, puis plage := toute la base (le dernier
-    // tirage d'abord) ; l'animation est arrêtée avant.
-    void FixerPlageGraphes(int nbTirages);
     // --- Graphique de pointage et pages.
     void EssaiClick();
     // La sélection de numéros de « Combinaisons N » a été validée : le pointage suit ses états.
@@ -70,19 +67,22 @@ public:
     void Timer3Timer();
 
 private:
-    // L'état de la vue gardé pour chaque graphique quand l'autre est montré.
-    struct VueGraphique {
-        bool ZoomActif = false;
-        bool Orthogonal = true;
-    };
+    static constexpr int VitesseAnimationDepart = 100; // ms, position de départ de ScrollBar2
 
+    // Maximum des deux éditions de plage := le nombre de tirages de la base, puis plage := toute
+    // la base (le dernier tirage d'abord) ; l'animation est arrêtée avant.
+    void FixerPlageGraphes();
     QWidget *ConstruireBarreStats();
     QWidget *ConstruireBarrePointage();
     QWidget *ConstruireBarreVue();
     void AfficherPointsStats(int dernier);
     void AppliquerPage(std::optional<ColonnesGraphe> colonnes);
     void AfficherEtatPages();
-    void SynchroniserControlesVue(const VueGraphique &vue);
+    // Les contrôles de la barre de vue d'après le graphique montré et son zoom.
+    void SynchroniserControlesVue();
+    // Le graphique (0 statistiques, 1 pointage) a été zoomé ou défilé, ou son zoom annulé :
+    // « Reset » le montre quand ce graphique est montré.
+    void NoterZoom(int graphe, bool actif);
     void PasAnimationGraphique();
 
     Graphique *Chart1 = nullptr;
@@ -113,6 +113,10 @@ private:
     std::uint32_t CouleurPrioriteSecondaire = CouleursGraphes::Bleu;
     PaginationGraphique pagination_;
     AnimationGraphique animation_;
-    std::array<VueGraphique, 2> vues_{}; // statistiques, pointage
-    int vitesseAnimation_ = 100;         // VitesseAnimationStats
+    int grapheMontre_ = 0;            // page de Notebook1 : 0 statistiques, 1 pointage
+    std::array<bool, 2> zoomActif_{}; // chaque graphique zoomé ou défilé depuis sa dernière annulation
+    int triStats_ = 0;                // clé du tri des statistiques (ComboBox2)
+    int premierStats_ = 1;            // plage des statistiques (numéros de tirage)
+    int dernierStats_ = 1;
+    int vitesseAnimation_ = VitesseAnimationDepart; // VitesseAnimationStats
 };

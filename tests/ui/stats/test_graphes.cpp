@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
+
+#include <numeric>
 
 namespace
 {
@@ -245,6 +248,38 @@ TEST_F(Graphes, ChaqueGraphiqueGardeSaVue)
     EXPECT_FALSE(ButtonResetZoom->isEnabled());
 }
 
+TEST_F(Graphes, ResetMontreLeZoomDuGraphiqueMontreAussitotQuIlChange)
+{
+    // Défilement du graphique des statistiques à la souris (bouton droit, vers le bas).
+    const QPoint centre = Chart1->rect().center();
+    QTest::mousePress(Chart1, Qt::RightButton, {}, centre);
+    QTest::mouseMove(Chart1, centre + QPoint(0, 40));
+    QTest::mouseRelease(Chart1, Qt::RightButton, {}, centre + QPoint(0, 40));
+    ASSERT_TRUE(Chart1->EstZoome());
+    EXPECT_TRUE(ButtonResetZoom->isEnabled());
+
+    // Le pointage n'est ni zoomé ni défilé ; zoomé, puis son zoom annulé par un tracé de la
+    // souris vers le haut à gauche.
+    Pointer();
+    EXPECT_FALSE(ButtonResetZoom->isEnabled());
+    Controle<QPushButton>("BitBtn2")->click();
+    EXPECT_TRUE(ButtonResetZoom->isEnabled());
+    QTest::mousePress(Chart2, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseMove(Chart2, QPoint(10, 10));
+    QTest::mouseRelease(Chart2, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(Chart2->EstZoome());
+    EXPECT_FALSE(ButtonResetZoom->isEnabled());
+
+    // Le graphique des statistiques revient défilé ; « Reset » annule son défilement.
+    ComboBoxGraphe->setCurrentIndex(0);
+    EXPECT_TRUE(ButtonResetZoom->isEnabled());
+    ButtonResetZoom->click();
+    EXPECT_FALSE(Chart1->EstZoome());
+    EXPECT_FALSE(ButtonResetZoom->isEnabled());
+    Pointer();
+    EXPECT_FALSE(ButtonResetZoom->isEnabled());
+}
+
 TEST_F(Graphes, AnimationDeUnACent)
 {
     ScrollBar2->setEnabled(true);
@@ -279,15 +314,24 @@ TEST_F(Graphes, AnimationDeUnACent)
     EXPECT_EQ(Chart1->Titre().value(0).left(40), "Graphe de Statistiques (sur 71 tirages, ");
 }
 
-TEST_F(Graphes, UneReconstructionArreteLAnimation)
+TEST_F(Graphes, UneBaseReduitePendantLAnimationLArreteSurLaNouvelleBase)
 {
+    RxSpinEditGraphe0->setText("30");
     CheckBox2->setChecked(true);
     onglet->Timer3Timer();
-    onglet->FixerPlageGraphes(40);
+    // Le filtre garde les 40 premiers tirages : l'animation s'arrête et le graphique montre
+    // toute la nouvelle base.
+    std::vector<int> gardes(40);
+    std::iota(gardes.begin(), gardes.end(), 0);
+    session_.AppliquerFiltre(gardes);
     EXPECT_FALSE(CheckBox2->isChecked());
     EXPECT_FALSE(Timer3->isActive());
     EXPECT_EQ(RxSpinEditGraphe->text(), "40");
     EXPECT_EQ(RxSpinEditGraphe0->text(), "1");
+    EXPECT_EQ(Chart1->Titre().value(0).left(40), "Graphe de Statistiques (sur 40 tirages, ");
+    // Les apparitions des numéros comptées sur les 40 tirages : cinq par tirage.
+    const std::vector<int> hauteurs = Hauteurs();
+    EXPECT_EQ(std::accumulate(hauteurs.begin(), hauteurs.begin() + 49, 0), 40 * 5);
 }
 
 TEST_F(Graphes, EtiquettesEtValeurs)
