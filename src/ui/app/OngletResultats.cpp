@@ -92,12 +92,7 @@ OngletResultats::OngletResultats(Session &session, ServicesFenetre &services, QW
     connect(Timer2, &QTimer::timeout, this, &OngletResultats::Timer2Timer);
     connect(grilles_, &GrillesResultats::grilleConsultee, this, &OngletResultats::grilleConsultee);
     connect(Panel1, &PanneauNumeros::communsBascule, this, &OngletResultats::CommunsButtonClick);
-    connect(Panel1, &PanneauNumeros::boutonClique, this, [this](int controle) {
-        if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
-            miseAJour_->BoutonPanneauClique(controle);
-        else
-            grilles_->Button1Click(controle);
-    });
+    connect(Panel1, &PanneauNumeros::boutonClique, this, &OngletResultats::Button1Click);
 }
 
 QWidget *OngletResultats::ConstruireNavigation()
@@ -243,14 +238,25 @@ QWidget *OngletResultats::ConstruireCommandes()
     connect(ButtonApropos, &QPushButton::clicked, this, &OngletResultats::ButtonAproposClick);
     connect(ButtonAide, &QPushButton::clicked, this, &OngletResultats::ButtonAideClick);
     connect(Exit, &QPushButton::clicked, this, &OngletResultats::ExitClick);
-    connect(DeSelect, &QPushButton::clicked, this, [this] {
-        if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
-            miseAJour_->ViderSaisie();
-        else
-            grilles_->DeSelectClick();
-    });
+    connect(DeSelect, &QPushButton::clicked, this, &OngletResultats::DeSelectClick);
     connect(SupprGrille, &QPushButton::clicked, this, &OngletResultats::SupprGrilleClick);
     return commandes;
+}
+
+void OngletResultats::Button1Click(int controle)
+{
+    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
+        miseAJour_->BoutonPanneauClique(controle);
+    else
+        grilles_->Button1Click(controle);
+}
+
+void OngletResultats::DeSelectClick()
+{
+    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
+        miseAJour_->ViderSaisie();
+    else
+        grilles_->DeSelectClick();
 }
 
 void OngletResultats::FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *filtre)

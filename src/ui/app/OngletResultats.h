@@ -84,6 +84,12 @@ public:
     // « &Supprimer » : l'enregistrement affiché en mode de mise à jour, sinon la grille
     // courante de la sélection.
     void SupprGrilleClick();
+    // Un bouton du panneau des numéros (numéro ou chance) : en mise à jour de la base, il
+    // entre dans l'enregistrement tapé ; sinon il va aux grilles de jeu.
+    void Button1Click(int controle);
+    // « &Effacer » : la saisie de l'enregistrement en mise à jour de la base, sinon les numéros
+    // de la grille en cours.
+    void DeSelectClick();
 
     // --- HoteGrilles.
     PanneauNumeros &Panneau() override { return *Panel1; }
