@@ -46,7 +46,7 @@ int main(int argc, char **argv)
             verrou.Liberer();
             QProcess relance;
             PreparerRelance(relance, QCoreApplication::applicationFilePath(),
-                            fenetre.SessionEnCours().Config.RepertoireProgramme);
+                            fenetre.SessionEnCours().Config().RepertoireProgramme);
             relance.startDetached();
         };
         if (!fenetre.FormCreate())

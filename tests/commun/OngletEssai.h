@@ -99,7 +99,7 @@ protected:
                     dossier_.filePath("Reglages.ini"));
         auto config = LireConfiguration(dossier_.path());
         ASSERT_TRUE(config.ok()) << config.erreur().toStdString();
-        session_.Config = std::move(config).valeur();
+        session_.ChargerReglages(std::move(config).valeur());
         session_.ChargerBase(BaseCompilee());
         CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
     }

@@ -10,8 +10,8 @@ bool PeutAvoirSecondTirage(int cle, bool baseRecente)
     return cle >= DateSecondTirage || (!baseRecente && cle < DateBaseRecente);
 }
 
-NavigationResultats::NavigationResultats(const BaseTirages &base, bool baseRecente)
-    : base_(base), baseRecente_(baseRecente), date_(QDate::currentDate())
+NavigationResultats::NavigationResultats(bool baseRecente)
+    : baseRecente_(baseRecente), date_(QDate::currentDate())
 {
 }
 
@@ -20,26 +20,27 @@ bool NavigationResultats::BouleChanceVisible() const
     return tirageDuJour_ == 0 && Cle() >= DateBaseRecente;
 }
 
-void NavigationResultats::Montrer(int n)
+void NavigationResultats::Montrer(const BaseTirages &base, int n)
 {
     tirageAffiche_ = n;
-    quatreRangs_ = EstSecondTirage(base_.Tirages[n]);
+    quatreRangs_ = EstSecondTirage(base.Tirages[n]);
 }
 
-void NavigationResultats::ChoisirDate(const QDate &date)
+void NavigationResultats::ChoisirDate(const SourceNavigation &source, const QDate &date)
 {
+    const BaseTirages &base = source.Base;
     date_ = date;
     const int cle = Cle();
     int insertion = -1;
-    int idx = ChercherTirageParDate(base_.Tirages.data(), cle, base_.NbTirages, insertion);
+    int idx = ChercherTirageParDate(base.Tirages.data(), cle, base.NbTirages, insertion);
     if (idx == -1) {
         indexTirageAffiche_ = insertion;
         DateVide();
         return;
     }
-    const auto &t = base_.Tirages;
+    const auto &t = base.Tirages;
     if (tirageDuJour_ == 1 && t[idx].TirageDuJour != 2) {
-        if (idx + 1 < base_.NbTirages && t[idx + 1].Date == cle)
+        if (idx + 1 < base.NbTirages && t[idx + 1].Date == cle)
             ++idx;
         else
             tirageDuJour_ = 0;
@@ -48,7 +49,7 @@ void NavigationResultats::ChoisirDate(const QDate &date)
     }
     dateSansTirage_ = false;
     texte_ = QString::number(idx + 1);
-    Montrer(idx);
+    Montrer(base, idx);
 }
 
 void NavigationResultats::DateVide()
@@ -64,15 +65,15 @@ void NavigationResultats::DateVide()
     dateSansTirage_ = true;
 }
 
-void NavigationResultats::EcrireNumero(const QString &texte)
+void NavigationResultats::EcrireNumero(const BaseTirages &base, const QString &texte)
 {
     if (texte == texte_)
         return;
     texte_ = texte;
-    AfficherNumero();
+    AfficherNumero(base);
 }
 
-Resultat<bool> NavigationResultats::ChangerNumero(const QString &texte)
+Resultat<bool> NavigationResultats::ChangerNumero(const SourceNavigation &source, const QString &texte)
 {
     if (!texte.trimmed().isEmpty() && !dateSansTirage_) {
         const auto valeur = LireEntier(texte);
@@ -80,39 +81,33 @@ Resultat<bool> NavigationResultats::ChangerNumero(const QString &texte)
             return Resultat<bool>::Erreur(valeur.erreur());
     }
     texte_ = texte;
-    AfficherNumero();
+    AfficherNumero(source.Base);
     return true;
 }
 
-void NavigationResultats::AfficherNumero()
+void NavigationResultats::AfficherNumero(const BaseTirages &base)
 {
     if (dateSansTirage_) {
         dateSansTirage_ = false;
         texte_ = QString::number(static_cast<std::int16_t>(indexTirageAffiche_ + 1));
     }
-    if (texte_.trimmed().isEmpty() || base_.NbTirages == 0)
+    if (texte_.trimmed().isEmpty() || base.NbTirages == 0)
         return;
     const auto valeur = LireEntier(texte_);
     if (!valeur)
         return;
     // Un numéro sous 1 montre le premier tirage, au-delà du dernier le dernier.
-    const int n = std::clamp(valeur.valeur() - 1, 0, base_.NbTirages - 1);
+    const int n = std::clamp(valeur.valeur() - 1, 0, base.NbTirages - 1);
     texte_ = QString::number(n + 1);
-    tirageDuJour_ = base_.Tirages[n].TirageDuJour == 2 ? 1 : 0;
-    Montrer(n);
-    if (const auto date = EntierVersDate(base_.Tirages[n].Date))
+    tirageDuJour_ = base.Tirages[n].TirageDuJour == 2 ? 1 : 0;
+    Montrer(base, n);
+    if (const auto date = EntierVersDate(base.Tirages[n].Date))
         date_ = *date;
 }
 
-void NavigationResultats::Reafficher()
+void NavigationResultats::Reafficher(const SourceNavigation &source)
 {
-    AfficherNumero();
-}
-
-void NavigationResultats::SuivreModeMiseAJour(const ModeResultats *mode, const int *premierTirageChance)
-{
-    mode_ = mode;
-    premierTirageChance_ = premierTirageChance;
+    AfficherNumero(source.Base);
 }
 
 void NavigationResultats::PreparerSaisie(int n, bool quatreRangs)
@@ -125,25 +120,26 @@ void NavigationResultats::PreparerSaisie(int n, bool quatreRangs)
     dateSansTirage_ = true;
 }
 
-void NavigationResultats::EntrerNumero()
+void NavigationResultats::EntrerNumero(const SourceNavigation &source)
 {
     if (dateSansTirage_)
-        AfficherNumero();
+        AfficherNumero(source.Base);
 }
 
-void NavigationResultats::ChoisirTirageDuJour(int choix)
+void NavigationResultats::ChoisirTirageDuJour(const SourceNavigation &source, int choix)
 {
+    const BaseTirages &base = source.Base;
     tirageDuJour_ = choix;
     const int cle = Cle();
-    const auto &t = base_.Tirages;
+    const auto &t = base.Tirages;
     if (texte_.isEmpty()) {
         int insertion = -1;
-        const int idx = ChercherTirageParDate(t.data(), cle, base_.NbTirages, insertion);
+        const int idx = ChercherTirageParDate(t.data(), cle, base.NbTirages, insertion);
         if (idx == -1)
             indexTirageAffiche_ = insertion;
         if (idx != -1) {
             if (t[idx].TirageDuJour == choix + 1)
-                EcrireNumero(QString::number(idx + 1));
+                EcrireNumero(base, QString::number(idx + 1));
         } else if (choix == 1) {
             if (!PeutAvoirSecondTirage(cle, baseRecente_))
                 tirageDuJour_ = 0;
@@ -157,33 +153,34 @@ void NavigationResultats::ChoisirTirageDuJour(int choix)
     const auto numero = LireEntier(texte_);
     if (!numero)
         return;
-    const int n = std::clamp(numero.valeur() - 1, 0, base_.NbTirages - 1);
+    const int n = std::clamp(numero.valeur() - 1, 0, base.NbTirages - 1);
     if (t[n].TirageDuJour == choix + 1)
         return;
-    if (mode_ && mode_->Est(ModeResultats::Etat::MiseAJour)) {
-        if (choix == 1 && n + 1 < base_.NbTirages && t[n + 1].Date == cle)
-            EcrireNumero(QString::number(n + 2));
-        else if (choix == 1 && (cle >= DateSecondTirage || (!baseRecente_ && n + 1 < *premierTirageChance_)))
+    if (source.MiseAJour) {
+        if (choix == 1 && n + 1 < base.NbTirages && t[n + 1].Date == cle)
+            EcrireNumero(base, QString::number(n + 2));
+        else if (choix == 1 &&
+                 (cle >= DateSecondTirage || (!baseRecente_ && n + 1 < source.PremierTirageChance)))
             PreparerSaisie(n, cle >= DateSecondTirage);
         else if (choix == 1)
             tirageDuJour_ = 0;
         else if (n >= 1 && t[n - 1].Date == cle)
-            EcrireNumero(QString::number(n));
+            EcrireNumero(base, QString::number(n));
         else
             PreparerSaisie(n, false);
         return;
     }
     if (choix == 1) {
         int m = n + 1;
-        if (m < base_.NbTirages && t[m].Date != cle) {
+        if (m < base.NbTirages && t[m].Date != cle) {
             m = n;
             tirageDuJour_ = 0;
         }
-        EcrireNumero(QString::number(m + 1));
+        EcrireNumero(base, QString::number(m + 1));
     } else if (n >= 1 && t[n - 1].Date == cle) {
-        EcrireNumero(QString::number(n));
+        EcrireNumero(base, QString::number(n));
     } else {
         tirageDuJour_ = 1;
-        EcrireNumero(QString::number(n + 1));
+        EcrireNumero(base, QString::number(n + 1));
     }
 }

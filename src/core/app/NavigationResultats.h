@@ -3,7 +3,6 @@
 // le numéro saisi et le choix « 1er » / « 2nd ». Les gestionnaires de l'onglet
 // appellent ce modèle puis affichent son état.
 
-#include "core/app/ModeResultats.h"
 #include "core/app/Resultat.h"
 #include "core/app/Tirages.h"
 
@@ -13,27 +12,32 @@
 // Une date peut-elle avoir un second tirage ?
 bool PeutAvoirSecondTirage(int cle, bool baseRecente);
 
+// Ce que la navigation lit à chaque appel, tel que le tient son propriétaire : la base, et si
+// « Résultats » est en mise à jour avec le premier tirage qui peut porter une chance.
+struct SourceNavigation {
+    const BaseTirages &Base;
+    bool MiseAJour = false;
+    int PremierTirageChance = 0;
+};
+
 class NavigationResultats
 {
 public:
-    NavigationResultats(const BaseTirages &base, bool baseRecente);
+    explicit NavigationResultats(bool baseRecente);
 
     // Choix d'une date dans le calendrier.
-    void ChoisirDate(const QDate &date);
+    void ChoisirDate(const SourceNavigation &source, const QDate &date);
     // Texte du numéro changé par l'utilisateur ; un texte qui n'est pas un nombre
     // est refusé (rien ne change).
-    Resultat<bool> ChangerNumero(const QString &texte);
+    Resultat<bool> ChangerNumero(const SourceNavigation &source, const QString &texte);
     // Entrée dans la zone du numéro : après une date sans tirage, montre le
     // dernier tirage d'avant cette date (ou le premier).
-    void EntrerNumero();
-    // Choix « 1er » (0) ou « 2nd » (1).
-    void ChoisirTirageDuJour(int choix);
+    void EntrerNumero(const SourceNavigation &source);
+    // Choix « 1er » (0) ou « 2nd » (1). En mise à jour, sur un jour qui n'a que l'autre tirage,
+    // il prépare la saisie de celui qui manque au lieu de refuser.
+    void ChoisirTirageDuJour(const SourceNavigation &source, int choix);
     // Réaffiche le tirage du numéro courant (après un changement de la base, ou « Communs »).
-    void Reafficher();
-    // Mode de mise à jour : « 1er » / « 2nd » sur un jour qui n'a que l'autre tirage
-    // prépare la saisie de celui qui manque au lieu de refuser. Le modèle lit à chaque
-    // choix le mode de « Résultats » et le premier tirage à chance tenus par son propriétaire.
-    void SuivreModeMiseAJour(const ModeResultats *mode, const int *premierTirageChance);
+    void Reafficher(const SourceNavigation &source);
 
     QDate Date() const { return date_; }
     int TirageDuJour() const { return tirageDuJour_; } // 0 « 1er », 1 « 2nd »
@@ -46,13 +50,12 @@ public:
 
 private:
     int Cle() const { return DateVersEntier(date_); }
-    void EcrireNumero(const QString &texte);
-    void AfficherNumero();
-    void Montrer(int n);
+    void EcrireNumero(const BaseTirages &base, const QString &texte);
+    void AfficherNumero(const BaseTirages &base);
+    void Montrer(const BaseTirages &base, int n);
     void DateVide();
     void PreparerSaisie(int n, bool quatreRangs);
 
-    const BaseTirages &base_;
     bool baseRecente_;
     QDate date_;
     int tirageDuJour_ = 0;
@@ -61,6 +64,4 @@ private:
     bool quatreRangs_ = false;
     bool dateSansTirage_ = false;
     int indexTirageAffiche_ = -1;
-    const ModeResultats *mode_ = nullptr;
-    const int *premierTirageChance_ = nullptr;
 };

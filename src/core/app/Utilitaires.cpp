@@ -22,8 +22,9 @@ AffichageProgression ProgressionZip::Suivre(EvenementZip evenement, qint64 taill
         break;
     }
     case EvenementZip::TailleTotale:
+    case EvenementZip::TailleTotaleCompression:
         affichage.texte =
-            ModeDecompression
+            evenement == EvenementZip::TailleTotale
                 ? QStringLiteral("Décompression en cours...")
                 : QStringLiteral("Taille totale: %1 Kb, Compression en cours...").arg(taille / 1024);
         affichage.position = 0;

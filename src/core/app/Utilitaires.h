@@ -7,7 +7,15 @@
 #include <optional>
 
 // --- Progression des archives zip.
-enum class EvenementZip { NouveauFichier, Avancement, TailleTotale, FinLot, NombreFichiers };
+// TailleTotale : un lot à lire (décompression) ; TailleTotaleCompression : un lot à écrire.
+enum class EvenementZip {
+    NouveauFichier,
+    Avancement,
+    TailleTotale,
+    TailleTotaleCompression,
+    FinLot,
+    NombreFichiers
+};
 
 // Ce que la barre d'état doit montrer après un événement (rien quand vide).
 struct AffichageProgression {
@@ -18,10 +26,11 @@ struct AffichageProgression {
 class ProgressionZip
 {
 public:
-    // taille : du fichier (NouveauFichier), des octets traités (Avancement) ou du lot (TailleTotale).
+    // taille : du fichier (NouveauFichier), des octets traités (Avancement) ou du lot
+    // (TailleTotale, TailleTotaleCompression).
     AffichageProgression Suivre(EvenementZip evenement, qint64 taille);
 
-    bool ModeDecompression = true; // l'écrivain des systèmes le passe à faux le temps d'écrire
+private:
     qint32 TailleFichierZip = 0;
     qint32 ProgressionFichierZip = 0;
     qint32 TailleTotaleZip = 0;

@@ -67,21 +67,21 @@ int CorrigerNbSecondaires(int secondaires, int absolus)
     return std::clamp(secondaires, 0, NbNumeros - std::clamp(absolus, 1, NbNumeros));
 }
 
-CasesSelection SelectionAleatoire(int absolus, int secondaires, std::mt19937 &hasard)
+CasesSelection CasesAleatoires(int absolus, int secondaires, const std::function<int(int)> &tirer)
 {
     const int a = CorrigerNbAbsolus(absolus, 0);
     const int s = CorrigerNbSecondaires(secondaires, a);
     CasesSelection cases{};
-    const auto tirer = [&](EtatCase etat) {
+    const auto placer = [&](EtatCase etat) {
         std::size_t i;
         do
-            i = hasard() % NbNumeros;
+            i = std::size_t(tirer(NbNumeros));
         while (cases[i] != EtatCase::Vide);
         cases[i] = etat;
     };
     for (int j = 0; j < a; ++j)
-        tirer(EtatCase::Cochee);
+        placer(EtatCase::Cochee);
     for (int j = 0; j < s; ++j)
-        tirer(EtatCase::Grisee);
+        placer(EtatCase::Grisee);
     return cases;
 }

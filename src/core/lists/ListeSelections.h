@@ -14,8 +14,8 @@
 #include "core/lists/Selection.h"
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <optional>
-#include <random>
 #include <vector>
 
 constexpr int MinNumerosLigneSelection = 2;
@@ -37,5 +37,5 @@ Resultat<QStringList> LireFichierSelections(const QByteArray &octets);
 int CorrigerNbAbsolus(int absolus, int secondaires);
 int CorrigerNbSecondaires(int secondaires, int absolus);
 // A numéros cochés puis S numéros grisés, tous distincts, tirés au hasard (comptes
-// corrigés d'abord).
-CasesSelection SelectionAleatoire(int absolus, int secondaires, std::mt19937 &hasard);
+// corrigés d'abord) ; tirer(n) rend une valeur au hasard de 0 à n - 1.
+CasesSelection CasesAleatoires(int absolus, int secondaires, const std::function<int(int)> &tirer);

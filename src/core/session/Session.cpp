@@ -27,6 +27,18 @@ bool Session::TerminerSelectionGrilles()
     return true;
 }
 
+// --- Réglages.
+
+void Session::ChargerReglages(ConfigurationProgramme config)
+{
+    config_ = std::move(config);
+}
+
+void Session::FixerEchelle(const EchelleEcran &echelle)
+{
+    config_.Echelle = echelle;
+}
+
 // --- Base des tirages.
 
 void Session::ChargerBase(BaseTirages base)
@@ -39,14 +51,14 @@ void Session::ChargerBase(BaseTirages base)
 
 Resultat<InsertionTirage> Session::ReserverTirage(int indexAffiche, int cle, bool second)
 {
-    return InsererTirage(base_, indexAffiche, cle, second, Config.BaseRecente, premierTirageChance_);
+    return InsererTirage(base_, indexAffiche, cle, second, config_.BaseRecente, premierTirageChance_);
 }
 
 Resultat<QString> Session::EcrireCelluleRapport(int n, int rang, int colonne, const QString &texte)
 {
     if (n < 0 || n >= base_.NbTirages)
         return Resultat<QString>::Erreur(QStringLiteral("Aucun enregistrement n'est affiché."));
-    return ValiderCelluleRapport(base_.Rapports[std::size_t(n)], rang, colonne, texte, Config.MonnaieTexte);
+    return ValiderCelluleRapport(base_.Rapports[std::size_t(n)], rang, colonne, texte, config_.MonnaieTexte);
 }
 
 void Session::ViderRapports(int n)
@@ -65,7 +77,7 @@ QString Session::EcrireTirage(int n, const TTirage &tirage)
 
 Resultat<QString> Session::SupprimerTirage(int n)
 {
-    const Resultat<bool> suppression = ::SupprimerTirage(base_, n, Config.BaseRecente, premierTirageChance_);
+    const Resultat<bool> suppression = ::SupprimerTirage(base_, n, config_.BaseRecente, premierTirageChance_);
     if (!suppression)
         return Resultat<QString>::Erreur(suppression.erreur());
     const QString erreur = OublierResultatsRecherches();
@@ -106,7 +118,7 @@ void Session::ChangerIntervalle(int tirageInf, int tirageSup)
 void Session::ConstruireTables()
 {
     auto tables = std::make_shared<TablesTirages>();
-    RecalculerTablesTirages(base_, *tables, Config.BaseRecente, premierTirageChance_);
+    RecalculerTablesTirages(base_, *tables, config_.BaseRecente, premierTirageChance_);
     RemplacerTables(std::move(tables));
 }
 
@@ -136,14 +148,14 @@ QString Session::OublierResultatsRecherches()
 
 QString Session::EcrireBornesARecalculer() const
 {
-    return EcrireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc),
+    return EcrireOctets(QDir(config_.RepertoireProgramme).filePath(FichierCombcalc),
                         TexteBornes(BornesARecalculer()));
 }
 
 void Session::LireFichierBornes()
 {
     if (const auto contenu =
-            LireOctets(QDir(Config.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
+            LireOctets(QDir(config_.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
         LireBornes(contenu.valeur(), base_.NbTirages, Bornes);
 }
 
@@ -151,6 +163,8 @@ void Session::LireFichierBornes()
 
 void Session::ChangerModeSeries(bool series)
 {
+    if (series == modeSeries_)
+        return;
     modeSeries_ = series;
     emit modeSeriesChange(series);
 }
@@ -190,22 +204,62 @@ void Session::ViderListe(ListeStockee quelle)
     emit listeChangee(quelle);
 }
 
-void Session::AnnoncerListes(std::initializer_list<ListeStockee> touchees)
+void Session::ApresModification(std::initializer_list<ListeStockee> touchees)
 {
+    if (std::ranges::find(touchees, ListeStockee::Memoire) != touchees.end())
+        listes_.TriMemoire.OublierTri(listes_.ListeMemoire.Mode());
     for (const ListeStockee quelle : touchees)
         emit listeChangee(quelle);
 }
 
+void Session::NoterTriMemoire(std::optional<GenreTri> genre, const ParametresTri &parametres)
+{
+    EtatTriMemoire tri = listes_.TriMemoire;
+    ::NoterTriMemoire(tri, genre, parametres, listes_.ListeMemoire);
+    ChangerTriMemoire(tri);
+}
+
+void Session::OublierTriMemoire()
+{
+    EtatTriMemoire tri = listes_.TriMemoire;
+    tri.OublierTri(listes_.ListeMemoire.Mode());
+    ChangerTriMemoire(tri);
+}
+
+void Session::ChangerTriMemoire(const EtatTriMemoire &tri)
+{
+    if (tri == listes_.TriMemoire)
+        return;
+    listes_.TriMemoire = tri;
+    emit listeChangee(ListeStockee::Memoire);
+}
+
 void Session::ChangerFormeNC(FormeNC forme)
 {
+    if (forme == formeNC_)
+        return;
     formeNC_ = forme;
     emit formeNCChangee(forme);
 }
 
 void Session::ChangerReglagesImpression(const ReglagesImpression &reglages)
 {
-    if (reglages == impression_)
-        return;
     impression_ = reglages;
-    emit reglagesImpressionChanges();
+}
+
+// --- Hasard, cellule de l'historique.
+
+void Session::AmorcerHasard(std::uint32_t graine)
+{
+    hasard_.Amorcer(graine);
+}
+
+int Session::Tirer(int n)
+{
+    return hasard_.Tirer(n);
+}
+
+void Session::RetenirCelluleHistorique(const QString &texte)
+{
+    texteCelluleHistorique_ = texte;
 }

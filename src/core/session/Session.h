@@ -15,7 +15,6 @@
 #include "core/app/PeintureTirage.h"
 #include "core/app/ReglagesImpression.h"
 #include "core/app/Tirages.h"
-#include "core/app/Utilitaires.h"
 #include "core/grids/Bulletins.h"
 #include "core/grids/FormesNC.h"
 #include "core/grids/Grilles.h"
@@ -23,6 +22,7 @@
 #include "core/lists/EtatListes.h"
 #include "core/lists/Selection.h"
 #include "core/search/BornesRecherche.h"
+#include "core/search/TriCombinaisons.h"
 #include "core/stats/PointsPointage.h"
 #include "core/stats/TablesTirages.h"
 #include "core/systems/Systeme.h"
@@ -33,7 +33,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <random>
 #include <type_traits>
 
 // La session annonce chacun des changements de ce qu'elle garde privé (la base, l'intervalle
@@ -47,13 +46,16 @@ class Session : public QObject
 public:
     Session();
 
-    // --- Réglages.
-    ConfigurationProgramme Config;
+    // --- Réglages. Au démarrage, avant qu'aucune vue ne les montre, sans annonce : les réglages
+    // lus, puis l'échelle de l'écran ; rien ne les change ensuite.
+    const ConfigurationProgramme &Config() const { return config_; }
+    void ChargerReglages(ConfigurationProgramme config);
+    void FixerEchelle(const EchelleEcran &echelle);
 
     // --- Base des tirages.
     const BaseTirages &Base() const { return base_; }
     // Premier tirage qui peut porter une chance (suivi par la navigation de « Résultats »).
-    const int &PremierTirageChance() const { return premierTirageChance_; }
+    int PremierTirageChance() const { return premierTirageChance_; }
     bool FiltreActif() const { return filtreActif_; } // la base est filtrée (la base totale est mise de côté)
     // Au démarrage, avant qu'aucune vue ne la montre : la base et toutes ses tables,
     // l'intervalle sur toute la base (au moins deux tirages), sans annonce.
@@ -141,21 +143,24 @@ public:
     // avant. RendreListe la remet, changée ou telle qu'elle était, et l'annonce.
     ListeCombinaisons PrendreListe(ListeStockee quelle);
     void RendreListe(ListeStockee quelle, ListeCombinaisons liste);
-    // Les commandes qui changent des listes en place (copie, déplacement, suppression, tri,
-    // rangs remplis...) : modification reçoit toutes les listes, puis chaque liste de touchees
-    // est annoncée. Rend ce que rend modification.
-    template <class F>
-    decltype(auto) ModifierListes(std::initializer_list<ListeStockee> touchees, F &&modification)
+    // Les commandes qui changent en place une liste (suppression, sous-liste, disposition...)
+    // ou deux listes distinctes (copie, déplacement) : modification ne reçoit que les listes
+    // nommées ; la liste en mémoire touchée oublie son tri, puis chaque liste nommée est
+    // annoncée. Rend ce que rend modification.
+    template <class F> decltype(auto) ModifierListe(ListeStockee quelle, F &&modification)
     {
-        if constexpr (std::is_void_v<std::invoke_result_t<F, EtatListes &>>) {
-            std::forward<F>(modification)(listes_);
-            AnnoncerListes(touchees);
-        } else {
-            auto resultat = std::forward<F>(modification)(listes_);
-            AnnoncerListes(touchees);
-            return resultat;
-        }
+        return Modifier(std::forward<F>(modification), quelle);
     }
+    template <class F>
+    decltype(auto) ModifierListes(ListeStockee source, ListeStockee destination, F &&modification)
+    {
+        Q_ASSERT(source != destination);
+        return Modifier(std::forward<F>(modification), source, destination);
+    }
+    // Le tri que la liste en mémoire vient de recevoir (aucun : genre absent), ou plus de tri
+    // (ses fiches ont changé d'ordre) : annoncé quand il change.
+    void NoterTriMemoire(std::optional<GenreTri> genre, const ParametresTri &parametres);
+    void OublierTriMemoire();
 
     // --- Forme de la liste de « Combinaisons N + C » (N numéros, k chances par ligne ;
     // « 05 + 01C » au départ), annoncée à chaque changement (formeNCChangee).
@@ -163,8 +168,8 @@ public:
     void ChangerFormeNC(FormeNC forme);
 
     // --- Réglages d'impression du lancement (l'imprimante, le papier et l'orientation choisis
-    // à la dernière impression, que la suivante reprend), annoncés à chaque changement
-    // (reglagesImpressionChanges).
+    // à la dernière impression, que la suivante reprend). Aucune vue ne les montre : chaque
+    // impression les lit à son départ, sans annonce.
     const ReglagesImpression &Impression() const { return impression_; }
     void ChangerReglagesImpression(const ReglagesImpression &reglages);
 
@@ -176,11 +181,16 @@ public:
     // fichier système n'a été ouvert ; un fichier ouvert le remplace en entier.
     std::optional<TSysteme> Systeme;
 
-    // --- Services communs.
-    std::mt19937 Hasard;            // numéro de l'historique
-    HasardRuntime Aleatoire;        // générateur du runtime : grilles et sélection d'un système au hasard
-    QString TexteCelluleHistorique; // dernière cellule de l'historique cliquée à droite (« Co&pier »)
-    ProgressionZip Zip;             // progression des archives dans la barre d'état
+    // --- Le générateur pseudo-aléatoire du runtime, amorcé une fois au démarrage : grilles,
+    // sélections et numéro de l'historique au hasard. Tirer rend la valeur suivante de 0 à
+    // n - 1 (n de 1 à 32768).
+    void AmorcerHasard(std::uint32_t graine);
+    int Tirer(int n);
+
+    // --- La dernière cellule de l'historique cliquée à droite, que « Co&pier » copie. Aucune
+    // vue ne la montre : le menu la lit quand il copie, sans annonce.
+    const QString &TexteCelluleHistorique() const { return texteCelluleHistorique_; }
+    void RetenirCelluleHistorique(const QString &texte);
 
 signals:
     // La base a changé et ses tables sont reconstruites, l'intervalle du calcul sur toute la
@@ -191,7 +201,6 @@ signals:
     void modeSeriesChange(bool series);
     void listeChangee(ListeStockee quelle);
     void formeNCChangee(FormeNC forme);
-    void reglagesImpressionChanges();
 
 private:
     // Toutes les tables sur la base en service, l'intervalle sur toute la base.
@@ -206,8 +215,21 @@ private:
     // revient, avec les bornes (remises à zéro sur une base filtrée, relues du fichier sinon) ;
     // puis toutes les tables sont reconstruites et le changement annoncé.
     void ReconstruireApresBase();
-    void AnnoncerListes(std::initializer_list<ListeStockee> touchees);
+    template <class F, class... Listes> decltype(auto) Modifier(F &&modification, Listes... quelles)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<F, decltype(listes_.Liste(quelles))...>>) {
+            std::forward<F>(modification)(listes_.Liste(quelles)...);
+            ApresModification({quelles...});
+        } else {
+            auto resultat = std::forward<F>(modification)(listes_.Liste(quelles)...);
+            ApresModification({quelles...});
+            return resultat;
+        }
+    }
+    void ApresModification(std::initializer_list<ListeStockee> touchees);
+    void ChangerTriMemoire(const EtatTriMemoire &tri);
 
+    ConfigurationProgramme config_;
     BaseTirages base_;
     int premierTirageChance_ = 0;
     bool filtreActif_ = false;
@@ -217,4 +239,6 @@ private:
     EtatListes listes_;
     FormeNC formeNC_{5, 1};
     ReglagesImpression impression_;
+    HasardRuntime hasard_;
+    QString texteCelluleHistorique_;
 };

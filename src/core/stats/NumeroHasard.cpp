@@ -2,7 +2,7 @@
 
 #include <vector>
 
-int TirerNumeroSorti(const CompteursNumeros &nbSorties, std::mt19937 &hasard)
+int TirerNumeroSorti(const CompteursNumeros &nbSorties, const std::function<int(int)> &tirer)
 {
     std::vector<int> sortis;
     for (int k = 0; k < NbNumeros; ++k)
@@ -10,14 +10,15 @@ int TirerNumeroSorti(const CompteursNumeros &nbSorties, std::mt19937 &hasard)
             sortis.push_back(k + 1);
     if (sortis.empty())
         return 0;
-    return sortis[std::uniform_int_distribution<size_t>(0, sortis.size() - 1)(hasard)];
+    return sortis[std::size_t(tirer(int(sortis.size())))];
 }
 
-int NumeroSortiSurPlage(const BaseTirages &base, int numero, int premier, int dernier, std::mt19937 &hasard)
+int NumeroSortiSurPlage(const BaseTirages &base, int numero, int premier, int dernier,
+                        const std::function<int(int)> &tirer)
 {
     CompteursNumeros sorties{};
     CompterSortiesNumerosIntervalle(base, sorties, premier, dernier);
     if (numero >= 1 && numero <= NbNumeros && sorties[numero - 1] > 0)
         return numero;
-    return TirerNumeroSorti(sorties, hasard);
+    return TirerNumeroSorti(sorties, tirer);
 }

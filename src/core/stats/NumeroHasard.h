@@ -5,12 +5,14 @@
 
 #include "core/stats/TablesTirages.h"
 
-#include <random>
+#include <functional>
 
+// tirer(n) : une valeur au hasard de 0 à n - 1.
 // Un numéro tiré au hasard parmi ceux que nbSorties compte sortis ; 0 quand aucun ne l'est.
-int TirerNumeroSorti(const CompteursNumeros &nbSorties, std::mt19937 &hasard);
+int TirerNumeroSorti(const CompteursNumeros &nbSorties, const std::function<int(int)> &tirer);
 
 // Le numéro à montrer sur la plage premier à dernier (numéros de tirage) : numero quand il y
 // est sorti, sinon un numéro sorti sur la plage, tiré au hasard (numero 0 : aucun à garder) ;
 // 0 quand aucun numéro n'y est sorti.
-int NumeroSortiSurPlage(const BaseTirages &base, int numero, int premier, int dernier, std::mt19937 &hasard);
+int NumeroSortiSurPlage(const BaseTirages &base, int numero, int premier, int dernier,
+                        const std::function<int(int)> &tirer);

@@ -280,7 +280,7 @@ void OngletAnalyses::mitSelectAllClick()
 
 void OngletAnalyses::ExportAnalyses()
 {
-    const QDir dossier(session_.Config.RepertoireProgramme);
+    const QDir dossier(session_.Config().RepertoireProgramme);
     const FeuilleStyles &feuille = FeuilleStyleNumero(style_);
     ImagesHtml images;
     if (RichView1->ImageFondMontree())

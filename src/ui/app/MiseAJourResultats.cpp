@@ -133,8 +133,7 @@ void MiseAJourResultats::SortirModeMiseAJour()
     AfficherEtatMiseAJour();
     hote_.AfficherMode();
     // L'affichage normal revient sur le tirage montré, peint en entier, avec ses bulles.
-    hote_.Navigation().Reafficher();
-    hote_.AfficherEtatNavigation();
+    hote_.ReafficherTirage();
 }
 
 std::array<int, 5> MiseAJourResultats::NumerosSaisis() const
@@ -213,7 +212,7 @@ void MiseAJourResultats::ChargerTirageSaisie(int n)
 
 bool MiseAJourResultats::PermettreChances(int cle, bool second)
 {
-    const bool chances = ChancesPermises(cle, second, session_.Config.BaseRecente);
+    const bool chances = ChancesPermises(cle, second, session_.Config().BaseRecente);
     vue_.Panel1->PermettreChances(chances);
     return chances;
 }
@@ -229,7 +228,7 @@ void MiseAJourResultats::AjoutLibreClick()
         const int cle = DateVersEntier(vue_.DateTimePicker->date());
         const bool second = vue_.ComboBox3->currentIndex() == 1;
         const bool chanceRequise =
-            ChanceRequise(cle, second, session_.Config.BaseRecente, n, session_.PremierTirageChance());
+            ChanceRequise(cle, second, session_.Config().BaseRecente, n, session_.PremierTirageChance());
         const RefusValidation refus = VerifierValidation(
             {int(std::count_if(session_.EtatBoutons.begin() + 1, session_.EtatBoutons.begin() + 50,
                                [](int e) { return e == 1; })),
@@ -327,7 +326,8 @@ void MiseAJourResultats::VideRapportsClick()
         return;
     const int n = EnregistrementAffiche();
     session_.ViderRapports(n);
-    hote_.GrilleRapportsVisible()->AfficherRapport(session_.Base().Rapports[n], session_.Config.MonnaieTexte);
+    hote_.GrilleRapportsVisible()->AfficherRapport(session_.Base().Rapports[n],
+                                                   session_.Config().MonnaieTexte);
 }
 
 void MiseAJourResultats::ValiderCelluleRapports(GrilleRapports *grille, int rang, int colonne)

@@ -51,12 +51,12 @@ class HoteMiseAJour
 {
 public:
     virtual ~HoteMiseAJour() = default;
-    virtual NavigationResultats &Navigation() = 0;
+    virtual const NavigationResultats &Navigation() const = 0;
     // AdvStringGrid6 ou AdvStringGrid8, selon le tirage de la date choisie.
     virtual GrilleRapports *GrilleRapportsVisible() const = 0;
     virtual void AfficherMode() = 0;
-    // Le tirage de la navigation montré de nouveau.
-    virtual void AfficherEtatNavigation() = 0;
+    // Le tirage de la navigation montré de nouveau, peint en entier.
+    virtual void ReafficherTirage() = 0;
     // Le tirage peint sur le panneau est oublié (le panneau sert à la saisie).
     virtual void OublierPeinture() = 0;
     // Sélection, consultation et ouverture des grilles de jeu : montrées ou cachées.

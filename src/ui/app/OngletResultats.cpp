@@ -267,16 +267,15 @@ void OngletResultats::FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *fil
 
 void OngletResultats::Initialiser()
 {
-    navigation_ = std::make_unique<NavigationResultats>(session_.Base(), session_.Config.BaseRecente);
-    navigation_->SuivreModeMiseAJour(&session_.Mode, &session_.PremierTirageChance());
+    navigation_ = std::make_unique<NavigationResultats>(session_.Config().BaseRecente);
     UpDown2->FixerBornes(1, session_.Base().NbTirages);
     DateTimePicker->setMaximumDate(QDate::currentDate());
     DateTimePicker->setDate(QDate::currentDate());
     MaskEdit1->clear();
     EditTirGlob->setCursor(Curseur(31));
     for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8}) {
-        grille->MettreAEchelle(session_.Config.Echelle.FacteurZoom);
-        grille->FixerTauxEuro(session_.Config.EuroCalc1.Taux());
+        grille->MettreAEchelle(session_.Config().Echelle.FacteurZoom);
+        grille->FixerTauxEuro(session_.Config().EuroCalc1.Taux());
     }
 }
 
@@ -290,7 +289,7 @@ void OngletResultats::MontrerDernierTirage()
 {
     const TTirage &dernier = session_.Base().Tirages[session_.Base().NbTirages - 1];
     ComboBox3->setCurrentIndex(dernier.TirageDuJour == 2 ? 1 : 0);
-    navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
+    navigation_->ChoisirTirageDuJour(Source(), ComboBox3->currentIndex());
     if (const auto date = EntierVersDate(dernier.Date))
         DateTimePicker->setDate(*date);
     DateTimePickerChange();
@@ -306,7 +305,7 @@ void OngletResultats::MontrerTirage(int numero)
         return;
     const int n = std::clamp(numero, 1, session_.Base().NbTirages) - 1;
     if (const auto date = EntierVersDate(session_.Base().Tirages[n].Date))
-        navigation_->ChoisirDate(*date);
+        navigation_->ChoisirDate(Source(), *date);
     EditTirGlob->setText(QString::number(numero));
     EditTirGlobChange();
 }
@@ -358,13 +357,13 @@ bool OngletResultats::eventFilter(QObject *objet, QEvent *evenement)
 
 void OngletResultats::DateTimePickerChange()
 {
-    navigation_->ChoisirDate(DateTimePicker->date());
+    navigation_->ChoisirDate(Source(), DateTimePicker->date());
     AfficherEtatNavigation();
 }
 
 void OngletResultats::EditTirGlobChange()
 {
-    const auto resultat = navigation_->ChangerNumero(EditTirGlob->text());
+    const auto resultat = navigation_->ChangerNumero(Source(), EditTirGlob->text());
     if (!resultat) {
         services_.Messages().SignalerErreurConversion(resultat.erreur());
         EditTirGlob->setText(navigation_->TexteNumero());
@@ -375,7 +374,7 @@ void OngletResultats::EditTirGlobChange()
 
 void OngletResultats::ComboBox3Change()
 {
-    navigation_->ChoisirTirageDuJour(ComboBox3->currentIndex());
+    navigation_->ChoisirTirageDuJour(Source(), ComboBox3->currentIndex());
     AfficherEtatNavigation();
     // En mise à jour, le tirage à saisir dit si les chances se saisissent.
     if (session_.Mode.Est(ModeResultats::Etat::MiseAJour) && navigation_->TirageAffiche() < 0)
@@ -387,9 +386,15 @@ void OngletResultats::EditTirGlobEnter()
 {
     // Entrée dans la zone après une date sans tirage : le tirage d'avant cette date.
     if (navigation_ && navigation_->DateSansTirage()) {
-        navigation_->EntrerNumero();
+        navigation_->EntrerNumero(Source());
         AfficherEtatNavigation();
     }
+}
+
+SourceNavigation OngletResultats::Source() const
+{
+    return {session_.Base(), session_.Mode.Est(ModeResultats::Etat::MiseAJour),
+            session_.PremierTirageChance()};
 }
 
 void OngletResultats::AfficherEtatNavigation()
@@ -448,7 +453,7 @@ void OngletResultats::AfficherTirage(int n)
 void OngletResultats::DisposerBoules()
 {
     // Avec la chance : cinq boules étroites et la boule chance ; sinon cinq larges.
-    const double zoom = session_.Config.Echelle.FacteurZoom;
+    const double zoom = session_.Config().Echelle.FacteurZoom;
     const bool chance = navigation_ && navigation_->BouleChanceVisible();
     const int largeur = chance ? 37 : 67;
     const int pas = chance ? 42 : 72;
@@ -469,7 +474,7 @@ GrilleRapports *OngletResultats::GrilleRapportsVisible() const
 
 void OngletResultats::AfficherRapportsTirage(int index)
 {
-    GrilleRapportsVisible()->AfficherRapport(session_.Base().Rapports[index], session_.Config.MonnaieTexte);
+    GrilleRapportsVisible()->AfficherRapport(session_.Base().Rapports[index], session_.Config().MonnaieTexte);
 }
 
 void OngletResultats::EffacerRapports()
@@ -581,9 +586,14 @@ void OngletResultats::CommunsButtonClick()
     police.setBold(communs->isChecked());
     communs->setFont(police);
     redessinCommuns_ = true;
-    navigation_->Reafficher();
-    AfficherEtatNavigation();
+    ReafficherTirage();
     redessinCommuns_ = false;
+}
+
+void OngletResultats::ReafficherTirage()
+{
+    navigation_->Reafficher(Source());
+    AfficherEtatNavigation();
 }
 
 // --- Commandes.
@@ -629,7 +639,7 @@ void OngletResultats::AppliquerFiltre(const FiltreBase &filtre)
                            "annulé, choisissez en un autre en affinant vos critères."));
         return;
     }
-    const QString erreur = MettreDeCoteFichiersResultats(QDir(session_.Config.RepertoireProgramme));
+    const QString erreur = MettreDeCoteFichiersResultats(QDir(session_.Config().RepertoireProgramme));
     if (!erreur.isEmpty()) {
         messages.MessageErreur(QStringLiteral("Le filtre n'a pas été appliqué."), QStringLiteral("Erreur"),
                                erreur);
@@ -646,7 +656,7 @@ void OngletResultats::RetirerFiltre()
     Button75->setText(TexteFiltrer);
     Button75->setToolTip(BulleFiltrer);
     // Les fichiers de la base totale d'abord : la reconstruction relit ses bornes.
-    const QString erreur = RemettreFichiersResultats(QDir(session_.Config.RepertoireProgramme));
+    const QString erreur = RemettreFichiersResultats(QDir(session_.Config().RepertoireProgramme));
     session_.RetirerFiltre();
     MontrerTirage(session_.Base().NbTirages);
     if (!erreur.isEmpty())

@@ -125,9 +125,12 @@ private:
     QWidget *ConstruireIdentite();
     QWidget *ConstruireCommandes();
     // --- HoteMiseAJour.
-    NavigationResultats &Navigation() override { return *navigation_; }
+    const NavigationResultats &Navigation() const override { return *navigation_; }
+    // Ce que la navigation lit dans la session à chaque appel.
+    SourceNavigation Source() const;
     GrilleRapports *GrilleRapportsVisible() const override;
-    void AfficherEtatNavigation() override;
+    void AfficherEtatNavigation();
+    void ReafficherTirage() override;
     void OublierPeinture() override { peinture_.Effacer(); }
     void MontrerCommandesGrilles(bool visibles) override;
 

@@ -2,8 +2,8 @@
 // L'imprimante d'une impression, faite des réglages d'impression de la session (l'imprimante
 // ou le dossier du fichier PDF, le papier et l'orientation choisis à l'impression précédente,
 // le fichier proposé portant le nom du document) ; le choix de l'utilisateur dans le dialogue
-// d'impression devient les réglages de la session, qui l'annonce. Une impression ne garde
-// l'imprimante que le temps de son travail.
+// d'impression devient les réglages de la session. Une impression ne garde l'imprimante que le
+// temps de son travail.
 //
 // Construire une imprimante Qt interroge le service d'impression : l'imprimante par défaut, et
 // deux fois sa description, que la bibliothèque de CUPS ne lit qu'après avoir résolu le nom de

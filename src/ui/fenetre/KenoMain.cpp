@@ -207,7 +207,6 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
         {"fichiers des résultats mis de côté", &TKenoMainForm::RemettreFichiersDeCote},
         {"onglets", &TKenoMainForm::InitialiserOnglets},
         {"fenêtre agrandie ou placée dans l'écran", &TKenoMainForm::AgrandirOuPlacer},
-        {"listes et capacités", &TKenoMainForm::InitialiserListes},
         {"menu copier-coller et filtres de touches", &TKenoMainForm::BrancherMenuEtTouches},
         {"générateur de hasard", &TKenoMainForm::AmorcerHasard},
     };
@@ -299,11 +298,11 @@ void TKenoMainForm::CreerDialogues()
     MontantJackpotBox = new TMontantJackpotBox(this);
     ImprimerBox = new TImprimerBox(this);
     TriEcartAvanceBox = new TTriEcartAvanceBox(this);
-    const QDir dossier(session_.Config.RepertoireProgramme);
-    AboutBox->FixerCourriel(session_.Config.IniReglages.Valeur(SectionGenerale, CleCourriel));
+    const QDir dossier(session_.Config().RepertoireProgramme);
+    AboutBox->FixerCourriel(session_.Config().IniReglages.Valeur(SectionGenerale, CleCourriel));
     AboutBox->OuvrirAide = [this] { OuvrirAide(); };
     ChoixIntervalle->Messages = this;
-    MontantJackpotBox->MettreAEchelle(session_.Config.Echelle.Pourcentage);
+    MontantJackpotBox->MettreAEchelle(session_.Config().Echelle.Pourcentage);
     MontantJackpotBox->DossierFiltres = dossier.filePath(DossierFiltres);
     MontantJackpotBox->Messages = this;
     resultats_->FixerDialogues(AboutBox, MontantJackpotBox);
@@ -318,24 +317,23 @@ void TKenoMainForm::LireReglages()
         LireConfiguration(DossierDuProgramme(qEnvironmentVariable(VariableDossier), RepertoireCourant()));
     if (!config)
         throw EchecCreation{config.erreur()};
-    session_.Config = std::move(config).valeur();
-    QDir::setCurrent(session_.Config.RepertoireProgramme);
+    session_.ChargerReglages(std::move(config).valeur());
+    QDir::setCurrent(session_.Config().RepertoireProgramme);
     session_.ChargerBase(BaseCompilee());
 }
 
 void TKenoMainForm::RetirerRestes()
 {
-    RetirerRestesEcrituresDuProgramme(QDir(session_.Config.RepertoireProgramme));
+    RetirerRestesEcrituresDuProgramme(QDir(session_.Config().RepertoireProgramme));
 }
 
 void TKenoMainForm::MettreAEchelle()
 {
     const QScreen *ecran = QGuiApplication::primaryScreen();
     const QSize taille = ecran ? ecran->size() : QSize(LargeurEcranConception, HauteurEcranConception);
-    EchelleEcran &echelle = session_.Config.Echelle;
-    echelle = CalculerEchelle(taille.width(), taille.height());
+    session_.FixerEchelle(CalculerEchelle(taille.width(), taille.height()));
     QFont police = StatusBar1->font();
-    police.setPointSize(std::max(1, AEchelle(8, echelle.FacteurZoom)));
+    police.setPointSize(std::max(1, AEchelle(8, session_.Config().Echelle.FacteurZoom)));
     StatusBar1->setFont(police);
 }
 
@@ -347,7 +345,7 @@ void TKenoMainForm::LireFichierBornes()
 void TKenoMainForm::RemettreFichiersDeCote()
 {
     // Des fichiers mis de côté par un filtre lors d'un arrêt brutal : remis en place.
-    const QDir dossier(session_.Config.RepertoireProgramme);
+    const QDir dossier(session_.Config().RepertoireProgramme);
     if (FichiersResultatsDeCote(dossier))
         RemettreFichiersResultats(dossier);
 }
@@ -360,15 +358,10 @@ void TKenoMainForm::InitialiserOnglets()
 
 void TKenoMainForm::AgrandirOuPlacer()
 {
-    if (session_.Config.Echelle.Maximiser)
+    if (session_.Config().Echelle.Maximiser)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         PlacerDansLEcran();
-}
-
-void TKenoMainForm::InitialiserListes()
-{
-    session_.Config.CapaciteListe = CapaciteListeDefaut;
 }
 
 void TKenoMainForm::BrancherMenuEtTouches()
@@ -379,8 +372,7 @@ void TKenoMainForm::BrancherMenuEtTouches()
 void TKenoMainForm::AmorcerHasard()
 {
     const auto graine = static_cast<std::uint32_t>(std::time(nullptr));
-    session_.Hasard.seed(graine);
-    session_.Aleatoire.Amorcer(graine);
+    session_.AmorcerHasard(graine);
 }
 
 // --- Services offerts aux onglets.
@@ -412,7 +404,7 @@ void TKenoMainForm::AfficherProgression(int position, int maximum)
 
 void TKenoMainForm::ZipBuilderProgress(EvenementZip evenement, qint64 taille)
 {
-    const AffichageProgression affichage = session_.Zip.Suivre(evenement, taille);
+    const AffichageProgression affichage = progressionZip_.Suivre(evenement, taille);
     if (affichage.texte)
         PanneauStatut->EcrireEtat(*affichage.texte);
     if (affichage.position)
@@ -472,7 +464,7 @@ void TKenoMainForm::ConsulterTirageGrille(int tirage, int grille)
 
 void TKenoMainForm::OuvrirAide()
 {
-    const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(FichierAide);
+    const QString chemin = QDir(session_.Config().RepertoireProgramme).filePath(FichierAide);
     if (!QFile::exists(chemin) || !OuvrirDocument(QUrl::fromLocalFile(chemin)))
         MessageInfo(QStringLiteral("Impossible de lancer l'aide depuis l'application!"),
                     QStringLiteral("Message"),
@@ -578,7 +570,7 @@ void TKenoMainForm::PlacerDansLEcran()
         RefaireMisesEnPage(onglet);
     const QSize contenu =
         sizeHint().expandedTo({PageControl1->tabBar()->sizeHint().width(), 0}).grownBy(margesPlacement_);
-    const QRect place = PlaceFenetre(ZoneDisponible(), session_.Config.Echelle.FacteurZoom, contenu);
+    const QRect place = PlaceFenetre(ZoneDisponible(), session_.Config().Echelle.FacteurZoom, contenu);
     // move() place le cadre, resize() la zone cliente.
     resize(place.size().shrunkBy(margesPlacement_));
     move(place.topLeft());
@@ -671,7 +663,7 @@ bool TKenoMainForm::FormCloseQuery()
             return false;
     }
     if (decision.RestaurerFichiersResultats)
-        RemettreFichiersResultats(QDir(s.Config.RepertoireProgramme));
+        RemettreFichiersResultats(QDir(s.Config().RepertoireProgramme));
     if (decision.EcrireBornesVides)
         if (const QString erreur = s.EcrireBornesARecalculer(); !erreur.isEmpty())
             MessageErreur(erreur, QStringLiteral("Erreur"), QString());
@@ -682,7 +674,7 @@ bool TKenoMainForm::FormCloseQuery()
 bool TKenoMainForm::SauvegarderGrillesFermeture(const ListeGrilles &grilles)
 {
     // Dans « Grilles&Reçus », ou dans le dossier du programme quand ce dossier manque.
-    const QDir programme(session_.Config.RepertoireProgramme);
+    const QDir programme(session_.Config().RepertoireProgramme);
     const QDir dossier =
         programme.exists(DossierGrilles) ? QDir(programme.filePath(DossierGrilles)) : programme;
     const QString erreur = EnregistrerGrilles(dossier.filePath(NomSauvegardeGrilles), grilles);

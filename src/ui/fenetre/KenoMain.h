@@ -9,6 +9,7 @@
 // ui/grids, OngletSystemes dans ui/systems), posés sur la session (les données partagées) et
 // sur les services que la fenêtre leur offre (ServicesFenetre).
 
+#include "core/app/Utilitaires.h"
 #include "core/session/Session.h"
 #include "platform/DialogueTache.h"
 #include "platform/GardeOccupation.h"
@@ -149,7 +150,6 @@ private:
     void RemettreFichiersDeCote();
     void InitialiserOnglets();
     void AgrandirOuPlacer();
-    void InitialiserListes();
     void BrancherMenuEtTouches();
     void AmorcerHasard();
     void FormShow();
@@ -168,6 +168,7 @@ private:
     std::unique_ptr<LecteurSons> sons_;
     GardeOccupation garde_{traitements_, *this}; // sur le compte de traitements_
     PreparationImprimante imprimantePreparee_;
+    ProgressionZip progressionZip_; // les archives lues ou écrites, dans la barre d'état
     VerrouAide aide_;
     bool dejaMontree_ = false;
     QMargins margesPlacement_; // le cadre compté par la dernière mise en place dans l'écran

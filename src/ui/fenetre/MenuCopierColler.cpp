@@ -1,5 +1,6 @@
 #include "ui/fenetre/MenuCopierColler.h"
 
+#include "core/app/Utilitaires.h"
 #include "core/session/Session.h"
 #include "platform/Classes.h"
 #include "ui/fenetre/FiltresChamps.h"
@@ -91,7 +92,7 @@ void MenuCopierColler::Copier1Click()
             static_cast<QTextEdit *>(controleMenu_)->copy();
         break;
     case SorteMenu::Grille:
-        QApplication::clipboard()->setText(session_.TexteCelluleHistorique);
+        QApplication::clipboard()->setText(session_.TexteCelluleHistorique());
         break;
     case SorteMenu::Masque:
     case SorteMenu::Autre:

@@ -92,7 +92,7 @@ void CommandesGrilles::MontrerRapport(bool visible)
 
 QString CommandesGrilles::DossierGrilles() const
 {
-    return QDir(grilles_.Donnees().Config.RepertoireProgramme).filePath(::DossierGrilles);
+    return QDir(grilles_.Donnees().Config().RepertoireProgramme).filePath(::DossierGrilles);
 }
 
 // --- Fichiers.
@@ -205,7 +205,7 @@ void CommandesGrilles::VerifGainsClick()
 {
     const Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
-    const ReglagesMonnaie monnaie{session.Config.MonnaieTexte, session.Config.EuroCalc1.Taux()};
+    const ReglagesMonnaie monnaie{session.Config().MonnaieTexte, session.Config().EuroCalc1.Taux()};
     const ListeGrilles &grilles = session.Grilles.Grilles;
     // Le reçu consulté se vérifie contre le tirage affiché ; les grilles au choix font un bilan.
     if (!session.Mode.Est(ModeResultats::Etat::Consultation, ListeTravail::Recu)) {
@@ -238,7 +238,7 @@ void CommandesGrilles::VerifGainsClick()
 void CommandesGrilles::EcrireEtOuvrirRapport(const QString &nom, const QString &texte)
 {
     ServicesFenetre &services = grilles_.Services();
-    const QString chemin = QDir(grilles_.Donnees().Config.RepertoireProgramme).filePath(nom);
+    const QString chemin = QDir(grilles_.Donnees().Config().RepertoireProgramme).filePath(nom);
     if (const QString erreur = EcrireTexte(chemin, texte); !erreur.isEmpty()) {
         services.Messages().MessageErreur(QStringLiteral("Le rapport « %1 » n'a pas été écrit.").arg(nom),
                                           QStringLiteral("Erreur"), erreur);

@@ -257,7 +257,7 @@ void GrillesResultats::AfficherGrille()
     if (i < 0 || i >= static_cast<int>(grilles.size()))
         return;
     const TGrille grille = grilles[i];
-    const ConfigurationProgramme &config = session_.Config;
+    const ConfigurationProgramme &config = session_.Config();
     navigateur_->FixerForme(TexteFormeGrille(grille), true);
     gains_->AfficherMise(TexteMiseGrille(grille.Mise, config.MonnaieTexte),
                          BulleFrancs(grille.Mise, config.EuroCalc1.Taux()));
@@ -297,10 +297,10 @@ void GrillesResultats::AfficherGainsGrille()
     if (hote_.TirageAffiche() >= 0)
         hote_.Rapports(gains.SecondTirage).AfficherGagnants(gains.Gagnants);
 
-    ConvertisseurEuro convertisseur = session_.Config.EuroCalc1;
+    ConvertisseurEuro convertisseur = session_.Config().EuroCalc1;
     convertisseur.FixerEuros(gains.Gain);
     gains_->AfficherGain(
-        FormatMontant(convertisseur.Euros()) + QLatin1Char(' ') + session_.Config.MonnaieTexte,
+        FormatMontant(convertisseur.Euros()) + QLatin1Char(' ') + session_.Config().MonnaieTexte,
         QStringLiteral("Montant en Francs : ") + FormatMontant(convertisseur.Francs()) + QStringLiteral(" F"),
         gains.Gain > 0.0);
     if (!hote_.RafraichissementCommuns())

@@ -311,14 +311,15 @@ void ModeSelection::ButtonAleatoireClick()
     if (nombre == 1) {
         // Une grille sur le panneau, pressée comme par l'utilisateur, à ajouter comme une autre.
         grilles_.DeSelectClick();
-        const GrilleTiree tiree = TirerGrille(session.Aleatoire, forme);
+        const GrilleTiree tiree = TirerGrille(std::bind_front(&Session::Tirer, &session), forme);
         for (const int numero : tiree.Numeros)
             grilles_.PresserBouton(PanneauSaisie::ControleDeNumero(numero), true);
         for (const int chance : tiree.Chances)
             grilles_.PresserBouton(PanneauSaisie::ControleDeChance(chance), true);
         return;
     }
-    AjouterGrillesAleatoires(session.Grilles.Grilles, forme, nombre, session.Aleatoire);
+    AjouterGrillesAleatoires(session.Grilles.Grilles, forme, nombre,
+                             std::bind_front(&Session::Tirer, &session));
     modele_.Aller(modele_.NbGrilles() - 1);
     session.Bulletins.Actualiser(modele_.NbGrilles());
     MontrerCourante();

@@ -259,7 +259,7 @@ QWidget *OngletBulletins::ConstruireImpression()
 
 void OngletBulletins::Initialiser()
 {
-    const double zoom = session_.Config.Echelle.FacteurZoom;
+    const double zoom = session_.Config().Echelle.FacteurZoom;
     for (QLabel *apercu : apercus_)
         apercu->setFixedSize(AEchelle(LargeurApercu, zoom), AEchelle(HauteurApercu, zoom));
     // Les décalages repartent de zéro à chaque démarrage ; le fichier n'est jamais relu.
@@ -428,7 +428,7 @@ void OngletBulletins::PlageChangee(int premier, int dernier)
 void OngletBulletins::ButtonSauverParamsClick()
 {
     // Les autres sections, clés et commentaires du fichier restent tels quels.
-    const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(FichierConfiguration);
+    const QString chemin = QDir(session_.Config().RepertoireProgramme).filePath(FichierConfiguration);
     QString ancien;
     if (QFile::exists(chemin)) {
         const auto texte = LireTexte(chemin);

@@ -217,7 +217,7 @@ bool SaisieJoker::EnregistrerRecu(const QDate &date)
 {
     Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
-    const QDir programme(session.Config.RepertoireProgramme);
+    const QDir programme(session.Config().RepertoireProgramme);
     const QString chemin =
         QDir(programme.filePath(DossierGrilles)).filePath(NomFichierRecu(DateVersEntier(date)));
     ContenuRecu recu{session.Grilles.Grilles, jokers_};

@@ -169,7 +169,8 @@ void GroupeSelectionNumeros::AdvGlowButton8Click()
                                          Message, QString());
         return;
     }
-    FixerCases(SelectionAleatoire(Edit30->text().toInt(), Edit27->text().toInt(), session_.Hasard));
+    FixerCases(CasesAleatoires(Edit30->text().toInt(), Edit27->text().toInt(),
+                               std::bind_front(&Session::Tirer, &session_)));
     Valider();
 }
 

@@ -224,17 +224,6 @@ const ListeCombinaisons &ListesTampons::Liste(ListeStockee liste) const
     return session_.Liste(liste);
 }
 
-template <class F>
-decltype(auto) ListesTampons::Modifier(std::initializer_list<ListeStockee> touchees, F &&modification)
-{
-    // Des fiches entrent, sortent ou changent d'ordre : la liste en mémoire touchée oublie son tri.
-    return session_.ModifierListes(touchees, [&](EtatListes &listes) -> decltype(auto) {
-        if (std::ranges::find(touchees, ListeStockee::Memoire) != touchees.end())
-            listes.TriMemoire.OublierTri(listes.ListeMemoire.Mode());
-        return modification(listes);
-    });
-}
-
 bool ListesTampons::GlisserVerrouille() const
 {
     return CheckBoxDrag->isChecked();
@@ -298,11 +287,11 @@ void ListesTampons::Copier(ListeStockee source, ListeStockee destination, const 
         return;
     }
     const ListeCombinaisons &depart = Liste(source);
-    const int capacite = session_.Config.CapaciteListe;
-    BilanAccepte(Modifier({destination},
-                          [&](EtatListes &listes) {
-                              return CopierSelection(depart, rangees, listes.Liste(destination), capacite);
-                          }),
+    const int capacite = session_.Config().CapaciteListe;
+    BilanAccepte(session_.ModifierListe(destination,
+                                        [&](ListeCombinaisons &arrivee) {
+                                            return CopierSelection(depart, rangees, arrivee, capacite);
+                                        }),
                  false);
 }
 
@@ -318,10 +307,11 @@ void ListesTampons::Deplacer(ListeStockee source, ListeStockee destination)
         return;
     }
     DebutOperation(qsizetype(rangees.size()));
-    const int capacite = session_.Config.CapaciteListe;
-    const BilanTransfert bilan = Modifier({source, destination}, [&](EtatListes &listes) {
-        return DeplacerSelection(listes.Liste(source), rangees, listes.Liste(destination), capacite);
-    });
+    const int capacite = session_.Config().CapaciteListe;
+    const BilanTransfert bilan = session_.ModifierListes(
+        source, destination, [&](ListeCombinaisons &depart, ListeCombinaisons &arrivee) {
+            return DeplacerSelection(depart, rangees, arrivee, capacite);
+        });
     FinOperation();
     if (BilanAccepte(bilan, true) && bilan.Transferees > 0)
         ApresSortie(source);
@@ -356,10 +346,11 @@ void ListesTampons::VersListeMemoire(ListeStockee source, const std::vector<int>
         [this, source, rangees, deplacement, ancienInf, ancienSup](bool fait) {
             if (!fait)
                 return;
-            Modifier({ListeStockee::Memoire, source}, [&](EtatListes &listes) {
-                if (deplacement)
-                    SupprimerSelectionListe(listes.Liste(source), rangees);
-            });
+            // Des fiches sont entrées dans la liste en mémoire : plus de tri.
+            session_.OublierTriMemoire();
+            if (deplacement)
+                session_.ModifierListe(
+                    source, [&](ListeCombinaisons &depart) { SupprimerSelectionListe(depart, rangees); });
             ApresEntreeMemoire(ancienInf, ancienSup);
             if (deplacement)
                 ApresSortie(source);
@@ -398,8 +389,8 @@ void ListesTampons::Supprimer(ListeStockee liste)
         return;
     }
     DebutOperation(qsizetype(rangees.size()));
-    const qsizetype supprimees = Modifier(
-        {liste}, [&](EtatListes &listes) { return SupprimerSelectionListe(listes.Liste(liste), rangees); });
+    const qsizetype supprimees = session_.ModifierListe(
+        liste, [&](ListeCombinaisons &fiches) { return SupprimerSelectionListe(fiches, rangees); });
     FinOperation();
     if (supprimees > 0)
         ApresSortie(liste);
@@ -440,7 +431,7 @@ void ListesTampons::ChangerListe(ListeStockee liste,
     traitements_.Changer(liste, TexteOperationMemoire, std::move(travail), [this, liste](bool fait) {
         if (!fait || liste != ListeStockee::Memoire)
             return;
-        Modifier({liste}, [](EtatListes &) {}); // ses fiches ont changé d'ordre : plus de tri
+        session_.OublierTriMemoire(); // ses fiches ont changé d'ordre : plus de tri
         MontrerListeMemoire();
     });
 }
@@ -477,7 +468,8 @@ void ListesTampons::AfficherSousListe(Tampon tampon, qsizetype numero, qsizetype
 {
     if (!services_.TraitementPossible())
         return;
-    Modifier({ListeDuTampon(tampon)}, [&](EtatListes &listes) {
-        CopierSousListe(listes.ListeMemoire, numero, parSousListe, listes.ListeTampon(tampon));
+    const ListeCombinaisons &memoire = Liste(ListeStockee::Memoire);
+    session_.ModifierListe(ListeDuTampon(tampon), [&](ListeCombinaisons &sousListe) {
+        CopierSousListe(memoire, numero, parSousListe, sousListe);
     });
 }

@@ -18,7 +18,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 struct BilanTransfert;
@@ -90,10 +89,6 @@ private:
     // Le menu d'une liste, au point donné de la zone d'une boîte.
     void OuvrirMenu(ListeStockee liste, QWidget *zone, const QPoint &point);
     const ListeCombinaisons &Liste(ListeStockee liste) const;
-    // Une commande sur les listes, par la session qui annonce chaque liste touchée ; la liste
-    // en mémoire touchée oublie son tri. Rend ce que rend modification.
-    template <class F>
-    decltype(auto) Modifier(std::initializer_list<ListeStockee> touchees, F &&modification);
     static Tampon TamponDe(ListeStockee liste) { return Tampon(int(liste) - 1); }
     // Après un transfert accepté dans la liste en mémoire : son intervalle devient celui du
     // calcul.

@@ -117,7 +117,7 @@ void OngletCombinaisons::ConstruireControles()
                                   critereTri_,
                                   pageStats_->CombinaisonEnMemoire(),
                                   K,
-                                  K >= 0 && K <= 10 ? session_.Config.Gains.PremierRangGain[std::size_t(K)]
+                                  K >= 0 && K <= 10 ? session_.Config().Gains.PremierRangGain[std::size_t(K)]
                                                     : 0};
         },
         NotebookStats);
@@ -375,7 +375,7 @@ void OngletCombinaisons::ReinitialiserOptionsTri()
     if (mode != 0)
         recherches_->OublierRangsRemplis();
     const int K = memoire.K();
-    const int premier = K >= 0 && K <= 10 ? session_.Config.Gains.PremierRangGain[std::size_t(K)] : 0;
+    const int premier = K >= 0 && K <= 10 ? session_.Config().Gains.PremierRangGain[std::size_t(K)] : 0;
     GroupBoxTri->Disposer(DispositionOptionsTri(mode, K, premier), memoire.Nombre());
 }
 
@@ -513,9 +513,7 @@ void OngletCombinaisons::TrierEtAfficherComb(int taille, std::function<void()> e
     // Le tri noté et la liste montrée ; arrêté, le tri laisse la liste et son état comme avant.
     const auto montrer = [this, genre, parametres, ensuite](bool trie) {
         if (trie)
-            session_.ModifierListes({ListeStockee::Memoire}, [&](EtatListes &listes) {
-                NoterTriMemoire(listes.TriMemoire, genre, parametres, listes.ListeMemoire);
-            });
+            session_.NoterTriMemoire(genre, parametres);
         zone_->RemplirListeMemoire();
         if (ensuite)
             ensuite();
@@ -527,8 +525,8 @@ void OngletCombinaisons::TrierEtAfficherComb(int taille, std::function<void()> e
     // Une liste déjà dans l'ordre ne bouge pas.
     traitementsListes_->Changer(
         ListeStockee::Memoire, TexteOperationMemoire,
-        [genre = *genre, parametres, gains = session_.Config.Gains](ListeCombinaisons &liste,
-                                                                    const SuiviTraitement &suivi) {
+        [genre = *genre, parametres, gains = session_.Config().Gains](ListeCombinaisons &liste,
+                                                                      const SuiviTraitement &suivi) {
             return TrierListe(liste, genre, parametres, gains, suivi);
         },
         montrer);
@@ -540,10 +538,8 @@ void OngletCombinaisons::AfficherListeTrouvee(std::optional<ParametresTri> tri)
         critereTri_ = tri->CritereTri;
         ordreCroissantTri_ = tri->OrdreCroissantTri;
     }
-    session_.ModifierListes({ListeStockee::Memoire}, [&](EtatListes &listes) {
-        NoterTriMemoire(listes.TriMemoire, tri ? std::optional(GenreTri::Simple) : std::nullopt,
-                        tri.value_or(ParametresTri{}), listes.ListeMemoire);
-    });
+    session_.NoterTriMemoire(tri ? std::optional(GenreTri::Simple) : std::nullopt,
+                             tri.value_or(ParametresTri{}));
     zone_->RemplirListeMemoire();
 }
 
@@ -763,8 +759,8 @@ void OngletCombinaisons::CopierversBulletins1Click(const std::vector<int> &range
     if (!services_.TraitementPossible() || rangees.empty() ||
         !AjoutGrillesPermis(session_, services_.Messages(), false))
         return;
-    const BilanCopieGrilles bilan = CopierVersGrilles(session_.Listes().ListeMemoire, rangees,
-                                                      session_.Config.Gains.ValeursGain[0], session_.Grilles);
+    const BilanCopieGrilles bilan = CopierVersGrilles(
+        session_.Listes().ListeMemoire, rangees, session_.Config().Gains.ValeursGain[0], session_.Grilles);
     if (bilan.Message)
         services_.Messages().MessageInfo(QStringLiteral("Tous les bulletins sont remplis..."),
                                          QStringLiteral("Message"), *bilan.Message);

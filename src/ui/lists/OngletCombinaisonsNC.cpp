@@ -180,7 +180,7 @@ QWidget *OngletCombinaisonsNC::ConstruireListe()
 
 void OngletCombinaisonsNC::Initialiser()
 {
-    const double zoom = session_.Config.Echelle.FacteurZoom;
+    const double zoom = session_.Config().Echelle.FacteurZoom;
     ListBox4->setMinimumWidth(AEchelle(300, zoom));
     stats_->Initialiser();
     ComboBox5->setCurrentIndex(0);
@@ -355,7 +355,7 @@ void OngletCombinaisonsNC::Button67Click()
         return;
     }
     construction_ =
-        std::make_unique<FiltreJamaisSorties>(memoire, session_.Config.CapaciteListe, session_.Tables());
+        std::make_unique<FiltreJamaisSorties>(memoire, session_.Config().CapaciteListe, session_.Tables());
     services_.FixerTraitementLibre(false);
     Button67->setText(QStringLiteral("STOP"));
     ActiverCommandesForme(false);
@@ -461,7 +461,7 @@ void OngletCombinaisonsNC::Button63Click()
         for (int n = 0; n < nombre; ++n) {
             int index;
             do
-                index = premier + int(session_.Hasard() % std::uint32_t(etendue));
+                index = premier + session_.Tirer(etendue);
             while (Coche(index));
             Cocher(index, true);
         }

@@ -122,7 +122,7 @@ void PageStatsCombinaison::AjusterGrille()
 {
     // Les largeurs de conception à l'échelle de l'écran, la date à 180 ; resserrées ensemble
     // dans la largeur du cadre quand elles n'y tiennent pas.
-    const double zoom = session_.Config.Echelle.FacteurZoom;
+    const double zoom = session_.Config().Echelle.FacteurZoom;
     std::array<int, std::size(LargeursConception)> largeurs{};
     int somme = 0;
     for (std::size_t colonne = 0; colonne < largeurs.size(); ++colonne) {
@@ -157,7 +157,7 @@ void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_
         StatsCombinaison(numeros, session_.Base(), session_.Tables(), mode);
     AdvStringGrid2->FixerIndicesTri({});
     AdvStringGrid2->FixerNbRangees(int(rangees.size()) + 1);
-    const int hauteur = AEchelle(HauteurRangee, session_.Config.Echelle.FacteurZoom);
+    const int hauteur = AEchelle(HauteurRangee, session_.Config().Echelle.FacteurZoom);
     AdvStringGrid2->FixerHauteurRangeesParDefaut(hauteur);
     AdvStringGrid2->FixerHauteurRangee(0, hauteur);
     Label->setText(TitreStatsCombinaison(numeros));
@@ -205,7 +205,7 @@ void PageStatsCombinaison::AdvStringGrid2DblClickCell(int colonne, int rangee)
     if (!numeros || !tirage)
         return;
     const TGrille grille{
-        session_.Config.Gains.ValeursGain[0], std::vector<int>(numeros->begin(), numeros->end()), {}};
+        session_.Config().Gains.ValeursGain[0], std::vector<int>(numeros->begin(), numeros->end()), {}};
     if (ChercherGrille(session_.Grilles.GrillesChoix, grille) < 0) {
         if (!AjouterCombinaisonGrillesChoix(session_, services_.Messages(), grille))
             return;

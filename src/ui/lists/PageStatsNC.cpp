@@ -124,7 +124,7 @@ void PageStatsNC::Recalculer()
 
 void PageStatsNC::Initialiser()
 {
-    const double zoom = session_.Config.Echelle.FacteurZoom;
+    const double zoom = session_.Config().Echelle.FacteurZoom;
     for (int colonne = 0; colonne < int(std::size(LargeursConception)); ++colonne)
         AdvStringGrid7->FixerLargeurColonne(colonne, AEchelle(LargeursConception[colonne], zoom));
     int largeur = 2 * AdvStringGrid7->frameWidth();
@@ -152,7 +152,7 @@ void PageStatsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
     Label70->setText(TitreStatsCombinaisonNC(combinaison.Numeros, combinaison.Chances));
     EcrireStatsCombinaison(AdvStringGrid7,
                            StatsCombinaisonNC(combinaison.Numeros, combinaison.Chances, session_.Base(),
-                                              session_.Tables(), session_.Config.BaseRecente,
+                                              session_.Tables(), session_.Config().BaseRecente,
                                               session_.PremierTirageChance(), ModeRatioDe(CheckBoxRE)),
                            ModeRatioDe(CheckBoxRE));
     ChoixRangsClick();
@@ -172,7 +172,7 @@ void PageStatsNC::MontrerToutesRangees()
     }
     if (!masquees)
         return;
-    taillePoliceFixe_ = AEchelle(10, session_.Config.Echelle.FacteurZoom);
+    taillePoliceFixe_ = AEchelle(10, session_.Config().Echelle.FacteurZoom);
     AjusterHauteursGrille();
 }
 
@@ -192,7 +192,7 @@ void PageStatsNC::ChoixRangsClick()
         const QString issue = AdvStringGrid7->Cellule(0, rangee);
         AdvStringGrid7->MasquerRangee(rangee, issue == QStringLiteral("1") || issue == QStringLiteral("0"));
     }
-    taillePoliceFixe_ = AEchelle(13, session_.Config.Echelle.FacteurZoom);
+    taillePoliceFixe_ = AEchelle(13, session_.Config().Echelle.FacteurZoom);
     AjusterHauteursGrille();
 }
 

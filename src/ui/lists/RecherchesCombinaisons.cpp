@@ -47,7 +47,7 @@ void RecherchesCombinaisons::EcrireFichierBornes()
 
 QString RecherchesCombinaisons::CheminProgramme(const QString &nom) const
 {
-    return QDir(session_.Config.RepertoireProgramme).filePath(nom);
+    return QDir(session_.Config().RepertoireProgramme).filePath(nom);
 }
 
 std::uint64_t &RecherchesCombinaisons::ReferenceExtremes(int taille)
@@ -168,7 +168,7 @@ void RecherchesCombinaisons::LancerBornes(int taille)
         return;
     }
     const Resultat<DispositionFiche> disposition =
-        CalculerDisposition(taille, modeStockage_, session_.Config.Gains);
+        CalculerDisposition(taille, modeStockage_, session_.Config().Gains);
     if (!disposition) {
         services_.Messages().MessageInfo(disposition.erreur(), QStringLiteral("Message"), QString());
         return;
@@ -181,8 +181,8 @@ void RecherchesCombinaisons::LancerBornes(int taille)
         return;
     }
     hote_.ViderListeMemoire();
-    session_.ModifierListes({ListeStockee::Memoire}, [&](EtatListes &listes) {
-        listes.ListeMemoire.FixerDisposition(disposition.valeur());
+    session_.ModifierListe(ListeStockee::Memoire, [&](ListeCombinaisons &memoire) {
+        memoire.FixerDisposition(disposition.valeur());
     });
     // La liste trouvée, déjà triée, devient la liste en mémoire sans être copiée.
     RecepteurRecherche recepteur;
@@ -333,7 +333,7 @@ void RecherchesCombinaisons::FinExtremes(int taille)
         FiltrerListeValeur(lignes, borne.Sup);
         break;
     }
-    const int capacite = session_.Config.CapaciteListe;
+    const int capacite = session_.Config().CapaciteListe;
     if (lignes.size() > capacite) {
         lignes.resize(capacite);
         services_.Messages().MessageInfo(
@@ -360,7 +360,7 @@ void RecherchesCombinaisons::FinExtremes(int taille)
 void RecherchesCombinaisons::FinBornes(int taille)
 {
     const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
-    const int premier = session_.Config.Gains.PremierRangGain[std::size_t(taille)];
+    const int premier = session_.Config().Gains.PremierRangGain[std::size_t(taille)];
     const DispositionTri disposition = DispositionOptionsTri(memoire.Mode(), taille, premier);
     if (disposition.Rangs)
         nbRangsRemplis_ = 0;

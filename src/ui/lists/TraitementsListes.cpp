@@ -104,7 +104,7 @@ void TraitementsListes::Charger(Tampon tampon, const QString &chemin)
     auto lue = std::make_shared<std::optional<Resultat<ListeCombinaisons>>>();
     Lancer(
         quelle, session_.Liste(quelle).Nombre(), QStringLiteral("Chargement en cours..."),
-        [lue, chemin, gains = session_.Config.Gains,
+        [lue, chemin, gains = session_.Config().Gains,
          nbTirages = session_.Base().NbTirages](const SuiviTraitement &suivi) {
             *lue = ChargerFichierListe(chemin, gains, nbTirages, suivi);
             return (*lue)->ok();

@@ -80,7 +80,7 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
 qsizetype ZoneListeCombinaisons::RangeesMemoire() const
 {
     const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
-    return memoire.K() == 0 ? 0 : std::min<qsizetype>(memoire.Nombre(), session_.Config.CapaciteListe);
+    return memoire.K() == 0 ? 0 : std::min<qsizetype>(memoire.Nombre(), session_.Config().CapaciteListe);
 }
 
 void ZoneListeCombinaisons::SuivreListeMemoire()

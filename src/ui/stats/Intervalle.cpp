@@ -102,7 +102,7 @@ TChoixIntervalle::TChoixIntervalle(QWidget *parent) : TFormC(parent)
 
 void TChoixIntervalle::Preparer(const BaseTirages &base, int tirageInf, int tirageSup)
 {
-    base_ = &base;
+    base_ = base;
     infInitial_ = premier_ = tirageInf;
     supInitial_ = dernier_ = tirageSup;
     for (EditeurNumerique *edition : {RxSpinEditStats, RxSpinEditStats2})
@@ -116,8 +116,8 @@ void TChoixIntervalle::PlageChangee(int premier, int dernier)
 {
     premierLu_ = premier;
     dernierLu_ = dernier;
-    if (base_ && dernier >= premier)
-        LabelTirages->setText(TextePlageIntervalle(*base_, premier, dernier));
+    if (base_.NbTirages > 0 && dernier >= premier)
+        LabelTirages->setText(TextePlageIntervalle(base_, premier, dernier));
 }
 
 void TChoixIntervalle::TexteInvalide(const QString &texte)

@@ -3,9 +3,9 @@
 // du calcul des combinaisons. Créé au démarrage, montré en modal ; rend 1 quand un nouvel
 // intervalle est choisi (Premier(), Dernier()), 2 sinon.
 
+#include "core/app/Tirages.h"
 #include "platform/TFormC.h"
 
-struct BaseTirages;
 class EditeurNumerique;
 class Messagerie;
 class QLabel;
@@ -43,7 +43,7 @@ private:
     void PlageChangee(int premier, int dernier);
     void TexteInvalide(const QString &texte);
 
-    const BaseTirages *base_ = nullptr;
+    BaseTirages base_; // celle de Preparer : le dialogue ne garde rien de la session
     int infInitial_ = 0, supInitial_ = 0;
     int premier_ = 0, dernier_ = 0;     // intervalle choisi
     int premierLu_ = 0, dernierLu_ = 0; // dernière plage valide des éditions

@@ -142,7 +142,7 @@ QWidget *OngletHistoriques::ConstruireResume(QWidget *parent)
 
 void OngletHistoriques::Initialiser()
 {
-    const double zoom = session_.Config.Echelle.FacteurZoom;
+    const double zoom = session_.Config().Echelle.FacteurZoom;
     AdvStringGrid3->FixerHauteurRangeesParDefaut(AEchelle(21, zoom));
     AdvStringGrid3->FixerHauteurRangee(0, AEchelle(21, zoom));
     for (int colonne = 0; colonne < NbColonnesHistorique; ++colonne) {
@@ -172,7 +172,8 @@ void OngletHistoriques::MontrerHistoriqueNumeroHasard(int premier, int dernier)
 
 void OngletHistoriques::MontrerNumeroSorti(int numero, int premier, int dernier)
 {
-    if (const int sorti = NumeroSortiSurPlage(session_.Base(), numero, premier, dernier, session_.Hasard);
+    if (const int sorti = NumeroSortiSurPlage(session_.Base(), numero, premier, dernier,
+                                              std::bind_front(&Session::Tirer, &session_));
         sorti > 0)
         MontrerHistoriqueNumero(sorti, premier, dernier);
 }
@@ -237,7 +238,7 @@ void OngletHistoriques::RadioButton4Click()
 
 void OngletHistoriques::AdvStringGrid3RightClickCell(int rangee, int colonne)
 {
-    session_.TexteCelluleHistorique = AdvStringGrid3->Cellule(colonne, rangee);
+    session_.RetenirCelluleHistorique(AdvStringGrid3->Cellule(colonne, rangee));
 }
 
 void OngletHistoriques::BitBtnWithColor16Click()
@@ -245,7 +246,7 @@ void OngletHistoriques::BitBtnWithColor16Click()
     DemandeFichier demande;
     demande.sorte = DemandeFichier::Sorte::Enregistrer;
     demande.titre = QStringLiteral("Sauver l'historique");
-    demande.dossierDepart = session_.Config.RepertoireProgramme;
+    demande.dossierDepart = session_.Config().RepertoireProgramme;
     demande.filtre = FiltreExportHistorique;
     demande.indexFiltre = FiltreTexte;
     demande.extensionParDefaut = QStringLiteral("TXT");

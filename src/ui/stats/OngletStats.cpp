@@ -90,7 +90,7 @@ OngletStats::OngletStats(Session &session, ServicesFenetre &services, GenreStats
         if (rangee < 1 || colonne > ColNum)
             return;
         ApparenceElementStats(colonne, ElementSorti(rangee), degradeSorti,
-                              session_.Config.Echelle.FacteurZoom, apparence);
+                              session_.Config().Echelle.FacteurZoom, apparence);
     };
 }
 
@@ -107,7 +107,7 @@ bool OngletStats::ElementSorti(int rangee) const
 
 void OngletStats::Initialiser()
 {
-    const double zoom = session_.Config.Echelle.FacteurZoom;
+    const double zoom = session_.Config().Echelle.FacteurZoom;
     MettreGrilleStatsAEchelle(grille_, zoom);
     for (EditeurNumerique *edition : {premierTirage_, dernierTirage_})
         edition->setFixedWidth(AEchelle(65, zoom));
@@ -163,7 +163,7 @@ void OngletStats::RemplirStats(int premier, int dernier)
     const auto lignes = genre_ == GenreStats::Numeros
                             ? LignesStatsNumeros(session_.Base(), session_.Tables(), premier, dernier, mode)
                             : LignesStatsChances(session_.Base(), session_.Tables(), premier, dernier, mode);
-    EcrireGrilleStats(grille_, lignes, mode, session_.Config.Echelle.FacteurZoom);
+    EcrireGrilleStats(grille_, lignes, mode, session_.Config().Echelle.FacteurZoom);
 }
 
 QString OngletStats::Titre() const
@@ -193,7 +193,7 @@ void OngletStats::DoubleClicCellule(int rangee, int colonne)
 
 void OngletStats::PointageClick()
 {
-    const QString chemin = QDir(session_.Config.RepertoireProgramme).filePath(NomFichierPointage);
+    const QString chemin = QDir(session_.Config().RepertoireProgramme).filePath(NomFichierPointage);
     const QString erreur = EcrireFichierPointage(chemin, session_.Base());
     Messagerie &messages = services_.Messages();
     if (!erreur.isEmpty())

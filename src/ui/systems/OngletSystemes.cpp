@@ -2,6 +2,7 @@
 
 #include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
+#include "core/app/Utilitaires.h"
 #include "core/systems/AffichageSysteme.h"
 #include "core/systems/ImportSysteme.h"
 #include "platform/Controles.h"
@@ -57,7 +58,7 @@ EvenementsZip EvenementsBarreEtat(ServicesFenetre &services)
     EvenementsZip evenements;
     evenements.TailleTotale = [&services, avancement](qint64 total) {
         *avancement = {total, 0};
-        services.ZipBuilderProgress(EvenementZip::TailleTotale, total);
+        services.ZipBuilderProgress(EvenementZip::TailleTotaleCompression, total);
     };
     evenements.Progression = [&services, avancement](int pourDixMille) {
         const qint64 fait = avancement->total * pourDixMille / 10000;
@@ -230,7 +231,7 @@ void OngletSystemes::Initialiser()
 {
     for (QListWidget *liste : {ListBox5, ListBox6})
         static_cast<DelegueLignes *>(liste->itemDelegate())
-            ->FixerHauteur(AEchelle(HauteurLigne, session_.Config.Echelle.FacteurZoom));
+            ->FixerHauteur(AEchelle(HauteurLigne, session_.Config().Echelle.FacteurZoom));
     RadioGroup2->FixerIndice(0);
     ChargerCatalogue();
 }
@@ -248,7 +249,7 @@ bool OngletSystemes::ChargerCatalogue()
     const int type = std::max(RadioGroup2->Indice(), 0);
     const QString fichier = QString::fromUtf8(TypesGarantie()[std::size_t(type)].Fichier);
     Resultat<CatalogueSystemes> lu =
-        LireCatalogue(QDir(session_.Config.RepertoireProgramme).filePath(fichier));
+        LireCatalogue(QDir(session_.Config().RepertoireProgramme).filePath(fichier));
     if (!lu) {
         RadioGroup2->FixerIndice(typeCatalogue_);
         services_.Messages().MessageErreur(QStringLiteral("Le catalogue des systèmes ne peut pas être lu."),
@@ -376,7 +377,7 @@ void OngletSystemes::PoserSelection(NumerosSelection numeros)
 void OngletSystemes::Button81Click()
 {
     PoserSelection(SelectionAleatoire(entree_.TailleSelectionSysteme, entree_.NbBaseSysteme,
-                                      [this](int n) { return session_.Aleatoire.Tirer(n); }));
+                                      std::bind_front(&Session::Tirer, &session_)));
 }
 
 void OngletSystemes::BitBtnWithColor21Click()
@@ -435,7 +436,7 @@ void OngletSystemes::BitBtn7Click()
 
 QString OngletSystemes::DossierSystemes() const
 {
-    return QDir(session_.Config.RepertoireProgramme).filePath(::DossierSystemes);
+    return QDir(session_.Config().RepertoireProgramme).filePath(::DossierSystemes);
 }
 
 bool OngletSystemes::SystemeAbsent()
@@ -458,15 +459,13 @@ void OngletSystemes::BitBtn10Click()
                               DossierSystemes(), FiltreSystemes, 1, QStringLiteral("syr"), QString()});
     if (!choix)
         return;
-    const Resultat<QByteArray> cle = CleSystemesDesReglages(session_.Config.IniReglages);
+    const Resultat<QByteArray> cle = CleSystemesDesReglages(session_.Config().IniReglages);
     QString erreur = cle ? QString() : cle.erreur();
     if (cle) {
         services_.AfficherStatut(QStringLiteral("Sauvegarde en cours..."));
         services_.AfficherProgression(0, 10001);
-        session_.Zip.ModeDecompression = false;
         erreur = EnregistrerFichierSysteme(choix->chemin, *session_.Systeme, cle.valeur(),
                                            EvenementsBarreEtat(services_));
-        session_.Zip.ModeDecompression = true;
         services_.AfficherProgression(0, 10001);
     }
     if (!erreur.isEmpty()) {
@@ -488,7 +487,7 @@ void OngletSystemes::BitBtn8Click()
                               DossierSystemes(), FiltreSystemes, 1, QString(), QString()});
     if (!choix)
         return;
-    const Resultat<QByteArray> cle = CleSystemesDesReglages(session_.Config.IniReglages);
+    const Resultat<QByteArray> cle = CleSystemesDesReglages(session_.Config().IniReglages);
     Resultat<TSysteme> systeme = Resultat<TSysteme>::Erreur(cle ? QString() : cle.erreur());
     if (cle) {
         services_.ZipBuilderProgress(EvenementZip::TailleTotale, QFileInfo(choix->chemin).size());
@@ -545,8 +544,9 @@ void OngletSystemes::Button84Click()
 bool OngletSystemes::ImporterVersListeMemoire(int choixStockage)
 {
     services_.AfficherStatut(QStringLiteral("Importation en cours..."));
-    Resultat<ListeCombinaisons> liste = ListeDuSysteme(
-        *session_.Systeme, choixStockage, session_.Config.Gains, session_.TirageInf(), session_.TirageSup());
+    Resultat<ListeCombinaisons> liste =
+        ListeDuSysteme(*session_.Systeme, choixStockage, session_.Config().Gains, session_.TirageInf(),
+                       session_.TirageSup());
     if (!liste) {
         services_.AfficherStatut(QString());
         QString raison = liste.erreur();

@@ -4,13 +4,14 @@
 namespace
 {
 const BaseTirages Base = BaseCompilee();
+const SourceNavigation Source{Base};
 
 // Ouvre l'onglet comme au démarrage : le dernier tirage, « 2nd ».
 NavigationResultats AuDemarrage(bool baseRecente = true)
 {
-    NavigationResultats nav(Base, baseRecente);
-    nav.ChoisirTirageDuJour(1);
-    nav.ChoisirDate(QDate(2023, 1, 25));
+    NavigationResultats nav(baseRecente);
+    nav.ChoisirTirageDuJour(Source, 1);
+    nav.ChoisirDate(Source, QDate(2023, 1, 25));
     return nav;
 }
 
@@ -33,31 +34,31 @@ TEST(NavigationResultats, OuvertureSurLeDernierTirage)
 TEST(NavigationResultats, ParDate)
 {
     auto nav = AuDemarrage();
-    nav.ChoisirTirageDuJour(0); // le numéro est montré : passe au premier tirage du jour
+    nav.ChoisirTirageDuJour(Source, 0); // le numéro est montré : passe au premier tirage du jour
     AttendreTirage(nav, 99, 0, false);
-    nav.ChoisirDate(QDate(2022, 10, 3));
+    nav.ChoisirDate(Source, QDate(2022, 10, 3));
     AttendreTirage(nav, 1, 0, false);
     EXPECT_TRUE(nav.BouleChanceVisible());
-    nav.ChoisirTirageDuJour(1);
+    nav.ChoisirTirageDuJour(Source, 1);
     AttendreTirage(nav, 2, 1, true);
-    nav.ChoisirDate(QDate(2022, 10, 3)); // « 2nd » gardé : second tirage du jour
+    nav.ChoisirDate(Source, QDate(2022, 10, 3)); // « 2nd » gardé : second tirage du jour
     AttendreTirage(nav, 2, 1, true);
 }
 
 TEST(NavigationResultats, DateSansTirageVideLAffichage)
 {
     auto nav = AuDemarrage();
-    nav.ChoisirTirageDuJour(0);
-    nav.ChoisirDate(QDate(2022, 10, 4));
+    nav.ChoisirTirageDuJour(Source, 0);
+    nav.ChoisirDate(Source, QDate(2022, 10, 4));
     EXPECT_EQ(nav.TirageAffiche(), -1);
     EXPECT_EQ(nav.TexteNumero(), "");
     EXPECT_TRUE(nav.DateSansTirage());
-    nav.EntrerNumero(); // le second tirage du 3 octobre
+    nav.EntrerNumero(Source); // le second tirage du 3 octobre
     AttendreTirage(nav, 2, 1, true);
     EXPECT_EQ(nav.Date(), QDate(2022, 10, 3));
 
-    nav.ChoisirDate(QDate(2020, 1, 1)); // avant tout tirage : « 0 » puis le tirage 1
-    nav.EntrerNumero();
+    nav.ChoisirDate(Source, QDate(2020, 1, 1)); // avant tout tirage : « 0 » puis le tirage 1
+    nav.EntrerNumero(Source);
     AttendreTirage(nav, 1, 0, false);
 }
 
@@ -70,7 +71,7 @@ TEST(NavigationResultats, ParNumeroBorne)
     const Cas cas[] = {{"0", 1}, {"150", 100}, {"007", 7}, {"-5", 1}, {"37", 37}};
     for (const Cas &c : cas) {
         auto nav = AuDemarrage();
-        ASSERT_TRUE(nav.ChangerNumero(c.texte).ok()) << c.texte;
+        ASSERT_TRUE(nav.ChangerNumero(Source, c.texte).ok()) << c.texte;
         EXPECT_EQ(nav.TirageAffiche(), c.numero - 1) << c.texte;
         EXPECT_EQ(nav.TexteNumero(), QString::number(c.numero)) << c.texte;
         EXPECT_EQ(nav.TirageDuJour(), (c.numero - 1) % 2) << c.texte;
@@ -81,25 +82,25 @@ TEST(NavigationResultats, ParNumeroBorne)
 TEST(NavigationResultats, TexteCollePasUnNombre)
 {
     auto nav = AuDemarrage();
-    const auto refus = nav.ChangerNumero("12a");
+    const auto refus = nav.ChangerNumero(Source, "12a");
     ASSERT_FALSE(refus.ok());
     EXPECT_TRUE(refus.erreur().contains("12a"));
     AttendreTirage(nav, 100, 1, true);
-    ASSERT_TRUE(nav.ChangerNumero("").ok()); // vidé : l'affichage reste
+    ASSERT_TRUE(nav.ChangerNumero(Source, "").ok()); // vidé : l'affichage reste
     EXPECT_EQ(nav.TirageAffiche(), 99);
 }
 
 TEST(NavigationResultats, PremierEtSecondTirage)
 {
     auto nav = AuDemarrage();
-    nav.ChangerNumero("99");
-    nav.ChoisirTirageDuJour(1);
+    nav.ChangerNumero(Source, "99");
+    nav.ChoisirTirageDuJour(Source, 1);
     AttendreTirage(nav, 100, 1, true);
-    nav.ChoisirTirageDuJour(0);
+    nav.ChoisirTirageDuJour(Source, 0);
     AttendreTirage(nav, 99, 0, false);
     // Dernier enregistrement, « 2nd » : ramené au dernier tirage.
-    nav.ChangerNumero("100");
-    nav.ChoisirTirageDuJour(1);
+    nav.ChangerNumero(Source, "100");
+    nav.ChoisirTirageDuJour(Source, 1);
     AttendreTirage(nav, 100, 1, true);
 }
 
@@ -116,7 +117,7 @@ TEST(NavigationResultats, SecondTirageSelonLaDate)
     };
     for (const Cas &c : cas) {
         auto nav = AuDemarrage(c.baseRecente); // « 2nd » choisi, second tirage montré
-        nav.ChoisirDate(c.date);
+        nav.ChoisirDate(Source, c.date);
         EXPECT_EQ(nav.TirageAffiche(), -1);
         EXPECT_EQ(nav.TirageDuJour(), c.tirageDuJour) << c.date.toString().toStdString();
         EXPECT_EQ(nav.RapportsQuatreRangs(), c.tirageDuJour == 1) << c.date.toString().toStdString();
@@ -128,13 +129,9 @@ TEST(NavigationResultats, MiseAJourPrepareLeTirageManquant)
     // Une base où le 25 janvier 2023 n'a que son premier tirage.
     BaseTirages base = Base;
     base.NbTirages = 99;
-    ModeResultats miseAJour;
-    ASSERT_TRUE(miseAJour.EntrerMiseAJour(true));
-    const int premierTirageChance = 0;
-    NavigationResultats nav(base, true);
-    nav.SuivreModeMiseAJour(&miseAJour, &premierTirageChance);
-    nav.ChangerNumero("99");
-    nav.ChoisirTirageDuJour(1);
+    NavigationResultats nav(true);
+    nav.ChangerNumero({base, true}, "99");
+    nav.ChoisirTirageDuJour({base, true}, 1);
     EXPECT_EQ(nav.TirageAffiche(), -1);
     EXPECT_EQ(nav.TexteNumero(), "");
     EXPECT_EQ(nav.IndexTirageAffiche(), 98);
@@ -143,10 +140,9 @@ TEST(NavigationResultats, MiseAJourPrepareLeTirageManquant)
     EXPECT_EQ(nav.TirageDuJour(), 1);
 
     // Le jour a ses deux tirages : « 2nd » montre simplement le second.
-    NavigationResultats complet(Base, true);
-    complet.SuivreModeMiseAJour(&miseAJour, &premierTirageChance);
-    complet.ChangerNumero("97");
-    complet.ChoisirTirageDuJour(1);
+    NavigationResultats complet(true);
+    complet.ChangerNumero({Base, true}, "97");
+    complet.ChoisirTirageDuJour({Base, true}, 1);
     EXPECT_EQ(complet.TirageAffiche(), 97);
     EXPECT_EQ(complet.TirageDuJour(), 1);
 }

@@ -5,12 +5,11 @@
 TEST(Utilitaires, ProgressionZip)
 {
     ProgressionZip zip;
-    zip.ModeDecompression = false;
-    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 10240).texte,
+    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotaleCompression, 10240).texte,
               QString("Taille totale: 10 Kb, Compression en cours..."));
-    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 1023).texte,
+    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotaleCompression, 1023).texte,
               QString("Taille totale: 0 Kb, Compression en cours..."));
-    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotale, 4000).position, 0);
+    EXPECT_EQ(zip.Suivre(EvenementZip::TailleTotaleCompression, 4000).position, 0);
     EXPECT_EQ(zip.Suivre(EvenementZip::NouveauFichier, 2000).position, 0);
     EXPECT_EQ(zip.Suivre(EvenementZip::Avancement, 1000).position, 2501); // la part du lot l'emporte
     EXPECT_EQ(zip.Suivre(EvenementZip::Avancement, 1000).position, 5001);

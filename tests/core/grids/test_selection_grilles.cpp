@@ -1,3 +1,4 @@
+#include "core/app/HasardRuntime.h"
 #include "core/grids/GrillesAleatoires.h"
 #include "core/grids/SelectionGrilles.h"
 
@@ -161,7 +162,8 @@ TEST(GrillesAleatoires, FormesEtTirages)
     ListeGrilles grilles = GrillesSimples(4);
     grilles.emplace_back();
     hasard.Amorcer(12345);
-    AjouterGrillesAleatoires(grilles, {6, 2}, 3, hasard);
+    const auto tirer = [&](int n) { return hasard.Tirer(n); };
+    AjouterGrillesAleatoires(grilles, {6, 2}, 3, tirer);
     ASSERT_EQ(grilles.size(), 7U);
     EXPECT_EQ(PlaceAleatoire(7), 9993);
     for (std::size_t i = 4; i < 7; ++i) {
@@ -180,11 +182,11 @@ TEST(GrillesAleatoires, FormesEtTirages)
     ListeGrilles encore = GrillesSimples(4);
     encore.emplace_back();
     hasard.Amorcer(12345);
-    AjouterGrillesAleatoires(encore, {6, 2}, 3, hasard);
+    AjouterGrillesAleatoires(encore, {6, 2}, 3, tirer);
     EXPECT_EQ(encore, grilles);
 
     // Dix chances sur dix : toutes, dans l'ordre du tirage ; les numéros distincts.
-    const GrilleTiree dix = TirerGrille(hasard, {5, 10});
+    const GrilleTiree dix = TirerGrille(tirer, {5, 10});
     std::vector<int> chances = dix.Chances;
     std::sort(chances.begin(), chances.end());
     EXPECT_EQ(chances, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));

@@ -1,6 +1,7 @@
 // Volet des sélections : lignes, fichier ".sel", sélection aléatoire.
 
 #include "core/app/FichiersTexte.h"
+#include "core/app/HasardRuntime.h"
 #include "core/lists/ListeSelections.h"
 #include <gtest/gtest.h>
 
@@ -86,12 +87,13 @@ TEST(ListeSelections, SelectionAleatoireEtComptes)
     EXPECT_EQ(CorrigerNbSecondaires(-2, 6), 0);
     EXPECT_EQ(CorrigerNbAbsolus(5, 49), 1);
 
-    std::mt19937 hasard(11);
+    HasardRuntime hasard(11);
+    const auto tirer = [&](int n) { return hasard.Tirer(n); };
     for (const auto &[a, s] : {std::pair{6, 3}, std::pair{1, 0}, std::pair{30, 19}, std::pair{49, 0}}) {
-        const CasesSelection cases = SelectionAleatoire(a, s, hasard);
+        const CasesSelection cases = CasesAleatoires(a, s, tirer);
         EXPECT_EQ(std::ranges::count(cases, EtatCase::Cochee), a);
         EXPECT_EQ(std::ranges::count(cases, EtatCase::Grisee), s);
     }
-    const CasesSelection corrigee = SelectionAleatoire(40, 40, hasard); // S ramené à 9
+    const CasesSelection corrigee = CasesAleatoires(40, 40, tirer); // S ramené à 9
     EXPECT_EQ(std::ranges::count(corrigee, EtatCase::Grisee), 9);
 }

@@ -22,8 +22,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dossier_.isValid());
-        session_.Config.RepertoireProgramme = dossier_.path();
-        session_.Config.BaseRecente = true;
+        ConfigurationProgramme config;
+        config.RepertoireProgramme = dossier_.path();
+        config.BaseRecente = true;
+        session_.ChargerReglages(config);
         session_.ChargerBase(BaseCompilee());
         // Chaque annonce, avec ce que la session montre à cet instant.
         QObject::connect(&session_, &Session::intervalleChange, [this] {
@@ -36,17 +38,13 @@ protected:
         QObject::connect(&session_, &Session::modeSeriesChange,
                          [this](bool series) { annonces_ << QStringLiteral("séries %1").arg(series); });
         QObject::connect(&session_, &Session::listeChangee, [this](ListeStockee quelle) {
+            const std::uint16_t tri = session_.Listes().TriMemoire.TypeTriMemoire;
             annonces_ << QStringLiteral("liste %1 : %2 fiches")
-                             .arg(int(quelle))
-                             .arg(session_.Liste(quelle).Nombre());
-        });
-        QObject::connect(&session_, &Session::reglagesImpressionChanges, [this] {
-            const ReglagesImpression &r = session_.Impression();
-            annonces_ << QStringLiteral("impression %1 %2x%3%4")
-                             .arg(r.Imprimante)
-                             .arg(r.Papier.width())
-                             .arg(r.Papier.height())
-                             .arg(r.Paysage ? " paysage" : "");
+                                 .arg(int(quelle))
+                                 .arg(session_.Liste(quelle).Nombre()) +
+                             (quelle == ListeStockee::Memoire && tri != AucunTri
+                                  ? QStringLiteral(" tri %1").arg(tri)
+                                  : QString());
         });
         QObject::connect(&session_, &Session::formeNCChangee, [this](FormeNC forme) {
             annonces_ << QStringLiteral("forme %1").arg(TexteFormeNC(session_.FormeListeNC()));
@@ -158,6 +156,7 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
          [](Session &s) { EXPECT_TRUE(s.ReserverTirage(98, s.Base().Tirages[98].Date, false).ok()); },
          {}},
         {"mode séries", [](Session &s) { s.ChangerModeSeries(true); }, {"séries 1"}},
+        {"même mode séries", [](Session &s) { s.ChangerModeSeries(true); }, {}},
         {"liste remplacée",
          [](Session &s) {
              s.RemplacerListe(ListeStockee::II, ListePaires({{3, 4, 1}, {7, 8, 1}}));
@@ -166,26 +165,40 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
         {"listes modifiées",
          [](Session &s) {
              s.RemplacerListe(ListeStockee::Memoire, ListePaires({{3, 4, 1}, {7, 8, 1}}));
-             s.ModifierListes({ListeStockee::Memoire, ListeStockee::III}, [](EtatListes &listes) {
-                 listes.ListeTamponIII = listes.ListeMemoire;
-                 listes.ListeMemoire.Vider();
-             });
+             s.ModifierListes(ListeStockee::Memoire, ListeStockee::III,
+                              [](ListeCombinaisons &memoire, ListeCombinaisons &tampon) {
+                                  tampon = memoire;
+                                  memoire.Vider();
+                              });
          },
          {"liste 0 : 2 fiches", "liste 0 : 0 fiches", "liste 3 : 2 fiches"}},
+        {"liste modifiée",
+         [](Session &s) {
+             EXPECT_EQ(s.ModifierListe(ListeStockee::III,
+                                       [](ListeCombinaisons &tampon) { return tampon.Nombre(); }),
+                       2);
+         },
+         {"liste 3 : 2 fiches"}},
+        {"tri noté",
+         [](Session &s) {
+             s.RemplacerListe(ListeStockee::Memoire, ListePaires({{3, 4, 1}, {7, 8, 1}}));
+             s.NoterTriMemoire(GenreTri::Simple, {});
+         },
+         {"liste 0 : 2 fiches", "liste 0 : 2 fiches tri 0"}},
+        {"même tri noté", [](Session &s) { s.NoterTriMemoire(GenreTri::Simple, {}); }, {}},
+        {"tri oublié par une modification",
+         [](Session &s) { s.ModifierListe(ListeStockee::Memoire, [](ListeCombinaisons &) {}); },
+         {"liste 0 : 2 fiches"}},
+        {"tri déjà oublié", [](Session &s) { s.OublierTriMemoire(); }, {}},
         {"liste vidée", [](Session &s) { s.ViderListe(ListeStockee::Memoire); }, {"liste 0 : 0 fiches"}},
         {"forme N + C",
          [](Session &s) {
              s.ChangerFormeNC({7, 2});
          },
          {"forme 07 + 02C"}},
-        {"réglages d'impression",
+        {"même forme N + C",
          [](Session &s) {
-             s.ChangerReglagesImpression({"Bureau", {}, {420, 595}, true});
-         },
-         {"impression Bureau 420x595 paysage"}},
-        {"mêmes réglages d'impression",
-         [](Session &s) {
-             s.ChangerReglagesImpression({"Bureau", {}, {420, 595}, true});
+             s.ChangerFormeNC({7, 2});
          },
          {}},
     };

@@ -1,3 +1,4 @@
+#include "core/app/HasardRuntime.h"
 #include "core/stats/NumeroHasard.h"
 #include <gtest/gtest.h>
 
@@ -6,13 +7,14 @@
 
 TEST(NumeroHasard, SeulementLesNumerosSortis)
 {
-    std::mt19937 hasard(7);
+    HasardRuntime hasard(7);
+    const auto tirer = [&](int n) { return hasard.Tirer(n); };
     CompteursNumeros nb{};
-    EXPECT_EQ(TirerNumeroSorti(nb, hasard), 0);
+    EXPECT_EQ(TirerNumeroSorti(nb, tirer), 0);
     nb[12] = 3;
     nb[40] = 1;
     for (int i = 0; i < 50; ++i) {
-        const int numero = TirerNumeroSorti(nb, hasard);
+        const int numero = TirerNumeroSorti(nb, tirer);
         EXPECT_TRUE(numero == 13 || numero == 41) << numero;
     }
 }
@@ -38,10 +40,11 @@ TEST(NumeroHasard, NumeroSortiSurPlage)
         {"aucun à garder", 0, 2, 2, tirage2},
         {"plage sans tirage", 7, 4, 4, {0}},
     };
-    std::mt19937 hasard(11);
+    HasardRuntime hasard(11);
+    const auto tirer = [&](int n) { return hasard.Tirer(n); };
     for (const auto &c : cas)
         for (int essai = 0; essai < 20; ++essai) {
-            const int numero = NumeroSortiSurPlage(base, c.numero, c.premier, c.dernier, hasard);
+            const int numero = NumeroSortiSurPlage(base, c.numero, c.premier, c.dernier, tirer);
             EXPECT_TRUE(c.attendus.contains(numero)) << c.nom << " : " << numero;
         }
 }

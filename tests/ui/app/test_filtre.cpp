@@ -51,7 +51,7 @@ protected:
         const int n = Controle<QLineEdit>("EditTirGlob")->text().toInt() - 1;
         auto *grille = Controle<QTableWidget>(
             EstSecondTirage(Donnees().Base().Tirages[n]) ? "AdvStringGrid8" : "AdvStringGrid6");
-        const auto textes = TextesRapports(Donnees().Base().Rapports[n], 4, Donnees().Config.MonnaieTexte);
+        const auto textes = TextesRapports(Donnees().Base().Rapports[n], 4, Donnees().Config().MonnaieTexte);
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(grille->item(r + 1, 2)->text(), textes[r].rapport) << "rang " << r + 1;
     }
@@ -249,7 +249,7 @@ TEST(DialogueFiltre, MisALEchelleDeLEcran)
 
 TEST_F(Filtrage, LeDialogueALEchelleDeLaFenetre)
 {
-    const int pourcentage = Donnees().Config.Echelle.Pourcentage;
+    const int pourcentage = Donnees().Config().Echelle.Pourcentage;
     EXPECT_EQ(Controle<TMontantJackpotBox>("MontantJackpotBox")->size(),
               QSize(517 * pourcentage / 100, 441 * pourcentage / 100));
 }

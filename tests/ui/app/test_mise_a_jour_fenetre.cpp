@@ -210,7 +210,7 @@ TEST_F(MiseAJour, SaisieRefuseeDUnRapportRemontreLaValeurGardee)
     grille->item(1, 1)->setText("1234");
     grille->item(1, 2)->setText("98765,4");
     const QString gagnants = QString("1") + QChar(0xA0) + "234";
-    const QString rapport = QString("98") + QChar(0xA0) + "765,40 " + Donnees().Config.MonnaieTexte;
+    const QString rapport = QString("98") + QChar(0xA0) + "765,40 " + Donnees().Config().MonnaieTexte;
     ASSERT_EQ(grille->item(1, 2)->text(), rapport);
 
     // Texte qui n'est pas un nombre, nombre négatif, nombre au-delà de la borne de la colonne.

@@ -221,7 +221,7 @@ public:
             EcrireGrilleStats(neuve,
                               numeros ? LignesStatsNumeros(s.Base(), s.Tables(), p - 1, d - 1, mode)
                                       : LignesStatsChances(s.Base(), s.Tables(), p - 1, d - 1, mode),
-                              mode, s.Config.Echelle.FacteurZoom);
+                              mode, s.Config().Echelle.FacteurZoom);
         });
     }
     // Tout ce que montrent les onglets, contre un calcul neuf sur l'état de la session.
@@ -282,7 +282,7 @@ public:
         ComparerGrille("AdvStringGrid7", [&](GrilleChaines *neuve) {
             EcrireStatsCombinaison(neuve,
                                    StatsCombinaisonNC(combinaison->Numeros, combinaison->Chances, s.Base(),
-                                                      s.Tables(), s.Config.BaseRecente,
+                                                      s.Tables(), s.Config().BaseRecente,
                                                       s.PremierTirageChance(), ratioNC),
                                    ratioNC);
         });

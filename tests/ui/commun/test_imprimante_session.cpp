@@ -1,5 +1,5 @@
 // L'imprimante d'une impression vient des réglages d'impression de la session, et le choix de
-// l'utilisateur les remplace (annoncé) ; une annulation les laisse. L'imprimante est préparée
+// l'utilisateur les remplace ; une annulation les laisse. L'imprimante est préparée
 // sur un fil à part : le fil principal n'interroge pas le service d'impression avant le dialogue.
 #include "commun/OngletEssai.h"
 #include "commun/ServiceImpressionFactice.h"
@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QSignalSpy>
 
 namespace
 {
@@ -24,20 +23,17 @@ void PrintTo(const ReglagesImpression &r, std::ostream *sortie)
 
 TEST_F(ImprimanteSession, LesReglagesFontLImprimanteEtLeChoixLesRemplace)
 {
-    QSignalSpy annonces(&session_, &Session::reglagesImpressionChanges);
     const ReglagesImpression a5Paysage{{}, Chemin("avant"), QSize(420, 595), true};
     session_.ChangerReglagesImpression(a5Paysage);
-    annonces.clear();
 
     // Annulé : rien, les réglages restent.
     Couture().AjouterAnnulationImprimante();
     EXPECT_FALSE(ChoisirImprimanteSession(nullptr, session_, services_, "Essai"));
     EXPECT_EQ(session_.Impression(), a5Paysage);
-    EXPECT_EQ(annonces.count(), 0);
 
     // Le choix d'un fichier d'un autre dossier : le papier et l'orientation des réglages sont
     // ceux de l'imprimante, le fichier proposé porte le nom du document dans le dossier des
-    // réglages, et le dossier du fichier choisi devient celui des réglages, annoncé.
+    // réglages, et le dossier du fichier choisi devient celui des réglages.
     Couture().AjouterChoixImprimante(Chemin("apres.pdf"));
     const auto imprimante = ChoisirImprimanteSession(nullptr, session_, services_, "Essai");
     ASSERT_TRUE(imprimante);
@@ -47,7 +43,6 @@ TEST_F(ImprimanteSession, LesReglagesFontLImprimanteEtLeChoixLesRemplace)
     ASSERT_EQ(Couture().DialoguesImprimantesAffiches().size(), 2);
     EXPECT_EQ(Couture().DialoguesImprimantesAffiches()[1].fichierPdf, Chemin("avant/Essai.pdf"));
     EXPECT_EQ(session_.Impression(), (ReglagesImpression{{}, dossier_.path(), QSize(420, 595), true}));
-    EXPECT_EQ(annonces.count(), 1);
     EXPECT_TRUE(Messages().isEmpty());
 }
 

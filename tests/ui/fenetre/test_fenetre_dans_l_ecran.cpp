@@ -135,7 +135,7 @@ TEST_F(FenetreDansLEcran, DansLaZoneDisponibleEnHautEtCentree)
     // est plus petit).
     EXPECT_EQ(cadre.top(), zone.top());
     EXPECT_LE(std::abs((cadre.left() - zone.left()) - (zone.right() - cadre.right())), 1);
-    const QRect conception = PlaceFenetre(zone, Donnees().Config.Echelle.FacteurZoom, QSize());
+    const QRect conception = PlaceFenetre(zone, Donnees().Config().Echelle.FacteurZoom, QSize());
     EXPECT_GE(cadre.width(), conception.width());
     EXPECT_GE(cadre.height(), conception.height());
 }
@@ -283,7 +283,7 @@ protected:
 // Un autre catalogue, choisi ensuite, tient dans la page sans l'élargir.
 TEST_F(FenetreDansLEcranCatalogueAbime, UnAutreCatalogueTientDansLaPage)
 {
-    ASSERT_EQ(Donnees().Config.RepertoireProgramme, dossier_.path());
+    ASSERT_EQ(Donnees().Config().RepertoireProgramme, dossier_.path());
     if (!EcranCourant())
         GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
     SCOPED_TRACE(Ecran());

@@ -59,7 +59,7 @@ TEST_F(FenetrePrincipale, OuvreSurLeDernierTirage)
     EXPECT_EQ(Cellule("AdvStringGrid8", 2, 1), "335");
     EXPECT_EQ(Controle<BoutonLumineux>("Label1")->text(), "9");
     EXPECT_EQ(Controle<BoutonLumineux>("Label5")->text(), "39");
-    EXPECT_EQ(Donnees().Config.Gains.PremierRangGain[5], 2);
+    EXPECT_EQ(Donnees().Config().Gains.PremierRangGain[5], 2);
 
     // L'historique d'un numéro sorti, tiré au hasard, sur la plage de « Numéros ».
     auto *historiques = Controle<OngletHistoriques>("Keno8");
@@ -159,7 +159,7 @@ TEST(DemarrageSansReglages, DossierDonneParBrisamundDossier)
     {
         TKenoMainForm fenetre;
         EXPECT_TRUE(fenetre.FormCreate());
-        EXPECT_EQ(fenetre.SessionEnCours().Config.RepertoireProgramme, dossier.path());
+        EXPECT_EQ(fenetre.SessionEnCours().Config().RepertoireProgramme, dossier.path());
         EXPECT_EQ(QDir::currentPath(), dossier.path());
     }
     qunsetenv("BRISAMUND_DOSSIER");

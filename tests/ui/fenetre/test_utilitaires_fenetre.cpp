@@ -68,9 +68,8 @@ TEST_F(Utilitaires, AideAbsenteSignalee)
 TEST_F(Utilitaires, ProgressionZipDansLaBarreEtat)
 {
     auto *progression = Controle<QProgressBar>("PanneauProgression");
-    Donnees().Zip.ModeDecompression = false;
     progression->setMaximum(10001);
-    fenetre_->ZipBuilderProgress(EvenementZip::TailleTotale, 10240);
+    fenetre_->ZipBuilderProgress(EvenementZip::TailleTotaleCompression, 10240);
     EXPECT_EQ(Controle<QLabel>("PanneauStatut")->text(), "Taille totale: 10 Kb, Compression en cours...");
     fenetre_->ZipBuilderProgress(EvenementZip::NouveauFichier, 10240);
     fenetre_->ZipBuilderProgress(EvenementZip::Avancement, 5120);
@@ -101,7 +100,7 @@ TEST_F(Utilitaires, MenuCopierColler)
     EXPECT_TRUE(menu->Coller1()->isEnabled());
 
     // La grille de l'historique copie le texte de la dernière cellule cliquée à droite.
-    Donnees().TexteCelluleHistorique = "12/01/2023";
+    Donnees().RetenirCelluleHistorique("12/01/2023");
     QTableWidget grille;
     menu->PopupMenu1Popup(&grille);
     EXPECT_TRUE(menu->Copier1()->isEnabled());

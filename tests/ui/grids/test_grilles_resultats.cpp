@@ -262,7 +262,7 @@ TEST_F(GrillesResultatsEssai, RecuSaisiEnregistreEtConsulte)
     ASSERT_TRUE(rapport);
     const auto attendu =
         TexteVerifGains(DemandeVerifTirage(session_.Base(), session_.Grilles.Grilles, session_.Grilles.Jokers,
-                                           99, {session_.Config.MonnaieTexte, 6.55957}));
+                                           99, {session_.Config().MonnaieTexte, 6.55957}));
     EXPECT_TRUE(rapport.valeur().contains("JOKER+ DU JOUR : 3 5 4 8 5 1 2"));
     EXPECT_EQ(rapport.valeur(), attendu.valeur());
     EXPECT_EQ(services_.rapportsOuverts, QStringList{Chemin(NomFichierVerifGains)});

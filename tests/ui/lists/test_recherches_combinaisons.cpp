@@ -290,7 +290,7 @@ TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesArreteeAToutMoment)
         TrierLexicographique(trouvees, true);
         EXPECT_TRUE(std::ranges::equal(trouvees.Mots(), ordreRecherche.Mots().first(trouvees.Mots().size())));
         EXPECT_TRUE(n == total || ordreRecherche.Numeros(n)[0] >= pasVu);
-        EXPECT_EQ(Rangees().size(), std::min<qsizetype>(n, session_.Config.CapaciteListe));
+        EXPECT_EQ(Rangees().size(), std::min<qsizetype>(n, session_.Config().CapaciteListe));
         EXPECT_EQ(Controle<QLabel>("LabelCombEnMemoire")->text(),
                   n == 0 ? QString() : QStringLiteral("%1 à 4 numéros").arg(n));
     }

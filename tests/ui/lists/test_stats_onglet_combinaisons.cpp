@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         OngletEssai::SetUp();
-        session_.Config.Echelle = CalculerEchelle(1600, 1000);
+        session_.FixerEchelle(CalculerEchelle(1600, 1000));
         Preparer();
     }
 };
@@ -124,7 +124,7 @@ TEST_F(StatsCombinaisonEssai, DoubleClicEtCopieVersLesGrilles)
             action->trigger();
     ASSERT_EQ(session_.Grilles.GrillesChoix.size(), 3u);
     EXPECT_EQ(session_.Grilles.GrillesChoix[2].Numeros, (std::vector<int>{8, 40}));
-    EXPECT_EQ(session_.Grilles.GrillesChoix[2].Mise, session_.Config.Gains.ValeursGain[0]);
+    EXPECT_EQ(session_.Grilles.GrillesChoix[2].Mise, session_.Config().Gains.ValeursGain[0]);
     EXPECT_EQ(ajouts.size(), 2);
     // Refusé en « Mode Sélection ».
     ASSERT_TRUE(session_.Mode.EntrerSelection(ListeTravail::Choix));

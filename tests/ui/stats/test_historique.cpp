@@ -147,7 +147,7 @@ TEST_F(Historiques, ClicDroitGardeLeTexteDeLaCellule)
 {
     onglet->MontrerHistoriqueNumero(7, 1, 100);
     emit Controle<GrilleChaines>("AdvStringGrid3")->celluleCliqueeDroite(ColHDate, 1);
-    EXPECT_EQ(session_.TexteCelluleHistorique, "18/01/2023");
+    EXPECT_EQ(session_.TexteCelluleHistorique(), "18/01/2023");
 }
 
 TEST_F(Historiques, ExportDansLesCinqFormats)

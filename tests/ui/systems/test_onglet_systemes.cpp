@@ -71,7 +71,7 @@ protected:
     }
     TSysteme SystemeDuFichier(const QString &chemin)
     {
-        const auto cle = CleSystemesDesReglages(session_.Config.IniReglages);
+        const auto cle = CleSystemesDesReglages(session_.Config().IniReglages);
         const auto lu = OuvrirFichierSysteme(chemin, cle.valeur());
         EXPECT_TRUE(lu.ok()) << lu.erreur().toStdString();
         return lu.valeur();
@@ -346,7 +346,6 @@ TEST_F(OngletSystemesEssai, OuvrirParcourirSauverEtRouvrirUnSysteme)
     Couture().AjouterChoixFichier(copie);
     Appuyer("BitBtn10");
     EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_TRUE(session_.Zip.ModeDecompression);
     EXPECT_TRUE(services_.demandes.contains("Zip"));
     EXPECT_EQ(TexteSysteme(SystemeDuFichier(copie)), TexteSysteme(attendu));
 
@@ -391,7 +390,7 @@ TEST_F(OngletSystemesEssai, SystemeATroisNumerosDeBase)
     s.Grilles = {{1, 2, 4, 5, 6}};
     const QString chemin = CheminSysteme("trois.syr");
     ASSERT_EQ(
-        EnregistrerFichierSysteme(chemin, s, CleSystemesDesReglages(session_.Config.IniReglages).valeur()),
+        EnregistrerFichierSysteme(chemin, s, CleSystemesDesReglages(session_.Config().IniReglages).valeur()),
         "");
     OuvrirSysteme(chemin);
     ASSERT_EQ(Messages().size(), 1);
@@ -435,14 +434,16 @@ TEST_F(OngletSystemesEssai, ImportDesGrillesVersLaListeEnMemoire)
     ASSERT_TRUE(onglet->ImporterVersListeMemoire(1));
     EXPECT_EQ(memoire.Mode(), RangsGainStockes);
     ASSERT_EQ(memoire.Nombre(), G);
-    const int nbRangs = session_.Config.Gains.NbRangsGain[5];
+    const int nbRangs = session_.Config().Gains.NbRangsGain[5];
     EXPECT_EQ(memoire.Disposition().NbMots, 5 * nbRangs + 5);
     for (qsizetype i = 0; i < G; ++i)
         for (int bloc = 0; bloc < nbRangs; ++bloc)
             EXPECT_EQ(memoire.Fiche(i)[std::size_t(5 * bloc + 1)], MarqueBlocNonCalcule);
 
     // Des rangs gagnants troués pour K = 5 : « Tous les rangs » refusé, la liste reste.
-    session_.Config.Gains.NbRangsGain[5] = 2;
+    ConfigurationProgramme troues = session_.Config();
+    troues.Gains.NbRangsGain[5] = 2;
+    session_.ChargerReglages(troues);
     EXPECT_FALSE(onglet->ImporterVersListeMemoire(1));
     EXPECT_EQ(Messages().last().fonction, "MessageErreur");
     EXPECT_TRUE(Messages().last().contenu.startsWith(QStringLiteral("Le mode de stockage 1")));
