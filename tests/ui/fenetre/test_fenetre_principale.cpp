@@ -338,9 +338,12 @@ TEST_F(FenetrePrincipale, LeTexteDUnTraitementResteJusquASaFin)
         fenetre_->AfficherStatut("Opération mémoire en cours...");
         entrer();
         EXPECT_EQ(statut->text(), "Opération mémoire en cours...");
-        // La construction « 00! » par étapes est un traitement aussi.
-        traitement.Relacher();
+        // La construction « 00! » par étapes est un traitement aussi. Elle commence avant que
+        // l'autre ne soit relâché : la boucle d'événements tourne pendant qu'il finit, et un vrai
+        // événement du pointeur peut y arriver (le curseur de l'écran hors écran est sur la
+        // fenêtre, qui le reçoit après son affichage) ; le panneau reste occupé tout ce temps.
         fenetre_->FixerTraitementLibre(false);
+        traitement.Relacher();
         entrer();
         EXPECT_EQ(statut->text(), "Opération mémoire en cours...");
         fenetre_->FixerTraitementLibre(true);
