@@ -161,10 +161,7 @@ void TKenoMainForm::ConstruireFenetre()
             &OngletGraphes::SuivreSelectionNumeros);
     // « Systèmes réducteurs » : le système importé devient la liste en mémoire, dans le mode de
     // stockage choisi sur « Combinaisons N », qui calcule ses statistiques puis passe devant.
-    connect(systemes_, &OngletSystemes::importationDemandee, this, [this] {
-        if (systemes_->ImporterVersListeMemoire(combinaisons_->ChoixStockage()))
-            combinaisons_->AdapterListeImportee();
-    });
+    connect(systemes_, &OngletSystemes::importationDemandee, this, &TKenoMainForm::ImporterSysteme);
     ConstruireBarreEtat();
 
     BulleGraphique1 = new Bulle(this, Bulle::Cote::Droite);
@@ -460,6 +457,12 @@ void TKenoMainForm::ConsulterTirageGrille(int tirage, int grille)
         return;
     MontrerPage(PageFenetre::Resultats);
     resultats_->ConsulterGrilleChoix(tirage, grille);
+}
+
+void TKenoMainForm::ImporterSysteme()
+{
+    if (systemes_->ImporterVersListeMemoire(combinaisons_->ChoixStockage()))
+        combinaisons_->AdapterListeImportee();
 }
 
 void TKenoMainForm::OuvrirAide()

@@ -141,6 +141,9 @@ private:
     // Le tirage d'une cellule de statistiques montré sur « Résultats », la grille au choix de
     // la combinaison en consultation (rien pendant une sélection de grilles).
     void ConsulterTirageGrille(int tirage, int grille);
+    // Le système de « Systèmes réducteurs » importé dans la liste en mémoire, dans le mode de
+    // stockage choisi sur « Combinaisons N », qui l'adapte à l'intervalle puis passe devant.
+    void ImporterSysteme();
     void ConstruireBarreEtat();
     void LireReglages();
     // Les restes des écritures qu'un arrêt brutal a interrompues (RestesEcritures).

@@ -2,6 +2,7 @@
 
 #include "core/app/Configuration.h"
 #include "core/lists/CommandesListes.h"
+#include "core/lists/ModeCombinaisons.h"
 #include "core/lists/SousListes.h"
 #include "core/session/Session.h"
 #include "platform/Controles.h"
@@ -11,7 +12,9 @@
 #include "platform/liste/ListeLignes.h"
 #include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/DivisionListe.h"
+#include "ui/lists/GrillesCombinaisons.h"
 #include "ui/lists/TraitementsListes.h"
+#include "ui/lists/ZoneListeCombinaisons.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -47,11 +50,12 @@ QString TexteOuvrir(Tampon tampon)
 } // namespace
 
 ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, TraitementsListes &traitements,
-                             ListeLignes *listeMemoire, QWidget *parent)
-    : QWidget(parent), session_(session), services_(services), traitements_(traitements)
+                             ZoneListeCombinaisons &zone, const ModeCombinaisons &mode, QWidget *parent)
+    : QWidget(parent), session_(session), services_(services), traitements_(traitements), zone_(zone),
+      mode_(mode)
 {
     setObjectName("Manipulation");
-    boites_[0] = listeMemoire;
+    boites_[0] = zone_.ListBox;
     division_ = new DivisionListe([this] { return session_.Listes().ListeMemoire.Nombre(); },
                                   services_.Messages(), this);
     CheckBoxDrag =
@@ -187,8 +191,7 @@ QMenu *ListesTampons::ConstruireMenu(ListeStockee liste)
         }
     if (liste == ListeStockee::Memoire)
         menu->addAction(QStringLiteral("Copier vers les &bulletins"), this, [this] {
-            if (CopierVersBulletins && !Boite(ListeStockee::Memoire)->RangeesSelectionnees().empty())
-                CopierVersBulletins(Boite(ListeStockee::Memoire)->RangeesSelectionnees());
+            CopierversBulletins1Click(Boite(ListeStockee::Memoire)->RangeesSelectionnees());
         });
     menu->addAction(QStringLiteral("&Supprimer"), this, [this, liste] { Supprimer(liste); });
     menu->addSeparator();
@@ -208,7 +211,7 @@ void ListesTampons::OuvrirMenu(ListeStockee liste, QWidget *zone, const QPoint &
 {
     ListeLignes *lignes = Boite(liste);
     if (lignes->NbRangees() == 0 ||
-        (liste == ListeStockee::Memoire && !(MenuMemoirePermis && MenuMemoirePermis())))
+        (liste == ListeStockee::Memoire && !mode_.Est(ModeCombinaisons::Etat::Manipulation)))
         return;
     titres_[std::size_t(liste)]->setText(TitreMenuListe(qsizetype(lignes->RangeesSelectionnees().size())));
     menus_[std::size_t(liste)]->popup(zone->mapToGlobal(point));
@@ -253,7 +256,7 @@ void ListesTampons::ApresSortie(ListeStockee liste)
     if (Liste(liste).EstVide())
         Vider(liste);
     else if (liste == ListeStockee::Memoire)
-        MontrerListeMemoire();
+        zone_.RemplirListeMemoire();
 }
 
 void ListesTampons::ApresEntreeMemoire(int ancienInf, int ancienSup)
@@ -261,9 +264,9 @@ void ListesTampons::ApresEntreeMemoire(int ancienInf, int ancienSup)
     const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     if (memoire.TirageInf() != ancienInf || memoire.TirageSup() != ancienSup) {
         session_.ChangerIntervalle(memoire.TirageInf(), memoire.TirageSup());
-        IntervalleChange(ancienInf, ancienSup);
+        emit intervalleCalculPris(ancienInf, ancienSup);
     }
-    MontrerListeMemoire();
+    zone_.RemplirListeMemoire();
 }
 
 void ListesTampons::DebutOperation(qsizetype maximum)
@@ -400,10 +403,6 @@ void ListesTampons::Vider(ListeStockee liste)
 {
     if (!services_.TraitementPossible())
         return;
-    if (liste == ListeStockee::Memoire) {
-        ViderListeMemoire();
-        return;
-    }
     session_.ViderListe(liste);
 }
 
@@ -432,7 +431,7 @@ void ListesTampons::ChangerListe(ListeStockee liste,
         if (!fait || liste != ListeStockee::Memoire)
             return;
         session_.OublierTriMemoire(); // ses fiches ont changé d'ordre : plus de tri
-        MontrerListeMemoire();
+        zone_.RemplirListeMemoire();
     });
 }
 
@@ -472,4 +471,17 @@ void ListesTampons::AfficherSousListe(Tampon tampon, qsizetype numero, qsizetype
     session_.ModifierListe(ListeDuTampon(tampon), [&](ListeCombinaisons &sousListe) {
         CopierSousListe(memoire, numero, parSousListe, sousListe);
     });
+}
+
+void ListesTampons::CopierversBulletins1Click(const std::vector<int> &rangees)
+{
+    if (!services_.TraitementPossible() || rangees.empty() ||
+        !AjoutGrillesPermis(session_, services_.Messages(), false))
+        return;
+    const BilanCopieGrilles bilan = CopierVersGrilles(
+        session_.Listes().ListeMemoire, rangees, session_.Config().Gains.ValeursGain[0], session_.Grilles);
+    if (bilan.Message)
+        services_.Messages().MessageInfo(QStringLiteral("Tous les bulletins sont remplis..."),
+                                         QStringLiteral("Message"), *bilan.Message);
+    emit grillesChoixAjoutees();
 }

@@ -3,11 +3,12 @@
 // en-têtes, « Ouvrir I/II/III » pour les fichiers ".lst"), la division de la liste en
 // mémoire en sous-listes, et les commandes des quatre listes (la liste en mémoire de
 // l'onglet et les trois tampons) : menus, glisser-déposer, copie, déplacement, suppression,
-// vidage, tris, retrait des occurrences multiples.
+// vidage, tris, retrait des occurrences multiples, copie vers les bulletins.
 //
-// Les listes sont celles de la session ; la boîte de la liste en mémoire est celle de
-// l'onglet, qui la remplit et la montre (MontrerListeMemoire). Toute commande qui change une
-// liste est refusée pendant un traitement (« Attendez la fin du traitement en cours... »).
+// Les listes sont celles de la session ; la boîte de la liste en mémoire est celle de la zone
+// de la liste de l'onglet, qui la montre. Le menu de la liste en mémoire ne s'ouvre qu'au mode
+// « Manipulation de listes ». Toute commande qui change une liste est refusée pendant un
+// traitement (« Attendez la fin du traitement en cours... »).
 //
 // Le chargement d'un fichier, les tris, le retrait des occurrences multiples et la copie vers
 // la liste en mémoire sont des traitements de fond (TraitementsListes) ; pendant qu'un
@@ -23,6 +24,7 @@
 struct BilanTransfert;
 class DivisionListe;
 class ListeLignes;
+class ModeCombinaisons;
 class QLabel;
 class QMenu;
 class QCheckBox;
@@ -32,26 +34,15 @@ class ServicesFenetre;
 class Session;
 class SuiviTraitement;
 class TraitementsListes;
+class ZoneListeCombinaisons;
 
 class ListesTampons : public QWidget
 {
     Q_OBJECT
 public:
+    // mode : le mode de l'onglet, que le menu de la liste en mémoire suit.
     ListesTampons(Session &session, ServicesFenetre &services, TraitementsListes &traitements,
-                  ListeLignes *listeMemoire, QWidget *parent = nullptr);
-
-    // --- Ce que l'onglet fait pour la liste en mémoire.
-    // Des fiches y sont entrées, en sont sorties ou ont changé d'ordre : la boîte la montre.
-    std::function<void()> MontrerListeMemoire;
-    // « &Vider la Liste » de la liste en mémoire.
-    std::function<void()> ViderListeMemoire;
-    // L'intervalle du calcul vient de changer pour celui de la liste en mémoire (l'intervalle
-    // d'avant en argument) : textes, bornes et sélection suivent.
-    std::function<void(int ancienInf, int ancienSup)> IntervalleChange;
-    // Le menu de la liste en mémoire s'ouvre (mode « Manipulation de listes »).
-    std::function<bool()> MenuMemoirePermis;
-    // « Copier vers les bulletins » : les rangées choisies de la liste en mémoire.
-    std::function<void(const std::vector<int> &rangees)> CopierVersBulletins;
+                  ZoneListeCombinaisons &zone, const ModeCombinaisons &mode, QWidget *parent = nullptr);
 
     ListeLignes *Boite(ListeStockee liste) const { return boites_[std::size_t(liste)]; }
     // « &Glisser/Déplacer verrouillé » : au mode « Manipulation de listes », un clic sur la liste
@@ -74,6 +65,16 @@ public:
     // La sous-liste numéro de la liste en mémoire, de parSousListe fiches au plus, copiée dans
     // la liste tampon.
     void AfficherSousListe(Tampon tampon, qsizetype numero, qsizetype parSousListe);
+    // « Copier vers les &bulletins » : les rangées choisies de la liste en mémoire deviennent
+    // des grilles au choix.
+    void CopierversBulletins1Click(const std::vector<int> &rangees);
+
+signals:
+    // L'intervalle du calcul vient de changer pour celui de la liste en mémoire (l'intervalle
+    // d'avant en argument) : bornes et sélection doivent suivre.
+    void intervalleCalculPris(int ancienInf, int ancienSup);
+    // Des grilles viennent d'être ajoutées aux grilles au choix.
+    void grillesChoixAjoutees();
 
 private:
     struct EnTete {
@@ -116,6 +117,8 @@ private:
     Session &session_;
     ServicesFenetre &services_;
     TraitementsListes &traitements_;
+    ZoneListeCombinaisons &zone_;
+    const ModeCombinaisons &mode_;
     std::array<ListeLignes *, 4> boites_{};
     std::array<EnTete, 3> entetes_;
     std::array<QMenu *, 4> menus_{};

@@ -1,12 +1,19 @@
 #pragma once
 // Onglet « Combinaisons N » : les recherches de combinaisons de 2 à 10 numéros sur
 // l'intervalle du calcul, dans trois modes (« Combinaisons les plus ou moins sorties »,
-// « Combinaisons selon les bornes », « Manipulation de listes ») ; les bornes de chaque
-// taille, le « Mode Séries », la liste des résultats ou de la liste en mémoire, ses options
-// de stockage et de tri, le résumé « &Détails » et le choix de l'intervalle du calcul.
+// « Combinaisons selon les bornes », « Manipulation de listes »).
 //
-// Les traitements de fond sont lancés et finis par RecherchesCombinaisons, la liste et ses
-// comptes montrés par ZoneListeCombinaisons.
+// L'onglet assemble ses parties et tient ce qui les touche toutes : le mode, la page montrée
+// du cahier NotebookStats, « Mode Séries », l'intervalle du calcul et les bornes montrées. Les
+// commandes sont dans les parties qui les montrent :
+// - les bornes de chaque taille : PanneauBornes ;
+// - « COMB &k », « &Rangs », « &Détails » et les traitements de fond des recherches :
+//   RecherchesCombinaisons ;
+// - la liste et ses comptes : ZoneListeCombinaisons ;
+// - les pages du cahier : « Stats » (PageStatsCombinaison), « Options » (PageOptionsCalcul :
+//   tri et sélection de numéros), « Manipulation » (ListesTampons : les listes tampons, leurs
+//   menus et la division en sous-listes) ;
+// - les volets : VoletOptions (« Stocker en mémoire : »), VoletSelections.
 //
 // Garde d'occupation : tant qu'un traitement tourne, toute commande qui changerait la liste
 // en mémoire, l'intervalle, la sélection, le mode ou les bornes est refusée avec « Attendez
@@ -18,13 +25,12 @@
 #include "ui/commun/Onglet.h"
 #include "ui/lists/RecherchesCombinaisons.h"
 
-#include <QStringList>
-#include <memory>
+#include <cstdint>
+#include <span>
+#include <vector>
 
-class GroupeSelectionNumeros;
-class GroupeTri;
-class ListeLignes;
 class ListesTampons;
+class PageOptionsCalcul;
 class PageStatsCombinaison;
 class PanneauBornes;
 class QCheckBox;
@@ -38,6 +44,7 @@ class TraitementsListes;
 class VoletOptions;
 class VoletSelections;
 class ZoneListeCombinaisons;
+struct EtatSurlignage;
 
 class OngletCombinaisons : public Onglet, private HoteRecherches
 {
@@ -52,21 +59,36 @@ public:
     void Initialiser() override;
     void BaseChangee() override;
 
-    // --- Modes et options.
+    // --- Modes et pages.
     void ComboBox1Change();
+    // « Options de Calcul » / « &Voir Listes Tampons » : la page du mode, ou les statistiques.
     void CheckBoxOptionsClick();
     // « Mode Séries » : la case cochée ou décochée passe la session dans l'autre mode.
     void CheckBoxSeriesClick();
-    void ButtonTriClick();
-    void ButtonTEAClick();
-    // « &Détails » : le résumé de la liste en mémoire.
-    void BitBtnWithColor1Click();
-    // --- Recherches.
-    // « COMB &k » : au mode 0, les combinaisons les plus ou moins sorties ; au mode 1, celles
-    // dont le compte est entre les bornes ; « STOP » arrête la recherche en cours.
-    void CombSearchClick(int taille);
-    // « &Rangs » : les blocs de rangs de la liste en mémoire pour le tri approfondi.
-    void ButtonTriProfondeurClick();
+    // « Mode » du volet des sélections : la liste à cocher des numéros ou les statistiques.
+    void Button87Click();
+    // Une ligne du volet des sélections cliquée, « Stats » relevé : ses numéros cochés dans la
+    // liste à cocher (montrée au mode selon les bornes) et validés.
+    void SelectionsPanelSelectionDemandee(const std::vector<std::uint16_t> &numeros);
+    // « Stats » enfoncé : les statistiques de la ligne cliquée.
+    void SelectionsPanelStatsDemandees(const std::vector<std::uint16_t> &numeros);
+
+    // --- Intervalle du calcul et bornes.
+    void BitBtnWithColor4Click();
+    // La liste en mémoire, vide, vient de prendre l'intervalle d'une liste tampon
+    // (l'intervalle du calcul est déjà changé) : bornes et sélection suivent.
+    void ChangerIntervalleListe(int ancienInf, int ancienSup);
+    void InitialiserBornes();
+    void AfficherBornes(int taille) override;
+
+    // --- Statistiques d'une combinaison.
+    // Clic sur une rangée de ListBox : les statistiques de sa combinaison (une rangée sans deux
+    // numéros valides est ignorée) ; de 5 à 9 numéros, aussi ses statistiques N + C.
+    void ListBoxClick();
+    // Une grille montrée en consultation sur « Résultats » : ses statistiques.
+    void AfficherStatsGrille(const TGrille &grille);
+
+    // --- Demandes de la fenêtre.
     // Importation d'un système réducteur (onglet « Systèmes réducteurs ») : la liste en mémoire
     // vient d'être remplie des grilles du système, fiches marquées à calculer. L'onglet les
     // adapte à l'intervalle du calcul en arrière-plan ; à la fin, il passe devant et montre la
@@ -74,38 +96,6 @@ public:
     void AdapterListeImportee();
     // Le choix « Stocker en mémoire : » (RadioGroup1) : 0 « Le premier rang », 1 « Tous les rangs ».
     int ChoixStockage() const;
-
-    // --- Bornes.
-    void InitialiserBornes();
-    void AfficherBornes(int taille) override;
-    // --- Intervalle du calcul.
-    void BitBtnWithColor4Click();
-    // La liste en mémoire, vide, vient de prendre l'intervalle d'une liste tampon
-    // (l'intervalle du calcul est déjà changé) : textes, bornes et sélection suivent.
-    void ChangerIntervalleListe(int ancienInf, int ancienSup);
-
-    // --- Liste affichée.
-    // La liste en mémoire, triée selon les options par un traitement de fond (« &Trier Liste »
-    // lit « STOP » tant qu'il tourne), dans ListBox ; ensuite, une fois la liste montrée.
-    void TrierEtAfficherComb(int taille, std::function<void()> ensuite) override;
-    void AfficherListeTrouvee(std::optional<ParametresTri> tri) override;
-
-    // --- Statistiques d'une combinaison.
-    // Clic sur une rangée de ListBox : les statistiques de sa combinaison (une rangée sans deux
-    // numéros valides est ignorée) ; de 5 à 9 numéros, aussi ses statistiques N + C.
-    void ListBoxClick();
-    void AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire);
-    // Une grille montrée en consultation sur « Résultats » : ses statistiques.
-    void AfficherStatsGrille(const TGrille &grille);
-    // « Mode » du volet des sélections : la liste à cocher des numéros ou les statistiques.
-    void Button87Click();
-    // Une ligne du volet des sélections cliquée, « Stats » relevé : ses numéros cochés dans la
-    // liste à cocher (montrée au mode selon les bornes) et validés.
-    void SelectionsPanelSelectionDemandee(const std::vector<std::uint16_t> &numeros);
-    // « &Position » : la rangée de la combinaison montrée dans la liste en mémoire.
-    void ButtonPositionClick();
-    // Les rangées choisies de la liste en mémoire deviennent des grilles au choix.
-    void CopierversBulletins1Click(const std::vector<int> &rangees);
 
 signals:
     // Une sélection de numéros vient d'être validée : le pointage de « Graphes » la suit.
@@ -123,38 +113,44 @@ protected:
     void resizeEvent(QResizeEvent *evenement) override;
 
 private:
-    void ConstruireControles();
-    QWidget *ConstruirePageOptions();
-    QWidget *ConstruirePageManipulation();
-    void ConstruireVoletSelections();
+    // Les pages du cahier NotebookStats, dans son ordre.
+    enum class Page { Stats, Options, Manipulation };
+
+    QWidget *ConstruireRecherche();
+    void ConstruirePages();
+    void ConstruireVolets();
 
     // Le mode changé par sa transition (un membre de ModeCombinaisons, ou une fonction qui
     // en tente une), puis appliqué ; rien pendant un traitement ni vers le mode en cours.
     template <class Transition> void ChangerMode(Transition transition);
     // Le mode en cours appliqué aux contrôles (le tableau des modes).
     void AppliquerMode();
+    // NotebookStats montre la page ; CheckBoxOptions est coché hors de « Stats ».
+    void MontrerPage(Page page);
+    // Le travail de « Mode », sans garde : le mode selon les bornes, et sa page d'options
+    // montrée, ou les statistiques quand elle l'était.
+    void BasculerPageOptions();
     // Entrée dans les séries ou retour au calcul de toutes les combinaisons : bornes gardées
     // et rendues, liste vidée, sélection, puis le mode des plus ou moins sorties.
     void ChangerModeSeries(bool series);
-    void ReinitialiserOptionsTri();
-    // La liste en mémoire vidée, et la division en sous-listes au repos.
-    void ViderListeMemoire() override;
-    ModeCombinaisons::Etat ModeCourant() const override { return mode_.Valeur(); }
-    std::optional<ParametresTri> TriSimpleDemande() const override;
-    // Critère et ordre choisis ; un choix absent garde ceux du dernier tri.
-    ParametresTri ParametresTriChoisis() const;
-    void MontrerListeImportee() override;
+    // La case « Mode Séries » montre le mode de la session.
+    void MontrerModeSeries(bool series);
     void AfficherIntervalle();
     // Bornes du nouvel intervalle : remises ou relues, montrées, sélection validée à nouveau.
     void BornesNouvelIntervalle();
     // Toute la base hors séries : "COMBCALC.INI" relu sur des bornes remises.
     void RelireBornesBase();
-    void ArreterTriEcartAvance();
-    // « &Sélectionner » forcé : la sélection en cours validée de nouveau.
     void ValiderSelection();
-    // Le travail de « Mode », sans garde : le mode selon les bornes, et sa page d'options
-    // montrée ou cachée.
-    void BasculerPageOptions();
+    // Les statistiques d'une combinaison, sur la page « Stats » ; enMemoire quand elle est une
+    // fiche de la liste en mémoire.
+    void AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire);
+    // Ce que le surlignage des statistiques lit du mode, du tri et de la liste en mémoire.
+    EtatSurlignage Surlignage() const;
+    // --- HoteRecherches.
+    ModeCombinaisons::Etat ModeCourant() const override { return mode_.Valeur(); }
+    // La liste en mémoire vidée, et ListBox avec elle.
+    void ViderListeMemoire() override;
+    void MontrerListeImportee() override;
     bool Occupe() const { return services_.Occupe(); }
 
     PanneauBornes *bornes_ = nullptr;
@@ -163,22 +159,18 @@ private:
     QPushButton *BitBtnWithColor4 = nullptr;
     QLabel *LabelTirages = nullptr;
     ZoneListeCombinaisons *zone_ = nullptr;
-    ListeLignes *ListBox = nullptr;
     QCheckBox *CheckBoxOptions = nullptr;
     QStackedWidget *NotebookStats = nullptr;
     PageStatsCombinaison *pageStats_ = nullptr;
-    GroupeTri *GroupBoxTri = nullptr;
+    PageOptionsCalcul *pageOptions_ = nullptr;
     ListesTampons *listesTampons_ = nullptr;
-    GroupeSelectionNumeros *GroupBoxNumeros = nullptr;
     VoletOptions *OptionsPanel = nullptr;
     VoletSelections *SelectionsPanel = nullptr;
     TChoixIntervalle *choixIntervalle_ = nullptr;
-    TTriEcartAvanceBox *TriEcartAvanceBox = nullptr;
+    TraitementsListes *traitementsListes_ = nullptr;
+    RecherchesCombinaisons *recherches_ = nullptr;
 
     ModeCombinaisons mode_;
+    Page page_ = Page::Options; // la page que montre NotebookStats
     CopiesModesCalcul copiesModes_;
-    int critereTri_ = 0; // CritereTri
-    bool ordreCroissantTri_ = false;
-    RecherchesCombinaisons *recherches_ = nullptr;
-    TraitementsListes *traitementsListes_ = nullptr;
 };

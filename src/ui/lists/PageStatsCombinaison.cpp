@@ -4,11 +4,14 @@
 #include "core/lists/StatsCombinaison.h"
 #include "core/session/Session.h"
 #include "platform/Controles.h"
+#include "platform/Messagerie.h"
 #include "platform/grille/GrilleChaines.h"
+#include "platform/liste/ListeLignes.h"
 #include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/GrilleStatsCombinaison.h"
 #include "ui/lists/GrillesCombinaisons.h"
 #include "ui/lists/ImpressionStats.h"
+#include "ui/lists/ZoneListeCombinaisons.h"
 #include "ui/stats/GrillesStatistiques.h"
 
 #include <QCheckBox>
@@ -32,8 +35,9 @@ constexpr std::size_t ColonneDate = 3;
 } // namespace
 
 PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &services,
+                                           ZoneListeCombinaisons &zone,
                                            std::function<EtatSurlignage()> surlignage, QWidget *parent)
-    : QWidget(parent), session_(session), services_(services), surlignage_(std::move(surlignage))
+    : QWidget(parent), session_(session), services_(services), zone_(zone), surlignage_(std::move(surlignage))
 {
     setObjectName("Stats");
     Label = CreerTitreStats(this, "Label");
@@ -85,7 +89,7 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     connect(CheckBoxRN, &QCheckBox::clicked, this, &PageStatsCombinaison::CheckBoxRNMouseUp);
     connect(ImprimerStatsCombinaison, &QPushButton::clicked, this,
             &PageStatsCombinaison::ImprimerStatsCombinaisonClick);
-    connect(ButtonPosition, &QPushButton::clicked, this, &PageStatsCombinaison::positionDemandee);
+    connect(ButtonPosition, &QPushButton::clicked, this, &PageStatsCombinaison::ButtonPositionClick);
     connect(AdvStringGrid2, &GrilleChaines::celluleDoubleCliquee, this,
             &PageStatsCombinaison::AdvStringGrid2DblClickCell);
     // Les statistiques montrées suivent l'intervalle du calcul (et la base, qui le
@@ -178,11 +182,6 @@ void PageStatsCombinaison::Recalculer()
     }
 }
 
-QString PageStatsCombinaison::Titre() const
-{
-    return Label->text();
-}
-
 void PageStatsCombinaison::FixerIndice(const QString &texte)
 {
     RxLabelIndice->setText(texte);
@@ -191,6 +190,25 @@ void PageStatsCombinaison::FixerIndice(const QString &texte)
 void PageStatsCombinaison::CheckBoxRNMouseUp()
 {
     Recalculer();
+}
+
+void PageStatsCombinaison::ButtonPositionClick()
+{
+    if (!services_.TraitementPossible())
+        return;
+    const QString titre = Label->text();
+    const auto numeros = NumerosDuTitre(titre);
+    const qsizetype indice = numeros ? ChercherCombinaison(session_.Listes().ListeMemoire, *numeros) : -1;
+    if (indice < 0) {
+        services_.Messages().MessageInfo(QStringLiteral("Cette combinaison n'est pas en mémoire..."),
+                                         QStringLiteral("Message"), QString());
+        return;
+    }
+    if (zone_.MontreMemoire() && indice < zone_.ListBox->NbRangees())
+        zone_.ListBox->SelectionnerRangee(int(indice));
+    services_.Messages().MessageInfo(titre + QStringLiteral("   !! \n\n"), QStringLiteral("Message"),
+                                     QStringLiteral("Position dans la liste en mémoire :\n\nIndice :    ") +
+                                         QString::number(indice + 1));
 }
 
 void PageStatsCombinaison::ImprimerStatsCombinaisonClick()

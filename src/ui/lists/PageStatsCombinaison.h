@@ -1,8 +1,8 @@
 #pragma once
 // La page « Stats » de l'onglet « Combinaisons N » : les statistiques d'une combinaison sur
 // l'intervalle du calcul (AdvStringGrid2 sous son titre Label), le ratio en barre ou en
-// texte (CheckBoxRN), l'impression, « &Position », et le numéro de la rangée cliquée
-// (RxLabelIndice).
+// texte (CheckBoxRN), l'impression, « &Position » (la rangée de la combinaison dans la liste en
+// mémoire) et le numéro de la rangée cliquée (RxLabelIndice).
 //
 // Les cellules que le dernier tri de la liste en mémoire a comparées sont surlignées quand
 // la combinaison est une fiche de cette liste. Un double-clic sur une date, un écart ou une
@@ -23,13 +23,14 @@ class QLabel;
 class QPushButton;
 class ServicesFenetre;
 class Session;
+class ZoneListeCombinaisons;
 
 class PageStatsCombinaison : public QWidget
 {
     Q_OBJECT
 public:
     // surlignage : l'état du tri et de l'onglet au moment de peindre.
-    PageStatsCombinaison(Session &session, ServicesFenetre &services,
+    PageStatsCombinaison(Session &session, ServicesFenetre &services, ZoneListeCombinaisons &zone,
                          std::function<EtatSurlignage()> surlignage, QWidget *parent = nullptr);
 
     void Initialiser();
@@ -39,16 +40,17 @@ public:
     // La combinaison montrée, relue du titre, de nouveau sur l'intervalle en cours (à chaque
     // changement de l'intervalle ou de la base).
     void Recalculer();
-    QString Titre() const;
     bool CombinaisonEnMemoire() const { return enMemoire_; }
     void FixerIndice(const QString &texte);
 
     void CheckBoxRNMouseUp();
+    // « &Position » : l'indice de la combinaison montrée dans la liste en mémoire, sa rangée
+    // choisie dans ListBox quand elle y est montrée.
+    void ButtonPositionClick();
     void ImprimerStatsCombinaisonClick();
     void AdvStringGrid2DblClickCell(int colonne, int rangee);
 
 signals:
-    void positionDemandee(); // « &Position »
     void grillesChoixAjoutees();
     void consultationDemandee(int tirage, int grille);
 
@@ -64,6 +66,7 @@ private:
 
     Session &session_;
     ServicesFenetre &services_;
+    ZoneListeCombinaisons &zone_;
     std::function<EtatSurlignage()> surlignage_;
     QLabel *Label = nullptr;
     QLabel *RxLabelIndice = nullptr;

@@ -2,16 +2,20 @@
 
 #include "core/app/FichiersResultats.h"
 #include "core/lists/OptionsTri.h"
+#include "core/lists/ResumeTraitement.h"
 #include "core/search/FinRecherche.h"
 #include "core/search/LancementRecherche.h"
 #include "core/search/RemplissageRangs.h"
 #include "core/search/ResultatsStockes.h"
 #include "core/search/SelectionExtremes.h"
 #include "core/session/Session.h"
+#include "platform/DialogueTache.h"
 #include "platform/Messagerie.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/GroupeTri.h"
+#include "ui/lists/PageOptionsCalcul.h"
+#include "ui/lists/TraitementsListes.h"
 #include "ui/lists/VoletOptions.h"
 #include "ui/lists/ZoneListeCombinaisons.h"
 #include "ui/search/PanneauBornes.h"
@@ -20,18 +24,76 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 RecherchesCombinaisons::RecherchesCombinaisons(Session &session, ServicesFenetre &services,
-                                               HoteRecherches &hote, const ControlesRecherches &controles,
-                                               QWidget *onglet)
-    : QObject(onglet), session_(session), services_(services), hote_(hote), c_(controles),
-      lanceur_(session, services, [this] { FinRechercheComb(); })
+                                               TraitementsListes &traitements, HoteRecherches &hote,
+                                               const ControlesRecherches &controles, QWidget *onglet)
+    : QObject(onglet), session_(session), services_(services), traitements_(traitements), hote_(hote),
+      c_(controles), lanceur_(session, services, [this] { FinRechercheComb(); })
 {
+    setObjectName("Recherches");
     AdvAlertWindow1 = new FenetreAlerte(onglet);
     AdvAlertWindow1->setObjectName("AdvAlertWindow1");
     AdvAlertWindow1->FixerMessage(QStringLiteral("Adaptation de la liste en mémoire"),
                                   QStringLiteral("pour le nouvel intervalle terminée !"));
     AdvAlertWindow1->FixerDuree(2000);
+    connect(c_.Bornes, &PanneauBornes::rechercheDemandee, this, &RecherchesCombinaisons::CombSearchClick);
+    connect(c_.PageOptions->GroupBoxTri, &GroupeTri::rangsDemandes, this,
+            &RecherchesCombinaisons::ButtonTriProfondeurClick);
+    connect(c_.Zone->BitBtnWithColor1, &QPushButton::clicked, this,
+            &RecherchesCombinaisons::BitBtnWithColor1Click);
+}
+
+void RecherchesCombinaisons::CombSearchClick(int taille)
+{
+    const ModeCombinaisons::Etat mode = hote_.ModeCourant();
+    if (mode == ModeCombinaisons::Etat::PlusOuMoinsSorties)
+        LancerExtremes(taille);
+    else if (mode == ModeCombinaisons::Etat::SelonBornes)
+        LancerBornes(taille);
+}
+
+void RecherchesCombinaisons::BitBtnWithColor1Click()
+{
+    if (lanceur_.NbEnCours() == 0 && !traitements_.EnCours()) {
+        const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
+        const GroupeTri &tri = *c_.PageOptions->GroupBoxTri;
+        ParametresResume p;
+        p.NbFiches = memoire.Nombre();
+        p.K = memoire.K();
+        p.Tri = session_.Listes().TriMemoire;
+        p.CritereTri = tri.CritereTri();
+        p.OrdreCroissantTri = tri.OrdreTri() == 0;
+        services_.Messages().MessageInfo(InstructionResume, QStringLiteral("Message"), ResumeTraitement(p));
+        return;
+    }
+    // Un traitement tourne : le compte de la liste en mémoire (celle que tient un traitement,
+    // qui n'en laisse voir qu'une partie), suivi en direct, et l'arrêt.
+    DialogueTache dialogue(c_.Zone);
+    dialogue.Reset();
+    dialogue.DefinirIcone(IconeTache::Information);
+    dialogue.DefinirTitre(QStringLiteral("Message"));
+    dialogue.DefinirInstruction(InstructionResume);
+    const auto nombre = [this] {
+        return traitements_.ListeEnCours() == ListeStockee::Memoire ? traitements_.NombreEnCours()
+                                                                    : NombreEnMemoire();
+    };
+    dialogue.DefinirContenu(TexteNombreCombinaisons(nombre()));
+    dialogue.AjouterBoutonOk();
+    dialogue.AjouterBouton(QStringLiteral("Stopper le calcul en cours"));
+    dialogue.PermettreAnnulation();
+    dialogue.ActiverMinuterie();
+    connect(&dialogue, &DialogueTache::minuterie, this,
+            [&nombre](DialogueTache *d) { d->DefinirContenu(TexteNombreCombinaisons(nombre())); });
+    if (dialogue.Executer(QStringLiteral("BitBtnWithColor1Click")) != DialogueTache::PremiereReponse)
+        return;
+    traitements_.Arreter();
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
+        if (c_.Bornes->EnCours(k)) {
+            CombSearchClick(k); // « STOP » de la recherche en cours
+            return;
+        }
 }
 
 void RecherchesCombinaisons::EcrireFichierBornes()
@@ -154,7 +216,7 @@ void RecherchesCombinaisons::LancerBornes(int taille)
     }
     if (!services_.TraitementPossible())
         return;
-    const int choix = c_.Options->ChoixStockage();
+    const int choix = c_.Volet->ChoixStockage();
     if (choix == 0 || choix == 1)
         modeStockage_ = choix == 0 ? PremierRangStocke : TousRangsStockes;
     const std::optional<PanneauBornes::Bornes> bornes = c_.Bornes->LireBornes(taille);
@@ -191,14 +253,14 @@ void RecherchesCombinaisons::LancerBornes(int taille)
         fichesEnAttente_ = 0;
         session_.RemplacerListe(ListeStockee::Memoire, std::move(liste));
     };
-    triRecherche_ = hote_.TriSimpleDemande();
+    triRecherche_ = c_.PageOptions->TriSimpleDemande();
     const auto tache = CreerRechercheBornes(tirages, parametres, triRecherche_);
     if (qsizetype(coches.size()) == taille) {
         // La combinaison des cochés elle-même : sans fil, triée et montrée tout de suite.
         RapportDirect rapport(recepteur);
         tache->Execute(rapport);
-        c_.GroupBoxTri->MasquerTri();
-        hote_.AfficherListeTrouvee(triRecherche_);
+        c_.PageOptions->GroupBoxTri->MasquerTri();
+        c_.PageOptions->AfficherListeTrouvee(triRecherche_);
         return;
     }
     c_.Bornes->FixerEnCours(taille, true);
@@ -232,16 +294,17 @@ qsizetype RecherchesCombinaisons::NombreEnMemoire() const
     return fichesPrises_ > 0 ? fichesPrises_ : session_.Listes().ListeMemoire.Nombre() + fichesEnAttente_;
 }
 
-void RecherchesCombinaisons::LancerRangs()
+void RecherchesCombinaisons::ButtonTriProfondeurClick()
 {
-    if (c_.GroupBoxTri->RangsEnCours()) {
+    GroupeTri &tri = *c_.PageOptions->GroupBoxTri;
+    if (tri.RangsEnCours()) {
         lanceur_.DemanderArret(lanceur_.References.RechercheRangs);
         return;
     }
     if (!services_.TraitementPossible())
         return;
     const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
-    c_.GroupBoxTri->FixerRangsEnCours(true);
+    tri.FixerRangsEnCours(true);
     const int pas = PasRemplissage(memoire.Nombre());
     c_.Zone->CGauge->setRange(0, std::max(pas, 1));
     lanceur_.DemarrerChrono();
@@ -292,7 +355,7 @@ void RecherchesCombinaisons::FinTraitements()
     services_.AfficherProgression(0, 100);
     const ModeCombinaisons::Etat mode = hote_.ModeCourant();
     if (mode == ModeCombinaisons::Etat::SelonBornes)
-        c_.GroupBoxTri->FixerTypeTri(TexteTriSimple);
+        c_.PageOptions->GroupBoxTri->FixerTypeTri(TexteTriSimple);
     for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
         if (!c_.Bornes->EnCours(k))
             continue;
@@ -302,7 +365,7 @@ void RecherchesCombinaisons::FinTraitements()
         else if (mode == ModeCombinaisons::Etat::PlusOuMoinsSorties)
             FinExtremes(k);
     }
-    if (c_.GroupBoxTri->RangsEnCours())
+    if (c_.PageOptions->GroupBoxTri->RangsEnCours())
         FinRangs();
     FinAdaptation();
 }
@@ -362,30 +425,32 @@ void RecherchesCombinaisons::FinBornes(int taille)
     const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     const int premier = session_.Config().Gains.PremierRangGain[std::size_t(taille)];
     const DispositionTri disposition = DispositionOptionsTri(memoire.Mode(), taille, premier);
+    PageOptionsCalcul &options = *c_.PageOptions;
     if (disposition.Rangs)
-        nbRangsRemplis_ = 0;
-    c_.GroupBoxTri->Disposer(disposition, memoire.Nombre());
+        options.NoterRangsRemplis(0);
+    options.GroupBoxTri->Disposer(disposition, memoire.Nombre());
     const auto adaptationTea = [this, taille] {
         if (taille >= 4 && c_.Bornes->TailleTea() == taille)
             LancerAdaptation();
     };
     // Un système importé se trie comme une liste trouvée ; la liste d'une recherche est déjà triée.
     if (listeImporteeSysteme_) {
-        hote_.TrierEtAfficherComb(taille, adaptationTea);
+        options.TrierEtAfficherComb(taille, adaptationTea);
         return;
     }
-    hote_.AfficherListeTrouvee(triRecherche_);
+    options.AfficherListeTrouvee(triRecherche_);
     adaptationTea();
 }
 
 void RecherchesCombinaisons::FinRangs()
 {
-    c_.GroupBoxTri->FixerRangsEnCours(false);
-    nbRangsRemplis_ = fichesPassees_;
-    if (nbRangsRemplis_ == session_.Listes().ListeMemoire.Nombre())
-        c_.GroupBoxTri->RangsRemplis(session_.Listes().ListeMemoire.Mode());
-    else
-        nbRangsRemplis_ = 0;
+    PageOptionsCalcul &options = *c_.PageOptions;
+    options.GroupBoxTri->FixerRangsEnCours(false);
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
+    const bool remplis = fichesPassees_ == memoire.Nombre();
+    options.NoterRangsRemplis(remplis ? fichesPassees_ : 0);
+    if (remplis)
+        options.GroupBoxTri->RangsRemplis(memoire.Mode());
 }
 
 void RecherchesCombinaisons::FinAdaptation()

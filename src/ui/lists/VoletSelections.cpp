@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace
 {
 
@@ -127,10 +129,12 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
     connect(SpeedButton5, &QPushButton::clicked, this, &VoletSelections::SpeedButton5Click);
     connect(mode, &QPushButton::clicked, this, &VoletSelections::modeDemande);
     connect(ListBox7, &QListWidget::itemClicked, this, &VoletSelections::ListBox7Click);
-    connect(ListBox7, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
-        if (MenuListeMemoire)
-            MenuListeMemoire(ListBox7->viewport(), point);
-    });
+    connect(ListBox7, &QWidget::customContextMenuRequested, this, &VoletSelections::ListBox7ContextPopup);
+}
+
+void VoletSelections::ListBox7ContextPopup(const QPoint &point)
+{
+    emit menuListeMemoireDemande(ListBox7->viewport(), point);
 }
 
 void VoletSelections::Placer()

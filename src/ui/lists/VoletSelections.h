@@ -7,7 +7,6 @@
 
 #include <QFrame>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QLabel;
@@ -26,9 +25,6 @@ class VoletSelections : public QFrame
 public:
     VoletSelections(Session &session, ServicesFenetre &services, QWidget *parent);
 
-    // Le menu de la liste en mémoire, ouvert sur ListBox7 (au point donné de sa zone).
-    std::function<void(QWidget *zone, const QPoint &point)> MenuListeMemoire;
-
     // Le volet à sa place : sorti à gauche de l'onglet, sa bande d'ouverture seule visible.
     void Placer();
     bool Ouvert() const { return ouvert_; }
@@ -41,6 +37,8 @@ public:
     void AdvGlowButton1Click(); // « Sélection » : la ligne active supprimée
     void ListBox7Click();
     void SpeedButton5Click();
+    // Un clic droit sur ListBox7 : le menu de la liste en mémoire, à ce point de sa zone.
+    void ListBox7ContextPopup(const QPoint &point);
     QStringList Lignes() const;
 
 signals:
@@ -48,6 +46,8 @@ signals:
     void statsDemandees(const std::vector<std::uint16_t> &numeros);
     void selectionDemandee(const std::vector<std::uint16_t> &numeros);
     void modeDemande(); // « Mode » (Button87)
+    // Le menu de la liste en mémoire, à ouvrir au point donné de la zone de ListBox7.
+    void menuListeMemoireDemande(QWidget *zone, const QPoint &point);
 
 private:
     void CompterLignes();

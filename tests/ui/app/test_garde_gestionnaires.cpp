@@ -14,6 +14,9 @@
 #include "ui/lists/GroupeSelectionNumeros.h"
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/OngletCombinaisons.h"
+#include "ui/lists/PageOptionsCalcul.h"
+#include "ui/lists/PageStatsCombinaison.h"
+#include "ui/lists/RecherchesCombinaisons.h"
 #include "ui/lists/VoletSelections.h"
 #include "ui/systems/OngletSystemes.h"
 
@@ -203,13 +206,14 @@ const Gestionnaire Gestionnaires[] = {
     {"RadioGroup1 : « Le premier rang »", [](GardeEssai &e) { e.ModeSelonLesBornes(); },
      [](GardeEssai &e) { e.Cliquer("RadioGroup1_0"); }},
     {"&Rangs", [](GardeEssai &e) { e.ListesRemplies(); },
-     [](GardeEssai &e) { e.Combinaisons()->ButtonTriProfondeurClick(); }},
+     [](GardeEssai &e) { e.Controle<RecherchesCombinaisons>("Recherches")->ButtonTriProfondeurClick(); }},
     {"&Trier Liste", [](GardeEssai &e) { e.ListesRemplies(); },
-     [](GardeEssai &e) { e.Combinaisons()->ButtonTriClick(); }},
+     [](GardeEssai &e) { e.Controle<PageOptionsCalcul>("Options")->ButtonTriClick(); }},
     {"Sélectionner un &Intervalle", nullptr, [](GardeEssai &e) { e.Cliquer("BitBtnWithColor4"); }},
-    {"&Position", nullptr, [](GardeEssai &e) { e.Combinaisons()->ButtonPositionClick(); }},
+    {"&Position", nullptr,
+     [](GardeEssai &e) { e.Controle<PageStatsCombinaison>("Stats")->ButtonPositionClick(); }},
     {"les rangées de la liste en mémoire copiées en grilles", [](GardeEssai &e) { e.ListesRemplies(); },
-     [](GardeEssai &e) { e.Combinaisons()->CopierversBulletins1Click({0}); }},
+     [](GardeEssai &e) { e.Tampons()->CopierversBulletins1Click({0}); }},
     {"un système importé à adapter", nullptr,
      [](GardeEssai &e) { e.Combinaisons()->AdapterListeImportee(); }},
     {"&Sélectionner", [](GardeEssai &e) { e.ModeSelonLesBornes(); },
