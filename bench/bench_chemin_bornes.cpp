@@ -18,8 +18,8 @@
 //
 // Ensuite, sans référence : la copie de 32 736 rangées vers une liste en mémoire de 1 906 884
 // fiches (le chemin d'un traitement de fond), leur déplacement et leur suppression (qui restent
-// sur le fil principal), et le délai entre une demande d'arrêt et la remise de la liste par la
-// recherche.
+// sur le fil principal), et le délai entre une demande d'arrêt et la fin de la recherche ou d'un
+// traitement de la liste en mémoire.
 #include "MemoireCrete.h"
 #include "ReferenceGrandesListes.h"
 
@@ -446,32 +446,80 @@ BENCHMARK(FilPrincipal)
     ->Iterations(Repetitions)
     ->Unit(benchmark::kMillisecond);
 
-// Délai entre la demande d'arrêt, tant de millisecondes après le lancement, et la liste remise
-// (les fiches trouvées jusque-là, triées si le tri a pu finir) : une demande après la fin
-// n'attend rien.
+// Délai entre la demande d'arrêt, tant de millisecondes après le lancement d'un traitement dans un
+// autre fil, et sa fin : une demande après la fin n'attend rien.
+void MesurerArret(benchmark::State &etat, int attenteMs,
+                  const std::function<void(const std::atomic<bool> &)> &lancer)
+{
+    std::atomic<bool> arret{false};
+    std::thread fil([&] { lancer(arret); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(attenteMs));
+    const auto demande = Horloge::now();
+    arret.store(true);
+    fil.join();
+    etat.SetIterationTime(Secondes(demande));
+}
+
+// La recherche : la liste remise (les fiches trouvées jusque-là, triées).
 void ArretDeLaRecherche(benchmark::State &etat)
 {
     const ParametresBornes p = CasRecherche{5, 0, 0, 1}.Parametres();
-    for (auto _ : etat) {
-        std::atomic<bool> arret{false};
-        std::atomic<bool> remise{false};
-        std::thread fil([&] {
-            Chemin(p, &arret);
-            remise = true;
+    for (auto _ : etat)
+        MesurerArret(etat, int(etat.range(0)), [&](const std::atomic<bool> &arret) {
+            benchmark::DoNotOptimize(Chemin(p, &arret).Nombre());
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(etat.range(0)));
-        const auto demande = Horloge::now();
-        arret.store(true);
-        fil.join();
-        etat.SetIterationTime(Secondes(demande));
-        benchmark::DoNotOptimize(remise.load());
-    }
 }
 BENCHMARK(ArretDeLaRecherche)
     ->Arg(20)
     ->Arg(50)
     ->Arg(150)
     ->Arg(400)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// Les traitements de la liste en mémoire (1 906 884 fiches, rangs remplis) qu'offre un « STOP » :
+// le tri approfondi, le retrait des occurrences multiples, la copie de 32 736 fiches vers elle ;
+// chacun sur une copie de la liste faite hors mesure.
+void ArretDesTraitementsDeListe(benchmark::State &etat)
+{
+    class Suivi final : public SuiviTraitement
+    {
+    public:
+        explicit Suivi(const std::atomic<bool> &arret) : arret_(arret) {}
+        bool ArretDemande() const override { return arret_.load(std::memory_order_relaxed); }
+
+    private:
+        const std::atomic<bool> &arret_;
+    };
+    const ListeCombinaisons &source = GrandeListeRangs();
+    ListeCombinaisons ajout(source.Disposition(), source.TirageInf(), source.TirageSup());
+    for (qsizetype i = 0; i < Capacite; ++i)
+        ajout.AjouterCopie(source, i);
+    const std::function<bool(ListeCombinaisons &, const SuiviTraitement &)> travaux[] = {
+        [](ListeCombinaisons &l, const SuiviTraitement &s) {
+            return TrierListe(l, GenreTri::Profondeur, {0, false, 5}, {}, s);
+        },
+        [](ListeCombinaisons &l, const SuiviTraitement &s) {
+            return RetirerOccurrencesMultiples(l, s).has_value();
+        },
+        [&ajout](ListeCombinaisons &l, const SuiviTraitement &s) {
+            return AjouterVersListePrincipale(ajout, l, s);
+        },
+    };
+    const auto &travail = travaux[etat.range(0)];
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        ListeCombinaisons liste = source;
+        etat.ResumeTiming();
+        MesurerArret(etat, int(etat.range(1)), [&](const std::atomic<bool> &arret) {
+            benchmark::DoNotOptimize(travail(liste, Suivi(arret)));
+        });
+    }
+}
+BENCHMARK(ArretDesTraitementsDeListe)
+    ->ArgNames({"approfondi0_doublons1_copie2", "attente_ms"})
+    ->ArgsProduct({{0, 1, 2}, {20, 150, 400}})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

@@ -71,7 +71,7 @@ void DoublonsMillion(benchmark::State &etat)
         etat.PauseTiming();
         ListeCombinaisons liste = triee;
         etat.ResumeTiming();
-        benchmark::DoNotOptimize(RetirerDoublonsListe(liste));
+        benchmark::DoNotOptimize(RetirerOccurrencesMultiples(liste));
     }
 }
 BENCHMARK(DoublonsMillion)->Unit(benchmark::kMillisecond);

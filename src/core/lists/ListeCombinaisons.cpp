@@ -1,6 +1,7 @@
 #include "core/lists/ListeCombinaisons.h"
 #include "core/lists/OrdreStable.h"
 
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -140,9 +141,23 @@ void ListeCombinaisons::AjouterCopie(const ListeCombinaisons &source, qsizetype 
     ++nombre_;
 }
 
-void ListeCombinaisons::Reserver(qsizetype nbFiches)
+bool ListeCombinaisons::Reserver(qsizetype nbFiches, const SuiviTraitement &suivi)
 {
-    mots_.reserve(std::size_t(nbFiches) * std::size_t(disposition_.NbMots));
+    const auto largeur = std::size_t(disposition_.NbMots);
+    if (std::size_t(nbFiches) * largeur <= mots_.capacity())
+        return true;
+    decltype(mots_) nouveaux;
+    nouveaux.reserve(std::size_t(nbFiches) * largeur);
+    const std::size_t morceau = PasArretListe * largeur;
+    for (std::size_t debut = 0; debut < mots_.size(); debut += morceau) {
+        suivi.Progression(qint64(debut), qint64(mots_.size()));
+        if (suivi.ArretDemande())
+            return false;
+        nouveaux.insert(nouveaux.end(), mots_.begin() + std::ptrdiff_t(debut),
+                        mots_.begin() + std::ptrdiff_t(std::min(debut + morceau, mots_.size())));
+    }
+    mots_.swap(nouveaux);
+    return true;
 }
 
 void ListeCombinaisons::Dimensionner(qsizetype nbFiches)
@@ -176,38 +191,31 @@ void ListeCombinaisons::Vider()
     nombre_ = 0;
 }
 
-void ListeCombinaisons::Reordonner(std::vector<std::uint32_t> ordre)
+bool ListeCombinaisons::Reordonner(const OrdreFiches &ordre, const SuiviTraitement &suivi)
 {
-    if (qsizetype(ordre.size()) != nombre_)
-        throw std::invalid_argument("ordre d'une autre taille que la liste");
     {
-        std::vector<bool> vu(ordre.size());
+        std::vector<bool> vu(static_cast<std::size_t>(nombre_));
         for (const std::uint32_t ancien : ordre) {
-            if (ancien >= ordre.size() || vu[ancien])
-                throw std::invalid_argument("ordre qui n'est pas une permutation");
+            if (ancien >= vu.size() || vu[ancien])
+                throw std::invalid_argument("ordre aux indices hors de la liste ou répétés");
             vu[ancien] = true;
         }
     }
-    // Suivi des cycles : chaque fiche est déplacée une fois, une seule fiche en réserve.
     const auto largeur = std::size_t(disposition_.NbMots);
-    std::vector<std::uint16_t> reserve(largeur);
-    const auto place = [&](std::size_t i) { return mots_.begin() + std::ptrdiff_t(i * largeur); };
-    for (std::size_t debut = 0; debut < ordre.size(); ++debut) {
-        if (ordre[debut] == debut)
-            continue;
-        std::copy_n(place(debut), largeur, reserve.begin());
-        std::size_t j = debut;
-        while (true) {
-            const std::size_t k = ordre[j];
-            ordre[j] = std::uint32_t(j);
-            if (k == debut) {
-                std::copy_n(reserve.begin(), largeur, place(j));
-                break;
-            }
-            std::copy_n(place(k), largeur, place(j));
-            j = k;
+    decltype(mots_) nouveaux;
+    nouveaux.resize(ordre.size() * largeur);
+    for (std::size_t j = 0; j < ordre.size(); ++j) {
+        if (j % PasArretListe == 0) {
+            suivi.Progression(qint64(j), qint64(ordre.size()));
+            if (suivi.ArretDemande())
+                return false;
         }
+        std::copy_n(mots_.begin() + std::ptrdiff_t(ordre[j] * largeur), largeur,
+                    nouveaux.begin() + std::ptrdiff_t(j * largeur));
     }
+    mots_.swap(nouveaux);
+    nombre_ = qsizetype(ordre.size());
+    return true;
 }
 
 bool TypeAccepte(const ListeCombinaisons &source, const ListeCombinaisons &destination)
@@ -239,6 +247,16 @@ BilanTransfert DeplacerVersListePrincipale(ListeCombinaisons &source, std::span<
     return Deplacer(source, rangees, memoire, -1);
 }
 
+bool AjouterVersListePrincipale(const ListeCombinaisons &source, ListeCombinaisons &memoire,
+                                const SuiviTraitement &suivi)
+{
+    if (!TypeAccepte(source, memoire) || !memoire.Reserver(memoire.Nombre() + source.Nombre(), suivi))
+        return false;
+    std::vector<int> toutes(std::size_t(source.Nombre()));
+    std::iota(toutes.begin(), toutes.end(), 0);
+    return CopierVersListePrincipale(source, toutes, memoire).Accepte;
+}
+
 QString TexteCapaciteAtteinte(qsizetype transferees, bool deplacement)
 {
     if (transferees == 1)
@@ -255,12 +273,17 @@ qsizetype SupprimerSelectionListe(ListeCombinaisons &liste, std::span<const int>
     return qsizetype(retirees.size());
 }
 
-bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi)
+namespace
 {
-    // La clé des numéros en chiffres de 16 bits, le premier en poids fort ; en ordre
-    // décroissant, chaque chiffre retourné.
+
+// L'ordre lexicographique des fiches (OrdreStable.h : vide quand elles y sont déjà) : la clé des
+// numéros en chiffres de 16 bits, le premier en poids fort ; en ordre décroissant, chaque chiffre
+// retourné.
+std::optional<OrdreFiches> OrdreLexicographique(const ListeCombinaisons &liste, bool croissant,
+                                                const SuiviTraitement &suivi)
+{
     const int nbChiffres = (6 * liste.K() + 15) / 16;
-    auto ordre = OrdreStable(
+    return OrdreStable(
         std::size_t(liste.Nombre()), nbChiffres,
         [&](std::size_t i, int c) {
             const auto chiffre =
@@ -268,31 +291,40 @@ bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviT
             return croissant ? chiffre : std::uint16_t(0xFFFFu - chiffre);
         },
         suivi);
-    if (!ordre)
-        return false;
-    if (!ordre->empty())
-        liste.Reordonner(std::move(*ordre));
-    return true;
 }
 
-qsizetype RetirerDoublonsListe(ListeCombinaisons &liste)
+} // namespace
+
+bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi)
 {
-    const qsizetype avant = liste.Nombre();
-    const DispositionFiche &disposition = liste.Disposition();
-    // La fiche i reste quand la suivante a d'autres numéros : la dernière de chaque suite.
-    // GarderSi lit i et i + 1 avant d'écrire plus bas que i : les deux sont encore en place.
-    liste.GarderSi([&](qsizetype i) {
-        return i + 1 == avant ||
-               ComparerLexicographique(liste.Fiche(i), liste.Fiche(i + 1), disposition) != 0;
-    });
-    return avant - liste.Nombre();
+    const auto ordre = OrdreLexicographique(liste, croissant, EtapeSuivi(suivi, 0, 2));
+    return ordre && (ordre->empty() || liste.Reordonner(*ordre, EtapeSuivi(suivi, 1, 2)));
 }
 
 std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste, const SuiviTraitement &suivi)
 {
-    if (!TrierLexicographique(liste, true, suivi))
+    const std::optional<OrdreFiches> ordre = OrdreLexicographique(liste, true, EtapeSuivi(suivi, 0, 2));
+    if (!ordre)
         return std::nullopt;
-    return RetirerDoublonsListe(liste);
+    // Un ordre vide : les fiches y sont déjà.
+    const bool dejaDansLOrdre = ordre->empty();
+    const auto n = std::size_t(liste.Nombre());
+    const auto fiche = [&](std::size_t j) { return dejaDansLOrdre ? std::uint32_t(j) : (*ordre)[j]; };
+    // De chaque suite de fiches aux mêmes numéros, dans l'ordre, la dernière reste.
+    OrdreFiches gardees;
+    gardees.reserve(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j % PasArretListe == 0 && suivi.ArretDemande())
+            return std::nullopt;
+        if (j + 1 == n || !std::ranges::equal(liste.Numeros(fiche(j)), liste.Numeros(fiche(j + 1))))
+            gardees.push_back(fiche(j));
+    }
+    const qsizetype retirees = liste.Nombre() - qsizetype(gardees.size());
+    if (dejaDansLOrdre && retirees == 0)
+        return 0;
+    if (!liste.Reordonner(gardees, EtapeSuivi(suivi, 1, 2)))
+        return std::nullopt;
+    return retirees;
 }
 
 qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros)

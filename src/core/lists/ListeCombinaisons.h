@@ -22,32 +22,13 @@
 // lit ou écrit cette liste : l'interface les refuse par la garde d'occupation.
 
 #include "core/lists/Combinaisons.h"
-#include "core/lists/SuiviTraitement.h"
+#include "core/lists/OrdreStable.h"
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
-
-// L'allocateur des mots d'une liste : un agrandissement (resize) laisse les nouveaux mots tels que
-// le système les donne, sans les mettre à zéro. Seul Dimensionner en use : les pages d'une grande
-// liste ne sont prises qu'à l'écriture de leurs fiches.
-template <class T> class AllocateurMots : public std::allocator<T>
-{
-public:
-    template <class U> struct rebind {
-        using other = AllocateurMots<U>;
-    };
-    AllocateurMots() = default;
-    template <class U> AllocateurMots(const AllocateurMots<U> &) noexcept {}
-    template <class U> void construct(U *p) noexcept { ::new (static_cast<void *>(p)) U; }
-    template <class U, class... Valeurs> void construct(U *p, Valeurs &&...valeurs)
-    {
-        ::new (static_cast<void *>(p)) U(std::forward<Valeurs>(valeurs)...);
-    }
-};
 
 struct TypeListe {
     int K = 0;
@@ -90,7 +71,10 @@ public:
     void Ajouter(std::span<const std::uint16_t> fiches);
     // Ajoute une copie de la fiche i d'une autre liste de même disposition.
     void AjouterCopie(const ListeCombinaisons &source, qsizetype i);
-    void Reserver(qsizetype nbFiches);
+    // La place de nbFiches fiches. Quand il faut un bloc plus grand, la liste y est recopiée par
+    // morceaux de PasArretListe fiches, l'arrêt testé avant chacun (SuiviTraitement.h) : arrêtée,
+    // elle reste dans son bloc, inchangée, et rend faux.
+    bool Reserver(qsizetype nbFiches, const SuiviTraitement &suivi = SansSuivi);
     // Rangement à des places choisies : la liste, vide, prend nbFiches places pas encore écrites
     // (ni mises à zéro, ni même prises au système), que l'appelant écrit ensuite chacune une fois
     // (EcrireFiche) ; celles qu'il n'a pas écrites, il les retire (GarderSi, qui ne lit pas les
@@ -114,17 +98,20 @@ public:
     // Garde les fiches d'indice i pour lesquelles garder(i) est vrai, dans leur ordre, en
     // un seul passage sur place.
     template <typename Predicat> void GarderSi(Predicat garder);
-    // Remet les fiches dans un nouvel ordre, sur place : ordre[j] est l'ancien indice de la
-    // nouvelle fiche j (une permutation de 0 .. Nombre() - 1, std::invalid_argument sinon).
-    // Sert à chaque tri de la liste.
-    void Reordonner(std::vector<std::uint32_t> ordre);
+    // Garde les fiches d'indices ordre[0], ordre[1]... (distincts, tous dans la liste,
+    // std::invalid_argument sinon), dans cet ordre ; celles qui n'y sont pas sont retirées. Sert à
+    // chaque tri (une permutation de toutes les fiches) et au retrait des occurrences multiples.
+    // Les fiches sont recopiées dans un second bloc, par morceaux de PasArretListe, l'arrêt testé
+    // avant chacun (SuiviTraitement.h) : arrêtée, la liste reste telle qu'elle était et rend faux ;
+    // le bloc remplace l'ancien d'un coup à la fin.
+    bool Reordonner(const OrdreFiches &ordre, const SuiviTraitement &suivi = SansSuivi);
 
 private:
     DispositionFiche disposition_;
     int tirageInf_ = 0;
     int tirageSup_ = 0;
     qsizetype nombre_ = 0;
-    std::vector<std::uint16_t, AllocateurMots<std::uint16_t>> mots_;
+    std::vector<std::uint16_t, AllocateurSansMiseAZero<std::uint16_t>> mots_;
 };
 
 // --- Règle du type : une destination vide accepte tout ; sinon même K, même mode et même
@@ -153,6 +140,12 @@ BilanTransfert CopierVersListePrincipale(const ListeCombinaisons &source, std::s
                                          ListeCombinaisons &memoire);
 BilanTransfert DeplacerVersListePrincipale(ListeCombinaisons &source, std::span<const int> rangees,
                                            ListeCombinaisons &memoire);
+// La copie de toutes les fiches d'une liste vers la liste en mémoire, dans un traitement de fond :
+// la place d'abord (Reserver, arrêtable : la liste en mémoire y est recopiée quand son bloc est
+// trop petit), puis les fiches ajoutées d'un coup. Rend faux, la liste en mémoire inchangée, quand
+// l'arrêt est demandé ou que la règle du type refuse la copie.
+bool AjouterVersListePrincipale(const ListeCombinaisons &source, ListeCombinaisons &memoire,
+                                const SuiviTraitement &suivi);
 
 // Texte du message de capacité : "1 combinaison copiée...", "6 combinaisons copiées...",
 // "0 combinaisons copiées..." ; "déplacée(s)" pour un déplacement.
@@ -162,15 +155,14 @@ QString TexteCapaciteAtteinte(qsizetype transferees, bool deplacement);
 qsizetype SupprimerSelectionListe(ListeCombinaisons &liste, std::span<const int> rangees);
 
 // Tri lexicographique des numéros, croissant ou décroissant ; à numéros égaux, l'ordre
-// d'avant est gardé. Par dénombrement (OrdreStable.h) ; rend faux, la liste inchangée, quand
-// l'arrêt est demandé (SuiviTraitement.h).
+// d'avant est gardé. Par dénombrement (OrdreStable.h), puis la recopie dans le nouvel ordre
+// (Reordonner) ; rend faux, la liste inchangée, quand l'arrêt est demandé, jusqu'à la fin de la
+// recopie (SuiviTraitement.h).
 bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi = SansSuivi);
 
-// Sur une liste triée : de chaque suite de fiches aux mêmes numéros, seule la dernière
-// reste ; rend le nombre de fiches retirées (0 pour une liste vide).
-qsizetype RetirerDoublonsListe(ListeCombinaisons &liste);
-// « Retirer occurrences multiples » : le tri lexicographique croissant, puis RetirerDoublonsListe.
-// Rend le nombre de fiches retirées, ou rien, la liste inchangée, quand l'arrêt est demandé.
+// « Retirer occurrences multiples » : de chaque suite de fiches aux mêmes numéros dans l'ordre
+// lexicographique croissant (stable), seule la dernière reste, dans cet ordre. Rend le nombre de
+// fiches retirées, ou rien, la liste inchangée, quand l'arrêt est demandé.
 std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste,
                                                      const SuiviTraitement &suivi = SansSuivi);
 

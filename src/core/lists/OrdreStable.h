@@ -8,9 +8,11 @@
 // ordres et un chiffre par fiche (10 octets), jamais une copie des fiches. Une passe dont toutes
 // les fiches ont le même chiffre est sautée. chiffre(i, c) est appelé fiche après fiche.
 //
-// La liste n'est que lue : l'arrêt est testé au départ puis toutes les PasArretOrdre fiches, et
-// rend std::nullopt. La progression va de 0 à nbChiffres × n.
+// La liste n'est que lue : l'arrêt est testé au départ puis toutes les PasArretListe fiches, et
+// rend std::nullopt ; les ordres ne sont pas mis à zéro (AllocateurSansMiseAZero.h), si bien que
+// leurs pages se prennent entre deux tests. La progression va de 0 à nbChiffres × n.
 
+#include "core/lists/AllocateurSansMiseAZero.h"
 #include "core/lists/SuiviTraitement.h"
 
 #include <algorithm>
@@ -20,11 +22,11 @@
 #include <utility>
 #include <vector>
 
-constexpr std::size_t PasArretOrdre = std::size_t(1) << 16;
+using OrdreFiches = std::vector<std::uint32_t, AllocateurSansMiseAZero<std::uint32_t>>;
 
 template <class Chiffre>
-std::optional<std::vector<std::uint32_t>> OrdreStable(std::size_t n, int nbChiffres, Chiffre chiffre,
-                                                      const SuiviTraitement &suivi)
+std::optional<OrdreFiches> OrdreStable(std::size_t n, int nbChiffres, Chiffre chiffre,
+                                       const SuiviTraitement &suivi)
 {
     if (suivi.ArretDemande())
         return std::nullopt;
@@ -37,22 +39,24 @@ std::optional<std::vector<std::uint32_t>> OrdreStable(std::size_t n, int nbChiff
     };
     std::size_t dansLOrdre = 1;
     while (dansLOrdre < n && avant(dansLOrdre)) {
-        if (dansLOrdre % PasArretOrdre == 0 && suivi.ArretDemande())
+        if (dansLOrdre % PasArretListe == 0 && suivi.ArretDemande())
             return std::nullopt;
         ++dansLOrdre;
     }
     if (dansLOrdre >= n)
-        return std::vector<std::uint32_t>();
-    std::vector<std::uint32_t> ordre(n), suivant(n);
-    std::iota(ordre.begin(), ordre.end(), 0u);
-    std::vector<std::uint16_t> chiffres(n);
+        return OrdreFiches();
+    // L'ordre est d'abord celui des fiches, sans être écrit (identite) : la première passe qui le
+    // change l'écrit entier.
+    OrdreFiches ordre(n), suivant(n);
+    bool identite = true;
+    std::vector<std::uint16_t, AllocateurSansMiseAZero<std::uint16_t>> chiffres(n);
     std::vector<std::uint32_t> debuts(std::size_t(1) << 16);
     const auto total = qint64(n) * nbChiffres;
     for (int c = nbChiffres - 1; c >= 0; --c) {
         const auto faites = qint64(n) * (nbChiffres - 1 - c);
         std::fill(debuts.begin(), debuts.end(), 0u);
         for (std::size_t i = 0; i < n; ++i) {
-            if (i % PasArretOrdre == 0) {
+            if (i % PasArretListe == 0) {
                 if (suivi.ArretDemande())
                     return std::nullopt;
                 suivi.Progression(faites + qint64(i) / 2, total);
@@ -66,15 +70,18 @@ std::optional<std::vector<std::uint32_t>> OrdreStable(std::size_t n, int nbChiff
         for (std::uint32_t &d : debuts)
             debut += std::exchange(d, debut);
         for (std::size_t j = 0; j < n; ++j) {
-            if (j % PasArretOrdre == 0) {
+            if (j % PasArretListe == 0) {
                 if (suivi.ArretDemande())
                     return std::nullopt;
                 suivi.Progression(faites + qint64(n + j) / 2, total);
             }
-            const std::uint32_t i = ordre[j];
+            const auto i = identite ? std::uint32_t(j) : ordre[j];
             suivant[debuts[chiffres[i]]++] = i;
         }
         ordre.swap(suivant);
+        identite = false;
     }
+    if (identite)
+        std::iota(ordre.begin(), ordre.end(), 0u);
     return ordre;
 }

@@ -4,10 +4,15 @@
 // progression. Le traitement tourne dans un fil de travail, ou sur place sans suivi (SansSuivi).
 //
 // Règle des traitements de liste : tant qu'un arrêt peut encore être obéi, la liste n'a pas
-// bougé ; une fois qu'elle commence à changer, le traitement va au bout sans plus tester
-// l'arrêt. Arrêté, il rend la liste telle qu'il l'a reçue, jamais à moitié faite.
+// bougé ; un traitement qui déplace des fiches les recopie dans un second bloc, l'arrêt testé
+// jusqu'au bout, et ce bloc remplace l'ancien d'un coup. Arrêté, il rend la liste telle qu'il l'a
+// reçue, jamais à moitié faite.
 
 #include <QtGlobal>
+#include <cstddef>
+
+// Un traitement d'une liste entière teste l'arrêt toutes les PasArretListe fiches.
+constexpr std::size_t PasArretListe = std::size_t(1) << 16;
 
 class SuiviTraitement
 {
@@ -24,3 +29,25 @@ public:
 
 // Ni arrêt ni progression : un traitement mené d'un seul tenant.
 inline const SuiviTraitement SansSuivi;
+
+// L'une des nbEtapes étapes, de même poids, d'un traitement : son arrêt est celui du traitement,
+// et sa progression, de 0 à son maximum, en devient la part numero (depuis 0).
+class EtapeSuivi final : public SuiviTraitement
+{
+public:
+    EtapeSuivi(const SuiviTraitement &suivi, int numero, int nbEtapes)
+        : suivi_(suivi), numero_(numero), nbEtapes_(nbEtapes)
+    {
+    }
+    bool ArretDemande() const override { return suivi_.ArretDemande(); }
+    void Progression(qint64 position, qint64 maximum) const override
+    {
+        constexpr qint64 Part = 1000;
+        suivi_.Progression(numero_ * Part + (maximum > 0 ? position * Part / maximum : 0), nbEtapes_ * Part);
+    }
+
+private:
+    const SuiviTraitement &suivi_;
+    int numero_;
+    int nbEtapes_;
+};

@@ -41,9 +41,8 @@ std::uint64_t CleGains(double gains)
 
 // L'ordre du tri, ses chiffres de 16 bits lus dans chaque fiche (le chiffre 0 le plus fort) ; aucun
 // chiffre, l'ordre ne change pas.
-std::optional<std::vector<std::uint32_t>> OrdreDuTri(const ListeCombinaisons &liste, GenreTri genre,
-                                                     const ParametresTri &p, const TableGains &gains,
-                                                     const SuiviTraitement &suivi)
+std::optional<OrdreFiches> OrdreDuTri(const ListeCombinaisons &liste, GenreTri genre, const ParametresTri &p,
+                                      const TableGains &gains, const SuiviTraitement &suivi)
 {
     const DispositionFiche &d = liste.Disposition();
     const auto fiche = [&liste](std::size_t i) { return liste.Fiche(qsizetype(i)); };
@@ -145,12 +144,8 @@ std::optional<GenreTri> ChoisirTri(bool trier, bool profondeur, bool parGains, b
 bool TrierListe(ListeCombinaisons &liste, GenreTri genre, const ParametresTri &parametres,
                 const TableGains &gains, const SuiviTraitement &suivi)
 {
-    std::optional<std::vector<std::uint32_t>> ordre = OrdreDuTri(liste, genre, parametres, gains, suivi);
-    if (!ordre)
-        return false;
-    if (!ordre->empty())
-        liste.Reordonner(std::move(*ordre));
-    return true;
+    const auto ordre = OrdreDuTri(liste, genre, parametres, gains, EtapeSuivi(suivi, 0, 2));
+    return ordre && (ordre->empty() || liste.Reordonner(*ordre, EtapeSuivi(suivi, 1, 2)));
 }
 
 void NoterTriMemoire(EtatTriMemoire &etat, std::optional<GenreTri> genre, const ParametresTri &parametres,

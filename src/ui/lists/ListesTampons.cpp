@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
 
 namespace
 {
@@ -335,16 +334,14 @@ void ListesTampons::VersListeMemoire(ListeStockee source, const std::vector<int>
     }
     // Les fiches choisies (au plus une boîte de liste), recopiées à part : le traitement ne lit
     // pas la source ; la liste en mémoire, qui peut tenir des millions de fiches, grandit dans
-    // son fil.
+    // son fil, arrêtable jusqu'à l'ajout.
     auto choisies = std::make_shared<ListeCombinaisons>();
     CopierVersListePrincipale(depart, rangees, *choisies);
     const int ancienInf = session_.TirageInf(), ancienSup = session_.TirageSup();
     traitements_.Changer(
         ListeStockee::Memoire, TexteOperationMemoire,
-        [choisies](ListeCombinaisons &liste, const SuiviTraitement &) {
-            std::vector<int> toutes(std::size_t(choisies->Nombre()));
-            std::iota(toutes.begin(), toutes.end(), 0);
-            return CopierVersListePrincipale(*choisies, toutes, liste).Accepte;
+        [choisies](ListeCombinaisons &liste, const SuiviTraitement &suivi) {
+            return AjouterVersListePrincipale(*choisies, liste, suivi);
         },
         [this, source, rangees, deplacement, ancienInf, ancienSup](bool fait) {
             if (!fait)

@@ -196,13 +196,12 @@ TEST(ListeCombinaisons, OrdreLexicographiqueEtOccurrencesMultiples)
     EXPECT_EQ(Lignes(liste), (QStringList{"02 03  (01)", "01 20  (02)"}));
 
     ListeCombinaisons doublons = ListePaires({{1, 5, 9}, {1, 2, 1}, {1, 2, 2}, {1, 2, 3}});
-    TrierLexicographique(doublons, true);
-    EXPECT_EQ(RetirerDoublonsListe(doublons), 2);
+    EXPECT_EQ(RetirerOccurrencesMultiples(doublons), 2);
     EXPECT_EQ(Lignes(doublons), (QStringList{"01 02  (03)", "01 05  (09)"})); // la dernière de la suite reste
     ListeCombinaisons vide;
-    EXPECT_EQ(RetirerDoublonsListe(vide), 0);
+    EXPECT_EQ(RetirerOccurrencesMultiples(vide), 0);
     ListeCombinaisons une = ListePaires({{4, 5, 1}});
-    EXPECT_EQ(RetirerDoublonsListe(une), 0);
+    EXPECT_EQ(RetirerOccurrencesMultiples(une), 0);
 }
 
 TEST(ListeCombinaisons, TrisEgauxAuTriStableParLaComparaisonEtArretSansDegat)
@@ -269,8 +268,8 @@ TEST(ListeCombinaisons, TrisEgauxAuTriStableParLaComparaisonEtArretSansDegat)
     ASSERT_EQ(sansDoubles.Nombre(), qsizetype(uniques.size()));
     for (qsizetype i = 0; i < sansDoubles.Nombre(); ++i)
         ASSERT_TRUE(std::ranges::equal(sansDoubles.Fiche(i), uniques[std::size_t(i)])) << i;
-    EXPECT_THROW(liste.Reordonner(std::vector<std::uint32_t>(3000, 0)), std::invalid_argument);
-    EXPECT_THROW(liste.Reordonner({}), std::invalid_argument);
+    EXPECT_THROW(liste.Reordonner(OrdreFiches(3000, 0)), std::invalid_argument);
+    EXPECT_THROW(liste.Reordonner(OrdreFiches{3000}), std::invalid_argument);
 }
 
 TEST(EtatListes, DepartVideEtTriOublie)

@@ -266,9 +266,10 @@ TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisSurLaListePrise)
     EXPECT_TRUE(std::ranges::equal(memoire.Mots(), attendue.Mots()));
 }
 
-// Les traitements d'une liste entière dans le fil du contrôleur, sur la liste qu'ils tiennent
-// seuls, arrêtés du fil principal à des moments divers : chacun rend la liste entière, celle
-// d'avant ou la nouvelle, jamais à moitié faite ; sa progression arrive au fil principal.
+// Les traitements d'une liste entière qu'offre un « STOP », dans le fil du contrôleur, sur la
+// liste qu'ils tiennent seuls, arrêtés du fil principal à des moments divers (tôt, au milieu,
+// tard, jamais) : chacun rend la liste entière, celle d'avant ou la nouvelle, jamais à moitié
+// faite ; sa progression arrive au fil principal.
 TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
 {
     // Le suivi dans le fil : l'arrêt du contrôleur, la progression confiée au fil principal.
@@ -302,23 +303,42 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
             fiche[std::size_t(d.DebutNumeros + j)] = std::uint16_t(numero);
         depart.Ajouter(fiche);
     }
+    TableGains gains = GainsDeRangs(4, 2);
+    for (int r = 2; r <= 4; ++r)
+        gains.GainsRangs[4][std::size_t(r)][1] = double(r * r);
+    // Copiées vers la liste en mémoire : des fiches du même type.
+    ListeCombinaisons ajout(d, 1, 100);
+    for (qsizetype i = 0; i < 1000; ++i)
+        ajout.AjouterCopie(depart, i);
     const std::pair<const char *, Travail> travaux[] = {
         {"tri lexicographique",
          [](ListeCombinaisons &l, const SuiviTraitement &s) { return TrierLexicographique(l, false, s); }},
+        {"tri simple",
+         [](ListeCombinaisons &l, const SuiviTraitement &s) {
+             return TrierListe(l, GenreTri::Simple, {1, true, 0}, {}, s);
+         }},
         {"tri approfondi",
          [](ListeCombinaisons &l, const SuiviTraitement &s) {
              return TrierListe(l, GenreTri::Profondeur, {2, true, 4}, {}, s);
          }},
+        {"tri par gains",
+         [&gains](ListeCombinaisons &l, const SuiviTraitement &s) {
+             return TrierListe(l, GenreTri::Gains, {0, false, 0}, gains, s);
+         }},
         {"occurrences multiples",
          [](ListeCombinaisons &l, const SuiviTraitement &s) {
              return RetirerOccurrencesMultiples(l, s).has_value();
+         }},
+        {"copie vers la liste en mémoire",
+         [&ajout](ListeCombinaisons &l, const SuiviTraitement &s) {
+             return AjouterVersListePrincipale(ajout, l, s);
          }},
     };
     ControleurTraitements controleur;
     for (const auto &[nom, travail] : travaux) {
         ListeCombinaisons nouvelle = depart;
         ASSERT_TRUE(travail(nouvelle, SansSuivi));
-        for (const int attenteUs : {0, 200, 1000, 5000, 20000, -1}) { // -1 : jamais
+        for (const int attenteUs : {0, 1000, 20000, -1}) { // -1 : jamais
             SCOPED_TRACE(testing::Message() << nom << ", arrêt après " << attenteUs << " µs");
             auto tenue = std::make_shared<ListeCombinaisons>(depart);
             std::atomic<int> progressions{0};

@@ -239,3 +239,37 @@ TEST(TriCombinaisons, ChaqueTriCommeLeTriStableParSaComparaisonEtArretSansDegat)
             EXPECT_TRUE(std::ranges::equal(encore.Mots(), triee.Mots()));
         }
 }
+
+// « &Trier Liste » sur deux morceaux de PasArretListe fiches : arrêté à chacun de ses
+// points d'arrêt ou dès sa dernière progression, chaque genre de tri laisse la liste telle qu'elle
+// était (la recopie dans le nouvel ordre reste arrêtable jusqu'au bout).
+TEST(TriCombinaisons, ArreteAChaquePointEtApresSaDerniereProgressionLaListeResteTelleQuelle)
+{
+    const DispositionFiche d = Disposition(3, TousRangsStockes);
+    TableGains gains = GainsDeRangs(3, 2);
+    gains.GainsRangs[3][2][1] = 2.0;
+    gains.GainsRangs[3][3][1] = 50.0;
+    std::mt19937 alea(53);
+    ListeCombinaisons depart(d, 1, 100);
+    for (std::size_t i = 0; i < PasArretListe + 1000; ++i) {
+        Fiche f(std::size_t(d.NbMots));
+        for (int w = 0; w < d.DebutNumeros; ++w)
+            f[std::size_t(w)] = std::uint16_t(alea() % 5);
+        for (int j = 0; j < d.K; ++j)
+            f[std::size_t(d.DebutNumeros + j)] = std::uint16_t(j + 1 + (j == d.K - 1 ? i % 40 : 0));
+        depart.Ajouter(f);
+    }
+    for (const GenreTri genre : {GenreTri::Simple, GenreTri::Profondeur, GenreTri::Gains}) {
+        SCOPED_TRACE(testing::Message() << "genre " << int(genre));
+        const auto egales = [](const ListeCombinaisons &a, const ListeCombinaisons &b) {
+            return std::ranges::equal(a.Mots(), b.Mots());
+        };
+        const ListeCombinaisons triee = ArreterAChaquePoint(
+            depart,
+            [&](ListeCombinaisons &l, const SuiviTraitement &suivi) {
+                return TrierListe(l, genre, Critere(0, false, 3), gains, suivi);
+            },
+            egales, true);
+        EXPECT_FALSE(egales(triee, depart));
+    }
+}
