@@ -96,10 +96,12 @@ TEST(GrilleTri, ColonnesNonTriablesEtIndicationSansTri)
     EXPECT_EQ(Colonne(grille, 1), QStringList({"3", "1", "4", "5", "2"}));
 }
 
-TEST(GrilleTri, LesRangeesMasqueesEtLesProgressionsSuiventLeurRangee)
+TEST(GrilleTri, LesRangeesMasqueesLesProgressionsEtLesDonneesSuiventLeurRangee)
 {
     GrilleChaines grille;
     Remplir(grille, Donnees);
+    for (int r = 1; r <= 5; ++r)
+        grille.FixerDonneeRangee(r, 10 * r);
     grille.MasquerRangee(2, true);           // numéro 2
     grille.FixerProgression(3, 3, 0, 10000); // numéro 3
     grille.Trier({{3, false}});
@@ -109,7 +111,12 @@ TEST(GrilleTri, LesRangeesMasqueesEtLesProgressionsSuiventLeurRangee)
         EXPECT_EQ(grille.RangeeMasquee(r), ordre[r - 1] == u"2") << r;
         EXPECT_EQ(grille.isRowHidden(r - 1), ordre[r - 1] == u"2") << r;
         EXPECT_EQ(grille.EstProgression(3, r), ordre[r - 1] == u"3") << r;
+        EXPECT_EQ(grille.DonneeRangee(r), 10 * ordre[r - 1].toInt()) << r;
     }
+    // Une rangée ajoutée n'a pas de donnée ; hors de la grille non plus.
+    grille.FixerNbRangees(7);
+    EXPECT_EQ(grille.DonneeRangee(6), -1);
+    EXPECT_EQ(grille.DonneeRangee(9), -1);
 }
 
 TEST(GrilleTri, ComparaisonParDefaut)

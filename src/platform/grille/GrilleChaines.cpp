@@ -117,6 +117,16 @@ bool GrilleChaines::EstProgression(int colonne, int rangee) const
     return modele_->ProgressionCellule(colonne, rangee).has_value();
 }
 
+void GrilleChaines::FixerDonneeRangee(int rangee, int donnee)
+{
+    modele_->FixerDonnee(rangee, donnee);
+}
+
+int GrilleChaines::DonneeRangee(int rangee) const
+{
+    return modele_->Donnee(rangee);
+}
+
 void GrilleChaines::FixerColonneNumerotee(int colonne)
 {
     modele_->FixerColonneNumerotee(colonne);

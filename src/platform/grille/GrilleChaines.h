@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <functional>
 #include <set>
+#include <vector>
 
 class Bulle;
 
@@ -44,6 +45,11 @@ public:
     void FixerProgression(int colonne, int rangee, int minimum, int maximum);
     void RetirerProgression(int colonne, int rangee);
     bool EstProgression(int colonne, int rangee) const;
+
+    // Donnée d'une rangée, posée par qui la remplit (l'indice de sa ligne chez lui ; -1 sans) :
+    // elle suit sa rangée au tri, et dit quelle ligne une rangée montre sans relire ses textes.
+    void FixerDonneeRangee(int rangee, int donnee);
+    int DonneeRangee(int rangee) const;
 
     // Colonne qui affiche le rang de chaque rangée (1, 2...) et ne bouge pas au tri.
     void FixerColonneNumerotee(int colonne);
@@ -156,3 +162,12 @@ private:
     bool selectionVisible_ = true;
     bool bullesActives_ = true;
 };
+
+// La ligne de lignes que montre une rangée de la grille, quel que soit son tri, quand la
+// donnée de ses rangées est l'indice de leur ligne ; nulle pour une rangée sans ligne.
+template <class Ligne>
+const Ligne *LigneDeRangee(const GrilleChaines &grille, int rangee, const std::vector<Ligne> &lignes)
+{
+    const int indice = grille.DonneeRangee(rangee);
+    return indice >= 0 && indice < int(lignes.size()) ? &lignes[std::size_t(indice)] : nullptr;
+}

@@ -87,7 +87,7 @@ void ModeleGrille::FixerNbRangees(int rangees)
         endRemoveRows();
     } else if (rangees > actuelles) {
         beginInsertRows({}, actuelles - 1, rangees - 2);
-        rangees_.resize(rangees, Rangee{std::vector<Cellule>(nbColonnes_), false});
+        rangees_.resize(rangees, Rangee{std::vector<Cellule>(nbColonnes_)});
         endInsertRows();
     }
 }
@@ -141,6 +141,17 @@ void ModeleGrille::MasquerRangee(int rangee, bool masquee)
         emit layoutAboutToBeChanged();
         emit layoutChanged();
     }
+}
+
+int ModeleGrille::Donnee(int rangee) const
+{
+    return rangee >= 0 && rangee < NbRangees() ? rangees_[rangee].donnee : -1;
+}
+
+void ModeleGrille::FixerDonnee(int rangee, int donnee)
+{
+    if (rangee >= 0 && rangee < NbRangees())
+        rangees_[rangee].donnee = donnee;
 }
 
 void ModeleGrille::SignalerCellule(int colonne, int rangee)

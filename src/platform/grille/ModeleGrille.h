@@ -40,6 +40,9 @@ public:
     void FixerProgression(int colonne, int rangee, std::optional<Progression> progression);
     bool RangeeMasquee(int rangee) const;
     void MasquerRangee(int rangee, bool masquee);
+    // Donnée d'une rangée (-1 sans) : elle suit sa rangée au tri.
+    int Donnee(int rangee) const;
+    void FixerDonnee(int rangee, int donnee);
 
     void FixerColonneNumerotee(int colonne); // -1 : aucune
     int ColonneNumerotee() const { return colonneNumerotee_; }
@@ -71,6 +74,7 @@ private:
     struct Rangee {
         std::vector<Cellule> cellules;
         bool masquee = false;
+        int donnee = -1;
     };
     bool Valide(int colonne, int rangee) const;
     void SignalerCellule(int colonne, int rangee);

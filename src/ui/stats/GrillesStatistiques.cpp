@@ -61,6 +61,7 @@ void EcrireGrilleStats(GrilleChaines *grille, const std::vector<RangeeStats> &li
     // Toutes les cellules de chaque rangée sont réécrites : la grille reprend l'ordre des éléments.
     for (int k = 0; k < int(lignes.size()); ++k) {
         const int rangee = k + 1;
+        grille->FixerDonneeRangee(rangee, k);
         for (int colonne = ColNum; colonne < NbColonnesGrilleStats; ++colonne)
             grille->FixerCellule(colonne, rangee, lignes[k].Cellule(colonne));
         if (mode == ModeRatio::Simple)
@@ -87,11 +88,11 @@ void ApparenceElementStats(int colonne, bool sorti, const Degrade &degradeSorti,
     apparence.degrade = sorti ? degradeSorti : Degrade{{77, 166, 255}, {223, 239, 255}};
 }
 
-BulleCellule BulleRatio(const GrilleChaines *grille, ModeRatio mode, int colonne, int rangee)
+BulleCellule BulleRatio(const RangeeStats &ligne, ModeRatio mode, int colonne)
 {
-    if (mode != ModeRatio::Graphique || colonne != ColRatio || rangee < 1)
+    if (mode != ModeRatio::Graphique || colonne != ColRatio)
         return {};
-    return {QStringLiteral("Ratio Précis"), TexteBulleRatio(grille->Cellule(colonne, rangee))};
+    return {QStringLiteral("Ratio Précis"), TexteBulleRatio(ligne.Ratio)};
 }
 
 QGroupBox *CreerGroupeRatio(QWidget *parent, const char *nom, QButtonGroup *&boutons)

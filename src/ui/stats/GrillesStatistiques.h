@@ -21,16 +21,17 @@ class QWidget;
 GrilleChaines *CreerGrilleStats(QWidget *parent, const char *nom, int nbElements, const QString &enTeteNum);
 // Largeurs de conception à l'échelle.
 void MettreGrilleStatsAEchelle(GrilleChaines *grille, double facteurZoom);
-// Écrit les rangées (numéros dans l'ordre), la colonne « Date » à sa largeur, la largeur de
-// la grille, et remet l'indication de tri sur la colonne 1 croissante.
+// Écrit les rangées (numéros dans l'ordre, chaque rangée avec l'indice de sa ligne pour donnée),
+// la colonne « Date » à sa largeur, la largeur de la grille, et remet l'indication de tri sur
+// la colonne 1 croissante.
 void EcrireGrilleStats(GrilleChaines *grille, const std::vector<RangeeStats> &lignes, ModeRatio mode,
                        double facteurZoom);
 // Colonnes 0 et 1 : police et dégradé selon que l'élément est dans le dernier tirage.
 void ApparenceElementStats(int colonne, bool sorti, const Degrade &degradeSorti, double facteurZoom,
                            ApparenceCellule &apparence);
 
-// Bulle du ratio précis, en mode graphique, sur la colonne « Ratio » des rangées de données.
-BulleCellule BulleRatio(const GrilleChaines *grille, ModeRatio mode, int colonne, int rangee);
+// Bulle du ratio précis d'une ligne, en mode graphique, sur la colonne « Ratio ».
+BulleCellule BulleRatio(const RangeeStats &ligne, ModeRatio mode, int colonne);
 
 // Groupe « &Ratio : » (Simple, Graphique), « Graphique » choisi.
 QGroupBox *CreerGroupeRatio(QWidget *parent, const char *nom, QButtonGroup *&boutons);

@@ -82,13 +82,15 @@ OngletHistoriques::OngletHistoriques(Session &session, ServicesFenetre &services
         if (rangee < 1)
             return;
         apparence.alignement = Qt::AlignCenter;
-        const int tirage = AdvStringGrid3->Cellule(ColHTirage, rangee).toInt();
-        const bool sorti = tirage >= 1 && tirage <= CapaciteTirages && historique_.Sorties[tirage - 1];
-        const int valeur = AdvStringGrid3->Cellule(colonne, rangee).toInt();
-        if (sorti && colonne >= ColHN1 && colonne < ColHChance && valeur == historique_.Numero) {
+        const LigneHistorique *ligne = LigneDeRangee(*AdvStringGrid3, rangee, lignes_);
+        if (!ligne)
+            return;
+        const bool sorti = historique_.Sorties[std::size_t(ligne->Tirage - 1)];
+        if (sorti && colonne >= ColHN1 && colonne < ColHChance &&
+            ligne->Numeros[std::size_t(colonne - ColHN1)] == historique_.Numero) {
             apparence.texte = Qt::yellow;
             apparence.degrade = Degrade{{0, 0, 128}, {53, 53, 255}};
-        } else if (colonne == ColHChance && valeur > 0) {
+        } else if (colonne == ColHChance && ligne->Chance > 0) {
             apparence.texte = Qt::black;
             apparence.degrade = Degrade{{255, 255, 66}, {255, 255, 204}};
         }
@@ -197,26 +199,26 @@ void OngletHistoriques::RemplirHistoriqueNumero(int numero, int nbSorties, int e
     RadioButton3->setChecked(true);
     RxLabel20->setText(TitreHistorique(numero));
     Label50->clear();
-    const std::vector<LigneHistorique> lignes = LignesSorties(session_.Base(), historique_);
-    EcrireLignesHistorique(lignes);
+    EcrireLignesHistorique(LignesSorties(session_.Base(), historique_));
     RadioButton3->setText(LibelleSorties(nbSorties));
     RadioButton4->setText(LibelleTout(historique_.DernierTirage - historique_.PremierTirage + 1));
-    const ResumeHistorique resume =
-        CalculerResume(lignes, nbSorties, ecartActuel, ecartMax, suiteActuelle, suiteMax);
-    Label41->setText(resume.EcartActuel);
-    Label43->setText(resume.EcartMax);
-    Label45->setText(resume.EcartMoyen);
-    Label47->setText(resume.SuiteActuelle);
-    Label49->setText(resume.SuiteMax);
+    resume_ = CalculerResume(lignes_, nbSorties, ecartActuel, ecartMax, suiteActuelle, suiteMax);
+    Label41->setText(resume_.EcartActuel);
+    Label43->setText(resume_.EcartMax);
+    Label45->setText(resume_.EcartMoyen);
+    Label47->setText(resume_.SuiteActuelle);
+    Label49->setText(resume_.SuiteMax);
 }
 
-void OngletHistoriques::EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes)
+void OngletHistoriques::EcrireLignesHistorique(std::vector<LigneHistorique> lignes)
 {
     // La grille a exactement une rangée par ligne, sous l'en-tête.
+    lignes_ = std::move(lignes);
     AdvStringGrid3->DebutMiseAJour();
-    AdvStringGrid3->FixerNbRangees(int(lignes.size()) + 1);
-    for (int i = 0; i < int(lignes.size()); ++i) {
-        const QStringList cellules = lignes[i].Cellules();
+    AdvStringGrid3->FixerNbRangees(int(lignes_.size()) + 1);
+    for (int i = 0; i < int(lignes_.size()); ++i) {
+        AdvStringGrid3->FixerDonneeRangee(i + 1, i);
+        const QStringList cellules = lignes_[std::size_t(i)].Cellules();
         for (int colonne = 0; colonne < NbColonnesHistorique; ++colonne)
             AdvStringGrid3->FixerCellule(colonne, i + 1, cellules[colonne]);
     }
@@ -238,7 +240,10 @@ void OngletHistoriques::RadioButton4Click()
 
 void OngletHistoriques::AdvStringGrid3RightClickCell(int rangee, int colonne)
 {
-    session_.RetenirCelluleHistorique(AdvStringGrid3->Cellule(colonne, rangee));
+    // Le texte de la cellule : celui de l'en-tête, ou celui de la ligne montrée à la rangée.
+    const LigneHistorique *ligne = LigneDeRangee(*AdvStringGrid3, rangee, lignes_);
+    if (rangee == 0 || ligne)
+        session_.RetenirCelluleHistorique((ligne ? ligne->Cellules() : EnTetesHistorique()).value(colonne));
 }
 
 void OngletHistoriques::BitBtnWithColor16Click()
@@ -264,10 +269,9 @@ void OngletHistoriques::BitBtnWithColor16Click()
 QString OngletHistoriques::ExporterHistorique(const QString &chemin, int format) const
 {
     const TableExport table = AdvStringGrid3->ContenuExport();
-    const EnTeteExportHistorique entete{
-        RxLabel20->text(), Label51->text(), Label50->text(),
-        LigneResumeHistorique(
-            {Label41->text(), Label43->text(), Label45->text(), Label47->text(), Label49->text()})};
+    // Label50 est vidé à chaque remplissage : sa ligne reste vide.
+    const EnTeteExportHistorique entete{TitreHistorique(historique_.Numero), InstructionHistorique, QString(),
+                                        LigneResumeHistorique(resume_)};
     auto ecrire = [&chemin](const ResultatExport &export_) {
         return export_.ok() ? EcrireOctets(chemin, export_.octets) : export_.erreur;
     };

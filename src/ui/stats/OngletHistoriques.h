@@ -41,7 +41,9 @@ private:
     void RemplirHistoriqueNumero(int numero, int nbSorties, int ecartActuel, int ecartMax, int suiteActuelle,
                                  int suiteMax, int premier, int dernier);
     QWidget *ConstruireResume(QWidget *parent);
-    void EcrireLignesHistorique(const std::vector<LigneHistorique> &lignes);
+    // Les lignes de la vue, montrées dans la grille (le dernier tirage en tête).
+    void EcrireLignesHistorique(std::vector<LigneHistorique> lignes);
+
     QString ExporterHistorique(const QString &chemin, int format) const;
 
     QLabel *Label51 = nullptr;
@@ -56,5 +58,7 @@ private:
 
     HistoriqueNumero historique_; // numéro, plage et tirages de l'historique montré
     int nbSorties_ = 0;
-    QString fichierExport_; // fichier du dernier export (proposé au suivant)
+    ResumeHistorique resume_;             // écarts et suites du numéro, sous la grille
+    std::vector<LigneHistorique> lignes_; // les lignes de la vue montrée (sorties ou tout)
+    QString fichierExport_;               // fichier du dernier export (proposé au suivant)
 };

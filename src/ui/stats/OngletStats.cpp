@@ -82,7 +82,8 @@ OngletStats::OngletStats(Session &session, ServicesFenetre &services, GenreStats
     connect(grille_, &GrilleChaines::triParClic, this, [this] { grille_->FixerRangeeCourante(1); });
     grille_->SurIndice = [chances](int colonne, int rangee) { return IndiceStats(colonne, rangee, chances); };
     grille_->SurBulle = [this](int colonne, int rangee) {
-        return BulleRatio(grille_, ModeRatioChoisi(boutonsRatio_), colonne, rangee);
+        const RangeeStats *ligne = LigneDeRangee(*grille_, rangee, lignes_);
+        return ligne ? BulleRatio(*ligne, modeRatio_, colonne) : BulleCellule{};
     };
     const Degrade degradeSorti =
         chances ? Degrade{{157, 0, 0}, {221, 0, 0}} : Degrade{{0, 0, 128}, {53, 53, 255}};
@@ -97,10 +98,11 @@ OngletStats::OngletStats(Session &session, ServicesFenetre &services, GenreStats
 bool OngletStats::ElementSorti(int rangee) const
 {
     // L'élément de la rangée est-il dans le dernier tirage de la plage ?
-    const int element = grille_->Cellule(ColNum, rangee).toInt();
+    const RangeeStats *ligne = LigneDeRangee(*grille_, rangee, lignes_);
     const TablesTirages &tables = session_.Tables();
-    if (element < 1 || element > nbElements_ || dernier_ > tables.NbTirages)
+    if (!ligne || dernier_ > tables.NbTirages)
         return false;
+    const int element = ligne->Element;
     return genre_ == GenreStats::Numeros ? tables.PositionsNumeros[dernier_ - 1][element - 1] >= 0
                                          : tables.PositionsChances[dernier_ - 1][element - 1] >= 0;
 }
@@ -153,39 +155,35 @@ void OngletStats::PlageChangee(int premier, int dernier)
 {
     premier_ = premier;
     dernier_ = dernier;
-    titre_->setText(TitrePlageStats(session_.Base(), premier - 1, dernier - 1));
+    titrePlage_ = TitrePlageStats(session_.Base(), premier - 1, dernier - 1);
+    titre_->setText(titrePlage_);
     RemplirStats(premier - 1, dernier - 1);
 }
 
 void OngletStats::RemplirStats(int premier, int dernier)
 {
-    const ModeRatio mode = ModeRatioChoisi(boutonsRatio_);
-    const auto lignes = genre_ == GenreStats::Numeros
-                            ? LignesStatsNumeros(session_.Base(), session_.Tables(), premier, dernier, mode)
-                            : LignesStatsChances(session_.Base(), session_.Tables(), premier, dernier, mode);
-    EcrireGrilleStats(grille_, lignes, mode, session_.Config().Echelle.FacteurZoom);
-}
-
-QString OngletStats::Titre() const
-{
-    return titre_->text();
+    lignes_ = genre_ == GenreStats::Numeros
+                  ? LignesStatsNumeros(session_.Base(), session_.Tables(), premier, dernier, modeRatio_)
+                  : LignesStatsChances(session_.Base(), session_.Tables(), premier, dernier, modeRatio_);
+    EcrireGrilleStats(grille_, lignes_, modeRatio_, session_.Config().Echelle.FacteurZoom);
 }
 
 void OngletStats::RatioClick()
 {
+    modeRatio_ = ModeRatioChoisi(boutonsRatio_);
     RemplirStats(premier_ - 1, dernier_ - 1);
 }
 
 void OngletStats::DoubleClicCellule(int rangee, int colonne)
 {
-    if (rangee < 1 || rangee > nbElements_)
+    const RangeeStats *ligne = LigneDeRangee(*grille_, rangee, lignes_);
+    if (!ligne)
         return;
-    const auto tirage = TirageDoubleClic(colonne, grille_->Cellule(ColE, rangee),
-                                         grille_->Cellule(colonne, rangee), premier_, dernier_);
+    const auto tirage = TirageDoubleClic(colonne, ligne->E, ligne->Cellule(colonne), premier_, dernier_);
     if (!tirage)
         return;
     // Le bouton de l'élément de la rangée : les 49 numéros d'abord, puis les chances.
-    const int element = grille_->Cellule(ColNum, rangee).toInt();
+    const int element = ligne->Element;
     services_.MontrerTirage(tirage->toInt(), genre_ == GenreStats::Numeros
                                                  ? PanneauSaisie::ControleDeNumero(element)
                                                  : PanneauSaisie::ControleDeChance(element));

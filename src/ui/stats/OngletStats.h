@@ -7,7 +7,10 @@
 // Une seule classe pour les deux pages : les noms des gestionnaires sont ceux des deux
 // (RatioNumerosClick / RatioEtoilesClick, AdvStringGrid1DblClickCell / AdvStringGrid4DblClickCell).
 
+#include "core/stats/LignesStatistiques.h"
 #include "ui/commun/Onglet.h"
+
+#include <vector>
 
 class CouplagePlage;
 class EditeurNumerique;
@@ -29,14 +32,14 @@ public:
     int Premier() const { return premier_; }
     int Dernier() const { return dernier_; }
     // Le titre, qui nomme la plage (RxLabelStats1 / RxLabelStatsE).
-    QString Titre() const;
+    QString Titre() const { return titrePlage_; }
 
     // Remplissage sur les tirages premier à dernier (indices, bornes comprises) :
     // RemplirStatsNumeros / RemplirStatsChances.
     void RemplirStats(int premier, int dernier);
     // Maxima des deux éditions de plage := nbTirages, puis la plage entière, remplie une fois.
     void FixerPlage(int nbTirages);
-    // RatioNumerosClick / RatioEtoilesClick.
+    // RatioNumerosClick / RatioEtoilesClick : le mode du bouton choisi.
     void RatioClick();
     // AdvStringGrid1DblClickCell / AdvStringGrid4DblClickCell.
     void DoubleClicCellule(int rangee, int colonne);
@@ -55,4 +58,7 @@ private:
     QButtonGroup *boutonsRatio_ = nullptr;      // RatioNumeros / RatioEtoiles
     GrilleChaines *grille_ = nullptr;           // AdvStringGrid1 / AdvStringGrid4
     int premier_ = 1, dernier_ = 1;             // plage remplie (numéros de tirage)
+    QString titrePlage_;                        // le titre de cette plage
+    ModeRatio modeRatio_ = ModeRatio::Graphique;
+    std::vector<RangeeStats> lignes_; // les lignes de la grille, dans l'ordre des éléments
 };

@@ -150,6 +150,40 @@ TEST_F(Historiques, ClicDroitGardeLeTexteDeLaCellule)
     EXPECT_EQ(session_.TexteCelluleHistorique(), "18/01/2023");
 }
 
+// Après un changement de la base, la grille triée par un clic sur un en-tête : la peinture et le
+// clic droit suivent la ligne de chaque rangée, et l'export le résumé refait.
+TEST_F(Historiques, GrilleTrieeApresUnChangementDeLaBase)
+{
+    onglet->MontrerHistoriqueNumero(7, 1, 100);
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid3");
+    TTirage tirage = session_.Base().Tirages[99]; // 9 13 19 33 39 : le 9 devient un 7
+    tirage.Numeros[0] = 7;
+    EXPECT_TRUE(session_.EcrireTirage(99, tirage).isEmpty());
+    grille->CliquerEnTete(ColHPoids, false);
+    int cent = 1;
+    while (cent < grille->NbRangees() && grille->Cellule(ColHTirage, cent) != "100")
+        ++cent;
+    ASSERT_LT(cent, grille->NbRangees());
+    ASSERT_NE(cent, 1);
+    EXPECT_EQ(grille->Apparence(ColHN1, cent).texte, QColor(Qt::yellow));
+    EXPECT_EQ(grille->Apparence(ColHN1 + 1, cent).texte, QColor(Qt::white));
+    for (int rangee = 0; rangee < grille->NbRangees(); ++rangee) {
+        emit grille->celluleCliqueeDroite(ColHTirage, rangee);
+        EXPECT_EQ(session_.TexteCelluleHistorique(), grille->Cellule(ColHTirage, rangee)) << rangee;
+    }
+
+    Couture().AjouterChoixFichier(QDir(dossier_.path()).filePath("h.txt"), 1);
+    onglet->BitBtnWithColor16Click();
+    const QStringList texte = DecouperLignes(LireTexte(QDir(dossier_.path()).filePath("h.txt")).valeur());
+    ASSERT_GT(texte.size(), 7);
+    EXPECT_EQ(texte[0], TitreHistorique(7));
+    const auto valeur = [this](const char *nom) { return Controle<QLabel>(nom)->text(); };
+    EXPECT_EQ(valeur("Label41"), "0");
+    EXPECT_EQ(texte[7], "Ecart Actuel=" + valeur("Label41") + ", Ecart Max=" + valeur("Label43") +
+                            ", Ecart Moyen=" + valeur("Label45") + ", Suite Actuelle=" + valeur("Label47") +
+                            ", Suite Max=" + valeur("Label49"));
+}
+
 TEST_F(Historiques, ExportDansLesCinqFormats)
 {
     onglet->MontrerHistoriqueNumero(7, 1, 100);

@@ -207,6 +207,38 @@ TEST_F(Numeros, NouvelleBaseDuMemeNombreDeTiragesRemplitLesGrilles)
     EXPECT_EQ(Controle<GrilleChaines>("AdvStringGrid1")->Cellule(ColE, 7), "0");
 }
 
+// Après un changement de la base, la grille triée par un clic sur un en-tête : chaque rangée
+// est peinte, décrite et double-cliquée d'après la ligne qu'elle montre.
+TEST_F(Numeros, GrilleTrieeApresUnChangementDeLaBase)
+{
+    auto *grille = Controle<GrilleChaines>("AdvStringGrid1");
+    TTirage tirage = session_.Base().Tirages[99]; // 9 13 19 33 39 : le 9 devient un 7
+    tirage.Numeros[0] = 7;
+    EXPECT_TRUE(session_.EcrireTirage(99, tirage).isEmpty());
+    grille->CliquerEnTete(ColNbS, false);
+    ASSERT_NE(grille->IndicesTri(), (std::vector<CleTri>{{ColNum, true}}));
+    const auto rangeeDe = [grille](const QString &numero) {
+        for (int rangee = 1; rangee < grille->NbRangees(); ++rangee)
+            if (grille->Cellule(ColNum, rangee) == numero)
+                return rangee;
+        return -1;
+    };
+    const int sept = rangeeDe("7"), neuf = rangeeDe("9");
+    ASSERT_NE(sept, 7);
+    EXPECT_EQ(grille->Apparence(ColNum, sept).texte, QColor(Qt::white));
+    EXPECT_EQ(grille->Apparence(ColNum, neuf).texte, QColor(Qt::black));
+    EXPECT_EQ(grille->Bulle(ColRatio, sept).texte, "13,00% ");
+    onglet->DoubleClicCellule(sept, ColDate);
+    EXPECT_EQ(services_.demandes, QStringList({"Tirage 100 bouton 6"}));
+    EXPECT_EQ(onglet->Titre(), Controle<QLabel>("RxLabelStats1")->text());
+
+    // Le ratio simple, puis le graphique : la bulle suit le mode choisi.
+    Controle<QRadioButton>("RatioNumerosSimple")->click();
+    EXPECT_TRUE(grille->Bulle(ColRatio, 7).Vide());
+    Controle<QRadioButton>("RatioNumerosGraphique")->click();
+    EXPECT_EQ(grille->Bulle(ColRatio, 7).texte, "13,00% ");
+}
+
 TEST_F(Numeros, PointageEcritOuSignaleLEchec)
 {
     auto &couture = CoutureDialogues::Instance();
