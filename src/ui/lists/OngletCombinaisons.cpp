@@ -243,7 +243,7 @@ void OngletCombinaisons::AppliquerMode()
     const bool extremes = mode_.Est(Etat::PlusOuMoinsSorties), selonBornes = mode_.Est(Etat::SelonBornes),
                manipulation = mode_.Est(Etat::Manipulation);
     ComboBox1->setCurrentIndex(mode_.Indice());
-    pageStats_->FixerIndice(QString());
+    zone_->RxLabelIndice->clear();
     CheckBoxOptions->setVisible(!extremes);
     CheckBoxOptions->setText(manipulation ? QStringLiteral("&Voir Listes Tampons")
                                           : QStringLiteral("Options de Calcul"));
@@ -493,7 +493,7 @@ void OngletCombinaisons::ListBoxClick()
     const QModelIndex courant = zone_->ListBox->currentIndex();
     if (!courant.isValid())
         return;
-    pageStats_->FixerIndice(QString::number(courant.row() + 1));
+    zone_->RxLabelIndice->setText(QString::number(courant.row() + 1));
     if (mode_.Est(ModeCombinaisons::Etat::Manipulation) && listesTampons_->GlisserVerrouille())
         return;
     const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(courant.data().toString());

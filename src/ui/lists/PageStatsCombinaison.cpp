@@ -41,8 +41,6 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
 {
     setObjectName("Stats");
     Label = CreerTitreStats(this, "Label");
-    RxLabelIndice = new QLabel(this);
-    RxLabelIndice->setObjectName("RxLabelIndice");
     AdvStringGrid2 = CreerGrilleStatsCombinaison(this, "AdvStringGrid2", 1);
     CheckBoxRN = CreerCaseRatio(this, "CheckBoxRN", QStringLiteral("Ratio\nGraphique"));
     ImprimerStatsCombinaison = CreerBoutonImpressionStats(this, "ImprimerStatsCombinaison");
@@ -55,8 +53,7 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
         controle->hide();
 
     auto *grille = new QGridLayout(this);
-    grille->addWidget(RxLabelIndice, 0, 0);
-    grille->addWidget(Label, 1, 0, 1, 4);
+    grille->addWidget(Label, 0, 0, 1, 4);
     // La grille est placée à la main dans son cadre, qui prend la largeur de la page sans
     // l'imposer : ses colonnes s'y resserrent quand la page est plus étroite que la grille de
     // conception, sans barre de défilement.
@@ -67,11 +64,11 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     AdvStringGrid2->setParent(cadreGrille_);
     AdvStringGrid2->hide(); // montrée avec les premières statistiques
     cadreGrille_->installEventFilter(this);
-    grille->addWidget(cadreGrille_, 2, 0, 1, 4);
-    grille->addWidget(CheckBoxRN, 3, 0);
-    grille->addWidget(ImprimerStatsCombinaison, 3, 1);
-    grille->addWidget(ButtonPosition, 3, 2);
-    grille->setRowStretch(4, 1);
+    grille->addWidget(cadreGrille_, 1, 0, 1, 4);
+    grille->addWidget(CheckBoxRN, 2, 0);
+    grille->addWidget(ImprimerStatsCombinaison, 2, 1);
+    grille->addWidget(ButtonPosition, 2, 2);
+    grille->setRowStretch(3, 1);
     grille->setColumnStretch(3, 1);
 
     AdvStringGrid2->SurBulle = [this](int colonne, int rangee) {
@@ -180,11 +177,6 @@ void PageStatsCombinaison::Recalculer()
         const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
         AfficherStatsCombinaison(*numeros, ChercherCombinaison(memoire, *numeros) >= 0);
     }
-}
-
-void PageStatsCombinaison::FixerIndice(const QString &texte)
-{
-    RxLabelIndice->setText(texte);
 }
 
 void PageStatsCombinaison::CheckBoxRNMouseUp()

@@ -1,8 +1,8 @@
 #pragma once
 // La page « Stats » de l'onglet « Combinaisons N » : les statistiques d'une combinaison sur
 // l'intervalle du calcul (AdvStringGrid2 sous son titre Label), le ratio en barre ou en
-// texte (CheckBoxRN), l'impression, « &Position » (la rangée de la combinaison dans la liste en
-// mémoire) et le numéro de la rangée cliquée (RxLabelIndice).
+// texte (CheckBoxRN), l'impression et « &Position » (la rangée de la combinaison dans la liste
+// en mémoire).
 //
 // Les cellules que le dernier tri de la liste en mémoire a comparées sont surlignées quand
 // la combinaison est une fiche de cette liste. Un double-clic sur une date, un écart ou une
@@ -41,7 +41,6 @@ public:
     // changement de l'intervalle ou de la base).
     void Recalculer();
     bool CombinaisonEnMemoire() const { return enMemoire_; }
-    void FixerIndice(const QString &texte);
 
     void CheckBoxRNMouseUp();
     // « &Position » : l'indice de la combinaison montrée dans la liste en mémoire, sa rangée
@@ -69,7 +68,6 @@ private:
     ZoneListeCombinaisons &zone_;
     std::function<EtatSurlignage()> surlignage_;
     QLabel *Label = nullptr;
-    QLabel *RxLabelIndice = nullptr;
     GrilleChaines *AdvStringGrid2 = nullptr;
     QWidget *cadreGrille_ = nullptr;
     QCheckBox *CheckBoxRN = nullptr;

@@ -48,6 +48,7 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     LabelTemps = CreerControle<QLabel>(this, "LabelTemps", QString());
     LabelCombEnListe = CreerControle<QLabel>(this, "LabelCombEnListe", QString());
     LabelCombEnMemoire = CreerControle<QLabel>(this, "LabelCombEnMemoire", QString());
+    RxLabelIndice = CreerControle<QLabel>(this, "RxLabelIndice", QString());
     auto *compte = new QGroupBox(QStringLiteral("&Nombre de Combinaisons calculées :"), this);
     compte->setObjectName("GroupBoxCompte");
     BitBtnWithColor1 = CreerControle<QPushButton>(
@@ -57,10 +58,13 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     auto *comptes = new QGridLayout(compte);
     comptes->addWidget(CreerControle<QLabel>(compte, "Label23", QStringLiteral("Liste :")), 0, 0);
     comptes->addWidget(LabelCombEnListe, 0, 1);
+    comptes->addWidget(new QLabel(QStringLiteral("ind:"), compte), 0, 2);
+    comptes->addWidget(RxLabelIndice, 0, 3);
     comptes->addWidget(CreerControle<QLabel>(compte, "Label24", QStringLiteral("Mémoire :")), 1, 0);
-    comptes->addWidget(LabelCombEnMemoire, 1, 1);
-    comptes->addWidget(BitBtnWithColor1, 0, 2, 2, 1);
+    comptes->addWidget(LabelCombEnMemoire, 1, 1, 1, 3);
+    comptes->addWidget(BitBtnWithColor1, 0, 4, 2, 1);
     comptes->setColumnStretch(1, 1);
+    comptes->setColumnStretch(3, 1);
 
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);

@@ -3,7 +3,7 @@
 // résultats d'une recherche ou les premières fiches de la liste en mémoire (rangées faites à la
 // demande), en couleur selon les bornes sauf en manipulation de listes ; les jauges de
 // progression (CGauge pour les recherches, CGauge1), le temps de calcul, les comptes « Liste : »
-// et « Mémoire : » et le bouton « &Détails ».
+// et « Mémoire : », le numéro de la rangée cliquée (« ind: ») et le bouton « &Détails ».
 //
 // La zone suit la liste en mémoire qu'annonce la session : « Mémoire : » la compte, les
 // rangées qui la montrent sont relues, et une liste vidée efface le temps de calcul, qui était
@@ -32,6 +32,7 @@ public:
     QLabel *LabelTemps = nullptr;
     QLabel *LabelCombEnListe = nullptr;
     QLabel *LabelCombEnMemoire = nullptr;
+    QLabel *RxLabelIndice = nullptr;
     QPushButton *BitBtnWithColor1 = nullptr;
 
     // Les lignes de résultats montrées, ou les premières fiches de la liste en mémoire.

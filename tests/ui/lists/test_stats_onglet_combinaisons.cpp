@@ -99,6 +99,31 @@ TEST_F(StatsCombinaisonEssai, ClicSurUneRangeeEtPosition)
     EXPECT_EQ(Messages()[1].instruction, "Cette combinaison n'est pas en mémoire...");
 }
 
+// Le numéro de la rangée cliquée se lit sous sa légende « ind: », à côté des comptes de la
+// liste, dans chaque mode : aussi en manipulation de listes, glisser verrouillé, où le clic ne
+// montre pas de statistiques et où la page des listes tampons remplace la leur. Un changement
+// de mode l'efface.
+TEST_F(StatsCombinaisonEssai, NumeroDeLaRangeeCliqueeSousSaLegende)
+{
+    Controle<QCheckBox>("CheckBoxDrag")->setChecked(true);
+    Cliquer(Controle<ListeLignes>("ListBox"), 1);
+    auto *indice = Controle<QLabel>("RxLabelIndice");
+    EXPECT_EQ(indice->text(), "2");
+    EXPECT_TRUE(Controle<QLabel>("Label")->text().isEmpty());
+    EXPECT_TRUE(indice->isVisible());
+    QList<QLabel *> legendes = indice->parentWidget()->findChildren<QLabel *>();
+    legendes.removeIf([](const QLabel *l) { return l->text() != "ind:"; });
+    ASSERT_EQ(legendes.size(), 1);
+    EXPECT_TRUE(legendes[0]->isVisible());
+    const QRect legende = legendes[0]->geometry(), place = indice->geometry();
+    EXPECT_LE(legende.right(), place.left());
+    EXPECT_TRUE(legende.top() < place.bottom() && place.top() < legende.bottom())
+        << "légende en " << legende.top() << ", numéro en " << place.top();
+
+    ChoisirMode(Controle<QComboBox>("ComboBox1"), 0);
+    EXPECT_TRUE(indice->text().isEmpty());
+}
+
 TEST_F(StatsCombinaisonEssai, DoubleClicEtCopieVersLesGrilles)
 {
     QSignalSpy ajouts(onglet_.get(), SIGNAL(grillesChoixAjoutees()));
