@@ -56,6 +56,7 @@ struct SelectionNumeros {
     std::array<std::uint16_t, NbNumeros> NbSortiesSelection{};
     std::array<LigneTirages, 48> ListesSortiesSecondaire{};
     std::array<std::uint16_t, NbNumeros> NbSortiesSecondaire{};
+    bool operator==(const SelectionNumeros &) const = default;
 };
 
 struct BilanValidation {

@@ -3,6 +3,7 @@
 #include "core/app/FichiersResultats.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/FiltreBase.h"
+#include "core/lists/FichierSelection.h"
 #include "core/stats/RecalculTables.h"
 
 #include <QDir>
@@ -245,6 +246,40 @@ void Session::ChangerFormeNC(FormeNC forme)
 void Session::ChangerReglagesImpression(const ReglagesImpression &reglages)
 {
     impression_ = reglages;
+}
+
+// --- Sélection de numéros, système réducteur.
+
+BilanValidation Session::ValiderSelection(const CasesSelection &cases)
+{
+    SelectionNumeros selection = selection_;
+    const BilanValidation bilan = ::ValiderSelection(cases, base_, *tables_, selection);
+    if (!bilan.Refusee)
+        ChangerSelection(std::move(selection));
+    return bilan;
+}
+
+void Session::RetenirSelectionFichier(const CasesSelection &cases, int compte)
+{
+    SelectionNumeros selection = selection_;
+    ::RetenirSelectionFichier(cases, compte, selection);
+    ChangerSelection(std::move(selection));
+}
+
+void Session::ChangerSelection(SelectionNumeros selection)
+{
+    if (selection == selection_)
+        return;
+    selection_ = std::move(selection);
+    emit selectionChangee();
+}
+
+void Session::RemplacerSysteme(TSysteme systeme)
+{
+    if (systeme == systeme_)
+        return;
+    systeme_ = std::move(systeme);
+    emit systemeChange();
 }
 
 // --- Hasard, cellule de l'historique.

@@ -174,12 +174,20 @@ public:
     void ChangerReglagesImpression(const ReglagesImpression &reglages);
 
     // --- Sélection de numéros de l'onglet « Combinaisons N » : cochés, grisés, cartes et
-    // listes de tirages que lisent les recherches ; ses états colorent le pointage.
-    SelectionNumeros Selection;
+    // listes de tirages que lisent les recherches ; ses états colorent le pointage. Chaque
+    // changement est annoncé (selectionChangee).
+    const SelectionNumeros &Selection() const { return selection_; }
+    // Les états des cases validés sur l'intervalle du calcul (Selection.h) ; refusée, la
+    // sélection ne change pas.
+    BilanValidation ValiderSelection(const CasesSelection &cases);
+    // La sélection du dernier fichier ".slt" lu ou écrit (FichierSelection.h).
+    void RetenirSelectionFichier(const CasesSelection &cases, int compte);
 
     // --- Système réducteur en mémoire (onglet « Systèmes réducteurs ») : aucun tant qu'aucun
-    // fichier système n'a été ouvert ; un fichier ouvert le remplace en entier.
-    std::optional<TSysteme> Systeme;
+    // fichier système n'a été ouvert ; un fichier ouvert le remplace en entier, annoncé
+    // (systemeChange).
+    const std::optional<TSysteme> &Systeme() const { return systeme_; }
+    void RemplacerSysteme(TSysteme systeme);
 
     // --- Le générateur pseudo-aléatoire du runtime, amorcé une fois au démarrage : grilles,
     // sélections et numéro de l'historique au hasard. Tirer rend la valeur suivante de 0 à
@@ -201,6 +209,8 @@ signals:
     void modeSeriesChange(bool series);
     void listeChangee(ListeStockee quelle);
     void formeNCChangee(FormeNC forme);
+    void selectionChangee();
+    void systemeChange();
 
 private:
     // Toutes les tables sur la base en service, l'intervalle sur toute la base.
@@ -228,6 +238,7 @@ private:
     }
     void ApresModification(std::initializer_list<ListeStockee> touchees);
     void ChangerTriMemoire(const EtatTriMemoire &tri);
+    void ChangerSelection(SelectionNumeros selection);
 
     ConfigurationProgramme config_;
     BaseTirages base_;
@@ -239,6 +250,8 @@ private:
     EtatListes listes_;
     FormeNC formeNC_{5, 1};
     ReglagesImpression impression_;
+    SelectionNumeros selection_;
+    std::optional<TSysteme> systeme_;
     HasardRuntime hasard_;
     QString texteCelluleHistorique_;
 };

@@ -20,6 +20,7 @@ struct TSysteme {
     std::vector<GrilleSysteme> Grilles = std::vector<GrilleSysteme>(3);
     std::array<qint16, 49> Selection{}; // les S - B numéros hors base, dans l'ordre du fichier
     std::array<qint16, 3> Base{};       // les B numéros de base, dans l'ordre du fichier
+    bool operator==(const TSysteme &) const = default;
 };
 
 QByteArray TexteSysteme(const TSysteme &systeme);

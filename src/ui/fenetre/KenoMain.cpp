@@ -146,7 +146,7 @@ void TKenoMainForm::ConstruireFenetre()
     // sont consultées sur « Résultats » ; le tirage d'une cellule des statistiques y est montré,
     // avec la grille ; chaque grille montrée en consultation y a ses statistiques (en N + C,
     // une forme jouable). Puis une combinaison de 5 à 9 numéros cliquée sur « Combinaisons N »
-    // est déclinée en N + C, et une sélection de numéros validée colore le pointage de « Graphes ».
+    // est déclinée en N + C.
     const auto brancherListes = [this](auto *onglet) {
         using Liste = std::remove_pointer_t<decltype(onglet)>;
         connect(resultats_, &OngletResultats::grilleConsultee, onglet, &Liste::AfficherStatsGrille);
@@ -157,8 +157,6 @@ void TKenoMainForm::ConstruireFenetre()
     brancherListes(combinaisons_);
     connect(combinaisons_, &OngletCombinaisons::combinaisonNCDemandee, combinaisonsNC_,
             &OngletCombinaisonsNC::RecevoirCombinaison);
-    connect(combinaisons_, &OngletCombinaisons::selectionValidee, graphes_,
-            &OngletGraphes::SuivreSelectionNumeros);
     // « Systèmes réducteurs » : le système importé devient la liste en mémoire, dans le mode de
     // stockage choisi sur « Combinaisons N », qui calcule ses statistiques puis passe devant.
     connect(systemes_, &OngletSystemes::importationDemandee, this, &TKenoMainForm::ImporterSysteme);

@@ -212,8 +212,7 @@ void GroupeSelectionNumeros::ButtonSelectClick()
 
 void GroupeSelectionNumeros::Valider()
 {
-    const BilanValidation bilan =
-        ValiderSelection(Cases(), session_.Base(), session_.Tables(), session_.Selection);
+    const BilanValidation bilan = session_.ValiderSelection(Cases());
     if (bilan.Refusee) {
         services_.Messages().MessageInfo(
             QStringLiteral("La sélection doit toujours comporter au moins une case cochée verte..."), Message,
@@ -225,7 +224,6 @@ void GroupeSelectionNumeros::Valider()
     LabelNumsSelects->setText(QStringLiteral("Priorité absolue: %1").arg(bilan.K));
     LabelNumsSelects2->setText(QStringLiteral("Priorité secondaire: %1").arg(bilan.G));
     Verrouiller(true);
-    emit selectionValidee();
 }
 
 void GroupeSelectionNumeros::ButtonDecocherClick()
@@ -249,7 +247,7 @@ void GroupeSelectionNumeros::ButtonSauverSltClick()
                                            QStringLiteral("Erreur"), erreur);
         return;
     }
-    RetenirSelectionFichier(cases, EtatsBruts(cases, EtatCase::Cochee)[0], session_.Selection);
+    session_.RetenirSelectionFichier(cases, EtatsBruts(cases, EtatCase::Cochee)[0]);
     PermettreSauvegarde(false);
 }
 
@@ -279,7 +277,7 @@ void GroupeSelectionNumeros::ButtonOuvrirSltClick()
         return;
     }
     FixerCases(lue->Cases);
-    RetenirSelectionFichier(lue->Cases, lue->Compte, session_.Selection);
+    session_.RetenirSelectionFichier(lue->Cases, lue->Compte);
     PermettreSauvegarde(false);
     Valider();
 }

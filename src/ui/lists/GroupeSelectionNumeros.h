@@ -43,10 +43,6 @@ public:
     // « Aléatoire » : A numéros cochés et S grisés tirés au hasard, puis validés.
     void AdvGlowButton8Click();
 
-signals:
-    // Une sélection vient d'être validée : ses états colorent le pointage de « Graphes ».
-    void selectionValidee();
-
 private:
     void Verrouiller(bool verrouille);
     // « Sauver » permis : la sélection validée n'est pas encore dans un fichier.

@@ -134,7 +134,6 @@ void OngletCombinaisons::ConstruirePages()
             &OngletCombinaisons::grillesChoixAjoutees);
     connect(pageStats_, &PageStatsCombinaison::consultationDemandee, this,
             &OngletCombinaisons::consultationDemandee);
-    connect(pageOptions_, &PageOptionsCalcul::selectionValidee, this, &OngletCombinaisons::selectionValidee);
     connect(listesTampons_, &ListesTampons::grillesChoixAjoutees, this,
             &OngletCombinaisons::grillesChoixAjoutees);
     connect(listesTampons_, &ListesTampons::intervalleCalculPris, this,

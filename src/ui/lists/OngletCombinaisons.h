@@ -98,8 +98,6 @@ public:
     int ChoixStockage() const;
 
 signals:
-    // Une sélection de numéros vient d'être validée : le pointage de « Graphes » la suit.
-    void selectionValidee();
     // Une combinaison de 5 à 9 numéros cliquée : l'onglet « Combinaisons N + C » la décline.
     void combinaisonNCDemandee(const std::vector<std::uint16_t> &numeros);
     // Des grilles viennent d'être ajoutées aux grilles au choix : « Résultats » les consulte.

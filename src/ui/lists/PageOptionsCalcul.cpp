@@ -29,8 +29,6 @@ PageOptionsCalcul::PageOptionsCalcul(Session &session, ServicesFenetre &services
 
     connect(GroupBoxTri, &GroupeTri::triDemande, this, &PageOptionsCalcul::ButtonTriClick);
     connect(GroupBoxTri, &GroupeTri::teaDemande, this, &PageOptionsCalcul::ButtonTEAClick);
-    connect(GroupBoxNumeros, &GroupeSelectionNumeros::selectionValidee, this,
-            &PageOptionsCalcul::selectionValidee);
     connect(&traitements_, &TraitementsListes::enCoursChange, this, &PageOptionsCalcul::SuivreTraitements);
 }
 

@@ -70,10 +70,6 @@ public:
     // Une ligne du volet des sélections : ses numéros cochés dans la liste à cocher et validés.
     void ChoisirSelection(const std::vector<std::uint16_t> &numeros);
 
-signals:
-    // Une sélection de numéros vient d'être validée.
-    void selectionValidee();
-
 private:
     // Critère et ordre choisis ; un choix absent garde ceux du dernier tri.
     ParametresTri ParametresTriChoisis() const;

@@ -203,7 +203,7 @@ void RecherchesCombinaisons::TailleSansTirage(int taille, const QString &message
 
 void RecherchesCombinaisons::LancerBornes(int taille)
 {
-    const SelectionNumeros &selection = session_.Selection;
+    const SelectionNumeros &selection = session_.Selection();
     const std::vector<std::uint16_t> coches(selection.Selection.begin() + 1,
                                             selection.Selection.begin() + 1 + selection.Selection[0]);
     const std::vector<std::uint16_t> grises(selection.SelectionSecondaire.begin() + 1,

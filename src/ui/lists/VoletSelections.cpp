@@ -173,7 +173,7 @@ void VoletSelections::CompterLignes()
 
 void VoletSelections::Button71Click()
 {
-    const auto &selection = session_.Selection.Selection;
+    const auto &selection = session_.Selection().Selection;
     const int k = selection[0];
     if (k == 0) {
         services_.Messages().MessageInfo(QStringLiteral("Pas de sélection active en mémoire..."), Message,

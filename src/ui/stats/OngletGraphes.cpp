@@ -90,6 +90,8 @@ OngletGraphes::OngletGraphes(Session &session, ServicesFenetre &services, QWidge
         connect(graphique, &Graphique::ZoomAnnule, this, [this, graphe] { NoterZoom(graphe, false); });
     }
     connect(Chart1, &Graphique::PointClique, this, &OngletGraphes::Chart1ClickSeries);
+    // Le pointage colore les numéros selon la sélection de « Combinaisons N ».
+    connect(&session_, &Session::selectionChangee, this, &OngletGraphes::EssaiClick);
 
     auto *barreCommune = new QWidget(this);
     ComboBoxGraphe = new QComboBox(barreCommune);
@@ -422,7 +424,7 @@ void OngletGraphes::NoterZoom(int graphe, bool actif)
 void OngletGraphes::EssaiClick()
 {
     const GraphePointage graphe =
-        PointsPointage(session_.Base(), session_.Selection.EtatsSelection,
+        PointsPointage(session_.Base(), session_.Selection().EtatsSelection,
                        {CouleurNumerosNeutres, CouleurPrioriteAbsolue, CouleurPrioriteSecondaire});
     Serie &pointage = Chart2->SerieNumero(0);
     pointage.Vider();

@@ -43,8 +43,6 @@ public:
     void Chart1ClickSeries(int serie, int point, const QPoint &position);
     // --- Graphique de pointage et pages.
     void EssaiClick();
-    // La sélection de numéros de « Combinaisons N » a été validée : le pointage suit ses états.
-    void SuivreSelectionNumeros() { EssaiClick(); }
     void ColorComboBoxChange(QComboBox *combo);
     void FixerPageGraphique(int minimum, int maximum);
     void ScrollBarPointsPerPageChange(int p);

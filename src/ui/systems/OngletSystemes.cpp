@@ -224,6 +224,7 @@ QWidget *OngletSystemes::ConstruireSysteme()
     connect(BitBtn8, &QPushButton::clicked, this, &OngletSystemes::BitBtn8Click);
     connect(BitBtn10, &QPushButton::clicked, this, &OngletSystemes::BitBtn10Click);
     connect(Button84, &QPushButton::clicked, this, &OngletSystemes::Button84Click);
+    connect(&session_, &Session::systemeChange, this, &OngletSystemes::AfficherSysteme);
     return groupe;
 }
 
@@ -282,7 +283,7 @@ void OngletSystemes::ListBox5Click()
 
 void OngletSystemes::ListBoxSystemeUpdate()
 {
-    const TSysteme &systeme = *session_.Systeme;
+    const TSysteme &systeme = *session_.Systeme();
     CGauge5->setRange(0, MaximumJaugeSysteme(systeme.NbGrilles));
     for (int g = 0; g < systeme.NbGrilles; ++g) {
         ListBox6->addItem(LigneGrilleSysteme(systeme.Grilles[std::size_t(g)], systeme.NbNumeros));
@@ -303,7 +304,7 @@ void OngletSystemes::ListBox6Click()
 
 void OngletSystemes::Edit25Change()
 {
-    const int nbGrilles = session_.Systeme ? session_.Systeme->NbGrilles : 0;
+    const int nbGrilles = session_.Systeme() ? session_.Systeme()->NbGrilles : 0;
     const int index = IndexGrilleTapee(Edit25->text(), nbGrilles);
     const QString texte = QString::number(index + 1);
     if (Edit25->text() != texte) {
@@ -311,7 +312,7 @@ void OngletSystemes::Edit25Change()
         return;
     }
     UpDown23->FixerPosition(index + 1);
-    if (ListBox6->count() > 0)
+    if (nbGrilles > 0)
         MontrerGrille(index);
 }
 
@@ -441,7 +442,7 @@ QString OngletSystemes::DossierSystemes() const
 
 bool OngletSystemes::SystemeAbsent()
 {
-    if (ListBox6->count() > 0)
+    if (session_.Systeme())
         return false;
     services_.Messages().MessageInfo(
         QStringLiteral("Aucun système en mémoire, générez d'abord un système..."), Message, QString());
@@ -464,7 +465,7 @@ void OngletSystemes::BitBtn10Click()
     if (cle) {
         services_.AfficherStatut(QStringLiteral("Sauvegarde en cours..."));
         services_.AfficherProgression(0, 10001);
-        erreur = EnregistrerFichierSysteme(choix->chemin, *session_.Systeme, cle.valeur(),
+        erreur = EnregistrerFichierSysteme(choix->chemin, *session_.Systeme(), cle.valeur(),
                                            EvenementsBarreEtat(services_));
         services_.AfficherProgression(0, 10001);
     }
@@ -477,7 +478,7 @@ void OngletSystemes::BitBtn10Click()
 
 void OngletSystemes::BitBtn8Click()
 {
-    if (ListBox6->count() > 0 &&
+    if (session_.Systeme() &&
         services_.Messages().AvertissementOuiNon(
             QStringLiteral("Le système actuellement en mémoire sera perdu... Continuer?"),
             QStringLiteral("Avertissement"), QString()) != 100)
@@ -500,16 +501,13 @@ void OngletSystemes::BitBtn8Click()
                                            systeme.erreur());
         return;
     }
-    session_.Systeme = std::move(systeme).valeur();
+    session_.RemplacerSysteme(std::move(systeme).valeur());
     MontrerSysteme();
 }
 
-void OngletSystemes::MontrerSysteme()
+void OngletSystemes::AfficherSysteme()
 {
-    const TSysteme &s = *session_.Systeme;
-    PoserSelection(
-        {std::vector<int>(s.Selection.begin(), s.Selection.begin() + (s.TailleSelection - s.NbBase)),
-         std::vector<int>(s.Base.begin(), s.Base.begin() + s.NbBase)});
+    const TSysteme &s = *session_.Systeme();
     {
         const QSignalBlocker bloqueur(ListBox6);
         ListBox6->setUpdatesEnabled(false);
@@ -522,6 +520,14 @@ void OngletSystemes::MontrerSysteme()
     Edit25->setEnabled(true);
     UpDown23->setEnabled(true);
     UpDown23->FixerBornes(1, s.NbGrilles);
+}
+
+void OngletSystemes::MontrerSysteme()
+{
+    const TSysteme &s = *session_.Systeme();
+    PoserSelection(
+        {std::vector<int>(s.Selection.begin(), s.Selection.begin() + (s.TailleSelection - s.NbBase)),
+         std::vector<int>(s.Base.begin(), s.Base.begin() + s.NbBase)});
     UpDown23->FixerPosition(1);
     {
         const QSignalBlocker bloqueur(Edit25);
@@ -545,7 +551,7 @@ bool OngletSystemes::ImporterVersListeMemoire(int choixStockage)
 {
     services_.AfficherStatut(QStringLiteral("Importation en cours..."));
     Resultat<ListeCombinaisons> liste =
-        ListeDuSysteme(*session_.Systeme, choixStockage, session_.Config().Gains, session_.TirageInf(),
+        ListeDuSysteme(*session_.Systeme(), choixStockage, session_.Config().Gains, session_.TirageInf(),
                        session_.TirageSup());
     if (!liste) {
         services_.AfficherStatut(QString());

@@ -83,10 +83,13 @@ private:
     void PoserSelection(NumerosSelection numeros);
     // « Pas plus de 2 numéros de base... »
     void MessageBaseDeTrop();
-    // Le système qui vient d'être lu : sa sélection, ses grilles, son résumé, sa grille 1.
+    // Le système de la session : ses grilles, son résumé, les bornes du numéro de grille (suit
+    // systemeChange).
+    void AfficherSysteme();
+    // Le système qui vient d'être lu : sa sélection posée, sa grille 1 montrée.
     void MontrerSysteme();
     void MontrerGrille(int index);
-    // Rien dans la liste des grilles : le message, et le catalogue reprend la main.
+    // Aucun système en mémoire : le message, et le catalogue reprend la main.
     bool SystemeAbsent();
     QString DossierSystemes() const;
 

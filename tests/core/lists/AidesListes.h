@@ -1,9 +1,10 @@
 #pragma once
-// Aides communes aux tests des listes : bases fabriquées ; les listes et leurs fiches
-// viennent de commun/ListesEssai.h.
+// Aides communes aux tests des listes : bases fabriquées, cases de la sélection ; les listes
+// et leurs fiches viennent de commun/ListesEssai.h.
 
 #include "commun/ListesEssai.h"
 #include "core/app/Tirages.h"
+#include "core/lists/Selection.h"
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
@@ -11,6 +12,17 @@
 #include <numeric>
 #include <random>
 #include <vector>
+
+// Les cases d'une sélection : ces numéros cochés, ceux-là grisés.
+inline CasesSelection Cases(std::initializer_list<int> cochees, std::initializer_list<int> grisees = {})
+{
+    CasesSelection cases{};
+    for (const int n : cochees)
+        cases[std::size_t(n - 1)] = EtatCase::Cochee;
+    for (const int n : grisees)
+        cases[std::size_t(n - 1)] = EtatCase::Grisee;
+    return cases;
+}
 
 inline QStringList Lignes(const ListeCombinaisons &liste)
 {

@@ -9,16 +9,6 @@
 namespace
 {
 
-CasesSelection Cases(std::initializer_list<int> cochees, std::initializer_list<int> grisees = {})
-{
-    CasesSelection cases{};
-    for (const int n : cochees)
-        cases[std::size_t(n - 1)] = EtatCase::Cochee;
-    for (const int n : grisees)
-        cases[std::size_t(n - 1)] = EtatCase::Grisee;
-    return cases;
-}
-
 std::vector<int> Ligne(const LigneTirages &ligne, int n)
 {
     return {ligne.begin(), ligne.begin() + n};

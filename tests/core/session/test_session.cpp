@@ -46,6 +46,12 @@ protected:
                                   ? QStringLiteral(" tri %1").arg(tri)
                                   : QString());
         });
+        QObject::connect(&session_, &Session::selectionChangee, [this] {
+            annonces_ << QStringLiteral("sélection %1 cochés").arg(session_.Selection().Selection[0]);
+        });
+        QObject::connect(&session_, &Session::systemeChange, [this] {
+            annonces_ << QStringLiteral("système de %1 grilles").arg(session_.Systeme()->NbGrilles);
+        });
         QObject::connect(&session_, &Session::formeNCChangee, [this](FormeNC forme) {
             annonces_ << QStringLiteral("forme %1").arg(TexteFormeNC(session_.FormeListeNC()));
             EXPECT_EQ(forme, session_.FormeListeNC());
@@ -201,6 +207,26 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
              s.ChangerFormeNC({7, 2});
          },
          {}},
+        {"sélection validée",
+         [](Session &s) {
+             EXPECT_FALSE(s.ValiderSelection(Cases({3, 17}, {40})).Refusee);
+         },
+         {"sélection 2 cochés"}},
+        {"même sélection validée",
+         [](Session &s) {
+             s.ValiderSelection(Cases({3, 17}, {40}));
+         },
+         {}},
+        {"sélection refusée",
+         [](Session &s) { EXPECT_TRUE(s.ValiderSelection(Cases({}, {40})).Refusee); },
+         {}},
+        {"sélection d'un fichier",
+         [](Session &s) {
+             s.RetenirSelectionFichier(Cases({3, 17}, {40}), 2);
+         },
+         {"sélection 2 cochés"}},
+        {"système remplacé", [](Session &s) { s.RemplacerSysteme(TSysteme{}); }, {"système de 3 grilles"}},
+        {"même système", [](Session &s) { s.RemplacerSysteme(TSysteme{}); }, {}},
     };
     for (const Cas &c : cas) {
         Annonces();
@@ -295,5 +321,5 @@ TEST_F(SessionEssai, LaListeEnMemoireSuitLIntervalleDuCalcul)
     FiltrerJanvier();
     EXPECT_EQ(session_.Listes().ListeMemoire.TirageSup(), 22);
     EXPECT_EQ(session_.Listes().ListeTamponI.TirageSup(), 0); // chaque liste tampon garde le sien
-    EXPECT_EQ(session_.Selection.EtatsSelection[0], -1);
+    EXPECT_EQ(session_.Selection().EtatsSelection[0], -1);
 }

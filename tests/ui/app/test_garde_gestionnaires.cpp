@@ -139,7 +139,7 @@ public:
                           .arg(qHash(QByteArrayView(reinterpret_cast<const char *>(mots.data()),
                                                     qsizetype(mots.size_bytes()))));
         }
-        const SelectionNumeros &selection = s.Selection;
+        const SelectionNumeros &selection = s.Selection();
         QString etats;
         for (const auto etat : selection.EtatsSelection)
             etats += QString::number(etat) + ' ';
@@ -147,7 +147,7 @@ public:
         lignes << QStringLiteral("forme N + C %1, mode de « Résultats » %2, système %3, grilles %4 + %5")
                       .arg(TexteFormeNC(s.FormeListeNC()))
                       .arg(int(s.Mode.Valeur()))
-                      .arg(s.Systeme.has_value())
+                      .arg(s.Systeme().has_value())
                       .arg(s.Grilles.Grilles.size())
                       .arg(s.Grilles.GrillesChoix.size());
         return lignes;

@@ -293,8 +293,8 @@ TEST_F(OngletCombinaisonsEssai, SelectionDeNumerosEtSonFichier)
     EXPECT_FALSE(coches->isEnabled());
     EXPECT_EQ(Controle<QLabel>("LabelNumsSelects")->text(), "Priorité absolue: 2");
     EXPECT_EQ(Controle<QLabel>("LabelNumsSelects2")->text(), "Priorité secondaire: 1");
-    EXPECT_EQ(session_.Selection.Selection[0], 2);
-    EXPECT_EQ(session_.Selection.EtatsSelection[29], 1);
+    EXPECT_EQ(session_.Selection().Selection[0], 2);
+    EXPECT_EQ(session_.Selection().EtatsSelection[29], 1);
     auto *sauver = Controle<QPushButton>("ButtonSauverSlt");
     ASSERT_TRUE(sauver->isEnabled());
 
@@ -311,12 +311,12 @@ TEST_F(OngletCombinaisonsEssai, SelectionDeNumerosEtSonFichier)
     select->click();
     Controle<QPushButton>("ButtonDecocher")->click();
     select->click();
-    EXPECT_EQ(session_.Selection.Selection[0], 0);
+    EXPECT_EQ(session_.Selection().Selection[0], 0);
     Couture().AjouterChoixFichier(Chemin("choix.slt"));
     Controle<QPushButton>("ButtonOuvrirSlt")->click();
     EXPECT_EQ(coches->EtatElement(11), ListeACocher::Coche);
     EXPECT_EQ(coches->EtatElement(29), ListeACocher::Grise);
-    EXPECT_EQ(session_.Selection.Selection[0], 2);
+    EXPECT_EQ(session_.Selection().Selection[0], 2);
     EXPECT_FALSE(sauver->isEnabled());
 
     // « Tirage » sans tirage montré, puis avec le tirage 1 ; rien n'est validé.
@@ -330,7 +330,7 @@ TEST_F(OngletCombinaisonsEssai, SelectionDeNumerosEtSonFichier)
     const TTirage &premier = session_.Base().Tirages[0];
     EXPECT_EQ(coches->EtatElement(premier.Numeros[0] - 1), ListeACocher::Coche);
     EXPECT_NE(coches->EtatElement(29), ListeACocher::Grise); // le grisé d'avant est effacé
-    EXPECT_EQ(session_.Selection.Selection[0], 2);
+    EXPECT_EQ(session_.Selection().Selection[0], 2);
 
     // En « Mode Séries », pas de saisie de sélection.
     select->click();
@@ -380,7 +380,7 @@ TEST_F(OngletCombinaisonsEssai, VoletDesSelections)
     lignes->setCurrentRow(0);
     Controle<VoletSelections>("SelectionsPanel")->ListBox7Click();
     EXPECT_EQ(coches->EtatElement(4), ListeACocher::Coche);
-    EXPECT_EQ(session_.Selection.Selection[0], 2);
+    EXPECT_EQ(session_.Selection().Selection[0], 2);
     Controle<QPushButton>("SpeedButton5")->setChecked(true);
     Controle<VoletSelections>("SelectionsPanel")->ListBox7Click();
     EXPECT_EQ(Controle<QLabel>("Label")->text(), "Combinaison à 2 numéros:  5 12");
@@ -408,7 +408,7 @@ TEST_F(OngletCombinaisonsEssai, VoletDesSelectionsRefuseUneSelectionHorsDeDeuxAT
         for (int i = 0; i < c.nombre; ++i)
             coches->FixerEtat(i, ListeACocher::Coche);
         select->click();
-        ASSERT_EQ(session_.Selection.Selection[0], c.nombre);
+        ASSERT_EQ(session_.Selection().Selection[0], c.nombre);
         Couture().EffacerJournaux();
         Controle<QPushButton>("Button71")->click();
         ASSERT_EQ(Messages().size(), 1);
@@ -425,7 +425,7 @@ TEST_F(OngletCombinaisonsEssai, VoletDesSelectionsNeToucheARienPendantUnTraiteme
     lignes->addItem("05 12  (2 N°)");
     lignes->setCurrentRow(0);
     auto *coches = Controle<ListeACocher>("RxCheckListBox1");
-    const auto selection = session_.Selection.Selection;
+    const auto selection = session_.Selection().Selection;
     TraitementRetenu recherche(services_.controleur);
     // « Mode » et une ligne cliquée (« Stats » relevé) : refusés avant de rien changer.
     Controle<QPushButton>("Button87")->click();
@@ -438,7 +438,7 @@ TEST_F(OngletCombinaisonsEssai, VoletDesSelectionsNeToucheARienPendantUnTraiteme
     EXPECT_FALSE(Controle<QCheckBox>("CheckBoxOptions")->isVisible());
     for (int i = 0; i < 49; ++i)
         EXPECT_EQ(coches->EtatElement(i), ListeACocher::Decoche) << i;
-    EXPECT_EQ(session_.Selection.Selection, selection);
+    EXPECT_EQ(session_.Selection().Selection, selection);
 }
 
 TEST_F(OngletCombinaisonsEssai, SelectionAleatoire)
@@ -463,6 +463,6 @@ TEST_F(OngletCombinaisonsEssai, SelectionAleatoire)
     }
     EXPECT_EQ(cochees, 6);
     EXPECT_EQ(grisees, 3);
-    EXPECT_EQ(session_.Selection.Selection[0], 6);
-    EXPECT_EQ(session_.Selection.SelectionSecondaire[0], 3);
+    EXPECT_EQ(session_.Selection().Selection[0], 6);
+    EXPECT_EQ(session_.Selection().SelectionSecondaire[0], 3);
 }

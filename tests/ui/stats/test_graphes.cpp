@@ -206,19 +206,25 @@ TEST_F(Graphes, PagesDuPointage)
     EXPECT_EQ(Chart1->AxeBas().Maximum(), 59);
 }
 
+// Le pointage suit la sélection validée ailleurs (« Combinaisons N ») et les couleurs choisies.
 TEST_F(Graphes, LaSelectionEtLesCouleursReconstruisentLePointage)
 {
     Pointer();
     ScrollBarPointsPerPage->setValue(20);
-    session_.Selection.EtatsSelection[24 - 1] = 0;
+    const auto couleur24 = [this] {
+        for (int i = 0; i < Pointage().NbPoints(); ++i)
+            if (Pointage().PointNumero(i).etiquette == "24" && Pointage().PointNumero(i).x == 24)
+                return Pointage().CouleurPoint(i);
+        return QColor();
+    };
     ColorComboBox1->setCurrentIndex(ColorComboBox1->findData(0x008000u)); // vert foncé
-    bool vu = false;
-    for (int i = 0; i < Pointage().NbPoints(); ++i)
-        if (Pointage().PointNumero(i).etiquette == "24" && Pointage().PointNumero(i).x == 24) {
-            vu = true;
-            EXPECT_EQ(Pointage().CouleurPoint(i), QColor(0, 128, 0));
-        }
-    EXPECT_TRUE(vu);
+    const QColor neutre = couleur24();
+    ASSERT_TRUE(neutre.isValid());
+    EXPECT_NE(neutre, QColor(0, 128, 0));
+    CasesSelection cases{};
+    cases[24 - 1] = EtatCase::Cochee;
+    ASSERT_FALSE(session_.ValiderSelection(cases).Refusee);
+    EXPECT_EQ(couleur24(), QColor(0, 128, 0));
     EXPECT_EQ(Colonnes(), (ColonnesGraphe{1, 20})); // la page montrée reste
 }
 

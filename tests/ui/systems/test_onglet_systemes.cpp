@@ -378,6 +378,27 @@ TEST_F(OngletSystemesEssai, OuvrirParcourirSauverEtRouvrirUnSysteme)
     EXPECT_EQ(Texte("Label88"), TexteComptesSelection({attendu.TailleSelection, attendu.NbBase}));
 }
 
+// Le système de la session, remplacé sans passer par l'onglet : ses grilles, son résumé et le
+// numéro de grille le suivent aussitôt, et les commandes qui en demandent un le trouvent ; la
+// liste des grilles n'en tient pas lieu.
+TEST_F(OngletSystemesEssai, LeSystemeDeLaSessionEstMontre)
+{
+    const TSysteme systeme = SystemeDuFichier(CheminSysteme(Exemple4_4));
+    session_.RemplacerSysteme(systeme);
+    ASSERT_EQ(grilles->count(), systeme.NbGrilles);
+    EXPECT_EQ(grilles->item(1)->text(), LigneGrilleSysteme(systeme.Grilles[1], 5));
+    EXPECT_EQ(Texte("Label84"), ResumeSysteme(systeme));
+    EXPECT_TRUE(numeroGrille->isEnabled());
+    EXPECT_EQ(Controle<HautBas>("UpDown23")->Maximum(), systeme.NbGrilles);
+
+    grilles->clear();
+    const QString copie = CheminSysteme("copie.syr");
+    Couture().AjouterChoixFichier(copie);
+    Appuyer("BitBtn10");
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(TexteSysteme(SystemeDuFichier(copie)), TexteSysteme(systeme));
+}
+
 TEST_F(OngletSystemesEssai, SystemeATroisNumerosDeBase)
 {
     TSysteme s;
