@@ -1,6 +1,5 @@
 #include "ui/fenetre/MenuCopierColler.h"
 
-#include "core/app/Utilitaires.h"
 #include "core/session/Session.h"
 #include "platform/Classes.h"
 #include "ui/fenetre/FiltresChamps.h"
@@ -57,11 +56,7 @@ void MenuCopierColler::Brancher(QWidget *fenetre)
         QWidget *zone = vue ? vue->viewport() : controle;
         controle->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(controle, &QWidget::customContextMenuRequested, this,
-                [this, controle, zone](const QPoint &point) {
-                    PopupMenu1Popup(controle);
-                    if (copier_->isVisible() || coller_->isVisible())
-                        popup(zone->mapToGlobal(point));
-                });
+                [this, controle, zone](const QPoint &point) { OuvrirSur(controle, zone, point); });
     }
 }
 
@@ -70,13 +65,20 @@ void MenuCopierColler::PopupMenu1Popup(QWidget *controle)
     controleMenu_ = controle;
     const SorteMenu sorte = SorteDe(controle);
     const auto *champ = qobject_cast<const QLineEdit *>(controle);
-    const EtatMenu etat = EtatMenuCopier(sorte, champ && champ->hasSelectedText());
+    etat_ = EtatMenuCopier(sorte, champ && champ->hasSelectedText());
     // Toujours appliqué : un contrôle qui sonne ne garde pas les choix du contrôle d'avant.
-    copier_->setVisible(etat.copierVisible);
-    copier_->setEnabled(etat.copierActif);
-    coller_->setVisible(etat.collerVisible);
-    if (etat.bip)
+    copier_->setVisible(etat_.copierVisible);
+    copier_->setEnabled(etat_.copierActif);
+    coller_->setVisible(etat_.collerVisible);
+    if (etat_.bip)
         QApplication::beep();
+}
+
+void MenuCopierColler::OuvrirSur(QWidget *controle, QWidget *zone, const QPoint &point)
+{
+    PopupMenu1Popup(controle);
+    if (etat_.copierVisible || etat_.collerVisible)
+        popup(zone->mapToGlobal(point));
 }
 
 void MenuCopierColler::Copier1Click()

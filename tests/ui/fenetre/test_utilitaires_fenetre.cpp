@@ -115,6 +115,32 @@ TEST_F(Utilitaires, MenuCopierColler)
     EXPECT_FALSE(menu->Copier1()->isVisible());
 }
 
+// Un clic droit ouvre le menu quand il y montre un choix, tel que le veut le contrôle cliqué,
+// quel que soit celui d'avant.
+TEST_F(Utilitaires, ClicDroitOuvreLeMenuSelonLeControle)
+{
+    auto *menu = Controle<MenuCopierColler>("PopupMenu1");
+    auto *numero = Controle<QLineEdit>("EditTirGlob");
+    numero->selectAll();
+    Controle<QLineEdit>("Edit1")->deselect();
+    const struct {
+        const char *nom;
+        bool ouvert, copierActif, collerVisible;
+    } cas[] = {
+        {"EditTirGlob", true, true, true},     {"MaskEdit1", false, false, false},
+        {"AdvStringGrid3", true, true, false}, {"RxSpinEditDecalageHaut", false, false, false},
+        {"Edit1", true, false, true},          {"MaskEdit1", false, false, false},
+    };
+    for (const auto &c : cas) {
+        emit Controle<QWidget>(c.nom)->customContextMenuRequested(QPoint(1, 1));
+        EXPECT_EQ(menu->isVisible(), c.ouvert) << c.nom;
+        EXPECT_EQ(menu->Copier1()->isVisible(), c.ouvert) << c.nom;
+        EXPECT_EQ(menu->Copier1()->isEnabled(), c.copierActif) << c.nom;
+        EXPECT_EQ(menu->Coller1()->isVisible(), c.collerVisible) << c.nom;
+        menu->hide();
+    }
+}
+
 // Un clic droit sur la grille de l'historique, dans ses cellules, ses colonnes fixes ou son
 // en-tête, ouvre le menu avec « Co&pier », qui copie la cellule cliquée.
 TEST_F(Utilitaires, MenuCopierDeLaGrilleHistoriqueAuClicDroit)
