@@ -24,11 +24,19 @@ CombinaisonsSorties::CombinaisonsSorties(const InstantaneTirages &tirages, int k
     // tirage (16 bits), les tirages dans l'ordre.
     std::vector<std::uint64_t> entrees;
     if (k >= 1 && k <= 5 && tirages.Longueur() > 0) {
-        entrees.reserve(static_cast<std::size_t>(tirages.Longueur()) * NbCombinaisons(5, k));
-        for (int d = tirages.Debut(); d <= tirages.Fin(); ++d)
-            ParcourirSousEnsembles(tirages.Numeros[d], k, [&](std::span<const std::uint16_t> numeros) {
-                entrees.push_back(CleCombinaison(numeros) << 16 | static_cast<std::uint16_t>(d));
-            });
+        const SousEnsemblesDeCinq &sous = TableSousEnsembles[static_cast<std::size_t>(k)];
+        entrees.resize(static_cast<std::size_t>(tirages.Longueur()) * static_cast<std::size_t>(sous.Nombre));
+        auto entree = entrees.begin();
+        for (int d = tirages.Debut(); d <= tirages.Fin(); ++d) {
+            const NumerosTirage &numeros = tirages.Numeros[static_cast<std::size_t>(d)];
+            for (int s = 0; s < sous.Nombre; ++s) {
+                std::uint64_t cle = 0;
+                for (int i = 0; i < k; ++i)
+                    cle = cle << 6 |
+                          numeros[sous.Positions[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)]];
+                *entree++ = cle << 16 | static_cast<std::uint16_t>(d);
+            }
+        }
     }
     // Tri stable par clé, huit bits de clé à la fois (par dénombrement) : les tirages d'une même
     // clé restent croissants.

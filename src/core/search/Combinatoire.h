@@ -29,7 +29,7 @@ std::uint64_t NbCombinaisons(int n, int k);
 // Passe à la combinaison suivante, dans l'ordre lexicographique, des éléments de `valeurs`
 // (croissants, sans doublon) choisis par les indices croissants de `choix` ; faux après la
 // dernière.
-inline bool CombinaisonSuivante(std::span<int> choix, int nbValeurs)
+constexpr bool CombinaisonSuivante(std::span<int> choix, int nbValeurs)
 {
     const int k = static_cast<int>(choix.size());
     int i = k - 1;
@@ -43,18 +43,26 @@ inline bool CombinaisonSuivante(std::span<int> choix, int nbValeurs)
     return true;
 }
 
-// Pour chaque sous-ensemble de k des cinq numéros d'un tirage, dans l'ordre lexicographique :
-// action(numeros), numeros croissants.
-template <class Action> void ParcourirSousEnsembles(const NumerosTirage &tirage, int k, Action action)
-{
-    std::array<int, 5> choix{0, 1, 2, 3, 4};
-    NumerosCombinaison numeros{};
-    do {
-        for (int i = 0; i < k; ++i)
-            numeros[i] = tirage[choix[i]];
-        action(std::span<const std::uint16_t>(numeros.data(), k));
-    } while (CombinaisonSuivante(std::span(choix.data(), k), 5));
-}
+// Les sous-ensembles de k des cinq positions d'un tirage (0 <= k <= 5), dans l'ordre
+// lexicographique : au plus C(5, 2) = 10.
+struct SousEnsemblesDeCinq {
+    int Nombre = 0;
+    std::array<std::array<std::uint8_t, 5>, 10> Positions{};
+};
+constexpr std::array<SousEnsemblesDeCinq, 6> TableSousEnsembles = [] {
+    std::array<SousEnsemblesDeCinq, 6> table{};
+    for (int k = 0; k <= 5; ++k) {
+        std::array<int, 5> choix{0, 1, 2, 3, 4};
+        SousEnsemblesDeCinq &sous = table[std::size_t(k)];
+        do {
+            for (int i = 0; i < k; ++i)
+                sous.Positions[std::size_t(sous.Nombre)][std::size_t(i)] =
+                    std::uint8_t(choix[std::size_t(i)]);
+            ++sous.Nombre;
+        } while (CombinaisonSuivante(std::span(choix.data(), std::size_t(k)), 5));
+    }
+    return table;
+}();
 
 // Les combinaisons de k numéros sorties au moins une fois dans l'intervalle, par clé
 // croissante, chacune avec ses tirages (indices croissants).

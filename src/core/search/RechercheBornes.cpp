@@ -196,19 +196,19 @@ struct Comptes {
 // Le dénombrement d'après les combinaisons sorties, et, avec une clé, le nombre de fiches de chaque
 // clé : une combinaison sortie a celle de son bloc, d'après ses tirages ; les combinaisons jamais
 // sorties ont toutes la même (leur bloc ne dépend que de l'intervalle). Le bloc entier n'est
-// calculé que si la clé en lit une autre statistique que le compte.
+// calculé que si la clé en lit une autre statistique que le compte ; sinon les combinaisons
+// sorties sont comptées par compte, et la clé de chaque compte n'est prise qu'une fois.
 Comptes Compter(const InstantaneTirages &t, const ParametresBornes &p, const CleRangement *cle)
 {
     const Candidats c = CandidatsDe(p);
     Comptes comptes;
     DenombrementBornes &d = comptes.denombrement;
     d.ZeroDansBornes = DansBornes(p, 0);
-    const auto compterFiches = [&](Numeros tirages, qsizetype nombre) {
-        const Bloc bloc = cle->LitLesEcartsEtSuites()
-                              ? CalculerBlocEcartsSuites(tirages, t.TirageInf, t.TirageSup)
-                              : Bloc{std::uint16_t(tirages.size())};
+    const auto compterFiches = [&](const Bloc &bloc, qsizetype nombre) {
         comptes.parCle[(*cle)(bloc)] += nombre;
     };
+    const bool parBloc = cle && cle->LitLesEcartsEtSuites();
+    std::vector<qsizetype> parCompte(cle && !parBloc ? std::size_t(t.Longueur()) + 1 : 0);
     std::uint64_t sorties = 0;
     const CombinaisonsSorties toutes(t, c.K);
     for (std::size_t i = 0; i < toutes.size(); ++i) {
@@ -218,12 +218,18 @@ Comptes Compter(const InstantaneTirages &t, const ParametresBornes &p, const Cle
         if (!DansBornes(p, toutes.NbFois(i)))
             continue;
         ++d.SortiesDansBornes;
-        if (cle)
-            compterFiches(toutes.Tirages(i), 1);
+        if (parBloc)
+            compterFiches(CalculerBlocEcartsSuites(toutes.Tirages(i), t.TirageInf, t.TirageSup), 1);
+        else if (cle)
+            ++parCompte[std::size_t(toutes.NbFois(i))];
     }
+    for (std::size_t compte = 0; compte < parCompte.size(); ++compte)
+        if (parCompte[compte] > 0)
+            compterFiches(Bloc{std::uint16_t(compte)}, parCompte[compte]);
     d.NonSorties = c.Nombre() - sorties;
     if (cle && d.ZeroDansBornes && d.NonSorties > 0)
-        compterFiches({}, qsizetype(d.NonSorties));
+        compterFiches(parBloc ? CalculerBlocEcartsSuites({}, t.TirageInf, t.TirageSup) : Bloc{},
+                      qsizetype(d.NonSorties));
     return comptes;
 }
 
@@ -241,27 +247,27 @@ public:
         : liste_(liste), blocsBas_(modele.first(std::size_t(liste.Disposition().DebutBlocHaut)))
     {
         qsizetype debut = 0;
+        if (!comptes.empty()) {
+            premiereCle_ = comptes.begin()->first;
+            groupes_.assign(std::size_t(comptes.rbegin()->first - premiereCle_) + 1, AucunGroupe);
+        }
         for (const auto &[cle, nombre] : comptes) {
-            cles_.push_back(cle);
+            groupes_[std::size_t(cle - premiereCle_)] = debuts_.size();
             debuts_.push_back(debut);
             debut += nombre;
         }
         places_ = debuts_;
         debuts_.push_back(debut);
-        cleCourante_ = cles_.empty() ? 0 : cles_[0];
         liste_.Dimensionner(debut);
     }
 
     void Ranger(std::uint16_t cle, const Bloc &blocHaut, Numeros numeros)
     {
-        if (cle != cleCourante_) {
-            courante_ = std::size_t(std::ranges::lower_bound(cles_, cle) - cles_.begin());
-            cleCourante_ = cle;
-        }
-        if (courante_ == cles_.size() || cles_[courante_] != cle ||
-            places_[courante_] == debuts_[courante_ + 1])
+        const auto rang = std::size_t(cle - premiereCle_); // immense sous la première clé
+        const std::size_t groupe = rang < groupes_.size() ? groupes_[rang] : AucunGroupe;
+        if (groupe == AucunGroupe || places_[groupe] == debuts_[groupe + 1])
             throw std::logic_error("fiche hors du compte fait avant la recherche");
-        liste_.EcrireFiche(places_[courante_]++, blocsBas_, blocHaut, numeros);
+        liste_.EcrireFiche(places_[groupe]++, blocsBas_, blocHaut, numeros);
         ++ranges_;
     }
     qsizetype Nombre() const { return ranges_; }
@@ -270,22 +276,25 @@ public:
     {
         if (ranges_ == liste_.Nombre())
             return;
-        std::size_t cle = 0;
+        std::size_t groupe = 0;
         liste_.GarderSi([&](qsizetype i) {
-            while (i >= debuts_[cle + 1])
-                ++cle;
-            return i < places_[cle];
+            while (i >= debuts_[groupe + 1])
+                ++groupe;
+            return i < places_[groupe];
         });
     }
 
 private:
     ListeCombinaisons &liste_;
     const Numeros blocsBas_; // ceux du modèle
-    std::vector<std::uint16_t> cles_;
-    std::vector<qsizetype> debuts_; // une entrée de plus : la fin de la dernière clé
-    std::vector<qsizetype> places_; // la prochaine place de chaque clé
-    std::uint16_t cleCourante_ = 0;
-    std::size_t courante_ = 0;
+    // Le groupe de chaque clé, de la première à la dernière comptée : son rang parmi les clés
+    // comptées (par clé croissante), AucunGroupe pour une clé qui n'a pas été comptée. Les clés
+    // d'un tri simple lisent une statistique d'un bloc, entre 0 et le nombre de tirages.
+    static constexpr std::size_t AucunGroupe = std::size_t(-1);
+    int premiereCle_ = 0;
+    std::vector<std::size_t> groupes_;
+    std::vector<qsizetype> debuts_; // une entrée de plus par groupe : la fin du dernier
+    std::vector<qsizetype> places_; // la prochaine place de chaque groupe
     qsizetype ranges_ = 0;
 };
 
