@@ -447,7 +447,8 @@ BENCHMARK(FilPrincipal)
     ->Unit(benchmark::kMillisecond);
 
 // Délai entre la demande d'arrêt, tant de millisecondes après le lancement d'un traitement dans un
-// autre fil, et sa fin : une demande après la fin n'attend rien.
+// autre fil, et sa fin : une demande après la fin n'attend rien. Le temps du banc est la moyenne
+// des délais ; pire_ms, le plus long.
 void MesurerArret(benchmark::State &etat, int attenteMs,
                   const std::function<void(const std::atomic<bool> &)> &lancer)
 {
@@ -457,7 +458,9 @@ void MesurerArret(benchmark::State &etat, int attenteMs,
     const auto demande = Horloge::now();
     arret.store(true);
     fil.join();
-    etat.SetIterationTime(Secondes(demande));
+    const double delai = Secondes(demande);
+    etat.SetIterationTime(delai);
+    etat.counters["pire_ms"] = std::max(double(etat.counters["pire_ms"]), delai * 1e3);
 }
 
 // La recherche : la liste remise (les fiches trouvées jusque-là, triées).
