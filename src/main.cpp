@@ -2,6 +2,7 @@
 // et dialogues, boucle des messages.
 #include "core/app/Configuration.h"
 #include "platform/ApplicationProtegee.h"
+#include "platform/EcranAccueil.h"
 #include "platform/Sons.h"
 #include "platform/TraductionsQt.h"
 #include "platform/VerrouInstance.h"
@@ -11,7 +12,6 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
-#include <QSplashScreen>
 
 #include <exception>
 #include <memory>
@@ -28,9 +28,7 @@ int main(int argc, char **argv)
         return 0; // une autre instance tourne : rien ne s'affiche
 
     try {
-        auto splash =
-            std::make_unique<QSplashScreen>(QPixmap(":/images/splash.png"), Qt::WindowStaysOnTopHint);
-        splash->setEnabled(false);
+        auto splash = std::make_unique<EcranAccueil>(QPixmap(":/images/splash.png"));
         splash->show();
         splash->repaint();
 

@@ -9,6 +9,7 @@
 #include "core/grids/Grilles.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/DialogueTache.h"
+#include "platform/EcranAccueil.h"
 #include "platform/liste/DelegueLignes.h"
 #include "ui/app/OngletResultats.h"
 #include "ui/fenetre/KenoMain.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -37,6 +39,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -319,8 +322,10 @@ TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
 // barre de titre et un panneau en bas de l'écran), la fenêtre est placée par la même règle, qu'un
 // message ait été montré au démarrage ou non : son cadre, barre de titre comprise, en haut de la
 // zone disponible, centré, dedans. Le message (un catalogue illisible) paraît avant la fenêtre,
-// son dialogue en étant l'enfant : il en fait créer la fenêtre native.
-TEST(FenetreSousGestionnaire, MemePlaceAvecOuSansMessageDeDemarrage)
+// son dialogue en étant l'enfant : il en fait créer la fenêtre native. L'écran d'accueil, toujours
+// au-dessus, ne couvre pas ce message : il se ferme quand le message paraît ; sans message, il
+// reste montré pendant toute la création, et la fenêtre le libère en paraissant.
+TEST(FenetreSousGestionnaire, AccueilEtPlaceAvecOuSansMessageDeDemarrage)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "sans serveur X ni gestionnaire de fenêtres";
@@ -342,20 +347,31 @@ TEST(FenetreSousGestionnaire, MemePlaceAvecOuSansMessageDeDemarrage)
             catalogue.write("illisible\n");
         }
         QDir::setCurrent(dossier.path());
+        QPixmap image(200, 100);
+        image.fill(Qt::darkBlue);
+        auto accueil = std::make_unique<EcranAccueil>(image);
+        accueil->show();
         // Un message montré pendant la création est fermé dès qu'il paraît.
         QStringList messages;
+        bool messageSousLAccueil = false;
         QTimer fermeture;
-        QObject::connect(&fermeture, &QTimer::timeout, [&messages] {
+        QObject::connect(&fermeture, &QTimer::timeout, [&] {
             if (auto *dialogue = qobject_cast<DialogueTache *>(QApplication::activeModalWidget())) {
                 messages << dialogue->windowTitle();
+                messageSousLAccueil = messageSousLAccueil || (accueil && accueil->isVisible());
                 dialogue->done(DialogueTache::ReponseOk);
             }
         });
         fermeture.start(20);
         TKenoMainForm fenetre;
+        fenetre.FermerSplash = [&accueil] { accueil.reset(); };
         ASSERT_TRUE(fenetre.FormCreate());
-        fenetre.show();
         EXPECT_EQ(messages, catalogueIllisible ? QStringList{"Erreur"} : QStringList{});
+        EXPECT_FALSE(messageSousLAccueil);
+        ASSERT_TRUE(accueil);
+        EXPECT_EQ(accueil->isVisible(), !catalogueIllisible);
+        fenetre.show();
+        EXPECT_FALSE(accueil);
         // Le cadre posé par le gestionnaire autour de la zone cliente.
         const QRect zone = ecran->availableGeometry();
         const auto cadre = [&fenetre] { return fenetre.frameGeometry(); };
