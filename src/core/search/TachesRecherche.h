@@ -11,7 +11,7 @@
 // Lancer une recherche depuis un onglet (fil principal, après la garde d'occupation) :
 //   auto tirages = std::make_shared<const InstantaneTirages>(
 //       InstantaneDeBase(session.Base(), session.TirageInf(), session.TirageSup()));
-//   auto tache = CreerRechercheExtremes(tirages, 2, series, session.Bornes.Borne(2).Sup);
+//   auto tache = CreerRechercheExtremes(tirages, 2, series, session.Bornes().Borne(2).Sup);
 //   recherches.RechercheComb2 = services.Traitements().Lancer(
 //       CorpsTraitement<ContexteTraitement>(tache, recepteur), finDeRecherche);
 // Le récepteur (RapportRecherche.h) écrit les listes, les lignes et les bornes à mesure

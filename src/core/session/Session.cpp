@@ -71,8 +71,9 @@ void Session::ViderRapports(int n)
 QString Session::EcrireTirage(int n, const TTirage &tirage)
 {
     base_.Tirages[std::size_t(n)] = tirage;
+    const BornesRecherche avant = bornes_;
     const QString erreur = OublierResultatsRecherches();
-    ReconstruireApresBase();
+    ReconstruireApresBase(avant);
     return erreur;
 }
 
@@ -81,8 +82,9 @@ Resultat<QString> Session::SupprimerTirage(int n)
     const Resultat<bool> suppression = ::SupprimerTirage(base_, n, config_.BaseRecente, premierTirageChance_);
     if (!suppression)
         return Resultat<QString>::Erreur(suppression.erreur());
+    const BornesRecherche avant = bornes_;
     const QString erreur = OublierResultatsRecherches();
-    ReconstruireApresBase();
+    ReconstruireApresBase(avant);
     return erreur;
 }
 
@@ -90,14 +92,14 @@ void Session::AppliquerFiltre(const std::vector<int> &gardes)
 {
     filtreActif_ = true;
     AppliquerFiltreBase(base_, gardes);
-    ReconstruireApresBase();
+    ReconstruireApresBase(bornes_);
 }
 
 void Session::RetirerFiltre()
 {
     filtreActif_ = false;
     RetirerFiltreBase(base_);
-    ReconstruireApresBase();
+    ReconstruireApresBase(bornes_);
 }
 
 // --- Tables et intervalle.
@@ -123,17 +125,19 @@ void Session::ConstruireTables()
     RemplacerTables(std::move(tables));
 }
 
-void Session::ReconstruireApresBase()
+void Session::ReconstruireApresBase(BornesRecherche bornesAvant)
 {
     // L'intervalle qui ne couvrait pas toute la base y est remis (ConstruireTables), avec les
     // bornes des recherches : remises sur une base filtrée ; sinon celles de toute la base,
     // relues du fichier sans rien garder de celles de la base filtrée.
     if (TirageInf() != 1 || TirageSup() != base_.NbTirages) {
-        RemettreBornes(Bornes, base_.NbTirages);
+        RemettreBornes(bornes_, base_.NbTirages);
         if (!filtreActif_)
-            LireFichierBornes();
+            bornes_ = BornesDuFichier(bornes_);
     }
     ConstruireTables();
+    if (bornes_ != bornesAvant)
+        emit bornesChangees();
     emit intervalleChange();
     emit baseChangee();
 }
@@ -143,7 +147,7 @@ void Session::ReconstruireApresBase()
 QString Session::OublierResultatsRecherches()
 {
     baseModifiee_ = true;
-    RemettreBornes(Bornes, base_.NbTirages);
+    RemettreBornes(bornes_, base_.NbTirages);
     return EcrireBornesARecalculer();
 }
 
@@ -153,11 +157,20 @@ QString Session::EcrireBornesARecalculer() const
                         TexteBornes(BornesARecalculer()));
 }
 
-void Session::LireFichierBornes()
+void Session::ChangerBornes(const BornesRecherche &bornes)
+{
+    if (bornes == bornes_)
+        return;
+    bornes_ = bornes;
+    emit bornesChangees();
+}
+
+BornesRecherche Session::BornesDuFichier(BornesRecherche bornes) const
 {
     if (const auto contenu =
             LireOctets(QDir(config_.RepertoireProgramme).filePath(FichierCombcalc), 64 * 1024))
-        LireBornes(contenu.valeur(), base_.NbTirages, Bornes);
+        LireBornes(contenu.valeur(), base_.NbTirages, bornes);
+    return bornes;
 }
 
 // --- Mode Séries, listes, forme N + C.

@@ -36,10 +36,11 @@
 #include <type_traits>
 
 // La session annonce chacun des changements de ce qu'elle garde privé (la base, l'intervalle
-// du calcul, le « Mode Séries », les listes de combinaisons, la forme de la liste N + C, les
-// réglages d'impression) : ces états ne se lisent qu'en lecture seule et ne changent que par
-// ses opérations, qui émettent le signal du changement une fois l'état nouveau entier. Chaque vue qui montre
-// des chiffres tirés de ces états se rafraîchit elle-même sur l'annonce.
+// du calcul, les bornes des recherches, le « Mode Séries », les listes de combinaisons, la
+// forme de la liste N + C, la sélection de numéros, le système réducteur) : ces états ne se lisent qu'en
+// lecture seule et ne changent que par ses opérations, qui émettent le signal du changement une fois l'état
+// nouveau entier. Chaque vue qui montre des chiffres tirés de ces états se rafraîchit elle-même sur
+// l'annonce.
 class Session : public QObject
 {
     Q_OBJECT
@@ -90,10 +91,14 @@ public:
     // Le nouvel intervalle et ses tables, annoncés (intervalleChange).
     void ChangerIntervalle(int tirageInf, int tirageSup);
 
-    // --- Bornes des recherches (COMBCALC.INI du dossier du programme).
-    BornesRecherche Bornes;
-    // Un fichier absent, illisible ou abîmé laisse les bornes en mémoire, sans message.
-    void LireFichierBornes();
+    // --- Bornes des recherches (COMBCALC.INI du dossier du programme). Chaque changement est
+    // annoncé (bornesChangees) une fois les bornes entières.
+    const BornesRecherche &Bornes() const { return bornes_; }
+    // Les bornes remplacées (recherche, mode séries, nouvel intervalle, fichier écrit).
+    void ChangerBornes(const BornesRecherche &bornes);
+    // Ces bornes, remplacées par celles du fichier quand il est sain ; un fichier absent,
+    // illisible ou abîmé les laisse telles quelles, sans message.
+    BornesRecherche BornesDuFichier(BornesRecherche bornes) const;
     bool BaseModifiee() const { return baseModifiee_; } // un tirage écrit ou supprimé depuis le démarrage
     // Le fichier seul : aucune taille calculée (à la fermeture après un changement de la base).
     QString EcrireBornesARecalculer() const;
@@ -209,6 +214,7 @@ signals:
     void modeSeriesChange(bool series);
     void listeChangee(ListeStockee quelle);
     void formeNCChangee(FormeNC forme);
+    void bornesChangees();
     void selectionChangee();
     void systemeChange();
 
@@ -223,8 +229,9 @@ private:
     QString OublierResultatsRecherches();
     // Après un changement de la base : l'intervalle qui ne couvrait pas toute la base y
     // revient, avec les bornes (remises à zéro sur une base filtrée, relues du fichier sinon) ;
-    // puis toutes les tables sont reconstruites et le changement annoncé.
-    void ReconstruireApresBase();
+    // puis toutes les tables sont reconstruites et le changement annoncé, avec celui des
+    // bornes quand elles ne sont plus celles d'avant.
+    void ReconstruireApresBase(BornesRecherche bornesAvant);
     template <class F, class... Listes> decltype(auto) Modifier(F &&modification, Listes... quelles)
     {
         if constexpr (std::is_void_v<std::invoke_result_t<F, decltype(listes_.Liste(quelles))...>>) {
@@ -246,6 +253,7 @@ private:
     bool filtreActif_ = false;
     bool baseModifiee_ = false;
     std::shared_ptr<const TablesTirages> tables_;
+    BornesRecherche bornes_;
     bool modeSeries_ = false;
     EtatListes listes_;
     FormeNC formeNC_{5, 1};

@@ -334,7 +334,7 @@ void TKenoMainForm::MettreAEchelle()
 
 void TKenoMainForm::LireFichierBornes()
 {
-    session_.LireFichierBornes();
+    session_.ChangerBornes(session_.BornesDuFichier(session_.Bornes()));
 }
 
 void TKenoMainForm::RemettreFichiersDeCote()

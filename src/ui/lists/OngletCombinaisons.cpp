@@ -63,6 +63,9 @@ OngletCombinaisons::OngletCombinaisons(Session &session, ServicesFenetre &servic
     // La case suit le mode de la session, LabelTirages l'intervalle du calcul.
     connect(&session_, &Session::modeSeriesChange, this, &OngletCombinaisons::MontrerModeSeries);
     connect(&session_, &Session::intervalleChange, this, &OngletCombinaisons::AfficherIntervalle);
+    // Les bornes montrées suivent celles de la session et la longueur de l'intervalle.
+    connect(&session_, &Session::bornesChangees, this, &OngletCombinaisons::InitialiserBornes);
+    connect(&session_, &Session::intervalleChange, this, &OngletCombinaisons::InitialiserBornes);
     AppliquerMode();
 }
 
@@ -184,7 +187,7 @@ void OngletCombinaisons::Initialiser()
     // Bornes de 2 à 5 numéros calculées au démarrage : le mode selon les bornes.
     bool calculees = true;
     for (int k = 2; k <= 5; ++k)
-        calculees = calculees && session_.Bornes.AJour(k, session_.LongueurIntervalle());
+        calculees = calculees && session_.Bornes().AJour(k, session_.LongueurIntervalle());
     if (calculees)
         ChangerMode(&ModeCombinaisons::PasserAuxBornes);
 }
@@ -198,7 +201,6 @@ void OngletCombinaisons::BaseChangee()
         ChangerModeSeries(false);
     OublierBornesGardees(copiesModes_);
     ViderListeMemoire();
-    InitialiserBornes();
     ValiderSelection();
     ChangerMode(&ModeCombinaisons::PasserAuxPlusOuMoinsSorties);
 }
@@ -207,8 +209,6 @@ void OngletCombinaisons::showEvent(QShowEvent *evenement)
 {
     Onglet::showEvent(evenement);
     OptionsPanel->Placer();
-    if (mode_.Est(ModeCombinaisons::Etat::PlusOuMoinsSorties))
-        InitialiserBornes();
     // Pendant l'adaptation d'un système importé, ni mode ni message : sa fin montre l'onglet.
     if (recherches_->ListeImporteeEnAttente() && !Occupe())
         ChangerMode(&ModeCombinaisons::PasserAuxBornes);
@@ -338,18 +338,18 @@ void OngletCombinaisons::ChangerModeSeries(bool series)
 {
     GroupeSelectionNumeros &numeros = *pageOptions_->GroupBoxNumeros;
     const int inf = session_.TirageInf(), sup = session_.TirageSup();
-    BornesRecherche &bornes = session_.Bornes;
+    BornesRecherche bornes = session_.Bornes();
     if (series)
         EntrerModeSeries(copiesModes_, bornes, inf, sup, numeros.Cases());
     else if (QuitterModeSeries(copiesModes_, bornes, inf, sup, session_.Base().NbTirages))
-        session_.LireFichierBornes();
+        bornes = session_.BornesDuFichier(bornes);
+    session_.ChangerBornes(bornes);
     session_.ChangerModeSeries(series);
     ViderListeMemoire();
     if (series) {
         numeros.ButtonDecocherClick();
         ValiderSelection();
     }
-    InitialiserBornes();
     ChangerMode(&ModeCombinaisons::PasserAuxPlusOuMoinsSorties);
     if (!series) {
         numeros.FixerCases(copiesModes_.EtatsCasesNormal);
@@ -375,13 +375,14 @@ void OngletCombinaisons::ValiderSelection()
 void OngletCombinaisons::InitialiserBornes()
 {
     for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
-        AfficherBornes(k);
+        if (!bornes_->EnCours(k))
+            AfficherBornes(k);
 }
 
 void OngletCombinaisons::AfficherBornes(int taille)
 {
-    const AffichageBornes affichage =
-        AffichageBornesTaille(session_.Bornes, taille, session_.LongueurIntervalle());
+    const BornesRecherche &bornes = session_.Bornes();
+    const AffichageBornes affichage = AffichageBornesTaille(bornes, taille, session_.LongueurIntervalle());
     EtatEditionsBornes etat;
     etat.TexteInf = affichage.TexteInf;
     etat.TexteSup = affichage.TexteSup;
@@ -390,7 +391,7 @@ void OngletCombinaisons::AfficherBornes(int taille)
     etat.PositionInf = affichage.PositionInf;
     etat.PositionSup = affichage.PositionSup;
     bornes_->Afficher(taille, etat, affichage.BulleInf, affichage.BulleSup,
-                      session_.Bornes.AJour(taille, session_.LongueurIntervalle()));
+                      bornes.AJour(taille, session_.LongueurIntervalle()));
 }
 
 // --- Intervalle du calcul.
@@ -400,22 +401,16 @@ void OngletCombinaisons::AfficherIntervalle()
     LabelTirages->setText(TexteIntervalleLong(session_.Base(), session_.TirageInf(), session_.TirageSup()));
 }
 
-void OngletCombinaisons::RelireBornesBase()
-{
-    RemettreBornesIntervalle(session_.Bornes, session_.Base().NbTirages, false);
-    session_.LireFichierBornes();
-}
-
 void OngletCombinaisons::BornesNouvelIntervalle()
 {
     const int longueur = session_.LongueurIntervalle();
     const SourceBornesIntervalle source =
         SourceBornes(longueur, session_.Base().NbTirages, session_.ModeSeries());
+    BornesRecherche bornes = session_.Bornes();
+    RemettreBornesIntervalle(bornes, longueur, source == SourceBornesIntervalle::RemisesSeries);
     if (source == SourceBornesIntervalle::Fichier)
-        RelireBornesBase();
-    else
-        RemettreBornesIntervalle(session_.Bornes, longueur, source == SourceBornesIntervalle::RemisesSeries);
-    InitialiserBornes();
+        bornes = session_.BornesDuFichier(bornes);
+    session_.ChangerBornes(bornes);
     if (RevaliderSelection(source))
         ValiderSelection();
 }
@@ -426,7 +421,7 @@ void OngletCombinaisons::BitBtnWithColor4Click()
         return;
     if (session_.LongueurIntervalle() == session_.Base().NbTirages) {
         for (int k = 2; k <= 10; ++k) {
-            if (session_.Bornes.AJour(k, session_.LongueurIntervalle()))
+            if (session_.Bornes().AJour(k, session_.LongueurIntervalle()))
                 continue;
             services_.Messages().MessageInfo(
                 QStringLiteral("Il faut calculer toutes les bornes de l'intervalle global..."),

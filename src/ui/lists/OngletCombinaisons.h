@@ -78,7 +78,7 @@ public:
     // La liste en mémoire, vide, vient de prendre l'intervalle d'une liste tampon
     // (l'intervalle du calcul est déjà changé) : bornes et sélection suivent.
     void ChangerIntervalleListe(int ancienInf, int ancienSup);
-    void InitialiserBornes();
+    // La rangée d'une taille montre ses bornes dans la session (à la fin de sa recherche).
     void AfficherBornes(int taille) override;
 
     // --- Statistiques d'une combinaison.
@@ -134,10 +134,13 @@ private:
     // La case « Mode Séries » montre le mode de la session.
     void MontrerModeSeries(bool series);
     void AfficherIntervalle();
-    // Bornes du nouvel intervalle : remises ou relues, montrées, sélection validée à nouveau.
+    // Les rangées montrent les bornes de la session sur l'intervalle du calcul (suit
+    // bornesChangees et intervalleChange), sauf celles dont la recherche tourne : elles gardent
+    // ce qu'elles montraient jusqu'à sa fin.
+    void InitialiserBornes();
+    // Bornes du nouvel intervalle : remises, ou relues sur toute la base hors séries, puis
+    // sélection validée à nouveau.
     void BornesNouvelIntervalle();
-    // Toute la base hors séries : "COMBCALC.INI" relu sur des bornes remises.
-    void RelireBornesBase();
     void ValiderSelection();
     // Les statistiques d'une combinaison, sur la page « Stats » ; enMemoire quand elle est une
     // fiche de la liste en mémoire.

@@ -102,7 +102,9 @@ void RecherchesCombinaisons::EcrireFichierBornes()
     for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k)
         if (c_.Bornes->EnCours(k))
             enCours.push_back(k);
-    const QString erreur = EcrireCombcalcIni(CheminProgramme(FichierCombcalc), session_.Bornes, enCours);
+    BornesRecherche bornes = session_.Bornes();
+    const QString erreur = EcrireCombcalcIni(CheminProgramme(FichierCombcalc), bornes, enCours);
+    session_.ChangerBornes(bornes);
     if (!erreur.isEmpty())
         services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
 }
@@ -137,10 +139,11 @@ std::uint64_t &RecherchesCombinaisons::ReferenceBornes(int taille, qsizetype coc
 
 void RecherchesCombinaisons::LancerExtremes(int taille)
 {
-    BornesRecherche &bornes = session_.Bornes;
+    BornesRecherche bornes = session_.Bornes();
     if (c_.Bornes->EnCours(taille)) {
         // Arrêtée, la recherche ne compte pas : le nombre de tirages d'avant revient.
         bornes.Tirages(taille) = bornes.NbTiragesSauve;
+        session_.ChangerBornes(bornes);
         lanceur_.DemanderArret(ReferenceExtremes(taille));
         return;
     }
@@ -162,9 +165,11 @@ void RecherchesCombinaisons::LancerExtremes(int taille)
     }
     // La fin reconnaît un arrêt à ce que le nombre de tirages est revenu à celui gardé : des
     // bornes déjà comptées sur cet intervalle (fichier absent ou refusé) ne sont pas gardées.
+    // Pendant sa recherche, la taille garde ce qu'elle montrait (OngletCombinaisons).
+    c_.Bornes->FixerEnCours(taille, true);
     bornes.NbTiragesSauve = tirages == longueur ? TiragesBornesAucun : tirages;
     bornes.Tirages(taille) = longueur;
-    c_.Bornes->FixerEnCours(taille, true);
+    session_.ChangerBornes(bornes);
     listeExtremes_.Vider();
     c_.Zone->AfficherLignes({});
     const int pas = PasRechercheExtremes(taille);
@@ -182,9 +187,11 @@ void RecherchesCombinaisons::LancerExtremes(int taille)
         services_.AfficherProgression(position, pas);
     };
     recepteur.Bornes = [this](int k, std::optional<int> inf, int sup) {
-        BorneInfSup &borne = session_.Bornes.Borne(k);
+        BornesRecherche trouvees = session_.Bornes();
+        BorneInfSup &borne = trouvees.Borne(k);
         borne.Inf = inf.value_or(borne.Inf);
         borne.Sup = sup;
+        session_.ChangerBornes(trouvees);
     };
     lanceur_.Lancer(CreerRechercheExtremes(lanceur_.Instantane(), taille, series, bornes.Borne(taille).Sup),
                     std::move(recepteur), ReferenceExtremes(taille));
@@ -193,10 +200,11 @@ void RecherchesCombinaisons::LancerExtremes(int taille)
 void RecherchesCombinaisons::TailleSansTirage(int taille, const QString &message)
 {
     services_.Messages().MessageInfo(message, QStringLiteral("Message"), QString());
-    CalculerBornesSansTirage(session_.Bornes, taille, session_.LongueurIntervalle());
+    BornesRecherche bornes = session_.Bornes();
+    CalculerBornesSansTirage(bornes, taille, session_.LongueurIntervalle());
+    session_.ChangerBornes(bornes);
     c_.Zone->AfficherLignes({});
     c_.Zone->LabelCombEnListe->clear();
-    hote_.AfficherBornes(taille);
     if (session_.LongueurIntervalle() == session_.Base().NbTirages && !session_.ModeSeries())
         EcrireFichierBornes();
 }
@@ -372,7 +380,7 @@ void RecherchesCombinaisons::FinTraitements()
 
 void RecherchesCombinaisons::FinExtremes(int taille)
 {
-    BornesRecherche &bornes = session_.Bornes;
+    BornesRecherche bornes = session_.Bornes();
     const bool series = session_.ModeSeries();
     const int longueur = session_.LongueurIntervalle(), nbTirages = session_.Base().NbTirages;
     const PlanFinExtremes plan =
@@ -408,13 +416,15 @@ void RecherchesCombinaisons::FinExtremes(int taille)
     c_.Zone->AfficherLignes(lignes);
     const QString erreur = EcrireResultats(
         CheminProgramme(NomFichierResultats(taille, GenreDesResultats(series, longueur, nbTirages))), lignes);
-    if (!erreur.isEmpty()) {
-        // Sans son fichier, la recherche ne compte pas : le prochain clic la refera.
+    // Sans son fichier, la recherche ne compte pas : le prochain clic la refera.
+    if (!erreur.isEmpty())
         bornes.Tirages(taille) = bornes.NbTiragesSauve;
+    session_.ChangerBornes(bornes);
+    if (!erreur.isEmpty())
         services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
-    } else if (plan.EcrireCombcalc) {
+    else if (plan.EcrireCombcalc)
         EcrireFichierBornes();
-    }
+    // La taille n'a pas suivi les bornes pendant sa recherche : sa fin les montre.
     hote_.AfficherBornes(taille);
     c_.Zone->LabelCombEnListe->setText(
         lignes.isEmpty() && plan.CompteSansZero ? QString() : QString::number(lignes.size()));

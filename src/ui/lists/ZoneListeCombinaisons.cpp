@@ -28,7 +28,7 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
         CapaciteListeDefaut, this);
     ListBox->setObjectName("ListBox");
     delegueListe_ = new DelegueLignes(ListBox, [this](const QModelIndex &index) {
-        switch (CouleurLigneListe(index.data().toString(), session_.Bornes)) {
+        switch (CouleurLigneListe(index.data().toString(), session_.Bornes())) {
         case CouleurLigne::Rouge:
             return QColor(Qt::red);
         case CouleurLigne::Bleu:

@@ -145,9 +145,9 @@ void PanneauBornes::Ecrire(int taille, const EtatEditionsBornes &etat)
 
 std::optional<PanneauBornes::Bornes> PanneauBornes::LireBornes(int taille) const
 {
-    const Taille &t = taille_[Indice(taille)];
+    const EtatEditionsBornes &etat = taille_[Indice(taille)].etat;
     bool okInf = false, okSup = false;
-    const Bornes bornes{t.inf->text().toInt(&okInf), t.sup->text().toInt(&okSup)};
+    const Bornes bornes{etat.TexteInf.toInt(&okInf), etat.TexteSup.toInt(&okSup)};
     if (!okInf || !okSup)
         return std::nullopt;
     return bornes;

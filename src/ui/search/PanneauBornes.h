@@ -38,8 +38,7 @@ public:
     QWidget *Rangee(int taille) const { return taille_[Indice(taille)].rangee; }
     QPushButton *Bouton(int taille) const { return taille_[Indice(taille)].bouton; }
 
-    // Les bornes d'une taille telles que les montrent ses éditions ; rien quand l'une lit
-    // "NC" ou n'est pas un nombre.
+    // Les bornes d'une taille que tient l'état de ses éditions ; rien quand l'une est "NC".
     struct Bornes {
         int Inf = 0;
         int Sup = 0;

@@ -46,6 +46,13 @@ protected:
                                   ? QStringLiteral(" tri %1").arg(tri)
                                   : QString());
         });
+        QObject::connect(&session_, &Session::bornesChangees, [this] {
+            const BornesRecherche &bornes = session_.Bornes();
+            annonces_ << QStringLiteral("bornes 2 : %1 tirages, %2 à %3")
+                             .arg(bornes.Tirages(2))
+                             .arg(bornes.Borne(2).Inf)
+                             .arg(bornes.Borne(2).Sup);
+        });
         QObject::connect(&session_, &Session::selectionChangee, [this] {
             annonces_ << QStringLiteral("sélection %1 cochés").arg(session_.Selection().Selection[0]);
         });
@@ -72,6 +79,15 @@ protected:
     QStringList annonces_;
 };
 
+// Des bornes où seules les paires sont calculées.
+BornesRecherche BornesPaires(int tirages, BorneInfSup borne)
+{
+    BornesRecherche bornes;
+    bornes.Tirages(2) = tirages;
+    bornes.Borne(2) = borne;
+    return bornes;
+}
+
 } // namespace
 
 TEST_F(SessionEssai, UnInstantaneDesTablesNeChangeJamais)
@@ -96,31 +112,33 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
                 "100 0 12\n-10 0 2\n-10 0 1\n-10 0 1\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n");
     // Un filtre qui garde tout : la base garde sa taille et l'intervalle la couvre, les bornes
     // en mémoire restent.
-    const BornesRecherche avant = session_.Bornes;
+    const BornesRecherche avant = session_.Bornes();
     std::vector<int> tous(100);
     std::iota(tous.begin(), tous.end(), 0);
     session_.AppliquerFiltre(tous);
     session_.RetirerFiltre();
     EXPECT_EQ(Annonces(),
               (QStringList{"intervalle 1-100", "base 100 tirages", "intervalle 1-100", "base 100 tirages"}));
-    EXPECT_EQ(session_.Bornes, avant);
+    EXPECT_EQ(session_.Bornes(), avant);
 
     // Un intervalle réduit sur la base totale : les bornes sont relues du fichier.
     session_.ChangerIntervalle(5, 60);
     session_.RetirerFiltre();
-    EXPECT_EQ(Annonces(), (QStringList{"intervalle 5-60", "intervalle 1-100", "base 100 tirages"}));
-    EXPECT_EQ(session_.Bornes.TiragesBornes[0], 100);
-    EXPECT_EQ(session_.Bornes.Bornes[0].Sup, 12);
+    EXPECT_EQ(Annonces(), (QStringList{"intervalle 5-60", "bornes 2 : 100 tirages, 0 à 12",
+                                       "intervalle 1-100", "base 100 tirages"}));
+    EXPECT_EQ(session_.Bornes().TiragesBornes[0], 100);
+    EXPECT_EQ(session_.Bornes().Bornes[0].Sup, 12);
 
     // Une base filtrée : les bornes sont remises à zéro, sans lire le fichier.
     session_.ChangerIntervalle(5, 60);
     FiltrerJanvier();
     EXPECT_TRUE(session_.FiltreActif());
-    EXPECT_EQ(Annonces(), (QStringList{"intervalle 5-60", "intervalle 1-22", "base 22 tirages"}));
+    EXPECT_EQ(Annonces(), (QStringList{"intervalle 5-60", "bornes 2 : -10 tirages, 0 à 1", "intervalle 1-22",
+                                       "base 22 tirages"}));
     for (int k = 0; k < 9; ++k) {
-        EXPECT_EQ(session_.Bornes.TiragesBornes[k], k < 4 ? TiragesBornesAucun : 22) << k;
-        EXPECT_EQ(session_.Bornes.Bornes[k].Inf, 0);
-        EXPECT_EQ(session_.Bornes.Bornes[k].Sup, k < 4 ? 1 : 0) << k;
+        EXPECT_EQ(session_.Bornes().TiragesBornes[k], k < 4 ? TiragesBornesAucun : 22) << k;
+        EXPECT_EQ(session_.Bornes().Bornes[k].Inf, 0);
+        EXPECT_EQ(session_.Bornes().Bornes[k].Sup, k < 4 ? 1 : 0) << k;
     }
 
     // Retour à la base totale avec un fichier abîmé : rien n'en est pris, et rien ne reste
@@ -131,8 +149,8 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
     EXPECT_FALSE(session_.FiltreActif());
     EXPECT_EQ(Annonces().last(), "base 100 tirages");
     for (int k = 0; k < 9; ++k) {
-        EXPECT_EQ(session_.Bornes.TiragesBornes[k], k < 4 ? TiragesBornesAucun : 100) << k;
-        EXPECT_EQ(session_.Bornes.Bornes[k].Sup, k < 4 ? 1 : 0) << k;
+        EXPECT_EQ(session_.Bornes().TiragesBornes[k], k < 4 ? TiragesBornesAucun : 100) << k;
+        EXPECT_EQ(session_.Bornes().Bornes[k].Sup, k < 4 ? 1 : 0) << k;
     }
 }
 
@@ -153,10 +171,10 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
              tirage.Numeros[0] = tirage.Numeros[0] == 1 ? 2 : 1;
              EXPECT_TRUE(s.EcrireTirage(99, tirage).isEmpty());
          },
-         {"intervalle 1-100", "base 100 tirages"}},
+         {"bornes 2 : 0 tirages, 0 à 1", "intervalle 1-100", "base 100 tirages"}},
         {"tirage supprimé",
          [](Session &s) { EXPECT_TRUE(s.SupprimerTirage(3).ok()); },
-         {"intervalle 1-99", "base 99 tirages"}},
+         {"bornes 2 : 0 tirages, 0 à 1", "intervalle 1-99", "base 99 tirages"}},
         {"suppression refusée", [](Session &s) { EXPECT_FALSE(s.SupprimerTirage(-1).ok()); }, {}},
         {"place réservée",
          [](Session &s) { EXPECT_TRUE(s.ReserverTirage(98, s.Base().Tirages[98].Date, false).ok()); },
@@ -227,6 +245,16 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
          {"sélection 2 cochés"}},
         {"système remplacé", [](Session &s) { s.RemplacerSysteme(TSysteme{}); }, {"système de 3 grilles"}},
         {"même système", [](Session &s) { s.RemplacerSysteme(TSysteme{}); }, {}},
+        {"bornes changées",
+         [](Session &s) {
+             s.ChangerBornes(BornesPaires(99, {3, 9}));
+         },
+         {"bornes 2 : 99 tirages, 3 à 9"}},
+        {"mêmes bornes",
+         [](Session &s) {
+             s.ChangerBornes(BornesPaires(99, {3, 9}));
+         },
+         {}},
     };
     for (const Cas &c : cas) {
         Annonces();

@@ -81,7 +81,7 @@ TEST_F(Filtrage, JanvierPuisRetourALaBaseTotale)
     EXPECT_FALSE(QFile::exists(Chemin("COMBCALC.INI")));
     EXPECT_TRUE(QFile::exists(Chemin("Combcalc.~in")));
     EXPECT_TRUE(QFile::exists(Chemin("comb2.~da")));
-    EXPECT_EQ(Donnees().Bornes.TiragesBornes[0], TiragesBornesAucun);
+    EXPECT_EQ(Donnees().Bornes().TiragesBornes[0], TiragesBornesAucun);
     VerifierRapportAffiche();
     // Un tirage du milieu de la base filtrée montre son propre rapport.
     Controle<QLineEdit>("EditTirGlob")->setText("7");

@@ -59,10 +59,11 @@ public:
     // Les bornes de toutes les tailles calculées sur la base, au mode selon les bornes.
     void ModeSelonLesBornes()
     {
-        Donnees().Bornes.TiragesBornes.fill(100);
+        BornesRecherche bornes = Donnees().Bornes();
+        bornes.TiragesBornes.fill(100);
         for (int k = 2; k <= 5; ++k)
-            Donnees().Bornes.Borne(k) = {0, 8};
-        Combinaisons()->InitialiserBornes();
+            bornes.Borne(k) = {0, 8};
+        Donnees().ChangerBornes(bornes);
         ChoisirMode(1);
     }
     // Deux paires dans la liste tampon I et dans la liste en mémoire, la première choisie.
@@ -124,7 +125,7 @@ public:
                       .arg(s.TirageSup())
                       .arg(s.ModeSeries())
                       .arg(s.FiltreActif());
-        lignes << QString::fromLatin1(TexteBornes(s.Bornes));
+        lignes << QString::fromLatin1(TexteBornes(s.Bornes()));
         for (const ListeStockee quelle :
              {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II, ListeStockee::III}) {
             const ListeCombinaisons &liste = s.Liste(quelle);

@@ -41,7 +41,9 @@ protected:
 TEST_F(MiseAJour, ModificationDuTirageAffiche)
 {
     // Une recherche des paires faite sur la base d'avant.
-    Donnees().Bornes.Tirages(2) = 100;
+    BornesRecherche bornes = Donnees().Bornes();
+    bornes.Tirages(2) = 100;
+    Donnees().ChangerBornes(bornes);
     // Le dernier tirage (second tirage du 25/01/2023) est chargé dans le panneau de saisie.
     miseAJour->EntrerModeMiseAJour();
     auto *bouton = Controle<QPushButton>("AjoutLibre");
@@ -95,7 +97,7 @@ TEST_F(MiseAJour, ModificationDuTirageAffiche)
     EXPECT_NE(ancienne, QString());
     // Les paires stockées comptent l'ancien tirage : la recherche est à refaire, maintenant
     // comme au prochain démarrage.
-    EXPECT_FALSE(Donnees().Bornes.AJour(2, 100));
+    EXPECT_FALSE(Donnees().Bornes().AJour(2, 100));
     EXPECT_EQ(LireOctets(Chemin("COMBCALC.INI"), 4096).valeur(), TexteBornes(BornesARecalculer()));
 }
 

@@ -179,8 +179,9 @@ public:
     void ChangerIntervalle(int reponse)
     {
         Montrer(PageCombinaisons);
-        Donnees().Bornes.TiragesBornes.fill(100);
-        Onglet<OngletCombinaisons>("Keno4")->InitialiserBornes();
+        BornesRecherche bornes = Donnees().Bornes();
+        bornes.TiragesBornes.fill(100);
+        Donnees().ChangerBornes(bornes);
         auto *dialogue = Controle<TChoixIntervalle>("ChoixIntervalle");
         QTimer::singleShot(0, dialogue, [dialogue] {
             TaperSurTout(dialogue->RxSpinEditStats2, "20");
@@ -259,7 +260,7 @@ public:
             for (const char *edition :
                  {EditionsBornes[std::size_t(k - 2)].first, EditionsBornes[std::size_t(k - 2)].second})
                 EXPECT_EQ(Controle<QLineEdit>(edition)->text() == "NC",
-                          !s.Bornes.AJour(k, s.LongueurIntervalle()))
+                          !s.Bornes().AJour(k, s.LongueurIntervalle()))
                     << edition << " : " << Controle<QLineEdit>(edition)->text().toStdString();
         EXPECT_EQ(Texte("LabelCombEnListe"), rangees == 0 ? QString() : QString::number(rangees));
         const QString temps = Texte("LabelTemps");

@@ -118,11 +118,11 @@ TEST_F(FenetrePrincipale, DemarrageSansFichierDesBornesPuisRechercheDePaires)
     // Sans "COMBCALC.INI", aucune taille n'est calculée : dix-huit "NC", tous les comptes à 0.
     for (const char *edition : {"Edit2", "Edit6", "Edit5", "Edit12", "Edit19", "Edit10", "Edit11"})
         EXPECT_EQ(Controle<QLineEdit>(edition)->text(), "NC") << edition;
-    EXPECT_EQ(Donnees().Bornes, BornesRecherche{});
+    EXPECT_EQ(Donnees().Bornes(), BornesRecherche{});
 
     Controle<QPushButton>("Comb2Search")->click();
     ASSERT_TRUE(AttendreQue([this] { return fenetre_->Traitements().NbEnCours() == 0; }));
-    const BorneInfSup paires = Donnees().Bornes.Borne(2);
+    const BorneInfSup paires = Donnees().Bornes().Borne(2);
     QByteArray attendu = QStringLiteral("100 %1 %2\n").arg(paires.Inf).arg(paires.Sup).toUtf8();
     for (int k = 3; k <= 10; ++k)
         attendu += "0 0 0\n";

@@ -34,9 +34,11 @@ protected:
     // Bornes calculées sur toute la base pour les neuf tailles : {inf, sup} pour 2 à 5, {0, 0} ensuite.
     void BornesCalculees(int inf = 0, int sup = 8)
     {
-        session_.Bornes.TiragesBornes.fill(100);
+        BornesRecherche bornes;
+        bornes.TiragesBornes.fill(100);
         for (int k = 0; k < 9; ++k)
-            session_.Bornes.Bornes[std::size_t(k)] = k < 4 ? BorneInfSup{inf, sup} : BorneInfSup{0, 0};
+            bornes.Bornes[std::size_t(k)] = k < 4 ? BorneInfSup{inf, sup} : BorneInfSup{0, 0};
+        session_.ChangerBornes(bornes);
     }
     QString Texte(const char *nom) { return Controle<QLineEdit>(nom)->text(); }
     void ChoisirMode(int mode)
@@ -117,6 +119,21 @@ TEST_F(OngletCombinaisonsEssai, BornesCalculeesOuvrentLeModeSelonLesBornes)
     EXPECT_EQ(Texte("Edit2"), "2"); // les bornes calculées sont remontrées
 }
 
+// Les rangées des bornes suivent les bornes de la session et l'intervalle du calcul, changés
+// ailleurs (une recherche, un fichier relu, un nouvel intervalle).
+TEST_F(OngletCombinaisonsEssai, LesBornesMontreesSuiventLaSession)
+{
+    CreerOnglet();
+    ASSERT_EQ(Texte("Edit2"), "NC");
+    BornesCalculees(1, 6);
+    EXPECT_EQ(Texte("Edit2"), "1");
+    EXPECT_EQ(Texte("Edit6"), "6");
+    EXPECT_EQ(Controle<HautBas>("UpDown7")->Position(), 6);
+    session_.ChangerIntervalle(11, 20);
+    EXPECT_EQ(Texte("Edit2"), "NC");
+    EXPECT_EQ(Controle<QLineEdit>("Edit2")->toolTip(), "Borne Inf en attente de calcul");
+}
+
 TEST_F(OngletCombinaisonsEssai, ModeRefusePendantUnTraitement)
 {
     CreerOnglet();
@@ -136,7 +153,7 @@ TEST_F(OngletCombinaisonsEssai, ModeRefusePendantUnTraitement)
 TEST_F(OngletCombinaisonsEssai, ModeSeriesRendLesBornesDuModeNormal)
 {
     BornesCalculees(1, 6);
-    ASSERT_TRUE(EcrireOctets(Chemin("COMBCALC.INI"), TexteBornes(session_.Bornes)).isEmpty());
+    ASSERT_TRUE(EcrireOctets(Chemin("COMBCALC.INI"), TexteBornes(session_.Bornes())).isEmpty());
     CreerOnglet();
     auto *series = Controle<QCheckBox>("CheckBoxSeries");
     series->click();
@@ -158,14 +175,15 @@ TEST_F(OngletCombinaisonsEssai, ModeSeriesRendLesBornesDuModeNormal)
 TEST_F(OngletCombinaisonsEssai, UnTirageModifieOublieLesBornesGardeesDesSeries)
 {
     BornesCalculees(1, 6);
-    ASSERT_TRUE(EcrireOctets(Chemin("COMBCALC.INI"), TexteBornes(session_.Bornes)).isEmpty());
+    ASSERT_TRUE(EcrireOctets(Chemin("COMBCALC.INI"), TexteBornes(session_.Bornes())).isEmpty());
     OngletCombinaisons *onglet = CreerOnglet();
     auto *series = Controle<QCheckBox>("CheckBoxSeries");
     // Des bornes de paires en séries sur les 100 tirages, gardées au retour au mode normal.
     series->click();
-    session_.Bornes.Tirages(2) = 100;
-    session_.Bornes.Borne(2) = {0, 3};
-    onglet->InitialiserBornes();
+    BornesRecherche bornes = session_.Bornes();
+    bornes.Tirages(2) = 100;
+    bornes.Borne(2) = {0, 3};
+    session_.ChangerBornes(bornes);
     ASSERT_EQ(Texte("Edit6"), "3");
     series->click();
     // Le dernier tirage modifié : les séries comptées sur l'ancienne base ne reviennent pas.
@@ -255,7 +273,7 @@ TEST_F(OngletCombinaisonsEssai, NouvelIntervalleRemetLesBornesEtVideLaListeSurNo
     // Un intervalle plus court : bornes de 2 à 5 remises, de 6 à 10 {0, 0} sur 10 tirages.
     EXPECT_EQ(Texte("Edit3"), "NC");
     EXPECT_EQ(Texte("Edit14"), "0");
-    EXPECT_EQ(session_.Bornes.Bornes[0].Sup, 2);
+    EXPECT_EQ(session_.Bornes().Bornes[0].Sup, 2);
     // Depuis un intervalle plus court, le dialogue s'ouvre même avec des bornes "NC".
     PendantLeDialogue(intervalle_.get(), [this] {
         TaperSurTout(intervalle_->RxSpinEditStats, "1");

@@ -68,8 +68,10 @@ protected:
     // lancée (les bornes de la base : 0 et 9).
     void LancerPairesSelonLesBornes(const QString &inf, const QString &sup)
     {
-        session_.Bornes.Tirages(2) = 100;
-        session_.Bornes.Borne(2) = {0, 9};
+        BornesRecherche bornes;
+        bornes.Tirages(2) = 100;
+        bornes.Borne(2) = {0, 9};
+        session_.ChangerBornes(bornes);
         CreerOnglet();
         ChoisirMode(1);
         TaperSurTout(Controle<QLineEdit>("Edit2"), inf);
@@ -103,6 +105,8 @@ TEST_F(RecherchesCombinaisonsEssai, PairesLesPlusSortiesEtLeursFichiers)
 
     Cliquer("Comb2Search");
     EXPECT_EQ(Controle<QPushButton>("Comb2Search")->text(), "STOP");
+    // Pendant sa recherche, la taille garde ce qu'elle montrait ; sa fin montre ses bornes.
+    EXPECT_EQ(Controle<QLineEdit>("Edit2")->text(), "NC");
     ASSERT_TRUE(Fini());
     EXPECT_EQ(Controle<QPushButton>("Comb2Search")->text(), "COMB &2");
     EXPECT_TRUE(Controle<QLabel>("LabelTemps")->text().startsWith("Temps de calcul : "));
@@ -111,7 +115,7 @@ TEST_F(RecherchesCombinaisonsEssai, PairesLesPlusSortiesEtLeursFichiers)
     int auMaximum = 0;
     for (const QString &ligne : lignes) {
         const int n = NbFoisLigne(ligne).value_or(-1);
-        EXPECT_TRUE(n == maximum || n == session_.Bornes.Borne(2).Inf) << ligne.toStdString();
+        EXPECT_TRUE(n == maximum || n == session_.Bornes().Borne(2).Inf) << ligne.toStdString();
         auMaximum += n == maximum;
     }
     EXPECT_EQ(auMaximum,
@@ -137,12 +141,14 @@ TEST_F(RecherchesCombinaisonsEssai, PairesLesPlusSortiesEtLeursFichiers)
     EXPECT_EQ(Octets("comb2.dat"), OctetsLignes(lignes));
 
     // Une recherche arrêtée ne touche à aucun fichier et ne compte pas.
-    session_.Bornes.Tirages(2) = 0;
+    BornesRecherche bornes = session_.Bornes();
+    bornes.Tirages(2) = 0;
+    session_.ChangerBornes(bornes);
     Cliquer("Comb2Search");
     Cliquer("Comb2Search");
     ASSERT_TRUE(Fini());
     EXPECT_EQ(Controle<QPushButton>("Comb2Search")->text(), "COMB &2");
-    EXPECT_EQ(session_.Bornes.Tirages(2), 0);
+    EXPECT_EQ(session_.Bornes().Tirages(2), 0);
     EXPECT_EQ(Octets("comb2.dat"), OctetsLignes(lignes));
     EXPECT_EQ(Octets("COMBCALC.INI"), combcalc);
 }
@@ -177,8 +183,8 @@ TEST_F(RecherchesCombinaisonsEssai, TirageSupprimeApresLeCompte)
     const int maximum = std::max_element(comptes.begin(), comptes.end(), [](auto &a, auto &b) {
                             return a.second < b.second;
                         })->second;
-    EXPECT_EQ(session_.Bornes.Tirages(2), 99);
-    EXPECT_EQ(session_.Bornes.Borne(2).Sup, maximum);
+    EXPECT_EQ(session_.Bornes().Tirages(2), 99);
+    EXPECT_EQ(session_.Bornes().Borne(2).Sup, maximum);
     for (const QString &ligne : Rangees()) {
         const QStringList numeros = ligne.left(5).split(' ');
         EXPECT_EQ(NbFoisLigne(ligne), comptes.at({numeros[0].toInt(), numeros[1].toInt()}))
@@ -237,9 +243,11 @@ TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesRangsEtCommandeRefusee)
 
 TEST_F(RecherchesCombinaisonsEssai, SelonLesBornesArreteeAToutMoment)
 {
-    session_.Bornes.Tirages(2) = session_.Bornes.Tirages(4) = 100;
-    session_.Bornes.Borne(2) = {0, 9};
-    session_.Bornes.Borne(4) = {0, 1};
+    BornesRecherche bornes;
+    bornes.Tirages(2) = bornes.Tirages(4) = 100;
+    bornes.Borne(2) = {0, 9};
+    bornes.Borne(4) = {0, 1};
+    session_.ChangerBornes(bornes);
     CreerOnglet();
     ChoisirMode(1);
     auto *bouton = Controle<QPushButton>("Comb4Search");
@@ -357,8 +365,10 @@ TEST_F(RecherchesCombinaisonsEssai, LaFinSuitLeModeDeLOngletEtNonLeChoixAffiche)
 
 TEST_F(RecherchesCombinaisonsEssai, AdaptationAuNouvelIntervalle)
 {
-    session_.Bornes.TiragesBornes.fill(100);
-    session_.Bornes.Borne(2) = {0, 9};
+    BornesRecherche bornes;
+    bornes.TiragesBornes.fill(100);
+    bornes.Borne(2) = {0, 9};
+    session_.ChangerBornes(bornes);
     CreerOnglet();
     TaperSurTout(Controle<QLineEdit>("Edit2"), "3");
     Cliquer("Comb2Search");

@@ -29,8 +29,9 @@ void PendantLeDialogue(TChoixIntervalle *dialogue, std::function<void()> action)
 TEST_F(Intervalle, NouvelIntervalleReconstruitLesTablesDeLIntervalle)
 {
     // Sur toute la base, l'intervalle ne change qu'avec les bornes des neuf tailles calculées.
-    Donnees().Bornes.TiragesBornes.fill(100);
-    fenetre_->findChild<OngletCombinaisons *>("Keno4")->InitialiserBornes();
+    BornesRecherche bornes = Donnees().Bornes();
+    bornes.TiragesBornes.fill(100);
+    Donnees().ChangerBornes(bornes);
     auto *dialogue = Controle<TChoixIntervalle>("ChoixIntervalle");
     PendantLeDialogue(dialogue, [this, dialogue] {
         EXPECT_EQ(dialogue->windowTitle(), "Choix d'un Intervalle de calcul ");
