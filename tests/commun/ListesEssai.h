@@ -64,3 +64,12 @@ inline ListeCombinaisons ListePaires(std::initializer_list<std::array<int, 3>> p
         combinaisons.push_back({{a, b}, c});
     return ListeEssai(2, combinaisons, 1, tirageSup);
 }
+
+// n paires (1, b), b de 2 à n + 1, de compte b (mode 0, tirages tirageInf à tirageSup).
+inline ListeCombinaisons ListePairesDeUn(int n, int tirageInf = 1, int tirageSup = 100)
+{
+    std::vector<CombinaisonEssai> paires;
+    for (int b = 2; b < 2 + n; ++b)
+        paires.push_back({{1, b}, b});
+    return ListeEssai(2, paires, tirageInf, tirageSup);
+}

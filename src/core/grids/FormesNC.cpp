@@ -23,15 +23,6 @@ QString TexteFormeNC(FormeNC forme)
     return QStringLiteral("%1 + %2C").arg(FormatZeros(forme.N, 2), FormatZeros(forme.K, 2));
 }
 
-FormeNC LireFormeNC(const QString &texte)
-{
-    bool okN = false;
-    bool okK = false;
-    const int n = texte.mid(0, 2).toInt(&okN);
-    const int k = texte.mid(5, 2).toInt(&okK);
-    return okN && okK ? FormeNC{n, k} : FormeNC{};
-}
-
 int IndexFormeNC(FormeNC forme)
 {
     const auto &formes = FormesNC();

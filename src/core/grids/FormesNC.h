@@ -34,8 +34,6 @@ struct FormeNC {
 const std::vector<FormeNC> &FormesNC();
 // "05 + 02C".
 QString TexteFormeNC(FormeNC forme);
-// N et k d'un texte de forme ; 0 pour ce qui ne se lit pas.
-FormeNC LireFormeNC(const QString &texte);
 // Indice de la forme parmi FormesNC(), ou -1.
 int IndexFormeNC(FormeNC forme);
 // Indice de la première forme de N numéros (0 pour 5, 10 pour 6, 20 pour 7, 28 pour 8,

@@ -4,7 +4,6 @@
 #include "core/app/Formats.h"
 #include "core/grids/TablesGains.h"
 #include "core/stats/DatesTirages.h"
-#include <QRegularExpression>
 #include <algorithm>
 #include <bit>
 
@@ -40,28 +39,6 @@ QString TitreStatsCombinaison(std::span<const std::uint16_t> numeros)
     return titre;
 }
 
-std::optional<std::vector<std::uint16_t>> NumerosDuTitre(const QString &titre)
-{
-    const qsizetype a = titre.indexOf(QStringLiteral("à"));
-    const qsizetype deuxPoints = titre.indexOf(':');
-    if (a < 0 || deuxPoints < a)
-        return std::nullopt;
-    bool ok = false;
-    const int k = titre.mid(a + 1, deuxPoints - a - 1).trimmed().section(' ', 0, 0).toInt(&ok);
-    const QStringList mots =
-        titre.mid(deuxPoints + 1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (!ok || k != mots.size())
-        return std::nullopt;
-    std::vector<std::uint16_t> numeros;
-    for (const QString &mot : mots) {
-        const int numero = mot.toInt(&ok);
-        if (!ok || numero < 1 || numero > NbNumeros)
-            return std::nullopt;
-        numeros.push_back(std::uint16_t(numero));
-    }
-    return numeros;
-}
-
 QString TitreStatsCombinaisonNC(std::span<const std::uint16_t> numeros,
                                 std::span<const std::uint16_t> chances)
 {
@@ -73,36 +50,6 @@ QString TitreStatsCombinaisonNC(std::span<const std::uint16_t> numeros,
     for (const std::uint16_t chance : chances)
         titre += ' ' + QString::number(chance);
     return titre;
-}
-
-std::optional<CombinaisonNC> CombinaisonDuTitreNC(const QString &titre)
-{
-    const qsizetype crochet = titre.indexOf('[');
-    const qsizetype n = titre.indexOf(QStringLiteral("N:"), crochet);
-    const qsizetype c = titre.indexOf(QStringLiteral("C:"), n);
-    if (crochet < 0 || n < 0 || c < 0)
-        return std::nullopt;
-    const FormeNC forme = LireFormeNC(titre.mid(crochet + 1).trimmed());
-    const auto lire = [](const QString &texte, int nombre,
-                         int maximum) -> std::optional<std::vector<std::uint16_t>> {
-        const QStringList mots = texte.split(' ', Qt::SkipEmptyParts);
-        if (mots.size() != nombre)
-            return std::nullopt;
-        std::vector<std::uint16_t> valeurs;
-        for (const QString &mot : mots) {
-            bool ok = false;
-            const int valeur = mot.toInt(&ok);
-            if (!ok || valeur < 1 || valeur > maximum)
-                return std::nullopt;
-            valeurs.push_back(std::uint16_t(valeur));
-        }
-        return valeurs;
-    };
-    auto numeros = lire(titre.mid(n + 2, c - n - 2), forme.N, NbNumeros);
-    auto chances = lire(titre.mid(c + 2), forme.K, NbChances);
-    if (!numeros || !chances)
-        return std::nullopt;
-    return CombinaisonNC{std::move(*numeros), std::move(*chances)};
 }
 
 std::array<EtatEcartsSuites, 11> EtatsCombinaison(std::span<const std::uint16_t> numeros,

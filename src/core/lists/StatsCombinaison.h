@@ -26,17 +26,11 @@ struct RangeeStatsCombinaison {
 };
 
 // « Combinaison à 5 numéros:  3 12 25 31 44 » ; un blanc et un saut de ligne avant le
-// 18e numéro. D'autres commandes relisent ce titre (NumerosDuTitre).
+// 18e numéro.
 QString TitreStatsCombinaison(std::span<const std::uint16_t> numeros);
-// Les numéros d'un tel titre, ou rien quand il ne se relit pas (nombre annoncé différent,
-// numéro hors de 1 à 49).
-std::optional<std::vector<std::uint16_t>> NumerosDuTitre(const QString &titre);
-// « [05 + 02C] -->  N:  3 12 25 31 44  C:  2 7 » ; relu par CombinaisonDuTitreNC.
+// « [05 + 02C] -->  N:  3 12 25 31 44  C:  2 7 ».
 QString TitreStatsCombinaisonNC(std::span<const std::uint16_t> numeros,
                                 std::span<const std::uint16_t> chances);
-// La combinaison d'un tel titre, ou rien quand il ne se relit pas (nombres annoncés
-// différents, numéro hors de 1 à 49, numéro chance hors de 1 à 10).
-std::optional<CombinaisonNC> CombinaisonDuTitreNC(const QString &titre);
 
 // État c : les tirages de l'intervalle du calcul (tables.TirageInf à TirageSup) qui tiennent
 // exactement c des numéros ; chaque tirage fait avancer un seul état.

@@ -2,10 +2,12 @@
 
 #include "core/app/Configuration.h"
 #include "core/lists/SousListes.h"
+#include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/SelectionAuClic.h"
 #include "platform/grille/EditeurNumerique.h"
+#include "ui/commun/ServicesFenetre.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -33,10 +35,16 @@ EditeurNumerique *Champ(QWidget *parent, const QString &nom, const QString &bull
     return champ;
 }
 
+// M au plus : toute la liste, au plus la capacité.
+int PlusGrandM(qsizetype nbFiches)
+{
+    return int(MaximumParSousListe(nbFiches, CapaciteListeDefaut));
+}
+
 } // namespace
 
-DivisionListe::DivisionListe(std::function<qsizetype()> nbFiches, Messagerie &messages, QWidget *parent)
-    : QGroupBox(QStringLiteral("Sous-listes :"), parent), nbFiches_(std::move(nbFiches)), messages_(messages)
+DivisionListe::DivisionListe(Session &session, ServicesFenetre &services, QWidget *parent)
+    : QGroupBox(QStringLiteral("Sous-listes :"), parent), session_(session), services_(services)
 {
     setObjectName("GroupBoxDivision");
     DiviserListeMemoire = CreerControle<QPushButton>(this, "DiviserListeMemoire", TexteDiviser, BulleDiviser);
@@ -47,31 +55,32 @@ DivisionListe::DivisionListe(std::function<qsizetype()> nbFiches, Messagerie &me
     grille->addWidget(DiviserListeMemoire, 0, 0, 1, 2);
     grille->addWidget(RxSpinEditDivListMem, 0, 2);
     const char *const romains[] = {"I", "II", "III"};
-    for (int i = 0; i < 3; ++i) {
-        afficher_[std::size_t(i)] = CreerControle<QPushButton>(
-            this,
-            i == 0   ? "Button200"
-            : i == 1 ? "Button201"
-                     : "Button202",
-            QStringLiteral("Afficher Liste N°"),
+    const char *const boutons[] = {"Button200", "Button201", "Button202"};
+    for (const Tampon tampon : {Tampon::I, Tampon::II, Tampon::III}) {
+        const auto i = std::size_t(tampon);
+        afficher_[i] = CreerControle<QPushButton>(
+            this, boutons[i], QStringLiteral("Afficher Liste N°"),
             QStringLiteral("Remplir la liste %1 avec la sous-liste choisie").arg(QLatin1String(romains[i])));
-        numeros_[std::size_t(i)] =
-            Champ(this, QStringLiteral("RxSpinEdit%1").arg(3 + i),
-                  QStringLiteral("Choisissez ici le numéro de la sous-liste à copier"));
-        grille->addWidget(afficher_[std::size_t(i)], 1 + i, 0, 1, 2);
-        grille->addWidget(numeros_[std::size_t(i)], 1 + i, 2);
-        connect(afficher_[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
-            emit sousListeDemandee(Tampon(i), numeros_[std::size_t(i)]->Valeur(),
-                                   RxSpinEditDivListMem->Valeur());
-        });
+        numeros_[i] = Champ(this, QStringLiteral("RxSpinEdit%1").arg(3 + i),
+                            QStringLiteral("Choisissez ici le numéro de la sous-liste à copier"));
+        grille->addWidget(afficher_[i], 1 + int(i), 0, 1, 2);
+        grille->addWidget(numeros_[i], 1 + int(i), 2);
+        connect(numeros_[i], &QLineEdit::textChanged, this,
+                [this, tampon] { NumeroSousListeChange(tampon); });
     }
     connect(DiviserListeMemoire, &QPushButton::clicked, this, &DivisionListe::DiviserListeMemoireClick);
+    connect(RxSpinEditDivListMem, &QLineEdit::textChanged, this, &DivisionListe::RxSpinEditDivListMemChange);
+    connect(afficher_[0], &QPushButton::clicked, this, &DivisionListe::Button200Click);
+    connect(afficher_[1], &QPushButton::clicked, this, &DivisionListe::Button201Click);
+    connect(afficher_[2], &QPushButton::clicked, this, &DivisionListe::Button202Click);
+    connect(&session_, &Session::listeChangee, this, &DivisionListe::SuivreListe);
     AuRepos();
 }
 
 void DivisionListe::AuRepos()
 {
     tailleChoisie_ = false;
+    nbSousListes_ = 0;
     DiviserListeMemoire->setText(TexteDiviser);
     DiviserListeMemoire->setToolTip(BulleDiviser);
     for (EditeurNumerique *champ : {RxSpinEditDivListMem, numeros_[0], numeros_[1], numeros_[2]}) {
@@ -80,39 +89,104 @@ void DivisionListe::AuRepos()
     }
     for (QPushButton *bouton : afficher_)
         bouton->setEnabled(false);
+    parSousListe_ = 1;
+    numerosChoisis_ = {1, 1, 1};
+}
+
+void DivisionListe::SuivreListe(ListeStockee quelle)
+{
+    if (quelle != ListeStockee::Memoire)
+        return;
+    const qsizetype nbFiches = session_.Listes().ListeMemoire.Nombre();
+    if (nbFiches == 0)
+        AuRepos();
+    else
+        SuivreNombreFiches(nbFiches);
+}
+
+void DivisionListe::SuivreNombreFiches(qsizetype nbFiches)
+{
+    const int maximum = PlusGrandM(nbFiches);
+    RxSpinEditDivListMem->FixerMaximum(maximum);
+    if (tailleChoisie_ && parSousListe_ > maximum)
+        RxSpinEditDivListMem->FixerValeur(maximum);
+    if (nbSousListes_ == 0)
+        return;
+    nbSousListes_ = NbSousListes(nbFiches, parSousListe_);
+    const auto derniere = int(nbSousListes_);
+    for (std::size_t i = 0; i < numeros_.size(); ++i) {
+        numeros_[i]->FixerMaximum(derniere);
+        if (numerosChoisis_[i] > derniere)
+            numeros_[i]->FixerValeur(derniere);
+    }
+}
+
+void DivisionListe::RxSpinEditDivListMemChange()
+{
+    parSousListe_ = RxSpinEditDivListMem->Valeur();
+}
+
+void DivisionListe::NumeroSousListeChange(Tampon tampon)
+{
+    numerosChoisis_[std::size_t(tampon)] = Numero(tampon)->Valeur();
 }
 
 void DivisionListe::DiviserListeMemoireClick()
 {
-    const qsizetype nbFiches = nbFiches_();
+    const qsizetype nbFiches = session_.Listes().ListeMemoire.Nombre();
     if (!tailleChoisie_) {
         if (nbFiches == 0) {
-            messages_.MessageInfo(
+            services_.Messages().MessageInfo(
                 QStringLiteral("La liste en mémoire est vide... Calculez d'abord une liste."),
                 QStringLiteral("Message"), QString());
             return;
         }
-        const auto maximum = int(MaximumParSousListe(nbFiches, CapaciteListeDefaut));
         tailleChoisie_ = true;
         DiviserListeMemoire->setText(TexteGenerer);
         DiviserListeMemoire->setToolTip(QStringLiteral("Générer toutes les sous-listes"));
-        RxSpinEditDivListMem->FixerMaximum(maximum);
+        SuivreNombreFiches(nbFiches);
         RxSpinEditDivListMem->setEnabled(true);
-        RxSpinEditDivListMem->FixerValeur(maximum);
+        RxSpinEditDivListMem->FixerValeur(PlusGrandM(nbFiches));
         return;
     }
-    const qsizetype n = NbSousListes(nbFiches, RxSpinEditDivListMem->Valeur());
-    const NumerosDepart depart = NumerosSousListesDepart(n);
+    nbSousListes_ = NbSousListes(nbFiches, parSousListe_);
+    const NumerosDepart depart = NumerosSousListesDepart(nbSousListes_);
     const qsizetype valeurs[] = {depart.I, depart.II, depart.III};
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < numeros_.size(); ++i) {
         afficher_[i]->setEnabled(true);
         numeros_[i]->setEnabled(true);
-        numeros_[i]->FixerMaximum(int(std::max<qsizetype>(n, 1)));
+        numeros_[i]->FixerMaximum(int(nbSousListes_));
         numeros_[i]->FixerValeur(int(valeurs[i]));
     }
     tailleChoisie_ = false;
     DiviserListeMemoire->setText(TexteDiviser);
     DiviserListeMemoire->setToolTip(BulleDiviser);
     RxSpinEditDivListMem->setEnabled(false);
-    messages_.MessageInfo(TexteSousListesGenerees(n), QStringLiteral("Message"), QString());
+    services_.Messages().MessageInfo(TexteSousListesGenerees(nbSousListes_), QStringLiteral("Message"),
+                                     QString());
+}
+
+void DivisionListe::Button200Click()
+{
+    AfficherSousListe(Tampon::I);
+}
+
+void DivisionListe::Button201Click()
+{
+    AfficherSousListe(Tampon::II);
+}
+
+void DivisionListe::Button202Click()
+{
+    AfficherSousListe(Tampon::III);
+}
+
+void DivisionListe::AfficherSousListe(Tampon tampon)
+{
+    if (!services_.TraitementPossible())
+        return;
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
+    session_.ModifierListe(ListeDuTampon(tampon), [&](ListeCombinaisons &sousListe) {
+        CopierSousListe(memoire, numerosChoisis_[std::size_t(tampon)], parSousListe_, sousListe);
+    });
 }

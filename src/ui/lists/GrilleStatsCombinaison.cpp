@@ -89,11 +89,6 @@ QCheckBox *CreerCaseRatio(QWidget *parent, const char *nom, const QString &texte
     return caseRatio;
 }
 
-ModeRatio ModeRatioDe(const QCheckBox *caseRatio)
-{
-    return caseRatio->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple;
-}
-
 std::optional<int> TirageCelluleDoubleCliquee(const GrilleChaines *grille, int colonne, int rangee,
                                               const Session &session)
 {

@@ -29,7 +29,6 @@ BulleCellule BulleRatioCombinaison(const GrilleChaines *grille, ModeRatio mode, 
 // La case du ratio graphique d'une grille : cochée au départ ; son indice dit ce qu'un clic
 // fera, et suit chaque clic.
 QCheckBox *CreerCaseRatio(QWidget *parent, const char *nom, const QString &texte);
-ModeRatio ModeRatioDe(const QCheckBox *caseRatio);
 // Le tirage qu'un double-clic sur une cellule des statistiques désigne, sur l'intervalle du
 // calcul (TirageCelluleStats).
 std::optional<int> TirageCelluleDoubleCliquee(const GrilleChaines *grille, int colonne, int rangee,

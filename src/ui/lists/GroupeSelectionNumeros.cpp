@@ -83,6 +83,8 @@ GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre
     PermettreSauvegarde(false);
     Verrouiller(true);
 
+    connect(RxCheckListBox1, &ListeACocher::EtatChange, this,
+            &GroupeSelectionNumeros::RxCheckListBox1StateChange);
     connect(ButtonSelect, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonSelectClick);
     connect(ButtonDecocher, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonDecocherClick);
     connect(ButtonOuvrirSlt, &QPushButton::clicked, this, &GroupeSelectionNumeros::ButtonOuvrirSltClick);
@@ -91,20 +93,16 @@ GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre
     connect(BitBtnWithColor14, &QPushButton::clicked, this, &GroupeSelectionNumeros::BitBtnWithColor14Click);
 }
 
-CasesSelection GroupeSelectionNumeros::Cases() const
+void GroupeSelectionNumeros::RxCheckListBox1StateChange(int index, ListeACocher::Etat etat)
 {
-    CasesSelection cases{};
-    for (int i = 0; i < NbNumeros; ++i) {
-        const ListeACocher::Etat etat = RxCheckListBox1->EtatElement(i);
-        cases[std::size_t(i)] = etat == ListeACocher::Coche   ? EtatCase::Cochee
-                                : etat == ListeACocher::Grise ? EtatCase::Grisee
-                                                              : EtatCase::Vide;
-    }
-    return cases;
+    cases_[std::size_t(index)] = etat == ListeACocher::Coche   ? EtatCase::Cochee
+                                 : etat == ListeACocher::Grise ? EtatCase::Grisee
+                                                               : EtatCase::Vide;
 }
 
 void GroupeSelectionNumeros::FixerCases(const CasesSelection &cases)
 {
+    cases_ = cases;
     for (int i = 0; i < NbNumeros; ++i)
         RxCheckListBox1->FixerEtat(i, EtatListe(cases[std::size_t(i)]));
 }
@@ -152,10 +150,13 @@ QWidget *GroupeSelectionNumeros::ConstruireAleatoire()
 
 void GroupeSelectionNumeros::CorrigerComptes(QLineEdit *edition)
 {
-    const int absolus = Edit30->text().toInt(), secondaires = Edit27->text().toInt();
-    const int corrige = edition == Edit30 ? CorrigerNbAbsolus(absolus, secondaires)
-                                          : CorrigerNbSecondaires(secondaires, absolus);
-    (edition == Edit30 ? UpDown30 : UpDown25)->FixerPosition(corrige);
+    // Le compte tapé, l'autre tel que retenu.
+    const bool absolus = edition == Edit30;
+    const int tape = edition->text().toInt();
+    const int corrige =
+        absolus ? CorrigerNbAbsolus(tape, nbSecondaires_) : CorrigerNbSecondaires(tape, nbAbsolus_);
+    (absolus ? UpDown30 : UpDown25)->FixerPosition(corrige);
+    (absolus ? nbAbsolus_ : nbSecondaires_) = edition->text().isEmpty() ? 0 : corrige;
     if (edition->text() != QString::number(corrige) && !edition->text().isEmpty())
         edition->setText(QString::number(corrige));
 }
@@ -169,8 +170,7 @@ void GroupeSelectionNumeros::AdvGlowButton8Click()
                                          Message, QString());
         return;
     }
-    FixerCases(CasesAleatoires(Edit30->text().toInt(), Edit27->text().toInt(),
-                               std::bind_front(&Session::Tirer, &session_)));
+    FixerCases(CasesAleatoires(nbAbsolus_, nbSecondaires_, std::bind_front(&Session::Tirer, &session_)));
     Valider();
 }
 

@@ -9,12 +9,12 @@
 // pendant un traitement ; en « Mode Séries », ouvrir la saisie et lire un fichier aussi.
 
 #include "core/lists/Selection.h"
+#include "platform/liste/ListeACocher.h"
 
 #include <QGroupBox>
 #include <functional>
 
 class HautBas;
-class ListeACocher;
 class QLineEdit;
 class QLabel;
 class QPushButton;
@@ -27,8 +27,11 @@ class GroupeSelectionNumeros : public QGroupBox
 public:
     GroupeSelectionNumeros(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
-    CasesSelection Cases() const;
+    // Les états des cases de la liste à cocher, qu'elle montre.
+    const CasesSelection &Cases() const { return cases_; }
     void FixerCases(const CasesSelection &cases);
+    // Une case cochée, grisée ou décochée, par un clic ou par le programme.
+    void RxCheckListBox1StateChange(int index, ListeACocher::Etat etat);
 
     // « &Sélectionner » ouvre la saisie, « &OK! » valide la sélection.
     void ButtonSelectClick();
@@ -56,6 +59,9 @@ private:
     ServicesFenetre &services_;
     bool saisieOuverte_ = false;    // « &OK! » : la sélection se saisit, à valider
     bool selectionASauver_ = false; // « Sauver » permis
+    CasesSelection cases_{};
+    int nbAbsolus_ = 1;     // Edit30
+    int nbSecondaires_ = 0; // Edit27
     ListeACocher *RxCheckListBox1 = nullptr;
     QPushButton *ButtonSelect = nullptr;
     QPushButton *ButtonDecocher = nullptr;

@@ -30,6 +30,9 @@ GroupeTri::GroupeTri(std::function<EtatListeTri()> etatListe, QWidget *parent)
     ConstruireControles();
     connect(CheckBoxTri, &QCheckBox::clicked, this, &GroupeTri::CheckBoxTriClick);
     connect(CheckBoxProfondeur, &QCheckBox::clicked, this, &GroupeTri::CheckBoxProfondeurMouseUp);
+    connect(CheckBoxGains, &QCheckBox::clicked, this, &GroupeTri::CheckBoxGainsClick);
+    connect(RadioGroupTri, &GroupeRadio::clic, this, &GroupeTri::RadioGroupTriClick);
+    connect(RadioGroupOrdre, &GroupeRadio::clic, this, &GroupeTri::RadioGroupOrdreClick);
     connect(EditRang, &QLineEdit::textChanged, this, &GroupeTri::EditRangChange);
     connect(UpDownRang, &HautBas::Clic, this, &GroupeTri::PlacerRang);
     connect(ButtonTri, &QPushButton::clicked, this, &GroupeTri::triDemande);
@@ -40,15 +43,15 @@ GroupeTri::GroupeTri(std::function<EtatListeTri()> etatListe, QWidget *parent)
 void GroupeTri::ConstruireControles()
 {
     CheckBoxTri = Nomme(new QCheckBox(QStringLiteral("&Activer/Désactiver"), this), "CheckBoxTri");
-    CheckBoxTri->setChecked(true);
+    CheckBoxTri->setChecked(trier_);
     RadioGroupTri =
         new GroupeRadio("RadioGroupTri", QStringLiteral("&Critère de Tri :"),
                         {"NbFois", "Ecart", "EcartMax", "Suite", "SuiteMax"}, this, Qt::Horizontal);
-    RadioGroupTri->FixerIndice(0);
+    RadioGroupTri->FixerIndice(critere_);
     RadioGroupOrdre =
         new GroupeRadio("RadioGroupOrdre", QStringLiteral("&Ordre :"),
                         {QStringLiteral("Croissant"), QStringLiteral("Décroissant")}, this, Qt::Horizontal);
-    RadioGroupOrdre->FixerIndice(1);
+    RadioGroupOrdre->FixerIndice(ordre_);
     GroupBox5 = Nomme(new QGroupBox(QStringLiteral("Type de tri actif :"), this), "GroupBox5");
     Label25 = Nomme(new QLabel(TexteTriSimple, GroupBox5), "Label25");
     Label25->setWordWrap(true);
@@ -95,31 +98,6 @@ void GroupeTri::ConstruireControles()
     MontrerProfondeur(false, false);
     ButtonTri->hide();
     ActiverProfondeur(false);
-}
-
-bool GroupeTri::Trier() const
-{
-    return CheckBoxTri->isChecked();
-}
-
-bool GroupeTri::Profondeur() const
-{
-    return CheckBoxProfondeur->isChecked();
-}
-
-bool GroupeTri::Gains() const
-{
-    return CheckBoxGains->isChecked();
-}
-
-int GroupeTri::CritereTri() const
-{
-    return RadioGroupTri->Indice();
-}
-
-int GroupeTri::OrdreTri() const
-{
-    return RadioGroupOrdre->Indice();
 }
 
 void GroupeTri::MontrerProfondeur(bool visible, bool boutonRangs)
@@ -190,9 +168,25 @@ void GroupeTri::FixerTriEnCours(bool enCours)
     ButtonTri->setText(enCours ? QStringLiteral("STOP") : QStringLiteral("&Trier Liste"));
 }
 
+void GroupeTri::RadioGroupTriClick(int critere)
+{
+    critere_ = critere;
+}
+
+void GroupeTri::RadioGroupOrdreClick(int ordre)
+{
+    ordre_ = ordre;
+}
+
+void GroupeTri::CheckBoxGainsClick()
+{
+    gains_ = CheckBoxGains->isChecked();
+}
+
 void GroupeTri::CheckBoxTriClick()
 {
-    const bool actif = Trier();
+    trier_ = CheckBoxTri->isChecked();
+    const bool actif = trier_;
     for (QWidget *controle : {static_cast<QWidget *>(RadioGroupTri), static_cast<QWidget *>(RadioGroupOrdre),
                               static_cast<QWidget *>(GroupBox5), static_cast<QWidget *>(ButtonTEA),
                               static_cast<QWidget *>(Label25)})
@@ -212,12 +206,14 @@ void GroupeTri::CheckBoxTriClick()
 
 void GroupeTri::CheckBoxProfondeurMouseUp()
 {
+    profondeur_ = CheckBoxProfondeur->isChecked();
     const EtatListeTri liste = etatListe_();
-    if (Profondeur()) {
+    if (profondeur_) {
         if (const QString texte = TexteTriProfondeur(liste.ModeStockage); !texte.isEmpty())
             Label25->setText(texte);
         ActiverRang(true);
-        CheckBoxGains->setChecked(false);
+        gains_ = false;
+        CheckBoxGains->setChecked(gains_);
         return;
     }
     Label25->setText(TexteTriSimple);

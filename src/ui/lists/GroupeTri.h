@@ -31,11 +31,12 @@ public:
     // etatListe : l'état de la liste en mémoire au moment d'un clic.
     GroupeTri(std::function<EtatListeTri()> etatListe, QWidget *parent = nullptr);
 
-    bool Trier() const;
-    bool Profondeur() const;
-    bool Gains() const;
-    int CritereTri() const; // 0 à 4, -1 sans choix
-    int OrdreTri() const;   // 0 croissant, 1 décroissant, -1 sans choix
+    // Les choix retenus, que montrent les contrôles.
+    bool Trier() const { return trier_; }
+    bool Profondeur() const { return profondeur_; }
+    bool Gains() const { return gains_; }
+    int CritereTri() const { return critere_; } // 0 à 4, -1 sans choix
+    int OrdreTri() const { return ordre_; }     // 0 croissant, 1 décroissant, -1 sans choix
     int RangDebutTri() const { return rangDebutTri_; }
 
     // Les contrôles du tri approfondi selon la liste (mode de stockage et nombre de fiches) :
@@ -58,6 +59,9 @@ public:
 
     void CheckBoxTriClick();
     void CheckBoxProfondeurMouseUp();
+    void CheckBoxGainsClick();
+    void RadioGroupTriClick(int critere);
+    void RadioGroupOrdreClick(int ordre);
     void EditRangChange();
 
 signals:
@@ -90,6 +94,11 @@ private:
     HautBas *UpDownRang = nullptr;
     QPushButton *ButtonTEA = nullptr;
 
+    bool trier_ = true;
+    bool profondeur_ = false;
+    bool gains_ = false;
+    int critere_ = 0;
+    int ordre_ = 1;
     int rangDebutTri_ = 2;
     bool rangsEnCours_ = false; // « &Rangs » tourne (le bouton lit « STOP »)
     bool triEnCours_ =

@@ -3,7 +3,6 @@
 #include "core/app/Configuration.h"
 #include "core/lists/CommandesListes.h"
 #include "core/lists/ModeCombinaisons.h"
-#include "core/lists/SousListes.h"
 #include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
@@ -55,13 +54,12 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, Traite
 {
     setObjectName("Manipulation");
     boites_[0] = zone_.ListBox;
-    division_ = new DivisionListe([this] { return session_.Listes().ListeMemoire.Nombre(); },
-                                  services_.Messages(), this);
+    division_ = new DivisionListe(session_, services_, this);
     CheckBoxDrag =
         CreerControle<QCheckBox>(this, "CheckBoxDrag", QStringLiteral("&Glisser/Déplacer verrouillé"),
                                  QStringLiteral("Un clic sur la liste en mémoire ne montre pas les "
                                                 "statistiques de sa combinaison"));
-    CheckBoxDrag->setChecked(true);
+    CheckBoxDrag->setChecked(glisserVerrouille_);
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0); // la page de l'onglet a déjà les siennes
     colonne->addWidget(division_);
@@ -88,15 +86,8 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, Traite
         connect(boite, &QWidget::customContextMenuRequested, this,
                 [this, liste, boite](const QPoint &point) { OuvrirMenu(liste, boite->viewport(), point); });
     }
-    connect(division_, &DivisionListe::sousListeDemandee, this, &ListesTampons::AfficherSousListe);
-    // Chaque liste tampon montre son en-tête d'après sa liste ; la division revient au repos
-    // quand la liste en mémoire est vidée.
-    connect(&session_, &Session::listeChangee, this, [this](ListeStockee quelle) {
-        if (quelle != ListeStockee::Memoire)
-            MontrerTampon(TamponDe(quelle));
-        else if (session_.Listes().ListeMemoire.EstVide())
-            division_->AuRepos();
-    });
+    connect(CheckBoxDrag, &QCheckBox::clicked, this, &ListesTampons::CheckBoxDragClick);
+    connect(&session_, &Session::listeChangee, this, &ListesTampons::SuivreListe);
     connect(&traitements_, &TraitementsListes::enCoursChange, this, &ListesTampons::SuivreTraitements);
 }
 
@@ -181,12 +172,12 @@ QMenu *ListesTampons::ConstruireMenu(ListeStockee liste)
                                       : (copie ? QStringLiteral("Copier vers Liste ")
                                                : QStringLiteral("Déplacer vers Liste ")) +
                                             nom;
-            menu->addAction(texte, this, [this, liste, autre, copie] {
-                if (copie)
+            if (copie)
+                menu->addAction(texte, this, [this, liste, autre] {
                     Copier(liste, autre, Boite(liste)->RangeesSelectionnees());
-                else
-                    Deplacer(liste, autre);
-            });
+                });
+            else
+                menu->addAction(texte, this, [this, liste, autre] { Deplacer(liste, autre); });
         }
     if (liste == ListeStockee::Memoire)
         menu->addAction(QStringLiteral("Copier vers les &bulletins"), this, [this] {
@@ -226,9 +217,15 @@ const ListeCombinaisons &ListesTampons::Liste(ListeStockee liste) const
     return session_.Liste(liste);
 }
 
-bool ListesTampons::GlisserVerrouille() const
+void ListesTampons::CheckBoxDragClick()
 {
-    return CheckBoxDrag->isChecked();
+    glisserVerrouille_ = CheckBoxDrag->isChecked();
+}
+
+void ListesTampons::SuivreListe(ListeStockee quelle)
+{
+    if (quelle != ListeStockee::Memoire)
+        MontrerTampon(TamponDe(quelle));
 }
 
 void ListesTampons::MontrerTampon(Tampon tampon)
@@ -458,16 +455,6 @@ void ListesTampons::OuvrirListe(Tampon tampon)
                QStringLiteral("Fichiers Listes (*.lst)|*.lst"), 1, QString(), QString()});
     if (choix)
         traitements_.Charger(tampon, choix->chemin);
-}
-
-void ListesTampons::AfficherSousListe(Tampon tampon, qsizetype numero, qsizetype parSousListe)
-{
-    if (!services_.TraitementPossible())
-        return;
-    const ListeCombinaisons &memoire = Liste(ListeStockee::Memoire);
-    session_.ModifierListe(ListeDuTampon(tampon), [&](ListeCombinaisons &sousListe) {
-        CopierSousListe(memoire, numero, parSousListe, sousListe);
-    });
 }
 
 void ListesTampons::CopierversBulletins1Click(const std::vector<int> &rangees)

@@ -47,7 +47,7 @@ public:
     ListeLignes *Boite(ListeStockee liste) const { return boites_[std::size_t(liste)]; }
     // « &Glisser/Déplacer verrouillé » : au mode « Manipulation de listes », un clic sur la liste
     // en mémoire ne sert qu'à choisir et glisser ses rangées (pas de statistiques).
-    bool GlisserVerrouille() const;
+    bool GlisserVerrouille() const { return glisserVerrouille_; }
     // Le menu de la liste en mémoire, ouvert au point donné de la zone d'une autre boîte (le
     // volet des sélections) sous les conditions de la liste en mémoire.
     void OuvrirMenuMemoire(QWidget *zone, const QPoint &point);
@@ -62,9 +62,8 @@ public:
     // « Ouvrir I/II/III » : un fichier ".lst" dans la liste tampon ; « STOP » pendant un
     // traitement de cette liste.
     void OuvrirListe(Tampon tampon);
-    // La sous-liste numéro de la liste en mémoire, de parSousListe fiches au plus, copiée dans
-    // la liste tampon.
-    void AfficherSousListe(Tampon tampon, qsizetype numero, qsizetype parSousListe);
+    // « &Glisser/Déplacer verrouillé » coché ou décoché.
+    void CheckBoxDragClick();
     // « Copier vers les &bulletins » : les rangées choisies de la liste en mémoire deviennent
     // des grilles au choix.
     void CopierversBulletins1Click(const std::vector<int> &rangees);
@@ -94,7 +93,8 @@ private:
     // Après un transfert accepté dans la liste en mémoire : son intervalle devient celui du
     // calcul.
     void ApresEntreeMemoire(int ancienInf, int ancienSup);
-    // La liste tampon et son en-tête, d'après la liste (à chaque changement annoncé).
+    // Une liste tampon annoncée : sa boîte et son en-tête la montrent.
+    void SuivreListe(ListeStockee quelle);
     void MontrerTampon(Tampon tampon);
     // Une liste qui vient de perdre des fiches : montrée, ou vidée quand il n'en reste pas.
     void ApresSortie(ListeStockee liste);
@@ -125,4 +125,5 @@ private:
     std::array<QAction *, 4> titres_{};
     DivisionListe *division_ = nullptr;
     QCheckBox *CheckBoxDrag = nullptr;
+    bool glisserVerrouille_ = true;
 };

@@ -29,8 +29,7 @@
 namespace
 {
 
-constexpr int IndexSeparateur = 49; // entre les 49 numéros et les 10 numéros chance
-constexpr int NbCases = 60;
+constexpr int IndexSeparateur = 49;         // entre les 49 numéros et les 10 numéros chance
 constexpr FormeNC FormeConstruction{5, 10}; // « 05 + 10C », la forme de « 00! »
 constexpr int FichesParEtape = 64;          // fiches examinées par étape de « 00! »
 const QString FiltreFichiersNC = QStringLiteral("Fichiers Listes Numéros et Chances (*.dat)|*.dat");
@@ -56,8 +55,7 @@ OngletCombinaisonsNC::OngletCombinaisonsNC(Session &session, ServicesFenetre &se
     disposition->addWidget(stats_, 1);
     // RxLabel23 suit l'intervalle du calcul ; ComboBox6 montre la forme de la liste.
     connect(&session_, &Session::intervalleChange, this, &OngletCombinaisonsNC::AfficherIntervalle);
-    connect(&session_, &Session::formeNCChangee, this,
-            [this](FormeNC forme) { ComboBox6->setCurrentIndex(IndexFormeNC(forme)); });
+    connect(&session_, &Session::formeNCChangee, this, &OngletCombinaisonsNC::MontrerFormeNC);
 }
 
 OngletCombinaisonsNC::~OngletCombinaisonsNC() = default;
@@ -91,6 +89,7 @@ QWidget *OngletCombinaisonsNC::ConstruireSelection()
                                           QStringLiteral("Décocher toutes les cases..."));
     Button62 = CreerControle<QPushButton>(groupe, "Button62", QStringLiteral("&Valider"),
                                           QStringLiteral("Valider votre sélection"));
+    connect(ComboBox5, &QComboBox::activated, this, &OngletCombinaisonsNC::ComboBox5Change);
     connect(Button63, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button63Click);
     connect(Button61, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button61Click);
     connect(Button62, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button62Click);
@@ -183,9 +182,14 @@ void OngletCombinaisonsNC::Initialiser()
     const double zoom = session_.Config().Echelle.FacteurZoom;
     ListBox4->setMinimumWidth(AEchelle(300, zoom));
     stats_->Initialiser();
-    ComboBox5->setCurrentIndex(0);
-    ComboBox6->setCurrentIndex(IndexFormeNC(FormeListe()));
+    ComboBox5->setCurrentIndex(IndexFormeNC(formeAleatoire_));
+    MontrerFormeNC(FormeListe());
     AfficherIntervalle();
+}
+
+void OngletCombinaisonsNC::MontrerFormeNC(FormeNC forme)
+{
+    ComboBox6->setCurrentIndex(IndexFormeNC(forme));
 }
 
 void OngletCombinaisonsNC::AfficherIntervalle()
@@ -418,21 +422,17 @@ void OngletCombinaisonsNC::ActiverCommandesForme(bool actives)
 
 // --- La sélection.
 
-bool OngletCombinaisonsNC::Coche(int index) const
-{
-    return RxCheckListBox3->EtatElement(index) == ListeACocher::Coche;
-}
-
 void OngletCombinaisonsNC::Cocher(int index, bool coche)
 {
     RxCheckListBox3->FixerEtat(index, coche ? ListeACocher::Coche : ListeACocher::Decoche);
 }
 
-void OngletCombinaisonsNC::RxCheckListBox3StateChange(int index)
+void OngletCombinaisonsNC::RxCheckListBox3StateChange(int index, ListeACocher::Etat etat)
 {
     if (index < 0 || index == IndexSeparateur)
         return;
-    const bool coche = Coche(index);
+    const bool coche = etat == ListeACocher::Coche;
+    cochees_[std::size_t(index)] = coche;
     const bool caseChance = index > IndexSeparateur;
     int &compte = caseChance ? nbChancesCochees_ : nbNumerosCoches_;
     compte += coche ? 1 : -1;
@@ -453,10 +453,16 @@ void OngletCombinaisonsNC::Button61Click()
             Cocher(i, false);
 }
 
+void OngletCombinaisonsNC::ComboBox5Change()
+{
+    if (const int choix = ComboBox5->currentIndex(); choix >= 0)
+        formeAleatoire_ = FormesNC()[std::size_t(choix)];
+}
+
 void OngletCombinaisonsNC::Button63Click()
 {
     Button61Click();
-    const FormeNC forme = LireFormeNC(ComboBox5->currentText());
+    const FormeNC forme = formeAleatoire_;
     const auto tirer = [this](int nombre, int premier, int etendue) {
         for (int n = 0; n < nombre; ++n) {
             int index;

@@ -17,6 +17,7 @@
 
 #include "core/grids/FormesNC.h"
 #include "core/lists/ListeNC.h"
+#include "platform/liste/ListeACocher.h"
 #include "ui/commun/Onglet.h"
 
 #include <array>
@@ -27,7 +28,6 @@ class FiltreJamaisSorties;
 class ListeLignes;
 class QComboBox;
 class QLabel;
-class ListeACocher;
 class PageStatsNC;
 class QPushButton;
 class QTimer;
@@ -62,7 +62,9 @@ public:
     void Button68Click(); // « Ouvrir »
 
     // --- La sélection.
-    void RxCheckListBox3StateChange(int index);
+    void RxCheckListBox3StateChange(int index, ListeACocher::Etat etat);
+    // La forme des grilles que tire « &Aléatoire ».
+    void ComboBox5Change();
     void Button61Click(); // « V&ider »
     void Button63Click(); // « &Aléatoire »
     void Button62Click(); // « &Valider »
@@ -84,6 +86,8 @@ signals:
 private:
     // RxLabel23 : l'intervalle du calcul.
     void AfficherIntervalle();
+    // ComboBox6 : la forme de la liste.
+    void MontrerFormeNC(FormeNC forme);
     QWidget *ConstruireSelection();
     QWidget *ConstruireListe();
     void EtapeConstruction();
@@ -97,14 +101,17 @@ private:
     void SignalerLignesLaissees(qsizetype laissees);
     CombinaisonNC CombinaisonCochee() const;
     void Cocher(int index, bool coche);
-    bool Coche(int index) const;
+    bool Coche(int index) const { return cochees_[std::size_t(index)]; }
 
     // État de la liste : ses lignes et la combinaison déclinée.
     QStringList lignes_;
     std::vector<std::uint16_t> numerosNC_; // NumerosNC
-    // Cases cochées de la sélection, comptées à chaque changement.
+    // Cases cochées de la sélection, suivies et comptées à chaque changement.
+    static constexpr int NbCases = 60; // 49 numéros, un séparateur, 10 numéros chance
+    std::array<bool, NbCases> cochees_{};
     int nbNumerosCoches_ = 0;
     int nbChancesCochees_ = 0;
+    FormeNC formeAleatoire_ = FormesNC()[0]; // ComboBox5
     std::unique_ptr<FiltreJamaisSorties> construction_;
 
     ListeACocher *RxCheckListBox3 = nullptr;

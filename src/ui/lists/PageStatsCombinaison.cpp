@@ -72,7 +72,7 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     grille->setColumnStretch(3, 1);
 
     AdvStringGrid2->SurBulle = [this](int colonne, int rangee) {
-        return BulleRatioCombinaison(AdvStringGrid2, ModeRatioDe(CheckBoxRN), colonne, rangee);
+        return BulleRatioCombinaison(AdvStringGrid2, modeRatio_, colonne, rangee);
     };
     AdvStringGrid2->SurApparence = [this](int colonne, int rangee, ApparenceCellule &apparence) {
         const Surlignage surlignage =
@@ -92,18 +92,14 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     // Les statistiques montrées suivent l'intervalle du calcul (et la base, qui le
     // reconstruit) ; le surlignage suit la liste en mémoire.
     connect(&session_, &Session::intervalleChange, this, &PageStatsCombinaison::Recalculer);
-    connect(&session_, &Session::listeChangee, this, [this](ListeStockee quelle) {
-        if (quelle == ListeStockee::Memoire)
-            SuivreListeMemoire();
-    });
+    connect(&session_, &Session::listeChangee, this, &PageStatsCombinaison::SuivreListe);
 }
 
-void PageStatsCombinaison::SuivreListeMemoire()
+void PageStatsCombinaison::SuivreListe(ListeStockee quelle)
 {
-    const auto numeros = NumerosDuTitre(Label->text());
-    if (!numeros)
+    if (quelle != ListeStockee::Memoire || !numeros_)
         return;
-    enMemoire_ = ChercherCombinaison(session_.Listes().ListeMemoire, *numeros) >= 0;
+    enMemoire_ = ChercherCombinaison(session_.Listes().ListeMemoire, *numeros_) >= 0;
     AdvStringGrid2->viewport()->update();
 }
 
@@ -152,17 +148,17 @@ void PageStatsCombinaison::AjusterGrille()
 
 void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire)
 {
+    numeros_.emplace(numeros.begin(), numeros.end());
     enMemoire_ = enMemoire;
-    const ModeRatio mode = ModeRatioDe(CheckBoxRN);
     const std::vector<RangeeStatsCombinaison> rangees =
-        StatsCombinaison(numeros, session_.Base(), session_.Tables(), mode);
+        StatsCombinaison(numeros, session_.Base(), session_.Tables(), modeRatio_);
     AdvStringGrid2->FixerIndicesTri({});
     AdvStringGrid2->FixerNbRangees(int(rangees.size()) + 1);
     const int hauteur = AEchelle(HauteurRangee, session_.Config().Echelle.FacteurZoom);
     AdvStringGrid2->FixerHauteurRangeesParDefaut(hauteur);
     AdvStringGrid2->FixerHauteurRangee(0, hauteur);
     Label->setText(TitreStatsCombinaison(numeros));
-    EcrireStatsCombinaison(AdvStringGrid2, rangees, mode);
+    EcrireStatsCombinaison(AdvStringGrid2, rangees, modeRatio_);
     for (QWidget *controle :
          {static_cast<QWidget *>(AdvStringGrid2), static_cast<QWidget *>(CheckBoxRN),
           static_cast<QWidget *>(ImprimerStatsCombinaison), static_cast<QWidget *>(ButtonPosition)})
@@ -173,14 +169,16 @@ void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_
 
 void PageStatsCombinaison::Recalculer()
 {
-    if (const auto numeros = NumerosDuTitre(Label->text())) {
-        const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
-        AfficherStatsCombinaison(*numeros, ChercherCombinaison(memoire, *numeros) >= 0);
-    }
+    if (!numeros_)
+        return;
+    // Une copie : l'affichage remplace la combinaison montrée.
+    const std::vector<std::uint16_t> numeros = *numeros_;
+    AfficherStatsCombinaison(numeros, ChercherCombinaison(session_.Listes().ListeMemoire, numeros) >= 0);
 }
 
 void PageStatsCombinaison::CheckBoxRNMouseUp()
 {
+    modeRatio_ = CheckBoxRN->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple;
     Recalculer();
 }
 
@@ -188,9 +186,7 @@ void PageStatsCombinaison::ButtonPositionClick()
 {
     if (!services_.TraitementPossible())
         return;
-    const QString titre = Label->text();
-    const auto numeros = NumerosDuTitre(titre);
-    const qsizetype indice = numeros ? ChercherCombinaison(session_.Listes().ListeMemoire, *numeros) : -1;
+    const qsizetype indice = numeros_ ? ChercherCombinaison(session_.Listes().ListeMemoire, *numeros_) : -1;
     if (indice < 0) {
         services_.Messages().MessageInfo(QStringLiteral("Cette combinaison n'est pas en mémoire..."),
                                          QStringLiteral("Message"), QString());
@@ -198,24 +194,24 @@ void PageStatsCombinaison::ButtonPositionClick()
     }
     if (zone_.MontreMemoire() && indice < zone_.ListBox->NbRangees())
         zone_.ListBox->SelectionnerRangee(int(indice));
-    services_.Messages().MessageInfo(titre + QStringLiteral("   !! \n\n"), QStringLiteral("Message"),
-                                     QStringLiteral("Position dans la liste en mémoire :\n\nIndice :    ") +
-                                         QString::number(indice + 1));
+    services_.Messages().MessageInfo(
+        TitreStatsCombinaison(*numeros_) + QStringLiteral("   !! \n\n"), QStringLiteral("Message"),
+        QStringLiteral("Position dans la liste en mémoire :\n\nIndice :    ") + QString::number(indice + 1));
 }
 
 void PageStatsCombinaison::ImprimerStatsCombinaisonClick()
 {
-    ::ImprimerStatsCombinaison(this, session_, services_, *AdvStringGrid2, Label->text());
+    ::ImprimerStatsCombinaison(this, session_, services_, *AdvStringGrid2,
+                               numeros_ ? TitreStatsCombinaison(*numeros_) : QString());
 }
 
 void PageStatsCombinaison::AdvStringGrid2DblClickCell(int colonne, int rangee)
 {
-    const auto numeros = NumerosDuTitre(Label->text());
     const std::optional<int> tirage = TirageCelluleDoubleCliquee(AdvStringGrid2, colonne, rangee, session_);
-    if (!numeros || !tirage)
+    if (!numeros_ || !tirage)
         return;
     const TGrille grille{
-        session_.Config().Gains.ValeursGain[0], std::vector<int>(numeros->begin(), numeros->end()), {}};
+        session_.Config().Gains.ValeursGain[0], std::vector<int>(numeros_->begin(), numeros_->end()), {}};
     if (ChercherGrille(session_.Grilles.GrillesChoix, grille) < 0) {
         if (!AjouterCombinaisonGrillesChoix(session_, services_.Messages(), grille))
             return;

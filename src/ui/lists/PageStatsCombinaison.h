@@ -9,11 +9,14 @@
 // suite demande le tirage correspondant sur « Résultats », en consultation, la combinaison
 // ajoutée aux grilles au choix.
 
+#include "core/lists/EtatListes.h"
+#include "core/lists/StatsCombinaison.h"
 #include "core/search/CouleursListes.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,8 +40,8 @@ public:
     // AfficherStatsCombinaison : enMemoire quand la combinaison est une fiche de la liste en
     // mémoire (CombinaisonEnMemoire).
     void AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire);
-    // La combinaison montrée, relue du titre, de nouveau sur l'intervalle en cours (à chaque
-    // changement de l'intervalle ou de la base).
+    // La combinaison montrée, de nouveau sur l'intervalle en cours (à chaque changement de
+    // l'intervalle ou de la base).
     void Recalculer();
     bool CombinaisonEnMemoire() const { return enMemoire_; }
 
@@ -58,7 +61,7 @@ protected:
 
 private:
     // La liste en mémoire a changé : la combinaison montrée en est-elle une fiche ?
-    void SuivreListeMemoire();
+    void SuivreListe(ListeStockee quelle);
     // Les colonnes dans la largeur du cadre (celles de conception quand elles y tiennent) et
     // la grille à la taille de ses rangées et colonnes.
     void AjusterGrille();
@@ -73,5 +76,7 @@ private:
     QCheckBox *CheckBoxRN = nullptr;
     QPushButton *ImprimerStatsCombinaison = nullptr;
     QPushButton *ButtonPosition = nullptr;
+    std::optional<std::vector<std::uint16_t>> numeros_; // la combinaison montrée
     bool enMemoire_ = false;
+    ModeRatio modeRatio_ = ModeRatio::Graphique; // CheckBoxRN
 };

@@ -62,9 +62,8 @@ PageStatsNC::PageStatsNC(Session &session, ServicesFenetre &services, QWidget *p
     for (int r = 0; r < NbIssuesNC; ++r)
         AdvStringGrid7->FixerCellule(0, r + 1, EntetesIssuesNC()[std::size_t(r)]);
     AdvStringGrid7->SurBulle = [this](int colonne, int rangee) {
-        return Label70->text().isEmpty()
-                   ? BulleCellule{}
-                   : BulleRatioCombinaison(AdvStringGrid7, ModeRatioDe(CheckBoxRE), colonne, rangee);
+        return combinaison_ ? BulleRatioCombinaison(AdvStringGrid7, modeRatio_, colonne, rangee)
+                            : BulleCellule{};
     };
     AdvStringGrid7->SurApparence = [](int colonne, int rangee, ApparenceCellule &apparence) {
         if (colonne == 0 && rangee >= 1)
@@ -118,8 +117,8 @@ PageStatsNC::PageStatsNC(Session &session, ServicesFenetre &services, QWidget *p
 
 void PageStatsNC::Recalculer()
 {
-    if (const auto combinaison = CombinaisonDuTitreNC(Label70->text()))
-        AfficherStatsCombinaisonNC(*combinaison);
+    if (combinaison_)
+        AfficherStatsCombinaisonNC(CombinaisonNC(*combinaison_));
 }
 
 void PageStatsNC::Initialiser()
@@ -146,6 +145,7 @@ bool PageStatsNC::eventFilter(QObject *objet, QEvent *evenement)
 
 void PageStatsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
 {
+    combinaison_ = combinaison;
     AdvStringGrid7->FixerIndicesTri({});
     MontrerToutesRangees();
     Button60->setEnabled(ChercherGrille(session_.Grilles.GrillesChoix, GrilleDe(combinaison)) < 0);
@@ -153,13 +153,14 @@ void PageStatsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
     EcrireStatsCombinaison(AdvStringGrid7,
                            StatsCombinaisonNC(combinaison.Numeros, combinaison.Chances, session_.Base(),
                                               session_.Tables(), session_.Config().BaseRecente,
-                                              session_.PremierTirageChance(), ModeRatioDe(CheckBoxRE)),
-                           ModeRatioDe(CheckBoxRE));
-    ChoixRangsClick();
+                                              session_.PremierTirageChance(), modeRatio_),
+                           modeRatio_);
+    FiltrerRangs();
 }
 
 void PageStatsNC::CheckBoxREMouseUp()
 {
+    modeRatio_ = CheckBoxRE->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple;
     Recalculer();
 }
 
@@ -176,9 +177,15 @@ void PageStatsNC::MontrerToutesRangees()
     AjusterHauteursGrille();
 }
 
-void PageStatsNC::ChoixRangsClick()
+void PageStatsNC::ChoixRangsClick(int choix)
 {
-    if (ChoixRangs->checkedId() == 0) {
+    rangsDeGain_ = choix == 1;
+    FiltrerRangs();
+}
+
+void PageStatsNC::FiltrerRangs()
+{
+    if (!rangsDeGain_) {
         MontrerToutesRangees();
         return;
     }
@@ -225,8 +232,7 @@ void PageStatsNC::AdvStringGrid7ClickCell(int colonne, int rangee)
 
 void PageStatsNC::AdvStringGrid7DblClickCell(int colonne, int rangee)
 {
-    const auto combinaison = CombinaisonDuTitreNC(Label70->text());
-    if (!combinaison || rangee < 1)
+    if (!combinaison_ || rangee < 1)
         return;
     if (colonne == 0) {
         if (AdvStringGrid7->Cellule(1, rangee) == QStringLiteral("0"))
@@ -237,7 +243,7 @@ void PageStatsNC::AdvStringGrid7DblClickCell(int colonne, int rangee)
     const std::optional<int> tirage = TirageCelluleDoubleCliquee(AdvStringGrid7, colonne, rangee, session_);
     if (!tirage)
         return;
-    const TGrille grille = GrilleDe(*combinaison);
+    const TGrille grille = GrilleDe(*combinaison_);
     if (ChercherGrille(session_.Grilles.GrillesChoix, grille) < 0)
         Button60Click();
     const int indice = ChercherGrille(session_.Grilles.GrillesChoix, grille);
@@ -247,14 +253,15 @@ void PageStatsNC::AdvStringGrid7DblClickCell(int colonne, int rangee)
 
 void PageStatsNC::BitBtn5Click()
 {
-    ImprimerStatsCombinaison(this, session_, services_, *AdvStringGrid7, Label70->text());
+    ImprimerStatsCombinaison(
+        this, session_, services_, *AdvStringGrid7,
+        combinaison_ ? TitreStatsCombinaisonNC(combinaison_->Numeros, combinaison_->Chances) : QString());
 }
 
 void PageStatsNC::Button60Click()
 {
-    const auto combinaison = CombinaisonDuTitreNC(Label70->text());
-    if (!combinaison ||
-        !AjouterCombinaisonGrillesChoix(session_, services_.Messages(), GrilleDe(*combinaison)))
+    if (!combinaison_ ||
+        !AjouterCombinaisonGrillesChoix(session_, services_.Messages(), GrilleDe(*combinaison_)))
         return;
     Button60->setEnabled(false);
     emit grillesChoixAjoutees();

@@ -61,27 +61,25 @@ TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget *parent) : TFormC(parent)
     colonne->addWidget(BitBtnOK, 0, Qt::AlignHCenter);
 
     connect(ComboBox3, &QComboBox::activated, this, &TTriEcartAvanceBox::ComboBox3Change);
+    connect(CheckBoxTri, &QCheckBox::clicked, this, &TTriEcartAvanceBox::CheckBoxTriClick);
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-bool TTriEcartAvanceBox::Actif() const
-{
-    return CheckBoxTri->isChecked();
-}
-
-int TTriEcartAvanceBox::Taille() const
-{
-    return TailleMin + ComboBox3->currentIndex();
 }
 
 void TTriEcartAvanceBox::Desactiver()
 {
-    CheckBoxTri->setChecked(false);
+    actif_ = false;
+    CheckBoxTri->setChecked(actif_);
+}
+
+void TTriEcartAvanceBox::CheckBoxTriClick()
+{
+    actif_ = CheckBoxTri->isChecked();
 }
 
 void TTriEcartAvanceBox::ComboBox3Change()
 {
-    const int rang = Taille() == TailleMin ? 4 : 5;
+    taille_ = TailleMin + ComboBox3->currentIndex();
+    const int rang = taille_ == TailleMin ? 4 : 5;
     RxSpinEditStats->FixerMaximum(rang);
     RxSpinEditStats->setText(QString::number(rang));
 }
@@ -89,8 +87,9 @@ void TTriEcartAvanceBox::ComboBox3Change()
 void TTriEcartAvanceBox::showEvent(QShowEvent *evenement)
 {
     // Réglage inactif : les valeurs de départ ; actif, le dernier choix reste.
-    if (!Actif()) {
-        ComboBox3->setCurrentIndex(5 - TailleMin);
+    if (!actif_) {
+        taille_ = 5;
+        ComboBox3->setCurrentIndex(taille_ - TailleMin);
         RxSpinEditStats->FixerMaximum(5);
         RxSpinEditStats->setText(QStringLiteral("2"));
         RxSpinEdit1->FixerMaximum(longueurIntervalle_);

@@ -21,13 +21,14 @@ public:
     // Longueur de l'intervalle du calcul : maximum et valeur du seuil quand le réglage
     // est inactif (lue à chaque affichage).
     void FixerLongueurIntervalle(int longueur) { longueurIntervalle_ = longueur; }
-    bool Actif() const;
+    bool Actif() const { return actif_; }
     // Taille des combinaisons choisie, 4 à 10.
-    int Taille() const;
+    int Taille() const { return taille_; }
     // Un changement d'intervalle éteint le réglage.
     void Desactiver();
 
     void ComboBox3Change();
+    void CheckBoxTriClick();
 
     QComboBox *ComboBox3 = nullptr;
     EditeurNumerique *RxSpinEditStats = nullptr;
@@ -41,4 +42,6 @@ protected:
 
 private:
     int longueurIntervalle_ = 1;
+    bool actif_ = false;
+    int taille_ = 5;
 };

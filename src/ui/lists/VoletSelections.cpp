@@ -149,8 +149,10 @@ void VoletSelections::SelectionsPanelClick()
     Image20->setVisible(ouvert_);
     Image19->setVisible(!ouvert_);
     // Ouvert, un clic sur une ligne montre d'abord ses statistiques.
-    if (ouvert_)
-        SpeedButton5->setChecked(true);
+    if (ouvert_) {
+        stats_ = true;
+        SpeedButton5->setChecked(stats_);
+    }
     raise();
     auto *glissement = new QPropertyAnimation(this, "pos", this);
     glissement->setDuration(DureeGlissementMs);
@@ -158,17 +160,16 @@ void VoletSelections::SelectionsPanelClick()
     glissement->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-QStringList VoletSelections::Lignes() const
+void VoletSelections::MontrerLignes()
 {
-    QStringList lignes;
-    for (int i = 0; i < ListBox7->count(); ++i)
-        lignes << ListBox7->item(i)->text();
-    return lignes;
+    ListBox7->clear();
+    ListBox7->addItems(lignes_);
+    CompterLignes();
 }
 
 void VoletSelections::CompterLignes()
 {
-    Label218->setText(QString::number(ListBox7->count()));
+    Label218->setText(QString::number(lignes_.size()));
 }
 
 void VoletSelections::Button71Click()
@@ -194,15 +195,16 @@ void VoletSelections::Button71Click()
                 QStringLiteral("Modifiez la sélection pour qu'elle contienne au moins 2 numéros"));
         return;
     }
+    lignes_ << *ligne;
     ListBox7->addItem(*ligne);
     CompterLignes();
 }
 
 void VoletSelections::Button77Click()
 {
-    ListBox7->clear();
+    lignes_.clear();
+    MontrerLignes();
     Label216->clear();
-    CompterLignes();
 }
 
 void VoletSelections::Button78Click()
@@ -221,15 +223,14 @@ void VoletSelections::Button78Click()
             lignes.erreur());
         return;
     }
-    ListBox7->clear();
-    ListBox7->addItems(lignes.valeur());
-    CompterLignes();
+    lignes_ = lignes.valeur();
+    MontrerLignes();
     Label216->clear();
 }
 
 void VoletSelections::Button83Click()
 {
-    if (ListBox7->count() == 0) {
+    if (lignes_.isEmpty()) {
         services_.Messages().MessageInfo(
             QStringLiteral("La liste de sélections est vide..."), Message,
             QStringLiteral("Ajoutez d'abord au moins une sélection dans la liste"));
@@ -240,7 +241,7 @@ void VoletSelections::Button83Click()
                DossierSelections, FiltreSelections, 1, QStringLiteral("sel"), QString()});
     if (!choix)
         return;
-    if (const QString erreur = EcrireOctets(choix->chemin, OctetsLignes(Lignes())); !erreur.isEmpty())
+    if (const QString erreur = EcrireOctets(choix->chemin, OctetsLignes(lignes_)); !erreur.isEmpty())
         services_.Messages().MessageErreur(QStringLiteral("La liste de sélections n'a pas été enregistrée."),
                                            QStringLiteral("Erreur"), erreur);
 }
@@ -248,11 +249,12 @@ void VoletSelections::Button83Click()
 void VoletSelections::AdvGlowButton1Click()
 {
     const int active = ListBox7->currentRow();
-    if (active < 0)
+    if (active < 0 || active >= lignes_.size())
         return;
+    lignes_.removeAt(active);
     delete ListBox7->takeItem(active);
     CompterLignes();
-    if (ListBox7->count() > 0)
+    if (!lignes_.isEmpty())
         ListBox7Click();
     else
         Label216->clear();
@@ -260,15 +262,15 @@ void VoletSelections::AdvGlowButton1Click()
 
 void VoletSelections::ListBox7Click()
 {
-    const QListWidgetItem *active = ListBox7->currentItem();
-    if (!active)
+    const int active = ListBox7->currentRow();
+    if (active < 0 || active >= lignes_.size())
         return;
-    Label216->setText(QString::number(ListBox7->currentRow() + 1));
-    const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(active->text());
+    Label216->setText(QString::number(active + 1));
+    const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(lignes_[active]);
     if (!numeros)
         return;
     // La sélection change ce que lisent les recherches : l'onglet qui la reçoit demande la garde.
-    if (SpeedButton5->isChecked())
+    if (stats_)
         emit statsDemandees(numeros.valeur());
     else
         emit selectionDemandee(numeros.valeur());
@@ -276,6 +278,7 @@ void VoletSelections::ListBox7Click()
 
 void VoletSelections::SpeedButton5Click()
 {
-    if (ListBox7->count() > 0)
+    stats_ = SpeedButton5->isChecked();
+    if (!lignes_.isEmpty())
         ListBox7Click();
 }

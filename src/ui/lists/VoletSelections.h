@@ -6,6 +6,7 @@
 // enfoncé) ou la remet dans la liste à cocher des numéros, validée.
 
 #include <QFrame>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -39,7 +40,6 @@ public:
     void SpeedButton5Click();
     // Un clic droit sur ListBox7 : le menu de la liste en mémoire, à ce point de sa zone.
     void ListBox7ContextPopup(const QPoint &point);
-    QStringList Lignes() const;
 
 signals:
     // La ligne cliquée, « Stats » enfoncé : ses statistiques ; relevé : dans la liste à cocher.
@@ -50,6 +50,8 @@ signals:
     void menuListeMemoireDemande(QWidget *zone, const QPoint &point);
 
 private:
+    // ListBox7 montre les lignes, Label218 les compte.
+    void MontrerLignes();
     void CompterLignes();
 
     Session &session_;
@@ -60,5 +62,7 @@ private:
     QToolButton *Image19 = nullptr;
     QToolButton *Image20 = nullptr;
     QPushButton *SpeedButton5 = nullptr;
+    QStringList lignes_; // une ligne par sélection
+    bool stats_ = false; // « Stats » enfoncé : une ligne cliquée montre ses statistiques
     bool ouvert_ = false;
 };

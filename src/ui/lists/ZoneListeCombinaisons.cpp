@@ -75,10 +75,7 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     bas->addWidget(LabelTemps, 1);
     bas->addWidget(CGauge, 1);
     colonne->addLayout(bas);
-    connect(&session_, &Session::listeChangee, this, [this](ListeStockee quelle) {
-        if (quelle == ListeStockee::Memoire)
-            SuivreListeMemoire();
-    });
+    connect(&session_, &Session::listeChangee, this, &ZoneListeCombinaisons::SuivreListe);
 }
 
 qsizetype ZoneListeCombinaisons::RangeesMemoire() const
@@ -87,8 +84,10 @@ qsizetype ZoneListeCombinaisons::RangeesMemoire() const
     return memoire.K() == 0 ? 0 : std::min<qsizetype>(memoire.Nombre(), session_.Config().CapaciteListe);
 }
 
-void ZoneListeCombinaisons::SuivreListeMemoire()
+void ZoneListeCombinaisons::SuivreListe(ListeStockee quelle)
 {
+    if (quelle != ListeStockee::Memoire)
+        return;
     const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
     LabelCombEnMemoire->setText(memoire.EstVide() ? QString()
                                                   : TexteListeMemoire(memoire.Nombre(), memoire.K()));

@@ -9,6 +9,8 @@
 // rangées qui la montrent sont relues, et une liste vidée efface le temps de calcul, qui était
 // celui d'une liste qui n'est plus.
 
+#include "core/lists/EtatListes.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -51,8 +53,8 @@ public:
     void FixerManipulation(bool manipulation);
 
 private:
-    // La liste en mémoire vient de changer.
-    void SuivreListeMemoire();
+    // Une liste annoncée : la liste en mémoire est recomptée et relue.
+    void SuivreListe(ListeStockee quelle);
     qsizetype RangeesMemoire() const;
 
     const Session &session_;

@@ -19,8 +19,6 @@ TEST(FormesNC, LesTrenteDeuxFormesJouables)
     EXPECT_EQ(IndexFormeNC({5, 2}), 1);
     EXPECT_EQ(IndexFormeNC({8, 4}), -1);
     EXPECT_EQ(IndexFormeNC({4, 1}), -1);
-    EXPECT_EQ(LireFormeNC("07 + 08C"), (FormeNC{7, 8}));
-    EXPECT_EQ(LireFormeNC("[05"), FormeNC{});
 }
 
 TEST(FormesNC, RefusDesCasesCochees)

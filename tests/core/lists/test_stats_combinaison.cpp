@@ -133,17 +133,6 @@ TEST(StatsCombinaison, TitresEtPosition)
         vingt.push_back(std::uint16_t(2 * n));
     const QString titre = TitreStatsCombinaison(vingt);
     EXPECT_TRUE(titre.contains(" 34 \n36 38 40")) << titre.toStdString();
-    EXPECT_EQ(NumerosDuTitre(titre), vingt);
-    EXPECT_EQ(NumerosDuTitre(TitreStatsCombinaison(cinq)), cinq);
-    EXPECT_FALSE(NumerosDuTitre("Combinaison à 4 numéros:  3 12 25 31 44").has_value());
-    EXPECT_FALSE(NumerosDuTitre("Combinaison à 2 numéros:  3 52").has_value());
-    EXPECT_FALSE(NumerosDuTitre("").has_value());
-    const CombinaisonNC nc{cinq, {2, 7}};
-    EXPECT_EQ(CombinaisonDuTitreNC(TitreStatsCombinaisonNC(nc.Numeros, nc.Chances)), nc);
-    for (const char *fautif :
-         {"", "[05 + 02C] -->  N:  3 12 25 31  C:  2 7", "[05 + 02C] -->  N:  3 12 25 31 44  C:  2",
-          "[05 + 01C] -->  N:  3 12 25 31 44  C:  11", "[05 + 01C] -->  N:  3 12 25 31 50  C:  1"})
-        EXPECT_FALSE(CombinaisonDuTitreNC(fautif).has_value()) << fautif;
 
     ListeCombinaisons memoire(Disposition(5, TousRangsStockes), 1, 100);
     memoire.Ajouter(Fiche(memoire.Disposition(), {1, 2, 3, 4, 5}, 0));

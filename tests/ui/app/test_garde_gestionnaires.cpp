@@ -4,13 +4,16 @@
 // que le clic avait changé (case, liste de choix, bouton radio, bouton enfoncé) montre déjà
 // derrière le message l'état qu'il montrait, et rien de ce que lisent les traitements ne change.
 #include "commun/FenetreEssai.h"
+#include "commun/Gestes.h"
 #include "commun/ListesEssai.h"
 
+#include "core/app/FichiersTexte.h"
 #include "core/grids/FormesNC.h"
 #include "core/search/BornesRecherche.h"
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/app/OngletResultats.h"
+#include "ui/lists/DivisionListe.h"
 #include "ui/lists/GroupeSelectionNumeros.h"
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/OngletCombinaisons.h"
@@ -41,6 +44,7 @@ public:
         Couture().FixerTemoinMessage(nullptr);
         FenetreEssai::TearDown();
     }
+    using FenetreEssai::Chemin;
     using FenetreEssai::Controle;
     using FenetreEssai::Couture;
     using FenetreEssai::Donnees;
@@ -50,12 +54,7 @@ public:
     ListesTampons *Tampons() { return Controle<ListesTampons>("Manipulation"); }
     GroupeSelectionNumeros *GroupeNumeros() { return Controle<GroupeSelectionNumeros>("GroupBoxNumeros"); }
     void Cliquer(const char *nom) { Controle<QAbstractButton>(nom)->click(); }
-    void ChoisirMode(int mode)
-    {
-        auto *modes = Controle<QComboBox>("ComboBox1");
-        modes->setCurrentIndex(mode);
-        emit modes->activated(mode);
-    }
+    void ChoisirMode(int mode) { Choisir(Controle<QComboBox>("ComboBox1"), mode); }
     // Les bornes de toutes les tailles calculées sur la base, au mode selon les bornes.
     void ModeSelonLesBornes()
     {
@@ -192,9 +191,10 @@ const Gestionnaire Gestionnaires[] = {
     {"Button87 (« Mode » du volet des sélections)", nullptr, [](GardeEssai &e) { e.Cliquer("Button87"); }},
     {"une ligne du volet des sélections, « Stats » relevé",
      [](GardeEssai &e) {
-         auto *lignes = e.Controle<QListWidget>("ListBox7");
-         lignes->addItem("05 12  (2 N°)");
-         lignes->setCurrentRow(0);
+         ASSERT_TRUE(EcrireOctets(e.Chemin("liste.sel"), "05 12  (2 N°)\r\n").isEmpty());
+         e.Couture().AjouterChoixFichier(e.Chemin("liste.sel"));
+         e.Cliquer("Button78");
+         e.Controle<QListWidget>("ListBox7")->setCurrentRow(0);
      },
      [](GardeEssai &e) { e.Controle<VoletSelections>("SelectionsPanel")->ListBox7Click(); }},
     {"la demande de sélection du volet des sélections", nullptr,
@@ -245,7 +245,7 @@ const Gestionnaire Gestionnaires[] = {
      [](GardeEssai &e) { e.Tampons()->RetirerDoublons(ListeStockee::I); }},
     {"Ouvrir (liste tampon I)", nullptr, [](GardeEssai &e) { e.Tampons()->OuvrirListe(Tampon::I); }},
     {"une sous-liste de la liste en mémoire", [](GardeEssai &e) { e.ListesRemplies(); },
-     [](GardeEssai &e) { e.Tampons()->AfficherSousListe(Tampon::II, 1, 1); }},
+     [](GardeEssai &e) { e.Controle<DivisionListe>("GroupBoxDivision")->Button201Click(); }},
     // « Combinaisons N + C ».
     {"00!", nullptr, [](GardeEssai &e) { e.Cliquer("Button67"); }},
     // « Systèmes réducteurs ».

@@ -8,6 +8,7 @@
 #include "commun/ArchivesEssai.h"
 #include "commun/AttenteEvenements.h"
 #include "commun/FenetreEssai.h"
+#include "commun/Gestes.h"
 
 #include "core/app/FichiersTexte.h"
 #include "core/app/FiltreBase.h"
@@ -81,6 +82,10 @@ QByteArray ListeCinq(const BaseTirages &base, int nombre)
     return texte;
 }
 
+// La combinaison dont les deux onglets des combinaisons montrent les statistiques : la première
+// des listes ".lst", cliquée sur « Combinaisons N », déclinée avec la chance 6 en N + C.
+const std::vector<std::uint16_t> CombinaisonMontree{11, 22, 33, 44, 45};
+
 // Les éditions des bornes de chaque taille de 2 à 10 : basse, haute.
 constexpr std::array<std::pair<const char *, const char *>, 9> EditionsBornes = {{{"Edit2", "Edit6"},
                                                                                   {"Edit3", "Edit7"},
@@ -114,25 +119,12 @@ public:
     QString Texte(const char *nom) { return Controle<QLabel>(nom)->text(); }
     void Cliquer(const char *nom) { Controle<QAbstractButton>(nom)->click(); }
     void Montrer(int page) { Controle<QTabWidget>("PageControl1")->setCurrentIndex(page); }
-    void ChoisirMode(int mode)
-    {
-        auto *modes = Controle<QComboBox>("ComboBox1");
-        modes->setCurrentIndex(mode);
-        emit modes->activated(mode);
-    }
+    void ChoisirMode(int mode) { Choisir(Controle<QComboBox>("ComboBox1"), mode); }
     void CliquerRangee(const char *liste, int rangee)
     {
-        auto *boite = Controle<ListeLignes>(liste);
-        boite->SelectionnerRangee(rangee);
-        emit boite->clicked(boite->currentIndex());
+        ::CliquerRangee(Controle<ListeLignes>(liste), rangee);
     }
-    void Commande(const char *menu, const QString &texte)
-    {
-        for (QAction *action : Controle<QMenu>(menu)->actions())
-            if (action->text() == texte)
-                return action->trigger();
-        FAIL() << texte.toStdString();
-    }
+    void Commande(const char *menu, const QString &texte) { Declencher(Controle<QMenu>(menu), texte); }
     bool Fini()
     {
         return AttendreQue([this] { return fenetre_->Traitements().NbEnCours() == 0; }, 60000);
@@ -160,7 +152,7 @@ public:
         Controle<ListeLignes>("ListBox1")->SelectionnerTout();
         Commande("PopupMenu4", "Copier vers Liste Principale");
         ASSERT_TRUE(Fini());
-        Controle<QCheckBox>("CheckBoxDrag")->setChecked(false);
+        Controle<QCheckBox>("CheckBoxDrag")->click();
         CliquerRangee("ListBox", 0);
         Montrer(PageCombinaisonsNC);
         CliquerRangee("ListBox4", 5);
@@ -171,7 +163,7 @@ public:
         ASSERT_TRUE(Fini());
         ChoisirMode(1);
         Controle<QCheckBox>("CheckBoxOptions")->click(); // la page des statistiques
-        ASSERT_EQ(Texte("Label"), TitreStatsCombinaison(std::vector<std::uint16_t>{11, 22, 33, 44, 45}));
+        ASSERT_EQ(Texte("Label"), TitreStatsCombinaison(CombinaisonMontree));
         ASSERT_FALSE(Texte("LabelTemps").isEmpty());
         ASSERT_EQ(Donnees().Listes().ListeMemoire.Nombre(), 3);
     }
@@ -194,6 +186,11 @@ public:
         ASSERT_EQ(Donnees().TirageInf(), 11);
     }
 
+    // Le ratio que montre la case d'une grille des statistiques.
+    ModeRatio Ratio(const char *caseRatio)
+    {
+        return Controle<QCheckBox>(caseRatio)->isChecked() ? ModeRatio::Graphique : ModeRatio::Simple;
+    }
     // Chaque cellule d'une grille montrée égale celle d'une grille neuve écrite par ecrire.
     void ComparerGrille(const char *nom, const std::function<void(GrilleChaines *)> &ecrire)
     {
@@ -232,11 +229,11 @@ public:
         const ListeCombinaisons &memoire = s.Listes().ListeMemoire;
         // « Combinaisons N » : intervalle, statistiques de la combinaison, comptes, temps.
         EXPECT_EQ(Texte("LabelTirages"), TexteIntervalleLong(s.Base(), s.TirageInf(), s.TirageSup()));
-        const auto numeros = NumerosDuTitre(Texte("Label"));
-        ASSERT_TRUE(numeros);
-        const ModeRatio ratio = ModeRatioDe(Controle<QCheckBox>("CheckBoxRN"));
+        ASSERT_EQ(Texte("Label"), TitreStatsCombinaison(CombinaisonMontree));
+        const ModeRatio ratio = Ratio("CheckBoxRN");
         ComparerGrille("AdvStringGrid2", [&](GrilleChaines *neuve) {
-            EcrireStatsCombinaison(neuve, StatsCombinaison(*numeros, s.Base(), s.Tables(), ratio), ratio);
+            EcrireStatsCombinaison(neuve, StatsCombinaison(CombinaisonMontree, s.Base(), s.Tables(), ratio),
+                                   ratio);
         });
         EXPECT_EQ(Texte("LabelCombEnMemoire"),
                   memoire.EstVide() ? QString() : TexteListeMemoire(memoire.Nombre(), memoire.K()));
@@ -277,14 +274,14 @@ public:
         }
         // « Combinaisons N + C » : intervalle, statistiques de la ligne choisie, forme, compte.
         EXPECT_EQ(Texte("RxLabel23"), TexteIntervalleCourt(s.Base(), s.TirageInf(), s.TirageSup()));
-        const auto combinaison = CombinaisonDuTitreNC(Texte("Label70"));
-        ASSERT_TRUE(combinaison);
-        const ModeRatio ratioNC = ModeRatioDe(Controle<QCheckBox>("CheckBoxRE"));
+        const std::vector<std::uint16_t> chance{6};
+        ASSERT_EQ(Texte("Label70"), TitreStatsCombinaisonNC(CombinaisonMontree, chance));
+        const ModeRatio ratioNC = Ratio("CheckBoxRE");
         ComparerGrille("AdvStringGrid7", [&](GrilleChaines *neuve) {
             EcrireStatsCombinaison(neuve,
-                                   StatsCombinaisonNC(combinaison->Numeros, combinaison->Chances, s.Base(),
-                                                      s.Tables(), s.Config().BaseRecente,
-                                                      s.PremierTirageChance(), ratioNC),
+                                   StatsCombinaisonNC(CombinaisonMontree, chance, s.Base(), s.Tables(),
+                                                      s.Config().BaseRecente, s.PremierTirageChance(),
+                                                      ratioNC),
                                    ratioNC);
         });
         auto *lignesNC = Controle<ListeLignes>("ListBox4");

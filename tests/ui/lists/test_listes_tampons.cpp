@@ -4,64 +4,28 @@
 #include "commun/ArchivesEssai.h"
 #include "commun/Clavier.h"
 #include "commun/ListesEssai.h"
-#include "commun/OngletEssai.h"
+#include "commun/MontageOngletCombinaisons.h"
 #include "platform/grille/EditeurNumerique.h"
-#include "platform/liste/ListeLignes.h"
-#include "ui/lists/OngletCombinaisons.h"
 
-#include <QComboBox>
-#include <QDropEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 
 namespace
 {
 
-class ListesTamponsEssai : public OngletEssai
+class ListesTamponsEssai : public MontageOngletCombinaisons
 {
 protected:
     void SetUp() override
     {
-        OngletEssai::SetUp();
-        Creer<OngletCombinaisons>();
+        MontageOngletCombinaisons::SetUp();
+        CreerOnglet();
     }
-    // n paires (1, b) de l'intervalle donné, comptes b.
-    static ListeCombinaisons Paires(int n, int inf = 1, int sup = 100)
-    {
-        std::vector<CombinaisonEssai> paires;
-        for (int b = 2; b < 2 + n; ++b)
-            paires.push_back({{1, b}, b});
-        return ListeEssai(2, paires, inf, sup);
-    }
-    // La liste en mémoire remplie, montrée au mode « Manipulation de listes ».
+    // La liste en mémoire remplie de n paires, montrée au mode « Manipulation de listes ».
     void ListeMemoire(int n)
     {
-        session_.RemplacerListe(ListeStockee::Memoire, Paires(n));
-        auto *modes = Controle<QComboBox>("ComboBox1");
-        modes->setCurrentIndex(2);
-        emit modes->activated(2);
-    }
-    // Comme un glisser-déposer : l'entrée sur la destination, puis le dépôt.
-    void Deposer(const char *destination, const char *source)
-    {
-        QMimeData donnees;
-        donnees.setData(ListeLignes::TypeGlisse, source);
-        QWidget *zone = Controle<ListeLignes>(destination)->viewport();
-        QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(zone, &entree);
-        QDropEvent depot(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(zone, &depot);
-    }
-    void Commande(const char *menu, const QString &texte)
-    {
-        for (QAction *action : Controle<QMenu>(menu)->actions())
-            if (action->text() == texte) {
-                action->trigger();
-                return;
-            }
-        FAIL() << texte.toStdString();
+        session_.RemplacerListe(ListeStockee::Memoire, ListePairesDeUn(n));
+        ChoisirMode(2);
     }
     QString Texte(const char *nom) { return Controle<QLabel>(nom)->text(); }
 };
@@ -90,7 +54,7 @@ TEST_F(ListesTamponsEssai, GlisserLaListeEnMemoireVersUneListeTampon)
 
 TEST_F(ListesTamponsEssai, ListesDeTypesDifferents)
 {
-    session_.RemplacerListe(ListeStockee::I, Paires(3));
+    session_.RemplacerListe(ListeStockee::I, ListePairesDeUn(3));
     session_.RemplacerListe(ListeStockee::II, ListeEssai(5, {{{1, 2, 3, 4, 5}, 1}}));
     Controle<ListeLignes>("ListBox2")->SelectionnerTout();
     Commande("PopupMenu5", "Copier vers Liste I");
@@ -124,7 +88,7 @@ TEST_F(ListesTamponsEssai, ToutDeplacerVideLaListeEnMemoire)
 
 TEST_F(ListesTamponsEssai, CopieDansLaListeEnMemoireVidePrendSonIntervalle)
 {
-    session_.RemplacerListe(ListeStockee::I, Paires(3, 1, 50));
+    session_.RemplacerListe(ListeStockee::I, ListePairesDeUn(3, 1, 50));
     auto *tampon = Controle<ListeLignes>("ListBox1");
     tampon->SelectionnerTout();
     Deposer("ListBox", "ListBox1");
@@ -187,6 +151,37 @@ TEST_F(ListesTamponsEssai, SousListesDansLesListesTampons)
     ASSERT_EQ(session_.Listes().ListeTamponIII.Nombre(), 1);
     EXPECT_EQ(session_.Listes().ListeTamponIII.TexteLigne(0), "01 11  (11)");
     EXPECT_EQ(Texte("RxLabel12"), "Liste Tampon III (2 numéros)");
+}
+
+// La division suit la liste en mémoire : remplacée, les maxima de M et des numéros de sous-liste
+// suivent son nombre de fiches ; vidée, elle revient au repos.
+TEST_F(ListesTamponsEssai, LaDivisionSuitLaListeEnMemoire)
+{
+    ListeMemoire(10);
+    auto *diviser = Controle<QPushButton>("DiviserListeMemoire");
+    auto *parSousListe = Controle<EditeurNumerique>("RxSpinEditDivListMem");
+    auto *numeroIII = Controle<EditeurNumerique>("RxSpinEdit5");
+    diviser->click();
+    // Allongée pendant le choix de M : M jusqu'à sa nouvelle taille.
+    session_.RemplacerListe(ListeStockee::Memoire, ListePairesDeUn(20));
+    TaperSurTout(parSousListe, "25");
+    EXPECT_EQ(parSousListe->text(), "20");
+    TaperSurTout(parSousListe, "3");
+    diviser->click();
+    EXPECT_EQ(numeroIII->text(), "7");
+    // Raccourcie une fois divisée : les numéros jusqu'à sa dernière sous-liste, de trois fiches.
+    session_.RemplacerListe(ListeStockee::Memoire, ListePairesDeUn(5));
+    EXPECT_EQ(numeroIII->text(), "2");
+    TaperSurTout(numeroIII, "9");
+    EXPECT_EQ(numeroIII->text(), "2");
+    Controle<QPushButton>("Button202")->click();
+    ASSERT_EQ(session_.Listes().ListeTamponIII.Nombre(), 2);
+    EXPECT_EQ(session_.Listes().ListeTamponIII.TexteLigne(0), "01 05  (05)");
+    // Vidée : au repos.
+    session_.ViderListe(ListeStockee::Memoire);
+    EXPECT_EQ(diviser->text(), "&Diviser la liste en mémoire");
+    EXPECT_FALSE(Controle<QPushButton>("Button202")->isEnabled());
+    EXPECT_FALSE(numeroIII->isEnabled());
 }
 
 // À la largeur de la fenêtre sur un écran de 1600 × 1000, une liste tampon remplie (tous les

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -41,11 +42,6 @@ protected:
         session_.ChangerBornes(bornes);
     }
     QString Texte(const char *nom) { return Controle<QLineEdit>(nom)->text(); }
-    void ChoisirMode(int mode)
-    {
-        Controle<QComboBox>("ComboBox1")->setCurrentIndex(mode);
-        emit Controle<QComboBox>("ComboBox1")->activated(mode);
-    }
     // Clic sur la flèche haute (0) ou basse (1) d'un haut-bas.
     void Fleche(const char *nom, int fleche)
     {
@@ -216,7 +212,7 @@ TEST_F(OngletCombinaisonsEssai, TriParEcartAvance)
         EXPECT_EQ(triEcart_->RxSpinEditStats->text(), "4");
         triEcart_->ComboBox3->setCurrentIndex(4); // COMB8
         triEcart_->ComboBox3Change();
-        triEcart_->CheckBoxTri->setChecked(true);
+        triEcart_->CheckBoxTri->click();
         triEcart_->BitBtnOK->click();
     });
     Controle<QPushButton>("ButtonTEA")->click();
@@ -226,7 +222,7 @@ TEST_F(OngletCombinaisonsEssai, TriParEcartAvance)
     // Réglage actif : le dernier choix reste ; éteint, plus aucune étiquette.
     PendantLeDialogue(triEcart_.get(), [this] {
         EXPECT_EQ(triEcart_->ComboBox3->currentText(), "COMB8");
-        triEcart_->CheckBoxTri->setChecked(false);
+        triEcart_->CheckBoxTri->click();
         triEcart_->BitBtnOK->click();
     });
     Controle<QPushButton>("ButtonTEA")->click();
@@ -399,8 +395,7 @@ TEST_F(OngletCombinaisonsEssai, VoletDesSelections)
     Controle<VoletSelections>("SelectionsPanel")->ListBox7Click();
     EXPECT_EQ(coches->EtatElement(4), ListeACocher::Coche);
     EXPECT_EQ(session_.Selection().Selection[0], 2);
-    Controle<QPushButton>("SpeedButton5")->setChecked(true);
-    Controle<VoletSelections>("SelectionsPanel")->ListBox7Click();
+    Controle<QPushButton>("SpeedButton5")->click();
     EXPECT_EQ(Controle<QLabel>("Label")->text(), "Combinaison à 2 numéros:  5 12");
 }
 
@@ -439,9 +434,10 @@ TEST_F(OngletCombinaisonsEssai, VoletDesSelectionsRefuseUneSelectionHorsDeDeuxAT
 TEST_F(OngletCombinaisonsEssai, VoletDesSelectionsNeToucheARienPendantUnTraitement)
 {
     CreerOnglet();
-    auto *lignes = Controle<QListWidget>("ListBox7");
-    lignes->addItem("05 12  (2 N°)");
-    lignes->setCurrentRow(0);
+    ASSERT_TRUE(EcrireOctets(Chemin("liste.sel"), "05 12  (2 N°)\r\n").isEmpty());
+    Couture().AjouterChoixFichier(Chemin("liste.sel"));
+    Controle<QPushButton>("Button78")->click();
+    Controle<QListWidget>("ListBox7")->setCurrentRow(0);
     auto *coches = Controle<ListeACocher>("RxCheckListBox1");
     const auto selection = session_.Selection().Selection;
     TraitementRetenu recherche(services_.controleur);
@@ -457,6 +453,28 @@ TEST_F(OngletCombinaisonsEssai, VoletDesSelectionsNeToucheARienPendantUnTraiteme
     for (int i = 0; i < 49; ++i)
         EXPECT_EQ(coches->EtatElement(i), ListeACocher::Decoche) << i;
     EXPECT_EQ(session_.Selection().Selection, selection);
+}
+
+// Le cahier montre la page que tient l'onglet : des statistiques demandées d'ailleurs (une
+// grille consultée sur « Résultats ») le passent aux statistiques, case décochée ; une ligne du
+// volet des sélections ramène la page des options, « Mode » l'en retire.
+TEST_F(OngletCombinaisonsEssai, LaPageDuCahierSuitLesStatistiquesDemandeesDAilleurs)
+{
+    OngletCombinaisons *onglet = CreerOnglet();
+    ChoisirMode(1);
+    auto *options = Controle<QCheckBox>("CheckBoxOptions");
+    auto *cahier = Controle<QStackedWidget>("NotebookStats");
+    ASSERT_EQ(cahier->currentWidget()->objectName(), "Options");
+    onglet->AfficherStatsGrille(TGrille{2.2, {5, 12, 20, 33, 41}, {}});
+    EXPECT_EQ(cahier->currentWidget()->objectName(), "Stats");
+    EXPECT_FALSE(options->isChecked());
+    emit Controle<VoletSelections>("SelectionsPanel")->selectionDemandee({5, 12});
+    EXPECT_EQ(cahier->currentWidget()->objectName(), "Options");
+    EXPECT_TRUE(options->isChecked());
+    EXPECT_EQ(session_.Selection().Selection[0], 2);
+    Controle<QPushButton>("Button87")->click();
+    EXPECT_EQ(cahier->currentWidget()->objectName(), "Stats");
+    EXPECT_FALSE(options->isChecked());
 }
 
 TEST_F(OngletCombinaisonsEssai, SelectionAleatoire)

@@ -180,6 +180,17 @@ TEST_F(OngletNC, CasesRefuseesDecocheesEtComptees)
 
     // « &Aléatoire » coche la forme choisie.
     Controle<QComboBox>("ComboBox5")->setCurrentIndex(27); // « 07 + 08C »
+    emit Controle<QComboBox>("ComboBox5")->activated(27);
+    Controle<QPushButton>("Button63")->click();
+    EXPECT_EQ(Texte("Label73"), "Numéros: 7");
+    EXPECT_EQ(Texte("Label71"), "Chances: 8");
+    // Une liste d'une autre forme ouverte : la liste change de forme, pas le choix d'« &Aléatoire ».
+    ASSERT_TRUE(EcrireOctets(Chemin("six.dat"),
+                             OctetsLignes(LignesListeNE(std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6}, 2)))
+                    .isEmpty());
+    Couture().AjouterChoixFichier(Chemin("six.dat"));
+    Controle<QPushButton>("Button68")->click();
+    ASSERT_EQ(session_.FormeListeNC(), (FormeNC{6, 2}));
     Controle<QPushButton>("Button63")->click();
     EXPECT_EQ(Texte("Label73"), "Numéros: 7");
     EXPECT_EQ(Texte("Label71"), "Chances: 8");

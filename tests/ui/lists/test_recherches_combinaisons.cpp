@@ -11,11 +11,11 @@
 #include "core/search/ResultatsStockes.h"
 #include "core/search/TriCombinaisons.h"
 #include "platform/DialogueTache.h"
-#include "platform/GroupeRadio.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/liste/ListeLignes.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,11 +57,6 @@ protected:
         for (int i = 0; i < liste->NbRangees(); ++i)
             rangees << liste->model()->index(i, 0).data().toString();
         return rangees;
-    }
-    void ChoisirMode(int mode)
-    {
-        Controle<QComboBox>("ComboBox1")->setCurrentIndex(mode);
-        emit Controle<QComboBox>("ComboBox1")->activated(mode);
     }
     QByteArray Octets(const QString &nom) { return LireOctets(Chemin(nom)).valeur(); }
     // La recherche des paires entre les deux bornes, au mode « Combinaisons selon les bornes »,
@@ -322,8 +317,8 @@ TEST_F(RecherchesCombinaisonsEssai, TrierListeEnTraitementDeFondArretable)
         return true;
     };
     ASSERT_FALSE(triee());
-    Controle<GroupeRadio>("RadioGroupTri")->FixerIndice(1);
-    Controle<GroupeRadio>("RadioGroupOrdre")->FixerIndice(0);
+    Controle<QAbstractButton>("RadioGroupTri_1")->click();   // « Ecart »
+    Controle<QAbstractButton>("RadioGroupOrdre_0")->click(); // « Croissant »
     auto *trier = Controle<QPushButton>("ButtonTri");
 
     // Arrêté par « STOP », puis par « &Détails » : entière, l'une ou l'autre.

@@ -5,13 +5,12 @@
 #include "commun/FenetreEssai.h"
 #include "commun/ImprimantePdf.h"
 #include "commun/ListesEssai.h"
-#include "commun/OngletEssai.h"
+#include "commun/MontageOngletCombinaisons.h"
 #include "commun/RatioImprime.h"
 #include "core/app/Echelle.h"
 #include "platform/grille/GrilleChaines.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/ImpressionStats.h"
-#include "ui/lists/OngletCombinaisons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,24 +25,12 @@
 namespace
 {
 
-void ChoisirMode(QComboBox *modes, int mode)
-{
-    modes->setCurrentIndex(mode);
-    emit modes->activated(mode);
-}
-
-void Cliquer(ListeLignes *liste, int rangee)
-{
-    liste->SelectionnerRangee(rangee);
-    emit liste->clicked(liste->currentIndex());
-}
-
-class StatsCombinaisonEssai : public OngletEssai
+class StatsCombinaisonEssai : public MontageOngletCombinaisons
 {
 protected:
     void SetUp() override
     {
-        OngletEssai::SetUp();
+        MontageOngletCombinaisons::SetUp();
         Preparer();
     }
 
@@ -52,12 +39,12 @@ protected:
         // Les paires (3, 17), sortie 5 fois, et (8, 40), 4 fois.
         session_.RemplacerListe(ListeStockee::Memoire,
                                 ListePaires({{3, 17, 5}, {8, 40, 4}}, session_.TirageSup()));
-        Creer<OngletCombinaisons>();
-        ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
+        CreerOnglet();
+        ChoisirMode(2);
         // Glisser verrouillé, un clic ne montre pas de statistiques : déverrouillé ici.
-        Cliquer(Controle<ListeLignes>("ListBox"), 0);
+        CliquerRangee("ListBox", 0);
         EXPECT_TRUE(Controle<QLabel>("Label")->text().isEmpty());
-        Controle<QCheckBox>("CheckBoxDrag")->setChecked(false);
+        Controle<QCheckBox>("CheckBoxDrag")->click();
     }
 };
 
@@ -67,7 +54,7 @@ class StatsCombinaisonGrandEcran : public StatsCombinaisonEssai
 protected:
     void SetUp() override
     {
-        OngletEssai::SetUp();
+        MontageOngletCombinaisons::SetUp();
         session_.FixerEchelle(CalculerEchelle(1600, 1000));
         Preparer();
     }
@@ -77,7 +64,7 @@ protected:
 
 TEST_F(StatsCombinaisonEssai, ClicSurUneRangeeEtPosition)
 {
-    Cliquer(Controle<ListeLignes>("ListBox"), 1);
+    CliquerRangee("ListBox", 1);
     EXPECT_EQ(Controle<QLabel>("RxLabelIndice")->text(), "2");
     EXPECT_EQ(Controle<QLabel>("Label")->text(), "Combinaison à 2 numéros:  8 40");
     auto *grille = Controle<GrilleChaines>("AdvStringGrid2");
@@ -93,8 +80,8 @@ TEST_F(StatsCombinaisonEssai, ClicSurUneRangeeEtPosition)
     Controle<QPushButton>("ButtonPosition")->click();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].contenu, "Position dans la liste en mémoire :\n\nIndice :    2");
-    // Une rangée de liste sans deux numéros est ignorée.
-    Controle<QLabel>("Label")->setText("Combinaison à 2 numéros:  1 2");
+    // La liste en mémoire remplacée par une liste sans elle : « &Position » ne la trouve plus.
+    session_.RemplacerListe(ListeStockee::Memoire, ListePaires({{3, 17, 5}}, session_.TirageSup()));
     Controle<QPushButton>("ButtonPosition")->click();
     EXPECT_EQ(Messages()[1].instruction, "Cette combinaison n'est pas en mémoire...");
 }
@@ -105,8 +92,8 @@ TEST_F(StatsCombinaisonEssai, ClicSurUneRangeeEtPosition)
 // de mode l'efface.
 TEST_F(StatsCombinaisonEssai, NumeroDeLaRangeeCliqueeSousSaLegende)
 {
-    Controle<QCheckBox>("CheckBoxDrag")->setChecked(true);
-    Cliquer(Controle<ListeLignes>("ListBox"), 1);
+    Controle<QCheckBox>("CheckBoxDrag")->click(); // de nouveau verrouillé
+    CliquerRangee("ListBox", 1);
     auto *indice = Controle<QLabel>("RxLabelIndice");
     EXPECT_EQ(indice->text(), "2");
     EXPECT_TRUE(Controle<QLabel>("Label")->text().isEmpty());
@@ -120,7 +107,7 @@ TEST_F(StatsCombinaisonEssai, NumeroDeLaRangeeCliqueeSousSaLegende)
     EXPECT_TRUE(legende.top() < place.bottom() && place.top() < legende.bottom())
         << "légende en " << legende.top() << ", numéro en " << place.top();
 
-    ChoisirMode(Controle<QComboBox>("ComboBox1"), 0);
+    ChoisirMode(0);
     EXPECT_TRUE(indice->text().isEmpty());
 }
 
@@ -128,7 +115,7 @@ TEST_F(StatsCombinaisonEssai, DoubleClicEtCopieVersLesGrilles)
 {
     QSignalSpy ajouts(onglet_.get(), SIGNAL(grillesChoixAjoutees()));
     QSignalSpy consultations(onglet_.get(), SIGNAL(consultationDemandee(int, int)));
-    Cliquer(Controle<ListeLignes>("ListBox"), 0);
+    CliquerRangee("ListBox", 0);
     auto *grille = Controle<GrilleChaines>("AdvStringGrid2");
     // La date du dernier tirage où 3 et 17 sont sortis ensemble.
     emit grille->celluleDoubleCliquee(3, 3);
@@ -163,7 +150,7 @@ TEST_F(StatsCombinaisonEssai, DoubleClicEtCopieVersLesGrilles)
 
 TEST_F(StatsCombinaisonEssai, ImpressionDesStatistiques)
 {
-    Cliquer(Controle<ListeLignes>("ListBox"), 0);
+    CliquerRangee("ListBox", 0);
     auto *grille = Controle<GrilleChaines>("AdvStringGrid2");
     const QStringList lignes = LignesImpressionGrille(session_, *grille, Controle<QLabel>("Label")->text());
     EXPECT_TRUE(lignes[0].startsWith("<center><b>Statistiques sur 100 tirages du lundi 3 octobre 2022 au "
@@ -190,7 +177,7 @@ TEST_F(StatsCombinaisonGrandEcran, GrilleEntiereDansSaPage)
     auto *page = Controle<QWidget>("Stats");
     for (const int rangee : {0, 1}) {
         SCOPED_TRACE(rangee);
-        Cliquer(Controle<ListeLignes>("ListBox"), rangee);
+        CliquerRangee("ListBox", rangee);
         QCoreApplication::processEvents();
         ASSERT_TRUE(grille->isVisible());
         EXPECT_TRUE(page->rect().contains(QRect(grille->mapTo(page, QPoint(0, 0)), grille->size())))
@@ -223,9 +210,9 @@ TEST_F(FenetreCombinaisons, CinqNumerosDeclinesEnNC)
 {
     Donnees().RemplacerListe(ListeStockee::Memoire, ListeEssai(5, {{{3, 12, 25, 31, 44}, 0}}));
     Controle<QTabWidget>("PageControl1")->setCurrentIndex(3);
-    ChoisirMode(Controle<QComboBox>("ComboBox1"), 2);
-    Controle<QCheckBox>("CheckBoxDrag")->setChecked(false);
-    Cliquer(Controle<ListeLignes>("ListBox"), 0);
+    Choisir(Controle<QComboBox>("ComboBox1"), 2);
+    Controle<QCheckBox>("CheckBoxDrag")->click();
+    CliquerRangee(Controle<ListeLignes>("ListBox"), 0);
     // L'onglet « Combinaisons N + C » décline la combinaison avec une chance.
     EXPECT_EQ(Controle<ListeLignes>("ListBox4")->NbRangees(), 10);
     const QString premiere = Controle<ListeLignes>("ListBox4")->model()->index(0, 0).data().toString();

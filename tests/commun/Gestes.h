@@ -1,0 +1,50 @@
+#pragma once
+// Gestes de l'utilisateur sur les listes et les menus, comme ceux de la souris : un choix dans
+// une liste déroulante, un clic sur une rangée, une commande de menu, un glisser-déposer.
+
+#include "platform/liste/ListeLignes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <gtest/gtest.h>
+
+// Le choix d'indice donné dans la liste déroulante, comme à la souris.
+inline void Choisir(QComboBox *liste, int indice)
+{
+    liste->setCurrentIndex(indice);
+    emit liste->activated(indice);
+}
+
+inline void CliquerRangee(ListeLignes *liste, int rangee)
+{
+    liste->SelectionnerRangee(rangee);
+    emit liste->clicked(liste->currentIndex());
+}
+
+// La commande de ce texte dans le menu ; un échec quand il n'y est pas.
+inline void Declencher(QMenu *menu, const QString &texte)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == texte) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "commande absente : " << texte.toStdString();
+}
+
+// Les rangées choisies de la liste nommée source glissées sur la destination : l'entrée, puis
+// le dépôt.
+inline void Deposer(ListeLignes *destination, const char *source)
+{
+    QMimeData donnees;
+    donnees.setData(ListeLignes::TypeGlisse, source);
+    QWidget *zone = destination->viewport();
+    QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &entree);
+    QDropEvent depot(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &depot);
+}
