@@ -1,5 +1,6 @@
 #include "../../commun/AttenteEvenements.h"
 #include "AidesRecherche.h"
+#include "core/lists/FichierListe.h"
 #include "core/lists/ListeCombinaisons.h"
 #include "core/search/TachesRecherche.h"
 #include "core/search/TriCombinaisons.h"
@@ -310,6 +311,10 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
     ListeCombinaisons ajout(d, 1, 100);
     for (qsizetype i = 0; i < 1000; ++i)
         ajout.AjouterCopie(depart, i);
+    // Chargée dans une liste tampon : le texte d'un fichier de 70 000 paires.
+    QByteArray texte = "70000 2 0 1 100\n";
+    for (int i = 0; i < 70000; ++i)
+        texte += QByteArray::number(i % 9) + " 0 0 0 0 " + QByteArray::number(1 + i % 48) + " 49\n";
     const std::pair<const char *, Travail> travaux[] = {
         {"tri lexicographique",
          [](ListeCombinaisons &l, const SuiviTraitement &s) { return TrierLexicographique(l, false, s); }},
@@ -332,6 +337,14 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
         {"copie vers la liste en mémoire",
          [&ajout](ListeCombinaisons &l, const SuiviTraitement &s) {
              return AjouterVersListePrincipale(ajout, l, s);
+         }},
+        {"chargement",
+         [&texte](ListeCombinaisons &l, const SuiviTraitement &s) {
+             AnalyseurValeurs analyseur(texte);
+             Resultat<ListeCombinaisons> lue = LireListe(analyseur, texte.size(), {}, 100, s);
+             if (lue.ok())
+                 l = std::move(lue).valeur();
+             return lue.ok();
          }},
     };
     ControleurTraitements controleur;
@@ -359,6 +372,77 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
                 EXPECT_TRUE(std::ranges::equal(tenue->Mots(), nouvelle.Mots()));
                 EXPECT_GT(progressions, 0);
             }
+        }
+    }
+}
+
+// La recherche selon les bornes et « &Rangs » dans le fil du contrôleur, arrêtés du fil principal à
+// des moments divers (tôt, au milieu, tard, jamais). La recherche remet une seule liste : un début
+// des fiches de la recherche entière, trié. « &Rangs » garde remplies les fiches qu'il a passées et
+// laisse les autres telles qu'elles étaient, chacune entière.
+TEST(TraitementsRecherche, RechercheEtRangsArretesDansLeurFil)
+{
+    const auto tirages = Instantane(100, 61);
+    const ParametresBornes parametres{0, 2, false, Disposition(3, TousRangsStockes), {}, {}};
+    const std::size_t motNbFois = std::size_t(parametres.Disposition.DebutBlocHaut);
+    const Collecte entiere =
+        Executer([&](RapportRecherche &r) { RechercherBornes(*tirages, parametres, std::nullopt, r); });
+    // Le tri simple demandé : NbFois décroissant, stable.
+    const auto trier = [&](std::vector<Fiche> fiches) {
+        std::ranges::stable_sort(fiches, std::greater{}, [&](const Fiche &f) { return f[motNbFois]; });
+        return fiches;
+    };
+    const ParametresTri tri{0, false, 0};
+    ListeCombinaisons triee(parametres.Disposition, 1, 100);
+    for (const Fiche &f : trier(entiere.fiches))
+        triee.Ajouter(f);
+    ListeCombinaisons remplie = triee;
+    {
+        const RecepteurRecherche aucun;
+        RapportDirect rapport(aucun);
+        RemplirRangs(*tirages, remplie, GenreRemplissage::Rangs, rapport);
+    }
+
+    ControleurTraitements controleur;
+    for (const int attenteUs : {0, 1000, 20000, -1}) { // -1 : jamais
+        SCOPED_TRACE(testing::Message() << "arrêt après " << attenteUs << " µs");
+        std::vector<ListeCombinaisons> remises;
+        qsizetype passees = -1;
+        auto recepteur = std::make_shared<RecepteurRecherche>();
+        recepteur->Liste = [&](ListeCombinaisons &liste) { remises.push_back(std::move(liste)); };
+        recepteur->FichesTrouvees = [&](qsizetype n) { passees = n; };
+        const auto lancerEtArreter = [&](std::shared_ptr<const TCombThread> tache) {
+            bool fini = false;
+            const IdTraitement id =
+                controleur.Lancer(CorpsTraitement<ContexteTraitement>(std::move(tache), recepteur),
+                                  [&fini](const FinTraitement &) { fini = true; });
+            if (attenteUs >= 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(attenteUs));
+                controleur.DemanderArret(id);
+            }
+            return AttendreQue([&] { return fini; });
+        };
+
+        ASSERT_TRUE(lancerEtArreter(CreerRechercheBornes(tirages, parametres, tri)));
+        ASSERT_EQ(remises.size(), 1u);
+        const ListeCombinaisons &remise = remises[0];
+        ASSERT_LE(remise.Nombre(), qsizetype(entiere.fiches.size()));
+        const std::vector<Fiche> debut =
+            trier({entiere.fiches.begin(), entiere.fiches.begin() + std::ptrdiff_t(remise.Nombre())});
+        for (qsizetype i = 0; i < remise.Nombre(); ++i)
+            ASSERT_TRUE(std::ranges::equal(remise.Fiche(i), debut[std::size_t(i)])) << i;
+        if (attenteUs < 0) {
+            EXPECT_EQ(remise.Nombre(), triee.Nombre());
+        }
+
+        auto prise = std::make_shared<ListeCombinaisons>(triee);
+        passees = -1;
+        ASSERT_TRUE(lancerEtArreter(std::make_shared<TRemplirRangsSearch>(tirages, prise)));
+        ASSERT_GE(passees, 0);
+        for (qsizetype i = 0; i < prise->Nombre(); ++i)
+            ASSERT_TRUE(std::ranges::equal(prise->Fiche(i), (i < passees ? remplie : triee).Fiche(i))) << i;
+        if (attenteUs < 0) {
+            EXPECT_EQ(passees, triee.Nombre());
         }
     }
 }
