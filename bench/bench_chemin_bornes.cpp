@@ -446,37 +446,50 @@ BENCHMARK(FilPrincipal)
     ->Iterations(Repetitions)
     ->Unit(benchmark::kMillisecond);
 
-// Délai entre la demande d'arrêt, tant de millisecondes après le lancement d'un traitement dans un
-// autre fil, et sa fin : une demande après la fin n'attend rien. Le temps du banc est la moyenne
-// des délais ; pire_ms, le plus long.
-void MesurerArret(benchmark::State &etat, int attenteMs,
+// Délai entre une demande d'arrêt et la fin d'un traitement qui tourne dans un autre fil. La
+// demande vient à tant de pour cent de la durée du traitement mené sans arrêt, mesurée d'abord
+// (sans_arret_ms) : tôt, au milieu, tard. preparer() fait hors mesure ce que le traitement prend
+// (une copie de la liste) ; lancer(arret) le mène. Le temps du banc est la moyenne des délais ;
+// pire_ms, le plus long.
+void MesurerArret(benchmark::State &etat, int pourcent, const std::function<void()> &preparer,
                   const std::function<void(const std::atomic<bool> &)> &lancer)
 {
-    std::atomic<bool> arret{false};
-    std::thread fil([&] { lancer(arret); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(attenteMs));
-    const auto demande = Horloge::now();
-    arret.store(true);
-    fil.join();
-    const double delai = Secondes(demande);
-    etat.SetIterationTime(delai);
-    etat.counters["pire_ms"] = std::max(double(etat.counters["pire_ms"]), delai * 1e3);
+    const std::atomic<bool> jamais{false};
+    preparer();
+    const auto debut = Horloge::now();
+    lancer(jamais);
+    const double sansArret = Secondes(debut);
+    const auto attente = std::chrono::duration<double>(sansArret * double(pourcent) / 100.0);
+    double pire = 0.0;
+    for (auto _ : etat) {
+        preparer();
+        std::atomic<bool> arret{false};
+        std::thread fil([&] { lancer(arret); });
+        std::this_thread::sleep_for(attente);
+        const auto demande = Horloge::now();
+        arret.store(true);
+        fil.join();
+        const double delai = Secondes(demande);
+        etat.SetIterationTime(delai);
+        pire = std::max(pire, delai);
+    }
+    etat.counters["sans_arret_ms"] = sansArret * 1e3;
+    etat.counters["pire_ms"] = pire * 1e3;
 }
 
 // La recherche : la liste remise (les fiches trouvées jusque-là, triées).
 void ArretDeLaRecherche(benchmark::State &etat)
 {
     const ParametresBornes p = CasRecherche{5, 0, 0, 1}.Parametres();
-    for (auto _ : etat)
-        MesurerArret(etat, int(etat.range(0)), [&](const std::atomic<bool> &arret) {
-            benchmark::DoNotOptimize(Chemin(p, &arret).Nombre());
-        });
+    MesurerArret(
+        etat, int(etat.range(0)), [] {},
+        [&](const std::atomic<bool> &arret) { benchmark::DoNotOptimize(Chemin(p, &arret).Nombre()); });
 }
 BENCHMARK(ArretDeLaRecherche)
-    ->Arg(20)
+    ->ArgName("attente_pourcent")
+    ->Arg(5)
     ->Arg(50)
-    ->Arg(150)
-    ->Arg(400)
+    ->Arg(95)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
@@ -511,18 +524,14 @@ void ArretDesTraitementsDeListe(benchmark::State &etat)
         },
     };
     const auto &travail = travaux[etat.range(0)];
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        ListeCombinaisons liste = source;
-        etat.ResumeTiming();
-        MesurerArret(etat, int(etat.range(1)), [&](const std::atomic<bool> &arret) {
-            benchmark::DoNotOptimize(travail(liste, Suivi(arret)));
-        });
-    }
+    ListeCombinaisons liste;
+    MesurerArret(
+        etat, int(etat.range(1)), [&] { liste = ListeCombinaisons(source); }, // un bloc juste à sa taille
+        [&](const std::atomic<bool> &arret) { benchmark::DoNotOptimize(travail(liste, Suivi(arret))); });
 }
 BENCHMARK(ArretDesTraitementsDeListe)
-    ->ArgNames({"approfondi0_doublons1_copie2", "attente_ms"})
-    ->ArgsProduct({{0, 1, 2}, {20, 150, 400}})
+    ->ArgNames({"approfondi0_doublons1_copie2", "attente_pourcent"})
+    ->ArgsProduct({{0, 1, 2}, {5, 50, 95}})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
