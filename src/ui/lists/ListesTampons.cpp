@@ -111,10 +111,12 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
                  : "BitBtnWithColor13",
         TexteOuvrir(tampon),
         QStringLiteral("Charger une liste dans la liste tampon %1").arg(QLatin1String(NomsListes[i + 1])));
-    const ListeCombinaisons &liste = session_.Listes().ListeTampon(tampon);
+    const auto liste = [this, tampon]() -> const ListeCombinaisons & {
+        return session_.Listes().ListeTampon(tampon);
+    };
     auto *boite =
-        new ListeLignes([&liste] { return liste.Nombre(); },
-                        [&liste](qsizetype r) { return liste.TexteLigne(r); }, CapaciteListeDefaut, groupe);
+        new ListeLignes([liste] { return liste().Nombre(); },
+                        [liste](qsizetype r) { return liste().TexteLigne(r); }, CapaciteListeDefaut, groupe);
     boite->setObjectName(NomsBoites[i + 1]);
     boite->setFont(QFont(Polices::Mono));
     boite->PermettreGlisser(true);

@@ -21,11 +21,12 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     : QWidget(parent), session_(session)
 {
     setObjectName("ZoneListe");
-    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
-    ListBox = new ListeLignes(
-        [this] { return afficheMemoire_ ? RangeesMemoire() : lignes_.size(); },
-        [this, &memoire](qsizetype i) { return afficheMemoire_ ? memoire.TexteLigne(i) : lignes_[i]; },
-        CapaciteListeDefaut, this);
+    ListBox = new ListeLignes([this] { return afficheMemoire_ ? RangeesMemoire() : lignes_.size(); },
+                              [this](qsizetype i) {
+                                  return afficheMemoire_ ? session_.Listes().ListeMemoire.TexteLigne(i)
+                                                         : lignes_[i];
+                              },
+                              CapaciteListeDefaut, this);
     ListBox->setObjectName("ListBox");
     delegueListe_ = new DelegueLignes(ListBox, [this](const QModelIndex &index) {
         switch (CouleurLigneListe(index.data().toString(), session_.Bornes())) {
