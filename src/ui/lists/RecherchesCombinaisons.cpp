@@ -368,10 +368,14 @@ void RecherchesCombinaisons::FinTraitements()
         if (!c_.Bornes->EnCours(k))
             continue;
         c_.Bornes->FixerEnCours(k, false);
-        if (mode == ModeCombinaisons::Etat::SelonBornes)
+        if (mode == ModeCombinaisons::Etat::SelonBornes) {
             FinBornes(k);
-        else if (mode == ModeCombinaisons::Etat::PlusOuMoinsSorties)
+        } else if (mode == ModeCombinaisons::Etat::PlusOuMoinsSorties) {
             FinExtremes(k);
+            // La taille n'a pas suivi ses bornes pendant sa recherche : sa fin ou son arrêt
+            // les montre.
+            hote_.AfficherBornes(k);
+        }
     }
     if (c_.PageOptions->GroupBoxTri->RangsEnCours())
         FinRangs();
@@ -424,8 +428,6 @@ void RecherchesCombinaisons::FinExtremes(int taille)
         services_.Messages().MessageErreur(erreur, QStringLiteral("Erreur"), QString());
     else if (plan.EcrireCombcalc)
         EcrireFichierBornes();
-    // La taille n'a pas suivi les bornes pendant sa recherche : sa fin les montre.
-    hote_.AfficherBornes(taille);
     c_.Zone->LabelCombEnListe->setText(
         lignes.isEmpty() && plan.CompteSansZero ? QString() : QString::number(lignes.size()));
 }

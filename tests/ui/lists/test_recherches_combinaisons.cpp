@@ -148,6 +148,23 @@ TEST_F(RecherchesCombinaisonsEssai, PairesLesPlusSortiesEtLeursFichiers)
     EXPECT_EQ(Octets("COMBCALC.INI"), combcalc);
 }
 
+// Des bornes déjà comptées sur l'intervalle, sans leur fichier : la recherche est refaite ;
+// arrêtée, elle ne laisse pas ces bornes passer pour calculées.
+TEST_F(RecherchesCombinaisonsEssai, UneRechercheArreteeMontreSesBornes)
+{
+    BornesRecherche bornes;
+    bornes.Tirages(2) = 100;
+    bornes.Borne(2) = {0, 9};
+    session_.ChangerBornes(bornes);
+    CreerOnglet();
+    ASSERT_EQ(Controle<QLineEdit>("Edit2")->text(), "0");
+    Cliquer("Comb2Search");
+    Cliquer("Comb2Search");
+    ASSERT_TRUE(Fini());
+    EXPECT_FALSE(session_.Bornes().AJour(2, 100));
+    EXPECT_EQ(Controle<QLineEdit>("Edit2")->text(), "NC");
+}
+
 // La fin d'une recherche de l'onglet n'attend que ses traitements : un autre, lancé ailleurs
 // et qui tourne encore, ne la retarde pas.
 TEST_F(RecherchesCombinaisonsEssai, LaFinNAttendQueLesTraitementsDeLOnglet)
