@@ -7,6 +7,7 @@ bool ModeResultats::Passer(Etat depuis, Etat vers, ListeTravail liste, bool ajou
     etat_ = vers;
     liste_ = liste;
     ajoutLibre_ = ajoutLibre;
+    joker_ = false;
     return true;
 }
 
@@ -38,6 +39,14 @@ bool ModeResultats::QuitterConsultation()
 bool ModeResultats::EntrerSelection(ListeTravail liste)
 {
     return Passer(Etat::Normal, Etat::Selection, liste);
+}
+
+bool ModeResultats::PasserAuJoker()
+{
+    if (!Est(Etat::Selection, ListeTravail::Recu) || joker_)
+        return false;
+    joker_ = true;
+    return true;
 }
 
 bool ModeResultats::TerminerSelection()

@@ -4,7 +4,8 @@
 // de grilles, mise à jour de la base des tirages. La consultation et la sélection portent sur
 // une liste de travail (EtatGrilles::Grilles) copiée du reçu de jeu ou des grilles au choix ;
 // la mise à jour dit si un enregistrement peut y être ajouté ou modifié (« Mode Ajout
-// Libre ») ou non (« Mode Mise à jour »).
+// Libre ») ou non (« Mode Mise à jour ») ; la sélection d'un reçu finit par la saisie de ses
+// numéros JOKER+ et de sa date.
 //
 // Le mode change par des transitions nommées, et par elles seules : il se copie mais ne
 // s'affecte pas. Une transition qui ne part pas du mode qu'elle attend est refusée (faux) et
@@ -35,6 +36,8 @@ public:
     }
     // En mise à jour, un enregistrement peut être ajouté ou modifié (« &Modifier » est offert).
     bool AjoutLibre() const { return etat_ == Etat::MiseAJour && ajoutLibre_; }
+    // Les grilles du reçu sont tapées : la sélection passe à ses numéros JOKER+ et à sa date.
+    bool JokerEnSaisie() const { return etat_ == Etat::Selection && joker_; }
 
     [[nodiscard]] bool OuvrirChoixLibre();                     // normal -> choix libre
     [[nodiscard]] bool FermerChoixLibre();                     // choix libre -> normal
@@ -42,6 +45,7 @@ public:
     [[nodiscard]] bool ConsulterListe(ListeTravail liste);     // consultation -> consultation de cette liste
     [[nodiscard]] bool QuitterConsultation();                  // consultation -> normal
     [[nodiscard]] bool EntrerSelection(ListeTravail liste);    // normal -> sélection
+    [[nodiscard]] bool PasserAuJoker();                        // sélection d'un reçu -> son JOKER+
     [[nodiscard]] bool TerminerSelection();                    // sélection -> normal
     [[nodiscard]] bool EntrerMiseAJour(bool ajoutLibre);       // normal -> mise à jour
     [[nodiscard]] bool PermettreAjoutLibre(bool permis);       // mise à jour -> mise à jour
@@ -55,4 +59,5 @@ private:
     Etat etat_ = Etat::Normal;
     ListeTravail liste_ = ListeTravail::Recu; // sans objet hors de la consultation et de la sélection
     bool ajoutLibre_ = false;                 // sans objet hors de la mise à jour
+    bool joker_ = false;                      // sans objet hors de la sélection d'un reçu
 };

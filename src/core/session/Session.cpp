@@ -12,22 +12,6 @@
 
 Session::Session() : tables_(std::make_shared<const TablesTirages>()) {}
 
-bool Session::EntrerSelectionGrilles(ListeTravail liste)
-{
-    if (!Mode.EntrerSelection(liste))
-        return false;
-    Panneau.RemettreComptes();
-    return true;
-}
-
-bool Session::TerminerSelectionGrilles()
-{
-    if (!Mode.TerminerSelection())
-        return false;
-    Panneau.RemettreComptes();
-    return true;
-}
-
 // --- Réglages.
 
 void Session::ChargerReglages(ConfigurationProgramme config)

@@ -103,12 +103,26 @@ public:
     // Le fichier seul : aucune taille calculée (à la fermeture après un changement de la base).
     QString EcrireBornesARecalculer() const;
 
-    // --- Onglet « Résultats » : mode et panneau de saisie.
-    ModeResultats Mode;
-    // Entrée dans la sélection des grilles et sortie : le mode change et les comptes de la
-    // grille en saisie repartent de zéro ; refusées (faux) hors du mode attendu, sans rien changer.
+    // --- Onglet « Résultats » : le mode, annoncé à chaque changement (modeResultatsChange).
+    // Chaque transition est refusée (faux) hors du mode d'où elle part, sans rien changer ni
+    // rien annoncer (ModeResultats.h).
+    const ModeResultats &Mode() const { return mode_; }
+    [[nodiscard]] bool OuvrirChoixLibre();
+    [[nodiscard]] bool FermerChoixLibre();
+    [[nodiscard]] bool EntrerConsultation(ListeTravail liste);
+    [[nodiscard]] bool ConsulterListe(ListeTravail liste);
+    [[nodiscard]] bool QuitterConsultation();
+    // Entrée dans la sélection des grilles et sortie : les comptes de la grille en saisie
+    // repartent de zéro.
     [[nodiscard]] bool EntrerSelectionGrilles(ListeTravail liste);
+    [[nodiscard]] bool PasserAuJoker();
     [[nodiscard]] bool TerminerSelectionGrilles();
+    [[nodiscard]] bool EntrerMiseAJour(bool ajoutLibre);
+    [[nodiscard]] bool QuitterMiseAJour();
+    // En mise à jour, l'ajout libre suit le tirage affiché ; hors d'elle, rien ne change.
+    void PermettreAjoutLibre(bool permis);
+
+    // --- Panneau de saisie.
     bool RedemarrageDemande = false;
     bool FermetureDemandee = false;
     EtatsBoutons EtatBoutons{}; // 1 à 59 : la sélection libre (ou le tirage saisi en mise à jour)
@@ -217,6 +231,7 @@ signals:
     void bornesChangees();
     void selectionChangee();
     void systemeChange();
+    void modeResultatsChange();
 
 private:
     // Toutes les tables sur la base en service, l'intervalle sur toute la base.
@@ -246,6 +261,9 @@ private:
     void ApresModification(std::initializer_list<ListeStockee> touchees);
     void ChangerTriMemoire(const EtatTriMemoire &tri);
     void ChangerSelection(SelectionNumeros selection);
+    // La transition du mode de « Résultats », annoncée quand elle l'a changé.
+    template <class... Arguments>
+    bool Transiter(bool (ModeResultats::*transition)(Arguments...), Arguments... arguments);
 
     ConfigurationProgramme config_;
     BaseTirages base_;
@@ -262,4 +280,5 @@ private:
     std::optional<TSysteme> systeme_;
     HasardRuntime hasard_;
     QString texteCelluleHistorique_;
+    ModeResultats mode_;
 };

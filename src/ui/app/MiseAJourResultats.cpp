@@ -45,6 +45,7 @@ MiseAJourResultats::MiseAJourResultats(Session &session, ServicesFenetre &servic
             if (editionEnregistrement_ && cellule->row() > 0)
                 ValiderCelluleRapports(grille, cellule->row(), cellule->column());
         });
+    connect(&session_, &Session::modeResultatsChange, this, &MiseAJourResultats::AfficherEtatMiseAJour);
 }
 
 void MiseAJourResultats::BoutonMiseAJourClick(bool enfonce)
@@ -63,8 +64,8 @@ int MiseAJourResultats::EnregistrementAffiche() const
 void MiseAJourResultats::AfficherEtatMiseAJour()
 {
     const QSignalBlocker bloque(BoutonMiseAJour);
-    BoutonMiseAJour->setChecked(session_.Mode.Est(ModeResultats::Etat::MiseAJour));
-    AjoutLibre->setVisible(session_.Mode.AjoutLibre());
+    BoutonMiseAJour->setChecked(session_.Mode().Est(ModeResultats::Etat::MiseAJour));
+    AjoutLibre->setVisible(session_.Mode().AjoutLibre());
 }
 
 bool MiseAJourResultats::AjoutLibreOffert() const
@@ -75,12 +76,8 @@ bool MiseAJourResultats::AjoutLibreOffert() const
 void MiseAJourResultats::SuivreTirageAffiche()
 {
     // Pendant l'édition, « &Valider » reste offert quoi que montre la navigation.
-    const bool avant = session_.Mode.AjoutLibre();
-    if (editionEnregistrement_ || !session_.Mode.PermettreAjoutLibre(AjoutLibreOffert()) ||
-        session_.Mode.AjoutLibre() == avant)
-        return;
-    AfficherEtatMiseAJour();
-    hote_.AfficherMode();
+    if (!editionEnregistrement_)
+        session_.PermettreAjoutLibre(AjoutLibreOffert());
 }
 
 void MiseAJourResultats::EntrerModeMiseAJour()
@@ -89,7 +86,7 @@ void MiseAJourResultats::EntrerModeMiseAJour()
     // et tout refus, et ne reste enfoncé qu'une fois le mode changé.
     AfficherEtatMiseAJour();
     // La table mise à jour est celle que lisent les traitements de fond.
-    if (!services_.TraitementPossible() || session_.Mode.Est(ModeResultats::Etat::MiseAJour))
+    if (!services_.TraitementPossible() || session_.Mode().Est(ModeResultats::Etat::MiseAJour))
         return;
     Messagerie &messages = services_.Messages();
     if (session_.FiltreActif()) {
@@ -98,20 +95,15 @@ void MiseAJourResultats::EntrerModeMiseAJour()
             QStringLiteral("Revenez à la base totale des tirages avant de la mettre à jour."));
         return;
     }
-    if (!session_.Mode.EntrerMiseAJour(AjoutLibreOffert())) {
+    if (!session_.EntrerMiseAJour(AjoutLibreOffert())) {
         messages.MessageInfo(QStringLiteral("Des grilles sont en cours de sélection ou de consultation..."),
                              QStringLiteral("Message"),
                              QStringLiteral("Terminez-les avant de mettre à jour la base des tirages."));
         return;
     }
-    // Les grilles attendent la fin de la mise à jour : ni sélection, ni consultation, ni fichier.
-    hote_.MontrerCommandesGrilles(false);
-    vue_.Panel1->setEnabled(false);
     // Le panneau sert à la saisie : ses boutons quittent l'aspect neutre.
     hote_.OublierPeinture();
     vue_.Panel1->AppliquerAspectATous(AspectBouton::Saisie);
-    AfficherEtatMiseAJour();
-    hote_.AfficherMode();
     if (hote_.Navigation().TirageAffiche() >= 0)
         ChargerTirageSaisie(hote_.Navigation().TirageAffiche());
     else // une date sans tirage : les chances selon le tirage à saisir
@@ -123,15 +115,11 @@ void MiseAJourResultats::SortirModeMiseAJour()
     // Le bouton relevé par le clic revient au mode avant tout refus (comme à l'entrée). Hors de
     // la mise à jour, aucun enregistrement n'est en édition : la transition refuse seule.
     AfficherEtatMiseAJour();
-    if (EditionEnCoursOuMessage() || !session_.Mode.QuitterMiseAJour())
+    if (EditionEnCoursOuMessage() || !session_.QuitterMiseAJour())
         return;
     ViderSaisie();
-    hote_.MontrerCommandesGrilles(true);
-    vue_.Panel1->setEnabled(true);
     vue_.Panel1->PermettreChances(true);
     vue_.Panel1->AppliquerAspectATous(AspectBouton::Neutre);
-    AfficherEtatMiseAJour();
-    hote_.AfficherMode();
     // L'affichage normal revient sur le tirage montré, peint en entier, avec ses bulles.
     hote_.ReafficherTirage();
 }
@@ -279,16 +267,13 @@ void MiseAJourResultats::FixerEditionEnregistrement(bool edition)
     AjoutLibre->setText(edition ? QStringLiteral("&Valider") : QStringLiteral("&Modifier"));
     AjoutLibre->setToolTip(edition ? QStringLiteral("Valider les modifications en mémoire")
                                    : QStringLiteral("Modifier l'enregistrement en cours"));
-    vue_.Panel1->setEnabled(edition);
     vue_.MaskEdit1->setReadOnly(!edition);
     for (GrilleRapports *grille : vue_.Rapports)
         grille->PermettreSaisie(false);
     if (edition)
         hote_.GrilleRapportsVisible()->PermettreSaisie(true);
-    for (QWidget *controle : std::initializer_list<QWidget *>{vue_.DeSelect, vue_.SupprGrille, VideRapports})
-        controle->setVisible(edition);
-    hote_.PermettreNavigation(!edition);
-    vue_.Exit->setVisible(!edition);
+    VideRapports->setVisible(edition);
+    hote_.SuivreEdition();
 }
 
 void MiseAJourResultats::SupprimerEnregistrement()

@@ -40,10 +40,6 @@ struct VueTirage {
     QLabel *LabelTirageAn = nullptr;
     QLineEdit *MaskEdit1 = nullptr;
     std::array<GrilleRapports *, 2> Rapports{}; // AdvStringGrid6, AdvStringGrid8
-    // DeSelect et SupprGrille, partagés avec les grilles de jeu, et « &Quitter ».
-    QPushButton *DeSelect = nullptr;
-    QPushButton *SupprGrille = nullptr;
-    QPushButton *Exit = nullptr;
 };
 
 // Ce que le mode demande à l'onglet.
@@ -54,14 +50,13 @@ public:
     virtual const NavigationResultats &Navigation() const = 0;
     // AdvStringGrid6 ou AdvStringGrid8, selon le tirage de la date choisie.
     virtual GrilleRapports *GrilleRapportsVisible() const = 0;
-    virtual void AfficherMode() = 0;
     // Le tirage de la navigation montré de nouveau, peint en entier.
     virtual void ReafficherTirage() = 0;
     // Le tirage peint sur le panneau est oublié (le panneau sert à la saisie).
     virtual void OublierPeinture() = 0;
-    // Sélection, consultation et ouverture des grilles de jeu : montrées ou cachées.
-    virtual void MontrerCommandesGrilles(bool visibles) = 0;
-    virtual void PermettreNavigation(bool permise) = 0;
+    // L'édition d'un enregistrement commence ou finit : le panneau, la navigation, DeSelect,
+    // SupprGrille et « &Quitter » la suivent.
+    virtual void SuivreEdition() = 0;
     // Le tirage numero (1 à NbTirages) montré.
     virtual void MontrerTirage(int numero) = 0;
 };
@@ -109,8 +104,9 @@ private:
     // a suivie) : le tirage à montrer, puis le message d'une écriture manquée des bornes.
     void BaseModifiee(const QString &erreurBornes, int tirageAMontrer);
     void FixerEditionEnregistrement(bool edition);
-    // Le bouton « Mise à &jour » dans l'état du mode, sans relancer son gestionnaire, et
-    // « &Modifier » montré quand le mode offre l'ajout libre.
+    // Le bouton « Mise à &jour » dans l'état du mode de la session, sans relancer son
+    // gestionnaire, et « &Modifier » montré quand le mode offre l'ajout libre ; à chaque
+    // annonce du mode, et quand le clic a changé le bouton.
     void AfficherEtatMiseAJour();
     bool AjoutLibreOffert() const;
     std::array<int, 5> NumerosSaisis() const;

@@ -93,6 +93,8 @@ OngletResultats::OngletResultats(Session &session, ServicesFenetre &services, QW
     connect(grilles_, &GrillesResultats::grilleConsultee, this, &OngletResultats::grilleConsultee);
     connect(Panel1, &PanneauNumeros::communsBascule, this, &OngletResultats::CommunsButtonClick);
     connect(Panel1, &PanneauNumeros::boutonClique, this, &OngletResultats::Button1Click);
+    connect(&session_, &Session::modeResultatsChange, this, &OngletResultats::SuivreMode);
+    SuivreMode();
 }
 
 QWidget *OngletResultats::ConstruireNavigation()
@@ -213,10 +215,7 @@ QWidget *OngletResultats::ConstruireCommandes()
                                                   LabelTirageNum,
                                                   LabelTirageAn,
                                                   MaskEdit1,
-                                                  {AdvStringGrid6, AdvStringGrid8},
-                                                  DeSelect,
-                                                  SupprGrille,
-                                                  Exit},
+                                                  {AdvStringGrid6, AdvStringGrid8}},
                                         commandes);
 
     auto *ligneFiltre = new QHBoxLayout;
@@ -245,7 +244,7 @@ QWidget *OngletResultats::ConstruireCommandes()
 
 void OngletResultats::Button1Click(int controle)
 {
-    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
+    if (session_.Mode().Est(ModeResultats::Etat::MiseAJour))
         miseAJour_->BoutonPanneauClique(controle);
     else
         grilles_->Button1Click(controle);
@@ -253,7 +252,7 @@ void OngletResultats::Button1Click(int controle)
 
 void OngletResultats::DeSelectClick()
 {
-    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
+    if (session_.Mode().Est(ModeResultats::Etat::MiseAJour))
         miseAJour_->ViderSaisie();
     else
         grilles_->DeSelectClick();
@@ -293,7 +292,7 @@ void OngletResultats::MontrerDernierTirage()
     if (const auto date = EntierVersDate(dernier.Date))
         DateTimePicker->setDate(*date);
     DateTimePickerChange();
-    AfficherMode();
+    Clignoter();
 }
 
 void OngletResultats::MontrerTirage(int numero)
@@ -318,7 +317,7 @@ bool OngletResultats::QuitterModesGrilles()
 void OngletResultats::MontrerTirageEtBouton(int numero, int bouton)
 {
     MontrerTirage(numero);
-    if (!session_.Mode.Est(ModeResultats::Etat::MiseAJour) && !session_.Panneau.Enfonce(bouton))
+    if (!session_.Mode().Est(ModeResultats::Etat::MiseAJour) && !session_.Panneau.Enfonce(bouton))
         grilles_->PresserBouton(bouton, true);
 }
 
@@ -377,7 +376,7 @@ void OngletResultats::ComboBox3Change()
     navigation_->ChoisirTirageDuJour(Source(), ComboBox3->currentIndex());
     AfficherEtatNavigation();
     // En mise à jour, le tirage à saisir dit si les chances se saisissent.
-    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour) && navigation_->TirageAffiche() < 0)
+    if (session_.Mode().Est(ModeResultats::Etat::MiseAJour) && navigation_->TirageAffiche() < 0)
         miseAJour_->PermettreChances(DateVersEntier(DateTimePicker->date()),
                                      navigation_->TirageDuJour() == 1);
 }
@@ -393,7 +392,7 @@ void OngletResultats::EditTirGlobEnter()
 
 SourceNavigation OngletResultats::Source() const
 {
-    return {session_.Base(), session_.Mode.Est(ModeResultats::Etat::MiseAJour),
+    return {session_.Base(), session_.Mode().Est(ModeResultats::Etat::MiseAJour),
             session_.PremierTirageChance()};
 }
 
@@ -406,8 +405,7 @@ void OngletResultats::AfficherEtatNavigation()
     ComboBox3->setCurrentIndex(nav.TirageDuJour());
     if (EditTirGlob->text() != nav.TexteNumero())
         EditTirGlob->setText(nav.TexteNumero());
-    AdvStringGrid6->setVisible(!nav.RapportsQuatreRangs());
-    AdvStringGrid8->setVisible(nav.RapportsQuatreRangs());
+    MontrerRapportsVisibles();
     DisposerBoules();
     if (nav.TirageAffiche() >= 0) {
         AfficherTirage(nav.TirageAffiche());
@@ -415,7 +413,7 @@ void OngletResultats::AfficherEtatNavigation()
         return;
     }
     // Date sans tirage. En mise à jour, un tirage à saisir : panneau vidé, bulles gardées.
-    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour)) {
+    if (session_.Mode().Est(ModeResultats::Etat::MiseAJour)) {
         miseAJour_->ViderSaisie();
     } else {
         ConstruireBullesNumeros(-1);
@@ -442,7 +440,7 @@ void OngletResultats::AfficherTirage(int n)
     AfficherNumeroTirage(n);
     DecomposerNumeroJoker(session_.Base().Tirages[n].JokerPlus, session_.ChiffresJoker);
     MaskEdit1->setText(TexteJoker(session_.Base().Tirages[n].JokerPlus));
-    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour)) {
+    if (session_.Mode().Est(ModeResultats::Etat::MiseAJour)) {
         miseAJour_->ChargerTirageSaisie(n);
         return;
     }
@@ -489,11 +487,65 @@ void OngletResultats::AfficherNumeroTirage(int index)
     LabelTirageAn->setText(annee);
 }
 
-void OngletResultats::AfficherMode()
+void OngletResultats::SuivreMode()
 {
-    RxLabelMode->setText(TexteMode(session_.Mode));
+    if (const QString texte = TexteMode(session_.Mode()); texte != texteMode_) {
+        texteMode_ = texte;
+        RxLabelMode->setText(texte);
+        Clignoter();
+    }
+    Disposer();
+}
+
+void OngletResultats::Clignoter()
+{
     compteurClignotement_ = 0;
     Timer2->start();
+}
+
+void OngletResultats::Disposer()
+{
+    using Etat = ModeResultats::Etat;
+    const ModeResultats &mode = session_.Mode();
+    const bool libre = mode.Est(Etat::ChoixLibre);
+    const bool selection = mode.Est(Etat::Selection);
+    const bool saisieGrilles = selection && !mode.JokerEnSaisie();
+    const bool edition = miseAJour_->EditionEnregistrement();
+    const bool commandesNormales = !selection && !mode.Est(Etat::Consultation);
+    for (QWidget *controle : std::initializer_list<QWidget *>{ligneNavigation_, Panel2})
+        controle->setVisible(!selection);
+    MontrerRapportsVisibles();
+    Panel1->Communs()->setVisible(!selection && !libre);
+    for (QWidget *commande : std::initializer_list<QWidget *>{Button75, miseAJour_->BoutonMiseAJour})
+        commande->setVisible(commandesNormales && !libre);
+    for (QWidget *commande : std::initializer_list<QWidget *>{ButtonApropos, ButtonAide})
+        commande->setVisible(commandesNormales);
+    Exit->setVisible(commandesNormales && !edition);
+    for (QLabel *etiquette : numeroTirage_)
+        etiquette->setVisible(commandesNormales);
+    // Sans les étiquettes du tirage, la ligne reste montrée pour le numéro JOKER+ seul.
+    const bool champJoker = !selection || champJokerMontre_;
+    Label78->setVisible(champJoker);
+    MaskEdit1->setVisible(champJoker);
+    identite_->setVisible(commandesNormales || champJoker);
+    for (QWidget *controle :
+         std::initializer_list<QWidget *>{DateTimePicker, EditTirGlob, UpDown2, ComboBox3})
+        controle->setEnabled(!libre && !edition);
+    DeSelect->setVisible(libre || saisieGrilles || edition);
+    SupprGrille->setVisible(saisieGrilles || edition);
+    if (selection) {
+        DeSelect->setToolTip(QStringLiteral("Désélectionner tous les numéros cochés"));
+        SupprGrille->setToolTip(QStringLiteral("Supprimer la grille courante"));
+    }
+    Panel1->setEnabled(mode.Est(Etat::Normal) || libre || saisieGrilles || edition);
+}
+
+void OngletResultats::MontrerRapportsVisibles()
+{
+    const bool visibles = !session_.Mode().Est(ModeResultats::Etat::Selection);
+    const bool quatreRangs = navigation_ && navigation_->RapportsQuatreRangs();
+    AdvStringGrid6->setVisible(visibles && !quatreRangs);
+    AdvStringGrid8->setVisible(visibles && quatreRangs);
 }
 
 void OngletResultats::Timer2Timer()
@@ -603,7 +655,7 @@ void OngletResultats::Button75Click()
     // Le filtre remplace les tables que lisent les traitements de fond.
     if (!services_.TraitementPossible())
         return;
-    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour)) {
+    if (session_.Mode().Est(ModeResultats::Etat::MiseAJour)) {
         services_.Messages().MessageInfo(
             QStringLiteral("La base est en cours de mise à jour..."), QStringLiteral("Message"),
             QStringLiteral("Quittez d'abord le mode de mise à jour (« Mise à jour »)."));
@@ -685,15 +737,10 @@ void OngletResultats::ExitClick()
 void OngletResultats::SupprGrilleClick()
 {
     // Hors du mode de mise à jour, ce bouton supprime la grille courante de la sélection.
-    if (session_.Mode.Est(ModeResultats::Etat::MiseAJour))
+    if (session_.Mode().Est(ModeResultats::Etat::MiseAJour))
         miseAJour_->SupprimerEnregistrement();
     else
         grilles_->SupprGrilleClick();
-}
-
-void OngletResultats::MontrerCommandesGrilles(bool visibles)
-{
-    grilles_->MontrerCommandes(visibles);
 }
 
 // --- Ce que l'onglet offre aux grilles de jeu.
@@ -734,50 +781,10 @@ void OngletResultats::BasculerCommuns(bool enfonce)
     Panel1->Communs()->setChecked(enfonce);
 }
 
-void OngletResultats::MontrerControlesNormaux(bool visibles)
-{
-    for (QWidget *controle : std::initializer_list<QWidget *>{ligneNavigation_, Panel2, Panel1->Communs()})
-        controle->setVisible(visibles);
-    AdvStringGrid6->setVisible(visibles && !navigation_->RapportsQuatreRangs());
-    AdvStringGrid8->setVisible(visibles && navigation_->RapportsQuatreRangs());
-    MontrerCommandesNormales(visibles);
-    MontrerNumeroTirage(visibles);
-    MontrerChampJoker(visibles);
-}
-
-void OngletResultats::MontrerCommunsEtBase(bool visibles)
-{
-    for (QWidget *controle :
-         std::initializer_list<QWidget *>{Panel1->Communs(), Button75, miseAJour_->BoutonMiseAJour})
-        controle->setVisible(visibles);
-}
-
-void OngletResultats::MontrerCommandesNormales(bool visibles)
-{
-    for (QWidget *commande : std::initializer_list<QWidget *>{Button75, miseAJour_->BoutonMiseAJour,
-                                                              ButtonApropos, ButtonAide, Exit})
-        commande->setVisible(visibles);
-}
-
-void OngletResultats::MontrerNumeroTirage(bool visibles)
-{
-    for (QLabel *etiquette : numeroTirage_)
-        etiquette->setVisible(visibles);
-}
-
-void OngletResultats::PermettreNavigation(bool permise)
-{
-    for (QWidget *controle :
-         std::initializer_list<QWidget *>{DateTimePicker, EditTirGlob, UpDown2, ComboBox3})
-        controle->setEnabled(permise);
-}
-
 void OngletResultats::MontrerChampJoker(bool visible)
 {
-    // Sans les étiquettes du tirage : la ligne reste montrée pour le numéro JOKER+ seul.
-    identite_->setVisible(visible || numeroTirage_[0]->isVisibleTo(identite_));
-    Label78->setVisible(visible);
-    MaskEdit1->setVisible(visible);
+    champJokerMontre_ = visible;
+    Disposer();
 }
 
 GrilleRapports &OngletResultats::Rapports(bool secondTirage)

@@ -62,7 +62,6 @@ public:
     void AfficherRapportsTirage(int index);
     void EffacerRapports();
     void AfficherNumeroTirage(int index);
-    void AfficherMode() override;
     void Timer2Timer();
     // --- Boutons de numéros, « Communs » et bulles.
     void PeindreTirageBoutons(int n);
@@ -101,11 +100,6 @@ public:
     bool CommunsEnfonce() const override;
     void BasculerCommuns(bool enfonce) override;
     bool RafraichissementCommuns() const override { return redessinCommuns_; }
-    void MontrerControlesNormaux(bool visibles) override;
-    void MontrerCommunsEtBase(bool visibles) override;
-    void MontrerCommandesNormales(bool visibles) override;
-    void MontrerNumeroTirage(bool visibles) override;
-    void PermettreNavigation(bool permise) override;
     void MontrerChampJoker(bool visible) override;
     QLineEdit &ChampJoker() override { return *MaskEdit1; }
     QPushButton &BoutonDeSelect() override { return *DeSelect; }
@@ -132,7 +126,21 @@ private:
     void AfficherEtatNavigation();
     void ReafficherTirage() override;
     void OublierPeinture() override { peinture_.Effacer(); }
-    void MontrerCommandesGrilles(bool visibles) override;
+    void SuivreEdition() override { Disposer(); }
+
+    // Le mode de la session, à chacune de ses annonces : l'étiquette (qui clignote quand son
+    // texte change), puis la disposition.
+    void SuivreMode();
+    // Ce que montrent les modes de « Résultats », d'après le mode de la session, l'édition d'un
+    // enregistrement en mise à jour et la frappe des numéros JOKER+ d'un reçu : en sélection,
+    // rien du mode normal (navigation, boules, identité, tableau des rapports, « Communs »,
+    // commandes) ; en consultation, ni les commandes de la base, ni « I&nfos », « Aide »,
+    // « &Quitter », ni le numéro du tirage ; pendant le choix libre, ni « Communs » ni les
+    // commandes de la base, la navigation figée ; DeSelect et SupprGrille pour la saisie des
+    // grilles et l'édition ; le panneau ouvert à la saisie seulement.
+    void Disposer();
+    void MontrerRapportsVisibles();
+    void Clignoter();
 
     // Les étapes communes des deux gestionnaires d'affichage, pour le tirage d'indice n.
     void AfficherTirage(int n);
@@ -176,5 +184,7 @@ private:
     std::unique_ptr<NavigationResultats> navigation_;
     PeintureTirage peinture_;
     int compteurClignotement_ = 0;
+    QString texteMode_;             // le texte de RxLabelMode
+    bool champJokerMontre_ = false; // MontrerChampJoker
     bool redessinCommuns_ = false;
 };

@@ -451,7 +451,7 @@ PlageNumeros TKenoMainForm::PlageOngletNumeros() const
 
 void TKenoMainForm::ConsulterTirageGrille(int tirage, int grille)
 {
-    if (session_.Mode.Est(ModeResultats::Etat::Selection))
+    if (session_.Mode().Est(ModeResultats::Etat::Selection))
         return;
     MontrerPage(PageFenetre::Resultats);
     resultats_->ConsulterGrilleChoix(tirage, grille);
@@ -618,7 +618,7 @@ bool TKenoMainForm::FormCloseQuery()
     Session &s = session_;
     const EtatFermeture etat{.TraitementLibre = garde_.TraitementLibre(),
                              .NbTirages = s.Base().NbTirages,
-                             .Mode = s.Mode,
+                             .Mode = s.Mode(),
                              .RedemarrageDemande = s.RedemarrageDemande,
                              .NbGrilles = int(s.Grilles.Grilles.size()),
                              .NbGrillesChoix = int(s.Grilles.GrillesChoix.size()),

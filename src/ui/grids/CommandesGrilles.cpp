@@ -42,33 +42,13 @@ CommandesGrilles::CommandesGrilles(GrillesResultats &grilles, QWidget *parent)
     connect(VerifGains, &QPushButton::clicked, this, &CommandesGrilles::VerifGainsClick);
 }
 
-void CommandesGrilles::MontrerOuvrir(bool visible)
+void CommandesGrilles::SuivreMode(const ModeResultats &mode)
 {
-    ChargerGrilles->setVisible(visible);
-}
-
-void CommandesGrilles::PermettreOuvrir(bool permis)
-{
-    ChargerGrilles->setEnabled(permis);
-}
-
-void CommandesGrilles::MontrerSauver(bool visible)
-{
-    ButtonSauverGrilles->setVisible(visible);
-}
-
-void CommandesGrilles::PermettreSauver(bool permis)
-{
-    ButtonSauverGrilles->setEnabled(permis);
-}
-
-bool CommandesGrilles::SauverPermis() const
-{
-    return ButtonSauverGrilles->isEnabled();
-}
-
-void CommandesGrilles::PreparerRapport(bool recu)
-{
+    using Etat = ModeResultats::Etat;
+    const bool consultation = mode.Est(Etat::Consultation);
+    const bool recu = mode.Liste() == ListeTravail::Recu;
+    ChargerGrilles->setVisible(mode.Est(Etat::Normal) || mode.Est(Etat::ChoixLibre) || consultation);
+    ChargerGrilles->setEnabled(!mode.Est(Etat::ChoixLibre));
     if (recu) {
         VerifGains->setText(TexteVerifier);
         VerifGains->setToolTip(QStringLiteral("Calcul des gains pour toutes les grilles (voir le fichier ") +
@@ -81,13 +61,18 @@ void CommandesGrilles::PreparerRapport(bool recu)
                                               "l'onglet ") +
                                Guillemet + QStringLiteral("Numéros") + Guillemet);
     }
-    VerifGains->show();
-    ButtonSauverGrilles->setVisible(!recu);
+    VerifGains->setVisible(consultation);
+    ButtonSauverGrilles->setVisible(consultation && !recu);
 }
 
-void CommandesGrilles::MontrerRapport(bool visible)
+void CommandesGrilles::PermettreSauver(bool permis)
 {
-    VerifGains->setVisible(visible);
+    ButtonSauverGrilles->setEnabled(permis);
+}
+
+bool CommandesGrilles::SauverPermis() const
+{
+    return ButtonSauverGrilles->isEnabled();
 }
 
 QString CommandesGrilles::DossierGrilles() const
@@ -208,7 +193,7 @@ void CommandesGrilles::VerifGainsClick()
     const ReglagesMonnaie monnaie{session.Config().MonnaieTexte, session.Config().EuroCalc1.Taux()};
     const ListeGrilles &grilles = session.Grilles.Grilles;
     // Le reçu consulté se vérifie contre le tirage affiché ; les grilles au choix font un bilan.
-    if (!session.Mode.Est(ModeResultats::Etat::Consultation, ListeTravail::Recu)) {
+    if (!session.Mode().Est(ModeResultats::Etat::Consultation, ListeTravail::Recu)) {
         const PlageNumeros plage = grilles_.Services().PlageOngletNumeros();
         const BilanGains bilan = CalculerBilan(session.Base(), grilles, plage.Premier, plage.Dernier);
         EcrireEtOuvrirRapport(NomFichierBilanGains, TexteBilanGains(plage.Titre, grilles, bilan, monnaie));

@@ -6,6 +6,7 @@
 // affiché, « &Bilan Gains » écrit « Bilan.dat » sur la plage de l'onglet « Numéros » ; le
 // rapport écrit s'ouvre dans l'éditeur de texte du bureau.
 
+#include "core/app/ModeResultats.h"
 #include "core/grids/Grilles.h"
 
 #include <QWidget>
@@ -19,16 +20,13 @@ class CommandesGrilles : public QWidget
 public:
     CommandesGrilles(GrillesResultats &grilles, QWidget *parent = nullptr);
 
-    void MontrerOuvrir(bool visible);
-    void PermettreOuvrir(bool permis);
-    void MontrerSauver(bool visible);
+    // Selon le mode de « Résultats » : « &Ouvrir » avec les commandes du mode normal, éteint
+    // pendant le choix libre ; en consultation, le bouton des rapports du reçu (« &Vérifier
+    // gains ») ou des grilles au choix (« &Bilan Gains »), et « &Sauver » pour ces dernières.
+    void SuivreMode(const ModeResultats &mode);
     // « &Sauver » permis : les grilles au choix ont changé depuis leur dernier enregistrement.
     void PermettreSauver(bool permis);
     bool SauverPermis() const;
-    // Le bouton des rapports pour le reçu (« &Vérifier gains ») ou les grilles au choix
-    // (« &Bilan Gains »), montré ; « &Sauver » montré pour les grilles au choix seulement.
-    void PreparerRapport(bool recu);
-    void MontrerRapport(bool visible);
 
     // « &Sauver » : les grilles au choix (la liste en saisie pendant une sélection) dans le
     // fichier choisi. Vrai quand elles sont enregistrées ; l'échec est montré et « &Sauver »

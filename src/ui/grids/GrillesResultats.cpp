@@ -79,6 +79,7 @@ GrillesResultats::GrillesResultats(Session &session, ServicesFenetre &services, 
         return EnConsultation() || selection_->QuitterGrille(parFleches);
     };
     connect(navigateur_, &NavigateurGrilles::numeroChange, this, &GrillesResultats::Edit1Change);
+    connect(&session_, &Session::modeResultatsChange, this, &GrillesResultats::SuivreMode);
 }
 
 GrillesResultats::~GrillesResultats() = default;
@@ -125,11 +126,33 @@ void GrillesResultats::ConstruireCommandes()
     connect(RadioButtonSimple, &QRadioButton::clicked, this, &GrillesResultats::RadioButtonSimpleMouseDown);
 }
 
-void GrillesResultats::MontrerCommandes(bool visibles)
+void GrillesResultats::SuivreMode()
 {
-    for (QWidget *bouton : std::initializer_list<QWidget *>{ReInit, SelectGrilles, Consultation})
-        bouton->setVisible(visibles);
-    commandes_->MontrerOuvrir(visibles);
+    using Etat = ModeResultats::Etat;
+    const ModeResultats &mode = session_.Mode();
+    const bool libre = mode.Est(Etat::ChoixLibre);
+    const bool consultation = mode.Est(Etat::Consultation);
+    const bool selection = mode.Est(Etat::Selection);
+    const bool normalOuLibre = mode.Est(Etat::Normal) || libre;
+    ReInit->setVisible(normalOuLibre);
+    ReInit->setText(libre ? QStringLiteral("&OK!") : TexteChoixLibre);
+    ReInit->setToolTip(libre ? QStringLiteral("Validation de la sélection libre")
+                             : QStringLiteral("Sélection libre de numéros à vérifier"));
+    SelectGrilles->setVisible(normalOuLibre);
+    Consultation->setVisible(normalOuLibre || consultation);
+    Consultation->setText(consultation ? QStringLiteral("&Terminer") : TexteConsultation);
+    Consultation->setToolTip(consultation ? QStringLiteral("Retour au mode normal")
+                                          : QStringLiteral("Vérification des grilles en mémoire"));
+    for (QWidget *commande : std::initializer_list<QWidget *>{SelectGrilles, Consultation})
+        commande->setEnabled(!libre);
+    commandes_->SuivreMode(mode);
+    for (QWidget *partie : std::initializer_list<QWidget *>{GroupBoxConsultation, gains_})
+        partie->setVisible(consultation);
+    navigateur_->setVisible(consultation || (selection && !session_.Grilles.Grilles.empty()));
+    const bool parcours = consultation || (selection && !mode.JokerEnSaisie());
+    navigateur_->PermettreNumero(parcours);
+    navigateur_->MontrerFleches(parcours);
+    MontrerColonneGagnants(consultation);
 }
 
 // --- Panneau de saisie.
@@ -141,7 +164,7 @@ void GrillesResultats::Button1Click(int controle)
 
 void GrillesResultats::PresserBouton(int controle, bool enfonce)
 {
-    PresserBouton(controle, enfonce, session_.Mode);
+    PresserBouton(controle, enfonce, session_.Mode());
 }
 
 void GrillesResultats::PresserBouton(int controle, bool enfonce, const ModeResultats &mode)
@@ -194,43 +217,27 @@ void GrillesResultats::ReInitClick()
 
 void GrillesResultats::OuvrirChoixLibre()
 {
-    if (!session_.Mode.OuvrirChoixLibre())
+    if (!session_.OuvrirChoixLibre())
         return;
     PanneauNumeros &panneau = hote_.Panneau();
     communsARetablir_ = hote_.CommunsEnfonce();
     if (communsARetablir_)
         hote_.BasculerCommuns(false);
-    hote_.MontrerCommunsEtBase(false);
     hote_.EffacerBullesNumeros();
     for (int c = 0; c < PanneauSaisie::NbBoutons; ++c) {
         panneau.AppliquerAspect(c, AspectBouton::Selection, false);
         panneau.FixerEnfonce(c, session_.EtatBoutons[c + 1] == 1);
     }
-    DisposerChoixLibre(true);
 }
 
 void GrillesResultats::FermerChoixLibre()
 {
-    if (!session_.Mode.FermerChoixLibre())
+    if (!session_.FermerChoixLibre())
         return;
-    hote_.MontrerCommunsEtBase(true);
-    DisposerChoixLibre(false);
     if (communsARetablir_)
         hote_.BasculerCommuns(true);
     communsARetablir_ = false;
     hote_.RemettreAspectsNormaux();
-}
-
-void GrillesResultats::DisposerChoixLibre(bool ouvert)
-{
-    hote_.PermettreNavigation(!ouvert);
-    for (QWidget *commande : std::initializer_list<QWidget *>{SelectGrilles, Consultation})
-        commande->setEnabled(!ouvert);
-    commandes_->PermettreOuvrir(!ouvert);
-    hote_.BoutonDeSelect().setVisible(ouvert);
-    ReInit->setText(ouvert ? QStringLiteral("&OK!") : TexteChoixLibre);
-    ReInit->setToolTip(ouvert ? QStringLiteral("Validation de la sélection libre")
-                              : QStringLiteral("Sélection libre de numéros à vérifier"));
 }
 
 void GrillesResultats::SauverSelection()
@@ -356,7 +363,7 @@ bool GrillesResultats::RecuChoisi() const
 void GrillesResultats::ConsulterListe(bool recu)
 {
     // En consultation, le mode passe à cette liste ; hors d'elle, la liste attend l'entrée.
-    if (EnConsultation() && !session_.Mode.ConsulterListe(ListeDe(recu)))
+    if (EnConsultation() && !session_.ConsulterListe(ListeDe(recu)))
         return;
     PreparerListe(recu);
 }
@@ -369,7 +376,6 @@ void GrillesResultats::PreparerListe(bool recu)
     (recu ? RadioButtonSimple : RadioButtonJeu)
         ->setEnabled(!(recu ? etat.GrillesChoix : etat.GrillesRecu).empty());
     etat.Grilles = recu ? etat.GrillesRecu : etat.GrillesChoix;
-    commandes_->PreparerRapport(recu);
     navigateur_->FixerNumero(1);
     navigateur_->FixerNombreGrilles(static_cast<int>(etat.Grilles.size()));
 }
@@ -404,48 +410,22 @@ void GrillesResultats::EntrerConsultation()
         return;
     }
     const bool recu = etat.GrillesChoix.empty() || (!etat.GrillesRecu.empty() && RecuChoisi());
-    if (!session_.Mode.EntrerConsultation(ListeDe(recu)))
+    if (!session_.EntrerConsultation(ListeDe(recu)))
         return;
     PreparerListe(recu);
     SauverSelection();
-    for (QWidget *commande : std::initializer_list<QWidget *>{ReInit, SelectGrilles})
-        commande->hide();
-    hote_.MontrerCommandesNormales(false);
-    for (QWidget *montre : std::initializer_list<QWidget *>{navigateur_, gains_, GroupBoxConsultation})
-        montre->show();
-    navigateur_->PermettreNumero(true);
-    navigateur_->MontrerFleches(true);
-    hote_.MontrerNumeroTirage(false);
-    Consultation->setText(QStringLiteral("&Terminer"));
-    Consultation->setToolTip(QStringLiteral("Retour au mode normal"));
-    hote_.Panneau().setEnabled(false);
     AfficherGrille();
-    hote_.AfficherMode();
-    MontrerColonneGagnants(true);
 }
 
 void GrillesResultats::QuitterConsultation()
 {
-    if (!session_.Mode.QuitterConsultation())
+    if (!session_.QuitterConsultation())
         return;
-    MontrerColonneGagnants(false);
     navigateur_->ViderRangees();
-    for (QWidget *cache : std::initializer_list<QWidget *>{navigateur_, gains_, GroupBoxConsultation})
-        cache->hide();
     gains_->Effacer();
-    commandes_->MontrerSauver(false);
-    commandes_->MontrerRapport(false);
-    hote_.MontrerNumeroTirage(true);
     selection_->FixerCaseSecondTirage(false, true);
-    Consultation->setText(TexteConsultation);
-    Consultation->setToolTip(QStringLiteral("Vérification des grilles en mémoire"));
-    for (QWidget *commande : std::initializer_list<QWidget *>{ReInit, SelectGrilles})
-        commande->show();
-    hote_.MontrerCommandesNormales(true);
-    hote_.Panneau().setEnabled(true);
     DeSelectClick();
     ReappliquerSelection();
-    hote_.AfficherMode();
 }
 
 void GrillesResultats::MontrerColonneGagnants(bool visible)
@@ -477,7 +457,6 @@ void GrillesResultats::CommencerSaisieJoker()
 
 void GrillesResultats::FinirSaisieRecu()
 {
-    selection_->CacherControles();
     navigateur_->ViderRangees();
     RetourModeNormal();
 }
@@ -486,9 +465,6 @@ void GrillesResultats::RetourModeNormal()
 {
     if (!session_.TerminerSelectionGrilles())
         return;
-    hote_.AfficherMode();
-    hote_.MontrerControlesNormaux(true);
-    MontrerCommandes(true);
     hote_.RemettreAspectsNormaux();
     ReappliquerSelection();
     if (communsARetablir_)
@@ -505,7 +481,7 @@ void GrillesResultats::GrillesChoixAjoutees()
     RadioButtonSimple->setChecked(true);
     // Pendant la mise à jour de la base ou une sélection, les grilles attendent ; un choix
     // libre ouvert se termine.
-    if (!session_.Mode.SansSaisie())
+    if (!session_.Mode().SansSaisie())
         return;
     if (EnChoixLibre())
         FermerChoixLibre();
@@ -516,7 +492,7 @@ void GrillesResultats::GrillesChoixAjoutees()
 void GrillesResultats::ConsulterGrilleChoix(int indice)
 {
     if (indice < 0 || indice >= static_cast<int>(session_.Grilles.GrillesChoix.size()) ||
-        !session_.Mode.SansSaisie())
+        !session_.Mode().SansSaisie())
         return;
     RadioButtonSimple->setEnabled(true);
     RadioButtonSimple->setChecked(true);
@@ -524,7 +500,7 @@ void GrillesResultats::ConsulterGrilleChoix(int indice)
         FermerChoixLibre();
     if (!EnConsultation())
         EntrerConsultation();
-    else if (!session_.Mode.Est(ModeResultats::Etat::Consultation, ListeTravail::Choix))
+    else if (!session_.Mode().Est(ModeResultats::Etat::Consultation, ListeTravail::Choix))
         ConsulterListe(false);
     navigateur_->FixerNumero(indice + 1);
     AfficherGrille();

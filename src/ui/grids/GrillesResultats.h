@@ -44,7 +44,7 @@ public:
     void DeSelectClick();
     // « &Choix libre » ouvre le choix libre des numéros, « &OK! » le ferme.
     void ReInitClick();
-    bool EnChoixLibre() const { return session_.Mode.Est(ModeResultats::Etat::ChoixLibre); }
+    bool EnChoixLibre() const { return session_.Mode().Est(ModeResultats::Etat::ChoixLibre); }
     void SauverSelection();
     void ReappliquerSelection();
 
@@ -56,7 +56,7 @@ public:
 
     // --- Consultation.
     void ConsultationClick();
-    bool EnConsultation() const { return session_.Mode.Est(ModeResultats::Etat::Consultation); }
+    bool EnConsultation() const { return session_.Mode().Est(ModeResultats::Etat::Consultation); }
     // La liste consultée devient le reçu (vrai) ou les grilles au choix (faux), et le mode
     // avec elle en consultation (PreparerListe).
     void ConsulterListe(bool recu);
@@ -70,7 +70,7 @@ public:
     // --- Sélection des grilles (ModeSelection) et suppression partagée avec la mise à jour.
     void SelectGrillesClick();
     void SupprGrilleClick();
-    bool EnSelection() const { return session_.Mode.Est(ModeResultats::Etat::Selection); }
+    bool EnSelection() const { return session_.Mode().Est(ModeResultats::Etat::Selection); }
     // Retour au mode normal, à la fin d'une sélection ou d'un reçu (rien hors de la sélection).
     void RetourModeNormal();
 
@@ -98,9 +98,6 @@ public:
     HoteGrilles &Hote() { return hote_; }
     Session &Donnees() { return session_; }
     ServicesFenetre &Services() { return services_; }
-    // Les commandes du mode normal propres aux grilles (« &Choix libre », « &Sélection »,
-    // « C&onsultation », « &Ouvrir ») : cachées en sélection.
-    void MontrerCommandes(bool visibles);
     // La grille du panneau est-elle complète ? Sinon le message le dit (sauf en silence).
     bool GrilleCompleteOuMessage(bool silencieux = false);
     // « Communs » était enfoncé à l'entrée dans la sélection : il le sera de nouveau au retour.
@@ -112,16 +109,18 @@ signals:
 
 private:
     void ConstruireCommandes();
-    // Les commandes pendant le choix libre ouvert (navigation, sélection de grilles,
-    // consultation et ouverture éteintes, « &Effacer » montré, ReInit en « OK ») ou fermé.
-    void DisposerChoixLibre(bool ouvert);
+    // Les commandes et les parties des grilles montrées selon le mode de la session, à chacune
+    // de ses annonces : pendant le choix libre (ReInit en « &OK! »), les autres commandes
+    // attendent ; en consultation, « Voir : », le navigateur, les gains, le bouton des rapports
+    // et la colonne « N » des tableaux des rapports ; en sélection, le navigateur.
+    void SuivreMode();
     // Chacune tente la transition du mode d'abord : refusée, rien ne change.
     void OuvrirChoixLibre();
     void FermerChoixLibre();
     void EntrerConsultation();
     void QuitterConsultation();
-    // La liste (reçu ou grilles au choix) copiée dans Grilles, les choix de « Voir : », le
-    // bouton des rapports et « &Sauver » qui la suivent, grille 1 en Edit1.
+    // La liste (reçu ou grilles au choix) copiée dans Grilles, les choix de « Voir : » qui la
+    // suivent, grille 1 en Edit1.
     void PreparerListe(bool recu);
     // Button1Click au mode donné.
     void PresserBouton(int controle, bool enfonce, const ModeResultats &mode);

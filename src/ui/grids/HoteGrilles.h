@@ -1,9 +1,9 @@
 #pragma once
 // Ce que les grilles de jeu demandent à l'onglet « Résultats » qui les accueille : son
-// panneau des numéros, le tirage qu'il affiche, « Communs », l'étiquette de mode, les
-// tableaux des rapports, le numéro JOKER+ et les groupes de contrôles que les modes des
-// grilles cachent ou montrent. L'onglet l'implémente ; les classes de ui/grids ne
-// connaissent que cette interface.
+// panneau des numéros, le tirage qu'il affiche, « Communs », les tableaux des rapports et le
+// numéro JOKER+. Ce que les modes des grilles cachent ou montrent sur l'onglet, il le montre
+// de lui-même d'après le mode de la session. L'onglet l'implémente ; les classes de ui/grids
+// ne connaissent que cette interface.
 
 class GrilleRapports;
 class PanneauNumeros;
@@ -37,22 +37,8 @@ public:
     virtual void BasculerCommuns(bool enfonce) = 0;
     virtual bool RafraichissementCommuns() const = 0;
     virtual void EffacerBullesNumeros() = 0;
-    virtual void AfficherMode() = 0;
 
-    // Groupes de contrôles de l'onglet.
-    // Tout ce du mode normal (navigation, boules, identité du tirage, JOKER+, tableau des
-    // rapports, « Communs », filtre, « I&nfos », « Aide », « &Quitter ») : caché en sélection.
-    virtual void MontrerControlesNormaux(bool visibles) = 0;
-    // « Communs » et les commandes de la base (filtre, « Mise à &jour ») : cachés pendant le
-    // choix libre.
-    virtual void MontrerCommunsEtBase(bool visibles) = 0;
-    // Filtre, « Mise à &jour », « I&nfos », « Aide », « &Quitter » : cachés en consultation.
-    virtual void MontrerCommandesNormales(bool visibles) = 0;
-    // « N° », numéro, « Année », année du tirage : cachés en consultation.
-    virtual void MontrerNumeroTirage(bool visibles) = 0;
-    // Calendrier, numéro de tirage, ses flèches, « 1er » / « 2nd » : figés pendant le choix libre.
-    virtual void PermettreNavigation(bool permise) = 0;
-    // « JOKER+ » (Label78) et MaskEdit1 seuls, pour la saisie d'un reçu.
+    // « JOKER+ » (Label78) et MaskEdit1 seuls, pendant la frappe des numéros JOKER+ d'un reçu.
     virtual void MontrerChampJoker(bool visible) = 0;
     virtual QLineEdit &ChampJoker() = 0;
     // DeSelect et SupprGrille, partagés avec le mode de mise à jour.

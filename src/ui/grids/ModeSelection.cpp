@@ -26,7 +26,7 @@ const QString GrillesAuChoix = QStringLiteral("Grilles au choix");
 
 ModeSelection::ModeSelection(GrillesResultats &grilles, QWidget *parent)
     : QWidget(parent), grilles_(grilles),
-      modele_(grilles.Donnees().Grilles, grilles.Donnees().Bulletins, grilles.Donnees().Mode)
+      modele_(grilles.Donnees().Grilles, grilles.Donnees().Bulletins, grilles.Donnees().Mode())
 {
     setObjectName("ModeSelection");
     AddGrille = CreerControle<QPushButton>(this, "AddGrille", QStringLiteral("Ajouter &Grille"),
@@ -64,6 +64,7 @@ ModeSelection::ModeSelection(GrillesResultats &grilles, QWidget *parent)
     connect(CheckBox2ND, &QCheckBox::toggled, this,
             [this](bool cochee) { grilles_.Donnees().OptionSecondTirage = cochee; });
     connect(aleatoire_, &GroupeAleatoire::aleatoireDemande, this, &ModeSelection::ButtonAleatoireClick);
+    connect(&grilles_.Donnees(), &Session::modeResultatsChange, this, &ModeSelection::SuivreMode);
 }
 
 // --- Entrée.
@@ -86,50 +87,30 @@ void ModeSelection::SelectGrillesClick()
     hote.Panneau().AppliquerAspectATous(AspectBouton::Selection);
 
     modele_.Entrer();
-    LabelSelection->setText(recu ? QStringLiteral("Reçu de Jeu") : GrillesAuChoix);
     NormalMode->setToolTip(recu ? QStringLiteral("Passer à la saisie des Numéros Joker+")
                                 : QStringLiteral("Retour au mode Normal"));
     FixerCaseSecondTirage(false, true);
-    hote.MontrerControlesNormaux(false);
-    grilles_.MontrerCommandes(false);
-    MontrerControles(true);
-    aleatoire_->setVisible(!recu);
     grilles_.Navigateur().ViderRangees();
     grilles_.Navigateur().FixerForme(QString(), false);
     PrendreAspectListeVide(false);
     SuivreCourante();
     if (modele_.NbGrilles() == CapaciteGrilles)
         MontrerCourante();
-    hote.AfficherMode();
 }
 
-void ModeSelection::MontrerControles(bool visibles)
+void ModeSelection::SuivreMode()
 {
-    HoteGrilles &hote = grilles_.Hote();
-    // « Option 2nd Tirage » reste en vue après la première sélection, dans tous les modes.
-    if (visibles)
+    const ModeResultats &mode = grilles_.Donnees().Mode();
+    const bool selection = mode.Est(ModeResultats::Etat::Selection);
+    const bool recu = mode.Liste() == ListeTravail::Recu;
+    if (selection)
         show();
-    grilles_.Navigateur().setVisible(visibles);
-    grilles_.Navigateur().MontrerFleches(visibles);
-    grilles_.Navigateur().PermettreNumero(visibles);
-    for (QPushButton *bouton : {&hote.BoutonDeSelect(), &hote.BoutonSupprGrille()})
-        bouton->setVisible(visibles);
-    if (visibles) {
-        hote.BoutonDeSelect().setToolTip(QStringLiteral("Désélectionner tous les numéros cochés"));
-        hote.BoutonSupprGrille().setToolTip(QStringLiteral("Supprimer la grille courante"));
-    }
-    for (QWidget *controle :
-         std::initializer_list<QWidget *>{LabelSelection, AddGrille, NormalMode, SupprAllGrilles})
-        controle->setVisible(visibles);
-    if (visibles)
-        CheckBox2ND->show();
-    else
-        aleatoire_->hide();
-}
-
-void ModeSelection::CacherControles()
-{
-    MontrerControles(false);
+    LabelSelection->setVisible(selection);
+    LabelSelection->setText(recu ? QStringLiteral("Reçu de Jeu") : GrillesAuChoix);
+    for (QWidget *controle : std::initializer_list<QWidget *>{AddGrille, NormalMode, SupprAllGrilles})
+        controle->setVisible(selection && !mode.JokerEnSaisie());
+    aleatoire_->setVisible(selection && !recu);
+    CheckBox2ND->setEnabled(!mode.Est(ModeResultats::Etat::Consultation));
 }
 
 QWidget *ModeSelection::GrillesAuHasard() const
@@ -273,7 +254,6 @@ void ModeSelection::SupprAllGrillesClick()
 void ModeSelection::NormalModeClick()
 {
     Session &session = grilles_.Donnees();
-    HoteGrilles &hote = grilles_.Hote();
     const bool vide = modele_.Vide();
     modele_.Terminer(session.GrilleDuPanneau(), session.Panneau.GrilleIncomplete());
     if (!modele_.Vide())
@@ -281,13 +261,8 @@ void ModeSelection::NormalModeClick()
 
     if (modele_.Recu() && !modele_.Vide()) {
         // Un reçu avec des grilles : son JOKER+ puis sa date.
-        hote.Panneau().setEnabled(false);
-        grilles_.Navigateur().PermettreNumero(false);
-        grilles_.Navigateur().MontrerFleches(false);
-        for (QWidget *controle :
-             std::initializer_list<QWidget *>{&hote.BoutonDeSelect(), &hote.BoutonSupprGrille(), AddGrille,
-                                              SupprAllGrilles, NormalMode, aleatoire_})
-            controle->hide();
+        if (!session.PasserAuJoker())
+            return;
         NormalMode->setToolTip(QStringLiteral("Retour au mode normal"));
         grilles_.CommencerSaisieJoker();
         return;
@@ -297,7 +272,6 @@ void ModeSelection::NormalModeClick()
     if (modele_.Conserver())
         grilles_.Commandes().PermettreSauver(true);
     grilles_.DeSelectClick();
-    MontrerControles(false);
     grilles_.RetourModeNormal();
 }
 

@@ -38,14 +38,16 @@ public:
     // « Option 2nd Tirage » : l'option de la grille montrée, qui ne se change qu'en sélection
     // (en consultation, la case la montre sans la laisser changer).
     void FixerCaseSecondTirage(bool cochee, bool modifiable);
-    // Fin du reçu : les contrôles de la sélection disparaissent.
-    void CacherControles();
     // Le groupe des grilles au hasard, caché hors de la sélection des grilles au choix : l'onglet
     // qui accueille les grilles le range là où sa page est libre pendant la sélection.
     QWidget *GrillesAuHasard() const;
 
 private:
-    void MontrerControles(bool visibles);
+    // Les contrôles de la sélection selon le mode de la session, à chacune de ses annonces :
+    // montrés pendant la saisie des grilles, cachés pendant celle du JOKER+ d'un reçu et hors de
+    // la sélection (« Option 2nd Tirage » reste en vue après la première sélection, figée en
+    // consultation) ; les grilles au hasard pour les grilles au choix seulement.
+    void SuivreMode();
     void PrendreAspectListeVide(bool vide);
     // La grille du panneau rangée à la place de la grille courante.
     void RangerCourante();

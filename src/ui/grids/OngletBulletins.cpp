@@ -340,7 +340,7 @@ void OngletBulletins::AfficherBulletin()
     const EtatBulletins &bulletins = session_.Bulletins;
     for (int p = 0; p < GrillesParBulletin; ++p) {
         const TGrille *grille =
-            GrilleBulletin(bulletins, session_.Grilles, session_.Mode, GrillesParBulletin * (s - 1) + p);
+            GrilleBulletin(bulletins, session_.Grilles, session_.Mode(), GrillesParBulletin * (s - 1) + p);
         const QImage image = grille ? ImageGrilleBulletin(*grille, TailleMarques()) : ImageBulletinVierge();
         MontrerImage(apercus_[p], image);
         MontrerSecondTirage(p);
@@ -395,14 +395,14 @@ void OngletBulletins::JourClic(qint16 OptionsBulletin::*jour, bool coche)
 
 void OngletBulletins::MontrerSecondTirage(int position)
 {
-    const TGrille *grille = GrilleBulletin(session_.Bulletins, session_.Grilles, session_.Mode,
+    const TGrille *grille = GrilleBulletin(session_.Bulletins, session_.Grilles, session_.Mode(),
                                            GrillesParBulletin * (BulletinMontre() - 1) + position);
     secondTirage_[position]->setChecked(grille && CaseSecondTirage(*grille));
 }
 
 void OngletBulletins::SecondTirageClic(int position, bool coche)
 {
-    FixerSecondTirageBulletin(session_.Grilles, session_.Mode,
+    FixerSecondTirageBulletin(session_.Grilles, session_.Mode(),
                               GrillesParBulletin * (BulletinMontre() - 1) + position, coche);
     // La case montre la mise de sa grille : sans grille, ou d'une forme qui ne se joue pas,
     // elle ne reste pas cochée.
@@ -415,7 +415,7 @@ void OngletBulletins::Button79Click()
     for (int p = 0; p < GrillesParBulletin; ++p)
         second[p] = secondTirage_[p]->isChecked();
     session_.Bulletins.BulletinAffiche = BulletinMontre();
-    AppliquerATousLesBulletins(session_.Bulletins, session_.Grilles, session_.Mode, second);
+    AppliquerATousLesBulletins(session_.Bulletins, session_.Grilles, session_.Mode(), second);
     AfficherBulletin();
 }
 

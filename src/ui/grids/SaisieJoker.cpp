@@ -268,7 +268,6 @@ void SaisieJoker::Terminer()
     for (QWidget *controle :
          std::initializer_list<QWidget *>{ButtonValiderJack, DateEdit1, LabelJackpot, LabelJackpotNumero})
         controle->hide();
-    hote.Panneau().setEnabled(true);
     hote.ChampJoker().clear();
     grilles_.FinirSaisieRecu();
 }

@@ -6,7 +6,7 @@
 bool AjoutGrillesPermis(const Session &session, Messagerie &messages, bool pleineRefusee)
 {
     // La mise à jour de la base ne touche pas aux grilles : seule la sélection refuse.
-    if (session.Mode.Est(ModeResultats::Etat::Selection)) {
+    if (session.Mode().Est(ModeResultats::Etat::Selection)) {
         messages.MessageInfo(
             QStringLiteral("Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection..."),
             QStringLiteral("Message"),

@@ -40,6 +40,7 @@ TEST(ModeResultats, TableDesTransitions)
         Etat vers;
         L listeVers = L::Recu;   // lue en consultation et en sélection seulement
         bool ajoutLibre = false; // offert en mise à jour seulement
+        bool joker = false;      // en sélection d'un reçu seulement
     };
     const auto ouvrirChoixLibre = [](ModeResultats &m) { return m.OuvrirChoixLibre(); };
     const auto fermerChoixLibre = [](ModeResultats &m) { return m.FermerChoixLibre(); };
@@ -51,6 +52,7 @@ TEST(ModeResultats, TableDesTransitions)
     const auto terminerSelection = [](ModeResultats &m) { return m.TerminerSelection(); };
     const auto entrerMiseAJour = [](ModeResultats &m) { return m.EntrerMiseAJour(true); };
     const auto quitterMiseAJour = [](ModeResultats &m) { return m.QuitterMiseAJour(); };
+    const auto passerAuJoker = [](ModeResultats &m) { return m.PasserAuJoker(); };
     const Cas cas[] = {
         {"normal, consulter", Etat::Normal, L::Recu, consulterChoix, true, Etat::Consultation, L::Choix},
         {"normal, changer de liste", Etat::Normal, L::Recu, changerPourRecu, false, Etat::Normal, L::Recu},
@@ -62,6 +64,7 @@ TEST(ModeResultats, TableDesTransitions)
         {"normal, sans ajout libre", Etat::Normal, L::Recu, sansAjoutLibre, false, Etat::Normal},
         {"normal, ouvrir le choix libre", Etat::Normal, L::Recu, ouvrirChoixLibre, true, Etat::ChoixLibre},
         {"normal, fermer le choix libre", Etat::Normal, L::Recu, fermerChoixLibre, false, Etat::Normal},
+        {"normal, JOKER+", Etat::Normal, L::Recu, passerAuJoker, false, Etat::Normal},
         {"choix libre, le rouvrir", Etat::ChoixLibre, L::Recu, ouvrirChoixLibre, false, Etat::ChoixLibre},
         {"choix libre, consulter", Etat::ChoixLibre, L::Recu, consulterChoix, false, Etat::ChoixLibre},
         {"choix libre, sélection", Etat::ChoixLibre, L::Recu, selectionRecu, false, Etat::ChoixLibre},
@@ -86,6 +89,10 @@ TEST(ModeResultats, TableDesTransitions)
         {"sélection, mise à jour", Etat::Selection, L::Choix, entrerMiseAJour, false, Etat::Selection,
          L::Choix},
         {"sélection, terminer", Etat::Selection, L::Choix, terminerSelection, true, Etat::Normal},
+        {"sélection des grilles au choix, JOKER+", Etat::Selection, L::Choix, passerAuJoker, false,
+         Etat::Selection, L::Choix},
+        {"sélection d'un reçu, JOKER+", Etat::Selection, L::Recu, passerAuJoker, true, Etat::Selection,
+         L::Recu, false, true},
         {"sélection, choix libre", Etat::Selection, L::Choix, ouvrirChoixLibre, false, Etat::Selection,
          L::Choix},
         {"sélection, sans ajout libre", Etat::Selection, L::Choix, sansAjoutLibre, false, Etat::Selection,
@@ -100,6 +107,10 @@ TEST(ModeResultats, TableDesTransitions)
          Etat::MiseAJour, L::Recu, true},
         {"mise à jour, sans ajout libre", Etat::MiseAJour, L::Recu, sansAjoutLibre, true, Etat::MiseAJour},
         {"mise à jour, quitter", Etat::MiseAJour, L::Recu, quitterMiseAJour, true, Etat::Normal},
+        {"mise à jour, JOKER+", Etat::MiseAJour, L::Recu, passerAuJoker, false, Etat::MiseAJour, L::Recu,
+         true},
+        {"consultation, JOKER+", Etat::Consultation, L::Recu, passerAuJoker, false, Etat::Consultation,
+         L::Recu},
     };
     for (const Cas &c : cas) {
         ModeResultats mode = Depuis(c.depuis, c.listeDepuis);
@@ -107,6 +118,7 @@ TEST(ModeResultats, TableDesTransitions)
         EXPECT_EQ(c.transition(mode), c.acceptee) << c.nom;
         EXPECT_EQ(mode.Valeur(), c.vers) << c.nom;
         EXPECT_EQ(mode.AjoutLibre(), c.ajoutLibre) << c.nom;
+        EXPECT_EQ(mode.JokerEnSaisie(), c.joker) << c.nom;
         if (!c.acceptee) {
             EXPECT_EQ(mode, avant) << c.nom;
         }
@@ -127,6 +139,21 @@ TEST(ModeResultats, SansSaisieEnModeNormalEtEnConsultation)
     ModeResultats termine = Depuis(Etat::Selection, L::Choix);
     ASSERT_TRUE(termine.TerminerSelection());
     EXPECT_EQ(termine, ModeResultats());
+}
+
+// La saisie du JOKER+ d'un reçu ne se rouvre pas, et la sélection terminée n'en garde rien.
+TEST(ModeResultats, JokerDUnRecuPuisRetourAuModeNormal)
+{
+    ModeResultats mode = Depuis(Etat::Selection, L::Recu);
+    ASSERT_TRUE(mode.PasserAuJoker());
+    const ModeResultats joker = mode;
+    EXPECT_FALSE(mode.PasserAuJoker());
+    EXPECT_EQ(mode, joker);
+    EXPECT_FALSE(mode.EntrerSelection(L::Recu));
+    ASSERT_TRUE(mode.TerminerSelection());
+    EXPECT_EQ(mode, ModeResultats());
+    ASSERT_TRUE(mode.EntrerSelection(L::Recu));
+    EXPECT_FALSE(mode.JokerEnSaisie());
 }
 
 // Le mode change par ses transitions seules : une copie se lit, aucune affectation ne le remplace.

@@ -63,6 +63,21 @@ protected:
             annonces_ << QStringLiteral("forme %1").arg(TexteFormeNC(session_.FormeListeNC()));
             EXPECT_EQ(forme, session_.FormeListeNC());
         });
+        QObject::connect(&session_, &Session::modeResultatsChange,
+                         [this] { annonces_ << TexteModeResultats(session_.Mode()); });
+    }
+    static QString TexteModeResultats(const ModeResultats &mode)
+    {
+        static const char *const Etats[] = {"normal", "choix libre", "consultation", "sélection",
+                                            "mise à jour"};
+        QString texte = QStringLiteral("mode ") + Etats[int(mode.Valeur())];
+        if (mode.Est(ModeResultats::Etat::Consultation) || mode.Est(ModeResultats::Etat::Selection))
+            texte += mode.Liste() == ListeTravail::Recu ? " reçu" : " choix";
+        if (mode.JokerEnSaisie())
+            texte += " JOKER+";
+        if (mode.AjoutLibre())
+            texte += " ajout libre";
+        return texte;
     }
     // Le filtre « janvier » : 22 tirages gardés.
     void FiltrerJanvier()
@@ -255,6 +270,47 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
              s.ChangerBornes(BornesPaires(99, {3, 9}));
          },
          {}},
+        // Le mode de « Résultats », d'une transition à l'autre.
+        {"choix libre ouvert", [](Session &s) { EXPECT_TRUE(s.OuvrirChoixLibre()); }, {"mode choix libre"}},
+        {"choix libre rouvert", [](Session &s) { EXPECT_FALSE(s.OuvrirChoixLibre()); }, {}},
+        {"consultation pendant le choix libre",
+         [](Session &s) { EXPECT_FALSE(s.EntrerConsultation(ListeTravail::Recu)); },
+         {}},
+        {"choix libre fermé", [](Session &s) { EXPECT_TRUE(s.FermerChoixLibre()); }, {"mode normal"}},
+        {"reçu consulté",
+         [](Session &s) { EXPECT_TRUE(s.EntrerConsultation(ListeTravail::Recu)); },
+         {"mode consultation reçu"}},
+        {"même liste consultée", [](Session &s) { EXPECT_TRUE(s.ConsulterListe(ListeTravail::Recu)); }, {}},
+        {"grilles au choix consultées",
+         [](Session &s) { EXPECT_TRUE(s.ConsulterListe(ListeTravail::Choix)); },
+         {"mode consultation choix"}},
+        {"consultation quittée", [](Session &s) { EXPECT_TRUE(s.QuitterConsultation()); }, {"mode normal"}},
+        {"liste consultée hors de la consultation",
+         [](Session &s) { EXPECT_FALSE(s.ConsulterListe(ListeTravail::Recu)); },
+         {}},
+        {"sélection d'un reçu",
+         [](Session &s) { EXPECT_TRUE(s.EntrerSelectionGrilles(ListeTravail::Recu)); },
+         {"mode sélection reçu"}},
+        {"JOKER+ du reçu",
+         [](Session &s) { EXPECT_TRUE(s.PasserAuJoker()); },
+         {"mode sélection reçu JOKER+"}},
+        {"JOKER+ une seconde fois", [](Session &s) { EXPECT_FALSE(s.PasserAuJoker()); }, {}},
+        {"sélection dans la sélection",
+         [](Session &s) { EXPECT_FALSE(s.EntrerSelectionGrilles(ListeTravail::Choix)); },
+         {}},
+        {"sélection terminée",
+         [](Session &s) { EXPECT_TRUE(s.TerminerSelectionGrilles()); },
+         {"mode normal"}},
+        {"sélection terminée hors d'elle",
+         [](Session &s) { EXPECT_FALSE(s.TerminerSelectionGrilles()); },
+         {}},
+        {"mise à jour", [](Session &s) { EXPECT_TRUE(s.EntrerMiseAJour(false)); }, {"mode mise à jour"}},
+        {"ajout libre permis",
+         [](Session &s) { s.PermettreAjoutLibre(true); },
+         {"mode mise à jour ajout libre"}},
+        {"ajout libre déjà permis", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
+        {"mise à jour quittée", [](Session &s) { EXPECT_TRUE(s.QuitterMiseAJour()); }, {"mode normal"}},
+        {"ajout libre hors de la mise à jour", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
     };
     for (const Cas &c : cas) {
         Annonces();
@@ -309,12 +365,12 @@ TEST_F(SessionEssai, SelectionDesGrillesEtComptesDuPanneau)
     panneau.FixerAspectTous(AspectBouton::Selection);
     const auto saisir = [&] {
         for (const int numero : {3, 17})
-            EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(numero), true, session_.Mode).Issue,
+            EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(numero), true, session_.Mode()).Issue,
                       IssuePression::Saisie);
-        panneau.Presser(PanneauSaisie::ControleDeChance(2), true, session_.Mode);
+        panneau.Presser(PanneauSaisie::ControleDeChance(2), true, session_.Mode());
     };
     // Au mode normal, une pression tient la sélection libre, sans compte.
-    EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(40), true, session_.Mode).Issue,
+    EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(40), true, session_.Mode()).Issue,
               IssuePression::Libre);
     EXPECT_EQ(panneau.TexteForme(), "");
     ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
@@ -322,22 +378,14 @@ TEST_F(SessionEssai, SelectionDesGrillesEtComptesDuPanneau)
     EXPECT_EQ(panneau.TexteForme(), "2 + 1C");
 
     EXPECT_FALSE(session_.EntrerSelectionGrilles(ListeTravail::Recu));
-    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Selection, ListeTravail::Choix));
+    EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Selection, ListeTravail::Choix));
     EXPECT_EQ(panneau.TexteForme(), "2 + 1C");
 
     ASSERT_TRUE(session_.TerminerSelectionGrilles());
-    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
+    EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
     EXPECT_EQ(panneau.NbNumerosSaisis(), 0);
     EXPECT_EQ(panneau.NbChancesSaisies(), 0);
     EXPECT_FALSE(session_.TerminerSelectionGrilles());
-
-    // Une sélection quittée par le mode seul garde ses comptes : l'entrée suivante les remet.
-    ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Recu));
-    panneau.Presser(PanneauSaisie::ControleDeNumero(25), true, session_.Mode);
-    ASSERT_TRUE(session_.Mode.TerminerSelection());
-    ASSERT_EQ(panneau.NbNumerosSaisis(), 1);
-    ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
-    EXPECT_EQ(panneau.NbNumerosSaisis(), 0);
 }
 
 TEST_F(SessionEssai, LaListeEnMemoireSuitLIntervalleDuCalcul)

@@ -40,7 +40,7 @@ protected:
         bouton->click();
         EXPECT_EQ(Instruction(), instruction);
         EXPECT_FALSE(bouton->isChecked());
-        EXPECT_FALSE(Donnees().Mode.Est(ModeResultats::Etat::MiseAJour));
+        EXPECT_FALSE(Donnees().Mode().Est(ModeResultats::Etat::MiseAJour));
     }
 
     OngletResultats *onglet = nullptr;
@@ -59,7 +59,7 @@ TEST_F(CommandeMiseAJour, AjoutDUnTirageDeBoutEnBout)
 
     // En mode : le tirage 100 (9 13 19 33 39) chargé dans le panneau, qui quitte l'aspect neutre.
     bouton->click();
-    ASSERT_TRUE(Donnees().Mode.Est(ModeResultats::Etat::MiseAJour));
+    ASSERT_TRUE(Donnees().Mode().Est(ModeResultats::Etat::MiseAJour));
     EXPECT_TRUE(bouton->isChecked());
     EXPECT_TRUE(ajout->isVisible());
     EXPECT_EQ(ajout->text(), "&Modifier");
@@ -114,7 +114,7 @@ TEST_F(CommandeMiseAJour, AjoutDUnTirageDeBoutEnBout)
 
     // Hors du mode : l'affichage normal du tirage montré, avec ses bulles.
     bouton->click();
-    EXPECT_FALSE(Donnees().Mode.Est(ModeResultats::Etat::MiseAJour));
+    EXPECT_FALSE(Donnees().Mode().Est(ModeResultats::Etat::MiseAJour));
     EXPECT_FALSE(bouton->isChecked());
     EXPECT_FALSE(ajout->isVisible());
     EXPECT_TRUE(panneau->isEnabled());
@@ -141,16 +141,16 @@ TEST_F(CommandeMiseAJour, RefusAvecLeurMessage)
     onglet->RetirerFiltre();
 
     for (bool consultation : {false, true}) {
-        ModeResultats &mode = Donnees().Mode;
-        ASSERT_TRUE(consultation ? mode.EntrerConsultation(ListeTravail::Choix)
-                                 : mode.EntrerSelection(ListeTravail::Choix));
+        Session &session = Donnees();
+        ASSERT_TRUE(consultation ? session.EntrerConsultation(ListeTravail::Choix)
+                                 : session.EntrerSelectionGrilles(ListeTravail::Choix));
         VerifierRefus(QString::fromUtf8("Des grilles sont en cours de sélection ou de consultation..."));
-        ASSERT_TRUE(consultation ? mode.QuitterConsultation() : mode.TerminerSelection());
+        ASSERT_TRUE(consultation ? session.QuitterConsultation() : session.TerminerSelectionGrilles());
     }
 
     // Dans le mode, le filtre est refusé ; pendant l'édition, la sortie aussi.
     bouton->click();
-    ASSERT_TRUE(Donnees().Mode.Est(ModeResultats::Etat::MiseAJour));
+    ASSERT_TRUE(Donnees().Mode().Est(ModeResultats::Etat::MiseAJour));
     Couture().EffacerJournaux();
     Cliquer("Button75");
     EXPECT_EQ(Instruction(), QString::fromUtf8("La base est en cours de mise à jour..."));
@@ -161,7 +161,7 @@ TEST_F(CommandeMiseAJour, RefusAvecLeurMessage)
     bouton->click();
     EXPECT_EQ(Instruction(), QString::fromUtf8("Un enregistrement est en cours de modification..."));
     EXPECT_TRUE(bouton->isChecked());
-    EXPECT_TRUE(Donnees().Mode.Est(ModeResultats::Etat::MiseAJour));
+    EXPECT_TRUE(Donnees().Mode().Est(ModeResultats::Etat::MiseAJour));
 }
 
 TEST_F(CommandeMiseAJour, RedemarrageDemandeALaFermeture)

@@ -146,7 +146,7 @@ public:
         lignes << "sélection " + etats;
         lignes << QStringLiteral("forme N + C %1, mode de « Résultats » %2, système %3, grilles %4 + %5")
                       .arg(TexteFormeNC(s.FormeListeNC()))
-                      .arg(int(s.Mode.Valeur()))
+                      .arg(int(s.Mode().Valeur()))
                       .arg(s.Systeme().has_value())
                       .arg(s.Grilles.Grilles.size())
                       .arg(s.Grilles.GrillesChoix.size());

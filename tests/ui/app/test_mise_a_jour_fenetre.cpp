@@ -251,8 +251,8 @@ TEST_F(MiseAJour, GrillesEnAttentePendantLaMiseAJour)
     EXPECT_EQ(Donnees().Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
     EXPECT_EQ(Donnees().Bulletins.NbGrillesBulletins, 1);
     emit nc->consultationDemandee(3, 0);
-    EXPECT_FALSE(Donnees().Mode.Est(ModeResultats::Etat::Consultation));
-    EXPECT_TRUE(Donnees().Mode.Est(ModeResultats::Etat::MiseAJour));
+    EXPECT_FALSE(Donnees().Mode().Est(ModeResultats::Etat::Consultation));
+    EXPECT_TRUE(Donnees().Mode().Est(ModeResultats::Etat::MiseAJour));
 
     // Un tirage demandé pendant la modification d'un enregistrement ne prend pas sa place.
     Confirmer();

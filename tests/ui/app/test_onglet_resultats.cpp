@@ -5,10 +5,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include <functional>
+#include <string_view>
 
 namespace
 {
@@ -24,6 +26,51 @@ protected:
     QString Cellule(const char *grille, int r, int c)
     {
         return Controle<QTableWidget>(grille)->item(r, c)->text();
+    }
+    // Ce que l'onglet montre de son mode : l'étiquette, puis chaque contrôle montré, éteint ou
+    // enfoncé, avec le texte des boutons qui en changent.
+    QString Vue()
+    {
+        QStringList vue{Controle<QLabel>("RxLabelMode")->text()};
+        for (const char *nom : {"ReInit",
+                                "SelectGrilles",
+                                "Consultation",
+                                "ChargerGrilles",
+                                "VerifGains",
+                                "ButtonSauverGrilles",
+                                "Button75",
+                                "BoutonMiseAJour",
+                                "AjoutLibre",
+                                "DeSelect",
+                                "SupprGrille",
+                                "Exit",
+                                "CommunsButton",
+                                "DateTimePicker",
+                                "LabelTirageNum",
+                                "MaskEdit1",
+                                "AdvStringGrid8",
+                                "Panel1",
+                                "GroupBoxConsultation",
+                                "LabelSelection",
+                                "AddGrille",
+                                "NormalMode",
+                                "GroupBox2"}) {
+            const auto *controle = Controle<QWidget>(nom);
+            if (!controle->isVisible())
+                continue;
+            QString texte = QString::fromLatin1(nom);
+            if (const auto *bouton = qobject_cast<const QAbstractButton *>(controle)) {
+                if (std::string_view(nom) == "ReInit" || std::string_view(nom) == "Consultation" ||
+                    std::string_view(nom) == "VerifGains")
+                    texte += QLatin1Char(' ') + bouton->text();
+                if (bouton->isCheckable() && bouton->isChecked())
+                    texte += QStringLiteral(" enfoncé");
+            }
+            if (!controle->isEnabled())
+                texte += QStringLiteral(" éteint");
+            vue << texte;
+        }
+        return vue.join(QStringLiteral(", "));
     }
 
     OngletResultats *onglet = nullptr;
@@ -115,7 +162,7 @@ TEST_F(Resultats, UnClicBasculeLaSeuleBouleCliquee)
     for (const Mode &mode : modes) {
         SCOPED_TRACE(mode.nom);
         mode.entrer();
-        ASSERT_TRUE(session_.Mode.Est(mode.etat));
+        ASSERT_TRUE(session_.Mode().Est(mode.etat));
         const std::array<bool, 6> avant = boules();
         const EtatsBoutons etatBoutons = session_.EtatBoutons;
         const std::vector<int> panneau = session_.Panneau.BoutonsEnfonces();
@@ -134,5 +181,63 @@ TEST_F(Resultats, UnClicBasculeLaSeuleBouleCliquee)
         EXPECT_EQ(session_.Panneau.BoutonsEnfonces(), panneau);
         EXPECT_EQ(Messages().size(), messages);
         mode.sortir();
+    }
+}
+
+// Le mode changé ailleurs que sur l'onglet (par les opérations de la session) : l'onglet le
+// montre à l'annonce, l'étiquette, les commandes et les parties de chaque mode.
+TEST_F(Resultats, LaVueSuitLeModeAnnonce)
+{
+    struct Cas {
+        const char *nom;
+        std::function<bool(Session &)> transition;
+        const char *vue;
+    };
+    const char *normal = "Mode Normal, ReInit &Choix libre, SelectGrilles, Consultation C&onsultation, "
+                         "ChargerGrilles, Button75, BoutonMiseAJour, Exit, CommunsButton, DateTimePicker, "
+                         "LabelTirageNum, MaskEdit1, AdvStringGrid8, Panel1";
+    const Cas cas[] = {
+        {"choix libre", [](Session &s) { return s.OuvrirChoixLibre(); },
+         "Mode Normal, ReInit &OK!, SelectGrilles éteint, Consultation C&onsultation éteint, ChargerGrilles "
+         "éteint, DeSelect, Exit, DateTimePicker éteint, LabelTirageNum, MaskEdit1, AdvStringGrid8, Panel1"},
+        {"choix libre fermé", [](Session &s) { return s.FermerChoixLibre(); }, normal},
+        {"consultation du reçu", [](Session &s) { return s.EntrerConsultation(ListeTravail::Recu); },
+         "Mode Consultation, Consultation &Terminer, ChargerGrilles, VerifGains &Vérifier gains, "
+         "CommunsButton "
+         "éteint, "
+         "DateTimePicker, MaskEdit1, AdvStringGrid8, Panel1 éteint, GroupBoxConsultation"},
+        {"consultation des grilles au choix",
+         [](Session &s) { return s.ConsulterListe(ListeTravail::Choix); },
+         "Mode Consultation, Consultation &Terminer, ChargerGrilles, VerifGains &Bilan Gains, "
+         "ButtonSauverGrilles, CommunsButton éteint, DateTimePicker, MaskEdit1, AdvStringGrid8, Panel1 "
+         "éteint, "
+         "GroupBoxConsultation"},
+        {"consultation quittée", [](Session &s) { return s.QuitterConsultation(); }, normal},
+        {"sélection des grilles au choix",
+         [](Session &s) { return s.EntrerSelectionGrilles(ListeTravail::Choix); },
+         "Mode Sélection, DeSelect, SupprGrille, Panel1, LabelSelection, AddGrille, NormalMode, GroupBox2"},
+        {"sélection terminée", [](Session &s) { return s.TerminerSelectionGrilles(); }, normal},
+        {"sélection d'un reçu", [](Session &s) { return s.EntrerSelectionGrilles(ListeTravail::Recu); },
+         "Mode Sélection, DeSelect, SupprGrille, Panel1, LabelSelection, AddGrille, NormalMode"},
+        {"JOKER+ du reçu", [](Session &s) { return s.PasserAuJoker(); },
+         "Mode Sélection, Panel1 éteint, LabelSelection"},
+        {"reçu terminé", [](Session &s) { return s.TerminerSelectionGrilles(); }, normal},
+        {"mise à jour", [](Session &s) { return s.EntrerMiseAJour(true); },
+         "Mode Ajout Libre, Button75, BoutonMiseAJour enfoncé, AjoutLibre, Exit, CommunsButton éteint, "
+         "DateTimePicker, LabelTirageNum, MaskEdit1, AdvStringGrid8, Panel1 éteint"},
+        {"ajout libre retiré",
+         [](Session &s) {
+             s.PermettreAjoutLibre(false);
+             return true;
+         },
+         "Mode Mise à jour, Button75, BoutonMiseAJour enfoncé, Exit, CommunsButton éteint, DateTimePicker, "
+         "LabelTirageNum, MaskEdit1, AdvStringGrid8, Panel1 éteint"},
+        {"mise à jour quittée", [](Session &s) { return s.QuitterMiseAJour(); }, normal},
+    };
+    EXPECT_EQ(Vue(), QString::fromUtf8(normal));
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(c.transition(session_));
+        EXPECT_EQ(Vue(), QString::fromUtf8(c.vue));
     }
 }

@@ -37,7 +37,7 @@ TEST_F(FenetreGrilles, GrilleAjouteeParLesCombinaisonsNCPuisConsultee)
     auto *nc = Controle<OngletCombinaisonsNC>("Keno5");
     ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {TGrille{2.2, {9, 13, 19, 33, 39}, {1}}}), 1);
     emit nc->grillesChoixAjoutees();
-    EXPECT_TRUE(Donnees().Mode.Est(ModeResultats::Etat::Consultation));
+    EXPECT_TRUE(Donnees().Mode().Est(ModeResultats::Etat::Consultation));
     // La grille consultée a ses statistiques N + C.
     EXPECT_EQ(Controle<QLabel>("Label70")->text(),
               TitreStatsCombinaisonNC(std::vector<std::uint16_t>{9, 13, 19, 33, 39},
@@ -45,12 +45,12 @@ TEST_F(FenetreGrilles, GrilleAjouteeParLesCombinaisonsNCPuisConsultee)
     EXPECT_EQ(Donnees().Bulletins.NbGrillesBulletins, 1);
     ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {TGrille{2.2, {1, 2, 3, 4, 5}, {2}}}), 1);
     emit nc->consultationDemandee(3, 1);
-    EXPECT_TRUE(Donnees().Mode.Est(ModeResultats::Etat::Consultation));
+    EXPECT_TRUE(Donnees().Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "2");
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "3");
     // Aller à un tirage depuis une statistique termine la consultation.
     static_cast<ServicesFenetre &>(*fenetre_).MontrerTirage(5, 15); // le 16 du tirage 5
-    EXPECT_FALSE(Donnees().Mode.Est(ModeResultats::Etat::Consultation));
+    EXPECT_FALSE(Donnees().Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "5");
 }
 

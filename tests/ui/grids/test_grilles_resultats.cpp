@@ -67,7 +67,7 @@ protected:
         Couture().AjouterReponse(100);
         Couture().AjouterReponse(recu ? 100 : 101);
         Cliquer("SelectGrilles");
-        ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Selection));
+        ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Selection));
     }
     // Un reçu d'une grille (18 21 26 40 45, chance 10) tapé jusqu'au nombre de numéros JOKER+.
     void TaperRecu()
@@ -122,12 +122,12 @@ TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
     EXPECT_EQ(Texte("LabelChance1"), "7");
     Cliquer("NormalMode");
     ASSERT_EQ(session_.Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
-    EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Selection));
+    EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Selection));
     EXPECT_EQ(session_.Bulletins.NbGrillesBulletins, 1);
 
     // En consultation des grilles au choix, « &Sauver » écrit le fichier.
     Cliquer("Consultation");
-    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isVisible());
     EXPECT_EQ(Controle<QPushButton>("VerifGains")->text(), "&Bilan Gains");
     const QString chemin = Chemin("essai.grl");
@@ -144,7 +144,7 @@ TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
     Couture().AjouterChoixFichier(Chemin("abime.grl"));
     Cliquer("ChargerGrilles");
     EXPECT_EQ(Instruction(), "Les grilles n'ont pas été ouvertes.");
-    EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1U);
     // Une autre extension (la casse comptant) n'ouvre rien, et le dit.
     for (const char *nom : {"grilles.txt", "GRILLES.GRL"}) {
@@ -152,7 +152,7 @@ TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
         Couture().AjouterChoixFichier(Chemin(nom));
         Cliquer("ChargerGrilles");
         EXPECT_EQ(Instruction(), QStringLiteral("« %1 » n'a pas été ouvert.").arg(nom));
-        EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+        EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Consultation));
         EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1U);
     }
 
@@ -161,7 +161,7 @@ TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
     Couture().AjouterChoixFichier(chemin);
     Cliquer("ChargerGrilles");
     EXPECT_EQ(session_.Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
-    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(Texte("LabelMiseF"), "2,2 €");
     EXPECT_FALSE(Controle<QRadioButton>("RadioButtonJeu")->isEnabled());
     EXPECT_TRUE(Controle<QRadioButton>("RadioButtonSimple")->isChecked());
@@ -238,14 +238,14 @@ TEST_F(GrillesResultatsEssai, RecuSaisiEnregistreEtConsulte)
     ASSERT_EQ(contenu->Grilles.size(), 2U);
     ASSERT_EQ(contenu->Jokers.size(), 1U);
     EXPECT_EQ(contenu->Jokers[0].Option, 4);
-    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
+    EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
     EXPECT_EQ(session_.Grilles.GrillesRecu, contenu->Grilles);
 
     // Consulté sur le tirage du 25/01/2023 (premier tirage) : trois numéros et la chance.
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
     onglet->ComboBox3Change();
     Cliquer("Consultation");
-    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_FALSE(Controle<QRadioButton>("RadioButtonSimple")->isEnabled());
     EXPECT_EQ(Controle<QPushButton>("VerifGains")->text(), "&Vérifier gains");
     EXPECT_EQ(TexteSimple("LabelNumSortis"), " 3  +  1C ");
@@ -398,7 +398,7 @@ TEST_F(GrillesResultatsEssai, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprime
     Couture().AjouterAnnulationFichier();
     Cliquer("ChargerGrilles");
     EXPECT_EQ(session_.Grilles.GrillesChoix, choisies);
-    EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
 
     // « Tout s&upprimer » d'une nouvelle grille, « Oui » à la sauvegarde, dialogue fermé.
@@ -471,8 +471,8 @@ TEST_F(GrillesResultatsEssai, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeN
 
         // L'échec est dit, puis le mode normal revient avec le reçu tapé en mémoire.
         EXPECT_EQ(Instruction(), QString::fromUtf8(c.instruction));
-        EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
-        EXPECT_FALSE(session_.Mode.Est(ModeResultats::Etat::Selection));
+        EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
+        EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Selection));
         EXPECT_FALSE(date->isVisible());
         EXPECT_FALSE(Controle<QPushButton>("ButtonValiderJack")->isVisible());
         for (const char *commande : {"Exit", "Consultation", "SelectGrilles"})
@@ -487,7 +487,7 @@ TEST_F(GrillesResultatsEssai, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeN
     EXPECT_EQ(LireOctets(existant).valeur(), QByteArray("abc"));
     // Le reçu gardé se consulte.
     Cliquer("Consultation");
-    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(session_.Grilles.Grilles, tape.Grilles);
 }
 
@@ -506,7 +506,7 @@ TEST_F(GrillesResultatsEssai, ColonneNDesRapportsRetireeEnQuittantLaConsultation
     for (int tour = 1; tour <= 3; ++tour) {
         SCOPED_TRACE(tour);
         Cliquer("Consultation");
-        ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+        ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
         EXPECT_EQ(Cellule("AdvStringGrid6", 5, 3), "1");
         for (std::size_t g = 0; g < 2; ++g) {
             EXPECT_FALSE(rapports[g]->isColumnHidden(3));
@@ -544,7 +544,7 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeV
     // Après « &Terminer », la case reste en vue dans le mode normal, seule des commandes de la
     // sélection.
     Cliquer("NormalMode");
-    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
     EXPECT_TRUE(option->isVisible());
     for (const char *commande : {"AddGrille", "SupprAllGrilles", "NormalMode", "ButtonAleatoire"})
         EXPECT_FALSE(Controle<QWidget>(commande)->isVisible()) << commande;
@@ -555,7 +555,7 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeV
     EXPECT_TRUE(option->isVisible());
     Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
     Cliquer("ButtonValiderJack");
-    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
     EXPECT_TRUE(option->isVisible());
     EXPECT_FALSE(Controle<QLabel>("LabelSelection")->isVisible());
 }
@@ -571,7 +571,7 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageDeLaGrilleConsultee)
                                      TGrille{2.2, {1, 10, 20, 30, 40}, {1}}};
     Controle<QRadioButton>("RadioButtonSimple")->setChecked(true);
     Cliquer("Consultation");
-    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     ASSERT_TRUE(option->isVisible());
     for (const bool second : {true, false}) {
         SCOPED_TRACE(second ? "grille 1, 3 euros" : "grille 2, 2,20 euros");
@@ -604,7 +604,7 @@ TEST_F(GrillesResultatsEssai, ChoixLibreTermineParLesGrillesAjoutees)
 
     session_.Grilles.GrillesChoix = {TGrille{2.2, {3, 12, 25, 33, 41}, {7}}};
     onglet->GrillesChoixAjoutees();
-    EXPECT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(Texte("RxLabelMode"), "Mode Consultation");
     Cliquer("Consultation");
     EXPECT_EQ(Texte("RxLabelMode"), "Mode Normal");
@@ -678,7 +678,7 @@ TEST_F(GrillesResultatsEssai, NombreDeJokersBorneEtCorrigible)
     Cliquer("ButtonValiderJack");
     Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
     Cliquer("ButtonValiderJack");
-    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
     EXPECT_EQ(session_.Grilles.GrillesRecu, (ListeGrilles{TGrille{2.2, {18, 21, 26, 40, 45}, {10}}}));
     ASSERT_EQ(session_.Grilles.Jokers.size(), 2U);
     EXPECT_EQ(session_.Grilles.Jokers[0].Chiffres, (std::array<int, 7>{3, 5, 4, 8, 5, 1, 3}));
@@ -724,14 +724,14 @@ TEST_F(GrillesResultatsEssai, TransitionRefuseeNeChangeRien)
                                "Consultation",  "BoutonMiseAJour",      "Edit1"};
     const auto rienNeChange = [&](const char *nom, const std::function<void()> &commande) {
         SCOPED_TRACE(nom);
-        const ModeResultats mode = session_.Mode;
+        const ModeResultats mode = session_.Mode();
         const EtatsBoutons etatBoutons = session_.EtatBoutons;
         const ListeGrilles grillesTravail = session_.Grilles.Grilles;
         std::vector<bool> caches;
         for (const char *controle : controles)
             caches.push_back(Controle<QWidget>(controle)->isHidden());
         commande();
-        EXPECT_EQ(session_.Mode, mode);
+        EXPECT_EQ(session_.Mode(), mode);
         EXPECT_EQ(session_.EtatBoutons, etatBoutons);
         EXPECT_EQ(session_.Grilles.Grilles, grillesTravail);
         for (std::size_t i = 0; i < std::size(controles); ++i)
@@ -739,7 +739,7 @@ TEST_F(GrillesResultatsEssai, TransitionRefuseeNeChangeRien)
     };
 
     Cliquer("Consultation");
-    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Consultation));
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     rienNeChange("retour au mode normal en consultation", [&] { grilles->RetourModeNormal(); });
     rienNeChange("« &Sélection » en consultation", [&] {
         Couture().AjouterReponse(100);
@@ -751,5 +751,5 @@ TEST_F(GrillesResultatsEssai, TransitionRefuseeNeChangeRien)
     EntrerSelection(false);
     rienNeChange("« C&onsultation » en sélection", [&] { grilles->ConsultationClick(); });
     Cliquer("NormalMode");
-    ASSERT_TRUE(session_.Mode.Est(ModeResultats::Etat::Normal));
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
 }

@@ -435,9 +435,9 @@ TEST_F(OngletNC, AjoutAuxGrillesAuChoix)
     EXPECT_FALSE(ajout->isEnabled()); // déjà parmi les grilles au choix
 
     Valider(Cinq, {3});
-    ASSERT_TRUE(session_.Mode.EntrerSelection(ListeTravail::Choix));
+    ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
     ajout->click();
-    ASSERT_TRUE(session_.Mode.TerminerSelection());
+    ASSERT_TRUE(session_.TerminerSelectionGrilles());
     session_.Grilles.GrillesChoix.resize(9999);
     ajout->click();
     ASSERT_EQ(Messages().size(), 2);

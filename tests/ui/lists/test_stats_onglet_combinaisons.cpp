@@ -139,7 +139,7 @@ TEST_F(StatsCombinaisonEssai, DoubleClicEtCopieVersLesGrilles)
     EXPECT_EQ(session_.Grilles.GrillesChoix[2].Mise, session_.Config().Gains.ValeursGain[0]);
     EXPECT_EQ(ajouts.size(), 2);
     // Refusé en « Mode Sélection ».
-    ASSERT_TRUE(session_.Mode.EntrerSelection(ListeTravail::Choix));
+    ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
     for (QAction *action : Controle<QMenu>("PopupMenu3")->actions())
         if (action->text() == "Copier vers les &bulletins")
             action->trigger();

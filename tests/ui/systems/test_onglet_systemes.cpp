@@ -226,7 +226,7 @@ TEST_F(OngletSystemesEssai, AleatoireChoixLibreEtTirage)
     session_.Panneau.SauverSelection(session_.EtatBoutons);
     session_.EtatBoutons = {};
     session_.EtatBoutons[8] = 1; // la grille en saisie
-    ASSERT_TRUE(session_.Mode.EntrerSelection(ListeTravail::Choix));
+    ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
     Appuyer("Button80");
     Appuyer("BitBtnWithColor21");
     EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis, (std::vector<int>{3, 17}));
