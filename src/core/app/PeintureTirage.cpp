@@ -18,8 +18,7 @@ bool ChanceAffichable(const TTirage &tirage)
 } // namespace
 
 EcritureBoule PeintureTirage::Ecrire(const BaseTirages &base, int n, int i, int &curseur, bool communs,
-                                     const std::array<int, 60> &etatBoutons,
-                                     std::uint32_t couleurBoutonsCoches) const
+                                     const std::array<int, 60> &etatBoutons) const
 {
     const TTirage &tirage = base.Tirages[n];
     const int v = i < 5 ? tirage.Numeros[i] : tirage.Chance;
@@ -50,20 +49,17 @@ EcritureBoule PeintureTirage::Ecrire(const BaseTirages &base, int n, int i, int 
         ecriture.couleur = i < 5 ? (coche ? Couleurs::Bordeaux : Couleurs::Fuchsia)
                                  : (coche ? Couleurs::Bleu : Couleurs::Aqua);
     else
-        ecriture.couleur = coche ? couleurBoutonsCoches : Couleurs::Jaune;
+        ecriture.couleur = coche ? Couleurs::Noir : Couleurs::Jaune;
     return ecriture;
 }
 
 PlanPeinture PeintureTirage::Peindre(const BaseTirages &base, int n, bool communs,
-                                     const std::array<int, 60> &etatBoutons,
-                                     std::uint32_t couleurBoutonsCoches)
+                                     const std::array<int, 60> &etatBoutons)
 {
     const TTirage &tirage = base.Tirages[n];
     PlanPeinture plan;
     int curseur = 0;
-    auto ecrire = [&](int i) {
-        plan.boules.push_back(Ecrire(base, n, i, curseur, communs, etatBoutons, couleurBoutonsCoches));
-    };
+    auto ecrire = [&](int i) { plan.boules.push_back(Ecrire(base, n, i, curseur, communs, etatBoutons)); };
 
     if (AucunTirageAffiche) {
         for (int i = 0; i < 5; ++i) {

@@ -46,9 +46,10 @@ int ControleChance(int chance); // chance 1..10 -> contrôle
 class PeintureTirage
 {
 public:
-    // etatBoutons[1..59] : 1 quand le bouton est coché pour la grille en saisie.
-    PlanPeinture Peindre(const BaseTirages &base, int n, bool communs, const std::array<int, 60> &etatBoutons,
-                         std::uint32_t couleurBoutonsCoches);
+    // etatBoutons[1..59] : 1 quand le bouton est coché pour la grille en saisie ; hors des
+    // numéros en commun, un bouton coché s'écrit en noir, un autre en jaune.
+    PlanPeinture Peindre(const BaseTirages &base, int n, bool communs,
+                         const std::array<int, 60> &etatBoutons);
     PlanPeinture Effacer();
 
     bool AucunTirageAffiche = true;
@@ -57,5 +58,5 @@ public:
 
 private:
     EcritureBoule Ecrire(const BaseTirages &base, int n, int i, int &curseur, bool communs,
-                         const std::array<int, 60> &etatBoutons, std::uint32_t couleurBoutonsCoches) const;
+                         const std::array<int, 60> &etatBoutons) const;
 };

@@ -123,19 +123,21 @@ public:
     void PermettreAjoutLibre(bool permis);
 
     // --- Panneau de saisie.
-    bool RedemarrageDemande = false;
-    bool FermetureDemandee = false;
     EtatsBoutons EtatBoutons{}; // 1 à 59 : la sélection libre (ou le tirage saisi en mise à jour)
     PanneauSaisie Panneau;      // aspects, boutons enfoncés, grille en saisie
-    std::uint32_t CouleurBoutonsCoches = Couleurs::Noir;
-    int ChiffresJoker[7] = {};
 
     // --- Grilles de jeu.
-    EtatGrilles Grilles;             // grilles de travail, du reçu, du choix libre
-    int GrilleEnSaisie = 0;          // indice de la grille en saisie
-    bool OptionSecondTirage = false; // la grille en saisie joue aussi le second tirage
+    EtatGrilles Grilles; // grilles de travail, du reçu, du choix libre
+    // L'indice de la grille en saisie dans la liste de travail, que la fermeture sauve avec
+    // la grille du panneau ; aucune vue ne le montre, sans annonce.
+    int GrilleEnSaisie() const { return grilleEnSaisie_; }
+    void SaisirGrille(int indice);
+    // « Option 2nd Tirage » : la grille en saisie joue aussi le second tirage. Annoncée
+    // (optionSecondTirageChangee) : la case la montre.
+    bool OptionSecondTirage() const { return optionSecondTirage_; }
+    void ChoisirSecondTirage(bool second);
     // La grille que forment les boutons enfoncés du panneau de saisie.
-    TGrille GrilleDuPanneau() const { return Panneau.GrilleSaisie(OptionSecondTirage); }
+    TGrille GrilleDuPanneau() const { return Panneau.GrilleSaisie(optionSecondTirage_); }
     EtatBulletins Bulletins; // grilles au choix disposées sur les bulletins, options des bulletins
 
     // --- « Mode Séries » de l'onglet « Combinaisons N » : les recherches ne portent que sur
@@ -232,6 +234,7 @@ signals:
     void selectionChangee();
     void systemeChange();
     void modeResultatsChange();
+    void optionSecondTirageChangee(bool second);
 
 private:
     // Toutes les tables sur la base en service, l'intervalle sur toute la base.
@@ -281,4 +284,6 @@ private:
     HasardRuntime hasard_;
     QString texteCelluleHistorique_;
     ModeResultats mode_;
+    int grilleEnSaisie_ = 0;
+    bool optionSecondTirage_ = false;
 };

@@ -76,3 +76,18 @@ void Session::PermettreAjoutLibre(bool permis)
 {
     Transiter(&ModeResultats::PermettreAjoutLibre, permis);
 }
+
+// --- La grille en saisie.
+
+void Session::SaisirGrille(int indice)
+{
+    grilleEnSaisie_ = indice;
+}
+
+void Session::ChoisirSecondTirage(bool second)
+{
+    if (second == optionSecondTirage_)
+        return;
+    optionSecondTirage_ = second;
+    emit optionSecondTirageChangee(second);
+}

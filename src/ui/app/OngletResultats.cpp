@@ -438,7 +438,6 @@ void OngletResultats::AfficherTirage(int n)
     UpDown2->FixerPosition(n + 1);
     AfficherRapportsTirage(n);
     AfficherNumeroTirage(n);
-    DecomposerNumeroJoker(session_.Base().Tirages[n].JokerPlus, session_.ChiffresJoker);
     MaskEdit1->setText(TexteJoker(session_.Base().Tirages[n].JokerPlus));
     if (session_.Mode().Est(ModeResultats::Etat::MiseAJour)) {
         miseAJour_->ChargerTirageSaisie(n);
@@ -567,8 +566,8 @@ void OngletResultats::Timer2Timer()
 
 void OngletResultats::PeindreTirageBoutons(int n)
 {
-    const PlanPeinture plan = peinture_.Peindre(session_.Base(), n, Panel1->Communs()->isChecked(),
-                                                session_.EtatBoutons, session_.CouleurBoutonsCoches);
+    const PlanPeinture plan =
+        peinture_.Peindre(session_.Base(), n, Panel1->Communs()->isChecked(), session_.EtatBoutons);
     for (const ChangementAspect &changement : plan.aspects)
         Panel1->AppliquerAspect(changement.controle, changement.aspect,
                                 session_.EtatBoutons[changement.controle + 1] == 1);

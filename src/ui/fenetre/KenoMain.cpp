@@ -377,7 +377,7 @@ void TKenoMainForm::FixerTraitementLibre(bool libre)
     garde_.FixerTraitementLibre(libre);
     // Fermeture demandée pendant la construction « 00! » : elle est redemandée, hors de
     // l'étape qui vient de finir.
-    if (libre && session_.FermetureDemandee)
+    if (libre && fermetureDemandee_)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
@@ -619,10 +619,10 @@ bool TKenoMainForm::FormCloseQuery()
     const EtatFermeture etat{.TraitementLibre = garde_.TraitementLibre(),
                              .NbTirages = s.Base().NbTirages,
                              .Mode = s.Mode(),
-                             .RedemarrageDemande = s.RedemarrageDemande,
+                             .RedemarrageDemande = redemarrageDemande_,
                              .NbGrilles = int(s.Grilles.Grilles.size()),
                              .NbGrillesChoix = int(s.Grilles.GrillesChoix.size()),
-                             .GrilleEnSaisie = s.GrilleEnSaisie,
+                             .GrilleEnSaisie = s.GrilleEnSaisie(),
                              .NbNumerosSaisis = s.GrilleDuPanneau().NbNumeros(),
                              .FiltreActif = s.FiltreActif(),
                              .BaseModifiee = s.BaseModifiee()};
@@ -646,7 +646,7 @@ bool TKenoMainForm::FormCloseQuery()
     });
     if (!decision.Fermer) {
         // Pendant « 00! » : la construction s'arrête, puis la fermeture est redemandée.
-        s.FermetureDemandee = decision.ArreterConstructionNC;
+        fermetureDemandee_ = decision.ArreterConstructionNC;
         if (decision.ArreterConstructionNC)
             combinaisonsNC_->ArreterConstruction();
         return false;
@@ -656,8 +656,8 @@ bool TKenoMainForm::FormCloseQuery()
         // en cours est telle que l'utilisateur l'a laissée.
         ListeGrilles grilles =
             decision.Sauvegarde == SauvegardeGrilles::Grilles ? s.Grilles.Grilles : s.Grilles.GrillesChoix;
-        if (decision.ReconstruireGrilleEnSaisie && s.GrilleEnSaisie < int(grilles.size()))
-            grilles[s.GrilleEnSaisie] = s.GrilleDuPanneau();
+        if (decision.ReconstruireGrilleEnSaisie && s.GrilleEnSaisie() < int(grilles.size()))
+            grilles[s.GrilleEnSaisie()] = s.GrilleDuPanneau();
         if (decision.RetirerDerniereGrille)
             grilles.pop_back();
         if (!SauvegarderGrillesFermeture(grilles))
@@ -668,7 +668,7 @@ bool TKenoMainForm::FormCloseQuery()
     if (decision.EcrireBornesVides)
         if (const QString erreur = s.EcrireBornesARecalculer(); !erreur.isEmpty())
             MessageErreur(erreur, QStringLiteral("Erreur"), QString());
-    s.RedemarrageDemande = s.RedemarrageDemande || decision.Redemarrer;
+    redemarrageDemande_ = redemarrageDemande_ || decision.Redemarrer;
     return true;
 }
 
@@ -691,6 +691,6 @@ void TKenoMainForm::FormClose()
 {
     traitements_.ArreterEtAttendreTout();
     MasquerBulles();
-    if (session_.RedemarrageDemande && Relancer)
+    if (redemarrageDemande_ && Relancer)
         Relancer();
 }

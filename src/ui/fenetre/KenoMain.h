@@ -176,6 +176,11 @@ private:
     bool dejaMontree_ = false;
     QMargins margesPlacement_; // le cadre compté par la dernière mise en place dans l'écran
     bool fermetureAcceptee_ = false;
+    // Une fermeture demandée pendant la construction « 00! », redemandée quand elle s'arrête.
+    bool fermetureDemandee_ = false;
+    // Le programme se relancera après sa fermeture (la base a changé en ajout libre) ; toute
+    // fermeture demandée ensuite passe sans question.
+    bool redemarrageDemande_ = false;
     QPointer<QWidget> sousPointeur_; // le contrôle sous le pointeur de la souris
 
     QTabWidget *PageControl1 = nullptr;

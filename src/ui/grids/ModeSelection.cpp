@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace
 {
@@ -61,8 +62,9 @@ ModeSelection::ModeSelection(GrillesResultats &grilles, QWidget *parent)
     connect(AddGrille, &QPushButton::clicked, this, &ModeSelection::AddGrilleClick);
     connect(SupprAllGrilles, &QPushButton::clicked, this, &ModeSelection::SupprAllGrillesClick);
     connect(NormalMode, &QPushButton::clicked, this, &ModeSelection::NormalModeClick);
-    connect(CheckBox2ND, &QCheckBox::toggled, this,
-            [this](bool cochee) { grilles_.Donnees().OptionSecondTirage = cochee; });
+    connect(CheckBox2ND, &QCheckBox::toggled, &grilles_.Donnees(), &Session::ChoisirSecondTirage);
+    connect(&grilles_.Donnees(), &Session::optionSecondTirageChangee, this,
+            &ModeSelection::MontrerSecondTirage);
     connect(aleatoire_, &GroupeAleatoire::aleatoireDemande, this, &ModeSelection::ButtonAleatoireClick);
     connect(&grilles_.Donnees(), &Session::modeResultatsChange, this, &ModeSelection::SuivreMode);
 }
@@ -126,7 +128,7 @@ void ModeSelection::PrendreAspectListeVide(bool vide)
     panneau.setEnabled(!vide);
     if (vide) {
         grilles_.Navigateur().ViderRangees();
-        CheckBox2ND->setChecked(false); // plus de grille dont montrer l'option
+        grilles_.Donnees().ChoisirSecondTirage(false); // plus de grille dont montrer l'option
     }
     grilles_.Navigateur().setVisible(!vide);
     for (QWidget *controle : std::initializer_list<QWidget *>{
@@ -145,7 +147,7 @@ void ModeSelection::RangerCourante()
 void ModeSelection::SuivreCourante()
 {
     Session &session = grilles_.Donnees();
-    session.GrilleEnSaisie = modele_.Courante();
+    session.SaisirGrille(modele_.Courante());
     NavigateurGrilles &navigateur = grilles_.Navigateur();
     navigateur.FixerNumero(modele_.Courante() + 1);
     navigateur.FixerNombreGrilles(modele_.NbGrilles());
@@ -176,8 +178,14 @@ void ModeSelection::AllerA(int indice)
 
 void ModeSelection::FixerCaseSecondTirage(bool cochee, bool modifiable)
 {
-    CheckBox2ND->setChecked(cochee);
+    grilles_.Donnees().ChoisirSecondTirage(cochee);
     CheckBox2ND->setEnabled(modifiable);
+}
+
+void ModeSelection::MontrerSecondTirage(bool second)
+{
+    const QSignalBlocker bloque(CheckBox2ND);
+    CheckBox2ND->setChecked(second);
 }
 
 // --- Ajout et suppressions.

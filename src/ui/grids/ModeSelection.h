@@ -48,6 +48,8 @@ private:
     // la sélection (« Option 2nd Tirage » reste en vue après la première sélection, figée en
     // consultation) ; les grilles au hasard pour les grilles au choix seulement.
     void SuivreMode();
+    // La case « Option 2nd Tirage » montre l'option de la session, à chacune de ses annonces.
+    void MontrerSecondTirage(bool second);
     void PrendreAspectListeVide(bool vide);
     // La grille du panneau rangée à la place de la grille courante.
     void RangerCourante();

@@ -20,7 +20,7 @@ std::map<int, AspectBouton> Aspects(const PlanPeinture &plan)
 TEST(PeintureTirage, PeintureCompleteDuPremierTirage)
 {
     PeintureTirage peinture;
-    const auto plan = peinture.Peindre(Base, 0, false, AucunCoche, Couleurs::Noir);
+    const auto plan = peinture.Peindre(Base, 0, false, AucunCoche);
     const std::map<int, AspectBouton> attendu = {
         {6, AspectBouton::NumeroTire},  {19, AspectBouton::NumeroTire}, {22, AspectBouton::NumeroTire},
         {30, AspectBouton::NumeroTire}, {39, AspectBouton::NumeroTire}, {49, AspectBouton::ChanceTiree}};
@@ -35,8 +35,8 @@ TEST(PeintureTirage, ParDifferenceDuTirage5Au6)
 {
     for (const bool communs : {false, true}) {
         PeintureTirage peinture;
-        peinture.Peindre(Base, 4, communs, AucunCoche, Couleurs::Noir);
-        const auto plan = peinture.Peindre(Base, 5, communs, AucunCoche, Couleurs::Noir);
+        peinture.Peindre(Base, 4, communs, AucunCoche);
+        const auto plan = peinture.Peindre(Base, 5, communs, AucunCoche);
         const std::map<int, AspectBouton> attendu = {{15, AspectBouton::Neutre},
                                                      {19, AspectBouton::Neutre},
                                                      {33, AspectBouton::Neutre},
@@ -65,7 +65,7 @@ TEST(PeintureTirage, CommunsEtCoches)
     PeintureTirage peinture;
     const TTirage &t = Base.Tirages[8], &p = Base.Tirages[7];
     coches[ControleNumero(t.Numeros[0]) + 1] = 1;
-    const auto plan = peinture.Peindre(Base, 8, true, coches, Couleurs::Noir);
+    const auto plan = peinture.Peindre(Base, 8, true, coches);
     EXPECT_EQ(p.Chance, 0);
     EXPECT_EQ(plan.boules[5].couleur, Couleurs::Jaune);
     EXPECT_TRUE(plan.boules[0].enfonce);
@@ -78,9 +78,9 @@ TEST(PeintureTirage, CommunsEtCoches)
 TEST(PeintureTirage, EffacerPuisRepeindreEnEntier)
 {
     PeintureTirage peinture;
-    peinture.Peindre(Base, 0, false, AucunCoche, Couleurs::Noir);
+    peinture.Peindre(Base, 0, false, AucunCoche);
     EXPECT_EQ(peinture.Effacer().aspects.size(), 6u);
     EXPECT_TRUE(peinture.AucunTirageAffiche);
     EXPECT_TRUE(peinture.Effacer().aspects.empty());
-    EXPECT_EQ(peinture.Peindre(Base, 1, false, AucunCoche, Couleurs::Noir).aspects.size(), 5u);
+    EXPECT_EQ(peinture.Peindre(Base, 1, false, AucunCoche).aspects.size(), 5u);
 }

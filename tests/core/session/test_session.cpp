@@ -65,6 +65,10 @@ protected:
         });
         QObject::connect(&session_, &Session::modeResultatsChange,
                          [this] { annonces_ << TexteModeResultats(session_.Mode()); });
+        QObject::connect(&session_, &Session::optionSecondTirageChangee, [this](bool second) {
+            annonces_ << QStringLiteral("second tirage %1").arg(second);
+            EXPECT_EQ(second, session_.OptionSecondTirage());
+        });
     }
     static QString TexteModeResultats(const ModeResultats &mode)
     {
@@ -311,6 +315,11 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
         {"ajout libre déjà permis", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
         {"mise à jour quittée", [](Session &s) { EXPECT_TRUE(s.QuitterMiseAJour()); }, {"mode normal"}},
         {"ajout libre hors de la mise à jour", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
+        // La grille en saisie : son option second tirage, que la case montre ; son indice, qu'aucune
+        // vue ne montre.
+        {"option second tirage", [](Session &s) { s.ChoisirSecondTirage(true); }, {"second tirage 1"}},
+        {"même option second tirage", [](Session &s) { s.ChoisirSecondTirage(true); }, {}},
+        {"grille en saisie", [](Session &s) { s.SaisirGrille(3); }, {}},
     };
     for (const Cas &c : cas) {
         Annonces();
@@ -355,6 +364,8 @@ TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)
     EXPECT_EQ(grille.Numeros, (std::vector<int>{3, 17, 25, 31, 49}));
     EXPECT_EQ(grille.Chances, (std::vector<int>{3}));
     EXPECT_EQ(grille, ConstruireGrille({3, 17, 25, 31, 49}, {3}, false));
+    session_.ChoisirSecondTirage(true);
+    EXPECT_EQ(session_.GrilleDuPanneau(), ConstruireGrille({3, 17, 25, 31, 49}, {3}, true));
 }
 
 // La sélection des grilles : le panneau y est le clavier des grilles, et ses comptes repartent

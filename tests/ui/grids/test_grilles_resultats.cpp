@@ -539,7 +539,7 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeV
     Cliquer("SupprAllGrilles");
     ASSERT_TRUE(session_.Grilles.Grilles.empty());
     EXPECT_FALSE(option->isChecked());
-    EXPECT_FALSE(session_.OptionSecondTirage);
+    EXPECT_FALSE(session_.OptionSecondTirage());
 
     // Après « &Terminer », la case reste en vue dans le mode normal, seule des commandes de la
     // sélection.
@@ -582,7 +582,7 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageDeLaGrilleConsultee)
     // De retour au mode normal, la case attend la prochaine sélection.
     Cliquer("Consultation");
     EXPECT_TRUE(option->isEnabled());
-    EXPECT_FALSE(session_.OptionSecondTirage);
+    EXPECT_FALSE(session_.OptionSecondTirage());
 }
 
 // « &Choix libre » ouvert, les commandes des autres modes attendent son « &OK! » ; des grilles

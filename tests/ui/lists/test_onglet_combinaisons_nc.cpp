@@ -553,14 +553,22 @@ TEST_F(FenetreEssai, FermetureDemandeePendantZeroZero)
 TEST_F(FenetreEssai, FermetureRefuseeApresZeroZero)
 {
     RemplirListeMemoire(Donnees(), 3000, 3);
-    Controle<QPushButton>("Button67")->click();
+    auto *zero = Controle<QPushButton>("Button67");
+    zero->click();
     Couture().AjouterReponse(101);
     EXPECT_FALSE(fenetre_->close());
     QCoreApplication::processEvents();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(fenetre_->isVisible());
-    EXPECT_FALSE(Donnees().FermetureDemandee);
     EXPECT_FALSE(fenetre_->Occupe());
+    // La fermeture refusée est oubliée : la construction suivante, arrêtée, ne la redemande pas.
+    zero->click();
+    ASSERT_EQ(zero->text(), "STOP");
+    zero->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zero->text(), "00!");
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(fenetre_->isVisible());
 }
 
 TEST_F(FenetreEssai, TirageDUneCelluleMontreSurResultats)
