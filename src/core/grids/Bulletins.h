@@ -46,6 +46,7 @@ struct EtatBulletins {
     // bulletin qui était le dernier perd ses options ; sans grille, tous les perdent.
     void ActualiserApresSuppression(int nbGrilles);
     void OublierOptions() { Options.fill(OptionsBulletin{}); }
+    bool operator==(const EtatBulletins &) const = default;
 };
 
 // --- Les grilles des bulletins.

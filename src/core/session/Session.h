@@ -19,6 +19,7 @@
 #include "core/grids/FormesNC.h"
 #include "core/grids/Grilles.h"
 #include "core/grids/PanneauSaisie.h"
+#include "core/grids/SelectionGrilles.h"
 #include "core/lists/EtatListes.h"
 #include "core/lists/Selection.h"
 #include "core/search/BornesRecherche.h"
@@ -28,6 +29,7 @@
 #include "core/systems/Systeme.h"
 
 #include <QObject>
+#include <QScopeGuard>
 
 #include <array>
 #include <initializer_list>
@@ -128,17 +130,50 @@ public:
 
     // --- Grilles de jeu.
     EtatGrilles Grilles; // grilles de travail, du reçu, du choix libre
-    // L'indice de la grille en saisie dans la liste de travail, que la fermeture sauve avec
-    // la grille du panneau ; aucune vue ne le montre, sans annonce.
-    int GrilleEnSaisie() const { return grilleEnSaisie_; }
-    void SaisirGrille(int indice);
+
+    // --- Bulletins : les grilles au choix disposées six par bulletin (pendant leur sélection,
+    // la liste de travail), le bulletin montré, la plage d'impression et les options de chaque
+    // bulletin (Bulletins.h). Chaque opération qui change les grilles des bulletins recompte
+    // les bulletins ; le changement des grilles des bulletins ou des bulletins est annoncé une
+    // fois (bulletinsChanges), et seulement quand il a eu lieu.
+    const EtatBulletins &Bulletins() const { return bulletins_; }
+    // Les grilles changées en place hors de la sélection des grilles (grilles au choix ouvertes
+    // ou ajoutées) ou par les grilles au hasard de la sélection : les bulletins suivent le
+    // nombre de leurs grilles, le dernier montré, tous à imprimer. Rend ce que rend modification.
+    template <class F> decltype(auto) ModifierGrillesBulletins(F &&modification)
+    {
+        return ChangerBulletins([&] {
+            auto recompter = qScopeGuard([this] { RecompterBulletins(); });
+            return std::forward<F>(modification)(Grilles);
+        });
+    }
+    void MontrerBulletin(int bulletin);                          // borné de 1 au nombre de bulletins
+    void ChoisirBulletinsAImprimer(int premier, int dernier);    // RxSpinEdit1, RxSpinEdit2
+    void ChangerOptionsBulletin(const OptionsBulletin &options); // du bulletin montré
+    // « 2ND TIRAGE » de la grille g des bulletins, et « &Tous » (FixerSecondTirageBulletin,
+    // AppliquerATousLesBulletins).
+    void FixerSecondTirageBulletin(int g, bool second);
+    void AppliquerATousLesBulletins(const std::array<bool, GrillesParBulletin> &secondTirage);
+
+    // --- Sélection des grilles (« Mode Sélection ») : la liste de travail et sa grille
+    // courante, la grille en saisie (SelectionGrilles.h) ; les bulletins la suivent pendant la
+    // sélection des grilles au choix, et leur changement est annoncé.
+    const SelectionGrilles &GrillesEnSelection() const { return selectionGrilles_; }
+    int GrilleEnSaisie() const { return selectionGrilles_.Courante(); }
+    void PreparerGrillesSelection(); // la liste de travail à l'entrée dans la sélection
+    void AllerALaGrille(int indice);
+    void RangerGrille(const TGrille &grille);
+    SelectionGrilles::Ajout AjouterGrille(const TGrille &panneau);
+    void SupprimerGrille();
+    void SupprimerToutesLesGrilles();
+    bool TerminerGrilles(const TGrille &panneau, bool incomplete);
+    bool ConserverGrilles();
     // « Option 2nd Tirage » : la grille en saisie joue aussi le second tirage. Annoncée
     // (optionSecondTirageChangee) : la case la montre.
     bool OptionSecondTirage() const { return optionSecondTirage_; }
     void ChoisirSecondTirage(bool second);
     // La grille que forment les boutons enfoncés du panneau de saisie.
     TGrille GrilleDuPanneau() const { return Panneau.GrilleSaisie(optionSecondTirage_); }
-    EtatBulletins Bulletins; // grilles au choix disposées sur les bulletins, options des bulletins
 
     // --- « Mode Séries » de l'onglet « Combinaisons N » : les recherches ne portent que sur
     // des numéros consécutifs. Le changement est annoncé (modeSeriesChange).
@@ -235,6 +270,7 @@ signals:
     void systemeChange();
     void modeResultatsChange();
     void optionSecondTirageChangee(bool second);
+    void bulletinsChanges();
 
 private:
     // Toutes les tables sur la base en service, l'intervalle sur toute la base.
@@ -267,6 +303,18 @@ private:
     // La transition du mode de « Résultats », annoncée quand elle l'a changé.
     template <class... Arguments>
     bool Transiter(bool (ModeResultats::*transition)(Arguments...), Arguments... arguments);
+    // Le changement des grilles des bulletins ou des bulletins, annoncé quand il a eu lieu.
+    template <class F> decltype(auto) ChangerBulletins(F &&changement)
+    {
+        const EtatBulletins avant = bulletins_;
+        const ListeGrilles grillesAvant = GrillesBulletins(Grilles, mode_);
+        auto annoncer = qScopeGuard([&] {
+            if (bulletins_ != avant || GrillesBulletins(Grilles, mode_) != grillesAvant)
+                emit bulletinsChanges();
+        });
+        return std::forward<F>(changement)();
+    }
+    void RecompterBulletins();
 
     ConfigurationProgramme config_;
     BaseTirages base_;
@@ -284,6 +332,7 @@ private:
     HasardRuntime hasard_;
     QString texteCelluleHistorique_;
     ModeResultats mode_;
-    int grilleEnSaisie_ = 0;
     bool optionSecondTirage_ = false;
+    EtatBulletins bulletins_;
+    SelectionGrilles selectionGrilles_{Grilles, bulletins_, mode_};
 };

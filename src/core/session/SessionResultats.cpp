@@ -1,6 +1,8 @@
 // Les opérations de la session sur l'état de l'onglet « Résultats » et de ses grilles.
 #include "core/session/Session.h"
 
+#include <algorithm>
+
 // --- Le mode de « Résultats ».
 
 template <class... Arguments>
@@ -77,12 +79,7 @@ void Session::PermettreAjoutLibre(bool permis)
     Transiter(&ModeResultats::PermettreAjoutLibre, permis);
 }
 
-// --- La grille en saisie.
-
-void Session::SaisirGrille(int indice)
-{
-    grilleEnSaisie_ = indice;
-}
+// --- « Option 2nd Tirage ».
 
 void Session::ChoisirSecondTirage(bool second)
 {
@@ -90,4 +87,81 @@ void Session::ChoisirSecondTirage(bool second)
         return;
     optionSecondTirage_ = second;
     emit optionSecondTirageChangee(second);
+}
+
+// --- Bulletins.
+
+void Session::RecompterBulletins()
+{
+    bulletins_.Actualiser(static_cast<int>(GrillesBulletins(Grilles, mode_).size()));
+}
+
+void Session::MontrerBulletin(int bulletin)
+{
+    ChangerBulletins([&] { bulletins_.BulletinAffiche = std::clamp(bulletin, 1, bulletins_.NbBulletins); });
+}
+
+void Session::ChoisirBulletinsAImprimer(int premier, int dernier)
+{
+    ChangerBulletins([&] {
+        bulletins_.PremierImprime = premier;
+        bulletins_.DernierImprime = dernier;
+    });
+}
+
+void Session::ChangerOptionsBulletin(const OptionsBulletin &options)
+{
+    ChangerBulletins([&] { bulletins_.Options[bulletins_.BulletinAffiche] = options; });
+}
+
+void Session::FixerSecondTirageBulletin(int g, bool second)
+{
+    ChangerBulletins([&] { ::FixerSecondTirageBulletin(Grilles, mode_, g, second); });
+}
+
+void Session::AppliquerATousLesBulletins(const std::array<bool, GrillesParBulletin> &secondTirage)
+{
+    ChangerBulletins([&] { ::AppliquerATousLesBulletins(bulletins_, Grilles, mode_, secondTirage); });
+}
+
+// --- Sélection des grilles.
+
+void Session::PreparerGrillesSelection()
+{
+    ChangerBulletins([&] { selectionGrilles_.Entrer(); });
+}
+
+void Session::AllerALaGrille(int indice)
+{
+    selectionGrilles_.Aller(indice);
+}
+
+void Session::RangerGrille(const TGrille &grille)
+{
+    ChangerBulletins([&] { selectionGrilles_.Ranger(grille); });
+}
+
+SelectionGrilles::Ajout Session::AjouterGrille(const TGrille &panneau)
+{
+    return ChangerBulletins([&] { return selectionGrilles_.Ajouter(panneau); });
+}
+
+void Session::SupprimerGrille()
+{
+    ChangerBulletins([&] { selectionGrilles_.Supprimer(); });
+}
+
+void Session::SupprimerToutesLesGrilles()
+{
+    ChangerBulletins([&] { selectionGrilles_.SupprimerTout(); });
+}
+
+bool Session::TerminerGrilles(const TGrille &panneau, bool incomplete)
+{
+    return ChangerBulletins([&] { return selectionGrilles_.Terminer(panneau, incomplete); });
+}
+
+bool Session::ConserverGrilles()
+{
+    return ChangerBulletins([&] { return selectionGrilles_.Conserver(); });
 }

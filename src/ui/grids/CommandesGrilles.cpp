@@ -177,8 +177,8 @@ void CommandesGrilles::OuvrirGrilles(const QString &chemin)
                                QStringLiteral("Erreur"), grilles.erreur());
         return;
     }
-    RemplacerGrillesChoix(session.Grilles, std::move(grilles).valeur());
-    session.Bulletins.Actualiser(static_cast<int>(session.Grilles.GrillesChoix.size()));
+    session.ModifierGrillesBulletins(
+        [&](EtatGrilles &etat) { RemplacerGrillesChoix(etat, std::move(grilles).valeur()); });
     grilles_.ConsulterListe(false);
     ButtonSauverGrilles->setEnabled(false);
     grilles_.EntrerOuMontrer();

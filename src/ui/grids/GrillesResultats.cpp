@@ -476,7 +476,6 @@ void GrillesResultats::RetourModeNormal()
 
 void GrillesResultats::GrillesChoixAjoutees()
 {
-    session_.Bulletins.Actualiser(static_cast<int>(session_.Grilles.GrillesChoix.size()));
     RadioButtonSimple->setEnabled(true);
     RadioButtonSimple->setChecked(true);
     // Pendant la mise à jour de la base ou une sélection, les grilles attendent ; un choix

@@ -25,9 +25,7 @@ const QString TitreAvertissement = QStringLiteral("Avertissement");
 const QString GrillesAuChoix = QStringLiteral("Grilles au choix");
 } // namespace
 
-ModeSelection::ModeSelection(GrillesResultats &grilles, QWidget *parent)
-    : QWidget(parent), grilles_(grilles),
-      modele_(grilles.Donnees().Grilles, grilles.Donnees().Bulletins, grilles.Donnees().Mode())
+ModeSelection::ModeSelection(GrillesResultats &grilles, QWidget *parent) : QWidget(parent), grilles_(grilles)
 {
     setObjectName("ModeSelection");
     AddGrille = CreerControle<QPushButton>(this, "AddGrille", QStringLiteral("Ajouter &Grille"),
@@ -88,7 +86,7 @@ void ModeSelection::SelectGrillesClick()
     grilles_.SauverSelection();
     hote.Panneau().AppliquerAspectATous(AspectBouton::Selection);
 
-    modele_.Entrer();
+    session.PreparerGrillesSelection();
     NormalMode->setToolTip(recu ? QStringLiteral("Passer à la saisie des Numéros Joker+")
                                 : QStringLiteral("Retour au mode Normal"));
     FixerCaseSecondTirage(false, true);
@@ -96,7 +94,7 @@ void ModeSelection::SelectGrillesClick()
     grilles_.Navigateur().FixerForme(QString(), false);
     PrendreAspectListeVide(false);
     SuivreCourante();
-    if (modele_.NbGrilles() == CapaciteGrilles)
+    if (Modele().NbGrilles() == CapaciteGrilles)
         MontrerCourante();
 }
 
@@ -113,6 +111,11 @@ void ModeSelection::SuivreMode()
         controle->setVisible(selection && !mode.JokerEnSaisie());
     aleatoire_->setVisible(selection && !recu);
     CheckBox2ND->setEnabled(!mode.Est(ModeResultats::Etat::Consultation));
+}
+
+const SelectionGrilles &ModeSelection::Modele() const
+{
+    return grilles_.Donnees().GrillesEnSelection();
 }
 
 QWidget *ModeSelection::GrillesAuHasard() const
@@ -141,17 +144,17 @@ void ModeSelection::PrendreAspectListeVide(bool vide)
 
 void ModeSelection::RangerCourante()
 {
-    modele_.Ranger(grilles_.Donnees().GrilleDuPanneau());
+    Session &session = grilles_.Donnees();
+    session.RangerGrille(session.GrilleDuPanneau());
 }
 
 void ModeSelection::SuivreCourante()
 {
-    Session &session = grilles_.Donnees();
-    session.SaisirGrille(modele_.Courante());
+    const SelectionGrilles &modele = Modele();
     NavigateurGrilles &navigateur = grilles_.Navigateur();
-    navigateur.FixerNumero(modele_.Courante() + 1);
-    navigateur.FixerNombreGrilles(modele_.NbGrilles());
-    aleatoire_->FixerPlace(modele_.NbGrilles());
+    navigateur.FixerNumero(modele.Courante() + 1);
+    navigateur.FixerNombreGrilles(modele.NbGrilles());
+    aleatoire_->FixerPlace(modele.NbGrilles());
 }
 
 void ModeSelection::MontrerCourante()
@@ -170,9 +173,9 @@ bool ModeSelection::QuitterGrille(bool parFleches)
 
 void ModeSelection::AllerA(int indice)
 {
-    if (grilles_.Donnees().Panneau.GrilleIncomplete() || indice >= modele_.NbGrilles())
+    if (grilles_.Donnees().Panneau.GrilleIncomplete() || indice >= Modele().NbGrilles())
         return;
-    modele_.Aller(indice);
+    grilles_.Donnees().AllerALaGrille(indice);
     MontrerCourante();
 }
 
@@ -192,16 +195,17 @@ void ModeSelection::MontrerSecondTirage(bool second)
 
 void ModeSelection::AddGrilleClick()
 {
+    Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
-    const bool vide = modele_.Vide();
+    const bool vide = Modele().Vide();
     if (!vide && !grilles_.GrilleCompleteOuMessage())
         return;
     if (messages.QuestionOkAnnuler(QStringLiteral("Ajouter une grille en mémoire ?"), TitreConfirmation,
                                    QString()) != 100)
         return;
-    if (modele_.Recu())
+    if (Modele().Recu())
         NormalMode->setToolTip(QStringLiteral("Passer à la saisie de la date de participation"));
-    if (modele_.Ajouter(grilles_.Donnees().GrilleDuPanneau()) == SelectionGrilles::Ajout::Pleine) {
+    if (session.AjouterGrille(session.GrilleDuPanneau()) == SelectionGrilles::Ajout::Pleine) {
         messages.MessageInfo(
             MessageCapaciteGrilles, QStringLiteral("Message"),
             QStringLiteral("Vous ne pouvez plus ajouter de grilles, cliquez donc sur Terminer...\n"
@@ -217,10 +221,10 @@ void ModeSelection::AddGrilleClick()
 
 void ModeSelection::SupprGrilleClick()
 {
-    if (modele_.Vide())
+    if (Modele().Vide())
         return;
-    modele_.Supprimer();
-    if (!modele_.Vide()) {
+    grilles_.Donnees().SupprimerGrille();
+    if (!Modele().Vide()) {
         MontrerCourante();
         return;
     }
@@ -237,20 +241,20 @@ void ModeSelection::SupprAllGrillesClick()
         session.Panneau.NbNumerosSaisis() == 0 && session.Panneau.NbChancesSaisies() == 0;
     if (!panneauVide && !grilles_.GrilleCompleteOuMessage())
         return;
-    if (!panneauVide && !modele_.Vide())
+    if (!panneauVide && !Modele().Vide())
         RangerCourante();
     if (messages.AvertissementOuiNon(QStringLiteral("Supprimer toutes les grilles en mémoire ?"),
                                      TitreAvertissement, QString()) != 100)
         return;
     const EtatGrilles &etat = session.Grilles;
-    if (!modele_.Recu() && SansGrillesVides(etat.Grilles) != etat.GrillesChoix &&
+    if (!Modele().Recu() && SansGrillesVides(etat.Grilles) != etat.GrillesChoix &&
         messages.AvertissementOuiNon(QStringLiteral("Les nouvelles grilles n'ont pas été enregistrées...\n"
                                                     "Voulez-vous les sauvegarder ?"),
                                      TitreAvertissement, QString()) == 100 &&
         !grilles_.Commandes().ButtonSauverGrillesClick())
         return; // non sauvées : rien n'est supprimé
-    modele_.SupprimerTout();
-    if (modele_.Recu())
+    session.SupprimerToutesLesGrilles();
+    if (Modele().Recu())
         NormalMode->setToolTip(QStringLiteral("Retour au Mode Normal"));
     SuivreCourante();
     grilles_.DeSelectClick();
@@ -262,12 +266,13 @@ void ModeSelection::SupprAllGrillesClick()
 void ModeSelection::NormalModeClick()
 {
     Session &session = grilles_.Donnees();
-    const bool vide = modele_.Vide();
-    modele_.Terminer(session.GrilleDuPanneau(), session.Panneau.GrilleIncomplete());
-    if (!modele_.Vide())
+    const SelectionGrilles &modele = Modele();
+    const bool vide = modele.Vide();
+    session.TerminerGrilles(session.GrilleDuPanneau(), session.Panneau.GrilleIncomplete());
+    if (!modele.Vide())
         SuivreCourante();
 
-    if (modele_.Recu() && !modele_.Vide()) {
+    if (modele.Recu() && !modele.Vide()) {
         // Un reçu avec des grilles : son JOKER+ puis sa date.
         if (!session.PasserAuJoker())
             return;
@@ -275,9 +280,9 @@ void ModeSelection::NormalModeClick()
         grilles_.CommencerSaisieJoker();
         return;
     }
-    if (vide || modele_.Vide())
+    if (vide || modele.Vide())
         PrendreAspectListeVide(false);
-    if (modele_.Conserver())
+    if (session.ConserverGrilles())
         grilles_.Commandes().PermettreSauver(true);
     grilles_.DeSelectClick();
     grilles_.RetourModeNormal();
@@ -300,9 +305,9 @@ void ModeSelection::ButtonAleatoireClick()
             grilles_.PresserBouton(PanneauSaisie::ControleDeChance(chance), true);
         return;
     }
-    AjouterGrillesAleatoires(session.Grilles.Grilles, forme, nombre,
-                             std::bind_front(&Session::Tirer, &session));
-    modele_.Aller(modele_.NbGrilles() - 1);
-    session.Bulletins.Actualiser(modele_.NbGrilles());
+    session.ModifierGrillesBulletins([&](EtatGrilles &etat) {
+        AjouterGrillesAleatoires(etat.Grilles, forme, nombre, std::bind_front(&Session::Tirer, &session));
+    });
+    session.AllerALaGrille(Modele().NbGrilles() - 1);
     MontrerCourante();
 }

@@ -4,7 +4,7 @@
 // « Ajouter &Grille », suppression de la grille courante (SupprGrille) ou de toutes
 // (SupprAllGrilles), « Option 2nd Tirage » (CheckBox2ND), les grilles au hasard des grilles
 // au choix, et « &Terminer » (NormalMode), qui garde les grilles ou passe au JOKER+ d'un reçu.
-// La liste et la grille courante sont celles du modèle SelectionGrilles.
+// La liste et la grille courante sont celles du modèle SelectionGrilles de la session.
 
 #include "core/grids/SelectionGrilles.h"
 
@@ -50,6 +50,8 @@ private:
     void SuivreMode();
     // La case « Option 2nd Tirage » montre l'option de la session, à chacune de ses annonces.
     void MontrerSecondTirage(bool second);
+    // La liste de la sélection et sa grille courante, tenues par la session.
+    const SelectionGrilles &Modele() const;
     void PrendreAspectListeVide(bool vide);
     // La grille du panneau rangée à la place de la grille courante.
     void RangerCourante();
@@ -58,7 +60,6 @@ private:
     void MontrerCourante();
 
     GrillesResultats &grilles_;
-    SelectionGrilles modele_;
     QPushButton *AddGrille = nullptr;
     QPushButton *SupprAllGrilles = nullptr;
     QPushButton *NormalMode = nullptr;

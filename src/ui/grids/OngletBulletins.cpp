@@ -92,11 +92,12 @@ OngletBulletins::OngletBulletins(Session &session, ServicesFenetre &services, QW
     disposition->addStretch();
 
     connect(Edit23, &QLineEdit::textEdited, this, [this](const QString &) { Edit23Change(); });
-    connect(UpDown21, &HautBas::Clic, this, [this](int position) {
-        Edit23->setText(QString::number(position));
-        Edit23Change();
-    });
+    connect(UpDown21, &HautBas::Clic, &session_, &Session::MontrerBulletin);
     connect(Button79, &QPushButton::clicked, this, &OngletBulletins::Button79Click);
+    // Les grilles des bulletins sont celles de la sélection pendant la sélection des grilles au
+    // choix : l'onglet suit aussi le mode.
+    connect(&session_, &Session::bulletinsChanges, this, &OngletBulletins::SuivreBulletins);
+    connect(&session_, &Session::modeResultatsChange, this, &OngletBulletins::SuivreBulletins);
 }
 
 QWidget *OngletBulletins::ConstruireApercus()
@@ -241,7 +242,7 @@ QWidget *OngletBulletins::ConstruireImpression()
     auto *couplage = new CouplagePlage(RxSpinEdit1, RxSpinEdit2, this);
     connect(couplage, &CouplagePlage::plageChangee, this, &OngletBulletins::PlageChangee);
     connect(couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
-        const EtatBulletins &bulletins = session_.Bulletins;
+        const EtatBulletins &bulletins = session_.Bulletins();
         EcrirePlageSansSignal(RxSpinEdit1, RxSpinEdit2, bulletins.PremierImprime, bulletins.DernierImprime);
         services_.Messages().SignalerErreurConversion(TexteErreurConversion(texte, true));
     });
@@ -269,12 +270,6 @@ void OngletBulletins::Initialiser()
     SuivreBulletins();
 }
 
-void OngletBulletins::showEvent(QShowEvent *evenement)
-{
-    Onglet::showEvent(evenement);
-    SuivreBulletins();
-}
-
 bool OngletBulletins::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (evenement->type() == QEvent::MouseButtonRelease &&
@@ -295,7 +290,7 @@ bool OngletBulletins::eventFilter(QObject *objet, QEvent *evenement)
 
 int OngletBulletins::BulletinMontre() const
 {
-    return BornerNumero(Edit23->text(), session_.Bulletins.NbBulletins);
+    return session_.Bulletins().BulletinAffiche;
 }
 
 int OngletBulletins::TailleMarques() const
@@ -308,10 +303,10 @@ int OngletBulletins::TailleMarques() const
 
 void OngletBulletins::SuivreBulletins()
 {
-    const EtatBulletins &bulletins = session_.Bulletins;
+    const EtatBulletins &bulletins = session_.Bulletins();
     UpDown21->FixerBornes(1, bulletins.NbBulletins);
     UpDown21->FixerPosition(bulletins.BulletinAffiche);
-    Edit23->setText(QString::number(bulletins.BulletinAffiche));
+    MontrerNumeroBulletin();
     for (EditeurNumerique *edition : {RxSpinEdit1, RxSpinEdit2})
         edition->FixerMaximum(bulletins.NbBulletins);
     EcrirePlageSansSignal(RxSpinEdit1, RxSpinEdit2, bulletins.PremierImprime, bulletins.DernierImprime);
@@ -320,12 +315,15 @@ void OngletBulletins::SuivreBulletins()
 
 void OngletBulletins::Edit23Change()
 {
-    const int bulletin = BulletinMontre();
-    if (Edit23->text() != QString::number(bulletin))
-        Edit23->setText(QString::number(bulletin));
-    UpDown21->FixerPosition(bulletin);
-    session_.Bulletins.BulletinAffiche = bulletin;
-    AfficherBulletin();
+    session_.MontrerBulletin(BornerNumero(Edit23->text(), session_.Bulletins().NbBulletins));
+    // Un texte qui ne change pas le bulletin (« 01 », un numéro trop grand) montre le sien.
+    MontrerNumeroBulletin();
+}
+
+void OngletBulletins::MontrerNumeroBulletin()
+{
+    if (const QString texte = QString::number(BulletinMontre()); Edit23->text() != texte)
+        Edit23->setText(texte);
 }
 
 void OngletBulletins::EffacerApercusBulletins()
@@ -337,7 +335,7 @@ void OngletBulletins::EffacerApercusBulletins()
 void OngletBulletins::AfficherBulletin()
 {
     const int s = BulletinMontre();
-    const EtatBulletins &bulletins = session_.Bulletins;
+    const EtatBulletins &bulletins = session_.Bulletins();
     for (int p = 0; p < GrillesParBulletin; ++p) {
         const TGrille *grille =
             GrilleBulletin(bulletins, session_.Grilles, session_.Mode(), GrillesParBulletin * (s - 1) + p);
@@ -367,43 +365,56 @@ void OngletBulletins::MontrerJoker(QListWidget *liste, int code)
 
 void OngletBulletins::SemainesClic(QListWidgetItem *element)
 {
-    const int i = RxCheckListBox2->row(element);
-    int &semaines = session_.Bulletins.Options[BulletinMontre()].Semaines;
-    semaines = SemainesApresClic(i, element->checkState() == Qt::Checked);
+    OptionsBulletin options = OptionsMontrees();
+    options.Semaines = SemainesApresClic(RxCheckListBox2->row(element), element->checkState() == Qt::Checked);
+    session_.ChangerOptionsBulletin(options);
     // Au plus un nombre de semaines coché.
     for (int j = 0; j < 4; ++j)
-        Cocher(RxCheckListBox2, j, semaines == j + 2);
+        Cocher(RxCheckListBox2, j, OptionsMontrees().Semaines == j + 2);
 }
 
 void OngletBulletins::JokerClic(QListWidget *liste, int joker, QListWidgetItem *element)
 {
-    OptionsBulletin &options = session_.Bulletins.Options[BulletinMontre()];
+    OptionsBulletin options = OptionsMontrees();
     int &code = joker == 1 ? options.Joker1 : options.Joker2;
     const auto nouveau = CodeJokerApresClic(code, liste->row(element), element->checkState() == Qt::Checked);
-    if (!nouveau)
+    if (!nouveau) {
         services_.Messages().MessageInfo(QStringLiteral("Cochez d'abord 1€ ou 2€..."),
                                          QStringLiteral("Message"), QString());
-    else
+    } else {
         code = *nouveau;
-    MontrerJoker(liste, code);
+        session_.ChangerOptionsBulletin(options);
+    }
+    MontrerJoker(liste, joker == 1 ? OptionsMontrees().Joker1 : OptionsMontrees().Joker2);
 }
 
 void OngletBulletins::JourClic(qint16 OptionsBulletin::*jour, bool coche)
 {
-    session_.Bulletins.Options[BulletinMontre()].*jour = coche ? 1 : -1;
+    OptionsBulletin options = OptionsMontrees();
+    options.*jour = coche ? 1 : -1;
+    session_.ChangerOptionsBulletin(options);
+}
+
+const OptionsBulletin &OngletBulletins::OptionsMontrees() const
+{
+    return session_.Bulletins().Options[BulletinMontre()];
+}
+
+bool OngletBulletins::SecondTirageMontre(int position) const
+{
+    const TGrille *grille = GrilleBulletin(session_.Bulletins(), session_.Grilles, session_.Mode(),
+                                           GrillesParBulletin * (BulletinMontre() - 1) + position);
+    return grille && CaseSecondTirage(*grille);
 }
 
 void OngletBulletins::MontrerSecondTirage(int position)
 {
-    const TGrille *grille = GrilleBulletin(session_.Bulletins, session_.Grilles, session_.Mode(),
-                                           GrillesParBulletin * (BulletinMontre() - 1) + position);
-    secondTirage_[position]->setChecked(grille && CaseSecondTirage(*grille));
+    secondTirage_[position]->setChecked(SecondTirageMontre(position));
 }
 
 void OngletBulletins::SecondTirageClic(int position, bool coche)
 {
-    FixerSecondTirageBulletin(session_.Grilles, session_.Mode(),
-                              GrillesParBulletin * (BulletinMontre() - 1) + position, coche);
+    session_.FixerSecondTirageBulletin(GrillesParBulletin * (BulletinMontre() - 1) + position, coche);
     // La case montre la mise de sa grille : sans grille, ou d'une forme qui ne se joue pas,
     // elle ne reste pas cochée.
     MontrerSecondTirage(position);
@@ -413,16 +424,13 @@ void OngletBulletins::Button79Click()
 {
     std::array<bool, GrillesParBulletin> second{};
     for (int p = 0; p < GrillesParBulletin; ++p)
-        second[p] = secondTirage_[p]->isChecked();
-    session_.Bulletins.BulletinAffiche = BulletinMontre();
-    AppliquerATousLesBulletins(session_.Bulletins, session_.Grilles, session_.Mode(), second);
-    AfficherBulletin();
+        second[p] = SecondTirageMontre(p);
+    session_.AppliquerATousLesBulletins(second);
 }
 
 void OngletBulletins::PlageChangee(int premier, int dernier)
 {
-    session_.Bulletins.PremierImprime = premier;
-    session_.Bulletins.DernierImprime = dernier;
+    session_.ChoisirBulletinsAImprimer(premier, dernier);
 }
 
 void OngletBulletins::ButtonSauverParamsClick()

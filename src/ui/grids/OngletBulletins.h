@@ -6,8 +6,9 @@
 // l'imprimante, enregistrés dans « BRISAMUND.INI ». Le programme n'imprime pas les
 // bulletins : le choix et les réglages sont gardés pour cet usage.
 //
-// Le nombre de bulletins suit les grilles (EtatBulletins de la session, mis à jour par
-// les opérations sur les grilles) : l'onglet le relit chaque fois qu'il est montré.
+// Les bulletins (EtatBulletins de la session : leur nombre, qui suit les grilles, le bulletin
+// montré, la plage d'impression et les options) et leurs grilles se montrent à chaque annonce
+// de leur changement ; les contrôles de l'onglet les changent par la session.
 
 #include "core/grids/Bulletins.h"
 #include "ui/commun/Onglet.h"
@@ -32,24 +33,27 @@ public:
     OngletBulletins(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     void Initialiser() override;
-    // Le bulletin d'Edit23 : aperçus, second tirage de ses grilles et options.
+    // Le bulletin montré : aperçus, second tirage de ses grilles et options.
     void AfficherBulletin();
     void EffacerApercusBulletins();
-    // Le nombre de bulletins, le bulletin montré et la plage d'impression repris du modèle.
+    // Le nombre de bulletins, le bulletin montré et la plage d'impression de la session.
     void SuivreBulletins();
+    // Le numéro tapé, borné, devient le bulletin montré.
     void Edit23Change();
     void Button79Click();
     void ButtonSauverParamsClick();
 
 protected:
-    void showEvent(QShowEvent *evenement) override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     QWidget *ConstruireApercus();
     QWidget *ConstruireOptions();
     QWidget *ConstruireImpression();
-    int BulletinMontre() const;
+    int BulletinMontre() const;   // le bulletin montré de la session
+    void MontrerNumeroBulletin(); // Edit23 le montre
+    const OptionsBulletin &OptionsMontrees() const;
+    bool SecondTirageMontre(int position) const; // la grille à cette position joue le second tirage
     int TailleMarques() const;
     void SemainesClic(QListWidgetItem *element);
     void JokerClic(QListWidget *liste, int joker, QListWidgetItem *element);

@@ -27,5 +27,7 @@ bool AjoutGrillesPermis(const Session &session, Messagerie &messages, bool plein
 
 bool AjouterCombinaisonGrillesChoix(Session &session, Messagerie &messages, const TGrille &grille)
 {
-    return AjoutGrillesPermis(session, messages, true) && AjouterGrilleChoix(session.Grilles, grille);
+    return AjoutGrillesPermis(session, messages, true) &&
+           session.ModifierGrillesBulletins(
+               [&](EtatGrilles &etat) { return AjouterGrilleChoix(etat, grille); });
 }

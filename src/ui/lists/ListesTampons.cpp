@@ -464,8 +464,10 @@ void ListesTampons::CopierversBulletins1Click(const std::vector<int> &rangees)
     if (!services_.TraitementPossible() || rangees.empty() ||
         !AjoutGrillesPermis(session_, services_.Messages(), false))
         return;
-    const BilanCopieGrilles bilan = CopierVersGrilles(
-        session_.Listes().ListeMemoire, rangees, session_.Config().Gains.ValeursGain[0], session_.Grilles);
+    const BilanCopieGrilles bilan = session_.ModifierGrillesBulletins([&](EtatGrilles &etat) {
+        return CopierVersGrilles(session_.Listes().ListeMemoire, rangees,
+                                 session_.Config().Gains.ValeursGain[0], etat);
+    });
     if (bilan.Message)
         services_.Messages().MessageInfo(QStringLiteral("Tous les bulletins sont remplis..."),
                                          QStringLiteral("Message"), *bilan.Message);

@@ -65,6 +65,16 @@ protected:
         });
         QObject::connect(&session_, &Session::modeResultatsChange,
                          [this] { annonces_ << TexteModeResultats(session_.Mode()); });
+        QObject::connect(&session_, &Session::bulletinsChanges, [this] {
+            const EtatBulletins &b = session_.Bulletins();
+            annonces_ << QStringLiteral("bulletins %1 grilles sur %2, montré %3, imprimés %4-%5, semaines %6")
+                             .arg(b.NbGrillesBulletins)
+                             .arg(b.NbBulletins)
+                             .arg(b.BulletinAffiche)
+                             .arg(b.PremierImprime)
+                             .arg(b.DernierImprime)
+                             .arg(b.Options[b.BulletinAffiche].Semaines);
+        });
         QObject::connect(&session_, &Session::optionSecondTirageChangee, [this](bool second) {
             annonces_ << QStringLiteral("second tirage %1").arg(second);
             EXPECT_EQ(second, session_.OptionSecondTirage());
@@ -82,6 +92,13 @@ protected:
         if (mode.AjoutLibre())
             texte += " ajout libre";
         return texte;
+    }
+    static ListeGrilles HuitGrilles()
+    {
+        ListeGrilles grilles;
+        for (int i = 0; i < 8; ++i)
+            grilles.push_back(ConstruireGrille({1 + i, 10 + i, 20 + i, 30 + i, 40 + i}, {1 + i}, false));
+        return grilles;
     }
     // Le filtre « janvier » : 22 tirages gardés.
     void FiltrerJanvier()
@@ -315,11 +332,77 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
         {"ajout libre déjà permis", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
         {"mise à jour quittée", [](Session &s) { EXPECT_TRUE(s.QuitterMiseAJour()); }, {"mode normal"}},
         {"ajout libre hors de la mise à jour", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
-        // La grille en saisie : son option second tirage, que la case montre ; son indice, qu'aucune
-        // vue ne montre.
+        // L'option second tirage de la grille en saisie, que la case montre.
         {"option second tirage", [](Session &s) { s.ChoisirSecondTirage(true); }, {"second tirage 1"}},
         {"même option second tirage", [](Session &s) { s.ChoisirSecondTirage(true); }, {}},
-        {"grille en saisie", [](Session &s) { s.SaisirGrille(3); }, {}},
+        // Les bulletins et leurs grilles : les grilles au choix, puis celles de leur sélection.
+        {"grilles au choix ouvertes",
+         [](Session &s) {
+             s.ModifierGrillesBulletins(
+                 [](EtatGrilles &etat) { RemplacerGrillesChoix(etat, HuitGrilles()); });
+         },
+         {"bulletins 8 grilles sur 2, montré 2, imprimés 1-2, semaines -1"}},
+        {"mêmes grilles au choix",
+         [](Session &s) {
+             s.ModifierGrillesBulletins(
+                 [](EtatGrilles &etat) { RemplacerGrillesChoix(etat, HuitGrilles()); });
+         },
+         {}},
+        {"bulletin montré",
+         [](Session &s) { s.MontrerBulletin(1); },
+         {"bulletins 8 grilles sur 2, montré 1, imprimés 1-2, semaines -1"}},
+        {"bulletin au-delà du dernier",
+         [](Session &s) { s.MontrerBulletin(9); },
+         {"bulletins 8 grilles sur 2, montré 2, imprimés 1-2, semaines -1"}},
+        {"même bulletin montré", [](Session &s) { s.MontrerBulletin(2); }, {}},
+        {"bulletins à imprimer",
+         [](Session &s) { s.ChoisirBulletinsAImprimer(1, 1); },
+         {"bulletins 8 grilles sur 2, montré 2, imprimés 1-1, semaines -1"}},
+        {"options du bulletin montré",
+         [](Session &s) { s.ChangerOptionsBulletin({.Semaines = 3}); },
+         {"bulletins 8 grilles sur 2, montré 2, imprimés 1-1, semaines 3"}},
+        {"second tirage d'une grille",
+         [](Session &s) { s.FixerSecondTirageBulletin(6, true); },
+         {"bulletins 8 grilles sur 2, montré 2, imprimés 1-1, semaines 3"}},
+        {"second tirage sans grille", [](Session &s) { s.FixerSecondTirageBulletin(20, true); }, {}},
+        {"« Tous »",
+         [](Session &s) {
+             s.AppliquerATousLesBulletins({});
+             EXPECT_EQ(s.Bulletins().Options[1].Semaines, 3);
+             EXPECT_FALSE(JoueSecondTirage(s.Grilles.GrillesChoix[6]));
+         },
+         {"bulletins 8 grilles sur 2, montré 2, imprimés 1-1, semaines 3"}},
+        {"sélection des grilles au choix",
+         [](Session &s) {
+             EXPECT_TRUE(s.EntrerSelectionGrilles(ListeTravail::Choix));
+             s.PreparerGrillesSelection();
+             EXPECT_EQ(s.GrilleEnSaisie(), 8);
+         },
+         {"mode sélection choix", "bulletins 8 grilles sur 2, montré 2, imprimés 1-1, semaines 3"}},
+        {"grille rangée",
+         [](Session &s) {
+             s.RangerGrille(ConstruireGrille({1, 2, 3, 4, 5}, {1}, false));
+         },
+         {"bulletins 9 grilles sur 2, montré 2, imprimés 1-2, semaines 3"}},
+        {"autre grille en saisie",
+         [](Session &s) {
+             s.AllerALaGrille(0);
+             EXPECT_EQ(s.GrilleEnSaisie(), 0);
+         },
+         {}},
+        {"grille supprimée",
+         [](Session &s) { s.SupprimerGrille(); },
+         {"bulletins 8 grilles sur 2, montré 2, imprimés 1-2, semaines 3"}},
+        {"toutes les grilles supprimées",
+         [](Session &s) { s.SupprimerToutesLesGrilles(); },
+         {"bulletins 0 grilles sur 1, montré 1, imprimés 1-1, semaines -1"}},
+        {"sélection vide gardée",
+         [](Session &s) {
+             s.TerminerGrilles({}, false);
+             EXPECT_TRUE(s.ConserverGrilles());
+             EXPECT_TRUE(s.TerminerSelectionGrilles());
+         },
+         {"mode normal"}},
     };
     for (const Cas &c : cas) {
         Annonces();

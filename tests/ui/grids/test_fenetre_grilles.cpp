@@ -35,15 +35,21 @@ protected:
 TEST_F(FenetreGrilles, GrilleAjouteeParLesCombinaisonsNCPuisConsultee)
 {
     auto *nc = Controle<OngletCombinaisonsNC>("Keno5");
-    ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {TGrille{2.2, {9, 13, 19, 33, 39}, {1}}}), 1);
+    ASSERT_EQ(Donnees().ModifierGrillesBulletins([](EtatGrilles &etat) {
+        return AjouterGrillesChoix(etat, {TGrille{2.2, {9, 13, 19, 33, 39}, {1}}});
+    }),
+              1);
     emit nc->grillesChoixAjoutees();
     EXPECT_TRUE(Donnees().Mode().Est(ModeResultats::Etat::Consultation));
     // La grille consultée a ses statistiques N + C.
     EXPECT_EQ(Controle<QLabel>("Label70")->text(),
               TitreStatsCombinaisonNC(std::vector<std::uint16_t>{9, 13, 19, 33, 39},
                                       std::vector<std::uint16_t>{1}));
-    EXPECT_EQ(Donnees().Bulletins.NbGrillesBulletins, 1);
-    ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {TGrille{2.2, {1, 2, 3, 4, 5}, {2}}}), 1);
+    EXPECT_EQ(Donnees().Bulletins().NbGrillesBulletins, 1);
+    ASSERT_EQ(Donnees().ModifierGrillesBulletins([](EtatGrilles &etat) {
+        return AjouterGrillesChoix(etat, {TGrille{2.2, {1, 2, 3, 4, 5}, {2}}});
+    }),
+              1);
     emit nc->consultationDemandee(3, 1);
     EXPECT_TRUE(Donnees().Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "2");

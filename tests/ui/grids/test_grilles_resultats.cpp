@@ -123,7 +123,7 @@ TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
     Cliquer("NormalMode");
     ASSERT_EQ(session_.Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
     EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Selection));
-    EXPECT_EQ(session_.Bulletins.NbGrillesBulletins, 1);
+    EXPECT_EQ(session_.Bulletins().NbGrillesBulletins, 1);
 
     // En consultation des grilles au choix, « &Sauver » écrit le fichier.
     Cliquer("Consultation");

@@ -25,10 +25,10 @@ protected:
     {
         OngletEssai::SetUp();
         // Huit grilles au choix : deux bulletins.
+        ListeGrilles grilles;
         for (int i = 0; i < 8; ++i)
-            session_.Grilles.GrillesChoix.push_back(
-                ConstruireGrille({1 + i, 10 + i, 20 + i, 30 + i, 40 + i}, {1 + i}, false));
-        session_.Bulletins.Actualiser(8);
+            grilles.push_back(ConstruireGrille({1 + i, 10 + i, 20 + i, 30 + i, 40 + i}, {1 + i}, false));
+        session_.ModifierGrillesBulletins([&](EtatGrilles &etat) { RemplacerGrillesChoix(etat, grilles); });
         onglet = Creer<OngletBulletins>();
     }
     void MontrerBulletin(int numero)
@@ -102,13 +102,34 @@ TEST_F(Bulletins, BulletinMontreEtSecondTirage)
               "La saisie ou modification des grilles se réalise dans l'onglet Résultats...");
 }
 
+// Les grilles ajoutées et le bulletin choisi ailleurs que sur l'onglet se montrent aussitôt.
+TEST_F(Bulletins, SuitLesChangementsFaitsAilleurs)
+{
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        AjouterGrillesChoix(etat, ListeGrilles(6, ConstruireGrille({5, 15, 25, 35, 45}, {5}, false)));
+    });
+    EXPECT_EQ(Controle<QLineEdit>("Edit23")->text(), "3");
+    EXPECT_EQ(Controle<QLineEdit>("RxSpinEdit2")->text(), "3");
+
+    OptionsBulletin options;
+    options.Samedi = 1;
+    session_.MontrerBulletin(1);
+    session_.ChangerOptionsBulletin(options);
+    EXPECT_EQ(Controle<QLineEdit>("Edit23")->text(), "1");
+    EXPECT_TRUE(Controle<QCheckBox>("CheckBoxSamedi")->isChecked());
+    // Les cases agissent sur le bulletin montré : la grille 1 joue le second tirage.
+    SecondTirage(1)->click();
+    EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[0].Mise, 3.0);
+    EXPECT_TRUE(SecondTirage(1)->isChecked());
+}
+
 TEST_F(Bulletins, OptionsEtTous)
 {
     MontrerBulletin(1);
     // Semaines : « 3 » puis « 5 » : seul « 5 » reste coché.
     Cocher("RxCheckListBox2", 1, true);
     Cocher("RxCheckListBox2", 3, true);
-    EXPECT_EQ(session_.Bulletins.Options[1].Semaines, 5);
+    EXPECT_EQ(session_.Bulletins().Options[1].Semaines, 5);
     EXPECT_FALSE(Coche("RxCheckListBox2", 1));
     // JOKER+ : « + ou -1 » sans montant est refusé ; « 2€ » puis « + ou -1 » donnent 3.
     Cocher("RxCheckListBox4", 2, true);
@@ -116,9 +137,9 @@ TEST_F(Bulletins, OptionsEtTous)
     EXPECT_FALSE(Coche("RxCheckListBox4", 2));
     Cocher("RxCheckListBox4", 1, true);
     Cocher("RxCheckListBox4", 2, true);
-    EXPECT_EQ(session_.Bulletins.Options[1].Joker1, 3);
+    EXPECT_EQ(session_.Bulletins().Options[1].Joker1, 3);
     Controle<QCheckBox>("CheckBoxSamedi")->click();
-    EXPECT_EQ(session_.Bulletins.Options[1].Samedi, 1);
+    EXPECT_EQ(session_.Bulletins().Options[1].Samedi, 1);
 
     // « &Tous » : le second tirage par position et les options du bulletin 1 partout.
     SecondTirage(1)->click();
@@ -126,7 +147,7 @@ TEST_F(Bulletins, OptionsEtTous)
     Controle<QPushButton>("Button79")->click();
     for (int g = 0; g < 8; ++g)
         EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[g].Mise, g == 0 || g == 3 || g == 6 ? 3.0 : 2.2) << g;
-    EXPECT_EQ(session_.Bulletins.Options[2], session_.Bulletins.Options[1]);
+    EXPECT_EQ(session_.Bulletins().Options[2], session_.Bulletins().Options[1]);
     MontrerBulletin(2);
     EXPECT_TRUE(Coche("RxCheckListBox2", 3));
     EXPECT_TRUE(Coche("RxCheckListBox4", 1) && Coche("RxCheckListBox4", 2) && !Coche("RxCheckListBox4", 0));
@@ -139,7 +160,7 @@ TEST_F(Bulletins, PlageDImpressionEtDecalages)
     auto *premier = Controle<QLineEdit>("RxSpinEdit1");
     auto *dernier = Controle<QLineEdit>("RxSpinEdit2");
     const auto plage = [this] {
-        return std::pair(session_.Bulletins.PremierImprime, session_.Bulletins.DernierImprime);
+        return std::pair(session_.Bulletins().PremierImprime, session_.Bulletins().DernierImprime);
     };
     EXPECT_EQ(dernier->text(), "2");
     QTest::keyClicks(premier, "5");
