@@ -67,12 +67,8 @@ void CommandesGrilles::SuivreMode(const ModeResultats &mode)
 
 void CommandesGrilles::PermettreSauver(bool permis)
 {
+    sauverPermis_ = permis;
     ButtonSauverGrilles->setEnabled(permis);
-}
-
-bool CommandesGrilles::SauverPermis() const
-{
-    return ButtonSauverGrilles->isEnabled();
 }
 
 QString CommandesGrilles::DossierGrilles() const
@@ -103,7 +99,7 @@ bool CommandesGrilles::ButtonSauverGrillesClick()
             QStringLiteral("Les grilles n'ont pas été enregistrées."), QStringLiteral("Erreur"), erreur);
         return false;
     }
-    ButtonSauverGrilles->setEnabled(false);
+    PermettreSauver(false);
     return true;
 }
 
@@ -165,7 +161,7 @@ void CommandesGrilles::OuvrirGrilles(const QString &chemin)
     Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
     // Des grilles que l'utilisateur veut sauver et qui ne l'ont pas été ne sont pas remplacées.
-    if (!session.Grilles.GrillesChoix.empty() && SauverPermis() &&
+    if (!session.Grilles.GrillesChoix.empty() && sauverPermis_ &&
         messages.QuestionOuiNon(
             QStringLiteral("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"),
             QStringLiteral("Confirmation"), QString()) == 100 &&
@@ -180,7 +176,7 @@ void CommandesGrilles::OuvrirGrilles(const QString &chemin)
     session.ModifierGrillesBulletins(
         [&](EtatGrilles &etat) { RemplacerGrillesChoix(etat, std::move(grilles).valeur()); });
     grilles_.ConsulterListe(false);
-    ButtonSauverGrilles->setEnabled(false);
+    PermettreSauver(false);
     grilles_.EntrerOuMontrer();
 }
 

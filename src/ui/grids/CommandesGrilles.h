@@ -26,7 +26,6 @@ public:
     void SuivreMode(const ModeResultats &mode);
     // « &Sauver » permis : les grilles au choix ont changé depuis leur dernier enregistrement.
     void PermettreSauver(bool permis);
-    bool SauverPermis() const;
 
     // « &Sauver » : les grilles au choix (la liste en saisie pendant une sélection) dans le
     // fichier choisi. Vrai quand elles sont enregistrées ; l'échec est montré et « &Sauver »
@@ -45,5 +44,8 @@ private:
     GrillesResultats &grilles_;
     QPushButton *ChargerGrilles = nullptr;
     QPushButton *ButtonSauverGrilles = nullptr;
+    // Les grilles au choix sont à sauver avant d'en ouvrir d'autres (permis au démarrage,
+    // comme le bouton) ; ButtonSauverGrilles le montre.
+    bool sauverPermis_ = true;
     QPushButton *VerifGains = nullptr;
 };
