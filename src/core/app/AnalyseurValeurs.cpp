@@ -1,5 +1,7 @@
 #include "core/app/AnalyseurValeurs.h"
 
+#include <charconv>
+
 namespace
 {
 
@@ -64,9 +66,13 @@ std::optional<QByteArrayView> AnalyseurValeurs::Suivante(const QString &quoi)
 
 std::optional<int> AnalyseurValeurs::EntierDans(QByteArrayView jeton, int minimum, int maximum)
 {
-    bool ok = false;
-    const qlonglong valeur = jeton.toLongLong(&ok);
-    if (!ok || valeur < minimum || valeur > maximum)
+    // Un signe « + » est permis comme « - », suivi de chiffres seulement.
+    const char *debut = jeton.data(), *fin = debut + jeton.size();
+    if (jeton.size() > 1 && debut[0] == '+' && debut[1] != '-')
+        ++debut;
+    long long valeur = 0;
+    const auto [suite, erreur] = std::from_chars(debut, fin, valeur);
+    if (erreur != std::errc() || suite != fin || valeur < minimum || valeur > maximum)
         return std::nullopt;
     return int(valeur);
 }
