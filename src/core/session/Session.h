@@ -125,8 +125,18 @@ public:
     void PermettreAjoutLibre(bool permis);
 
     // --- Panneau de saisie.
-    EtatsBoutons EtatBoutons{}; // 1 à 59 : la sélection libre (ou le tirage saisi en mise à jour)
-    PanneauSaisie Panneau;      // aspects, boutons enfoncés, grille en saisie
+    PanneauSaisie Panneau; // aspects, boutons enfoncés, grille en saisie
+    // La sélection libre (ou le tirage saisi en mise à jour) : 1 à 59, 1 quand le bouton est
+    // coché. Les commandes qui la changent montrent elles-mêmes les boutons et le tirage, sans
+    // annonce.
+    const EtatsBoutons &EtatBoutons() const { return etatBoutons_; }
+    void CocherBouton(int controle, bool coche); // controle de 0 à 58
+    // La sélection libre mise de côté par le panneau (Panneau.SauverSelection), puis vidée :
+    // rend les boutons qu'elle tenait, à relâcher.
+    std::vector<int> MettreDeCoteSelectionLibre();
+    // La sélection mise de côté revient (Panneau.ReappliquerSelection) : rend les boutons à
+    // presser.
+    std::vector<int> ReprendreSelectionLibre();
 
     // --- Grilles de jeu.
     EtatGrilles Grilles; // grilles de travail, du reçu, du choix libre
@@ -332,6 +342,7 @@ private:
     HasardRuntime hasard_;
     QString texteCelluleHistorique_;
     ModeResultats mode_;
+    EtatsBoutons etatBoutons_{};
     bool optionSecondTirage_ = false;
     EtatBulletins bulletins_;
     SelectionGrilles selectionGrilles_{Grilles, bulletins_, mode_};

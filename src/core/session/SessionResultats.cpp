@@ -79,6 +79,25 @@ void Session::PermettreAjoutLibre(bool permis)
     Transiter(&ModeResultats::PermettreAjoutLibre, permis);
 }
 
+// --- La sélection libre.
+
+void Session::CocherBouton(int controle, bool coche)
+{
+    etatBoutons_[controle + 1] = coche ? 1 : 0;
+}
+
+std::vector<int> Session::MettreDeCoteSelectionLibre()
+{
+    std::vector<int> aRelacher = Panneau.SauverSelection(etatBoutons_);
+    etatBoutons_.fill(0);
+    return aRelacher;
+}
+
+std::vector<int> Session::ReprendreSelectionLibre()
+{
+    return Panneau.ReappliquerSelection(etatBoutons_);
+}
+
 // --- « Option 2nd Tirage ».
 
 void Session::ChoisirSecondTirage(bool second)

@@ -129,7 +129,7 @@ std::array<int, 5> MiseAJourResultats::NumerosSaisis() const
     std::array<int, 5> numeros{};
     int k = 0;
     for (int numero = 1; numero <= 49 && k < 5; ++numero)
-        if (session_.EtatBoutons[numero] == 1)
+        if (session_.EtatBoutons()[numero] == 1)
             numeros[k++] = numero;
     return numeros;
 }
@@ -157,7 +157,7 @@ void MiseAJourResultats::PresserBoutonSaisie(int controle, bool enfonce)
                                            QStringLiteral("Attention"), QString());
         return;
     }
-    session_.EtatBoutons[controle + 1] = enfonce ? 1 : 0;
+    session_.CocherBouton(controle, enfonce);
     vue_.Panel1->AppliquerAspect(controle,
                                  !enfonce ? AspectBouton::Saisie
                                  : chance ? AspectBouton::ChanceTiree
@@ -182,7 +182,7 @@ void MiseAJourResultats::BoutonPanneauClique(int controle)
 void MiseAJourResultats::ViderSaisie()
 {
     for (int c = 0; c < PanneauNumeros::NbBoutons; ++c)
-        if (session_.EtatBoutons[c + 1] == 1)
+        if (session_.EtatBoutons()[c + 1] == 1)
             PresserBoutonSaisie(c, false);
 }
 
@@ -218,7 +218,7 @@ void MiseAJourResultats::AjoutLibreClick()
         const bool chanceRequise =
             ChanceRequise(cle, second, session_.Config().BaseRecente, n, session_.PremierTirageChance());
         const RefusValidation refus = VerifierValidation(
-            {int(std::count_if(session_.EtatBoutons.begin() + 1, session_.EtatBoutons.begin() + 50,
+            {int(std::count_if(session_.EtatBoutons().begin() + 1, session_.EtatBoutons().begin() + 50,
                                [](int e) { return e == 1; })),
              chanceSaisie_ != 0, chanceRequise, hote_.GrilleRapportsVisible()->ChampsVides(),
              !vue_.MaskEdit1->hasAcceptableInput()});

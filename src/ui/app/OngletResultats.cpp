@@ -567,10 +567,10 @@ void OngletResultats::Timer2Timer()
 void OngletResultats::PeindreTirageBoutons(int n)
 {
     const PlanPeinture plan =
-        peinture_.Peindre(session_.Base(), n, Panel1->Communs()->isChecked(), session_.EtatBoutons);
+        peinture_.Peindre(session_.Base(), n, Panel1->Communs()->isChecked(), session_.EtatBoutons());
     for (const ChangementAspect &changement : plan.aspects)
         Panel1->AppliquerAspect(changement.controle, changement.aspect,
-                                session_.EtatBoutons[changement.controle + 1] == 1);
+                                session_.EtatBoutons()[changement.controle + 1] == 1);
     for (const EcritureBoule &ecriture : plan.boules) {
         BoutonLumineux *boule = Boules[ecriture.boule - 1];
         boule->setText(ecriture.texte);
@@ -598,7 +598,7 @@ void OngletResultats::EffacerTirageBoutons()
 {
     for (const ChangementAspect &changement : peinture_.Effacer().aspects)
         Panel1->AppliquerAspect(changement.controle, changement.aspect,
-                                session_.EtatBoutons[changement.controle + 1] == 1);
+                                session_.EtatBoutons()[changement.controle + 1] == 1);
 }
 
 void OngletResultats::ConstruireBullesNumeros(int n)

@@ -197,7 +197,7 @@ void GrillesResultats::AfficherNumerosSaisis()
 void GrillesResultats::SynchroniserBoutonTirage(int controle, bool enfonce)
 {
     // La sélection libre suit le bouton ; les boules et les polices du tirage affiché en suivent.
-    session_.EtatBoutons[controle + 1] = enfonce ? 1 : 0;
+    session_.CocherBouton(controle, enfonce);
     hote_.RepeindreTirage();
 }
 
@@ -226,7 +226,7 @@ void GrillesResultats::OuvrirChoixLibre()
     hote_.EffacerBullesNumeros();
     for (int c = 0; c < PanneauSaisie::NbBoutons; ++c) {
         panneau.AppliquerAspect(c, AspectBouton::Selection, false);
-        panneau.FixerEnfonce(c, session_.EtatBoutons[c + 1] == 1);
+        panneau.FixerEnfonce(c, session_.EtatBoutons()[c + 1] == 1);
     }
 }
 
@@ -244,14 +244,13 @@ void GrillesResultats::SauverSelection()
 {
     // La sélection libre est celle du mode normal : ses boutons s'y relâchent, aussi quand le
     // mode vient de passer à la consultation ou à la sélection des grilles.
-    for (const int controle : session_.Panneau.SauverSelection(session_.EtatBoutons))
+    for (const int controle : session_.MettreDeCoteSelectionLibre())
         PresserBouton(controle, false, ModeResultats());
-    session_.EtatBoutons.fill(0);
 }
 
 void GrillesResultats::ReappliquerSelection()
 {
-    for (const int controle : session_.Panneau.ReappliquerSelection(session_.EtatBoutons))
+    for (const int controle : session_.ReprendreSelectionLibre())
         PresserBouton(controle, true);
 }
 

@@ -284,7 +284,7 @@ void GroupeSelectionNumeros::ButtonOuvrirSltClick()
 
 void GroupeSelectionNumeros::BitBtnWithColor15Click()
 {
-    FixerCases(CasesChoixLibre(session_.EtatBoutons));
+    FixerCases(CasesChoixLibre(session_.EtatBoutons()));
 }
 
 void GroupeSelectionNumeros::BitBtnWithColor14Click()

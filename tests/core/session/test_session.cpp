@@ -332,6 +332,25 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
         {"ajout libre déjà permis", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
         {"mise à jour quittée", [](Session &s) { EXPECT_TRUE(s.QuitterMiseAJour()); }, {"mode normal"}},
         {"ajout libre hors de la mise à jour", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
+        // La sélection libre : les commandes qui la changent montrent les boutons, sans annonce.
+        {"bouton coché",
+         [](Session &s) {
+             s.CocherBouton(6, true);
+             EXPECT_EQ(s.EtatBoutons()[7], 1);
+         },
+         {}},
+        {"sélection libre mise de côté",
+         [](Session &s) {
+             EXPECT_EQ(s.MettreDeCoteSelectionLibre(), std::vector<int>{6});
+             EXPECT_EQ(s.EtatBoutons(), EtatsBoutons{});
+         },
+         {}},
+        {"sélection libre reprise",
+         [](Session &s) {
+             s.ReprendreSelectionLibre();
+             EXPECT_EQ(s.EtatBoutons()[7], 1);
+         },
+         {}},
         // L'option second tirage de la grille en saisie, que la case montre.
         {"option second tirage", [](Session &s) { s.ChoisirSecondTirage(true); }, {"second tirage 1"}},
         {"même option second tirage", [](Session &s) { s.ChoisirSecondTirage(true); }, {}},
@@ -440,7 +459,7 @@ TEST_F(SessionEssai, ListePriseParUnTraitementPuisRendue)
 TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)
 {
     // Le panneau, pas la sélection libre : les boutons enfoncés forment la grille en saisie.
-    session_.EtatBoutons[7] = 1;
+    session_.CocherBouton(6, true);
     for (int controle : {2, 16, 24, 30, 48, 51})
         session_.Panneau.FixerEnfonce(controle, true);
     const TGrille grille = session_.GrilleDuPanneau();

@@ -68,7 +68,7 @@ TEST_F(CommandeMiseAJour, AjoutDUnTirageDeBoutEnBout)
     EXPECT_TRUE(Controle<BoutonLumineux>("Button9")->Enfonce());
     EXPECT_FALSE(Controle<BoutonLumineux>("Button10")->Enfonce());
     EXPECT_NE(Controle<BoutonLumineux>("Button10")->Aspect(), AspectLumineux{});
-    EXPECT_EQ(Donnees().EtatBoutons[9], 1);
+    EXPECT_EQ(Donnees().EtatBoutons()[9], 1);
 
     // La table est pleine : le premier tirage est d'abord supprimé.
     MontrerNumero("1");
@@ -119,7 +119,7 @@ TEST_F(CommandeMiseAJour, AjoutDUnTirageDeBoutEnBout)
     EXPECT_FALSE(ajout->isVisible());
     EXPECT_TRUE(panneau->isEnabled());
     EXPECT_EQ(mode->text(), "Mode Normal");
-    EXPECT_EQ(Donnees().EtatBoutons[4], 0);
+    EXPECT_EQ(Donnees().EtatBoutons()[4], 0);
     EXPECT_FALSE(Controle<BoutonLumineux>("Button4")->Enfonce());
     EXPECT_EQ(Controle<BoutonLumineux>("Button10")->Aspect(), AspectLumineux{});
     EXPECT_NE(Controle<BoutonLumineux>("Button4")->Aspect(), AspectLumineux{});

@@ -125,7 +125,7 @@ TEST_F(Resultats, NavigationParDateEtParNumero)
 TEST_F(Resultats, UnClicBasculeLaSeuleBouleCliquee)
 {
     // Tirage 99 (18 21 26 32 44, chance 10), le 26 de la sélection libre : sa boule enfoncée.
-    session_.EtatBoutons[26] = 1;
+    session_.CocherBouton(25, true);
     onglet->MontrerTirage(99);
     session_.Grilles.GrillesChoix = {TGrille{2.2, {3, 12, 25, 33, 41}, {7}}};
     const auto cliquer = [&](const char *nom) { Controle<QAbstractButton>(nom)->click(); };
@@ -164,7 +164,7 @@ TEST_F(Resultats, UnClicBasculeLaSeuleBouleCliquee)
         mode.entrer();
         ASSERT_TRUE(session_.Mode().Est(mode.etat));
         const std::array<bool, 6> avant = boules();
-        const EtatsBoutons etatBoutons = session_.EtatBoutons;
+        const EtatsBoutons etatBoutons = session_.EtatBoutons();
         const std::vector<int> panneau = session_.Panneau.BoutonsEnfonces();
         const auto messages = Messages().size();
         for (int k = 0; k < 6; ++k) {
@@ -177,7 +177,7 @@ TEST_F(Resultats, UnClicBasculeLaSeuleBouleCliquee)
             boule->click();
             EXPECT_EQ(boules(), avant);
         }
-        EXPECT_EQ(session_.EtatBoutons, etatBoutons);
+        EXPECT_EQ(session_.EtatBoutons(), etatBoutons);
         EXPECT_EQ(session_.Panneau.BoutonsEnfonces(), panneau);
         EXPECT_EQ(Messages().size(), messages);
         mode.sortir();

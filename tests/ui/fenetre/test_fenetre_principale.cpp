@@ -265,7 +265,7 @@ TEST_F(FenetrePrincipale, DoubleClicDesStatistiquesMontreLeTirageSurResultats)
         EXPECT_EQ(numero->text(), "93");
         EXPECT_EQ(date->date(), QDate(2023, 1, 18));
         EXPECT_TRUE(bouton7->Enfonce()) << fois;
-        EXPECT_EQ(Donnees().EtatBoutons[7], 1) << fois;
+        EXPECT_EQ(Donnees().EtatBoutons()[7], 1) << fois;
     }
     onglets->setCurrentIndex(2);
     Controle<OngletStats>("Keno3")->DoubleClicCellule(1,
@@ -273,7 +273,7 @@ TEST_F(FenetrePrincipale, DoubleClicDesStatistiquesMontreLeTirageSurResultats)
     EXPECT_EQ(onglets->currentIndex(), 0);
     EXPECT_EQ(numero->text(), "39");
     EXPECT_TRUE(Controle<BoutonLumineux>("Button51")->Enfonce());
-    EXPECT_EQ(Donnees().EtatBoutons[50], 1);
+    EXPECT_EQ(Donnees().EtatBoutons()[50], 1);
     EXPECT_TRUE(Messages().isEmpty());
 }
 

@@ -172,13 +172,13 @@ TEST_F(GrillesResultatsEssai, SaisieRefuseeEtSelectionLibreGardee)
     // La sélection libre : le 18 du tirage affiché (25/01/2023, second tirage) ne se presse pas,
     // le 9 si ; elle est mise de côté pendant la sélection et revient ensuite.
     Numero(9)->click();
-    EXPECT_EQ(session_.EtatBoutons[9], 1);
+    EXPECT_EQ(session_.EtatBoutons()[9], 1);
     EXPECT_TRUE(Controle<BoutonLumineux>("Label1")->Enfonce());
     Numero(18)->click();
-    EXPECT_EQ(session_.EtatBoutons[18], 0);
+    EXPECT_EQ(session_.EtatBoutons()[18], 0);
 
     EntrerSelection(false);
-    EXPECT_EQ(session_.EtatBoutons[9], 0);
+    EXPECT_EQ(session_.EtatBoutons()[9], 0);
     Taper({1, 2, 3, 4, 5, 6, 7, 8}, {1, 2});
     Numero(9)->click();
     EXPECT_EQ(Instruction(), "Vous avez coché 2 chances, vous ne pouvez pas cocher plus de 8 numéros.");
@@ -191,7 +191,7 @@ TEST_F(GrillesResultatsEssai, SaisieRefuseeEtSelectionLibreGardee)
     // « &Terminer » sur une grille vide : elle est retirée, la sélection libre revient.
     Cliquer("NormalMode");
     EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
-    EXPECT_EQ(session_.EtatBoutons[9], 1);
+    EXPECT_EQ(session_.EtatBoutons()[9], 1);
     EXPECT_TRUE(Numero(9)->Enfonce());
     EXPECT_TRUE(Controle<QWidget>("DateTimePicker")->isVisible());
 }
@@ -600,7 +600,7 @@ TEST_F(GrillesResultatsEssai, ChoixLibreTermineParLesGrillesAjoutees)
     for (const char *commande : commandesBase)
         EXPECT_FALSE(Controle<QWidget>(commande)->isVisible()) << commande;
     Numero(8)->click();
-    ASSERT_EQ(session_.EtatBoutons[8], 1);
+    ASSERT_EQ(session_.EtatBoutons()[8], 1);
 
     session_.Grilles.GrillesChoix = {TGrille{2.2, {3, 12, 25, 33, 41}, {7}}};
     onglet->GrillesChoixAjoutees();
@@ -615,7 +615,7 @@ TEST_F(GrillesResultatsEssai, ChoixLibreTermineParLesGrillesAjoutees)
     for (const char *commande : commandesBase)
         EXPECT_TRUE(Controle<QWidget>(commande)->isVisible()) << commande;
     EXPECT_FALSE(Controle<QWidget>("DeSelect")->isVisible());
-    EXPECT_EQ(session_.EtatBoutons[8], 1);
+    EXPECT_EQ(session_.EtatBoutons()[8], 1);
 }
 
 // Le nombre libre de numéros JOKER+ ne prend que ce qu'un reçu peut tenir, collé compris : un
@@ -717,7 +717,7 @@ TEST_F(GrillesResultatsEssai, DateDuRecuMontreeEnEntier)
 // refusée avant tout changement, l'interface reste dans le mode de la session et rien ne bouge.
 TEST_F(GrillesResultatsEssai, TransitionRefuseeNeChangeRien)
 {
-    session_.EtatBoutons[8] = 1;
+    session_.CocherBouton(7, true);
     session_.Grilles.GrillesRecu = {TGrille{2.2, {5, 15, 25, 35, 45}, {2}}};
     session_.Grilles.GrillesChoix = {TGrille{2.2, {1, 10, 20, 30, 40}, {1}}};
     const char *controles[] = {"ModeSelection", "GroupBoxConsultation", "SelectGrilles",
@@ -725,14 +725,14 @@ TEST_F(GrillesResultatsEssai, TransitionRefuseeNeChangeRien)
     const auto rienNeChange = [&](const char *nom, const std::function<void()> &commande) {
         SCOPED_TRACE(nom);
         const ModeResultats mode = session_.Mode();
-        const EtatsBoutons etatBoutons = session_.EtatBoutons;
+        const EtatsBoutons etatBoutons = session_.EtatBoutons();
         const ListeGrilles grillesTravail = session_.Grilles.Grilles;
         std::vector<bool> caches;
         for (const char *controle : controles)
             caches.push_back(Controle<QWidget>(controle)->isHidden());
         commande();
         EXPECT_EQ(session_.Mode(), mode);
-        EXPECT_EQ(session_.EtatBoutons, etatBoutons);
+        EXPECT_EQ(session_.EtatBoutons(), etatBoutons);
         EXPECT_EQ(session_.Grilles.Grilles, grillesTravail);
         for (std::size_t i = 0; i < std::size(controles); ++i)
             EXPECT_EQ(Controle<QWidget>(controles[i])->isHidden(), caches[i]) << controles[i];

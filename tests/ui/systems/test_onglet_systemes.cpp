@@ -217,15 +217,15 @@ TEST_F(OngletSystemesEssai, AleatoireChoixLibreEtTirage)
     EXPECT_TRUE(Messages().isEmpty());
 
     // « Choix Libre » : les numéros choisis sur « Résultats », grisés.
-    session_.EtatBoutons[3] = session_.EtatBoutons[17] = 1;
-    session_.EtatBoutons[52] = 1; // une chance : pas un numéro
+    session_.CocherBouton(2, true);
+    session_.CocherBouton(16, true);
+    session_.CocherBouton(51, true); // une chance : pas un numéro
     Appuyer("BitBtnWithColor21");
     EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis, (std::vector<int>{3, 17}));
     EXPECT_TRUE(NumerosDesEtats(onglet->EtatsCases()).Base.empty());
     // Pendant la sélection des grilles : le choix libre mis de côté.
-    session_.Panneau.SauverSelection(session_.EtatBoutons);
-    session_.EtatBoutons = {};
-    session_.EtatBoutons[8] = 1; // la grille en saisie
+    session_.MettreDeCoteSelectionLibre();
+    session_.CocherBouton(7, true); // la grille en saisie
     ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
     Appuyer("Button80");
     Appuyer("BitBtnWithColor21");
