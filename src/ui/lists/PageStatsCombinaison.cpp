@@ -142,7 +142,7 @@ void PageStatsCombinaison::AjusterGrille()
     for (int rangee = 0; rangee < AdvStringGrid2->NbRangees(); ++rangee)
         hauteur += AdvStringGrid2->HauteurRangee(rangee);
     AdvStringGrid2->setGeometry(0, 0, largeur, hauteur);
-    if (AdvStringGrid2->isVisibleTo(this))
+    if (numeros_) // la grille n'est montrée qu'avec des statistiques
         cadreGrille_->setFixedHeight(hauteur);
 }
 
