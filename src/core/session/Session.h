@@ -124,17 +124,22 @@ public:
     // En mise à jour, l'ajout libre suit le tirage affiché ; hors d'elle, rien ne change.
     void PermettreAjoutLibre(bool permis);
 
-    // --- Panneau de saisie.
-    PanneauSaisie Panneau; // aspects, boutons enfoncés, grille en saisie
+    // --- Panneau de saisie : aspects, boutons enfoncés, comptes de la grille en saisie
+    // (PanneauSaisie.h). Le panneau qui les montre les change lui-même, sans annonce.
+    const PanneauSaisie &Panneau() const { return panneau_; }
+    void DonnerAspectBouton(int controle, AspectBouton aspect);
+    void EnfoncerBoutonPanneau(int controle, bool enfonce);
+    // Button1Click : le bouton mis dans l'état enfonce, au mode de « Résultats ».
+    ReponsePression PresserBoutonPanneau(int controle, bool enfonce);
     // La sélection libre (ou le tirage saisi en mise à jour) : 1 à 59, 1 quand le bouton est
     // coché. Les commandes qui la changent montrent elles-mêmes les boutons et le tirage, sans
     // annonce.
     const EtatsBoutons &EtatBoutons() const { return etatBoutons_; }
     void CocherBouton(int controle, bool coche); // controle de 0 à 58
-    // La sélection libre mise de côté par le panneau (Panneau.SauverSelection), puis vidée :
-    // rend les boutons qu'elle tenait, à relâcher.
+    // La sélection libre mise de côté par le panneau (PanneauSaisie::SauverSelection), puis
+    // vidée, ses boutons relâchés sur le panneau : rend ces boutons, à montrer relâchés.
     std::vector<int> MettreDeCoteSelectionLibre();
-    // La sélection mise de côté revient (Panneau.ReappliquerSelection) : rend les boutons à
+    // La sélection mise de côté revient (PanneauSaisie::ReappliquerSelection) : rend les boutons à
     // presser.
     std::vector<int> ReprendreSelectionLibre();
 
@@ -183,7 +188,7 @@ public:
     bool OptionSecondTirage() const { return optionSecondTirage_; }
     void ChoisirSecondTirage(bool second);
     // La grille que forment les boutons enfoncés du panneau de saisie.
-    TGrille GrilleDuPanneau() const { return Panneau.GrilleSaisie(optionSecondTirage_); }
+    TGrille GrilleDuPanneau() const { return panneau_.GrilleSaisie(optionSecondTirage_); }
 
     // --- « Mode Séries » de l'onglet « Combinaisons N » : les recherches ne portent que sur
     // des numéros consécutifs. Le changement est annoncé (modeSeriesChange).
@@ -342,6 +347,7 @@ private:
     HasardRuntime hasard_;
     QString texteCelluleHistorique_;
     ModeResultats mode_;
+    PanneauSaisie panneau_;
     EtatsBoutons etatBoutons_{};
     bool optionSecondTirage_ = false;
     EtatBulletins bulletins_;

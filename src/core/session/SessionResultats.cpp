@@ -45,7 +45,7 @@ bool Session::EntrerSelectionGrilles(ListeTravail liste)
 {
     if (!mode_.EntrerSelection(liste))
         return false;
-    Panneau.RemettreComptes();
+    panneau_.RemettreComptes();
     emit modeResultatsChange();
     return true;
 }
@@ -59,7 +59,7 @@ bool Session::TerminerSelectionGrilles()
 {
     if (!mode_.TerminerSelection())
         return false;
-    Panneau.RemettreComptes();
+    panneau_.RemettreComptes();
     emit modeResultatsChange();
     return true;
 }
@@ -79,6 +79,23 @@ void Session::PermettreAjoutLibre(bool permis)
     Transiter(&ModeResultats::PermettreAjoutLibre, permis);
 }
 
+// --- Le panneau de saisie.
+
+void Session::DonnerAspectBouton(int controle, AspectBouton aspect)
+{
+    panneau_.FixerAspect(controle, aspect);
+}
+
+void Session::EnfoncerBoutonPanneau(int controle, bool enfonce)
+{
+    panneau_.FixerEnfonce(controle, enfonce);
+}
+
+ReponsePression Session::PresserBoutonPanneau(int controle, bool enfonce)
+{
+    return panneau_.Presser(controle, enfonce, mode_);
+}
+
 // --- La sélection libre.
 
 void Session::CocherBouton(int controle, bool coche)
@@ -88,14 +105,16 @@ void Session::CocherBouton(int controle, bool coche)
 
 std::vector<int> Session::MettreDeCoteSelectionLibre()
 {
-    std::vector<int> aRelacher = Panneau.SauverSelection(etatBoutons_);
+    std::vector<int> aRelacher = panneau_.SauverSelection(etatBoutons_);
     etatBoutons_.fill(0);
+    for (const int controle : aRelacher)
+        panneau_.FixerEnfonce(controle, false);
     return aRelacher;
 }
 
 std::vector<int> Session::ReprendreSelectionLibre()
 {
-    return Panneau.ReappliquerSelection(etatBoutons_);
+    return panneau_.ReappliquerSelection(etatBoutons_);
 }
 
 // --- « Option 2nd Tirage ».

@@ -176,7 +176,7 @@ void MiseAJourResultats::PresserBoutonSaisie(int controle, bool enfonce)
 void MiseAJourResultats::BoutonPanneauClique(int controle)
 {
     if (editionEnregistrement_)
-        PresserBoutonSaisie(controle, !session_.Panneau.Enfonce(controle));
+        PresserBoutonSaisie(controle, !session_.Panneau().Enfonce(controle));
 }
 
 void MiseAJourResultats::ViderSaisie()

@@ -48,7 +48,7 @@ QColor CouleurBgr(std::uint32_t bgr)
 OngletResultats::OngletResultats(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno1", parent)
 {
-    Panel1 = new PanneauNumeros(session_.Panneau, this);
+    Panel1 = new PanneauNumeros(session_, this);
     AdvStringGrid6 = new GrilleRapports("AdvStringGrid6", 9, this);
     AdvStringGrid8 = new GrilleRapports("AdvStringGrid8", 4, this);
     AdvStringGrid8->hide();
@@ -317,7 +317,7 @@ bool OngletResultats::QuitterModesGrilles()
 void OngletResultats::MontrerTirageEtBouton(int numero, int bouton)
 {
     MontrerTirage(numero);
-    if (!session_.Mode().Est(ModeResultats::Etat::MiseAJour) && !session_.Panneau.Enfonce(bouton))
+    if (!session_.Mode().Est(ModeResultats::Etat::MiseAJour) && !session_.Panneau().Enfonce(bouton))
         grilles_->PresserBouton(bouton, true);
 }
 

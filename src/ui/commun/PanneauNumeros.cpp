@@ -1,5 +1,7 @@
 #include "ui/commun/PanneauNumeros.h"
 
+#include "core/session/Session.h"
+
 #include "platform/Controles.h"
 #include "platform/bouton/BoutonLumineux.h"
 
@@ -41,7 +43,7 @@ AspectLumineux AspectDe(AspectBouton aspect)
 }
 } // namespace
 
-PanneauNumeros::PanneauNumeros(PanneauSaisie &modele, QWidget *parent) : QWidget(parent), modele_(modele)
+PanneauNumeros::PanneauNumeros(Session &session, QWidget *parent) : QWidget(parent), session_(session)
 {
     setObjectName("Panel1");
     auto *disposition = new QVBoxLayout(this);
@@ -78,9 +80,14 @@ PanneauNumeros::PanneauNumeros(PanneauSaisie &modele, QWidget *parent) : QWidget
     disposition->addStretch();
 }
 
+AspectBouton PanneauNumeros::Aspect(int controle) const
+{
+    return session_.Panneau().Aspect(controle);
+}
+
 void PanneauNumeros::AppliquerAspect(int controle, AspectBouton aspect, bool coche)
 {
-    modele_.FixerAspect(controle, aspect);
+    session_.DonnerAspectBouton(controle, aspect);
     boutons_[controle]->FixerAspect(AspectDe(aspect));
     if (aspect == AspectBouton::Neutre && coche)
         FixerEnfonce(controle, false);
@@ -88,19 +95,19 @@ void PanneauNumeros::AppliquerAspect(int controle, AspectBouton aspect, bool coc
 
 void PanneauNumeros::FixerEnfonce(int controle, bool enfonce)
 {
-    modele_.FixerEnfonce(controle, enfonce);
+    session_.EnfoncerBoutonPanneau(controle, enfonce);
     boutons_[controle]->FixerEnfonce(enfonce);
 }
 
 void PanneauNumeros::FixerCouleurPolice(int controle, const QColor &couleur)
 {
-    if (modele_.Aspect(controle) != AspectBouton::Selection)
+    if (Aspect(controle) != AspectBouton::Selection)
         boutons_[controle]->FixerCouleurPolice(couleur);
 }
 
 void PanneauNumeros::Reafficher(int controle)
 {
-    boutons_[controle]->FixerEnfonce(modele_.Enfonce(controle));
+    boutons_[controle]->FixerEnfonce(session_.Panneau().Enfonce(controle));
 }
 
 void PanneauNumeros::AppliquerAspectATous(AspectBouton aspect)

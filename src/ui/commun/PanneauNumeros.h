@@ -1,8 +1,8 @@
 #pragma once
 // Panneau de saisie « Panel1 » de l'onglet « Résultats » : 49 boutons de numéros et 10 de
 // chances (contrôles 0 à 58 : Button1 à Button49, puis Button51 à Button59 et Button100) et
-// la bascule « Communs ». La vue du modèle PanneauSaisie de la session, qui tient l'aspect et
-// l'état enfoncé de chaque bouton : chaque écriture passe par le modèle puis par le bouton.
+// la bascule « Communs ». La vue du panneau de saisie de la session, qui tient l'aspect et
+// l'état enfoncé de chaque bouton : chaque écriture passe par la session puis par le bouton.
 
 #include "core/grids/PanneauSaisie.h"
 
@@ -10,6 +10,7 @@
 #include <array>
 
 class BoutonLumineux;
+class Session;
 
 class PanneauNumeros : public QWidget
 {
@@ -18,11 +19,11 @@ public:
     static constexpr int NbBoutons = 59;
     static constexpr int PremiereChance = 49; // contrôles 49 à 58 : chances 1 à 10
 
-    explicit PanneauNumeros(PanneauSaisie &modele, QWidget *parent = nullptr);
+    explicit PanneauNumeros(Session &session, QWidget *parent = nullptr);
 
     BoutonLumineux *Bouton(int controle) const { return boutons_[controle]; }
     BoutonLumineux *Communs() const { return communs_; }
-    AspectBouton Aspect(int controle) const { return modele_.Aspect(controle); }
+    AspectBouton Aspect(int controle) const;
     // Le retour à l'aspect neutre relâche un bouton coché pour la grille en saisie.
     void AppliquerAspect(int controle, AspectBouton aspect, bool coche);
     // Tous les boutons du même aspect.
@@ -30,7 +31,7 @@ public:
     void FixerEnfonce(int controle, bool enfonce);
     // Police d'un bouton du tirage ; un bouton ouvert à la saisie garde sa police noire.
     void FixerCouleurPolice(int controle, const QColor &couleur);
-    // L'état enfoncé du bouton repris du modèle, après une pression.
+    // L'état enfoncé du bouton repris de la session, après une pression.
     void Reafficher(int controle);
     // Les boutons chance se pressent-ils ?
     void PermettreChances(bool permises);
@@ -40,7 +41,7 @@ signals:
     void communsBascule(bool enfonce);
 
 private:
-    PanneauSaisie &modele_;
+    Session &session_;
     std::array<BoutonLumineux *, NbBoutons> boutons_{};
     BoutonLumineux *communs_ = nullptr;
 };

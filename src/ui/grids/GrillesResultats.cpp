@@ -159,17 +159,12 @@ void GrillesResultats::SuivreMode()
 
 void GrillesResultats::Button1Click(int controle)
 {
-    PresserBouton(controle, !session_.Panneau.Enfonce(controle));
+    PresserBouton(controle, !session_.Panneau().Enfonce(controle));
 }
 
 void GrillesResultats::PresserBouton(int controle, bool enfonce)
 {
-    PresserBouton(controle, enfonce, session_.Mode());
-}
-
-void GrillesResultats::PresserBouton(int controle, bool enfonce, const ModeResultats &mode)
-{
-    const ReponsePression reponse = session_.Panneau.Presser(controle, enfonce, mode);
+    const ReponsePression reponse = session_.PresserBoutonPanneau(controle, enfonce);
     hote_.Panneau().Reafficher(controle);
     switch (reponse.Issue) {
     case IssuePression::Grise:
@@ -189,7 +184,7 @@ void GrillesResultats::PresserBouton(int controle, bool enfonce, const ModeResul
 
 void GrillesResultats::AfficherNumerosSaisis()
 {
-    const PanneauSaisie &panneau = session_.Panneau;
+    const PanneauSaisie &panneau = session_.Panneau();
     navigateur_->EcrireRangees(panneau.NumerosEnfonces(), panneau.ChancesEnfoncees());
     navigateur_->FixerForme(panneau.TexteForme(), false);
 }
@@ -203,7 +198,7 @@ void GrillesResultats::SynchroniserBoutonTirage(int controle, bool enfonce)
 
 void GrillesResultats::DeSelectClick()
 {
-    for (const int controle : session_.Panneau.BoutonsEnfonces())
+    for (const int controle : session_.Panneau().BoutonsEnfonces())
         PresserBouton(controle, false);
 }
 
@@ -244,8 +239,10 @@ void GrillesResultats::SauverSelection()
 {
     // La sélection libre est celle du mode normal : ses boutons s'y relâchent, aussi quand le
     // mode vient de passer à la consultation ou à la sélection des grilles.
-    for (const int controle : session_.MettreDeCoteSelectionLibre())
-        PresserBouton(controle, false, ModeResultats());
+    for (const int controle : session_.MettreDeCoteSelectionLibre()) {
+        hote_.Panneau().Reafficher(controle);
+        SynchroniserBoutonTirage(controle, false);
+    }
 }
 
 void GrillesResultats::ReappliquerSelection()
@@ -336,7 +333,7 @@ void GrillesResultats::Edit1Change()
 
 bool GrillesResultats::GrilleCompleteOuMessage(bool silencieux)
 {
-    if (!session_.Panneau.GrilleIncomplete())
+    if (!session_.Panneau().GrilleIncomplete())
         return true;
     if (!silencieux)
         services_.Messages().MessageErreur(QStringLiteral("La grille en cours n'est pas complète..."),

@@ -122,8 +122,6 @@ private:
     // La liste (reçu ou grilles au choix) copiée dans Grilles, les choix de « Voir : » qui la
     // suivent, grille 1 en Edit1.
     void PreparerListe(bool recu);
-    // Button1Click au mode donné.
-    void PresserBouton(int controle, bool enfonce, const ModeResultats &mode);
     void AfficherNumerosSaisis();
     void SynchroniserBoutonTirage(int controle, bool enfonce);
     void MontrerColonneGagnants(bool visible);

@@ -173,7 +173,7 @@ bool ModeSelection::QuitterGrille(bool parFleches)
 
 void ModeSelection::AllerA(int indice)
 {
-    if (grilles_.Donnees().Panneau.GrilleIncomplete() || indice >= Modele().NbGrilles())
+    if (grilles_.Donnees().Panneau().GrilleIncomplete() || indice >= Modele().NbGrilles())
         return;
     grilles_.Donnees().AllerALaGrille(indice);
     MontrerCourante();
@@ -238,7 +238,7 @@ void ModeSelection::SupprAllGrillesClick()
     Messagerie &messages = grilles_.Services().Messages();
     // Un panneau vide (la grille à taper) ne retient rien ; une grille commencée doit être complète.
     const bool panneauVide =
-        session.Panneau.NbNumerosSaisis() == 0 && session.Panneau.NbChancesSaisies() == 0;
+        session.Panneau().NbNumerosSaisis() == 0 && session.Panneau().NbChancesSaisies() == 0;
     if (!panneauVide && !grilles_.GrilleCompleteOuMessage())
         return;
     if (!panneauVide && !Modele().Vide())
@@ -268,7 +268,7 @@ void ModeSelection::NormalModeClick()
     Session &session = grilles_.Donnees();
     const SelectionGrilles &modele = Modele();
     const bool vide = modele.Vide();
-    session.TerminerGrilles(session.GrilleDuPanneau(), session.Panneau.GrilleIncomplete());
+    session.TerminerGrilles(session.GrilleDuPanneau(), session.Panneau().GrilleIncomplete());
     if (!modele.Vide())
         SuivreCourante();
 

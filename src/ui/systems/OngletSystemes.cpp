@@ -385,7 +385,7 @@ void OngletSystemes::BitBtnWithColor21Click()
 {
     // Pendant la sélection des grilles (et la mise à jour), le choix libre est mis de côté.
     const EtatsBoutons &etats =
-        session_.Mode().SansSaisie() ? session_.EtatBoutons() : session_.Panneau.EtatBoutonsSauve();
+        session_.Mode().SansSaisie() ? session_.EtatBoutons() : session_.Panneau().EtatBoutonsSauve();
     NumerosSelection numeros;
     for (int n = 1; n <= 49; ++n)
         if (etats[std::size_t(n)] == 1)

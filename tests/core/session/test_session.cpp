@@ -332,7 +332,20 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
         {"ajout libre déjà permis", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
         {"mise à jour quittée", [](Session &s) { EXPECT_TRUE(s.QuitterMiseAJour()); }, {"mode normal"}},
         {"ajout libre hors de la mise à jour", [](Session &s) { s.PermettreAjoutLibre(true); }, {}},
-        // La sélection libre : les commandes qui la changent montrent les boutons, sans annonce.
+        // Le panneau et la sélection libre : les commandes qui les changent montrent les
+        // boutons, sans annonce.
+        {"aspect d'un bouton",
+         [](Session &s) {
+             s.DonnerAspectBouton(6, AspectBouton::NumeroTire);
+             EXPECT_EQ(s.Panneau().Aspect(6), AspectBouton::NumeroTire);
+         },
+         {}},
+        {"bouton du panneau pressé",
+         [](Session &s) {
+             EXPECT_EQ(s.PresserBoutonPanneau(6, true).Issue, IssuePression::Libre);
+             EXPECT_TRUE(s.Panneau().Enfonce(6));
+         },
+         {}},
         {"bouton coché",
          [](Session &s) {
              s.CocherBouton(6, true);
@@ -343,6 +356,7 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
          [](Session &s) {
              EXPECT_EQ(s.MettreDeCoteSelectionLibre(), std::vector<int>{6});
              EXPECT_EQ(s.EtatBoutons(), EtatsBoutons{});
+             EXPECT_FALSE(s.Panneau().Enfonce(6)); // relâché sur le panneau
          },
          {}},
         {"sélection libre reprise",
@@ -461,7 +475,7 @@ TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)
     // Le panneau, pas la sélection libre : les boutons enfoncés forment la grille en saisie.
     session_.CocherBouton(6, true);
     for (int controle : {2, 16, 24, 30, 48, 51})
-        session_.Panneau.FixerEnfonce(controle, true);
+        session_.EnfoncerBoutonPanneau(controle, true);
     const TGrille grille = session_.GrilleDuPanneau();
     EXPECT_EQ(grille.Numeros, (std::vector<int>{3, 17, 25, 31, 49}));
     EXPECT_EQ(grille.Chances, (std::vector<int>{3}));
@@ -474,16 +488,17 @@ TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)
 // de zéro à l'entrée comme à la sortie ; une transition refusée ne change ni le mode ni les comptes.
 TEST_F(SessionEssai, SelectionDesGrillesEtComptesDuPanneau)
 {
-    PanneauSaisie &panneau = session_.Panneau;
-    panneau.FixerAspectTous(AspectBouton::Selection);
+    const PanneauSaisie &panneau = session_.Panneau();
+    for (int controle = 0; controle < PanneauSaisie::NbBoutons; ++controle)
+        session_.DonnerAspectBouton(controle, AspectBouton::Selection);
     const auto saisir = [&] {
         for (const int numero : {3, 17})
-            EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(numero), true, session_.Mode()).Issue,
+            EXPECT_EQ(session_.PresserBoutonPanneau(PanneauSaisie::ControleDeNumero(numero), true).Issue,
                       IssuePression::Saisie);
-        panneau.Presser(PanneauSaisie::ControleDeChance(2), true, session_.Mode());
+        session_.PresserBoutonPanneau(PanneauSaisie::ControleDeChance(2), true);
     };
     // Au mode normal, une pression tient la sélection libre, sans compte.
-    EXPECT_EQ(panneau.Presser(PanneauSaisie::ControleDeNumero(40), true, session_.Mode()).Issue,
+    EXPECT_EQ(session_.PresserBoutonPanneau(PanneauSaisie::ControleDeNumero(40), true).Issue,
               IssuePression::Libre);
     EXPECT_EQ(panneau.TexteForme(), "");
     ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));

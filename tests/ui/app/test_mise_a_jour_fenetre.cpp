@@ -259,12 +259,12 @@ TEST_F(MiseAJour, GrillesEnAttentePendantLaMiseAJour)
     miseAJour->AjoutLibreClick();
     ASSERT_TRUE(miseAJour->EditionEnregistrement());
     const QString edite = Controle<QLineEdit>("EditTirGlob")->text();
-    const auto panneau = Donnees().Panneau.BoutonsEnfonces();
+    const auto panneau = Donnees().Panneau().BoutonsEnfonces();
     static_cast<ServicesFenetre &>(*fenetre_).MontrerTirage(5, 15);
     EXPECT_EQ(Instruction(), "Un enregistrement est en cours de modification...");
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), edite);
     // Le panneau, qui tient l'enregistrement tapé, n'est pas touché.
-    EXPECT_EQ(Donnees().Panneau.BoutonsEnfonces(), panneau);
+    EXPECT_EQ(Donnees().Panneau().BoutonsEnfonces(), panneau);
     miseAJour->AjoutLibreClick();
     ASSERT_FALSE(miseAJour->EditionEnregistrement());
 

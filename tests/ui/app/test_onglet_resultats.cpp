@@ -165,7 +165,7 @@ TEST_F(Resultats, UnClicBasculeLaSeuleBouleCliquee)
         ASSERT_TRUE(session_.Mode().Est(mode.etat));
         const std::array<bool, 6> avant = boules();
         const EtatsBoutons etatBoutons = session_.EtatBoutons();
-        const std::vector<int> panneau = session_.Panneau.BoutonsEnfonces();
+        const std::vector<int> panneau = session_.Panneau().BoutonsEnfonces();
         const auto messages = Messages().size();
         for (int k = 0; k < 6; ++k) {
             SCOPED_TRACE(k + 1);
@@ -178,7 +178,7 @@ TEST_F(Resultats, UnClicBasculeLaSeuleBouleCliquee)
             EXPECT_EQ(boules(), avant);
         }
         EXPECT_EQ(session_.EtatBoutons(), etatBoutons);
-        EXPECT_EQ(session_.Panneau.BoutonsEnfonces(), panneau);
+        EXPECT_EQ(session_.Panneau().BoutonsEnfonces(), panneau);
         EXPECT_EQ(Messages().size(), messages);
         mode.sortir();
     }

@@ -329,7 +329,7 @@ TEST_F(GrillesResultatsEssai, SelectionPleineEtGrillesAuHasard)
     // Une grille au hasard sur le panneau, puis trois dans la liste au prix de leur forme.
     Controle<QLineEdit>("Edit24")->setText("1");
     Cliquer("ButtonAleatoire");
-    EXPECT_EQ(session_.Panneau.TexteForme(), "5 + 1C");
+    EXPECT_EQ(session_.Panneau().TexteForme(), "5 + 1C");
     EXPECT_EQ(session_.Grilles.Grilles.size(), 4U);
     Cliquer("Forme06_02C");
     TaperSurTout(Controle<QLineEdit>("Edit24"), "3");
