@@ -38,7 +38,7 @@ struct TJoker {
     bool operator==(const TJoker &) const = default;
 };
 
-// Les listes de l'onglet « Résultats », tenues par la fenêtre principale.
+// Les listes de l'onglet « Résultats », tenues par la session.
 struct EtatGrilles {
     ListeGrilles Grilles;       // liste de travail : saisie ou consultation
     ListeGrilles GrillesRecu;   // grilles du reçu de jeu courant

@@ -143,8 +143,15 @@ public:
     // presser.
     std::vector<int> ReprendreSelectionLibre();
 
-    // --- Grilles de jeu.
-    EtatGrilles Grilles; // grilles de travail, du reçu, du choix libre
+    // --- Grilles de jeu : la liste de travail, celles du reçu et ses JOKER+, les grilles au
+    // choix. La liste de travail et le reçu ne sont montrés que par « Résultats », dont les
+    // commandes qui les changent les montrent elles-mêmes ; quand les grilles des bulletins en
+    // sont changées, elles le sont comme par ModifierGrillesBulletins, et annoncées.
+    const EtatGrilles &Grilles() const { return grilles_; }
+    // Un reçu ouvert ou saisi (RemplacerParRecu) : la liste de travail en est la copie.
+    void OuvrirRecu(ContenuRecu recu);
+    // La liste consultée : la liste de travail devient la copie du reçu ou des grilles au choix.
+    void PreparerListeConsultee(ListeTravail liste);
 
     // --- Bulletins : les grilles au choix disposées six par bulletin (pendant leur sélection,
     // la liste de travail), le bulletin montré, la plage d'impression et les options de chaque
@@ -159,7 +166,7 @@ public:
     {
         return ChangerBulletins([&] {
             auto recompter = qScopeGuard([this] { RecompterBulletins(); });
-            return std::forward<F>(modification)(Grilles);
+            return std::forward<F>(modification)(grilles_);
         });
     }
     void MontrerBulletin(int bulletin);                          // borné de 1 au nombre de bulletins
@@ -322,9 +329,9 @@ private:
     template <class F> decltype(auto) ChangerBulletins(F &&changement)
     {
         const EtatBulletins avant = bulletins_;
-        const ListeGrilles grillesAvant = GrillesBulletins(Grilles, mode_);
+        const ListeGrilles grillesAvant = GrillesBulletins(grilles_, mode_);
         auto annoncer = qScopeGuard([&] {
-            if (bulletins_ != avant || GrillesBulletins(Grilles, mode_) != grillesAvant)
+            if (bulletins_ != avant || GrillesBulletins(grilles_, mode_) != grillesAvant)
                 emit bulletinsChanges();
         });
         return std::forward<F>(changement)();
@@ -348,8 +355,9 @@ private:
     QString texteCelluleHistorique_;
     ModeResultats mode_;
     PanneauSaisie panneau_;
+    EtatGrilles grilles_;
     EtatsBoutons etatBoutons_{};
     bool optionSecondTirage_ = false;
     EtatBulletins bulletins_;
-    SelectionGrilles selectionGrilles_{Grilles, bulletins_, mode_};
+    SelectionGrilles selectionGrilles_{grilles_, bulletins_, mode_};
 };

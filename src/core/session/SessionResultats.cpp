@@ -127,11 +127,25 @@ void Session::ChoisirSecondTirage(bool second)
     emit optionSecondTirageChangee(second);
 }
 
+// --- Grilles de jeu.
+
+void Session::OuvrirRecu(ContenuRecu recu)
+{
+    ModifierGrillesBulletins([&](EtatGrilles &etat) { RemplacerParRecu(etat, std::move(recu)); });
+}
+
+void Session::PreparerListeConsultee(ListeTravail liste)
+{
+    ModifierGrillesBulletins([&](EtatGrilles &etat) {
+        etat.Grilles = liste == ListeTravail::Recu ? etat.GrillesRecu : etat.GrillesChoix;
+    });
+}
+
 // --- Bulletins.
 
 void Session::RecompterBulletins()
 {
-    bulletins_.Actualiser(static_cast<int>(GrillesBulletins(Grilles, mode_).size()));
+    bulletins_.Actualiser(static_cast<int>(GrillesBulletins(grilles_, mode_).size()));
 }
 
 void Session::MontrerBulletin(int bulletin)
@@ -154,12 +168,12 @@ void Session::ChangerOptionsBulletin(const OptionsBulletin &options)
 
 void Session::FixerSecondTirageBulletin(int g, bool second)
 {
-    ChangerBulletins([&] { ::FixerSecondTirageBulletin(Grilles, mode_, g, second); });
+    ChangerBulletins([&] { ::FixerSecondTirageBulletin(grilles_, mode_, g, second); });
 }
 
 void Session::AppliquerATousLesBulletins(const std::array<bool, GrillesParBulletin> &secondTirage)
 {
-    ChangerBulletins([&] { ::AppliquerATousLesBulletins(bulletins_, Grilles, mode_, secondTirage); });
+    ChangerBulletins([&] { ::AppliquerATousLesBulletins(bulletins_, grilles_, mode_, secondTirage); });
 }
 
 // --- Sélection des grilles.

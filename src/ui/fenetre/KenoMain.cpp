@@ -620,8 +620,8 @@ bool TKenoMainForm::FormCloseQuery()
                              .NbTirages = s.Base().NbTirages,
                              .Mode = s.Mode(),
                              .RedemarrageDemande = redemarrageDemande_,
-                             .NbGrilles = int(s.Grilles.Grilles.size()),
-                             .NbGrillesChoix = int(s.Grilles.GrillesChoix.size()),
+                             .NbGrilles = int(s.Grilles().Grilles.size()),
+                             .NbGrillesChoix = int(s.Grilles().GrillesChoix.size()),
                              .GrilleEnSaisie = s.GrilleEnSaisie(),
                              .NbNumerosSaisis = s.GrilleDuPanneau().NbNumeros(),
                              .FiltreActif = s.FiltreActif(),
@@ -654,8 +654,8 @@ bool TKenoMainForm::FormCloseQuery()
     if (decision.Sauvegarde != SauvegardeGrilles::Aucune) {
         // Une copie : si la sauvegarde échoue et que le programme reste ouvert, la sélection
         // en cours est telle que l'utilisateur l'a laissée.
-        ListeGrilles grilles =
-            decision.Sauvegarde == SauvegardeGrilles::Grilles ? s.Grilles.Grilles : s.Grilles.GrillesChoix;
+        ListeGrilles grilles = decision.Sauvegarde == SauvegardeGrilles::Grilles ? s.Grilles().Grilles
+                                                                                 : s.Grilles().GrillesChoix;
         if (decision.ReconstruireGrilleEnSaisie && s.GrilleEnSaisie() < int(grilles.size()))
             grilles[s.GrilleEnSaisie()] = s.GrilleDuPanneau();
         if (decision.RetirerDerniereGrille)

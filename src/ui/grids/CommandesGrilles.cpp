@@ -91,7 +91,7 @@ bool CommandesGrilles::ButtonSauverGrillesClick()
         return false;
     // Pendant une sélection, la liste en saisie (sans la grille vide à taper) ; sinon les
     // grilles au choix, jamais un reçu.
-    const EtatGrilles &etat = grilles_.Donnees().Grilles;
+    const EtatGrilles &etat = grilles_.Donnees().Grilles();
     const QString erreur = EnregistrerGrilles(
         choix->chemin, grilles_.EnSelection() ? SansGrillesVides(etat.Grilles) : etat.GrillesChoix);
     if (!erreur.isEmpty()) {
@@ -146,8 +146,7 @@ void CommandesGrilles::OuvrirRecu(const QString &chemin, const QString &nom)
                                recu.erreur());
         return;
     }
-    EtatGrilles &etat = grilles_.Donnees().Grilles;
-    RemplacerParRecu(etat, std::move(recu).valeur());
+    grilles_.Donnees().OuvrirRecu(std::move(recu).valeur());
     grilles_.ConsulterListe(true);
     if (date)
         grilles_.Hote().ChoisirDate(*date);
@@ -161,7 +160,7 @@ void CommandesGrilles::OuvrirGrilles(const QString &chemin)
     Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
     // Des grilles que l'utilisateur veut sauver et qui ne l'ont pas été ne sont pas remplacées.
-    if (!session.Grilles.GrillesChoix.empty() && sauverPermis_ &&
+    if (!session.Grilles().GrillesChoix.empty() && sauverPermis_ &&
         messages.QuestionOuiNon(
             QStringLiteral("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"),
             QStringLiteral("Confirmation"), QString()) == 100 &&
@@ -187,7 +186,7 @@ void CommandesGrilles::VerifGainsClick()
     const Session &session = grilles_.Donnees();
     Messagerie &messages = grilles_.Services().Messages();
     const ReglagesMonnaie monnaie{session.Config().MonnaieTexte, session.Config().EuroCalc1.Taux()};
-    const ListeGrilles &grilles = session.Grilles.Grilles;
+    const ListeGrilles &grilles = session.Grilles().Grilles;
     // Le reçu consulté se vérifie contre le tirage affiché ; les grilles au choix font un bilan.
     if (!session.Mode().Est(ModeResultats::Etat::Consultation, ListeTravail::Recu)) {
         const PlageNumeros plage = grilles_.Services().PlageOngletNumeros();
@@ -208,7 +207,7 @@ void CommandesGrilles::VerifGainsClick()
     }
     // Le jour du tirage affiché, avec son numéro JOKER+.
     const auto texte = TexteVerifGains(
-        DemandeVerifTirage(session.Base(), grilles, session.Grilles.Jokers, tirage + 1, monnaie));
+        DemandeVerifTirage(session.Base(), grilles, session.Grilles().Jokers, tirage + 1, monnaie));
     if (!texte) {
         messages.MessageAvertissement(texte.erreur(), QStringLiteral("Avertissement"), QString());
         return;

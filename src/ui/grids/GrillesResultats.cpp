@@ -148,7 +148,7 @@ void GrillesResultats::SuivreMode()
     commandes_->SuivreMode(mode);
     for (QWidget *partie : std::initializer_list<QWidget *>{GroupBoxConsultation, gains_})
         partie->setVisible(consultation);
-    navigateur_->setVisible(consultation || (selection && !session_.Grilles.Grilles.empty()));
+    navigateur_->setVisible(consultation || (selection && !session_.Grilles().Grilles.empty()));
     const bool parcours = consultation || (selection && !mode.JokerEnSaisie());
     navigateur_->PermettreNumero(parcours);
     navigateur_->MontrerFleches(parcours);
@@ -255,7 +255,7 @@ void GrillesResultats::ReappliquerSelection()
 
 void GrillesResultats::AfficherGrille()
 {
-    const ListeGrilles &grilles = session_.Grilles.Grilles;
+    const ListeGrilles &grilles = session_.Grilles().Grilles;
     const int i = navigateur_->Numero() - 1;
     if (i < 0 || i >= static_cast<int>(grilles.size()))
         return;
@@ -289,10 +289,10 @@ void GrillesResultats::AfficherGrille()
 void GrillesResultats::AfficherGainsGrille()
 {
     const int i = navigateur_->Numero() - 1;
-    if (i < 0 || i >= static_cast<int>(session_.Grilles.Grilles.size()))
+    if (i < 0 || i >= static_cast<int>(session_.Grilles().Grilles.size()))
         return;
     const GainsAffiches gains =
-        EvaluerGrilleAffichee(session_.Grilles.Grilles[i], session_.Base(), hote_.TirageAffiche());
+        EvaluerGrilleAffichee(session_.Grilles().Grilles[i], session_.Base(), hote_.TirageAffiche());
     navigateur_->MarquerSortis(gains.NumerosSortis, gains.ChancesSorties);
     gains_->AfficherSortis(gains.NumerosTrouves, gains.ChancesTrouvees);
     hote_.Rapports(false).EffacerGagnants();
@@ -319,7 +319,7 @@ void GrillesResultats::TirageChange()
 
 void GrillesResultats::Edit1Change()
 {
-    const int nbGrilles = static_cast<int>(session_.Grilles.Grilles.size());
+    const int nbGrilles = static_cast<int>(session_.Grilles().Grilles.size());
     const int numero = BornerNumero(navigateur_->TexteNumero(), nbGrilles);
     if (navigateur_->TexteNumero() != QString::number(numero))
         navigateur_->FixerNumero(numero);
@@ -366,12 +366,12 @@ void GrillesResultats::ConsulterListe(bool recu)
 
 void GrillesResultats::PreparerListe(bool recu)
 {
-    EtatGrilles &etat = session_.Grilles;
+    session_.PreparerListeConsultee(ListeDe(recu));
+    const EtatGrilles &etat = session_.Grilles();
     (recu ? RadioButtonJeu : RadioButtonSimple)->setEnabled(true);
     (recu ? RadioButtonJeu : RadioButtonSimple)->setChecked(true);
     (recu ? RadioButtonSimple : RadioButtonJeu)
         ->setEnabled(!(recu ? etat.GrillesChoix : etat.GrillesRecu).empty());
-    etat.Grilles = recu ? etat.GrillesRecu : etat.GrillesChoix;
     navigateur_->FixerNumero(1);
     navigateur_->FixerNombreGrilles(static_cast<int>(etat.Grilles.size()));
 }
@@ -398,7 +398,7 @@ void GrillesResultats::EntrerOuMontrer()
 
 void GrillesResultats::EntrerConsultation()
 {
-    const EtatGrilles &etat = session_.Grilles;
+    const EtatGrilles &etat = session_.Grilles();
     if (etat.GrillesChoix.empty() && etat.GrillesRecu.empty()) {
         services_.Messages().MessageInfo(
             QStringLiteral("Aucune grille sélectionnée..."), QStringLiteral("Message"),
@@ -486,7 +486,7 @@ void GrillesResultats::GrillesChoixAjoutees()
 
 void GrillesResultats::ConsulterGrilleChoix(int indice)
 {
-    if (indice < 0 || indice >= static_cast<int>(session_.Grilles.GrillesChoix.size()) ||
+    if (indice < 0 || indice >= static_cast<int>(session_.Grilles().GrillesChoix.size()) ||
         !session_.Mode().SansSaisie())
         return;
     RadioButtonSimple->setEnabled(true);

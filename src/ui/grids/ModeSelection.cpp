@@ -246,7 +246,7 @@ void ModeSelection::SupprAllGrillesClick()
     if (messages.AvertissementOuiNon(QStringLiteral("Supprimer toutes les grilles en mémoire ?"),
                                      TitreAvertissement, QString()) != 100)
         return;
-    const EtatGrilles &etat = session.Grilles;
+    const EtatGrilles &etat = session.Grilles();
     if (!Modele().Recu() && SansGrillesVides(etat.Grilles) != etat.GrillesChoix &&
         messages.AvertissementOuiNon(QStringLiteral("Les nouvelles grilles n'ont pas été enregistrées...\n"
                                                     "Voulez-vous les sauvegarder ?"),

@@ -338,7 +338,7 @@ void OngletBulletins::AfficherBulletin()
     const EtatBulletins &bulletins = session_.Bulletins();
     for (int p = 0; p < GrillesParBulletin; ++p) {
         const TGrille *grille =
-            GrilleBulletin(bulletins, session_.Grilles, session_.Mode(), GrillesParBulletin * (s - 1) + p);
+            GrilleBulletin(bulletins, session_.Grilles(), session_.Mode(), GrillesParBulletin * (s - 1) + p);
         const QImage image = grille ? ImageGrilleBulletin(*grille, TailleMarques()) : ImageBulletinVierge();
         MontrerImage(apercus_[p], image);
         MontrerSecondTirage(p);
@@ -402,7 +402,7 @@ const OptionsBulletin &OngletBulletins::OptionsMontrees() const
 
 bool OngletBulletins::SecondTirageMontre(int position) const
 {
-    const TGrille *grille = GrilleBulletin(session_.Bulletins(), session_.Grilles, session_.Mode(),
+    const TGrille *grille = GrilleBulletin(session_.Bulletins(), session_.Grilles(), session_.Mode(),
                                            GrillesParBulletin * (BulletinMontre() - 1) + position);
     return grille && CaseSecondTirage(*grille);
 }

@@ -220,7 +220,7 @@ bool SaisieJoker::EnregistrerRecu(const QDate &date)
     const QDir programme(session.Config().RepertoireProgramme);
     const QString chemin =
         QDir(programme.filePath(DossierGrilles)).filePath(NomFichierRecu(DateVersEntier(date)));
-    ContenuRecu recu{session.Grilles.Grilles, jokers_};
+    ContenuRecu recu{session.Grilles().Grilles, jokers_};
     if (QFile::exists(chemin)) {
         const int reponse = messages.AvertissementOuiNon(
             QStringLiteral("Il existe déjà un Reçu de Jeu enregistré pour la date choisie..."),
@@ -235,7 +235,7 @@ bool SaisieJoker::EnregistrerRecu(const QDate &date)
                 // L'existant reste tel quel ; le reçu tapé est gardé en mémoire.
                 messages.MessageErreur(QStringLiteral("Le reçu existant n'a pas pu être lu."),
                                        QStringLiteral("Erreur"), existant.erreur());
-                RemplacerParRecu(session.Grilles, std::move(recu));
+                session.OuvrirRecu(std::move(recu));
                 return true;
             }
             auto fusion = FusionnerRecus(existant.valeur(), recu);
@@ -257,7 +257,7 @@ bool SaisieJoker::EnregistrerRecu(const QDate &date)
     if (!erreur.isEmpty())
         messages.MessageErreur(QStringLiteral("Le reçu n'a pas été enregistré."), QStringLiteral("Erreur"),
                                erreur);
-    RemplacerParRecu(session.Grilles, std::move(recu));
+    session.OuvrirRecu(std::move(recu));
     return true;
 }
 

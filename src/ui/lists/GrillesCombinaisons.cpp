@@ -14,7 +14,7 @@ bool AjoutGrillesPermis(const Session &session, Messagerie &messages, bool plein
                 "Terminez le Mode Sélection dans l'onglet Résultats pour utiliser cette fonctionnalité."));
         return false;
     }
-    if (pleineRefusee && session.Grilles.GrillesChoix.size() >= std::size_t(CapaciteGrilles)) {
+    if (pleineRefusee && session.Grilles().GrillesChoix.size() >= std::size_t(CapaciteGrilles)) {
         messages.MessageInfo(
             QStringLiteral("Vous avez atteint la capacité maximum pour la mise en mémoire de grilles..."),
             QStringLiteral("Message"),

@@ -212,10 +212,10 @@ void PageStatsCombinaison::AdvStringGrid2DblClickCell(int colonne, int rangee)
         return;
     const TGrille grille{
         session_.Config().Gains.ValeursGain[0], std::vector<int>(numeros_->begin(), numeros_->end()), {}};
-    if (ChercherGrille(session_.Grilles.GrillesChoix, grille) < 0) {
+    if (ChercherGrille(session_.Grilles().GrillesChoix, grille) < 0) {
         if (!AjouterCombinaisonGrillesChoix(session_, services_.Messages(), grille))
             return;
         emit grillesChoixAjoutees();
     }
-    emit consultationDemandee(*tirage, ChercherGrille(session_.Grilles.GrillesChoix, grille));
+    emit consultationDemandee(*tirage, ChercherGrille(session_.Grilles().GrillesChoix, grille));
 }

@@ -148,7 +148,7 @@ void PageStatsNC::AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison)
     combinaison_ = combinaison;
     AdvStringGrid7->FixerIndicesTri({});
     MontrerToutesRangees();
-    Button60->setEnabled(ChercherGrille(session_.Grilles.GrillesChoix, GrilleDe(combinaison)) < 0);
+    Button60->setEnabled(ChercherGrille(session_.Grilles().GrillesChoix, GrilleDe(combinaison)) < 0);
     Label70->setText(TitreStatsCombinaisonNC(combinaison.Numeros, combinaison.Chances));
     EcrireStatsCombinaison(AdvStringGrid7,
                            StatsCombinaisonNC(combinaison.Numeros, combinaison.Chances, session_.Base(),
@@ -244,9 +244,9 @@ void PageStatsNC::AdvStringGrid7DblClickCell(int colonne, int rangee)
     if (!tirage)
         return;
     const TGrille grille = GrilleDe(*combinaison_);
-    if (ChercherGrille(session_.Grilles.GrillesChoix, grille) < 0)
+    if (ChercherGrille(session_.Grilles().GrillesChoix, grille) < 0)
         Button60Click();
-    const int indice = ChercherGrille(session_.Grilles.GrillesChoix, grille);
+    const int indice = ChercherGrille(session_.Grilles().GrillesChoix, grille);
     if (indice >= 0)
         emit consultationDemandee(*tirage, indice);
 }

@@ -381,6 +381,28 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
                  [](EtatGrilles &etat) { RemplacerGrillesChoix(etat, HuitGrilles()); });
          },
          {}},
+        // Le reçu et la liste consultée : « Résultats » les montre lui-même ; les bulletins, qui
+        // ne portent que les grilles au choix, ne changent pas.
+        {"reçu ouvert",
+         [](Session &s) {
+             s.OuvrirRecu({{ConstruireGrille({7, 8, 9, 10, 11}, {2}, false)}, {TJoker{}}});
+             EXPECT_EQ(s.Grilles().Grilles, s.Grilles().GrillesRecu);
+             EXPECT_EQ(s.Grilles().Jokers.size(), 1U);
+             EXPECT_EQ(s.Grilles().GrillesChoix, HuitGrilles());
+         },
+         {}},
+        {"liste consultée : les grilles au choix",
+         [](Session &s) {
+             s.PreparerListeConsultee(ListeTravail::Choix);
+             EXPECT_EQ(s.Grilles().Grilles, HuitGrilles());
+         },
+         {}},
+        {"liste consultée : le reçu",
+         [](Session &s) {
+             s.PreparerListeConsultee(ListeTravail::Recu);
+             EXPECT_EQ(s.Grilles().Grilles, s.Grilles().GrillesRecu);
+         },
+         {}},
         {"bulletin montré",
          [](Session &s) { s.MontrerBulletin(1); },
          {"bulletins 8 grilles sur 2, montré 1, imprimés 1-2, semaines -1"}},
@@ -402,7 +424,7 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
          [](Session &s) {
              s.AppliquerATousLesBulletins({});
              EXPECT_EQ(s.Bulletins().Options[1].Semaines, 3);
-             EXPECT_FALSE(JoueSecondTirage(s.Grilles.GrillesChoix[6]));
+             EXPECT_FALSE(JoueSecondTirage(s.Grilles().GrillesChoix[6]));
          },
          {"bulletins 8 grilles sur 2, montré 2, imprimés 1-1, semaines 3"}},
         {"sélection des grilles au choix",

@@ -148,8 +148,8 @@ public:
                       .arg(TexteFormeNC(s.FormeListeNC()))
                       .arg(int(s.Mode().Valeur()))
                       .arg(s.Systeme().has_value())
-                      .arg(s.Grilles.Grilles.size())
-                      .arg(s.Grilles.GrillesChoix.size());
+                      .arg(s.Grilles().Grilles.size())
+                      .arg(s.Grilles().GrillesChoix.size());
         return lignes;
     }
 };

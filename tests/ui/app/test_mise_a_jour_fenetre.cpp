@@ -248,7 +248,7 @@ TEST_F(MiseAJour, GrillesEnAttentePendantLaMiseAJour)
     Controle<QPushButton>("Button62")->click();
     Controle<QPushButton>("Button60")->click();
     EXPECT_TRUE(Messages().isEmpty()) << Instruction().toStdString();
-    EXPECT_EQ(Donnees().Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
+    EXPECT_EQ(Donnees().Grilles().GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
     EXPECT_EQ(Donnees().Bulletins().NbGrillesBulletins, 1);
     emit nc->consultationDemandee(3, 0);
     EXPECT_FALSE(Donnees().Mode().Est(ModeResultats::Etat::Consultation));

@@ -127,7 +127,9 @@ TEST_F(Resultats, UnClicBasculeLaSeuleBouleCliquee)
     // Tirage 99 (18 21 26 32 44, chance 10), le 26 de la sélection libre : sa boule enfoncée.
     session_.CocherBouton(25, true);
     onglet->MontrerTirage(99);
-    session_.Grilles.GrillesChoix = {TGrille{2.2, {3, 12, 25, 33, 41}, {7}}};
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        RemplacerGrillesChoix(etat, {TGrille{2.2, {3, 12, 25, 33, 41}, {7}}});
+    });
     const auto cliquer = [&](const char *nom) { Controle<QAbstractButton>(nom)->click(); };
     const auto boules = [&] {
         std::array<bool, 6> enfoncees{};

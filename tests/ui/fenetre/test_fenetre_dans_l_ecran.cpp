@@ -219,7 +219,9 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
         {PageFenetre::Resultats, "consultation des grilles au choix",
          [&] {
              Cliquer("NormalMode");
-             ASSERT_EQ(AjouterGrillesChoix(Donnees().Grilles, {grille}), 1);
+             ASSERT_EQ(Donnees().ModifierGrillesBulletins(
+                           [&](EtatGrilles &etat) { return AjouterGrillesChoix(etat, {grille}); }),
+                       1);
              Controle<OngletResultats>("Keno1")->GrillesChoixAjoutees();
          }},
         {PageFenetre::Resultats, "Mode Sélection d'un reçu de jeu",

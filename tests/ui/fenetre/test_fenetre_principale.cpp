@@ -105,7 +105,9 @@ TEST_F(FenetrePrincipale, LaFermetureArreteEtAttendChaqueTraitement)
 TEST_F(FenetrePrincipale, SauvegardeDesGrillesALaFermeture)
 {
     QDir(dossier_.path()).mkdir("Grilles&Reçus");
-    Donnees().Grilles.GrillesChoix.push_back(ConstruireGrille({1, 2, 3, 4, 5}, {6}, false));
+    Donnees().ModifierGrillesBulletins([](EtatGrilles &etat) {
+        AjouterGrilleChoix(etat, ConstruireGrille({1, 2, 3, 4, 5}, {6}, false));
+    });
     CoutureDialogues::Instance().AjouterReponse(100);
     EXPECT_TRUE(fenetre_->close());
     QFile sauvegarde(QDir(dossier_.path()).filePath("Grilles&Reçus/Grlbak.grl"));
@@ -369,13 +371,15 @@ TEST_F(FenetrePrincipale, LesOngletsPartentAvantLaSession)
             : QObject(onglet), session_(session), lu_(lu)
         {
         }
-        ~LecteurSession() override { lu_ = session_.Grilles.GrillesChoix.front().Numeros.back(); }
+        ~LecteurSession() override { lu_ = session_.Grilles().GrillesChoix.front().Numeros.back(); }
 
     private:
         const Session &session_;
         int &lu_;
     };
-    Donnees().Grilles.GrillesChoix = {ConstruireGrille({3, 14, 15, 26, 35}, {9}, false)};
+    Donnees().ModifierGrillesBulletins([](EtatGrilles &etat) {
+        RemplacerGrillesChoix(etat, {ConstruireGrille({3, 14, 15, 26, 35}, {9}, false)});
+    });
     int lu = 0;
     for (const char *onglet : {"Keno1", "Keno9"})
         new LecteurSession(Controle<QWidget>(onglet), Donnees(), lu);

@@ -79,14 +79,14 @@ TEST_F(FenetreGrilles, SauvegardeManqueeALaFermetureGardeLaSelectionIntacte)
     const QDir grilles(QDir(dossier_.path()).filePath(DossierGrilles));
     ASSERT_TRUE(QDir(dossier_.path()).mkpath(grilles.filePath(NomSauvegardeGrilles)));
     SaisirUneGrille();
-    const ListeGrilles avant = Donnees().Grilles.Grilles;
+    const ListeGrilles avant = Donnees().Grilles().Grilles;
     ASSERT_EQ(avant.size(), 2u); // la grille saisie et la suivante, vide, en saisie
     // « Annuler » après l'échec garde le programme ouvert, la sélection telle quelle.
     Couture().AjouterReponse(100);
     Couture().AjouterReponse(101);
     EXPECT_FALSE(fenetre_->close());
     EXPECT_EQ(Messages().last().instruction, "La sauvegarde des grilles a échoué.");
-    EXPECT_EQ(Donnees().Grilles.Grilles, avant);
+    EXPECT_EQ(Donnees().Grilles().Grilles, avant);
     // Le dossier retiré, la fermeture suivante sauve la grille saisie.
     ASSERT_TRUE(grilles.rmdir(NomSauvegardeGrilles));
     Couture().AjouterReponse(100);

@@ -121,7 +121,7 @@ TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
     EXPECT_EQ(Texte("LabelComb5"), "41");
     EXPECT_EQ(Texte("LabelChance1"), "7");
     Cliquer("NormalMode");
-    ASSERT_EQ(session_.Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
+    ASSERT_EQ(session_.Grilles().GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
     EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Selection));
     EXPECT_EQ(session_.Bulletins().NbGrillesBulletins, 1);
 
@@ -145,7 +145,7 @@ TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
     Cliquer("ChargerGrilles");
     EXPECT_EQ(Instruction(), "Les grilles n'ont pas été ouvertes.");
     EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Consultation));
-    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1U);
+    EXPECT_EQ(session_.Grilles().GrillesChoix.size(), 1U);
     // Une autre extension (la casse comptant) n'ouvre rien, et le dit.
     for (const char *nom : {"grilles.txt", "GRILLES.GRL"}) {
         ASSERT_TRUE(EcrireOctets(Chemin(nom), "1\r\n2.2 5 1 2 3 4 5 1 1\r\n").isEmpty());
@@ -153,14 +153,14 @@ TEST_F(GrillesResultatsEssai, GrilleTapeeSauveeEtRouverte)
         Cliquer("ChargerGrilles");
         EXPECT_EQ(Instruction(), QStringLiteral("« %1 » n'a pas été ouvert.").arg(nom));
         EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Consultation));
-        EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1U);
+        EXPECT_EQ(session_.Grilles().GrillesChoix.size(), 1U);
     }
 
     // Rouvert : les grilles au choix viennent du fichier et sont consultées.
-    session_.Grilles.GrillesChoix.clear();
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) { RemplacerGrillesChoix(etat, {}); });
     Couture().AjouterChoixFichier(chemin);
     Cliquer("ChargerGrilles");
-    EXPECT_EQ(session_.Grilles.GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
+    EXPECT_EQ(session_.Grilles().GrillesChoix, (ListeGrilles{TGrille{2.2, {3, 12, 25, 33, 41}, {7}}}));
     EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(Texte("LabelMiseF"), "2,2 €");
     EXPECT_FALSE(Controle<QRadioButton>("RadioButtonJeu")->isEnabled());
@@ -190,7 +190,7 @@ TEST_F(GrillesResultatsEssai, SaisieRefuseeEtSelectionLibreGardee)
 
     // « &Terminer » sur une grille vide : elle est retirée, la sélection libre revient.
     Cliquer("NormalMode");
-    EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
+    EXPECT_TRUE(session_.Grilles().GrillesChoix.empty());
     EXPECT_EQ(session_.EtatBoutons()[9], 1);
     EXPECT_TRUE(Numero(9)->Enfonce());
     EXPECT_TRUE(Controle<QWidget>("DateTimePicker")->isVisible());
@@ -239,7 +239,7 @@ TEST_F(GrillesResultatsEssai, RecuSaisiEnregistreEtConsulte)
     ASSERT_EQ(contenu->Jokers.size(), 1U);
     EXPECT_EQ(contenu->Jokers[0].Option, 4);
     EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
-    EXPECT_EQ(session_.Grilles.GrillesRecu, contenu->Grilles);
+    EXPECT_EQ(session_.Grilles().GrillesRecu, contenu->Grilles);
 
     // Consulté sur le tirage du 25/01/2023 (premier tirage) : trois numéros et la chance.
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
@@ -260,9 +260,9 @@ TEST_F(GrillesResultatsEssai, RecuSaisiEnregistreEtConsulte)
     Cliquer("VerifGains");
     const auto rapport = LireTexte(Chemin(NomFichierVerifGains));
     ASSERT_TRUE(rapport);
-    const auto attendu =
-        TexteVerifGains(DemandeVerifTirage(session_.Base(), session_.Grilles.Grilles, session_.Grilles.Jokers,
-                                           99, {session_.Config().MonnaieTexte, 6.55957}));
+    const auto attendu = TexteVerifGains(DemandeVerifTirage(session_.Base(), session_.Grilles().Grilles,
+                                                            session_.Grilles().Jokers, 99,
+                                                            {session_.Config().MonnaieTexte, 6.55957}));
     EXPECT_TRUE(rapport.valeur().contains("JOKER+ DU JOUR : 3 5 4 8 5 1 2"));
     EXPECT_EQ(rapport.valeur(), attendu.valeur());
     EXPECT_EQ(services_.rapportsOuverts, QStringList{Chemin(NomFichierVerifGains)});
@@ -288,7 +288,9 @@ TEST_F(GrillesResultatsEssai, RecuSaisiEnregistreEtConsulte)
 TEST_F(GrillesResultatsEssai, SonsParTrancheDeGain)
 {
     // Premier tirage du 25/01/2023 et une grille de trois numéros et la chance : rang 5.
-    session_.Grilles.GrillesChoix = {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}};
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        RemplacerGrillesChoix(etat, {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}});
+    });
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
     onglet->ComboBox3Change();
     Cliquer("Consultation");
@@ -322,7 +324,9 @@ TEST_F(GrillesResultatsEssai, SonsParTrancheDeGain)
 
 TEST_F(GrillesResultatsEssai, SelectionPleineEtGrillesAuHasard)
 {
-    session_.Grilles.GrillesChoix.assign(3, TGrille{2.2, {1, 2, 3, 4, 5}, {1}});
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        RemplacerGrillesChoix(etat, ListeGrilles(3, TGrille{2.2, {1, 2, 3, 4, 5}, {1}}));
+    });
     EntrerSelection(false);
     EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "4");
     EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9996");
@@ -330,12 +334,12 @@ TEST_F(GrillesResultatsEssai, SelectionPleineEtGrillesAuHasard)
     Controle<QLineEdit>("Edit24")->setText("1");
     Cliquer("ButtonAleatoire");
     EXPECT_EQ(session_.Panneau().TexteForme(), "5 + 1C");
-    EXPECT_EQ(session_.Grilles.Grilles.size(), 4U);
+    EXPECT_EQ(session_.Grilles().Grilles.size(), 4U);
     Cliquer("Forme06_02C");
     TaperSurTout(Controle<QLineEdit>("Edit24"), "3");
     Cliquer("ButtonAleatoire");
-    ASSERT_EQ(session_.Grilles.Grilles.size(), 6U);
-    EXPECT_EQ(session_.Grilles.Grilles[5].Mise, 26.4);
+    ASSERT_EQ(session_.Grilles().Grilles.size(), 6U);
+    EXPECT_EQ(session_.Grilles().Grilles[5].Mise, 26.4);
     EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "6");
     EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9994");
     EXPECT_EQ(Texte("LabelNumComb"), "6 + 2C");
@@ -345,7 +349,7 @@ TEST_F(GrillesResultatsEssai, SelectionPleineEtGrillesAuHasard)
     Controle<QPushButton>("SupprGrille")->click();
     EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "5");
     Cliquer("NormalMode");
-    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 5U);
+    EXPECT_EQ(session_.Grilles().GrillesChoix.size(), 5U);
     EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
 }
 
@@ -355,7 +359,7 @@ TEST_F(GrillesResultatsEssai, QuestionDuGrlSauveLesGrillesAuChoixJamaisLeRecuCon
     EntrerSelection(false);
     Taper({3, 12, 25, 33, 41}, {7});
     Cliquer("NormalMode");
-    ASSERT_EQ(session_.Grilles.GrillesChoix, ListeGrilles{choisie});
+    ASSERT_EQ(session_.Grilles().GrillesChoix, ListeGrilles{choisie});
     ASSERT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
 
     // Un reçu ouvert est consulté : ses grilles sont celles montrées.
@@ -365,7 +369,7 @@ TEST_F(GrillesResultatsEssai, QuestionDuGrlSauveLesGrillesAuChoixJamaisLeRecuCon
     ASSERT_TRUE(EnregistrerRecu(cheminRecu, recu).isEmpty());
     Couture().AjouterChoixFichier(cheminRecu);
     Cliquer("ChargerGrilles");
-    ASSERT_EQ(session_.Grilles.Grilles, recu.Grilles);
+    ASSERT_EQ(session_.Grilles().Grilles, recu.Grilles);
 
     // Une liste « .grl » ouverte ensuite : la question sauve les grilles au choix.
     const ListeGrilles autres{TGrille{2.2, {1, 2, 3, 4, 5}, {1}}};
@@ -379,7 +383,7 @@ TEST_F(GrillesResultatsEssai, QuestionDuGrlSauveLesGrillesAuChoixJamaisLeRecuCon
     const auto sauvees = ChargerGrilles(Chemin("sauvees.grl"));
     ASSERT_TRUE(sauvees) << sauvees.erreur().toStdString();
     EXPECT_EQ(sauvees.valeur(), ListeGrilles{choisie});
-    EXPECT_EQ(session_.Grilles.GrillesChoix, autres);
+    EXPECT_EQ(session_.Grilles().GrillesChoix, autres);
 }
 
 TEST_F(GrillesResultatsEssai, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprimees)
@@ -388,7 +392,7 @@ TEST_F(GrillesResultatsEssai, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprime
     EntrerSelection(false);
     Taper({3, 12, 25, 33, 41}, {7});
     Cliquer("NormalMode");
-    ASSERT_EQ(session_.Grilles.GrillesChoix, choisies);
+    ASSERT_EQ(session_.Grilles().GrillesChoix, choisies);
 
     // Une liste « .grl » ouverte, « Oui » à la sauvegarde, puis le dialogue de fichiers fermé.
     const ListeGrilles autres{TGrille{2.2, {1, 2, 3, 4, 5}, {1}}};
@@ -397,7 +401,7 @@ TEST_F(GrillesResultatsEssai, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprime
     Couture().AjouterReponse(100);
     Couture().AjouterAnnulationFichier();
     Cliquer("ChargerGrilles");
-    EXPECT_EQ(session_.Grilles.GrillesChoix, choisies);
+    EXPECT_EQ(session_.Grilles().GrillesChoix, choisies);
     EXPECT_FALSE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_TRUE(Controle<QPushButton>("ButtonSauverGrilles")->isEnabled());
 
@@ -408,7 +412,7 @@ TEST_F(GrillesResultatsEssai, GrillesASauverMaisNonSauveesNiRemplaceesNiSupprime
     Couture().AjouterReponse(100);
     Couture().AjouterAnnulationFichier();
     Cliquer("SupprAllGrilles");
-    EXPECT_EQ(session_.Grilles.Grilles.size(), 2U);
+    EXPECT_EQ(session_.Grilles().Grilles.size(), 2U);
     EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9998");
 }
 
@@ -416,15 +420,17 @@ TEST_F(GrillesResultatsEssai, LesFlechesDesGrillesSuiventLaListeConsultee)
 {
     // Trois grilles au choix consultées, puis le reçu d'une seule grille : les flèches ne vont
     // plus au-delà de la grille 1.
-    for (int i = 0; i < 3; ++i)
-        session_.Grilles.GrillesChoix.push_back(TGrille{2.2, {1 + i, 10, 20, 30, 40}, {1}});
-    session_.Grilles.GrillesRecu = {TGrille{2.2, {5, 15, 25, 35, 45}, {2}}};
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        for (int i = 0; i < 3; ++i)
+            AjouterGrilleChoix(etat, TGrille{2.2, {1 + i, 10, 20, 30, 40}, {1}});
+    });
+    session_.OuvrirRecu({{TGrille{2.2, {5, 15, 25, 35, 45}, {2}}}, {}});
     Controle<QRadioButton>("RadioButtonSimple")->setChecked(true);
     Cliquer("Consultation");
     auto *fleches = Controle<HautBas>("UpDown1");
     EXPECT_EQ(fleches->Maximum(), 3);
     Cliquer("RadioButtonJeu");
-    EXPECT_EQ(session_.Grilles.Grilles, session_.Grilles.GrillesRecu);
+    EXPECT_EQ(session_.Grilles().Grilles, session_.Grilles().GrillesRecu);
     EXPECT_EQ(fleches->Maximum(), 1);
 }
 
@@ -479,22 +485,24 @@ TEST_F(GrillesResultatsEssai, RecuNonEcritSignaleEtGardeEnMemoireAuRetourAuModeN
             EXPECT_TRUE(Controle<QPushButton>(commande)->isVisible()) << commande;
         EXPECT_TRUE(Controle<QWidget>("DateTimePicker")->isVisible());
         EXPECT_TRUE(Controle<QWidget>("Panel1")->isEnabled());
-        EXPECT_EQ(session_.Grilles.GrillesRecu, tape.Grilles);
-        ASSERT_EQ(session_.Grilles.Jokers.size(), 1U);
-        EXPECT_EQ(session_.Grilles.Jokers[0].Chiffres, tape.Jokers[0].Chiffres);
+        EXPECT_EQ(session_.Grilles().GrillesRecu, tape.Grilles);
+        ASSERT_EQ(session_.Grilles().Jokers.size(), 1U);
+        EXPECT_EQ(session_.Grilles().Jokers[0].Chiffres, tape.Jokers[0].Chiffres);
     }
     // L'existant illisible n'a pas été remplacé.
     EXPECT_EQ(LireOctets(existant).valeur(), QByteArray("abc"));
     // Le reçu gardé se consulte.
     Cliquer("Consultation");
     EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
-    EXPECT_EQ(session_.Grilles.Grilles, tape.Grilles);
+    EXPECT_EQ(session_.Grilles().Grilles, tape.Grilles);
 }
 
 TEST_F(GrillesResultatsEssai, ColonneNDesRapportsRetireeEnQuittantLaConsultation)
 {
     // Premier tirage du 25/01/2023 : la grille gagne le rang 5.
-    session_.Grilles.GrillesChoix = {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}};
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        RemplacerGrillesChoix(etat, {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}});
+    });
     Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
     onglet->ComboBox3Change();
     const std::array<QTableWidget *, 2> rapports{Controle<QTableWidget>("AdvStringGrid6"),
@@ -537,7 +545,7 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageGardeeEnVueEtDecocheeSurLaListeV
     Couture().AjouterReponse(100);
     Couture().AjouterReponse(101);
     Cliquer("SupprAllGrilles");
-    ASSERT_TRUE(session_.Grilles.Grilles.empty());
+    ASSERT_TRUE(session_.Grilles().Grilles.empty());
     EXPECT_FALSE(option->isChecked());
     EXPECT_FALSE(session_.OptionSecondTirage());
 
@@ -567,8 +575,10 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageDeLaGrilleConsultee)
     auto *option = Controle<QCheckBox>("CheckBox2ND");
     EntrerSelection(false);
     Cliquer("NormalMode");
-    session_.Grilles.GrillesChoix = {TGrille{3.0, {3, 12, 25, 33, 41}, {7}},
-                                     TGrille{2.2, {1, 10, 20, 30, 40}, {1}}};
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        RemplacerGrillesChoix(
+            etat, {TGrille{3.0, {3, 12, 25, 33, 41}, {7}}, TGrille{2.2, {1, 10, 20, 30, 40}, {1}}});
+    });
     Controle<QRadioButton>("RadioButtonSimple")->setChecked(true);
     Cliquer("Consultation");
     ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
@@ -602,7 +612,9 @@ TEST_F(GrillesResultatsEssai, ChoixLibreTermineParLesGrillesAjoutees)
     Numero(8)->click();
     ASSERT_EQ(session_.EtatBoutons()[8], 1);
 
-    session_.Grilles.GrillesChoix = {TGrille{2.2, {3, 12, 25, 33, 41}, {7}}};
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        RemplacerGrillesChoix(etat, {TGrille{2.2, {3, 12, 25, 33, 41}, {7}}});
+    });
     onglet->GrillesChoixAjoutees();
     EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_EQ(Texte("RxLabelMode"), "Mode Consultation");
@@ -679,10 +691,10 @@ TEST_F(GrillesResultatsEssai, NombreDeJokersBorneEtCorrigible)
     Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
     Cliquer("ButtonValiderJack");
     ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
-    EXPECT_EQ(session_.Grilles.GrillesRecu, (ListeGrilles{TGrille{2.2, {18, 21, 26, 40, 45}, {10}}}));
-    ASSERT_EQ(session_.Grilles.Jokers.size(), 2U);
-    EXPECT_EQ(session_.Grilles.Jokers[0].Chiffres, (std::array<int, 7>{3, 5, 4, 8, 5, 1, 3}));
-    EXPECT_EQ(session_.Grilles.Jokers[1].Chiffres, (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(session_.Grilles().GrillesRecu, (ListeGrilles{TGrille{2.2, {18, 21, 26, 40, 45}, {10}}}));
+    ASSERT_EQ(session_.Grilles().Jokers.size(), 2U);
+    EXPECT_EQ(session_.Grilles().Jokers[0].Chiffres, (std::array<int, 7>{3, 5, 4, 8, 5, 1, 3}));
+    EXPECT_EQ(session_.Grilles().Jokers[1].Chiffres, (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
 
     // Un nombre ramené sous celui des numéros tapés les garde jusqu'à lui, puis passe à la date.
     TaperRecu();
@@ -718,22 +730,24 @@ TEST_F(GrillesResultatsEssai, DateDuRecuMontreeEnEntier)
 TEST_F(GrillesResultatsEssai, TransitionRefuseeNeChangeRien)
 {
     session_.CocherBouton(7, true);
-    session_.Grilles.GrillesRecu = {TGrille{2.2, {5, 15, 25, 35, 45}, {2}}};
-    session_.Grilles.GrillesChoix = {TGrille{2.2, {1, 10, 20, 30, 40}, {1}}};
+    session_.OuvrirRecu({{TGrille{2.2, {5, 15, 25, 35, 45}, {2}}}, {}});
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        RemplacerGrillesChoix(etat, {TGrille{2.2, {1, 10, 20, 30, 40}, {1}}});
+    });
     const char *controles[] = {"ModeSelection", "GroupBoxConsultation", "SelectGrilles",
                                "Consultation",  "BoutonMiseAJour",      "Edit1"};
     const auto rienNeChange = [&](const char *nom, const std::function<void()> &commande) {
         SCOPED_TRACE(nom);
         const ModeResultats mode = session_.Mode();
         const EtatsBoutons etatBoutons = session_.EtatBoutons();
-        const ListeGrilles grillesTravail = session_.Grilles.Grilles;
+        const ListeGrilles grillesTravail = session_.Grilles().Grilles;
         std::vector<bool> caches;
         for (const char *controle : controles)
             caches.push_back(Controle<QWidget>(controle)->isHidden());
         commande();
         EXPECT_EQ(session_.Mode(), mode);
         EXPECT_EQ(session_.EtatBoutons(), etatBoutons);
-        EXPECT_EQ(session_.Grilles.Grilles, grillesTravail);
+        EXPECT_EQ(session_.Grilles().Grilles, grillesTravail);
         for (std::size_t i = 0; i < std::size(controles); ++i)
             EXPECT_EQ(Controle<QWidget>(controles[i])->isHidden(), caches[i]) << controles[i];
     };

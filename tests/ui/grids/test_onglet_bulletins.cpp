@@ -85,15 +85,15 @@ TEST_F(Bulletins, BulletinMontreEtSecondTirage)
 
     // « 2ND TIRAGE » de la position 1 du bulletin 2 : la grille 7 joue le second tirage.
     SecondTirage(1)->click();
-    EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[6].Mise, 3.0);
+    EXPECT_DOUBLE_EQ(session_.Grilles().GrillesChoix[6].Mise, 3.0);
     // Une position sans grille ne change rien et sa case ne reste pas cochée.
     SecondTirage(4)->click();
     EXPECT_FALSE(SecondTirage(4)->isChecked());
     EXPECT_TRUE(SecondTirage(1)->isChecked());
     // « &Tous » ne prend donc pas de second tirage à une position vide.
     Controle<QPushButton>("Button79")->click();
-    EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[0].Mise, 3.0);
-    EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[3].Mise, 2.2);
+    EXPECT_DOUBLE_EQ(session_.Grilles().GrillesChoix[0].Mise, 3.0);
+    EXPECT_DOUBLE_EQ(session_.Grilles().GrillesChoix[3].Mise, 2.2);
 
     // Un clic sur un aperçu dit où se saisissent les grilles.
     QTest::mouseClick(Controle<QLabel>("Image3"), Qt::LeftButton);
@@ -119,7 +119,7 @@ TEST_F(Bulletins, SuitLesChangementsFaitsAilleurs)
     EXPECT_TRUE(Controle<QCheckBox>("CheckBoxSamedi")->isChecked());
     // Les cases agissent sur le bulletin montré : la grille 1 joue le second tirage.
     SecondTirage(1)->click();
-    EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[0].Mise, 3.0);
+    EXPECT_DOUBLE_EQ(session_.Grilles().GrillesChoix[0].Mise, 3.0);
     EXPECT_TRUE(SecondTirage(1)->isChecked());
 }
 
@@ -146,7 +146,8 @@ TEST_F(Bulletins, OptionsEtTous)
     SecondTirage(4)->click();
     Controle<QPushButton>("Button79")->click();
     for (int g = 0; g < 8; ++g)
-        EXPECT_DOUBLE_EQ(session_.Grilles.GrillesChoix[g].Mise, g == 0 || g == 3 || g == 6 ? 3.0 : 2.2) << g;
+        EXPECT_DOUBLE_EQ(session_.Grilles().GrillesChoix[g].Mise, g == 0 || g == 3 || g == 6 ? 3.0 : 2.2)
+            << g;
     EXPECT_EQ(session_.Bulletins().Options[2], session_.Bulletins().Options[1]);
     MontrerBulletin(2);
     EXPECT_TRUE(Coche("RxCheckListBox2", 3));

@@ -420,15 +420,15 @@ TEST_F(OngletNC, AjoutAuxGrillesAuChoix)
 {
     auto *ajout = Controle<QPushButton>("Button60");
     onglet->Stats().Button60Click(); // aucune statistique montrée
-    EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
+    EXPECT_TRUE(session_.Grilles().GrillesChoix.empty());
     EXPECT_TRUE(Messages().isEmpty());
 
     Valider(Cinq, {3, 7});
     QSignalSpy ajoutees(onglet, &OngletCombinaisonsNC::grillesChoixAjoutees);
     ajout->click();
-    ASSERT_EQ(session_.Grilles.GrillesChoix.size(), 1u);
-    EXPECT_EQ(session_.Grilles.GrillesChoix[0], (TGrille{TarifsGrilles(5, 2), Cinq, {3, 7}}));
-    EXPECT_EQ(session_.Grilles.Grilles, session_.Grilles.GrillesChoix);
+    ASSERT_EQ(session_.Grilles().GrillesChoix.size(), 1u);
+    EXPECT_EQ(session_.Grilles().GrillesChoix[0], (TGrille{TarifsGrilles(5, 2), Cinq, {3, 7}}));
+    EXPECT_EQ(session_.Grilles().Grilles, session_.Grilles().GrillesChoix);
     EXPECT_EQ(ajoutees.size(), 1);
     EXPECT_FALSE(ajout->isEnabled());
     Valider(Cinq, {3, 7});
@@ -438,14 +438,15 @@ TEST_F(OngletNC, AjoutAuxGrillesAuChoix)
     ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
     ajout->click();
     ASSERT_TRUE(session_.TerminerSelectionGrilles());
-    session_.Grilles.GrillesChoix.resize(9999);
+    session_.ModifierGrillesBulletins(
+        [](EtatGrilles &etat) { RemplacerGrillesChoix(etat, ListeGrilles(CapaciteGrilles)); });
     ajout->click();
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_EQ(Messages()[0].instruction,
               "Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection...");
     EXPECT_EQ(Messages()[1].instruction,
               "Vous avez atteint la capacité maximum pour la mise en mémoire de grilles...");
-    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 9999u);
+    EXPECT_EQ(session_.Grilles().GrillesChoix.size(), 9999u);
 }
 
 TEST_F(OngletNC, RangsRatioEtDoubleClic)
@@ -472,13 +473,13 @@ TEST_F(OngletNC, RangsRatioEtDoubleClic)
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Rang non sorti sur la période...");
     onglet->Stats().AdvStringGrid7DblClickCell(3, 1);
-    EXPECT_TRUE(session_.Grilles.GrillesChoix.empty());
+    EXPECT_TRUE(session_.Grilles().GrillesChoix.empty());
     QSignalSpy consultation(onglet, &OngletCombinaisonsNC::consultationDemandee);
     onglet->Stats().AdvStringGrid7DblClickCell(4, 12);
     ASSERT_EQ(consultation.size(), 1);
     EXPECT_EQ(consultation[0][0].toInt(), 100 - grille->Cellule(4, 12).toInt());
     EXPECT_EQ(consultation[0][1].toInt(), 0);
-    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1u); // la combinaison ajoutée d'abord
+    EXPECT_EQ(session_.Grilles().GrillesChoix.size(), 1u); // la combinaison ajoutée d'abord
 }
 
 TEST_F(OngletNC, ImpressionSansFichierIntermediaire)

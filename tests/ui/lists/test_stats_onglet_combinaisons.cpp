@@ -121,12 +121,12 @@ TEST_F(StatsCombinaisonEssai, DoubleClicEtCopieVersLesGrilles)
     emit grille->celluleDoubleCliquee(3, 3);
     ASSERT_EQ(consultations.size(), 1);
     EXPECT_EQ(consultations[0][0].toInt(), 100 - grille->Cellule(4, 3).toInt());
-    ASSERT_EQ(session_.Grilles.GrillesChoix.size(), 1u);
-    EXPECT_EQ(session_.Grilles.GrillesChoix[0].Numeros, (std::vector<int>{3, 17}));
+    ASSERT_EQ(session_.Grilles().GrillesChoix.size(), 1u);
+    EXPECT_EQ(session_.Grilles().GrillesChoix[0].Numeros, (std::vector<int>{3, 17}));
     EXPECT_EQ(ajouts.size(), 1);
     // Une seconde fois : la grille est déjà là.
     emit grille->celluleDoubleCliquee(4, 3);
-    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 1u);
+    EXPECT_EQ(session_.Grilles().GrillesChoix.size(), 1u);
     EXPECT_EQ(consultations.size(), 2);
 
     // Les deux rangées copiées dans les grilles au choix, par le menu de la liste en mémoire.
@@ -134,16 +134,16 @@ TEST_F(StatsCombinaisonEssai, DoubleClicEtCopieVersLesGrilles)
     for (QAction *action : Controle<QMenu>("PopupMenu3")->actions())
         if (action->text() == "Copier vers les &bulletins")
             action->trigger();
-    ASSERT_EQ(session_.Grilles.GrillesChoix.size(), 3u);
-    EXPECT_EQ(session_.Grilles.GrillesChoix[2].Numeros, (std::vector<int>{8, 40}));
-    EXPECT_EQ(session_.Grilles.GrillesChoix[2].Mise, session_.Config().Gains.ValeursGain[0]);
+    ASSERT_EQ(session_.Grilles().GrillesChoix.size(), 3u);
+    EXPECT_EQ(session_.Grilles().GrillesChoix[2].Numeros, (std::vector<int>{8, 40}));
+    EXPECT_EQ(session_.Grilles().GrillesChoix[2].Mise, session_.Config().Gains.ValeursGain[0]);
     EXPECT_EQ(ajouts.size(), 2);
     // Refusé en « Mode Sélection ».
     ASSERT_TRUE(session_.EntrerSelectionGrilles(ListeTravail::Choix));
     for (QAction *action : Controle<QMenu>("PopupMenu3")->actions())
         if (action->text() == "Copier vers les &bulletins")
             action->trigger();
-    EXPECT_EQ(session_.Grilles.GrillesChoix.size(), 3u);
+    EXPECT_EQ(session_.Grilles().GrillesChoix.size(), 3u);
     EXPECT_EQ(Messages().last().instruction,
               "Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection...");
 }
