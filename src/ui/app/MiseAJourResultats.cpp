@@ -13,8 +13,6 @@
 #include "ui/commun/PanneauNumeros.h"
 #include "ui/commun/ServicesFenetre.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,7 +105,7 @@ void MiseAJourResultats::EntrerModeMiseAJour()
     if (hote_.Navigation().TirageAffiche() >= 0)
         ChargerTirageSaisie(hote_.Navigation().TirageAffiche());
     else // une date sans tirage : les chances selon le tirage à saisir
-        PermettreChances(DateVersEntier(vue_.DateTimePicker->date()), hote_.Navigation().TirageDuJour() == 1);
+        PermettreChances(DateVersEntier(hote_.Navigation().Date()), hote_.Navigation().TirageDuJour() == 1);
 }
 
 void MiseAJourResultats::SortirModeMiseAJour()
@@ -213,8 +211,8 @@ void MiseAJourResultats::AjoutLibreClick()
     const BaseTirages &base = session_.Base();
     if (editionEnregistrement_) {
         const int n = EnregistrementAffiche();
-        const int cle = DateVersEntier(vue_.DateTimePicker->date());
-        const bool second = vue_.ComboBox3->currentIndex() == 1;
+        const int cle = DateVersEntier(hote_.Navigation().Date());
+        const bool second = hote_.Navigation().TirageDuJour() == 1;
         const bool chanceRequise =
             ChanceRequise(cle, second, session_.Config().BaseRecente, n, session_.PremierTirageChance());
         const RefusValidation refus = VerifierValidation(
@@ -228,7 +226,7 @@ void MiseAJourResultats::AjoutLibreClick()
             return;
         }
         const TTirage tirage =
-            ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, vue_.DateTimePicker->date(),
+            ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, hote_.Navigation().Date(),
                              vue_.LabelTirageAn->text().toInt(), vue_.LabelTirageNum->text().toInt(), second,
                              vue_.MaskEdit1->text().remove(QLatin1Char('.')).toInt());
         FixerEditionEnregistrement(false);
@@ -242,8 +240,8 @@ void MiseAJourResultats::AjoutLibreClick()
         return;
     if (ajout) {
         const auto insertion = session_.ReserverTirage(hote_.Navigation().IndexTirageAffiche(),
-                                                       DateVersEntier(vue_.DateTimePicker->date()),
-                                                       vue_.ComboBox3->currentIndex() == 1);
+                                                       DateVersEntier(hote_.Navigation().Date()),
+                                                       hote_.Navigation().TirageDuJour() == 1);
         if (!insertion) {
             messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été ajouté."),
                                    QStringLiteral("Attention"), insertion.erreur());
@@ -251,7 +249,7 @@ void MiseAJourResultats::AjoutLibreClick()
         }
         // Un enregistrement neuf part d'un panneau vide, chances permises selon sa date.
         ViderSaisie();
-        PermettreChances(DateVersEntier(vue_.DateTimePicker->date()), vue_.ComboBox3->currentIndex() == 1);
+        PermettreChances(DateVersEntier(hote_.Navigation().Date()), hote_.Navigation().TirageDuJour() == 1);
         vue_.LabelTirageNum->setText(QString::number(insertion->NumeroJour));
         vue_.LabelTirageAn->setText(FormatZeros(insertion->Annee, 4));
         vue_.EditTirGlob->setText(QString::number(insertion->Position + 2));

@@ -18,8 +18,6 @@ class GrilleRapports;
 class HautBas;
 class NavigationResultats;
 class PanneauNumeros;
-class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,8 +31,6 @@ struct VueTirage {
     PanneauNumeros *Panel1 = nullptr;
     std::array<BoutonLumineux *, 6> Boules{};
     QLineEdit *EditTirGlob = nullptr;
-    QDateEdit *DateTimePicker = nullptr;
-    QComboBox *ComboBox3 = nullptr;
     HautBas *UpDown2 = nullptr;
     QLabel *LabelTirageNum = nullptr;
     QLabel *LabelTirageAn = nullptr;

@@ -124,9 +124,9 @@ QWidget *OngletResultats::ConstruireNavigation()
     disposition->addWidget(UpDown2);
     disposition->addWidget(ComboBox3);
 
-    connect(DateTimePicker, &QDateEdit::userDateChanged, this, [this](QDate) { DateTimePickerChange(); });
+    connect(DateTimePicker, &QDateEdit::userDateChanged, this, &OngletResultats::DateTimePickerChange);
     connect(EditTirGlob, &QLineEdit::textEdited, this, [this](const QString &) { EditTirGlobChange(); });
-    connect(ComboBox3, &QComboBox::activated, this, [this](int) { ComboBox3Change(); });
+    connect(ComboBox3, &QComboBox::activated, this, &OngletResultats::ComboBox3Change);
     connect(UpDown2, &HautBas::Clic, this, [this](int position) {
         EditTirGlob->setText(QString::number(position));
         EditTirGlobChange();
@@ -209,8 +209,6 @@ QWidget *OngletResultats::ConstruireCommandes()
                                         VueTirage{Panel1,
                                                   Boules,
                                                   EditTirGlob,
-                                                  DateTimePicker,
-                                                  ComboBox3,
                                                   UpDown2,
                                                   LabelTirageNum,
                                                   LabelTirageAn,
@@ -287,11 +285,8 @@ void OngletResultats::BaseChangee()
 void OngletResultats::MontrerDernierTirage()
 {
     const TTirage &dernier = session_.Base().Tirages[session_.Base().NbTirages - 1];
-    ComboBox3->setCurrentIndex(dernier.TirageDuJour == 2 ? 1 : 0);
-    navigation_->ChoisirTirageDuJour(Source(), ComboBox3->currentIndex());
-    if (const auto date = EntierVersDate(dernier.Date))
-        DateTimePicker->setDate(*date);
-    DateTimePickerChange();
+    navigation_->ChoisirTirageDuJour(Source(), dernier.TirageDuJour == 2 ? 1 : 0);
+    ChoisirDate(EntierVersDate(dernier.Date).value_or(navigation_->Date()));
     Clignoter();
 }
 
@@ -354,9 +349,9 @@ bool OngletResultats::eventFilter(QObject *objet, QEvent *evenement)
 
 // --- Consultation.
 
-void OngletResultats::DateTimePickerChange()
+void OngletResultats::DateTimePickerChange(const QDate &date)
 {
-    navigation_->ChoisirDate(Source(), DateTimePicker->date());
+    navigation_->ChoisirDate(Source(), date);
     AfficherEtatNavigation();
 }
 
@@ -371,14 +366,13 @@ void OngletResultats::EditTirGlobChange()
     AfficherEtatNavigation();
 }
 
-void OngletResultats::ComboBox3Change()
+void OngletResultats::ComboBox3Change(int choix)
 {
-    navigation_->ChoisirTirageDuJour(Source(), ComboBox3->currentIndex());
+    navigation_->ChoisirTirageDuJour(Source(), choix);
     AfficherEtatNavigation();
     // En mise à jour, le tirage à saisir dit si les chances se saisissent.
     if (session_.Mode().Est(ModeResultats::Etat::MiseAJour) && navigation_->TirageAffiche() < 0)
-        miseAJour_->PermettreChances(DateVersEntier(DateTimePicker->date()),
-                                     navigation_->TirageDuJour() == 1);
+        miseAJour_->PermettreChances(DateVersEntier(navigation_->Date()), navigation_->TirageDuJour() == 1);
 }
 
 void OngletResultats::EditTirGlobEnter()
@@ -751,8 +745,7 @@ int OngletResultats::TirageAffiche() const
 
 void OngletResultats::ChoisirDate(const QDate &date)
 {
-    DateTimePicker->setDate(date);
-    DateTimePickerChange();
+    DateTimePickerChange(date);
 }
 
 void OngletResultats::RepeindreTirage()
@@ -766,7 +759,7 @@ void OngletResultats::RemettreAspectsNormaux()
     for (int c = 0; c < PanneauNumeros::NbBoutons; ++c)
         Panel1->AppliquerAspect(c, AspectBouton::Neutre, true);
     peinture_ = PeintureTirage();
-    DateTimePickerChange();
+    ChoisirDate(navigation_->Date());
 }
 
 bool OngletResultats::CommunsEnfonce() const

@@ -16,6 +16,8 @@
 #include <array>
 #include <memory>
 
+class QComboBox;
+class QDateEdit;
 // Les contrôles prêtés au mode de mise à jour sont déclarés avec VueTirage.
 class QTimer;
 class TAboutBox;
@@ -56,9 +58,9 @@ public:
     MiseAJourResultats &MiseAJour() { return *miseAJour_; }
 
     // --- Consultation.
-    void DateTimePickerChange();
+    void DateTimePickerChange(const QDate &date);
     void EditTirGlobChange();
-    void ComboBox3Change();
+    void ComboBox3Change(int choix);
     void AfficherRapportsTirage(int index);
     void EffacerRapports();
     void AfficherNumeroTirage(int index);
@@ -93,7 +95,7 @@ public:
     // --- HoteGrilles.
     PanneauNumeros &Panneau() override { return *Panel1; }
     int TirageAffiche() const override;
-    void MontrerTirageDate() override { DateTimePickerChange(); }
+    void MontrerTirageDate() override { ChoisirDate(navigation_->Date()); }
     void ChoisirDate(const QDate &date) override;
     void RepeindreTirage() override;
     void RemettreAspectsNormaux() override;

@@ -482,15 +482,14 @@ void OngletCombinaisons::MontrerListeImportee()
 
 // --- Statistiques d'une combinaison.
 
-void OngletCombinaisons::ListBoxClick()
+void OngletCombinaisons::ListBoxClick(const QModelIndex &rangee)
 {
-    const QModelIndex courant = zone_->ListBox->currentIndex();
-    if (!courant.isValid())
+    if (!rangee.isValid() || rangee.row() >= zone_->NbRangees())
         return;
-    zone_->RxLabelIndice->setText(QString::number(courant.row() + 1));
+    zone_->RxLabelIndice->setText(QString::number(rangee.row() + 1));
     if (mode_.Est(ModeCombinaisons::Etat::Manipulation) && listesTampons_->GlisserVerrouille())
         return;
-    const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(courant.data().toString());
+    const Resultat<std::vector<std::uint16_t>> numeros = NumerosAvantParenthese(zone_->Ligne(rangee.row()));
     if (!numeros || numeros->size() < 2)
         return;
     AfficherStatsCombinaison(numeros.valeur(), true);

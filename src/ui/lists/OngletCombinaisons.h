@@ -33,6 +33,7 @@ class ListesTampons;
 class PageOptionsCalcul;
 class PageStatsCombinaison;
 class PanneauBornes;
+class QModelIndex;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -84,7 +85,7 @@ public:
     // --- Statistiques d'une combinaison.
     // Clic sur une rangée de ListBox : les statistiques de sa combinaison (une rangée sans deux
     // numéros valides est ignorée) ; de 5 à 9 numéros, aussi ses statistiques N + C.
-    void ListBoxClick();
+    void ListBoxClick(const QModelIndex &rangee);
     // Une grille montrée en consultation sur « Résultats » : ses statistiques.
     void AfficherStatsGrille(const TGrille &grille);
 

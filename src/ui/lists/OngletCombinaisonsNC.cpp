@@ -453,9 +453,9 @@ void OngletCombinaisonsNC::Button61Click()
             Cocher(i, false);
 }
 
-void OngletCombinaisonsNC::ComboBox5Change()
+void OngletCombinaisonsNC::ComboBox5Change(int choix)
 {
-    if (const int choix = ComboBox5->currentIndex(); choix >= 0)
+    if (choix >= 0)
         formeAleatoire_ = FormesNC()[std::size_t(choix)];
 }
 

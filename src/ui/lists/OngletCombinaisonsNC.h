@@ -64,7 +64,7 @@ public:
     // --- La sélection.
     void RxCheckListBox3StateChange(int index, ListeACocher::Etat etat);
     // La forme des grilles que tire « &Aléatoire ».
-    void ComboBox5Change();
+    void ComboBox5Change(int choix);
     void Button61Click(); // « V&ider »
     void Button63Click(); // « &Aléatoire »
     void Button62Click(); // « &Valider »

@@ -71,14 +71,14 @@ void TTriEcartAvanceBox::Desactiver()
     CheckBoxTri->setChecked(actif_);
 }
 
-void TTriEcartAvanceBox::CheckBoxTriClick()
+void TTriEcartAvanceBox::CheckBoxTriClick(bool coche)
 {
-    actif_ = CheckBoxTri->isChecked();
+    actif_ = coche;
 }
 
-void TTriEcartAvanceBox::ComboBox3Change()
+void TTriEcartAvanceBox::ComboBox3Change(int choix)
 {
-    taille_ = TailleMin + ComboBox3->currentIndex();
+    taille_ = TailleMin + choix;
     const int rang = taille_ == TailleMin ? 4 : 5;
     RxSpinEditStats->FixerMaximum(rang);
     RxSpinEditStats->setText(QString::number(rang));

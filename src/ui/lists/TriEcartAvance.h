@@ -27,8 +27,8 @@ public:
     // Un changement d'intervalle éteint le réglage.
     void Desactiver();
 
-    void ComboBox3Change();
-    void CheckBoxTriClick();
+    void ComboBox3Change(int choix);
+    void CheckBoxTriClick(bool coche);
 
     QComboBox *ComboBox3 = nullptr;
     EditeurNumerique *RxSpinEditStats = nullptr;

@@ -21,11 +21,7 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     : QWidget(parent), session_(session)
 {
     setObjectName("ZoneListe");
-    ListBox = new ListeLignes([this] { return afficheMemoire_ ? RangeesMemoire() : lignes_.size(); },
-                              [this](qsizetype i) {
-                                  return afficheMemoire_ ? session_.Listes().ListeMemoire.TexteLigne(i)
-                                                         : lignes_[i];
-                              },
+    ListBox = new ListeLignes([this] { return NbRangees(); }, [this](qsizetype i) { return Ligne(i); },
                               CapaciteListeDefaut, this);
     ListBox->setObjectName("ListBox");
     delegueListe_ = new DelegueLignes(ListBox, [this](const QModelIndex &index) {
@@ -77,6 +73,16 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     bas->addWidget(CGauge, 1);
     colonne->addLayout(bas);
     connect(&session_, &Session::listeChangee, this, &ZoneListeCombinaisons::SuivreListe);
+}
+
+qsizetype ZoneListeCombinaisons::NbRangees() const
+{
+    return afficheMemoire_ ? RangeesMemoire() : lignes_.size();
+}
+
+QString ZoneListeCombinaisons::Ligne(qsizetype rangee) const
+{
+    return afficheMemoire_ ? session_.Listes().ListeMemoire.TexteLigne(rangee) : lignes_[rangee];
 }
 
 qsizetype ZoneListeCombinaisons::RangeesMemoire() const

@@ -42,6 +42,9 @@ public:
     // Des lignes reçues d'une recherche en cours, au bout de celles montrées.
     void AjouterLignes(const QStringList &lignes);
     const QStringList &Lignes() const { return lignes_; }
+    // Les rangées que ListBox montre, et le texte de chacune.
+    qsizetype NbRangees() const;
+    QString Ligne(qsizetype rangee) const;
     bool MontreMemoire() const { return afficheMemoire_; }
     // ListBox montre la liste en mémoire (au plus la capacité de la liste) ; rien sans taille.
     void RemplirListeMemoire();

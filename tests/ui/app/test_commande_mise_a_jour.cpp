@@ -79,10 +79,8 @@ TEST_F(CommandeMiseAJour, AjoutDUnTirageDeBoutEnBout)
     ASSERT_EQ(Donnees().Base().NbTirages, 99);
 
     // Un premier tirage le samedi 28 janvier 2023, date sans tirage.
-    Controle<QDateEdit>("DateTimePicker")->setDate(QDate(2023, 1, 28));
-    onglet->DateTimePickerChange();
-    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    onglet->ComboBox3Change();
+    onglet->DateTimePickerChange(QDate(2023, 1, 28));
+    onglet->ComboBox3Change(0);
     ASSERT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "");
     Confirmer();
     Cliquer("AjoutLibre");

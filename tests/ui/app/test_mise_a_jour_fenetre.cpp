@@ -109,11 +109,8 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     EXPECT_EQ(etiquette->text(), "Mode Ajout Libre");
     // Une date sans tirage quand la table est pleine : rien à modifier ni à ajouter,
     // « &Modifier » n'est pas offert et l'étiquette dit « Mode Mise à jour ».
-    auto *date = Controle<QDateEdit>("DateTimePicker");
-    date->setDate(QDate(2023, 1, 28));
-    onglet->DateTimePickerChange();
-    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    onglet->ComboBox3Change();
+    onglet->DateTimePickerChange(QDate(2023, 1, 28));
+    onglet->ComboBox3Change(0);
     ASSERT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "");
     EXPECT_FALSE(ajout->isVisible());
     EXPECT_EQ(etiquette->text(), QString::fromUtf8("Mode Mise à jour"));
@@ -141,10 +138,8 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
 
     // Ajout d'un premier tirage le samedi 28/01/2023, après le mercredi 25 : la table a de
     // nouveau de la place.
-    date->setDate(QDate(2023, 1, 28));
-    onglet->DateTimePickerChange();
-    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    onglet->ComboBox3Change();
+    onglet->DateTimePickerChange(QDate(2023, 1, 28));
+    onglet->ComboBox3Change(0);
     EXPECT_TRUE(ajout->isVisible());
     EXPECT_EQ(etiquette->text(), "Mode Ajout Libre");
     const int jourAvant = Donnees().Base().Tirages[98].NumeroTirage % 1000;

@@ -79,12 +79,9 @@ protected:
 
 TEST_F(Resultats, NavigationParDateEtParNumero)
 {
-    auto *date = Controle<QDateEdit>("DateTimePicker");
-    date->setDate(QDate(2022, 10, 3));
-    onglet->DateTimePickerChange();
+    onglet->DateTimePickerChange(QDate(2022, 10, 3));
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "2"); // « 2nd » reste choisi
-    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    onglet->ComboBox3Change();
+    onglet->ComboBox3Change(0);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "1");
     EXPECT_TRUE(Controle<QTableWidget>("AdvStringGrid6")->isVisible());
     EXPECT_EQ(Cellule("AdvStringGrid6", 3, 1), "33");
@@ -110,8 +107,7 @@ TEST_F(Resultats, NavigationParDateEtParNumero)
     ASSERT_FALSE(Messages().isEmpty());
     EXPECT_TRUE(Messages().last().instruction.contains("abc"));
 
-    date->setDate(QDate(2022, 10, 4));
-    onglet->DateTimePickerChange();
+    onglet->DateTimePickerChange(QDate(2022, 10, 4));
     EXPECT_EQ(numero->text(), "");
     EXPECT_EQ(Controle<BoutonLumineux>("Label1")->text(), "");
     // « 2nd » reste possible à cette date : le tableau à quatre rangs, vidé.

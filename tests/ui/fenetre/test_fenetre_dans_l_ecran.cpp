@@ -181,6 +181,12 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
         for (const int reponse : reponses)
             Couture().AjouterReponse(reponse);
     };
+    // Le Mode Sélection, entré depuis un mode (son bouton) avec les réponses aux questions.
+    const auto entrerSelection = [&](const char *depart, std::initializer_list<int> reponses) {
+        Cliquer(depart);
+        repondre(reponses);
+        Cliquer("SelectGrilles");
+    };
     const auto choisirModeCombinaisons = [this, combinaisons](int mode) {
         Controle<QComboBox>("ComboBox1")->setCurrentIndex(mode);
         combinaisons->ComboBox1Change();
@@ -212,9 +218,7 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
         {PageFenetre::Resultats, "choix libre", [&] { Cliquer("ReInit"); }},
         {PageFenetre::Resultats, "Mode Sélection des grilles au choix",
          [&] {
-             Cliquer("ReInit");
-             repondre({100, 101});
-             Cliquer("SelectGrilles");
+             entrerSelection("ReInit", {100, 101});
          }},
         {PageFenetre::Resultats, "consultation des grilles au choix",
          [&] {
@@ -226,9 +230,7 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
          }},
         {PageFenetre::Resultats, "Mode Sélection d'un reçu de jeu",
          [&] {
-             Cliquer("Consultation");
-             repondre({100, 100});
-             Cliquer("SelectGrilles");
+             entrerSelection("Consultation", {100, 100});
          }},
         {PageFenetre::Resultats, "nombre de numéros JOKER+ du reçu",
          [&] {

@@ -254,8 +254,7 @@ TEST_F(FenetrePrincipale, DoubleClicDesStatistiquesMontreLeTirageSurResultats)
     auto *numero = Controle<QLineEdit>("EditTirGlob");
     // « Résultats » montre une date sans tirage : le numéro demandé est montré quand même.
     auto *date = Controle<QDateEdit>("DateTimePicker");
-    date->setDate(QDate(2022, 10, 4));
-    Controle<OngletResultats>("Keno1")->DateTimePickerChange();
+    Controle<OngletResultats>("Keno1")->DateTimePickerChange(QDate(2022, 10, 4));
     ASSERT_EQ(numero->text(), "");
     onglets->setCurrentIndex(1);
     // Le bouton du numéro est enfoncé sur le panneau de saisie, comme par un clic : il entre

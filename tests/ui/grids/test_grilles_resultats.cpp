@@ -242,8 +242,7 @@ TEST_F(GrillesResultatsEssai, RecuSaisiEnregistreEtConsulte)
     EXPECT_EQ(session_.Grilles().GrillesRecu, contenu->Grilles);
 
     // Consulté sur le tirage du 25/01/2023 (premier tirage) : trois numéros et la chance.
-    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    onglet->ComboBox3Change();
+    onglet->ComboBox3Change(0);
     Cliquer("Consultation");
     ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     EXPECT_FALSE(Controle<QRadioButton>("RadioButtonSimple")->isEnabled());
@@ -291,8 +290,7 @@ TEST_F(GrillesResultatsEssai, SonsParTrancheDeGain)
     session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
         RemplacerGrillesChoix(etat, {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}});
     });
-    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    onglet->ComboBox3Change();
+    onglet->ComboBox3Change(0);
     Cliquer("Consultation");
     struct Cas {
         double rapport;
@@ -315,8 +313,7 @@ TEST_F(GrillesResultatsEssai, SonsParTrancheDeGain)
     EXPECT_TRUE(services_.sons.isEmpty());
 
     // Sans tirage affiché, la grille n'est évaluée contre rien.
-    Controle<QDateEdit>("DateTimePicker")->setDate(QDate(2023, 1, 24));
-    onglet->DateTimePickerChange();
+    onglet->DateTimePickerChange(QDate(2023, 1, 24));
     EXPECT_EQ(Cellule("AdvStringGrid6", 5, 3), "");
     EXPECT_EQ(Texte("LabelGainF"), "0,00 €");
     EXPECT_TRUE(services_.sons.isEmpty());
@@ -503,8 +500,7 @@ TEST_F(GrillesResultatsEssai, ColonneNDesRapportsRetireeEnQuittantLaConsultation
     session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
         RemplacerGrillesChoix(etat, {TGrille{2.2, {18, 21, 26, 40, 45}, {10}}});
     });
-    Controle<QComboBox>("ComboBox3")->setCurrentIndex(0);
-    onglet->ComboBox3Change();
+    onglet->ComboBox3Change(0);
     const std::array<QTableWidget *, 2> rapports{Controle<QTableWidget>("AdvStringGrid6"),
                                                  Controle<QTableWidget>("AdvStringGrid8")};
     std::array<int, 2> largeurs{};

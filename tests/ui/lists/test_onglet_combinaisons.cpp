@@ -172,7 +172,7 @@ TEST_F(OngletCombinaisonsEssai, UnTirageModifieOublieLesBornesGardeesDesSeries)
 {
     BornesCalculees(1, 6);
     ASSERT_TRUE(EcrireOctets(Chemin("COMBCALC.INI"), TexteBornes(session_.Bornes())).isEmpty());
-    OngletCombinaisons *onglet = CreerOnglet();
+    CreerOnglet();
     auto *series = Controle<QCheckBox>("CheckBoxSeries");
     // Des bornes de paires en séries sur les 100 tirages, gardées au retour au mode normal.
     series->click();
@@ -208,10 +208,10 @@ TEST_F(OngletCombinaisonsEssai, TriParEcartAvance)
         TaperSurTout(triEcart_->RxSpinEditStats, "7");
         EXPECT_EQ(triEcart_->RxSpinEditStats->text(), "5");
         triEcart_->ComboBox3->setCurrentIndex(0);
-        triEcart_->ComboBox3Change();
+        triEcart_->ComboBox3Change(0);
         EXPECT_EQ(triEcart_->RxSpinEditStats->text(), "4");
         triEcart_->ComboBox3->setCurrentIndex(4); // COMB8
-        triEcart_->ComboBox3Change();
+        triEcart_->ComboBox3Change(4);
         triEcart_->CheckBoxTri->click();
         triEcart_->BitBtnOK->click();
     });
