@@ -222,16 +222,23 @@ void GrilleRapports::MontrerColonneGagnants(bool visible)
 
 void GrilleRapports::AfficherGagnants(const std::array<std::int32_t, NbRangsRapport> &gagnants)
 {
-    const QSignalBlocker bloque(this);
     for (int r = 1; r < rowCount(); ++r)
-        item(r, ColGrille)->setText(FormatEntierGroupe(gagnants[r - 1]));
+        EcrireGagnants(r, FormatEntierGroupe(gagnants[r - 1]));
 }
 
 void GrilleRapports::EffacerGagnants()
 {
-    const QSignalBlocker bloque(this);
     for (int r = 1; r < rowCount(); ++r)
-        item(r, ColGrille)->setText(QString());
+        EcrireGagnants(r, QString());
+}
+
+void GrilleRapports::EcrireGagnants(int rangee, const QString &texte)
+{
+    const QSignalBlocker bloque(this);
+    item(rangee, ColGrille)->setText(texte);
+    // Le dégradé du rapport de la rangée suit sa cellule « N » : la vue ne repeint d'elle-même
+    // que la cellule changée.
+    update(model()->index(rangee, ColRapports));
 }
 
 bool GrilleRapports::viewportEvent(QEvent *evenement)

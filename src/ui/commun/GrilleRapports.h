@@ -59,6 +59,8 @@ protected:
 private:
     // La largeur des colonnes montrées et du cadre.
     void AjusterLargeur();
+    // La cellule « N » d'une rangée, et le rapport de la rangée repeint avec elle.
+    void EcrireGagnants(int rangee, const QString &texte);
     // L'image « C » des noms des rangs, à la hauteur d'une ligne de leur police.
     void FixerImageChance(const QFont &policeRangs);
 

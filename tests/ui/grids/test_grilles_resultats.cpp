@@ -763,3 +763,55 @@ TEST_F(GrillesResultatsEssai, TransitionRefuseeNeChangeRien)
     Cliquer("NormalMode");
     ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
 }
+
+// En consultation, chaque grille montrée repeint à l'écran les rapports de ses rangs gagnants :
+// le dégradé jaune de « RAPPORTS » suit la colonne « N », d'une grille à l'autre et au retour.
+TEST_F(GrillesResultatsEssai, LeDegradeDesRapportsSuitLaGrilleMontree)
+{
+    // Tirage 99 : 18 21 26 32 44, chance 10. Grille 1 : cinq bons numéros sur six ; grille 2 :
+    // trois sur six ; toutes deux avec les dix chances.
+    const std::vector<int> chances{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    session_.ModifierGrillesBulletins([&](EtatGrilles &etat) {
+        RemplacerGrillesChoix(etat, {TGrille{0.0, {1, 18, 21, 26, 32, 44}, chances},
+                                     TGrille{0.0, {1, 2, 3, 18, 21, 26}, chances}});
+    });
+    onglet->MontrerTirage(99);
+    Controle<QRadioButton>("RadioButtonSimple")->setChecked(true);
+    Cliquer("Consultation");
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
+    auto *rapports = Controle<QTableWidget>("AdvStringGrid6");
+    // Les rangs dont la cellule « RAPPORTS » est jaune sur l'écran (la mémoire d'image de la
+    // fenêtre, que la plate-forme hors écran rend), puis ceux dont la colonne « N » est remplie.
+    const auto rangsJaunesALEcran = [&] {
+        QCoreApplication::processEvents();
+        const QImage ecran = rapports->screen()->grabWindow(rapports->window()->winId()).toImage();
+        std::vector<int> rangs;
+        for (int r = 1; r < rapports->rowCount(); ++r) {
+            const QRect cellule = rapports->visualRect(rapports->model()->index(r, 2));
+            const QPoint point =
+                rapports->viewport()->mapTo(rapports->window(), cellule.topLeft() + QPoint(3, 3));
+            const QColor couleur = ecran.pixelColor(point * ecran.devicePixelRatio());
+            if (couleur.red() > 200 && couleur.green() > 200 && couleur.blue() < 230)
+                rangs.push_back(r);
+        }
+        return rangs;
+    };
+    const auto rangsGagnants = [&] {
+        std::vector<int> rangs;
+        for (int r = 1; r < rapports->rowCount(); ++r)
+            if (!rapports->item(r, 3)->text().isEmpty())
+                rangs.push_back(r);
+        return rangs;
+    };
+    struct Etape {
+        const char *grille;
+        std::vector<int> rangs;
+    };
+    for (const Etape &etape :
+         {Etape{"1", {1, 2, 3, 4}}, Etape{"2", {5, 6, 7, 8}}, Etape{"1", {1, 2, 3, 4}}}) {
+        SCOPED_TRACE(etape.grille);
+        TaperSurTout(Controle<QLineEdit>("Edit1"), etape.grille);
+        ASSERT_EQ(rangsGagnants(), etape.rangs);
+        EXPECT_EQ(rangsJaunesALEcran(), etape.rangs);
+    }
+}
