@@ -390,6 +390,10 @@ void GrillesResultats::RadioButtonSimpleMouseDown()
 
 void GrillesResultats::EntrerOuMontrer()
 {
+    // Une liste consultée qui vient d'être vidée (un fichier de 0 grille) n'a rien à montrer :
+    // la consultation reprend comme à son entrée, sur l'autre liste ou jusqu'au message.
+    if (EnConsultation() && session_.Grilles().Grilles.empty())
+        QuitterConsultation();
     if (EnConsultation())
         AfficherGrille();
     else

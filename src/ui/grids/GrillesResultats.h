@@ -64,7 +64,8 @@ public:
     bool RecuChoisi() const;
     void RadioButtonJeuMouseDown();
     void RadioButtonSimpleMouseDown();
-    // Entre en consultation quand elle n'est pas active, sinon montre la grille d'Edit1.
+    // Entre en consultation quand elle n'est pas active, sinon montre la grille d'Edit1 ; une
+    // liste consultée vide quitte la consultation, puis y entre de nouveau.
     void EntrerOuMontrer();
 
     // --- Sélection des grilles (ModeSelection) et suppression partagée avec la mise à jour.

@@ -815,3 +815,50 @@ TEST_F(GrillesResultatsEssai, LeDegradeDesRapportsSuitLaGrilleMontree)
         EXPECT_EQ(rangsJaunesALEcran(), etape.rangs);
     }
 }
+
+// Un fichier de grilles (ou un reçu) de 0 grille ouvert pendant la consultation d'une grille 3 :
+// la liste consultée est vide, la consultation reprend comme à son entrée, sur l'autre liste
+// quand elle a des grilles, sinon elle s'arrête sur le message. Rien de l'ancienne grille ne reste.
+TEST_F(GrillesResultatsEssai, UneListeOuverteVideNeLaissePasLaGrillePrecedente)
+{
+    ASSERT_TRUE(EcrireOctets(Chemin("trois.grl"), "3\r\n2.2 5 1 2 3 4 5 1 1\r\n3 5 6 7 8 9 10 1 2\r\n"
+                                                  "2.2 5 11 12 13 14 15 1 3\r\n")
+                    .isEmpty());
+    ASSERT_TRUE(EcrireOctets(Chemin("vide.grl"), "0\r\n").isEmpty());
+    ASSERT_TRUE(EcrireOctets(Chemin("20230125.rdj"), "0\r\n0\r\n").isEmpty());
+    const ListeGrilles recu{TGrille{3.0, {5, 15, 25, 35, 45}, {2}}};
+    struct Cas {
+        const char *nom;
+        ListeGrilles recu;
+        const char *fichier;
+        bool consultation;
+        const char *mise, *premierNumero; // de la grille 1 consultée
+    };
+    const Cas cas[] = {
+        {"grilles vides, sans reçu", {}, "vide.grl", false, "", ""},
+        {"grilles vides, un reçu", recu, "vide.grl", true, "3 €", "5"},
+        {"reçu vide, des grilles", {}, "20230125.rdj", true, "2,2 €", "1"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        session_.OuvrirRecu({c.recu, {}});
+        Couture().AjouterChoixFichier(Chemin("trois.grl"));
+        Cliquer("ChargerGrilles");
+        TaperSurTout(Controle<QLineEdit>("Edit1"), "3");
+        ASSERT_EQ(Texte("LabelComb1"), "11");
+        if (std::string_view(c.fichier).ends_with(".rdj"))
+            Cliquer("RadioButtonJeu");
+        Couture().EffacerJournaux();
+        Couture().AjouterChoixFichier(Chemin(c.fichier));
+        Cliquer("ChargerGrilles");
+
+        EXPECT_EQ(session_.Mode().Est(ModeResultats::Etat::Consultation), c.consultation);
+        EXPECT_EQ(Instruction(), c.consultation ? "" : "Aucune grille sélectionnée...");
+        EXPECT_EQ(Controle<QWidget>("NavigateurGrilles")->isVisible(), c.consultation);
+        EXPECT_EQ(Texte("LabelMiseF"), QString::fromUtf8(c.mise));
+        EXPECT_EQ(Texte("LabelComb1"), c.premierNumero);
+        EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "1");
+        if (session_.Mode().Est(ModeResultats::Etat::Consultation))
+            Cliquer("Consultation");
+    }
+}
