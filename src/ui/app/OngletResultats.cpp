@@ -560,8 +560,7 @@ void OngletResultats::Timer2Timer()
 
 void OngletResultats::PeindreTirageBoutons(int n)
 {
-    const PlanPeinture plan =
-        peinture_.Peindre(session_.Base(), n, Panel1->Communs()->isChecked(), session_.EtatBoutons());
+    const PlanPeinture plan = peinture_.Peindre(session_.Base(), n, communs_, session_.EtatBoutons());
     for (const ChangementAspect &changement : plan.aspects)
         Panel1->AppliquerAspect(changement.controle, changement.aspect,
                                 session_.EtatBoutons()[changement.controle + 1] == 1);
@@ -624,12 +623,10 @@ void OngletResultats::EffacerBullesNumeros()
         boule->setToolTip(QString());
 }
 
-void OngletResultats::CommunsButtonClick()
+void OngletResultats::CommunsButtonClick(bool enfonce)
 {
-    BoutonLumineux *communs = Panel1->Communs();
-    QFont police = communs->font();
-    police.setBold(communs->isChecked());
-    communs->setFont(police);
+    communs_ = enfonce;
+    Panel1->MontrerCommuns(communs_);
     redessinCommuns_ = true;
     ReafficherTirage();
     redessinCommuns_ = false;
@@ -762,15 +759,9 @@ void OngletResultats::RemettreAspectsNormaux()
     ChoisirDate(navigation_->Date());
 }
 
-bool OngletResultats::CommunsEnfonce() const
-{
-    return Panel1->Communs()->isChecked();
-}
-
 void OngletResultats::BasculerCommuns(bool enfonce)
 {
-    // La bascule montre de nouveau le tirage (CommunsButtonClick).
-    Panel1->Communs()->setChecked(enfonce);
+    CommunsButtonClick(enfonce);
 }
 
 void OngletResultats::MontrerChampJoker(bool visible)

@@ -70,7 +70,9 @@ public:
     void EffacerTirageBoutons();
     void ConstruireBullesNumeros(int n);
     void EffacerBullesNumeros() override;
-    void CommunsButtonClick();
+    // « Communs » enfoncé ou relâché : l'état de l'onglet, que le bouton montre ; le tirage
+    // montré est repeint d'après lui.
+    void CommunsButtonClick(bool enfonce);
     // Clic sur la boule Label1 à Label6 (boule 1 à 6) : elle seule passe d'enfoncée à relâchée
     // ou l'inverse, dans tout mode, et rien d'autre ne change.
     void Label1Click(int boule);
@@ -99,7 +101,7 @@ public:
     void ChoisirDate(const QDate &date) override;
     void RepeindreTirage() override;
     void RemettreAspectsNormaux() override;
-    bool CommunsEnfonce() const override;
+    bool CommunsEnfonce() const override { return communs_; }
     void BasculerCommuns(bool enfonce) override;
     bool RafraichissementCommuns() const override { return redessinCommuns_; }
     void MontrerChampJoker(bool visible) override;
@@ -188,5 +190,6 @@ private:
     int compteurClignotement_ = 0;
     QString texteMode_;             // le texte de RxLabelMode
     bool champJokerMontre_ = false; // MontrerChampJoker
+    bool communs_ = false;          // « Communs » enfoncé
     bool redessinCommuns_ = false;
 };

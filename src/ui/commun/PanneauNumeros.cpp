@@ -72,10 +72,7 @@ PanneauNumeros::PanneauNumeros(Session &session, QWidget *parent) : QWidget(pare
         QStringLiteral("Chances et Numéros communs par rapport au tirage précédent"));
     communs_->setCheckable(true);
     communs_->setFixedHeight(28);
-    connect(communs_, &BoutonLumineux::toggled, this, [this](bool enfonce) {
-        communs_->FixerEnfonce(enfonce);
-        emit communsBascule(enfonce);
-    });
+    connect(communs_, &BoutonLumineux::toggled, this, &PanneauNumeros::communsBascule);
     disposition->addWidget(communs_);
     disposition->addStretch();
 }
@@ -120,4 +117,14 @@ void PanneauNumeros::PermettreChances(bool permises)
 {
     for (int c = PremiereChance; c < NbBoutons; ++c)
         boutons_[c]->setEnabled(permises);
+}
+
+void PanneauNumeros::MontrerCommuns(bool enfonce)
+{
+    const QSignalBlocker bloque(communs_);
+    communs_->setChecked(enfonce);
+    communs_->FixerEnfonce(enfonce);
+    QFont police = communs_->font();
+    police.setBold(enfonce);
+    communs_->setFont(police);
 }

@@ -35,6 +35,8 @@ public:
     void Reafficher(int controle);
     // Les boutons chance se pressent-ils ?
     void PermettreChances(bool permises);
+    // « Communs » enfoncé (et en gras) ou relâché, sans nouveau signal.
+    void MontrerCommuns(bool enfonce);
 
 signals:
     void boutonClique(int controle);

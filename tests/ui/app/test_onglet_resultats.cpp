@@ -239,3 +239,39 @@ TEST_F(Resultats, LaVueSuitLeModeAnnonce)
         EXPECT_EQ(Vue(), QString::fromUtf8(c.vue));
     }
 }
+
+// « Communs » est un état de l'onglet : les grilles le changent par l'onglet, le bouton le
+// montre, la peinture du tirage et les grilles le lisent là, jamais sur le bouton.
+TEST_F(Resultats, CommunsTenuParLOngletQueLeBoutonMontre)
+{
+    // Tirage 97 : 6 10 28 32 35, le 28 commun avec le tirage 96.
+    onglet->MontrerTirage(97);
+    auto *communs = Controle<BoutonLumineux>("CommunsButton");
+    auto *boule28 = Controle<BoutonLumineux>("Label3");
+    ASSERT_EQ(boule28->text(), "28");
+    const auto montre = [&](bool enfonce) {
+        EXPECT_EQ(onglet->CommunsEnfonce(), enfonce);
+        EXPECT_EQ(communs->isChecked(), enfonce);
+        EXPECT_EQ(communs->Enfonce(), enfonce);
+        EXPECT_EQ(communs->font().bold(), enfonce);
+        EXPECT_EQ(boule28->Aspect().police, enfonce ? QColor(Qt::magenta) : QColor(Qt::yellow));
+    };
+    montre(false);
+    // Les grilles l'enfoncent (retour d'une sélection) : le bouton et la boule le montrent.
+    onglet->BasculerCommuns(true);
+    montre(true);
+    // Le bouton relâché sans passer par l'onglet ne change pas l'état : le tirage repeint reste
+    // en « Communs ».
+    {
+        const QSignalBlocker bloque(communs);
+        communs->setChecked(false);
+    }
+    onglet->MontrerTirage(96);
+    onglet->MontrerTirage(97);
+    EXPECT_TRUE(onglet->CommunsEnfonce());
+    EXPECT_EQ(boule28->Aspect().police, QColor(Qt::magenta));
+    // Un clic le bascule, d'après ce qu'il montre de nouveau.
+    onglet->BasculerCommuns(true);
+    communs->click();
+    montre(false);
+}
