@@ -42,6 +42,9 @@ public:
     QDate Date() const { return date_; }
     int TirageDuJour() const { return tirageDuJour_; } // 0 « 1er », 1 « 2nd »
     QString TexteNumero() const { return texte_; }
+    // Le numéro (1 à NbTirages) du tirage que désigne la zone du numéro, 0 quand elle est vide
+    // (une date sans tirage, ou la zone vidée par l'utilisateur).
+    int NumeroMontre() const { return texte_.trimmed().isEmpty() ? 0 : tirageAffiche_ + 1; }
     int TirageAffiche() const { return tirageAffiche_; } // -1 : aucun tirage
     bool RapportsQuatreRangs() const { return quatreRangs_; }
     bool BouleChanceVisible() const;

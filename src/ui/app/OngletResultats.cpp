@@ -127,10 +127,8 @@ QWidget *OngletResultats::ConstruireNavigation()
     connect(DateTimePicker, &QDateEdit::userDateChanged, this, &OngletResultats::DateTimePickerChange);
     connect(EditTirGlob, &QLineEdit::textEdited, this, [this](const QString &) { EditTirGlobChange(); });
     connect(ComboBox3, &QComboBox::activated, this, &OngletResultats::ComboBox3Change);
-    connect(UpDown2, &HautBas::Clic, this, [this](int position) {
-        EditTirGlob->setText(QString::number(position));
-        EditTirGlobChange();
-    });
+    connect(UpDown2, &HautBas::Clic, this,
+            [this](int position) { ChoisirNumero(QString::number(position)); });
     return ligne;
 }
 
@@ -300,8 +298,7 @@ void OngletResultats::MontrerTirage(int numero)
     const int n = std::clamp(numero, 1, session_.Base().NbTirages) - 1;
     if (const auto date = EntierVersDate(session_.Base().Tirages[n].Date))
         navigation_->ChoisirDate(Source(), *date);
-    EditTirGlob->setText(QString::number(numero));
-    EditTirGlobChange();
+    ChoisirNumero(QString::number(numero));
 }
 
 bool OngletResultats::QuitterModesGrilles()
@@ -327,10 +324,9 @@ void OngletResultats::GrillesChoixAjoutees()
     grilles_->GrillesChoixAjoutees();
 }
 
-int OngletResultats::NumeroTirageEcrit() const
+int OngletResultats::NumeroTirageMontre() const
 {
-    const auto numero = LireEntier(EditTirGlob->text());
-    return numero ? std::clamp(numero.valeur(), 1, session_.Base().NbTirages) : 0;
+    return navigation_ ? navigation_->NumeroMontre() : 0;
 }
 
 bool OngletResultats::eventFilter(QObject *objet, QEvent *evenement)
@@ -357,10 +353,15 @@ void OngletResultats::DateTimePickerChange(const QDate &date)
 
 void OngletResultats::EditTirGlobChange()
 {
-    const auto resultat = navigation_->ChangerNumero(Source(), EditTirGlob->text());
+    ChoisirNumero(EditTirGlob->text());
+}
+
+void OngletResultats::ChoisirNumero(const QString &texte)
+{
+    const auto resultat = navigation_->ChangerNumero(Source(), texte);
     if (!resultat) {
         services_.Messages().SignalerErreurConversion(resultat.erreur());
-        EditTirGlob->setText(navigation_->TexteNumero());
+        MontrerNumeroTirage();
         return;
     }
     AfficherEtatNavigation();
@@ -397,8 +398,7 @@ void OngletResultats::AfficherEtatNavigation()
     const QSignalBlocker bloqueDate(DateTimePicker);
     DateTimePicker->setDate(nav.Date());
     ComboBox3->setCurrentIndex(nav.TirageDuJour());
-    if (EditTirGlob->text() != nav.TexteNumero())
-        EditTirGlob->setText(nav.TexteNumero());
+    MontrerNumeroTirage();
     MontrerRapportsVisibles();
     DisposerBoules();
     if (nav.TirageAffiche() >= 0) {
@@ -425,6 +425,13 @@ void OngletResultats::AfficherEtatNavigation()
         boule->setText(QString());
     EffacerRapports();
     grilles_->TirageChange();
+}
+
+void OngletResultats::MontrerNumeroTirage()
+{
+    // Réécrit seulement quand il change : la saisie en cours garde son curseur.
+    if (EditTirGlob->text() != navigation_->TexteNumero())
+        EditTirGlob->setText(navigation_->TexteNumero());
 }
 
 void OngletResultats::AfficherTirage(int n)

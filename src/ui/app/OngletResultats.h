@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 
+class HautBas;
 class QComboBox;
 class QDateEdit;
 // Les contrôles prêtés au mode de mise à jour sont déclarés avec VueTirage.
@@ -50,8 +51,9 @@ public:
     void ConsulterGrilleChoix(int tirage, int grille);
     // Des grilles viennent d'être ajoutées aux grilles au choix : elles sont consultées.
     void GrillesChoixAjoutees();
-    // Le numéro du tirage écrit dans EditTirGlob (1 à NbTirages), 0 quand la zone est vide.
-    int NumeroTirageEcrit() const;
+    // Le numéro (1 à NbTirages) du tirage que montre la navigation, 0 quand sa zone de numéro
+    // est vide.
+    int NumeroTirageMontre() const;
     // Les grilles de jeu de l'onglet (pour ses tests : la fenêtre passe par les demandes).
     GrillesResultats &Grilles() { return *grilles_; }
     // Le mode de mise à jour de la table des tirages.
@@ -131,6 +133,8 @@ private:
     void ReafficherTirage() override;
     void OublierPeinture() override { peinture_.Effacer(); }
     void SuivreEdition() override { Disposer(); }
+    // EditTirGlob montre le numéro de la navigation.
+    void MontrerNumeroTirage();
 
     // Le mode de la session, à chacune de ses annonces : l'étiquette (qui clignote quand son
     // texte change), puis la disposition.
@@ -152,6 +156,9 @@ private:
     // La boule 1 à 6 enfoncée ou relâchée, gardée dans boulesEnfoncees_.
     void EnfoncerBoule(int boule, bool enfonce);
     void EditTirGlobEnter();
+    // Le tirage de ce numéro (le texte tapé, ou le numéro des flèches ou d'une demande), que la
+    // navigation choisit ; un texte qui n'est pas un nombre est refusé avec son message.
+    void ChoisirNumero(const QString &texte);
 
     QDateEdit *DateTimePicker = nullptr;
     QLineEdit *EditTirGlob = nullptr;

@@ -92,8 +92,8 @@ public:
     // (contrôle 0 à 48 : numéros 1 à 49, 49 à 58 : chances 1 à 10) est ensuite enfoncé
     // comme par un clic, s'il ne l'est pas.
     virtual void MontrerTirage(int numero, int bouton) = 0;
-    // Le numéro (1 à NbTirages) du tirage montré sur « Résultats », 0 quand sa zone de numéro
-    // (EditTirGlob) est vide.
+    // Le numéro (1 à NbTirages) du tirage montré sur « Résultats », tenu par sa navigation ; 0
+    // quand sa zone de numéro est vide (une date sans tirage, ou la zone vidée).
     virtual int TirageMontre() const = 0;
 
     // Ouvre l'aide du programme ; quand elle ne s'ouvre pas, le message le dit.

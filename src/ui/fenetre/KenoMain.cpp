@@ -428,7 +428,7 @@ void TKenoMainForm::MontrerPage(PageFenetre page)
 
 int TKenoMainForm::TirageMontre() const
 {
-    return resultats_->NumeroTirageEcrit();
+    return resultats_->NumeroTirageMontre();
 }
 
 void TKenoMainForm::MontrerTirage(int numero, int bouton)

@@ -4,6 +4,7 @@
 #include "commun/FenetreEssai.h"
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
+#include "ui/app/OngletResultats.h"
 #include "ui/systems/OngletSystemes.h"
 
 #include <QLineEdit>
@@ -23,8 +24,18 @@ TEST_F(FenetreEssai, SystemesTirageMontreSurResultats)
               std::vector<int>(std::begin(dernier.Numeros), std::end(dernier.Numeros)));
     EXPECT_TRUE(Messages().isEmpty());
 
-    // La zone du numéro vidée sur « Résultats » : plus de tirage actif.
-    Controle<QLineEdit>("EditTirGlob")->clear();
+    // Le tirage montré est celui de la navigation de « Résultats », que sa zone de numéro
+    // montre : un texte posé dans la zone sans passer par elle ne le change pas.
+    auto *resultats = Controle<OngletResultats>("Keno1");
+    auto *numero = Controle<QLineEdit>("EditTirGlob");
+    numero->setText("3");
+    Controle<QPushButton>("BitBtnWithColor20")->click();
+    EXPECT_EQ(NumerosDesEtats(onglet->EtatsCases()).Choisis,
+              std::vector<int>(std::begin(dernier.Numeros), std::end(dernier.Numeros)));
+
+    // Une date sans tirage : la zone du numéro vide, plus de tirage actif.
+    resultats->DateTimePickerChange(QDate(2023, 1, 24));
+    ASSERT_EQ(numero->text(), "");
     Controle<QPushButton>("BitBtnWithColor20")->click();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, QStringLiteral("Pas de tirage actif dans l'onglet Résultats..."));
