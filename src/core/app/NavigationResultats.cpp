@@ -110,6 +110,13 @@ void NavigationResultats::Reafficher(const SourceNavigation &source)
     AfficherNumero(source.Base);
 }
 
+void NavigationResultats::MontrerInsertion(int n)
+{
+    texte_ = QString::number(n + 1);
+    tirageAffiche_ = n;
+    dateSansTirage_ = false;
+}
+
 void NavigationResultats::PreparerSaisie(int n, bool quatreRangs)
 {
     // Le tirage manquant du jour sera saisi après l'enregistrement n.

@@ -38,6 +38,9 @@ public:
     void ChoisirTirageDuJour(const SourceNavigation &source, int choix);
     // Réaffiche le tirage du numéro courant (après un changement de la base, ou « Communs »).
     void Reafficher(const SourceNavigation &source);
+    // L'enregistrement que la mise à jour vient d'insérer à l'indice n, en attente de sa saisie :
+    // montré sous son numéro, la date et le genre choisis gardés.
+    void MontrerInsertion(int n);
 
     QDate Date() const { return date_; }
     int TirageDuJour() const { return tirageDuJour_; } // 0 « 1er », 1 « 2nd »

@@ -13,11 +13,16 @@ std::vector<TexteRang> TextesRapports(const TRapport &rapport, int nbRangs, cons
     return textes;
 }
 
-std::pair<QString, QString> NumeroJourEtAnnee(int numeroTirage)
+JourEtAnnee JourEtAnneeDuNumero(int numeroTirage)
 {
     const QString s = QString::number(numeroTirage);
-    const QString jour = s.size() == 8 ? s.mid(5, 3) : s.mid(4, 3);
-    return {QString::number(jour.toInt()), s.left(4)};
+    return {(s.size() == 8 ? s.mid(5, 3) : s.mid(4, 3)).toInt(), s.left(4).toInt()};
+}
+
+std::pair<QString, QString> NumeroJourEtAnnee(int numeroTirage)
+{
+    const JourEtAnnee identite = JourEtAnneeDuNumero(numeroTirage);
+    return {QString::number(identite.Jour), QString::number(identite.Annee)};
 }
 
 QString TexteJoker(int jokerPlus)

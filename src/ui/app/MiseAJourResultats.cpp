@@ -8,7 +8,6 @@
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
 #include "platform/bouton/BoutonLumineux.h"
-#include "platform/bouton/HautBas.h"
 #include "ui/commun/GrilleRapports.h"
 #include "ui/commun/PanneauNumeros.h"
 #include "ui/commun/ServicesFenetre.h"
@@ -40,7 +39,7 @@ MiseAJourResultats::MiseAJourResultats(Session &session, ServicesFenetre &servic
     connect(VideRapports, &QPushButton::clicked, this, &MiseAJourResultats::VideRapportsClick);
     for (GrilleRapports *grille : vue_.Rapports)
         connect(grille, &QTableWidget::itemChanged, this, [this, grille](QTableWidgetItem *cellule) {
-            if (editionEnregistrement_ && cellule->row() > 0)
+            if (edition_ && cellule->row() > 0)
                 ValiderCelluleRapports(grille, cellule->row(), cellule->column());
         });
     connect(&session_, &Session::modeResultatsChange, this, &MiseAJourResultats::AfficherEtatMiseAJour);
@@ -56,7 +55,7 @@ void MiseAJourResultats::BoutonMiseAJourClick(bool enfonce)
 
 int MiseAJourResultats::EnregistrementAffiche() const
 {
-    return vue_.EditTirGlob->text().toInt() - 1;
+    return edition_ ? edition_->Indice : hote_.Navigation().NumeroMontre() - 1;
 }
 
 void MiseAJourResultats::AfficherEtatMiseAJour()
@@ -74,7 +73,7 @@ bool MiseAJourResultats::AjoutLibreOffert() const
 void MiseAJourResultats::SuivreTirageAffiche()
 {
     // Pendant l'édition, « &Valider » reste offert quoi que montre la navigation.
-    if (!editionEnregistrement_)
+    if (!edition_)
         session_.PermettreAjoutLibre(AjoutLibreOffert());
 }
 
@@ -134,7 +133,7 @@ std::array<int, 5> MiseAJourResultats::NumerosSaisis() const
 
 bool MiseAJourResultats::EditionEnCoursOuMessage()
 {
-    if (!editionEnregistrement_)
+    if (!edition_)
         return false;
     services_.Messages().MessageInfo(QStringLiteral("Un enregistrement est en cours de modification..."),
                                      QStringLiteral("Message"),
@@ -173,7 +172,7 @@ void MiseAJourResultats::PresserBoutonSaisie(int controle, bool enfonce)
 
 void MiseAJourResultats::BoutonPanneauClique(int controle)
 {
-    if (editionEnregistrement_)
+    if (edition_)
         PresserBoutonSaisie(controle, !session_.Panneau().Enfonce(controle));
 }
 
@@ -207,70 +206,84 @@ void MiseAJourResultats::AjoutLibreClick()
 {
     if (!services_.TraitementPossible())
         return;
-    Messagerie &messages = services_.Messages();
-    const BaseTirages &base = session_.Base();
-    if (editionEnregistrement_) {
-        const int n = EnregistrementAffiche();
-        const int cle = DateVersEntier(hote_.Navigation().Date());
-        const bool second = hote_.Navigation().TirageDuJour() == 1;
-        const bool chanceRequise =
-            ChanceRequise(cle, second, session_.Config().BaseRecente, n, session_.PremierTirageChance());
-        const RefusValidation refus = VerifierValidation(
-            {int(std::count_if(session_.EtatBoutons().begin() + 1, session_.EtatBoutons().begin() + 50,
-                               [](int e) { return e == 1; })),
-             chanceSaisie_ != 0, chanceRequise, hote_.GrilleRapportsVisible()->ChampsVides(),
-             !vue_.MaskEdit1->hasAcceptableInput()});
-        if (refus != RefusValidation::Aucun) {
-            const auto [instruction, contenu] = TexteRefus(refus);
-            messages.MessageErreur(instruction, QStringLiteral("Attention"), contenu);
-            return;
-        }
-        const TTirage tirage =
-            ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, hote_.Navigation().Date(),
-                             vue_.LabelTirageAn->text().toInt(), vue_.LabelTirageNum->text().toInt(), second,
-                             vue_.MaskEdit1->text().remove(QLatin1Char('.')).toInt());
-        FixerEditionEnregistrement(false);
-        BaseModifiee(session_.EcrireTirage(n, tirage), n);
+    if (edition_)
+        ValiderEdition();
+    else
+        OuvrirEdition();
+}
+
+void MiseAJourResultats::ValiderEdition()
+{
+    const EnregistrementEdite &edite = *edition_;
+    const int cle = DateVersEntier(edite.Date);
+    const bool chanceRequise = ChanceRequise(cle, edite.Second, session_.Config().BaseRecente, edite.Indice,
+                                             session_.PremierTirageChance());
+    const RefusValidation refus = VerifierValidation(
+        {int(std::count_if(session_.EtatBoutons().begin() + 1, session_.EtatBoutons().begin() + 50,
+                           [](int e) { return e == 1; })),
+         chanceSaisie_ != 0, chanceRequise, hote_.GrilleRapportsVisible()->ChampsVides(),
+         !vue_.MaskEdit1->hasAcceptableInput()});
+    if (refus != RefusValidation::Aucun) {
+        const auto [instruction, contenu] = TexteRefus(refus);
+        services_.Messages().MessageErreur(instruction, QStringLiteral("Attention"), contenu);
         return;
     }
-    const bool ajout = vue_.EditTirGlob->text().isEmpty();
+    const TTirage tirage = ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, edite.Date,
+                                            edite.Identite.Annee, edite.Identite.Jour, edite.Second,
+                                            vue_.MaskEdit1->text().remove(QLatin1Char('.')).toInt());
+    const int n = edite.Indice;
+    FixerEdition(std::nullopt);
+    BaseModifiee(session_.EcrireTirage(n, tirage), n);
+}
+
+void MiseAJourResultats::OuvrirEdition()
+{
+    Messagerie &messages = services_.Messages();
+    const NavigationResultats &navigation = hote_.Navigation();
+    EnregistrementEdite edite{navigation.NumeroMontre() - 1, navigation.Date(),
+                              navigation.TirageDuJour() == 1};
+    const bool ajout = edite.Indice < 0;
     if (messages.QuestionOkAnnuler(ajout ? QStringLiteral("Ajouter un enregistrement en mémoire ?")
                                          : QStringLiteral("Modification de l'enregistrement en cours ?"),
                                    QStringLiteral("Confirmation"), QString()) != 100)
         return;
-    if (ajout) {
-        const auto insertion = session_.ReserverTirage(hote_.Navigation().IndexTirageAffiche(),
-                                                       DateVersEntier(hote_.Navigation().Date()),
-                                                       hote_.Navigation().TirageDuJour() == 1);
-        if (!insertion) {
-            messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été ajouté."),
-                                   QStringLiteral("Attention"), insertion.erreur());
-            return;
-        }
-        // Un enregistrement neuf part d'un panneau vide, chances permises selon sa date.
-        ViderSaisie();
-        PermettreChances(DateVersEntier(hote_.Navigation().Date()), hote_.Navigation().TirageDuJour() == 1);
-        vue_.LabelTirageNum->setText(QString::number(insertion->NumeroJour));
-        vue_.LabelTirageAn->setText(FormatZeros(insertion->Annee, 4));
-        vue_.EditTirGlob->setText(QString::number(insertion->Position + 2));
-        vue_.UpDown2->FixerBornes(1, base.NbTirages);
+    if (!ajout) {
+        edite.Identite = JourEtAnneeDuNumero(session_.Base().Tirages[edite.Indice].NumeroTirage);
+        FixerEdition(edite);
+        return;
     }
-    FixerEditionEnregistrement(true);
+    const int cle = DateVersEntier(edite.Date);
+    const auto insertion = session_.ReserverTirage(navigation.IndexTirageAffiche(), cle, edite.Second);
+    if (!insertion) {
+        messages.MessageErreur(QStringLiteral("L'enregistrement n'a pas été ajouté."),
+                               QStringLiteral("Attention"), insertion.erreur());
+        return;
+    }
+    edite.Indice = insertion->Position + 1;
+    edite.Identite = {insertion->NumeroJour, insertion->Annee};
+    // Un enregistrement neuf part d'un panneau vide, chances permises selon sa date.
+    ViderSaisie();
+    PermettreChances(cle, edite.Second);
+    vue_.LabelTirageNum->setText(QString::number(edite.Identite.Jour));
+    vue_.LabelTirageAn->setText(FormatZeros(edite.Identite.Annee, 4));
+    hote_.MontrerEnregistrementInsere(edite.Indice);
+    FixerEdition(edite);
 }
 
-void MiseAJourResultats::FixerEditionEnregistrement(bool edition)
+void MiseAJourResultats::FixerEdition(std::optional<EnregistrementEdite> edition)
 {
     // En édition : panneau, JOKER+ et rapports se saisissent ; la navigation est figée.
-    editionEnregistrement_ = edition;
-    AjoutLibre->setText(edition ? QStringLiteral("&Valider") : QStringLiteral("&Modifier"));
-    AjoutLibre->setToolTip(edition ? QStringLiteral("Valider les modifications en mémoire")
-                                   : QStringLiteral("Modifier l'enregistrement en cours"));
-    vue_.MaskEdit1->setReadOnly(!edition);
+    edition_ = edition;
+    const bool enEdition = edition_.has_value();
+    AjoutLibre->setText(enEdition ? QStringLiteral("&Valider") : QStringLiteral("&Modifier"));
+    AjoutLibre->setToolTip(enEdition ? QStringLiteral("Valider les modifications en mémoire")
+                                     : QStringLiteral("Modifier l'enregistrement en cours"));
+    vue_.MaskEdit1->setReadOnly(!enEdition);
     for (GrilleRapports *grille : vue_.Rapports)
         grille->PermettreSaisie(false);
-    if (edition)
+    if (enEdition)
         hote_.GrilleRapportsVisible()->PermettreSaisie(true);
-    VideRapports->setVisible(edition);
+    VideRapports->setVisible(enEdition);
     hote_.SuivreEdition();
 }
 
@@ -289,7 +302,7 @@ void MiseAJourResultats::SupprimerEnregistrement()
                                QStringLiteral("Attention"), suppression.erreur());
         return;
     }
-    FixerEditionEnregistrement(false);
+    FixerEdition(std::nullopt);
     BaseModifiee(suppression.valeur(), std::min(n, session_.Base().NbTirages - 1));
 }
 

@@ -9,13 +9,16 @@
 //
 // L'onglet prête ses contrôles de consultation (VueTirage) et fait le reste (HoteMiseAJour).
 
+#include "core/app/TextesResultats.h"
+
+#include <QDate>
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class BoutonLumineux;
 class GrilleRapports;
-class HautBas;
 class NavigationResultats;
 class PanneauNumeros;
 class QLabel;
@@ -30,8 +33,6 @@ class Session;
 struct VueTirage {
     PanneauNumeros *Panel1 = nullptr;
     std::array<BoutonLumineux *, 6> Boules{};
-    QLineEdit *EditTirGlob = nullptr;
-    HautBas *UpDown2 = nullptr;
     QLabel *LabelTirageNum = nullptr;
     QLabel *LabelTirageAn = nullptr;
     QLineEdit *MaskEdit1 = nullptr;
@@ -55,6 +56,8 @@ public:
     virtual void SuivreEdition() = 0;
     // Le tirage numero (1 à NbTirages) montré.
     virtual void MontrerTirage(int numero) = 0;
+    // L'enregistrement inséré à l'indice n, en attente de sa saisie, montré sous son numéro.
+    virtual void MontrerEnregistrementInsere(int n) = 0;
 };
 
 class MiseAJourResultats : public QObject
@@ -88,7 +91,7 @@ public:
     void ViderSaisie();
     // Boutons chance permis ou non pour un tirage de cette date et de ce genre.
     bool PermettreChances(int cle, bool second);
-    bool EditionEnregistrement() const { return editionEnregistrement_; }
+    bool EditionEnregistrement() const { return edition_.has_value(); }
     // Après chaque affichage en mise à jour : « &Modifier » est offert ou non selon le tirage
     // affiché et la place dans la table (« Mode Ajout Libre » ou « Mode Mise à jour »).
     void SuivreTirageAffiche();
@@ -96,23 +99,38 @@ public:
     bool EditionEnCoursOuMessage();
 
 private:
+    // L'enregistrement en édition, fixé à l'ouverture de l'édition (la navigation est alors
+    // figée) : sa place dans la table, sa date et son genre, l'année et le numéro du jour de
+    // son identifiant.
+    struct EnregistrementEdite {
+        int Indice = -1;
+        QDate Date;
+        bool Second = false;
+        JourEtAnnee Identite;
+    };
+
+    // « &Modifier » : l'édition du tirage montré, ou d'un enregistrement inséré à une date sans
+    // tirage ; « &Valider » : l'enregistrement écrit.
+    void OuvrirEdition();
+    void ValiderEdition();
     // Un tirage écrit ou supprimé (la session a annoncé la nouvelle base, que toute la fenêtre
     // a suivie) : le tirage à montrer, puis le message d'une écriture manquée des bornes.
     void BaseModifiee(const QString &erreurBornes, int tirageAMontrer);
-    void FixerEditionEnregistrement(bool edition);
+    void FixerEdition(std::optional<EnregistrementEdite> edition);
     // Le bouton « Mise à &jour » dans l'état du mode de la session, sans relancer son
     // gestionnaire, et « &Modifier » montré quand le mode offre l'ajout libre ; à chaque
     // annonce du mode, et quand le clic a changé le bouton.
     void AfficherEtatMiseAJour();
     bool AjoutLibreOffert() const;
     std::array<int, 5> NumerosSaisis() const;
-    // L'enregistrement affiché (indice), d'après EditTirGlob.
+    // L'enregistrement (indice) sur lequel agissent la suppression et les rapports : celui en
+    // édition, sinon le tirage montré par la navigation (-1 sans tirage montré).
     int EnregistrementAffiche() const;
 
     Session &session_;
     ServicesFenetre &services_;
     HoteMiseAJour &hote_;
     VueTirage vue_;
-    bool editionEnregistrement_ = false;
+    std::optional<EnregistrementEdite> edition_;
     int chanceSaisie_ = 0;
 };

@@ -203,16 +203,10 @@ QWidget *OngletResultats::ConstruireCommandes()
                                              QStringLiteral("Supprimer l'enregistrement en cours"));
     DeSelect->hide();
     SupprGrille->hide();
-    miseAJour_ = new MiseAJourResultats(session_, services_, *this,
-                                        VueTirage{Panel1,
-                                                  Boules,
-                                                  EditTirGlob,
-                                                  UpDown2,
-                                                  LabelTirageNum,
-                                                  LabelTirageAn,
-                                                  MaskEdit1,
-                                                  {AdvStringGrid6, AdvStringGrid8}},
-                                        commandes);
+    miseAJour_ = new MiseAJourResultats(
+        session_, services_, *this,
+        VueTirage{Panel1, Boules, LabelTirageNum, LabelTirageAn, MaskEdit1, {AdvStringGrid6, AdvStringGrid8}},
+        commandes);
 
     auto *ligneFiltre = new QHBoxLayout;
     for (QPushButton *bouton : {Button75, miseAJour_->BoutonMiseAJour, miseAJour_->AjoutLibre, DeSelect,
@@ -432,6 +426,13 @@ void OngletResultats::MontrerNumeroTirage()
     // Réécrit seulement quand il change : la saisie en cours garde son curseur.
     if (EditTirGlob->text() != navigation_->TexteNumero())
         EditTirGlob->setText(navigation_->TexteNumero());
+}
+
+void OngletResultats::MontrerEnregistrementInsere(int n)
+{
+    navigation_->MontrerInsertion(n);
+    MontrerNumeroTirage();
+    UpDown2->FixerBornes(1, session_.Base().NbTirages);
 }
 
 void OngletResultats::AfficherTirage(int n)

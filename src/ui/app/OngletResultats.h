@@ -133,6 +133,7 @@ private:
     void ReafficherTirage() override;
     void OublierPeinture() override { peinture_.Effacer(); }
     void SuivreEdition() override { Disposer(); }
+    void MontrerEnregistrementInsere(int n) override;
     // EditTirGlob montre le numéro de la navigation.
     void MontrerNumeroTirage();
 

@@ -1,5 +1,6 @@
 #include "commun/FenetreEssai.h"
 #include "core/app/FichiersTexte.h"
+#include "core/app/TextesResultats.h"
 #include "core/search/BornesRecherche.h"
 
 #include "platform/bouton/BoutonLumineux.h"
@@ -32,6 +33,13 @@ protected:
     QString Instruction() { return Messages().isEmpty() ? QString() : Messages().last().instruction; }
     void Presser(int numero) { miseAJour->PresserBoutonSaisie(numero - 1, true); }
     void Confirmer() { CoutureDialogues::Instance().AjouterReponse(100); }
+    // Le numéro et l'identifiant montrés, récrits sans passer par l'onglet.
+    void Brouiller()
+    {
+        Controle<QLineEdit>("EditTirGlob")->setText("3");
+        Controle<QLabel>("LabelTirageNum")->setText("7");
+        Controle<QLabel>("LabelTirageAn")->setText("1999");
+    }
 
     OngletResultats *onglet = nullptr;
     MiseAJourResultats *miseAJour = nullptr;
@@ -150,6 +158,9 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
     EXPECT_EQ(Controle<QLabel>("LabelTirageNum")->text(), QString::number(jourAvant + 1));
     EXPECT_EQ(Controle<QLabel>("LabelTirageAn")->text(), "2023");
+    // Ces contrôles montrent l'enregistrement que tient l'édition : changés sans elle, ils ne
+    // changent pas ce qui sera écrit.
+    Brouiller();
     // La table est de nouveau pleine : « &Valider » reste offert pendant l'édition.
     EXPECT_TRUE(ajout->isVisible());
     EXPECT_EQ(ajout->text(), "&Valider");
@@ -184,6 +195,32 @@ TEST_F(MiseAJour, AjoutRefuseTablePleinePuisSuppressionEtAjout)
     EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[8].Rapport, 22.5);
     EXPECT_EQ(Donnees().Tables().NbTirages, 100);
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "100");
+}
+
+// « &Modifier » sur le tirage 50, puis « &Valider » : il est réécrit à sa place, avec son
+// identifiant, quoi que montrent la zone du numéro et les étiquettes.
+TEST_F(MiseAJour, ModificationEcriteALaPlaceDuTirageEdite)
+{
+    miseAJour->EntrerModeMiseAJour();
+    onglet->MontrerTirage(50);
+    const std::vector<TTirage> avant(Donnees().Base().Tirages.begin(),
+                                     Donnees().Base().Tirages.begin() + 100);
+    const auto [jour, annee] = NumeroJourEtAnnee(avant[49].NumeroTirage);
+    Confirmer();
+    miseAJour->AjoutLibreClick();
+    ASSERT_TRUE(miseAJour->EditionEnregistrement());
+    Brouiller();
+    miseAJour->AjoutLibreClick();
+    ASSERT_FALSE(miseAJour->EditionEnregistrement()) << Instruction().toStdString();
+    const TTirage &ecrit = Donnees().Base().Tirages[49];
+    EXPECT_EQ(ecrit.NumeroTirage, annee.toInt() * 1000 + jour.toInt());
+    EXPECT_EQ(ecrit.Date, avant[49].Date);
+    EXPECT_TRUE(
+        std::equal(std::begin(ecrit.Numeros), std::end(ecrit.Numeros), std::begin(avant[49].Numeros)));
+    for (int n = 0; n < 100; ++n)
+        if (n != 49)
+            EXPECT_EQ(Donnees().Base().Tirages[n].NumeroTirage, avant[n].NumeroTirage) << n;
+    EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "50");
 }
 
 TEST_F(MiseAJour, ViderLesRapports)
