@@ -186,9 +186,7 @@ void ListeCombinaisons::FixerIntervalle(int tirageInf, int tirageSup)
 
 void ListeCombinaisons::Vider()
 {
-    mots_.clear();
-    mots_.shrink_to_fit();
-    nombre_ = 0;
+    *this = ListeCombinaisons();
 }
 
 bool ListeCombinaisons::Reordonner(const OrdreFiches &ordre, const SuiviTraitement &suivi)

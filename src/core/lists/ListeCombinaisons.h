@@ -54,6 +54,9 @@ public:
 
     qsizetype Nombre() const { return nombre_; }
     bool EstVide() const { return nombre_ == 0; }
+    // Sans type (K 0) : la liste du départ, ou vidée. Une liste vide peut avoir un type (un
+    // fichier de zéro fiche, une copie acceptée sans rangée) : son en-tête le montre.
+    bool SansType() const { return disposition_.K == 0; }
 
     // La fiche i (0 <= i < Nombre()), ses numéros, le compte de son rang le plus haut.
     // Par la fiche modifiable, seuls les blocs de statistiques changent, jamais les numéros.
@@ -92,7 +95,8 @@ public:
     // Nouvel intervalle ; les fiches restent (leur adaptation au nouvel intervalle est
     // l'affaire de l'appelant).
     void FixerIntervalle(int tirageInf, int tirageSup);
-    // Toutes les fiches détruites ; le type reste (ViderListeMemoire, ViderListeTamponI...).
+    // Toutes les fiches détruites et le type oublié : la liste redevient celle du départ, qui
+    // accepte tout type (ViderListeMemoire, ViderListeTamponI...).
     void Vider();
 
     // Garde les fiches d'indice i pour lesquelles garder(i) est vrai, dans leur ordre, en

@@ -192,12 +192,10 @@ void Session::RendreListe(ListeStockee quelle, ListeCombinaisons liste)
 
 void Session::ViderListe(ListeStockee quelle)
 {
+    listes_.Liste(quelle).Vider();
     if (quelle == ListeStockee::Memoire) {
-        listes_.ListeMemoire = ListeCombinaisons();
         listes_.ListeMemoire.FixerIntervalle(TirageInf(), TirageSup());
         listes_.TriMemoire = EtatTriMemoire{};
-    } else {
-        listes_.Liste(quelle).Vider();
     }
     emit listeChangee(quelle);
 }

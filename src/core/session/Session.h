@@ -211,8 +211,8 @@ public:
     // La liste remplacée entière (recherche finie, fichier lu, système importé, sous-liste) ;
     // la liste en mémoire oublie son tri.
     void RemplacerListe(ListeStockee quelle, ListeCombinaisons liste);
-    // La liste vidée, son type gardé ; la liste en mémoire perd aussi sa taille et son tri, son
-    // intervalle reste celui du calcul.
+    // La liste vidée, sans type (ListeCombinaisons::Vider) ; la liste en mémoire perd aussi son
+    // tri, son intervalle reste celui du calcul.
     void ViderListe(ListeStockee quelle);
     // Un traitement de fond qui change une liste entière (tri, retrait des occurrences
     // multiples, rangs remplis, copie vers la liste en mémoire) la prend pour lui seul le temps

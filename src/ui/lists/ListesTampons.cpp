@@ -237,7 +237,7 @@ void ListesTampons::MontrerTampon(Tampon tampon)
     EnTete &e = entetes_[std::size_t(tampon)];
     Boite(ListeDuTampon(tampon))->Rafraichir();
     e.jauge->setValue(0);
-    if (liste.EstVide()) {
+    if (liste.SansType()) {
         e.titre->setText(TitreListeTampon(tampon));
         for (QLabel *etiquette : {e.nombre, e.memoire, e.intervalle})
             etiquette->setText(TexteListeVide);

@@ -101,7 +101,8 @@ TEST(ListeCombinaisons, AjoutControleEtTypeFige)
     ecrire(0, autre);
     EXPECT_EQ(Lignes(places), (QStringList{"07 08 49  (05)", "01 02 03  (04)"}));
     liste.Vider();
-    EXPECT_EQ(liste.Type(), (TypeListe{3, TousRangsStockes, 1, 100})); // le type reste
+    EXPECT_TRUE(liste.SansType()); // la liste du départ
+    EXPECT_EQ(liste.Type(), TypeListe{});
     liste.FixerDisposition(Disposition(2, 0));
     EXPECT_EQ(liste.K(), 2);
     EXPECT_THROW(ListeCombinaisons().Ajouter(std::vector<std::uint16_t>(5, 0)), std::invalid_argument);

@@ -268,9 +268,9 @@ public:
             const ListeCombinaisons &liste = s.Listes().ListeTampon(t);
             const QByteArray n = QByteArray::number(int(t) + 1);
             EXPECT_EQ(Texte("LabelNbTamp" + n),
-                      liste.EstVide() ? TexteListeVide : QString::number(liste.Nombre()));
+                      liste.SansType() ? TexteListeVide : QString::number(liste.Nombre()));
             EXPECT_EQ(Texte("RxLabel1" + QByteArray::number(int(t))),
-                      liste.EstVide() ? TitreListeTampon(t) : TitreListeTampon(t, liste.K()));
+                      liste.SansType() ? TitreListeTampon(t) : TitreListeTampon(t, liste.K()));
         }
         // « Combinaisons N + C » : intervalle, statistiques de la ligne choisie, forme, compte.
         EXPECT_EQ(Texte("RxLabel23"), TexteIntervalleCourt(s.Base(), s.TirageInf(), s.TirageSup()));

@@ -28,6 +28,16 @@ protected:
         ChoisirMode(2);
     }
     QString Texte(const char *nom) { return Controle<QLabel>(nom)->text(); }
+    // Le fichier nom.lst, d'un membre nom.tmp de ce texte, ouvert par le bouton nommé et chargé.
+    void OuvrirFichier(const char *bouton, const QString &nom, const QByteArray &texte)
+    {
+        const QString chemin = Chemin(nom + ".lst");
+        const QByteArray membre = (nom + ".tmp").toUtf8();
+        EcrireArchive(chemin, {{membre.constData(), texte}});
+        Couture().AjouterChoixFichier(chemin);
+        Controle<QPushButton>(bouton)->click();
+        ASSERT_TRUE(TraitementsFinis());
+    }
 };
 
 } // namespace
@@ -108,11 +118,7 @@ TEST_F(ListesTamponsEssai, CopieDansLaListeEnMemoireVidePrendSonIntervalle)
 
 TEST_F(ListesTamponsEssai, FichierDeListeOuvertOuRefuse)
 {
-    const QString chemin = Chemin("Essai.lst");
-    EcrireArchive(chemin, {{"Essai.tmp", "2 2 0 1 100\n3 0 0 0 0 4 9\n1 -1 0 0 0 7 12\n"}});
-    Couture().AjouterChoixFichier(chemin);
-    Controle<QPushButton>("BitBtnWithColor9")->click();
-    ASSERT_TRUE(TraitementsFinis());
+    OuvrirFichier("BitBtnWithColor9", "Essai", "2 2 0 1 100\n3 0 0 0 0 4 9\n1 -1 0 0 0 7 12\n");
     ASSERT_EQ(session_.Listes().ListeTamponI.Nombre(), 2);
     EXPECT_EQ(Controle<ListeLignes>("ListBox1")->NbRangees(), 2);
     EXPECT_EQ(Texte("LabelNbTamp1"), "2");
@@ -129,6 +135,21 @@ TEST_F(ListesTamponsEssai, FichierDeListeOuvertOuRefuse)
     EXPECT_EQ(Messages()[1].fonction, "MessageErreur");
     EXPECT_EQ(session_.Listes().ListeTamponI.Nombre(), 2);
     EXPECT_EQ(Texte("LabelNbTamp1"), "2");
+}
+
+// Un fichier de zéro fiche donne une liste vide de son type : son en-tête le montre, avec le
+// compte 0 ; vidée, la liste n'a plus de type et son en-tête redit « liste vide... ».
+TEST_F(ListesTamponsEssai, FichierDeZeroFicheMontreSonType)
+{
+    OuvrirFichier("BitBtnWithColor11", "Vide", "0 4 2 10 50");
+    EXPECT_EQ(Texte("RxLabel11"), "Liste Tampon II (4 numéros)");
+    EXPECT_EQ(Texte("LabelNbTamp2"), "0");
+    EXPECT_EQ(Texte("LabelMemTamp2"), "Tous les rangs stockés");
+    EXPECT_EQ(Texte("LabelIntervalleTamp2"), "41 Tirages : [10, 50]");
+    session_.ViderListe(ListeStockee::II);
+    EXPECT_EQ(Texte("RxLabel11"), "Liste Tampon II");
+    for (const char *nom : {"LabelNbTamp2", "LabelMemTamp2", "LabelIntervalleTamp2"})
+        EXPECT_EQ(Texte(nom), "liste vide...") << nom;
 }
 
 TEST_F(ListesTamponsEssai, SousListesDansLesListesTampons)
