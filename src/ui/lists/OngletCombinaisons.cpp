@@ -251,14 +251,16 @@ void OngletCombinaisons::AppliquerMode()
         pageOptions_->MontrerGroupes(selonBornes);
     else
         zone_->LabelTemps->clear();
-    zone_->Vider();
     MontrerPage(manipulation ? Page::Manipulation : Page::Options);
     zone_->FixerManipulation(manipulation);
     if (selonBornes)
         bornes_->AppliquerModeBornes();
     else
         bornes_->AppliquerAutreMode(extremes);
+    // La liste est vidée, avec son temps de calcul, sauf quand elle montre aussitôt la liste en
+    // mémoire, dont le temps reste.
     if (extremes) {
+        zone_->Vider();
         InitialiserBornes();
         return;
     }
@@ -266,8 +268,10 @@ void OngletCombinaisons::AppliquerMode()
         const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
         if (session_.Listes().TriMemoire.TypeTriMemoire == AucunTri || memoire.K() == 0)
             pageOptions_->ReinitialiserOptionsTri();
-        if (recherches_->ListeImporteeEnAttente())
+        if (recherches_->ListeImporteeEnAttente()) {
+            zone_->Vider();
             return;
+        }
     }
     zone_->RemplirListeMemoire();
 }

@@ -125,6 +125,7 @@ void ZoneListeCombinaisons::Vider()
     lignes_.clear();
     ListBox->Rafraichir();
     LabelCombEnListe->clear();
+    LabelTemps->clear();
 }
 
 void ZoneListeCombinaisons::AfficherCompteListe()
@@ -135,7 +136,7 @@ void ZoneListeCombinaisons::AfficherCompteListe()
 void ZoneListeCombinaisons::RemplirListeMemoire()
 {
     if (session_.Listes().ListeMemoire.K() == 0) {
-        LabelCombEnListe->clear();
+        Vider();
         return;
     }
     afficheMemoire_ = true;

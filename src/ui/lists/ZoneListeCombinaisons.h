@@ -7,7 +7,7 @@
 //
 // La zone suit la liste en mémoire qu'annonce la session : « Mémoire : » la compte, les
 // rangées qui la montrent sont relues, et une liste vidée efface le temps de calcul, qui était
-// celui d'une liste qui n'est plus.
+// celui d'une liste qui n'est plus. Aucun temps ne reste sous une ListBox vidée.
 
 #include "core/lists/EtatListes.h"
 
@@ -46,9 +46,10 @@ public:
     qsizetype NbRangees() const;
     QString Ligne(qsizetype rangee) const;
     bool MontreMemoire() const { return afficheMemoire_; }
-    // ListBox montre la liste en mémoire (au plus la capacité de la liste) ; rien sans taille.
+    // ListBox montre la liste en mémoire (au plus la capacité de la liste) ; sans taille, elle
+    // est vidée.
     void RemplirListeMemoire();
-    // ListBox vidée, « Liste : » aussi.
+    // ListBox vidée, « Liste : » et le temps de calcul aussi : c'était celui de ses rangées.
     void Vider();
     // « Liste : » : le nombre de rangées montrées, vide quand il n'y en a aucune.
     void AfficherCompteListe();

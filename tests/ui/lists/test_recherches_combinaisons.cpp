@@ -178,6 +178,36 @@ TEST_F(RecherchesCombinaisonsEssai, LaFinNAttendQueLesTraitementsDeLOnglet)
     EXPECT_FALSE(Rangees().isEmpty());
 }
 
+// Le temps de calcul est celui des rangées de la liste : la liste vidée par un changement
+// d'intervalle, ou sans rangée au mode selon les bornes (liste en mémoire vide), il s'efface.
+TEST_F(RecherchesCombinaisonsEssai, AucunTempsSousUneListeVide)
+{
+    BornesRecherche bornes;
+    bornes.TiragesBornes.fill(100);
+    session_.ChangerBornes(bornes);
+    CreerOnglet();
+    ChoisirMode(0);
+    auto *temps = Controle<QLabel>("LabelTemps");
+    Cliquer("Comb2Search");
+    ASSERT_TRUE(Fini());
+    ASSERT_TRUE(temps->text().startsWith("Temps de calcul : "));
+    QTimer::singleShot(0, intervalle_.get(), [this] {
+        TaperSurTout(intervalle_->RxSpinEditStats2, "50");
+        intervalle_->BitBtn1->click();
+    });
+    Cliquer("BitBtnWithColor4");
+    ASSERT_EQ(session_.TirageSup(), 50);
+    EXPECT_TRUE(Rangees().isEmpty());
+    EXPECT_TRUE(temps->text().isEmpty()) << temps->text().toStdString();
+
+    Cliquer("Comb2Search");
+    ASSERT_TRUE(Fini());
+    ASSERT_FALSE(temps->text().isEmpty());
+    ChoisirMode(1);
+    EXPECT_TRUE(Rangees().isEmpty());
+    EXPECT_TRUE(temps->text().isEmpty()) << temps->text().toStdString();
+}
+
 TEST_F(RecherchesCombinaisonsEssai, TirageSupprimeApresLeCompte)
 {
     CreerOnglet();
