@@ -3,35 +3,47 @@
 
 #include <QList>
 #include <algorithm>
+#include <optional>
 
-bool LireBornes(const QByteArray &contenu, int nbTirages, BornesRecherche &bornes)
+namespace
 {
-    const QList<QByteArray> jetons = contenu.simplified().split(' ');
-    if (jetons.size() != 27)
-        return false;
-    BornesRecherche lues = bornes;
-    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
-        int valeurs[3];
-        for (int v = 0; v < 3; ++v) {
-            bool ok = false;
-            valeurs[v] = jetons[3 * (k - TailleMinBornes) + v].toInt(&ok);
-            if (!ok)
-                return false;
-        }
-        int tirages = valeurs[0];
-        if (k > 5)
-            tirages = nbTirages;
-        else if (tirages != TiragesBornesAucun && tirages != 0 && (tirages < 1 || tirages > nbTirages))
-            return false;
-        const int plafond = tirages >= 1 ? tirages : nbTirages;
-        const BorneInfSup borne{valeurs[1], valeurs[2]};
-        if (borne.Inf < 0 || borne.Inf > borne.Sup || borne.Sup > plafond)
-            return false;
-        lues.Tirages(k) = tirages;
-        lues.Borne(k) = borne;
+
+// La ligne d'une taille : ses trois entiers, ou rien quand elle ne se lit pas.
+std::optional<std::array<int, 3>> ValeursLigne(const QByteArray &ligne)
+{
+    const QList<QByteArray> jetons = ligne.simplified().split(' ');
+    if (jetons.size() != 3)
+        return std::nullopt;
+    std::array<int, 3> valeurs{};
+    for (std::size_t v = 0; v < valeurs.size(); ++v) {
+        bool ok = false;
+        valeurs[v] = jetons[qsizetype(v)].toInt(&ok);
+        if (!ok)
+            return std::nullopt;
     }
-    bornes = lues;
-    return true;
+    return valeurs;
+}
+
+} // namespace
+
+void LireBornes(const QByteArray &contenu, int nbTirages, BornesRecherche &bornes)
+{
+    const QList<QByteArray> lignes = contenu.split('\n');
+    for (int k = TailleMinBornes; k <= TailleMaxBornes; ++k) {
+        if (k > 5)
+            bornes.Tirages(k) = nbTirages;
+        const qsizetype i = k - TailleMinBornes;
+        const auto valeurs = i < lignes.size() ? ValeursLigne(lignes[i]) : std::nullopt;
+        if (!valeurs)
+            continue;
+        const int tirages = k > 5 ? nbTirages : (*valeurs)[0];
+        const int plafond = tirages >= 1 && tirages <= nbTirages ? tirages : nbTirages;
+        const BorneInfSup borne{(*valeurs)[1], (*valeurs)[2]};
+        if (borne.Inf < 0 || borne.Inf > borne.Sup || borne.Sup > plafond)
+            continue;
+        bornes.Tirages(k) = tirages;
+        bornes.Borne(k) = borne;
+    }
 }
 
 QByteArray TexteBornes(const BornesRecherche &bornes)

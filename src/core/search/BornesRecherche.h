@@ -39,12 +39,14 @@ struct BornesRecherche {
     bool AJour(int taille, int longueurIntervalle) const { return Tirages(taille) == longueurIntervalle; }
 };
 
-// Lit tout le fichier : exactement 27 entiers séparés par des blancs. Il n'est appliqué que
-// s'il est sain en entier : pour les tailles 2 à 5, un nombre de tirages de -10, 0 ou 1 à
-// nbTirages ; pour les tailles 6 à 10, un entier, remplacé par nbTirages ; partout
-// 0 <= Inf <= Sup <= le nombre de tirages (nbTirages pour -10 et 0). Rend faux, sans rien
-// changer, pour un fichier court, long ou abîmé. NbTiragesSauve ne change pas.
-bool LireBornes(const QByteArray &contenu, int nbTirages, BornesRecherche &bornes);
+// Lit le fichier taille par taille : la ligne i (1 à 9) tient la taille i + 1. Une ligne qui se
+// lit donne ses bornes à sa taille : trois entiers séparés par des blancs, avec
+// 0 <= Inf <= Sup <= le nombre de tirages de la ligne quand il est de 1 à nbTirages, nbTirages
+// sinon ; un nombre de tirages autre que la longueur de l'intervalle montre seulement la taille
+// "NC". Une ligne absente ou illisible laisse sa taille comme elle était, sans rien ôter aux
+// autres : une valeur illisible n'est jamais prise pour une borne. Les tailles 6 à 10 prennent
+// toujours nbTirages pour nombre de tirages. NbTiragesSauve ne change pas.
+void LireBornes(const QByteArray &contenu, int nbTirages, BornesRecherche &bornes);
 // Le texte du fichier : une ligne "tirages inf sup" par taille, finie par "\n".
 QByteArray TexteBornes(const BornesRecherche &bornes);
 

@@ -98,8 +98,8 @@ public:
     const BornesRecherche &Bornes() const { return bornes_; }
     // Les bornes remplacées (recherche, mode séries, nouvel intervalle, fichier écrit).
     void ChangerBornes(const BornesRecherche &bornes);
-    // Ces bornes, remplacées par celles du fichier quand il est sain ; un fichier absent,
-    // illisible ou abîmé les laisse telles quelles, sans message.
+    // Ces bornes, remplacées taille par taille par celles du fichier (LireBornes) ; un fichier
+    // absent ou illisible les laisse telles quelles, sans message.
     BornesRecherche BornesDuFichier(BornesRecherche bornes) const;
     bool BaseModifiee() const { return baseModifiee_; } // un tirage écrit ou supprimé depuis le démarrage
     // Le fichier seul : aucune taille calculée (à la fermeture après un changement de la base).

@@ -22,7 +22,7 @@ QByteArray Fichier(const QByteArray &taille2, const QByteArray &tirages = "100")
 TEST(BornesRecherche, LectureDUnFichierSain)
 {
     BornesRecherche bornes;
-    ASSERT_TRUE(LireBornes(Fichier("100 0 12"), 100, bornes));
+    LireBornes(Fichier("100 0 12"), 100, bornes);
     EXPECT_EQ(bornes.Tirages(2), 100);
     EXPECT_EQ(bornes.Borne(2), (BorneInfSup{0, 12}));
     EXPECT_EQ(bornes.Borne(4), (BorneInfSup{0, 2}));
@@ -33,49 +33,64 @@ TEST(BornesRecherche, LectureDUnFichierSain)
 
     // Aller-retour : le texte écrit se relit à l'identique.
     BornesRecherche relues;
-    ASSERT_TRUE(LireBornes(TexteBornes(bornes), 100, relues));
+    LireBornes(TexteBornes(bornes), 100, relues);
     EXPECT_EQ(relues, bornes);
     EXPECT_EQ(TexteBornes(bornes).split('\n').first(), "100 0 12");
     EXPECT_EQ(TexteBornes(bornes).count('\n'), 9);
 }
 
-TEST(BornesRecherche, UnFichierCourtOuAbimeNeChangeRien)
+// Chaque taille se lit sur sa ligne, seule : une ligne illisible laisse sa taille comme elle
+// était, sans rien ôter aux autres ; un nombre de tirages autre que la longueur de l'intervalle
+// ne fait que la montrer "NC".
+TEST(BornesRecherche, ChaqueTailleSeLitSeule)
 {
     const struct {
-        QByteArray texte;
-        bool applique;
+        QByteArray ligne; // la ligne de la taille 2
+        bool lue;
     } cas[] = {
-        {Fichier("100 0 12"), true},
-        {Fichier("-10 0 2", "-10"), true}, // jamais calculées
-        {Fichier("0 0 1", "0"), true},
-        {Fichier("60 3 9"), true},
-        {Fichier("100 0 12").replace("0 0 0", "999 0 0"), true},           // tailles 6 à 10 : forcées
-        {Fichier("100 0 12").left(Fichier("100 0 12").size() - 7), false}, // court
-        {Fichier("100 0 12") + "7", false},                                // un entier de trop
-        {QByteArray(), false},
-        {Fichier("100 x 12"), false},
-        {Fichier("100 0 12.5"), false},
-        {Fichier("101 0 12"), false}, // plus de tirages que la base
-        {Fichier("-5 0 2"), false},
-        {Fichier("100 7 6"), false}, // Inf > Sup
-        {Fichier("100 -1 6"), false},
-        {Fichier("60 0 61"), false}, // Sup au-delà des tirages comptés
-        {Fichier("100 0 12").replace("0 0 0", "0 1 0"), false},
-        {Fichier("100 0 12").replace("0 0 0", "0 0 101"), false},
+        {"100 0 12", true},   {"-10 0 2", true},                      // jamais calculées
+        {"0 0 1", true},      {"60 3 9", true},    {"150 0 6", true}, // plus de tirages que la base : "NC"
+        {"-5 0 2", true},     {"100 0", false},    {"100 0 12 7", false}, // un entier de trop
+        {"", false},          {"100 x 12", false}, {"100 0 12.5", false}, {"100 7 6", false}, // Inf > Sup
+        {"100 -1 6", false},  {"60 0 61", false}, // Sup au-delà des tirages comptés
+        {"150 0 101", false},                     // au-delà des tirages de la base
     };
     for (const auto &c : cas) {
+        SCOPED_TRACE(c.ligne.toStdString());
         BornesRecherche bornes;
         bornes.Borne(2) = {5, 6};
-        bornes.Tirages(3) = 42;
+        bornes.Tirages(2) = 42;
         bornes.NbTiragesSauve = 77;
-        const BornesRecherche avant = bornes;
-        EXPECT_EQ(LireBornes(c.texte, 100, bornes), c.applique) << c.texte.toStdString();
-        if (c.applique)
-            EXPECT_NE(bornes, avant);
-        else
-            EXPECT_EQ(bornes, avant) << c.texte.toStdString();
+        LireBornes(Fichier(c.ligne), 100, bornes);
+        const QList<QByteArray> valeurs = c.ligne.split(' ');
+        if (c.lue) {
+            EXPECT_EQ(bornes.Tirages(2), valeurs[0].toInt());
+            EXPECT_EQ(bornes.Borne(2), (BorneInfSup{valeurs[1].toInt(), valeurs[2].toInt()}));
+        } else {
+            EXPECT_EQ(bornes.Tirages(2), 42);
+            EXPECT_EQ(bornes.Borne(2), (BorneInfSup{5, 6}));
+        }
+        EXPECT_EQ(bornes.AJour(2, 100), c.lue && valeurs[0] == "100");
+        for (int k = 3; k <= 5; ++k) { // les autres tailles, lues
+            EXPECT_EQ(bornes.Tirages(k), 100) << k;
+            EXPECT_EQ(bornes.Borne(k), (BorneInfSup{0, 6 - k})) << k;
+        }
         EXPECT_EQ(bornes.NbTiragesSauve, 77);
     }
+
+    // Fichier court : les lignes présentes sont lues ; les tailles 6 à 10 prennent toujours le
+    // nombre de tirages de la base, sans que leurs bornes illisibles ne changent.
+    BornesRecherche bornes;
+    bornes.Borne(8) = {0, 3};
+    LireBornes("100 0 12\n100 0 5", 100, bornes);
+    EXPECT_EQ(bornes.Borne(3), (BorneInfSup{0, 5}));
+    EXPECT_EQ(bornes.Tirages(4), 0);
+    EXPECT_EQ(bornes.Tirages(8), 100);
+    EXPECT_EQ(bornes.Borne(8), (BorneInfSup{0, 3}));
+    // Les tailles 6 à 10 : le nombre de tirages du fichier n'y compte pas.
+    LireBornes(Fichier("100 0 12").replace("0 0 0", "999 0 0"), 100, bornes);
+    EXPECT_EQ(bornes.Tirages(8), 100);
+    EXPECT_EQ(bornes.Borne(8), (BorneInfSup{0, 0}));
 }
 
 TEST(BornesRecherche, SansFichierAucuneTailleNEstCalculeeEtLeFichierLeDit)

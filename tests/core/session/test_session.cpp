@@ -177,14 +177,17 @@ TEST_F(SessionEssai, IntervalleEtBornesRemisSeulementQuandLIntervalleNeCouvraitP
         EXPECT_EQ(session_.Bornes().Bornes[k].Sup, k < 4 ? 1 : 0) << k;
     }
 
-    // Retour à la base totale avec un fichier abîmé : rien n'en est pris, et rien ne reste
-    // des bornes de la base filtrée (les tailles 6 à 10 valent pour les 100 tirages).
+    // Retour à la base totale avec un fichier abîmé : seule sa ligne lisible est prise, et
+    // rien ne reste des bornes de la base filtrée (les tailles 6 à 10 valent pour les 100
+    // tirages).
     EcrireTexte(QDir(dossier_.path()).filePath("COMBCALC.INI"), "100 0 12\n100 0 x\n");
     session_.ChangerIntervalle(1, 10);
     session_.RetirerFiltre();
     EXPECT_FALSE(session_.FiltreActif());
     EXPECT_EQ(Annonces().last(), "base 100 tirages");
-    for (int k = 0; k < 9; ++k) {
+    EXPECT_EQ(session_.Bornes().TiragesBornes[0], 100);
+    EXPECT_EQ(session_.Bornes().Bornes[0].Sup, 12);
+    for (int k = 1; k < 9; ++k) {
         EXPECT_EQ(session_.Bornes().TiragesBornes[k], k < 4 ? TiragesBornesAucun : 100) << k;
         EXPECT_EQ(session_.Bornes().Bornes[k].Sup, k < 4 ? 1 : 0) << k;
     }

@@ -208,6 +208,24 @@ TEST_F(RecherchesCombinaisonsEssai, AucunTempsSousUneListeVide)
     EXPECT_TRUE(temps->text().isEmpty()) << temps->text().toStdString();
 }
 
+// Une ligne de "COMBCALC.INI" qui ne vaut pas pour la base ne met que sa taille en attente :
+// la recherche des paires réécrit le fichier avec les bornes lues des autres tailles.
+TEST_F(RecherchesCombinaisonsEssai, LesAutresTaillesDuFichierDesBornesRestent)
+{
+    const QByteArray autres = "100 0 3\n100 0 2\n100 0 1\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n100 0 0\n";
+    ASSERT_TRUE(EcrireOctets(Chemin("COMBCALC.INI"), "150 0 6\n" + autres).isEmpty());
+    session_.ChangerBornes(session_.BornesDuFichier(session_.Bornes()));
+    CreerOnglet();
+    ChoisirMode(0);
+    EXPECT_EQ(Controle<QLineEdit>("Edit2")->text(), "NC");
+    EXPECT_EQ(Controle<QLineEdit>("Edit7")->text(), "3");
+    Cliquer("Comb2Search");
+    ASSERT_TRUE(Fini());
+    const QByteArray ecrit = Octets("COMBCALC.INI");
+    EXPECT_TRUE(ecrit.startsWith("100 0 ")) << ecrit.toStdString();
+    EXPECT_TRUE(ecrit.endsWith("\n" + autres)) << ecrit.toStdString();
+}
+
 TEST_F(RecherchesCombinaisonsEssai, TirageSupprimeApresLeCompte)
 {
     CreerOnglet();
