@@ -62,8 +62,10 @@ public:
     // Le tri simple que les options demandent (aucun sans tri) : une recherche selon les bornes
     // trie ainsi sa liste avant de la remettre.
     std::optional<ParametresTri> TriSimpleDemande() const;
-    // Le critère du dernier tri de la liste en mémoire (surlignage des statistiques).
+    // Le critère et l'ordre du dernier tri de la liste en mémoire (surlignage des statistiques,
+    // « &Détails »), notés quand elle est triée.
     int CritereTriMemoire() const { return critereTri_; }
+    bool OrdreCroissantTriMemoire() const { return ordreCroissantTri_; }
     // Fiches de la liste en mémoire dont les rangs sont remplis (« &Rangs » allé au bout).
     qsizetype NbRangsRemplis() const { return nbRangsRemplis_; }
     void NoterRangsRemplis(qsizetype nombre) { nbRangsRemplis_ = nombre; }

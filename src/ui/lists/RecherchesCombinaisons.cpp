@@ -58,13 +58,12 @@ void RecherchesCombinaisons::BitBtnWithColor1Click()
 {
     if (lanceur_.NbEnCours() == 0 && !traitements_.EnCours()) {
         const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
-        const GroupeTri &tri = *c_.PageOptions->GroupBoxTri;
         ParametresResume p;
         p.NbFiches = memoire.Nombre();
         p.K = memoire.K();
         p.Tri = session_.Listes().TriMemoire;
-        p.CritereTri = tri.CritereTri();
-        p.OrdreCroissantTri = tri.OrdreTri() == 0;
+        p.CritereTri = c_.PageOptions->CritereTriMemoire();
+        p.OrdreCroissantTri = c_.PageOptions->OrdreCroissantTriMemoire();
         services_.Messages().MessageInfo(InstructionResume, QStringLiteral("Message"), ResumeTraitement(p));
         return;
     }

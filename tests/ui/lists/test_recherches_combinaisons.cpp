@@ -409,6 +409,16 @@ TEST_F(RecherchesCombinaisonsEssai, TrierListeEnTraitementDeFondArretable)
     EXPECT_EQ(memoire.Nombre(), avant.Nombre());
     EXPECT_EQ(session_.Listes().TriMemoire.TypeTriMemoire, 0);
     EXPECT_EQ(Rangees().size(), avant.Nombre());
+
+    // « &Détails » dit le tri appliqué à la liste, pas les options cochées depuis.
+    Controle<QAbstractButton>("RadioGroupTri_0")->click();   // « NbFois »
+    Controle<QAbstractButton>("RadioGroupOrdre_1")->click(); // « Décroissant »
+    Couture().EffacerJournaux();
+    Cliquer("BitBtnWithColor1");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contenu.endsWith("Critère de Tri :  Ecart\n"
+                                               "                                   Ordre :  Croissant"))
+        << Messages()[0].contenu.toStdString();
 }
 
 TEST_F(RecherchesCombinaisonsEssai, LaFinSuitLeModeDeLOngletEtNonLeChoixAffiche)
