@@ -51,10 +51,10 @@ template <std::size_t N> void AjouterValeurs(QList<QByteArray> &valeurs, const s
 }
 
 template <std::size_t N>
-void LireValeurs(const QList<QByteArray> &valeurs, int &i, std::array<bool, N> &coches)
+void LireValeurs(const std::array<bool, NbValeursFichierFiltre> &cochees, int &i, std::array<bool, N> &coches)
 {
     for (bool &coche : coches)
-        coche = valeurs[i++] == "1";
+        coche = cochees[std::size_t(i++)];
 }
 } // namespace
 
@@ -135,15 +135,20 @@ Resultat<FiltreBase> LireFichierFiltre(const QByteArray &contenu)
     if (nombre != NbValeursFichierFiltre)
         return Resultat<FiltreBase>::Erreur(
             QStringLiteral("il contient %1 valeurs au lieu de %2").arg(nombre).arg(NbValeursFichierFiltre));
-    for (const QByteArray &valeur : valeurs)
-        if (valeur != "0" && valeur != "1")
+    // Un entier égal à 1 coche sa case, tout autre la laisse décochée.
+    std::array<bool, NbValeursFichierFiltre> cochees{};
+    for (std::size_t i = 0; i < cochees.size(); ++i) {
+        bool entier = false;
+        cochees[i] = valeurs[qsizetype(i)].toInt(&entier) == 1;
+        if (!entier)
             return Resultat<FiltreBase>::Erreur(
-                QStringLiteral("il contient la valeur « %1 » : seules 0 et 1 sont permises")
-                    .arg(QString::fromUtf8(valeur.left(20))));
+                QStringLiteral("il contient la valeur « %1 », qui n'est pas un nombre entier")
+                    .arg(QString::fromUtf8(valeurs[qsizetype(i)].left(20))));
+    }
     FiltreBase filtre;
     filtre.Genre = -1;
     for (int g = 0; g < NbGenresFiltre; ++g) {
-        if (valeurs[g] != "1")
+        if (!cochees[std::size_t(g)])
             continue;
         if (filtre.Genre != -1)
             return Resultat<FiltreBase>::Erreur(
@@ -151,8 +156,8 @@ Resultat<FiltreBase> LireFichierFiltre(const QByteArray &contenu)
         filtre.Genre = g;
     }
     int i = NbGenresFiltre;
-    LireValeurs(valeurs, i, filtre.Mois);
-    LireValeurs(valeurs, i, filtre.Jours);
-    LireValeurs(valeurs, i, filtre.JoursSemaine);
+    LireValeurs(cochees, i, filtre.Mois);
+    LireValeurs(cochees, i, filtre.Jours);
+    LireValeurs(cochees, i, filtre.JoursSemaine);
     return filtre;
 }

@@ -41,6 +41,7 @@ void RetirerFiltreBase(BaseTirages &base);
 
 // Contenu exact d'un fichier de filtre.
 QByteArray TexteFichierFiltre(const FiltreBase &filtre);
-// Lecture entièrement validée : 51 valeurs 0 ou 1, au plus un genre coché. Sinon, la
-// raison du refus en français, que MessageFichierInvalide met dans sa phrase.
+// Lecture entièrement validée : 51 nombres entiers, dont chacun égal à 1 coche sa case et
+// tout autre la laisse décochée, au plus un genre coché. Sinon, la raison du refus en
+// français, que MessageFichierInvalide met dans sa phrase.
 Resultat<FiltreBase> LireFichierFiltre(const QByteArray &contenu);

@@ -103,9 +103,8 @@ TEST(FiltreBase, FichiersMalformesRefuses)
         {"vide", "", "0 valeurs"},
         {"50 valeurs", bon.left(bon.size() - 2), "50 valeurs"},
         {"52 valeurs", bon + " 0", "52 valeurs"},
-        {"valeur 2", "2" + bon.mid(1), "« 2 »"},
         {"texte", "x" + bon.mid(1), "« x »"},
-        {"négatif", "-1" + bon.mid(1), "« -1 »"},
+        {"décimal", "0,5" + bon.mid(1), "« 0,5 »"},
         {"deux genres", "1 1" + bon.mid(3), "plusieurs genres"},
         {"binaire", QByteArray(101, '\0'), "valeur"},
     };
@@ -119,4 +118,17 @@ TEST(FiltreBase, FichiersMalformesRefuses)
     const auto sansGenre = LireFichierFiltre("0" + bon.mid(1));
     ASSERT_TRUE(sansGenre.ok());
     EXPECT_EQ(sansGenre->Genre, -1);
+}
+
+// Un entier autre que 1 laisse sa case décochée, et le reste du fichier s'applique.
+TEST(FiltreBase, UnEntierAutreQueUnDecocheSaCase)
+{
+    QList<QByteArray> valeurs =
+        TexteFichierFiltre(Filtre(GenreFiltre::AvecChance, {3, 4}, {}, {Samedi})).split(' ');
+    valeurs[NbGenresFiltre + 2] = "2";   // mars
+    valeurs[NbGenresFiltre + 12] = "-1"; // le 1er du mois
+    valeurs[0] = "7";                    // « Tous »
+    const auto lu = LireFichierFiltre(valeurs.join(' '));
+    ASSERT_TRUE(lu.ok()) << lu.erreur().toStdString();
+    EXPECT_EQ(lu.valeur(), Filtre(GenreFiltre::AvecChance, {4}, {}, {Samedi}));
 }
