@@ -41,7 +41,7 @@ QString TexteBorne(double borne)
 QString TexteHorsBornes(const QString &texte, double minimum, double maximum)
 {
     return QStringLiteral("« %1 » n'est pas un nombre compris entre %2 et %3.")
-        .arg(texte.trimmed(), TexteBorne(minimum), TexteBorne(maximum));
+        .arg(Citation(texte), TexteBorne(minimum), TexteBorne(maximum));
 }
 
 } // namespace
@@ -121,7 +121,14 @@ QString DateCourte(const QDate &date)
 QString TexteErreurConversion(const QString &valeur, bool entier)
 {
     return QStringLiteral("« %1 » n'est pas %2 valide.")
-        .arg(valeur, entier ? QStringLiteral("un nombre entier") : QStringLiteral("un nombre décimal"));
+        .arg(Citation(valeur),
+             entier ? QStringLiteral("un nombre entier") : QStringLiteral("un nombre décimal"));
+}
+
+QString Citation(const QString &saisie)
+{
+    const QString texte = saisie.trimmed();
+    return texte.size() <= LongueurCitation ? texte : texte.left(LongueurCitation - 1) + QChar(0x2026);
 }
 
 Resultat<int> LireEntier(const QString &texte)

@@ -37,6 +37,11 @@ Resultat<double> LireReelBorne(const QString &texte, double minimum, double maxi
 Resultat<int> LireEntierBorne(const QString &texte, int minimum, int maximum);
 // Texte de l'erreur de conversion d'une valeur qui n'est pas un nombre.
 QString TexteErreurConversion(const QString &valeur, bool entier);
+// Ce qu'un message cite d'un texte saisi : le texte sans ses blancs de bord, coupé au-delà de
+// LongueurCitation caractères et fini alors par « … » ; un collage d'un mégaoctet ne fait pas
+// un message plus large que l'écran.
+inline constexpr int LongueurCitation = 24;
+QString Citation(const QString &saisie);
 
 // Convertisseur euro : le montant est pris en dix-millièmes d'euro (arrondi au
 // plus proche, moitié au pair), gardé au centime, et converti en francs au taux

@@ -80,6 +80,19 @@ TEST(Formats, ConversionsDeTexteSaisi)
                                      Nbsp("1 000."));
     }
     EXPECT_TRUE(LireReelBorne("abc", 0, 1000).erreur().contains("n'est pas un nombre décimal valide"));
+
+    // Un message ne cite qu'un court morceau de ce qui a été tapé ou collé.
+    const QString megaoctet(1'000'000, u'7');
+    const QString cite = QString(LongueurCitation - 1, u'7') + QChar(0x2026);
+    EXPECT_EQ(LireEntier(megaoctet).erreur(),
+              QStringLiteral("« %1 » n'est pas un nombre entier valide.").arg(cite));
+    EXPECT_EQ(LireReelBorne(megaoctet, 0, 1000).erreur(),
+              QStringLiteral("« %1 » n'est pas un nombre décimal valide.").arg(cite));
+    EXPECT_EQ(LireReelBorne(QString(40, u'9'), 0, 1000).erreur(),
+              QStringLiteral("« %1… » n'est pas un nombre compris entre 0 et ")
+                      .arg(QString(LongueurCitation - 1, u'9')) +
+                  Nbsp("1 000."));
+    EXPECT_EQ(Citation(QString(LongueurCitation, u'7')), QString(LongueurCitation, u'7'));
 }
 
 TEST(ConvertisseurEuro, ArrondisEtFrancs)
