@@ -1,7 +1,6 @@
 #include "platform/Controles.h"
 
 #include "platform/Polices.h"
-#include "platform/SaisieChiffres.h"
 #include "platform/SelectionAuClic.h"
 #include "platform/grille/FiltreTouches.h"
 #include "platform/liste/DelegueLignes.h"
@@ -36,6 +35,19 @@ SaisieChiffres *CreerSaisieChiffres(QWidget *parent, const QString &nom, const Q
     InstallerFiltreTouches(saisie, FiltreTouches::Chiffres);
     SelectionnerToutAuClic(saisie);
     return saisie;
+}
+
+EditeurNumerique *CreerEditeurNumerique(QWidget *parent, const QString &nom, int longueurMax, int minimum,
+                                        int maximum, const QString &bulle)
+{
+    auto *editeur = new EditeurNumerique(longueurMax, parent);
+    editeur->setObjectName(nom);
+    editeur->FixerMinimum(minimum);
+    editeur->FixerMaximum(maximum);
+    editeur->setToolTip(bulle);
+    editeur->AjouterFiltre(FiltreTouches::Chiffres);
+    SelectionnerToutAuClic(editeur);
+    return editeur;
 }
 
 QListWidget *CreerListeLignes(QWidget *parent, const QString &nom, int hauteurLigne)

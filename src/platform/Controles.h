@@ -1,10 +1,11 @@
 #pragma once
 // Création d'un contrôle nommé (objectName) avec son texte et sa bulle : boutons, cases à
 // cocher, boutons radio, étiquettes, boutons lumineux ; des étiquettes de titre, des jauges
-// de progression, des saisies de chiffres et des listes de lignes.
+// de progression, des saisies de chiffres, des éditeurs de nombre et des listes de lignes.
 
 #include "platform/Jauge.h"
 #include "platform/SaisieChiffres.h"
+#include "platform/grille/EditeurNumerique.h"
 
 #include <QString>
 #include <QWidget>
@@ -37,11 +38,15 @@ void StylerTitre(QWidget *controle);
 // Une étiquette nommée en titre (StylerTitre).
 QLabel *CreerTitre(QWidget *parent, const QString &nom, const QString &texte);
 
-// Une zone de saisie nommée de chiffres seuls (FiltreTouches::Chiffres), d'au plus
-// longueurMax caractères (un texte plus long est refusé en entier : SaisieChiffres), large de
-// largeur pixels, dont un clic choisit tout le texte.
+// Une saisie de chiffres nommée (SaisieChiffres) d'au plus longueurMax caractères, large de
+// largeur pixels, qui refuse Suppr et Retour arrière (FiltreTouches::Chiffres) et dont un clic
+// choisit tout le texte.
 SaisieChiffres *CreerSaisieChiffres(QWidget *parent, const QString &nom, const QString &texte,
                                     int longueurMax, int largeur, const QString &bulle = {});
+// Un éditeur de nombre nommé (EditeurNumerique) d'au plus longueurMax caractères, de minimum à
+// maximum, qui refuse Suppr et Retour arrière et dont un clic choisit tout le texte.
+EditeurNumerique *CreerEditeurNumerique(QWidget *parent, const QString &nom, int longueurMax, int minimum,
+                                        int maximum, const QString &bulle = {});
 
 // Une liste de lignes nommée, à sélection étendue, en Liberation Mono de 12 pixels : texte
 // bleu, lignes de hauteurLigne pixels, la ligne choisie de la liste qui a la main sur fond

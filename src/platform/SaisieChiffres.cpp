@@ -3,62 +3,75 @@
 #include "platform/bulle/Bulle.h"
 
 #include <QTimer>
-#include <QValidator>
 
 // La règle du champ, que Qt applique à toute écriture de l'utilisateur (frappe, collage, dépôt)
 // avant de la faire : un texte refusé laisse le champ tel quel et le signale (inputRejected).
-// La longueur n'est pas la longueur maximale du champ, qui couperait un texte collé trop long.
 class ValidateurChiffres : public QValidator
 {
 public:
-    ValidateurChiffres(int longueurMax, QObject *parent) : QValidator(parent), longueurMax_(longueurMax) {}
-
-    void FixerBornes(int minimum, int maximum)
-    {
-        minimum_ = minimum;
-        maximum_ = maximum;
-        bornes_ = true;
-    }
-    bool Bornes() const { return bornes_; }
-    int Minimum() const { return minimum_; }
-    int Maximum() const { return maximum_; }
-    int LongueurMax() const { return longueurMax_; }
-
-    State validate(QString &texte, int &) const override
-    {
-        if (texte.size() > longueurMax_)
-            return Invalid;
-        if (!bornes_)
-            return Acceptable;
-        if (texte.isEmpty())
-            return Intermediate;
-        for (const QChar c : texte)
-            if (c < u'0' || c > u'9')
-                return Invalid;
-        const qlonglong valeur = texte.toLongLong();
-        if (valeur > maximum_)
-            return Invalid;
-        return valeur < minimum_ ? Intermediate : Acceptable;
-    }
+    explicit ValidateurChiffres(SaisieChiffres &champ) : QValidator(&champ), champ_(champ) {}
+    State validate(QString &texte, int &) const override { return champ_.Juger(texte); }
 
 private:
-    int longueurMax_;
-    bool bornes_ = false;
-    int minimum_ = 0;
-    int maximum_ = 0;
+    const SaisieChiffres &champ_;
 };
 
 namespace
 {
 constexpr int DureeBulleMs = 5000;
 const QColor FondBulle(0xFF, 0xFF, 0xE1);
+// Les chiffres qu'un nombre compte au plus, décimales comprises : il tient sur 64 bits.
+constexpr int ChiffresMax = 18;
+
+qint64 Puissance10(int exposant)
+{
+    qint64 puissance = 1;
+    while (exposant-- > 0)
+        puissance *= 10;
+    return puissance;
+}
+
+struct Lecture {
+    QValidator::State etat = QValidator::Invalid;
+    qint64 nombre = 0; // en unités de la dernière décimale
+};
+
+// « [-]chiffres[,chiffres] » et rien d'autre : le signe quand il est admis, la virgule quand le
+// champ a des décimales, et pas plus de décimales que lui. Un nombre commencé (« - », « 12, »)
+// n'est pas encore un nombre.
+Lecture Lire(const QString &texte, int decimales, bool signe)
+{
+    const bool negatif = texte.startsWith(u'-');
+    if (negatif && !signe)
+        return {};
+    qint64 nombre = 0;
+    int chiffres = 0;
+    int apresVirgule = 0;
+    bool virgule = false;
+    for (qsizetype i = negatif ? 1 : 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c == u',' && decimales > 0 && !virgule) {
+            virgule = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || (virgule && ++apresVirgule > decimales) || ++chiffres > ChiffresMax)
+            return {};
+        nombre = nombre * 10 + (c.unicode() - u'0');
+    }
+    if (chiffres == 0 || (virgule && apresVirgule == 0))
+        return {QValidator::Intermediate, 0};
+    nombre *= Puissance10(decimales - apresVirgule);
+    return {QValidator::Acceptable, negatif ? -nombre : nombre};
+}
 } // namespace
 
 SaisieChiffres::SaisieChiffres(int longueurMax, QWidget *parent)
-    : QLineEdit(parent), validateur_(new ValidateurChiffres(longueurMax, this)), bulle_(new Bulle(this)),
-      minuterie_(new QTimer(this))
+    : QLineEdit(parent), longueurMax_(longueurMax), bulle_(new Bulle(this)), minuterie_(new QTimer(this))
 {
-    setValidator(validateur_);
+    setValidator(new ValidateurChiffres(*this));
+    // Un caractère de plus que le champ n'en prend : Qt coupe là un texte collé trop long, qui
+    // reste trop long, donc refusé en entier, sans qu'un mégaoctet ne passe par le champ.
+    setMaxLength(longueurMax + 1);
     minuterie_->setSingleShot(true);
     minuterie_->setInterval(DureeBulleMs);
     connect(minuterie_, &QTimer::timeout, this, &SaisieChiffres::MasquerRefus);
@@ -66,18 +79,84 @@ SaisieChiffres::SaisieChiffres(int longueurMax, QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, &SaisieChiffres::MasquerRefus);
 }
 
-void SaisieChiffres::FixerBornes(int minimum, int maximum)
+void SaisieChiffres::FixerDecimales(int decimales)
 {
-    validateur_->FixerBornes(minimum, maximum);
+    decimales_ = decimales;
+}
+
+void SaisieChiffres::FixerBornes(qint64 minimum, qint64 maximum)
+{
+    bornes_ = true;
+    minimum_ = minimum;
+    maximum_ = maximum;
+}
+
+void SaisieChiffres::FixerHorsBornes(HorsBornes horsBornes)
+{
+    horsBornes_ = horsBornes;
+}
+
+QValidator::State SaisieChiffres::Juger(const QString &texte) const
+{
+    if (isReadOnly() || texte.isEmpty())
+        return QValidator::Acceptable;
+    if (texte.size() > longueurMax_)
+        return QValidator::Invalid;
+    const Lecture lecture = Lire(texte, decimales_, bornes_ && minimum_ < 0);
+    if (lecture.etat != QValidator::Acceptable || !bornes_ || horsBornes_ == HorsBornes::Ramene)
+        return lecture.etat;
+    if (lecture.nombre > maximum_)
+        return QValidator::Invalid;
+    // Sous le minimum, un nombre positif peut encore l'atteindre chiffre après chiffre.
+    if (lecture.nombre < minimum_)
+        return lecture.nombre >= 0 ? QValidator::Intermediate : QValidator::Invalid;
+    return QValidator::Acceptable;
+}
+
+std::optional<qint64> SaisieChiffres::Nombre() const
+{
+    const Lecture lecture = Lire(text(), decimales_, true);
+    if (lecture.etat != QValidator::Acceptable)
+        return std::nullopt;
+    return lecture.nombre;
+}
+
+QString SaisieChiffres::TexteDe(qint64 nombre) const
+{
+    if (decimales_ == 0)
+        return QString::number(nombre);
+    const qint64 unite = Puissance10(decimales_);
+    const qint64 absolu = nombre < 0 ? -nombre : nombre;
+    return (nombre < 0 ? QStringLiteral("-") : QString()) + QString::number(absolu / unite) + u',' +
+           QStringLiteral("%1").arg(absolu % unite, decimales_, 10, QLatin1Char('0'));
 }
 
 QString SaisieChiffres::Consigne() const
 {
-    if (validateur_->Bornes())
-        return QStringLiteral("Refusé : ce champ prend un nombre entier de %1 à %2, en chiffres seuls.")
-            .arg(validateur_->Minimum())
-            .arg(validateur_->Maximum());
-    return QStringLiteral("Refusé : ce champ prend %1 chiffres au plus.").arg(validateur_->LongueurMax());
+    // Une borne entière s'écrit sans ses décimales nulles : « de -200 à 200 ».
+    const auto borne = [this](qint64 valeur) {
+        const qint64 unite = Puissance10(decimales_);
+        return valeur % unite == 0 ? QString::number(valeur / unite) : TexteDe(valeur);
+    };
+    const QString nombre = decimales_ > 0 ? QStringLiteral("un nombre") : QStringLiteral("un nombre entier");
+    const QString decimales = decimales_ == 0   ? QString()
+                              : decimales_ == 1 ? QStringLiteral(", à une décimale au plus")
+                                                : QStringLiteral(", à %1 décimales au plus").arg(decimales_);
+    if (bornes_ && horsBornes_ == HorsBornes::Refus)
+        return QStringLiteral("Refusé : ce champ prend %1 de %2 à %3%4.")
+            .arg(nombre, borne(minimum_), borne(maximum_),
+                 decimales_ > 0 ? decimales
+                 : minimum_ < 0 ? QString()
+                                : QStringLiteral(", en chiffres seuls"));
+    const bool rienQueDesChiffres = decimales_ == 0 && !(bornes_ && minimum_ < 0);
+    QString consigne =
+        QStringLiteral("Refusé : ce champ prend %1 de %2 %3 au plus%4")
+            .arg(nombre)
+            .arg(longueurMax_)
+            .arg(rienQueDesChiffres ? QStringLiteral("chiffres") : QStringLiteral("caractères"), decimales);
+    if (bornes_)
+        consigne += QStringLiteral(", ramené entre %1 et %2").arg(borne(minimum_), borne(maximum_));
+    return consigne + u'.';
 }
 
 void SaisieChiffres::DireRefus()

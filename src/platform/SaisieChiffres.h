@@ -1,36 +1,68 @@
 #pragma once
-// Zone de saisie de chiffres : au plus longueurMax caractères, et, ses bornes fixées, rien
-// qu'un nombre entier écrit en chiffres entre elles. Un texte qui n'y tient pas, collé, déposé
-// ou tapé, est refusé en entier, jamais coupé : le champ garde son texte et dit pourquoi dans
-// une bulle sous lui, qui part quand le texte change, quand le champ perd la main ou au bout de
-// quelques secondes. Sans Q_OBJECT : sa classe propre reste celle d'un champ de saisie
-// (EstDeClasse), comme celle des autres champs du menu « Co&pier » / « C&oller ».
+// La saisie d'un nombre : la seule entrée des champs et des cellules de chiffres du programme.
+// Elle ne prend que ce que son champ peut tenir : des chiffres (0 à 9), le signe « - » en tête
+// quand son minimum est négatif, la virgule suivie d'au plus `decimales` chiffres quand le champ
+// a des décimales, et au plus longueurMax caractères en tout. Un texte tapé, collé ou déposé qui
+// n'est pas un tel nombre, ou qui n'y tient pas, est refusé en entier, jamais coupé : le champ
+// garde son texte et une bulle sous lui dit ce qu'il prend (Consigne) ; elle part quand le texte
+// change, quand le champ perd la main ou au bout de quelques secondes.
+//
+// Ses bornes fixées, un nombre hors d'elles est refusé de même (HorsBornes::Refus), sauf dans un
+// champ qui le ramène lui-même entre elles (HorsBornes::Ramene : son gestionnaire le fait). Sans
+// bornes, la valeur du nombre est l'affaire du gestionnaire du champ, qui le ramène où il faut.
+// Le texte vide passe : le gestionnaire du champ l'ignore ou le lit comme il le dit.
+// Un champ en lecture seule ne prend rien de l'utilisateur : ce que le programme y écrit (« NC »
+// des bornes pas calculées) y passe tel quel.
+//
+// Les nombres se comptent en unités de la dernière décimale : 12,5 vaut 125 dans un champ à une
+// décimale. Sans Q_OBJECT : sa classe propre reste celle d'un champ de saisie (EstDeClasse),
+// comme celle des autres champs du menu « Co&pier » / « C&oller ».
 
 #include <QLineEdit>
+#include <QValidator>
+#include <optional>
 
 class Bulle;
 class QTimer;
-class ValidateurChiffres;
 
 class SaisieChiffres : public QLineEdit
 {
 public:
+    enum class HorsBornes { Refus, Ramene };
+
     explicit SaisieChiffres(int longueurMax, QWidget *parent = nullptr);
 
-    // Dès lors, le champ ne prend qu'un nombre entier de minimum à maximum, écrit en chiffres.
-    void FixerBornes(int minimum, int maximum);
+    void FixerDecimales(int decimales);
+    // Dès lors, le nombre se juge à ces bornes, comme le dit FixerHorsBornes (refusé d'abord).
+    void FixerBornes(qint64 minimum, qint64 maximum);
+    void FixerHorsBornes(HorsBornes horsBornes);
+
+    // Le texte lu comme nombre ; rien quand il n'en est pas un entier (vide, « - », « 12, »).
+    std::optional<qint64> Nombre() const;
+    // Le texte d'un nombre tel que le champ l'écrit (« -1,5 » à une décimale pour -15).
+    QString TexteDe(qint64 nombre) const;
+
     // Ce que le champ prend, dit à chaque refus.
     QString Consigne() const;
+    // La bulle du refus : après un texte refusé, ou quand le gestionnaire du champ refuse ce que
+    // le champ a pris.
+    void DireRefus();
 
 protected:
     void focusOutEvent(QFocusEvent *evenement) override;
     void hideEvent(QHideEvent *evenement) override;
 
 private:
-    void DireRefus();
+    friend class ValidateurChiffres;
+    QValidator::State Juger(const QString &texte) const;
     void MasquerRefus();
 
-    ValidateurChiffres *validateur_;
+    int longueurMax_;
+    int decimales_ = 0;
+    bool bornes_ = false;
+    qint64 minimum_ = 0;
+    qint64 maximum_ = 0;
+    HorsBornes horsBornes_ = HorsBornes::Refus;
     Bulle *bulle_;
     QTimer *minuterie_;
 };

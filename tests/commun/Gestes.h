@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <gtest/gtest.h>
@@ -47,4 +48,18 @@ inline void Deposer(ListeLignes *destination, const char *source)
     QApplication::sendEvent(zone, &entree);
     QDropEvent depot(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(zone, &depot);
+}
+
+// Un texte déposé au milieu du champ, comme un glisser-déposer depuis une autre application.
+inline void DeposerTexte(QLineEdit *champ, const QString &texte)
+{
+    QMimeData donnees;
+    donnees.setText(texte);
+    const QPoint point(champ->width() / 2, champ->height() / 2);
+    QDragEnterEvent entree(point, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(champ, &entree);
+    QDragMoveEvent mouvement(point, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(champ, &mouvement);
+    QDropEvent depot(point, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(champ, &depot);
 }

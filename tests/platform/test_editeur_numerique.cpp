@@ -3,7 +3,9 @@
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
 #include <QApplication>
+#include <QClipboard>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -18,6 +20,14 @@ void Taper(QWidget *champ, int touche, const QString &caractere = {},
     QApplication::sendEvent(champ, &relache);
 }
 
+// Un texte collé sur tout le texte du champ.
+void CollerSurTout(QLineEdit *champ, const QString &texte)
+{
+    QGuiApplication::clipboard()->setText(texte);
+    champ->selectAll();
+    champ->paste();
+}
+
 void TaperTexte(QWidget *champ, const QString &texte)
 {
     for (const QChar c : texte)
@@ -28,7 +38,7 @@ void TaperTexte(QWidget *champ, const QString &texte)
 
 TEST(EditeurNumerique, BornageValeurEtFleches)
 {
-    EditeurNumerique editeur;
+    EditeurNumerique editeur(10);
     editeur.FixerMinimum(1);
     editeur.FixerMaximum(100);
     struct Cas {
@@ -40,12 +50,14 @@ TEST(EditeurNumerique, BornageValeurEtFleches)
         EXPECT_EQ(editeur.text(), QString::fromLatin1(cas.texte)) << cas.ecrite;
     }
 
-    // La valeur lue n'est pas bornée ; un texte qui n'est pas un entier lit le minimum.
+    // La valeur lue n'est pas bornée, au plus ce qu'un int tient ; un texte qui n'est pas un
+    // nombre lit le minimum.
     struct Lecture {
         const char *texte;
         int valeur;
     };
-    for (const Lecture &cas : {Lecture{"150", 150}, Lecture{"0", 0}, Lecture{"", 1}, Lecture{"abc", 1}}) {
+    for (const Lecture &cas : {Lecture{"150", 150}, Lecture{"0", 0}, Lecture{"007", 7}, Lecture{"", 1},
+                               Lecture{"9999999999", std::numeric_limits<int>::max()}}) {
         editeur.setText(QString::fromLatin1(cas.texte));
         EXPECT_EQ(editeur.Valeur(), cas.valeur) << cas.texte;
     }
@@ -58,11 +70,42 @@ TEST(EditeurNumerique, BornageValeurEtFleches)
     Taper(&editeur, Qt::Key_Down);
     Taper(&editeur, Qt::Key_Down);
     EXPECT_EQ(editeur.text(), QStringLiteral("1"));
+    editeur.setText(QStringLiteral("9999999999")); // tapé au-delà : la flèche part du maximum
+    Taper(&editeur, Qt::Key_Down);
+    EXPECT_EQ(editeur.text(), QStringLiteral("99"));
+
+    // Un nombre hors des bornes est ramené aussitôt après BornerLaFrappe, zéros de tête ôtés.
+    editeur.BornerLaFrappe();
+    for (const Lecture &cas : {Lecture{"9999999999", 100}, Lecture{"0", 1}, Lecture{"007", 7}}) {
+        CollerSurTout(&editeur, QString::fromLatin1(cas.texte));
+        EXPECT_EQ(editeur.text(), QString::number(cas.valeur)) << cas.texte;
+    }
+}
+
+TEST(EditeurNumerique, DecimalesEnUnitesDeLaDerniere)
+{
+    // Un décalage : -200,0 à 200,0 en dixièmes, hors bornes refusé, une flèche avance de 0,1.
+    EditeurNumerique editeur(6);
+    editeur.FixerDecimales(1);
+    editeur.FixerMinimum(-2000);
+    editeur.FixerMaximum(2000);
+    editeur.FixerHorsBornes(SaisieChiffres::HorsBornes::Refus);
+    editeur.FixerValeur(0);
+    EXPECT_EQ(editeur.text(), QStringLiteral("0,0"));
+    Taper(&editeur, Qt::Key_Down);
+    EXPECT_EQ(editeur.text(), QStringLiteral("-0,1"));
+    EXPECT_EQ(editeur.Valeur(), -1);
+    editeur.FixerValeur(2500);
+    EXPECT_EQ(editeur.text(), QStringLiteral("200,0"));
+    Taper(&editeur, Qt::Key_Up);
+    EXPECT_EQ(editeur.text(), QStringLiteral("200,0"));
+    editeur.setText(QStringLiteral("-1,5"));
+    EXPECT_EQ(editeur.Valeur(), -15);
 }
 
 TEST(EditeurNumerique, EcrireLeTexteParProgrammeDeclencheLeChangement)
 {
-    EditeurNumerique editeur;
+    EditeurNumerique editeur(4);
     editeur.FixerMaximum(100);
     QStringList recus;
     QObject::connect(&editeur, &QLineEdit::textChanged, [&recus](const QString &t) { recus << t; });
@@ -84,15 +127,16 @@ TEST(EditeurNumerique, TouchesFiltrees)
         {FiltreTouches::Aucun, Qt::Key_Backspace, "\b", "12"},
         {FiltreTouches::SansSuppr, Qt::Key_Delete, "\x7f", "123"},
         {FiltreTouches::SansSuppr, Qt::Key_Backspace, "\b", "12"},
-        {FiltreTouches::SansSuppr, Qt::Key_Minus, "-", "123-"},
-        {FiltreTouches::Plage, Qt::Key_Delete, "\x7f", "123"},
-        {FiltreTouches::Plage, Qt::Key_Backspace, "\b", "123"},
-        {FiltreTouches::Plage, Qt::Key_Plus, "+", "123"},
-        {FiltreTouches::Plage, Qt::Key_Minus, "-", "123"},
-        {FiltreTouches::Plage, Qt::Key_4, "4", "1234"},
+        {FiltreTouches::Chiffres, Qt::Key_Delete, "\x7f", "123"},
+        {FiltreTouches::Chiffres, Qt::Key_Backspace, "\b", "123"},
+        {FiltreTouches::Chiffres, Qt::Key_4, "4", "1234"},
+        // Les autres caractères vont à la saisie, qui les refuse : ni signe ni lettre.
+        {FiltreTouches::Chiffres, Qt::Key_Plus, "+", "123"},
+        {FiltreTouches::Chiffres, Qt::Key_Minus, "-", "123"},
+        {FiltreTouches::Chiffres, Qt::Key_A, "a", "123"},
     };
     for (const Cas &c : cas) {
-        EditeurNumerique editeur;
+        EditeurNumerique editeur(4);
         editeur.AjouterFiltre(c.filtre);
         editeur.setText(QStringLiteral("123"));
         if (c.touche == Qt::Key_Delete)
@@ -102,18 +146,14 @@ TEST(EditeurNumerique, TouchesFiltrees)
     }
 
     // Suppr sur une sélection ne l'efface pas non plus ; un chiffre tapé la remplace.
-    EditeurNumerique editeur;
-    editeur.AjouterFiltre(FiltreTouches::Plage);
+    EditeurNumerique editeur(4);
+    editeur.AjouterFiltre(FiltreTouches::Chiffres);
     editeur.setText(QStringLiteral("123"));
     editeur.selectAll();
     Taper(&editeur, Qt::Key_Delete, QStringLiteral("\x7f"));
     EXPECT_EQ(editeur.text(), QStringLiteral("123"));
     TaperTexte(&editeur, QStringLiteral("7"));
     EXPECT_EQ(editeur.text(), QStringLiteral("7"));
-
-    // Les lettres ne se tapent pas dans un éditeur numérique.
-    TaperTexte(&editeur, QStringLiteral("a5"));
-    EXPECT_EQ(editeur.text(), QStringLiteral("75"));
 }
 
 TEST(EditeurNumerique, FiltresPosesSurUnChampSAjoutent)
@@ -126,7 +166,6 @@ TEST(EditeurNumerique, FiltresPosesSurUnChampSAjoutent)
     InstallerFiltreTouches(&champ, FiltreTouches::Aucun);
     champ.setText(QStringLiteral("45"));
     Taper(&champ, Qt::Key_Backspace, QStringLiteral("\b"));
-    Taper(&champ, Qt::Key_A, QStringLiteral("a"));
     champ.setCursorPosition(0);
     Taper(&champ, Qt::Key_Delete, QStringLiteral("\x7f"));
     EXPECT_EQ(champ.text(), QStringLiteral("45"));
@@ -138,25 +177,21 @@ namespace
 {
 
 struct Plage {
-    EditeurNumerique premier, dernier;
+    EditeurNumerique premier{4}, dernier{4};
     CouplagePlage couplage{&premier, &dernier};
     std::vector<std::pair<int, int>> signalees;
-    QStringList invalides;
 
     explicit Plage(int maximum)
     {
         for (EditeurNumerique *e : {&premier, &dernier}) {
             e->FixerMinimum(1);
             e->FixerMaximum(maximum);
-            e->setMaxLength(4);
-            e->AjouterFiltre(FiltreTouches::Plage);
+            e->AjouterFiltre(FiltreTouches::Chiffres);
         }
         dernier.setText(QString::number(maximum));
         premier.setText(QStringLiteral("1"));
         QObject::connect(&couplage, &CouplagePlage::plageChangee,
                          [this](int a, int b) { signalees.emplace_back(a, b); });
-        QObject::connect(&couplage, &CouplagePlage::texteInvalide,
-                         [this](const QString &t) { invalides << t; });
     }
     std::pair<QString, QString> Textes() const { return {premier.text(), dernier.text()}; }
 };
@@ -204,7 +239,7 @@ TEST(CouplagePlage, SequencesDeSaisie)
     }
 }
 
-TEST(CouplagePlage, TexteVideOuInvalide)
+TEST(CouplagePlage, TexteVideOuNombreCommence)
 {
     Plage plage(100);
     plage.premier.setText(QStringLiteral("10"));
@@ -212,12 +247,9 @@ TEST(CouplagePlage, TexteVideOuInvalide)
     plage.premier.setText(QString()); // vide : rien ne change
     EXPECT_TRUE(plage.signalees.empty());
     EXPECT_EQ(plage.dernier.text(), QStringLiteral("100"));
-
-    plage.premier.setText(QStringLiteral("4x")); // collé : signalé, rien ne change
-    EXPECT_EQ(plage.invalides, QStringList({"4x"}));
-    EXPECT_TRUE(plage.signalees.empty());
-    EXPECT_EQ(plage.premier.text(), QStringLiteral("4x"));
-    EXPECT_EQ(plage.dernier.text(), QStringLiteral("100"));
+    CollerSurTout(&plage.premier, QStringLiteral("007")); // zéros de tête ôtés
+    EXPECT_EQ(plage.premier.text(), QStringLiteral("7"));
+    EXPECT_EQ(plage.signalees.back(), std::make_pair(7, 100));
 }
 
 TEST(CouplagePlage, UnSeulSignalParChangement)

@@ -1,7 +1,8 @@
-// Zone de saisie de chiffres : un texte qui n'y tient pas est refusé en entier, jamais coupé, et
-// une bulle sous le champ dit pourquoi.
+// La saisie de chiffres : un texte qui n'est pas un nombre du champ, ou qui n'y tient pas, est
+// refusé en entier, jamais coupé, et une bulle sous le champ dit ce qu'il prend.
 
 #include "commun/Clavier.h"
+#include "commun/Gestes.h"
 #include "platform/Controles.h"
 #include "platform/bulle/Bulle.h"
 
@@ -19,19 +20,25 @@ QString BulleMontree(const QLineEdit *champ)
 }
 } // namespace
 
-TEST(SaisieChiffres, UnTexteQuiNeTientPasEstRefuseEnEntierEtDitPourquoi)
+TEST(SaisieChiffres, UnTexteQuiNEstPasUnNombreDuChampEstRefuseEnEntierEtDitPourquoi)
 {
     QWidget parent;
+    // Sans bornes (le gestionnaire ramène le nombre), bornes refusées, décimales signées.
+    SaisieChiffres *libre = CreerSaisieChiffres(&parent, QStringLiteral("Libre"), QStringLiteral("7"), 4, 56);
     SaisieChiffres *bornee =
         CreerSaisieChiffres(&parent, QStringLiteral("Bornee"), QStringLiteral("7"), 4, 56);
     bornee->FixerBornes(0, 9999);
-    SaisieChiffres *libre = CreerSaisieChiffres(&parent, QStringLiteral("Libre"), QStringLiteral("7"), 5, 60);
+    SaisieChiffres *decimale =
+        CreerSaisieChiffres(&parent, QStringLiteral("Decimale"), QStringLiteral("7"), 6, 56);
+    decimale->FixerDecimales(1);
+    decimale->FixerBornes(-2000, 2000);
     parent.show();
-    const QString consigneBornee =
-        QStringLiteral("Refusé : ce champ prend un nombre entier de 0 à 9999, en chiffres seuls.");
-    const QString consigneLibre = QStringLiteral("Refusé : ce champ prend 5 chiffres au plus.");
-    EXPECT_EQ(bornee->Consigne(), consigneBornee);
-    EXPECT_EQ(libre->Consigne(), consigneLibre);
+    EXPECT_EQ(libre->Consigne(),
+              QStringLiteral("Refusé : ce champ prend un nombre entier de 4 chiffres au plus."));
+    EXPECT_EQ(bornee->Consigne(),
+              QStringLiteral("Refusé : ce champ prend un nombre entier de 0 à 9999, en chiffres seuls."));
+    EXPECT_EQ(decimale->Consigne(),
+              QStringLiteral("Refusé : ce champ prend un nombre de -200 à 200, à une décimale au plus."));
 
     // Collé sur tout le texte (« tout »), ou au bout du texte « avant ».
     struct Cas {
@@ -42,29 +49,53 @@ TEST(SaisieChiffres, UnTexteQuiNeTientPasEstRefuseEnEntierEtDitPourquoi)
         const char *apres; // nullptr : refusé, le champ garde « avant »
     };
     const Cas cas[] = {
-        {bornee, "7", true, "3", "3"},
-        {bornee, "7", true, "9999", "9999"},
+        {libre, "7", true, "3", "3"},
+        {libre, "7", true, "9999", "9999"},
+        {libre, "7", true, "007", "007"},
+        {libre, "999", false, "9", "9999"},
+        {libre, "7", true, "", ""},
+        {libre, "7", true, "10000", nullptr},
+        {libre, "1234", false, "5", nullptr},
+        {libre, "7", true, "-1", nullptr},
+        {libre, "7", true, "+3", nullptr},
+        {libre, "7", true, " 3", nullptr},
+        {libre, "7", true, "9999 ", nullptr},
+        {libre, "7", true, "1e3", nullptr},
+        {libre, "7", true, "1,5", nullptr},
+        {libre, "7", true, "\u0663", nullptr}, // le chiffre trois arabe-indien
+        {libre, "7", true, "abc", nullptr},
         {bornee, "7", true, "0", "0"},
         {bornee, "7", true, "0042", "0042"},
-        {bornee, "999", false, "9", "9999"},
-        {bornee, "7", true, "10000", nullptr},
-        {bornee, "7", true, "100000", nullptr},
-        {bornee, "7", true, "-1", nullptr},
-        {bornee, "7", true, " 3", nullptr},
-        {bornee, "7", true, "3 ", nullptr},
-        {bornee, "7", true, "+3", nullptr},
-        {bornee, "7", true, "1e3", nullptr},
         {bornee, "7", true, "00001", nullptr},
         {bornee, "9999", false, "0", nullptr},
-        {libre, "7", true, "12345", "12345"},
-        {libre, "7", true, "abc", "abc"}, // le contenu est l'affaire du gestionnaire du champ
-        {libre, "7", true, "123456", nullptr},
-        {libre, "1234", false, "56", nullptr},
+        {decimale, "7", true, "-1", "-1"},
+        {decimale, "7", true, "-1,5", "-1,5"},
+        {decimale, "7", true, "-200,0", "-200,0"},
+        {decimale, "7", true, "200", "200"},
+        {decimale, "7", true, ",5", ",5"},
+        {decimale, "7", true, "-", "-"}, // un nombre commencé
+        {decimale, "7", true, "1,", "1,"},
+        {decimale, "7", true, "-200,1", nullptr},
+        {decimale, "7", true, "201", nullptr},
+        {decimale, "7", true, "1,25", nullptr},
+        {decimale, "7", true, "1.5", nullptr},
+        {decimale, "7", true, "1,5,", nullptr},
+        {decimale, "7", true, "--1", nullptr},
+        {decimale, "7", true, "1-", nullptr},
+        {decimale, "7", true, "-100,00", nullptr},
     };
-    // Ctrl+V, et le collage que fait le menu « C&oller ».
-    const std::pair<const char *, void (*)(SaisieChiffres *)> routes[] = {
-        {"Ctrl+V", [](SaisieChiffres *champ) { CollerAuClavier(champ); }},
-        {"menu", [](SaisieChiffres *champ) { champ->paste(); }},
+    // Ctrl+V, le collage que fait le menu « C&oller », et le dépôt.
+    const std::pair<const char *, void (*)(SaisieChiffres *, const QString &)> routes[] = {
+        {"Ctrl+V",
+         [](SaisieChiffres *champ, const QString &texte) {
+             QGuiApplication::clipboard()->setText(texte);
+             CollerAuClavier(champ);
+         }},
+        {"menu",
+         [](SaisieChiffres *champ, const QString &texte) {
+             QGuiApplication::clipboard()->setText(texte);
+             champ->paste();
+         }},
     };
     for (const auto &[route, coller] : routes) {
         for (const Cas &c : cas) {
@@ -77,19 +108,106 @@ TEST(SaisieChiffres, UnTexteQuiNeTientPasEstRefuseEnEntierEtDitPourquoi)
             else
                 c.champ->end(false);
             c.champ->setFocus();
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colle));
-            coller(c.champ);
+            coller(c.champ, QString::fromUtf8(c.colle));
             EXPECT_EQ(c.champ->text(), QString::fromUtf8(c.apres ? c.apres : c.avant));
             EXPECT_EQ(BulleMontree(c.champ), c.apres ? QString() : c.champ->Consigne());
         }
     }
 
-    // La bulle part dès que le texte change ; une frappe de trop est refusée comme un collage.
+    // Un collage d'un mégaoctet de chiffres, ou un dépôt qui n'est pas un nombre, est refusé de même.
+    libre->setText(QStringLiteral("12"));
+    libre->selectAll();
+    QGuiApplication::clipboard()->setText(QString(1'000'000, u'5'));
+    libre->paste();
+    EXPECT_EQ(libre->text(), "12");
+    EXPECT_EQ(BulleMontree(libre), libre->Consigne());
+    for (const char *depose : {"1e3", "10000"}) {
+        libre->setText(QStringLiteral("12"));
+        DeposerTexte(libre, QString::fromLatin1(depose));
+        EXPECT_EQ(libre->text(), "12") << depose;
+        EXPECT_EQ(BulleMontree(libre), libre->Consigne()) << depose;
+    }
+
+    // La bulle part dès que le texte change ; une frappe refusée l'ouvre comme un collage.
     bornee->setText(QStringLiteral("9999"));
     bornee->end(false);
     Touche(bornee, Qt::Key_1, QStringLiteral("1"));
     EXPECT_EQ(bornee->text(), "9999");
-    EXPECT_EQ(BulleMontree(bornee), consigneBornee);
+    EXPECT_EQ(BulleMontree(bornee), bornee->Consigne());
     bornee->setText(QStringLiteral("12"));
     EXPECT_EQ(BulleMontree(bornee), QString());
+    bornee->end(false);
+    Touche(bornee, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(bornee->text(), "12");
+    EXPECT_EQ(BulleMontree(bornee), bornee->Consigne());
+}
+
+TEST(SaisieChiffres, NombreLuEtEcritParLeChamp)
+{
+    SaisieChiffres entier(10);
+    SaisieChiffres decimale(6);
+    decimale.FixerDecimales(2);
+    decimale.FixerBornes(-99999, 99999);
+    struct Cas {
+        SaisieChiffres *champ;
+        const char *texte;
+        std::optional<qint64> nombre;
+    };
+    const Cas cas[] = {
+        {&entier, "007", 7},
+        {&entier, "9999999999", 9'999'999'999},
+        {&entier, "", std::nullopt},
+        {&decimale, "-1,5", -150},
+        {&decimale, ",05", 5},
+        {&decimale, "12", 1200},
+        {&decimale, "1,", std::nullopt},
+        {&decimale, "-", std::nullopt},
+    };
+    for (const Cas &c : cas) {
+        c.champ->setText(QString::fromLatin1(c.texte));
+        EXPECT_EQ(c.champ->Nombre(), c.nombre) << c.texte;
+    }
+    EXPECT_EQ(decimale.TexteDe(-150), "-1,50");
+    EXPECT_EQ(decimale.TexteDe(5), "0,05");
+    EXPECT_EQ(entier.TexteDe(-42), "-42");
+}
+
+TEST(SaisieChiffres, UnChampEnLectureSeuleNePrendQueLeTexteDuProgramme)
+{
+    QWidget parent;
+    SaisieChiffres *champ = CreerSaisieChiffres(&parent, QStringLiteral("Borne"), QStringLiteral("3"), 4, 56);
+    parent.show();
+    champ->setReadOnly(true);
+    champ->setText(QStringLiteral("NC")); // bornes pas calculées
+    EXPECT_EQ(champ->text(), "NC");
+    EXPECT_EQ(BulleMontree(champ), QString());
+    EXPECT_FALSE(champ->Nombre());
+    champ->setText(QStringLiteral("5"));
+    champ->setReadOnly(false);
+    champ->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("NC"));
+    CollerAuClavier(champ);
+    EXPECT_EQ(champ->text(), "5");
+}
+
+TEST(SaisieChiffres, UnChampQuiRameneSesBornesDitOuIlLesRamene)
+{
+    QWidget parent;
+    SaisieChiffres *champ = CreerSaisieChiffres(&parent, QStringLiteral("Plage"), QStringLiteral("3"), 4, 56);
+    champ->FixerBornes(1, 100);
+    champ->FixerHorsBornes(SaisieChiffres::HorsBornes::Ramene);
+    parent.show();
+    EXPECT_EQ(champ->Consigne(),
+              QStringLiteral(
+                  "Refusé : ce champ prend un nombre entier de 4 chiffres au plus, ramené entre 1 et 100."));
+    champ->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("9999"));
+    CollerAuClavier(champ);
+    EXPECT_EQ(champ->text(), "9999"); // le gestionnaire du champ le ramène
+    EXPECT_EQ(BulleMontree(champ), QString());
+    champ->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("-1"));
+    CollerAuClavier(champ);
+    EXPECT_EQ(champ->text(), "9999");
+    EXPECT_EQ(BulleMontree(champ), champ->Consigne());
 }

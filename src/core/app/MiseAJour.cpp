@@ -140,14 +140,19 @@ Resultat<bool> SupprimerTirage(BaseTirages &base, int n, bool baseRecente, int &
     return true;
 }
 
+QString NombreCelluleRapport(const QString &texte, const QString &monnaie)
+{
+    QString nombre = texte.trimmed();
+    if (!monnaie.isEmpty() && nombre.endsWith(monnaie))
+        nombre.chop(monnaie.size());
+    return nombre.remove(SeparateurMilliers).remove(QLatin1Char(' '));
+}
+
 Resultat<QString> ValiderCelluleRapport(TRapport &rapport, int rang, int colonne, const QString &texte,
                                         const QString &monnaie)
 {
-    // Le texte déjà mis en forme se relit : blancs, séparateurs de milliers et monnaie ôtés.
-    QString nombre = texte;
-    if (!monnaie.isEmpty() && nombre.trimmed().endsWith(monnaie))
-        nombre = nombre.trimmed().chopped(monnaie.size());
-    nombre.remove(SeparateurMilliers).remove(QLatin1Char(' '));
+    // Le texte déjà mis en forme se relit.
+    const QString nombre = NombreCelluleRapport(texte, monnaie);
     TRapportRang &r = rapport.Rangs[rang - 1];
     if (colonne == 1) {
         const auto gagnants = LireEntierBorne(nombre, 0, MaxGagnantsRang);

@@ -63,6 +63,10 @@ Resultat<bool> SupprimerTirage(BaseTirages &base, int n, bool baseRecente, int &
 constexpr int MaxGagnantsRang = 1'000'000'000;
 constexpr double MaxRapportRang = 1e9;
 
+// Le nombre d'une cellule du tableau des rapports tel qu'il se saisit : son texte sans blancs,
+// séparateurs de milliers ni monnaie (« 1 234,50 € » donne « 1234,50 »).
+QString NombreCelluleRapport(const QString &texte, const QString &monnaie);
+
 // Saisie d'une cellule du tableau des rapports (colonne 1 gagnants, 2 rapport) pour le
 // rang r (1 à 9) : la valeur est rangée et le texte réécrit de la cellule est rendu ;
 // un texte qui n'est pas un nombre (entier pour les gagnants), ou un nombre hors de 0 .. la

@@ -11,39 +11,24 @@ CouplagePlage::CouplagePlage(EditeurNumerique *premier, EditeurNumerique *dernie
     connect(dernier_, &QLineEdit::textChanged, this, &CouplagePlage::DernierChange);
 }
 
-std::optional<int> CouplagePlage::Lire(const QString &texte)
+void CouplagePlage::PremierChange()
 {
-    if (texte.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const int valeur = texte.trimmed().toInt(&ok);
-    if (!ok) {
-        emit texteInvalide(texte);
-        return std::nullopt;
-    }
-    return valeur;
-}
-
-void CouplagePlage::PremierChange(const QString &texte)
-{
-    const auto lue = Lire(texte);
-    if (!lue)
+    if (!premier_->Nombre())
         return;
     ++profondeur_;
-    const int valeur = premier_->Borner(*lue);
+    const int valeur = premier_->Borner(premier_->Valeur());
     if (valeur > dernier_->Valeur())
         dernier_->FixerValeur(valeur);
     premier_->setText(QString::number(valeur));
     Terminer();
 }
 
-void CouplagePlage::DernierChange(const QString &texte)
+void CouplagePlage::DernierChange()
 {
-    const auto lue = Lire(texte);
-    if (!lue)
+    if (!dernier_->Nombre())
         return;
     ++profondeur_;
-    const int valeur = dernier_->Borner(*lue);
+    const int valeur = dernier_->Borner(dernier_->Valeur());
     if (valeur < premier_->Valeur() && valeur >= premier_->Minimum())
         premier_->FixerValeur(valeur);
     dernier_->setText(QString::number(valeur));

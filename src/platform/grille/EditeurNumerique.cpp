@@ -1,8 +1,10 @@
 #include "platform/grille/EditeurNumerique.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QToolButton>
+
+#include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -21,34 +23,47 @@ QToolButton *Fleche(QWidget *parent, Qt::ArrowType sens)
 
 } // namespace
 
-EditeurNumerique::EditeurNumerique(QWidget *parent)
-    : QLineEdit(parent), haut_(Fleche(this, Qt::UpArrow)), bas_(Fleche(this, Qt::DownArrow))
+EditeurNumerique::EditeurNumerique(int longueurMax, QWidget *parent)
+    : SaisieChiffres(longueurMax, parent), haut_(Fleche(this, Qt::UpArrow)), bas_(Fleche(this, Qt::DownArrow))
 {
+    FixerBornes(minimum_, maximum_);
+    FixerHorsBornes(HorsBornes::Ramene);
     setTextMargins(0, 0, LargeurFleches, 0);
     connect(haut_, &QToolButton::clicked, this, [this] { Incrementer(1); });
     connect(bas_, &QToolButton::clicked, this, [this] { Incrementer(-1); });
 }
 
+void EditeurNumerique::FixerMinimum(int minimum)
+{
+    minimum_ = minimum;
+    FixerBornes(minimum_, maximum_);
+}
+
+void EditeurNumerique::FixerMaximum(int maximum)
+{
+    maximum_ = maximum;
+    FixerBornes(minimum_, maximum_);
+}
+
 void EditeurNumerique::BornerLaFrappe()
 {
     connect(this, &QLineEdit::textChanged, this, [this](const QString &texte) {
-        bool ok = false;
-        const int valeur = texte.toInt(&ok);
-        if (ok && Borner(valeur) != valeur)
-            FixerValeur(valeur);
+        if (Nombre() && TexteDe(Borner(Valeur())) != texte)
+            FixerValeur(Valeur());
     });
 }
 
 int EditeurNumerique::Valeur() const
 {
-    bool ok = false;
-    const int valeur = text().trimmed().toInt(&ok);
-    return ok ? valeur : minimum_;
+    const std::optional<qint64> nombre = Nombre();
+    if (!nombre)
+        return minimum_;
+    return int(std::clamp<qint64>(*nombre, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void EditeurNumerique::FixerValeur(int valeur)
 {
-    setText(QString::number(Borner(valeur)));
+    setText(TexteDe(Borner(valeur)));
 }
 
 int EditeurNumerique::Borner(int valeur) const
@@ -62,7 +77,7 @@ int EditeurNumerique::Borner(int valeur) const
 
 void EditeurNumerique::Incrementer(int pas)
 {
-    FixerValeur(Valeur() + pas);
+    FixerValeur(Borner(Valeur()) + pas);
 }
 
 void EditeurNumerique::keyPressEvent(QKeyEvent *evenement)
@@ -71,17 +86,12 @@ void EditeurNumerique::keyPressEvent(QKeyEvent *evenement)
         Incrementer(evenement->key() == Qt::Key_Up ? 1 : -1);
         return;
     }
-    const QString texte = evenement->text();
-    if (texte.size() == 1 && texte[0].isPrint() && !texte[0].isDigit() && texte != u"+" && texte != u"-") {
-        QApplication::beep();
-        return;
-    }
-    QLineEdit::keyPressEvent(evenement);
+    SaisieChiffres::keyPressEvent(evenement);
 }
 
 void EditeurNumerique::resizeEvent(QResizeEvent *evenement)
 {
-    QLineEdit::resizeEvent(evenement);
+    SaisieChiffres::resizeEvent(evenement);
     const int x = width() - LargeurFleches - 1;
     const int moitie = (height() - 2) / 2;
     haut_->setGeometry(x, 1, LargeurFleches, moitie);

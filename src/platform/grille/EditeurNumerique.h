@@ -1,29 +1,31 @@
 #pragma once
-// Éditeur d'entier sur un champ de saisie, avec deux flèches : la valeur écrite par
-// le programme est ramenée entre le minimum et le maximum ; le texte tapé reste tel
-// quel (c'est au gestionnaire de changement de texte de le borner), sauf après
-// BornerLaFrappe. Seuls les
-// chiffres et les signes se tapent ; les flèches (boutons et touches haut / bas)
-// avancent d'une unité dans les bornes.
+// Éditeur de nombre à deux flèches, sur la saisie de chiffres (SaisieChiffres : ce qu'il prend,
+// ses refus et leur bulle). La valeur écrite par le programme est ramenée entre le minimum et le
+// maximum ; un nombre tapé l'est par le gestionnaire de changement de texte (ramené d'abord,
+// HorsBornes::Ramene), ou aussitôt après BornerLaFrappe. Les flèches (boutons et touches haut /
+// bas) avancent d'une unité dans les bornes.
+// Les valeurs se comptent en unités de la dernière décimale (FixerDecimales) : à une décimale,
+// le minimum -2000 est -200,0 et une flèche avance de 0,1.
 // Écrire le texte par programme émet textChanged quand il diffère, comme la frappe.
 
+#include "platform/SaisieChiffres.h"
 #include "platform/grille/FiltreTouches.h"
-#include <QLineEdit>
 
 class QToolButton;
 
-class EditeurNumerique : public QLineEdit
+class EditeurNumerique : public SaisieChiffres
 {
     Q_OBJECT
 public:
-    explicit EditeurNumerique(QWidget *parent = nullptr);
+    explicit EditeurNumerique(int longueurMax, QWidget *parent = nullptr);
 
-    void FixerMinimum(int minimum) { minimum_ = minimum; }
-    void FixerMaximum(int maximum) { maximum_ = maximum; }
+    void FixerMinimum(int minimum);
+    void FixerMaximum(int maximum);
     int Minimum() const { return minimum_; }
     int Maximum() const { return maximum_; }
 
-    // Le texte lu comme entier, sans bornage ; le minimum quand le texte n'en est pas un.
+    // Le texte lu comme nombre, sans bornage (au plus ce qu'un int tient) ; le minimum quand le
+    // texte n'en est pas un.
     int Valeur() const;
     // Écrit la valeur ramenée dans les bornes.
     void FixerValeur(int valeur);

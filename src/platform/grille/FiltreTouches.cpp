@@ -29,19 +29,8 @@ bool ToucheRefusee(FiltreTouches filtre, const QKeyEvent &evenement)
 {
     if (filtre == FiltreTouches::Aucun)
         return false;
-    if (evenement.key() == Qt::Key_Delete)
-        return true;
-    const QString texte = evenement.text();
-    switch (filtre) {
-    case FiltreTouches::Plage:
-        return evenement.key() == Qt::Key_Backspace || texte == QStringLiteral("+") ||
-               texte == QStringLiteral("-");
-    case FiltreTouches::Chiffres:
-        return evenement.key() == Qt::Key_Backspace ||
-               (!texte.isEmpty() && texte[0].isPrint() && !texte[0].isDigit());
-    default:
-        return false;
-    }
+    return evenement.key() == Qt::Key_Delete ||
+           (filtre == FiltreTouches::Chiffres && evenement.key() == Qt::Key_Backspace);
 }
 
 void InstallerFiltreTouches(QLineEdit *champ, FiltreTouches filtre)

@@ -1,13 +1,13 @@
 #pragma once
-// Filtres de touches des champs de saisie. Chacun refuse la touche Suppr ; celui des plages
-// refuse en plus Retour arrière, "+" et "-", celui des chiffres Retour arrière et tout caractère
-// qui n'est pas un chiffre. Toute autre touche agit normalement.
+// Filtres de touches des champs de saisie. Chacun refuse la touche Suppr ; celui des chiffres
+// refuse en plus Retour arrière. Toute autre touche agit normalement : les caractères tapés dans
+// un champ de chiffres sont jugés par sa saisie (SaisieChiffres), qui dit ses refus.
 
 #include <QKeyEvent>
 
 class QLineEdit;
 
-enum class FiltreTouches { Aucun, SansSuppr, Plage, Chiffres };
+enum class FiltreTouches { Aucun, SansSuppr, Chiffres };
 
 bool ToucheRefusee(FiltreTouches filtre, const QKeyEvent &evenement);
 

@@ -1,8 +1,6 @@
 #include "ui/analyses/ImprimerBox.h"
 
-#include "core/app/Formats.h"
 #include "platform/Controles.h"
-#include "platform/Messagerie.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/impression/PaginationDocument.h"
@@ -85,7 +83,6 @@ TImprimerBox::TImprimerBox(QWidget *parent) : TFormC(parent)
         premierLu_ = premier;
         dernierLu_ = dernier;
     });
-    connect(couplage, &CouplagePlage::texteInvalide, this, &TImprimerBox::TexteInvalide);
     connect(Button1, &QPushButton::clicked, this, &TImprimerBox::Button1Click);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -131,12 +128,4 @@ void TImprimerBox::MontrerApercu(int page)
 {
     Image1->setPixmap(pagination_ ? QPixmap::fromImage(pagination_->Apercu(page)) : QPixmap());
     Image1->adjustSize();
-}
-
-void TImprimerBox::TexteInvalide(const QString &texte)
-{
-    // Les champs reprennent la dernière plage valide, et l'erreur est montrée.
-    EcrirePlageSansSignal(RxSpinEdit1, RxSpinEdit2, premierLu_, dernierLu_);
-    if (Messages)
-        Messages->SignalerErreurConversion(TexteErreurConversion(texte, true));
 }

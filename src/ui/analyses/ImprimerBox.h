@@ -8,7 +8,6 @@
 
 class CouplagePlage;
 class EditeurNumerique;
-class Messagerie;
 class PaginationDocument;
 class QLabel;
 class QPushButton;
@@ -19,9 +18,6 @@ class TImprimerBox : public TFormC
     Q_OBJECT
 public:
     explicit TImprimerBox(QWidget *parent = nullptr);
-
-    // Messages du dialogue (texte qui n'est pas un nombre).
-    Messagerie *Messages = nullptr;
 
     // Avant chaque affichage : le rapport mis en pages (vivant tant que le dialogue est montré).
     void Preparer(const PaginationDocument &pagination);
@@ -36,10 +32,9 @@ protected:
 
 private:
     void MontrerApercu(int page);
-    void TexteInvalide(const QString &texte);
 
     const PaginationDocument *pagination_ = nullptr;
-    int premierLu_ = 1, dernierLu_ = 1; // dernière plage valide
+    int premierLu_ = 1, dernierLu_ = 1; // la plage des éditions
 
     QScrollArea *ScrollBox1 = nullptr;
     QLabel *Image1 = nullptr;

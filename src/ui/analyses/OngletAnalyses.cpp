@@ -2,7 +2,6 @@
 
 #include "core/analyses/ExportRapport.h"
 #include "core/app/FichiersTexte.h"
-#include "core/app/Formats.h"
 #include "platform/Messagerie.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -148,11 +147,6 @@ void OngletAnalyses::ConstruireControles()
     // Un seul rapport par changement de la plage, les deux éditions à jour.
     auto *couplage = new CouplagePlage(RxSpinEditStats3, RxSpinEditStats32, this);
     connect(couplage, &CouplagePlage::plageChangee, this, &OngletAnalyses::ConstruireRapportAnalyses);
-    connect(couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
-        // Le rapport reste celui de la dernière plage valide, que les éditions reprennent.
-        EcrirePlageSansSignal(RxSpinEditStats3, RxSpinEditStats32, rapport_.premier, rapport_.dernier);
-        services_.Messages().SignalerErreurConversion(TexteErreurConversion(texte, true));
-    });
     connect(RichView1, &VueRapport::lienActive, this, &OngletAnalyses::RichView1Jump);
     connect(RichView1, &VueRapport::lienSurvole, this, &OngletAnalyses::RichView1RVMouseMove);
     connect(RichView1, &VueRapport::clicDroit, this, &OngletAnalyses::RichView1RVRightClick);

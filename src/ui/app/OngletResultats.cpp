@@ -9,10 +9,8 @@
 #include "platform/ChampDateLongue.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
-#include "platform/SelectionAuClic.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bouton/HautBas.h"
-#include "platform/grille/FiltreTouches.h"
 #include "ui/app/About.h"
 #include "ui/app/MiseAJourResultats.h"
 #include "ui/app/MontantJackpot.h"
@@ -102,14 +100,9 @@ QWidget *OngletResultats::ConstruireNavigation()
     auto *ligne = ligneNavigation_ = new QWidget(this);
     DateTimePicker = new ChampDateLongue("DateTimePicker", ligne);
     DateTimePicker->setToolTip(QStringLiteral("Sélection de tirages par date"));
-    EditTirGlob = new QLineEdit(ligne);
-    EditTirGlob->setObjectName("EditTirGlob");
-    EditTirGlob->setMaxLength(4);
-    EditTirGlob->setMaximumWidth(60);
-    EditTirGlob->setToolTip(QStringLiteral("Sélection de tirages par numéro"));
+    EditTirGlob = CreerSaisieChiffres(ligne, "EditTirGlob", QString(), 4, 60,
+                                      QStringLiteral("Sélection de tirages par numéro"));
     EditTirGlob->installEventFilter(this);
-    InstallerFiltreTouches(EditTirGlob, FiltreTouches::Chiffres);
-    SelectionnerToutAuClic(EditTirGlob);
     UpDown2 = new HautBas(ligne);
     UpDown2->setObjectName("UpDown2");
     ComboBox3 = new QComboBox(ligne);

@@ -2,9 +2,11 @@
 
 #include "core/app/Echelle.h"
 #include "core/app/Formats.h"
+#include "core/app/MiseAJour.h"
 #include "core/app/TextesResultats.h"
 #include "core/grids/AffichageGrille.h"
 #include "platform/Polices.h"
+#include "platform/SaisieChiffres.h"
 #include "ui/commun/Ressources.h"
 
 #include <QFontMetrics>
@@ -36,7 +38,9 @@ const Degrade DegradeRapport{QColor(0xFF, 0xFF, 0x42), QColor(0xFF, 0xFF, 0xCC)}
 const Degrade DegradeGrille{QColor(0xB8, 0x71, 0xFF), QColor(0xEF, 0xDF, 0xFF)};
 
 // Chaque cellule est dessinée par la peinture des grilles de la plate-forme, d'après
-// l'aspect que le tableau lui donne ; l'éditeur d'une cellule reste celui de Qt.
+// l'aspect que le tableau lui donne. Une cellule se saisit par la saisie de chiffres : les
+// gagnants, un entier de 0 à MaxGagnantsRang ; le rapport, en euros et centimes, de 0 à
+// MaxRapportRang ; la saisie part du nombre de la cellule, sans sa mise en forme.
 class DelegueRapports : public QStyledItemDelegate
 {
 public:
@@ -46,6 +50,22 @@ public:
         const ApparenceCellule apparence = grille_.Apparence(index.row(), index.column());
         PeindreFond(*peintre, option.rect, apparence);
         PeindreTexte(*peintre, option.rect, apparence, index.data().toString(), grille_.Images());
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &index) const override
+    {
+        // Au plus « 1000000000 » gagnants, ou « 1000000000,00 » euros, comptés en centimes.
+        const bool rapport = index.column() == ColRapports;
+        auto *saisie = new SaisieChiffres(rapport ? 13 : 10, parent);
+        saisie->setObjectName(rapport ? QStringLiteral("SaisieRapport") : QStringLiteral("SaisieGagnants"));
+        saisie->FixerDecimales(rapport ? 2 : 0);
+        saisie->FixerBornes(0, rapport ? qint64(MaxRapportRang) * 100 : MaxGagnantsRang);
+        return saisie;
+    }
+    void setEditorData(QWidget *editeur, const QModelIndex &index) const override
+    {
+        static_cast<SaisieChiffres *>(editeur)->setText(
+            NombreCelluleRapport(index.data().toString(), grille_.Monnaie()));
     }
 
 private:

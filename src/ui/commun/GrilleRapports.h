@@ -5,7 +5,8 @@
 // Texte blanc en Arial sur fond sarcelle, cadré à droite ; en-têtes et noms des rangs en noir
 // et gras, ces noms à gauche et en haut, en 9 points à l'échelle de l'écran. Les cellules se
 // dessinent par la peinture des grilles de la plate-forme.
-// Seules les cellules des gagnants et des rapports se saisissent, en mode de mise à jour.
+// Seules les cellules des gagnants et des rapports se saisissent, en mode de mise à jour, par la
+// saisie de chiffres de la plate-forme.
 // En consultation des grilles, la colonne « N » montre les grilles simples gagnantes de la
 // grille consultée ; une rangée gagnante passe en texte noir sur dégradés. Les bulles disent
 // les montants en francs et les facteurs de gain.
@@ -47,6 +48,8 @@ public:
     void EffacerGagnants();
     // Taux de l'euro des bulles en francs.
     void FixerTauxEuro(double taux) { tauxEuro_ = taux; }
+    // La monnaie des rapports montrés.
+    const QString &Monnaie() const { return monnaie_; }
 
     // Aspect d'une cellule : fond (ou dégradé d'une rangée gagnante), texte, police, cadrage.
     ApparenceCellule Apparence(int rangee, int colonne) const;

@@ -302,7 +302,6 @@ void TKenoMainForm::CreerDialogues()
     MontantJackpotBox->Messages = this;
     resultats_->FixerDialogues(AboutBox, MontantJackpotBox);
     combinaisons_->FixerDialogues(ChoixIntervalle, TriEcartAvanceBox);
-    ImprimerBox->Messages = this;
     analyses_->FixerDialogueImpression(ImprimerBox);
 }
 

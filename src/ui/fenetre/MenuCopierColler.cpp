@@ -106,8 +106,12 @@ void MenuCopierColler::Copier1Click()
 
 void MenuCopierColler::Coller1Click()
 {
-    if (SorteDe(controleMenu_) == SorteMenu::Edition)
-        static_cast<QLineEdit *>(controleMenu_)->paste();
-    else
+    if (SorteDe(controleMenu_) != SorteMenu::Edition) {
         QApplication::beep();
+        return;
+    }
+    // Comme au clavier, un champ en lecture seule ne prend rien ; un autre juge le texte collé.
+    auto *champ = static_cast<QLineEdit *>(controleMenu_);
+    if (!champ->isReadOnly())
+        champ->paste();
 }

@@ -2,11 +2,9 @@
 
 #include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
-#include "core/app/Formats.h"
 #include "core/grids/AffichageGrille.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
-#include "platform/SelectionAuClic.h"
 #include "platform/bouton/HautBas.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -15,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -51,6 +48,19 @@ void MontrerImage(QLabel *apercu, const QImage &image)
 {
     apercu->setPixmap(
         QPixmap::fromImage(image).scaled(apercu->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// Un décalage de l'imprimante, en dixièmes de millimètre montrés à une décimale : -200,0 à 200,0 mm,
+// par pas de 0,1, hors bornes refusé. Le champ prend la longueur de ses bornes (« -200,0 »), qu'il
+// écrit lui-même.
+EditeurNumerique *Decalage(QWidget *parent, const char *nom)
+{
+    EditeurNumerique *decalage = CreerEditeurNumerique(parent, nom, 6, -2000, 2000,
+                                                       QStringLiteral("Fixez le décalage en millimètres"));
+    decalage->FixerDecimales(1);
+    decalage->FixerHorsBornes(SaisieChiffres::HorsBornes::Refus);
+    decalage->FixerValeur(0);
+    return decalage;
 }
 
 void Cocher(QListWidget *liste, int element, bool coche)
@@ -167,16 +177,10 @@ QWidget *OngletBulletins::ConstruireImpression()
     auto *tous = CreerControle<QRadioButton>(imprimer, "RadioButton8", QStringLiteral("Tous"));
     auto *du = CreerControle<QRadioButton>(imprimer, "RadioButton10", QStringLiteral("Du"));
     enCours->setChecked(true);
-    RxSpinEdit1 = new EditeurNumerique(imprimer);
-    RxSpinEdit1->setObjectName("RxSpinEdit1");
-    RxSpinEdit2 = new EditeurNumerique(imprimer);
-    RxSpinEdit2->setObjectName("RxSpinEdit2");
+    RxSpinEdit1 = CreerEditeurNumerique(imprimer, "RxSpinEdit1", 4, 1, 1);
+    RxSpinEdit2 = CreerEditeurNumerique(imprimer, "RxSpinEdit2", 4, 1, 1);
     for (EditeurNumerique *edition : {RxSpinEdit1, RxSpinEdit2}) {
-        edition->FixerMinimum(1);
-        edition->FixerMaximum(1);
-        edition->setMaxLength(4);
         edition->setFixedWidth(70);
-        edition->AjouterFiltre(FiltreTouches::Plage);
         edition->FixerValeur(1);
     }
     auto *lignes = new QGridLayout(imprimer);
@@ -203,18 +207,8 @@ QWidget *OngletBulletins::ConstruireImpression()
     }
     taillesMarques_[2]->setChecked(true);
     auto *decalages = new QGroupBox(QStringLiteral("Décalage Imprimante (en mm) :"), configuration);
-    RxSpinEditDecalageHaut = new QDoubleSpinBox(decalages);
-    RxSpinEditDecalageHaut->setObjectName("RxSpinEditDecalageHaut");
-    RxSpinEditDecalageGauche = new QDoubleSpinBox(decalages);
-    RxSpinEditDecalageGauche->setObjectName("RxSpinEditDecalageGauche");
-    for (QDoubleSpinBox *decalage : {RxSpinEditDecalageHaut, RxSpinEditDecalageGauche}) {
-        decalage->setLocale(QLocale(QLocale::French, QLocale::France));
-        decalage->setDecimals(1);
-        decalage->setSingleStep(0.1);
-        decalage->setRange(-200.0, 200.0);
-        decalage->setToolTip(QStringLiteral("Fixez le décalage en millimètres"));
-        SelectionnerToutAuClic(decalage->findChild<QLineEdit *>());
-    }
+    RxSpinEditDecalageHaut = Decalage(decalages, "RxSpinEditDecalageHaut");
+    RxSpinEditDecalageGauche = Decalage(decalages, "RxSpinEditDecalageGauche");
     ButtonSauverParams = CreerControle<QPushButton>(
         decalages, "ButtonSauverParams", QStringLiteral("&Sauvegarder les décalages"),
         QStringLiteral("Sauvegarder les paramètres d'impression"));
@@ -241,19 +235,10 @@ QWidget *OngletBulletins::ConstruireImpression()
     // les flèches.
     auto *couplage = new CouplagePlage(RxSpinEdit1, RxSpinEdit2, this);
     connect(couplage, &CouplagePlage::plageChangee, this, &OngletBulletins::PlageChangee);
-    connect(couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
-        const EtatBulletins &bulletins = session_.Bulletins();
-        EcrirePlageSansSignal(RxSpinEdit1, RxSpinEdit2, bulletins.PremierImprime, bulletins.DernierImprime);
-        services_.Messages().SignalerErreurConversion(TexteErreurConversion(texte, true));
-    });
-    connect(RxSpinEditDecalageHaut, &QDoubleSpinBox::valueChanged, this, [this](double valeur) {
-        ButtonSauverParams->setEnabled(true);
-        DecalageBordHaut = valeur;
-    });
-    connect(RxSpinEditDecalageGauche, &QDoubleSpinBox::valueChanged, this, [this](double valeur) {
-        ButtonSauverParams->setEnabled(true);
-        DecalageBordGauche = valeur;
-    });
+    connect(RxSpinEditDecalageHaut, &QLineEdit::textChanged, this,
+            [this] { DecalageChange(RxSpinEditDecalageHaut, DecalageBordHaut); });
+    connect(RxSpinEditDecalageGauche, &QLineEdit::textChanged, this,
+            [this] { DecalageChange(RxSpinEditDecalageGauche, DecalageBordGauche); });
     connect(ButtonSauverParams, &QPushButton::clicked, this, &OngletBulletins::ButtonSauverParamsClick);
     return impression;
 }
@@ -264,8 +249,8 @@ void OngletBulletins::Initialiser()
     for (QLabel *apercu : apercus_)
         apercu->setFixedSize(AEchelle(LargeurApercu, zoom), AEchelle(HauteurApercu, zoom));
     // Les décalages repartent de zéro à chaque démarrage ; le fichier n'est jamais relu.
-    RxSpinEditDecalageHaut->setValue(0.0);
-    RxSpinEditDecalageGauche->setValue(0.0);
+    RxSpinEditDecalageHaut->FixerValeur(0);
+    RxSpinEditDecalageGauche->FixerValeur(0);
     EffacerApercusBulletins();
     SuivreBulletins();
 }
@@ -433,6 +418,14 @@ void OngletBulletins::PlageChangee(int premier, int dernier)
     session_.ChoisirBulletinsAImprimer(premier, dernier);
 }
 
+void OngletBulletins::DecalageChange(const EditeurNumerique *edition, double &decalage)
+{
+    ButtonSauverParams->setEnabled(true);
+    // Un nombre commencé (« - », « 1, ») garde le décalage d'avant.
+    if (const std::optional<qint64> dixiemes = edition->Nombre())
+        decalage = double(*dixiemes) / 10.0;
+}
+
 void OngletBulletins::ButtonSauverParamsClick()
 {
     // Les autres sections, clés et commentaires du fichier restent tels quels.
@@ -448,8 +441,7 @@ void OngletBulletins::ButtonSauverParamsClick()
         ancien = texte.valeur();
     }
     const QString erreur =
-        EcrireTexte(chemin, TexteConfigurationDecalages(ancien, RxSpinEditDecalageHaut->value(),
-                                                        RxSpinEditDecalageGauche->value()));
+        EcrireTexte(chemin, TexteConfigurationDecalages(ancien, DecalageBordHaut, DecalageBordGauche));
     if (!erreur.isEmpty()) {
         services_.Messages().MessageErreur(QStringLiteral("Les décalages n'ont pas été enregistrés."),
                                            QStringLiteral("Erreur"), erreur);

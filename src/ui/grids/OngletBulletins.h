@@ -18,7 +18,6 @@
 class EditeurNumerique;
 class HautBas;
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -62,6 +61,8 @@ private:
     void SecondTirageClic(int position, bool coche);
     void MontrerSecondTirage(int position);      // « 2ND TIRAGE » selon la mise de la grille
     void PlageChangee(int premier, int dernier); // plage d'impression
+    // Un décalage changé : il est retenu (en millimètres) et peut s'enregistrer.
+    void DecalageChange(const EditeurNumerique *edition, double &decalage);
 
     QLineEdit *Edit23 = nullptr;
     HautBas *UpDown21 = nullptr;
@@ -76,8 +77,8 @@ private:
     EditeurNumerique *RxSpinEdit1 = nullptr;
     EditeurNumerique *RxSpinEdit2 = nullptr;
     std::array<QRadioButton *, 4> taillesMarques_{}; // RadioButton11 à RadioButton14
-    QDoubleSpinBox *RxSpinEditDecalageHaut = nullptr;
-    QDoubleSpinBox *RxSpinEditDecalageGauche = nullptr;
+    EditeurNumerique *RxSpinEditDecalageHaut = nullptr;
+    EditeurNumerique *RxSpinEditDecalageGauche = nullptr;
     QPushButton *ButtonSauverParams = nullptr;
     double DecalageBordHaut = 0.0;
     double DecalageBordGauche = 0.0;

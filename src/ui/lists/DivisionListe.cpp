@@ -5,7 +5,6 @@
 #include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
-#include "platform/SelectionAuClic.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "ui/commun/ServicesFenetre.h"
 
@@ -23,14 +22,7 @@ const QString TexteGenerer = QStringLiteral("OK!");
 
 EditeurNumerique *Champ(QWidget *parent, const QString &nom, const QString &bulle)
 {
-    auto *champ = new EditeurNumerique(parent);
-    champ->setObjectName(nom);
-    champ->setMaxLength(10);
-    champ->FixerMinimum(1);
-    champ->FixerMaximum(MaximumSousListes);
-    champ->AjouterFiltre(FiltreTouches::Plage);
-    champ->setToolTip(bulle);
-    SelectionnerToutAuClic(champ);
+    EditeurNumerique *champ = CreerEditeurNumerique(parent, nom, 10, 1, MaximumSousListes, bulle);
     champ->BornerLaFrappe();
     return champ;
 }

@@ -115,9 +115,10 @@ QWidget *GroupeSelectionNumeros::ConstruireAleatoire()
                                                 QStringLiteral("Générer aléatoirement votre sélection"));
     auto compte = [cadre](const char *nom, const char *nomFleches, const QString &texte, int minimum,
                           const QString &bulle, HautBas *&fleches) {
-        auto *edition = new QLineEdit(texte, cadre);
+        // Deux chiffres au plus ; Retour arrière efface (seul Suppr est refusé, par la fenêtre).
+        auto *edition = new SaisieChiffres(2, cadre);
         edition->setObjectName(QString::fromLatin1(nom));
-        edition->setMaxLength(2);
+        edition->setText(texte);
         edition->setFixedWidth(32);
         edition->setToolTip(bulle);
         fleches = new HautBas(cadre);
@@ -143,12 +144,12 @@ QWidget *GroupeSelectionNumeros::ConstruireAleatoire()
     ligne->addWidget(UpDown25);
     ligne->addStretch();
     connect(AdvGlowButton8, &QPushButton::clicked, this, &GroupeSelectionNumeros::AdvGlowButton8Click);
-    for (QLineEdit *edition : {Edit30, Edit27})
+    for (SaisieChiffres *edition : {Edit30, Edit27})
         connect(edition, &QLineEdit::textChanged, this, [this, edition] { CorrigerComptes(edition); });
     return cadre;
 }
 
-void GroupeSelectionNumeros::CorrigerComptes(QLineEdit *edition)
+void GroupeSelectionNumeros::CorrigerComptes(SaisieChiffres *edition)
 {
     // Le compte tapé, l'autre tel que retenu.
     const bool absolus = edition == Edit30;

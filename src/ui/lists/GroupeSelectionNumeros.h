@@ -15,9 +15,9 @@
 #include <functional>
 
 class HautBas;
-class QLineEdit;
 class QLabel;
 class QPushButton;
+class SaisieChiffres;
 class ServicesFenetre;
 class Session;
 
@@ -53,7 +53,7 @@ private:
     QWidget *ConstruireAleatoire();
     // Les deux comptes de la sélection au hasard restent cohérents : A de 1 à 49 - S, S de 0
     // à 49 - A.
-    void CorrigerComptes(QLineEdit *edition);
+    void CorrigerComptes(SaisieChiffres *edition);
 
     Session &session_;
     ServicesFenetre &services_;
@@ -72,8 +72,8 @@ private:
     QLabel *LabelNumsSelects = nullptr;
     QLabel *LabelNumsSelects2 = nullptr;
     QPushButton *AdvGlowButton8 = nullptr;
-    QLineEdit *Edit30 = nullptr; // A, numéros absolus
-    QLineEdit *Edit27 = nullptr; // S, numéros secondaires
+    SaisieChiffres *Edit30 = nullptr; // A, numéros absolus
+    SaisieChiffres *Edit27 = nullptr; // S, numéros secondaires
     HautBas *UpDown30 = nullptr;
     HautBas *UpDown25 = nullptr;
 };

@@ -34,7 +34,7 @@
 OngletCombinaisons::OngletCombinaisons(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno4", parent)
 {
-    bornes_ = new PanneauBornes(this, services_.Messages());
+    bornes_ = new PanneauBornes(this);
     QWidget *recherche = ConstruireRecherche();
     traitementsListes_ = new TraitementsListes(session_, services_, this);
     zone_ = new ZoneListeCombinaisons(session_, this);

@@ -1,7 +1,6 @@
 #include "ui/lists/TriEcartAvance.h"
 
 #include "platform/Controles.h"
-#include "platform/SelectionAuClic.h"
 #include "platform/grille/EditeurNumerique.h"
 
 #include <QCheckBox>
@@ -20,12 +19,7 @@ constexpr int TailleMin = 4;
 
 EditeurNumerique *Champ(QWidget *parent, const char *nom)
 {
-    auto *champ = new EditeurNumerique(parent);
-    champ->setObjectName(nom);
-    champ->setMaxLength(4);
-    champ->FixerMinimum(0);
-    champ->AjouterFiltre(FiltreTouches::Plage);
-    SelectionnerToutAuClic(champ);
+    EditeurNumerique *champ = CreerEditeurNumerique(parent, nom, 4, 0, 9999);
     champ->BornerLaFrappe();
     return champ;
 }

@@ -1,10 +1,8 @@
 #include "ui/search/PanneauBornes.h"
 
-#include "platform/Messagerie.h"
+#include "platform/Controles.h"
 #include "platform/Polices.h"
-#include "platform/SelectionAuClic.h"
 #include "platform/bouton/HautBas.h"
-#include "platform/grille/FiltreTouches.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,19 +14,16 @@ namespace
 
 constexpr int TailleTeaMin = 4;
 
-QLineEdit *EditionBorne(QWidget *parent, int numero)
+SaisieChiffres *EditionBorne(QWidget *parent, int numero)
 {
-    auto *edition = new QLineEdit(QStringLiteral("0"), parent);
-    edition->setObjectName(QStringLiteral("Edit%1").arg(numero));
-    edition->setMaxLength(4);
+    SaisieChiffres *edition =
+        CreerSaisieChiffres(parent, QStringLiteral("Edit%1").arg(numero), QStringLiteral("0"), 4, 41);
     edition->setReadOnly(true);
-    edition->setFixedSize(41, 24);
+    edition->setFixedHeight(24);
     QFont police(Polices::Sans);
     police.setBold(true);
     edition->setFont(police);
     edition->setStyleSheet(QStringLiteral("color: blue;"));
-    InstallerFiltreTouches(edition, FiltreTouches::Chiffres);
-    SelectionnerToutAuClic(edition);
     return edition;
 }
 
@@ -51,7 +46,7 @@ constexpr NomsTaille Noms[] = {{2, 6, 3, 7},     {3, 7, 4, 8},     {4, 8, 5, 9},
 
 } // namespace
 
-PanneauBornes::PanneauBornes(QWidget *parent, Messagerie &messages) : QObject(parent), messages_(messages)
+PanneauBornes::PanneauBornes(QWidget *parent) : QObject(parent)
 {
     for (int k = TailleMin; k <= TailleMax; ++k)
         CreerRangee(parent, k);
@@ -98,31 +93,32 @@ void PanneauBornes::CreerRangee(QWidget *parent, int k)
     ligne->addStretch();
 
     connect(t.bouton, &QPushButton::clicked, this, [this, k] { emit rechercheDemandee(k); });
-    connect(t.inf, &QLineEdit::textEdited, this, [this, k](const QString &texte) {
-        Appliquer(k, [&](auto &e) { return SaisieBorneInf(e, texte); });
+    connect(t.inf, &QLineEdit::textEdited, this, [this, k, &t](const QString &texte) {
+        Appliquer(k, t.inf, [&](auto &e) { return SaisieBorneInf(e, texte); });
     });
-    connect(t.sup, &QLineEdit::textEdited, this, [this, k](const QString &texte) {
-        Appliquer(k, [&](auto &e) { return SaisieBorneSup(e, texte); });
+    connect(t.sup, &QLineEdit::textEdited, this, [this, k, &t](const QString &texte) {
+        Appliquer(k, t.sup, [&](auto &e) { return SaisieBorneSup(e, texte); });
     });
-    connect(t.inf, &QLineEdit::editingFinished, this, [this, k] { Appliquer(k, SortieBorneInf); });
-    connect(t.sup, &QLineEdit::editingFinished, this, [this, k] { Appliquer(k, SortieBorneSup); });
-    connect(t.hautBasInf, &HautBas::Clic, this, [this, k](int position) {
-        const Fleche fleche = position > taille_[Indice(k)].etat.PositionInf ? Fleche::Haut : Fleche::Bas;
-        Appliquer(k, [fleche](auto &e) { return FlecheBorneInf(e, fleche); });
+    connect(t.inf, &QLineEdit::editingFinished, this, [this, k, &t] { Appliquer(k, t.inf, SortieBorneInf); });
+    connect(t.sup, &QLineEdit::editingFinished, this, [this, k, &t] { Appliquer(k, t.sup, SortieBorneSup); });
+    connect(t.hautBasInf, &HautBas::Clic, this, [this, k, &t](int position) {
+        const Fleche fleche = position > t.etat.PositionInf ? Fleche::Haut : Fleche::Bas;
+        Appliquer(k, t.inf, [fleche](auto &e) { return FlecheBorneInf(e, fleche); });
     });
-    connect(t.hautBasSup, &HautBas::Clic, this, [this, k](int position) {
-        const Fleche fleche = position > taille_[Indice(k)].etat.PositionSup ? Fleche::Haut : Fleche::Bas;
-        Appliquer(k, [fleche](auto &e) { return FlecheBorneSup(e, fleche); });
+    connect(t.hautBasSup, &HautBas::Clic, this, [this, k, &t](int position) {
+        const Fleche fleche = position > t.etat.PositionSup ? Fleche::Haut : Fleche::Bas;
+        Appliquer(k, t.sup, [fleche](auto &e) { return FlecheBorneSup(e, fleche); });
     });
 }
 
-void PanneauBornes::Appliquer(int taille, const RegleBornes &regle)
+void PanneauBornes::Appliquer(int taille, SaisieChiffres *edition, const RegleBornes &regle)
 {
     Taille &t = taille_[Indice(taille)];
     const Resultat<EtatEditionsBornes> apres = regle(t.etat);
     if (!apres) {
-        Ecrire(taille, t.etat); // le texte qui n'est pas un nombre s'efface
-        messages_.SignalerErreurConversion(apres.erreur());
+        // Seul le texte vidé (coupé) n'est pas un nombre : l'édition reprend le sien et le dit.
+        Ecrire(taille, t.etat);
+        edition->DireRefus();
         return;
     }
     Ecrire(taille, apres.valeur());
@@ -158,13 +154,15 @@ void PanneauBornes::Afficher(int taille, const EtatEditionsBornes &etat, const Q
 {
     Taille &t = taille_[Indice(taille)];
     t.calculee = calculee;
-    Ecrire(taille, etat);
-    if (!calculee) { // rien ne s'écrit dans des bornes pas calculées
+    // Rien ne s'écrit dans des bornes pas calculées : leurs éditions passent en lecture seule avant
+    // de recevoir « NC », qui n'est pas un nombre.
+    if (!calculee) {
         t.inf->setReadOnly(true);
         t.sup->setReadOnly(true);
         t.hautBasInf->setEnabled(false);
         t.hautBasSup->setEnabled(false);
     }
+    Ecrire(taille, etat);
     t.inf->setToolTip(bulleInf);
     t.sup->setToolTip(bulleSup);
 }
@@ -177,7 +175,7 @@ void PanneauBornes::AppliquerModeBornes()
             t.bouton->setEnabled(false);
             continue;
         }
-        for (QLineEdit *edition : {t.inf, t.sup}) {
+        for (SaisieChiffres *edition : {t.inf, t.sup}) {
             edition->setReadOnly(false);
             edition->setToolTip({});
         }

@@ -7,7 +7,8 @@
 // Les règles des éditions (EditionsBornes.h) s'appliquent à chaque frappe, sortie et clic de
 // flèche ; elles ne changent que les contrôles. Les éditions ne s'écrivent qu'au mode
 // « Combinaisons selon les bornes » quand les bornes de leur taille sont calculées : alors
-// seuls les chiffres se tapent.
+// elles prennent quatre chiffres au plus (SaisieChiffres), et les règles ramènent le nombre
+// sous le maximum.
 
 #include "core/search/EditionsBornes.h"
 
@@ -18,10 +19,9 @@
 #include <optional>
 
 class HautBas;
-class Messagerie;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class SaisieChiffres;
 class QWidget;
 
 class PanneauBornes : public QObject
@@ -31,8 +31,8 @@ public:
     static constexpr int TailleMin = 2;
     static constexpr int TailleMax = 10;
 
-    // Les rangées sont créées dans parent ; les erreurs de conversion passent par messages.
-    PanneauBornes(QWidget *parent, Messagerie &messages);
+    // Les rangées sont créées dans parent.
+    explicit PanneauBornes(QWidget *parent);
 
     // La rangée d'une taille : bouton, bornes, étiquette « TEA ».
     QWidget *Rangee(int taille) const { return taille_[Indice(taille)].rangee; }
@@ -71,8 +71,8 @@ private:
     struct Taille {
         QWidget *rangee = nullptr;
         QPushButton *bouton = nullptr;
-        QLineEdit *inf = nullptr;
-        QLineEdit *sup = nullptr;
+        SaisieChiffres *inf = nullptr;
+        SaisieChiffres *sup = nullptr;
         HautBas *hautBasInf = nullptr;
         HautBas *hautBasSup = nullptr;
         QLabel *tea = nullptr;
@@ -83,12 +83,11 @@ private:
     static std::size_t Indice(int taille) { return std::size_t(taille - TailleMin); }
 
     void CreerRangee(QWidget *parent, int taille);
-    // Applique une règle ; une erreur de conversion est montrée, et rien ne change.
+    // Applique une règle ; un texte qui n'est pas un nombre ne change rien, et l'édition le refuse.
     using RegleBornes = std::function<Resultat<EtatEditionsBornes>(const EtatEditionsBornes &)>;
-    void Appliquer(int taille, const RegleBornes &regle);
+    void Appliquer(int taille, SaisieChiffres *edition, const RegleBornes &regle);
     void Ecrire(int taille, const EtatEditionsBornes &etat);
 
-    Messagerie &messages_;
     std::array<Taille, TailleMax - TailleMin + 1> taille_;
     int tailleTea_ = 0; // la taille dont l'étiquette « TEA » est visible, ou 0
 };

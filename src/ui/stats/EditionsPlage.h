@@ -1,7 +1,6 @@
 #pragma once
 // Éditions de plage de tirages des onglets de statistiques et du dialogue de
-// l'intervalle : quatre chiffres au plus, à partir de 1, filtre de touches de plage,
-// tout le texte sélectionné au clic.
+// l'intervalle : quatre chiffres au plus, à partir de 1 (CreerEditeurNumerique).
 
 #include <QString>
 

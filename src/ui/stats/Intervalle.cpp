@@ -95,7 +95,6 @@ TChoixIntervalle::TChoixIntervalle(QWidget *parent) : TFormC(parent)
 
     auto *couplage = new CouplagePlage(RxSpinEditStats, RxSpinEditStats2, this);
     connect(couplage, &CouplagePlage::plageChangee, this, &TChoixIntervalle::PlageChangee);
-    connect(couplage, &CouplagePlage::texteInvalide, this, &TChoixIntervalle::TexteInvalide);
     connect(BitBtn1, &QPushButton::clicked, this, &TChoixIntervalle::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TChoixIntervalle::BitBtn2Click);
 }
@@ -114,17 +113,8 @@ void TChoixIntervalle::Preparer(const BaseTirages &base, int tirageInf, int tira
 
 void TChoixIntervalle::PlageChangee(int premier, int dernier)
 {
-    premierLu_ = premier;
-    dernierLu_ = dernier;
     if (base_.NbTirages > 0 && dernier >= premier)
         LabelTirages->setText(TextePlageIntervalle(base_, premier, dernier));
-}
-
-void TChoixIntervalle::TexteInvalide(const QString &texte)
-{
-    // Les éditions reprennent la dernière plage valide, et l'erreur est montrée.
-    EcrirePlageSansSignal(RxSpinEditStats, RxSpinEditStats2, premierLu_, dernierLu_);
-    Messages->SignalerErreurConversion(TexteErreurConversion(texte, true));
 }
 
 void TChoixIntervalle::BitBtn1Click()

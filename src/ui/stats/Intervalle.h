@@ -23,7 +23,7 @@ public:
     int Premier() const { return premier_; }
     int Dernier() const { return dernier_; }
 
-    // Les messages de la fenêtre : texte qui n'est pas un nombre, intervalle inversé.
+    // Les messages de la fenêtre : intervalle inversé.
     Messagerie *Messages = nullptr;
 
     void BitBtn1Click(); // OK
@@ -41,11 +41,9 @@ protected:
 
 private:
     void PlageChangee(int premier, int dernier);
-    void TexteInvalide(const QString &texte);
 
     BaseTirages base_; // celle de Preparer : le dialogue ne garde rien de la session
     int infInitial_ = 0, supInitial_ = 0;
-    int premier_ = 0, dernier_ = 0;     // intervalle choisi
-    int premierLu_ = 0, dernierLu_ = 0; // dernière plage valide des éditions
+    int premier_ = 0, dernier_ = 0; // intervalle choisi
     bool validation_ = false;
 };

@@ -3,7 +3,6 @@
 #include "core/stats/PointsPointage.h"
 #include "core/stats/TextesGraphes.h"
 #include "platform/Controles.h"
-#include "platform/Messagerie.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/graphique/Graphique.h"
 #include "platform/grille/CouplagePlage.h"
@@ -153,9 +152,6 @@ QWidget *OngletGraphes::ConstruireBarreStats()
 
     auto *couplage = new CouplagePlage(RxSpinEditGraphe0, RxSpinEditGraphe, barre);
     connect(couplage, &CouplagePlage::plageChangee, this, &OngletGraphes::RxSpinEditGrapheChange);
-    connect(couplage, &CouplagePlage::texteInvalide, this, [this](const QString &texte) {
-        services_.Messages().SignalerErreurConversion(TexteErreurConversion(texte, true));
-    });
     for (QComboBox *liste : {ColorComboBox3, ColorComboBox2})
         connect(liste, &QComboBox::currentIndexChanged, this, [this, liste] { ColorComboBoxChange(liste); });
     connect(CheckBox4, &QCheckBox::toggled, this, &OngletGraphes::CheckBox4Click);

@@ -1,7 +1,6 @@
 #include "ui/stats/OngletStats.h"
 
 #include "core/app/Echelle.h"
-#include "core/app/Formats.h"
 #include "core/grids/PanneauSaisie.h"
 #include "core/stats/LignesStatistiques.h"
 #include "core/stats/Pointage.h"
@@ -75,7 +74,6 @@ OngletStats::OngletStats(Session &session, ServicesFenetre &services, GenreStats
         grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     connect(couplage, &CouplagePlage::plageChangee, this, &OngletStats::PlageChangee);
-    connect(couplage, &CouplagePlage::texteInvalide, this, &OngletStats::RetablirPlage);
     connect(boutonsRatio_, &QButtonGroup::idClicked, this, &OngletStats::RatioClick);
     connect(grille_, &GrilleChaines::celluleDoubleCliquee, this,
             [this](int colonne, int rangee) { DoubleClicCellule(rangee, colonne); });
@@ -142,13 +140,6 @@ void OngletStats::FixerPlage(int nbTirages)
         edition->FixerMaximum(nbTirages);
     EcrirePlageSansSignal(premierTirage_, dernierTirage_, 1, nbTirages);
     PlageChangee(1, nbTirages);
-}
-
-void OngletStats::RetablirPlage(const QString &texteInvalide)
-{
-    // Le texte reprend la plage en service, sans rien recalculer.
-    EcrirePlageSansSignal(premierTirage_, dernierTirage_, premier_, dernier_);
-    services_.Messages().SignalerErreurConversion(TexteErreurConversion(texteInvalide, true));
 }
 
 void OngletStats::PlageChangee(int premier, int dernier)

@@ -47,7 +47,6 @@ public:
 
 private:
     void PlageChangee(int premier, int dernier);
-    void RetablirPlage(const QString &texteInvalide);
     bool ElementSorti(int rangee) const;
 
     const GenreStats genre_;

@@ -9,9 +9,7 @@
 #include "platform/DialoguesFichiers.h"
 #include "platform/GroupeRadio.h"
 #include "platform/Messagerie.h"
-#include "platform/SelectionAuClic.h"
 #include "platform/bouton/HautBas.h"
-#include "platform/grille/FiltreTouches.h"
 #include "platform/liste/DelegueLignes.h"
 #include "ui/systems/FichierSysteme.h"
 
@@ -25,7 +23,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -176,14 +173,7 @@ QWidget *OngletSystemes::ConstruireSysteme()
     Label84->setMinimumWidth(Label84->fontMetrics().horizontalAdvance(ResumeSysteme(TSysteme{})));
     ListBox6 = CreerListeLignes(groupe, "ListBox6", HauteurLigne);
     Label86 = CreerTitre(groupe, "Label86", QStringLiteral("Aucun système en mémoire..."));
-    Edit25 = new QLineEdit(QStringLiteral("1"), groupe);
-    Edit25->setObjectName("Edit25");
-    Edit25->setMaxLength(4);
-    Edit25->setMaximumWidth(60);
-    Edit25->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit25));
-    InstallerFiltreTouches(Edit25, FiltreTouches::Chiffres);
-    SelectionnerToutAuClic(Edit25);
+    Edit25 = CreerSaisieChiffres(groupe, "Edit25", QStringLiteral("1"), 4, 60);
     UpDown23 = new HautBas(groupe);
     UpDown23->setObjectName("UpDown23");
     UpDown23->FixerBornes(1, 9999);

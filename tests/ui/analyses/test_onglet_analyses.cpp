@@ -80,11 +80,11 @@ TEST_F(OngletAnalysesEssai, PlageDeDepartEtPlagesTapees)
     Touche(premier, Qt::Key_Delete);
     EXPECT_EQ(premier->text(), "1");
 
-    // Un texte qui n'est pas un nombre (collé) : l'erreur le nomme, la plage et le rapport restent.
-    dernier->setText("1a");
-    ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
-    EXPECT_TRUE(Messages()[0].instruction.contains("1a") || Messages()[0].contenu.contains("1a"));
+    // Un texte collé qui n'est pas un nombre : refusé par l'édition, la plage et le rapport restent.
+    QGuiApplication::clipboard()->setText("1a");
+    dernier->selectAll();
+    dernier->paste();
+    EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(dernier->text(), "100");
     EXPECT_EQ(Plage(), std::make_pair(1, 100));
 }
@@ -236,7 +236,6 @@ TEST_F(OngletAnalysesEssai, ExportHtmlEtTexteDansLeDossierDuProgramme)
 TEST_F(OngletAnalysesEssai, ImpressionDesPagesChoisiesDansUnPdf)
 {
     TImprimerBox dialogue;
-    dialogue.Messages = &services_.Messages();
     onglet->FixerDialogueImpression(&dialogue);
     Couture().AjouterChoixImprimante(Chemin("Analyses.pdf"));
     QString pages;

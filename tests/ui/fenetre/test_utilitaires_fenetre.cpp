@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +98,17 @@ TEST_F(Utilitaires, MenuCopierColler)
     EXPECT_EQ(QApplication::clipboard()->text(), "100");
     EXPECT_TRUE(menu->Coller1()->isEnabled());
 
+    // Comme au clavier, un champ en lecture seule ne prend rien de « C&oller » : une borne hors
+    // du mode des bornes garde son texte, sans un mot.
+    auto *borne = Controle<QLineEdit>("Edit2");
+    ASSERT_TRUE(borne->isReadOnly());
+    const QString avant = borne->text();
+    const qsizetype nbMessages = Messages().size();
+    menu->PopupMenu1Popup(borne);
+    menu->Coller1Click();
+    EXPECT_EQ(borne->text(), avant);
+    EXPECT_EQ(Messages().size(), nbMessages);
+
     // La grille de l'historique copie le texte de la dernière cellule cliquée à droite.
     Donnees().RetenirCelluleHistorique("12/01/2023");
     QTableWidget grille;
@@ -109,8 +119,8 @@ TEST_F(Utilitaires, MenuCopierColler)
     EXPECT_EQ(QApplication::clipboard()->text(), "12/01/2023");
 
     // Un contrôle sans copier ni coller sonne, sans montrer le menu du contrôle d'avant.
-    auto *decalage = Controle<QDoubleSpinBox>("RxSpinEditDecalageHaut");
-    emit decalage->customContextMenuRequested(QPoint(1, 1));
+    QPushButton bouton;
+    menu->OuvrirSur(&bouton, &bouton, QPoint(1, 1));
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(menu->Copier1()->isVisible());
 }
@@ -128,7 +138,7 @@ TEST_F(Utilitaires, ClicDroitOuvreLeMenuSelonLeControle)
         bool ouvert, copierActif, collerVisible;
     } cas[] = {
         {"EditTirGlob", true, true, true},     {"MaskEdit1", false, false, false},
-        {"AdvStringGrid3", true, true, false}, {"RxSpinEditDecalageHaut", false, false, false},
+        {"AdvStringGrid3", true, true, false}, {"RxSpinEditDecalageHaut", true, false, true},
         {"Edit1", true, false, true},          {"MaskEdit1", false, false, false},
     };
     for (const auto &c : cas) {

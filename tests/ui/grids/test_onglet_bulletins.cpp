@@ -8,7 +8,6 @@
 #include "ui/grids/OngletBulletins.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,8 +182,13 @@ TEST_F(Bulletins, PlageDImpressionEtDecalages)
     ASSERT_TRUE(EcrireTexte(Chemin(FichierConfiguration), "; notes\n[Autre]\nCle=1\n").isEmpty());
     auto *bouton = Controle<QPushButton>("ButtonSauverParams");
     EXPECT_FALSE(bouton->isEnabled());
-    Controle<QDoubleSpinBox>("RxSpinEditDecalageHaut")->setValue(1.5);
-    Controle<QDoubleSpinBox>("RxSpinEditDecalageGauche")->setValue(-0.3);
+    auto *haut = Controle<QLineEdit>("RxSpinEditDecalageHaut");
+    auto *gauche = Controle<QLineEdit>("RxSpinEditDecalageGauche");
+    EXPECT_EQ(haut->text(), "0,0");
+    haut->selectAll();
+    QTest::keyClicks(haut, "1,5");
+    gauche->selectAll();
+    QTest::keyClicks(gauche, "-0,3");
     ASSERT_TRUE(bouton->isEnabled());
     bouton->click();
     EXPECT_FALSE(bouton->isEnabled());

@@ -102,12 +102,15 @@ TEST_F(OngletCombinaisonsEssai, BornesCalculeesOuvrentLeModeSelonLesBornes)
     Fleche("UpDown7", 1);
     EXPECT_EQ(Texte("Edit6"), "7");
     EXPECT_EQ(Texte("Edit2"), "7");
-    // Un texte collé qui n'est pas un nombre : l'erreur, et l'édition revient.
+    // Un texte collé qui n'est pas un nombre est refusé par l'édition ; l'édition coupée (vidée)
+    // reprend son nombre : ni l'un ni l'autre ne montre de message.
     inf->selectAll();
     inf->insert("x");
     EXPECT_EQ(Texte("Edit2"), "7");
-    ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
+    inf->selectAll();
+    inf->cut();
+    EXPECT_EQ(Texte("Edit2"), "7");
+    EXPECT_TRUE(Messages().isEmpty());
     // En mode 0, les éditions sont fermées et les flèches éteintes.
     ChoisirMode(0);
     EXPECT_TRUE(inf->isReadOnly());

@@ -5,7 +5,9 @@
 #include "ui/stats/OngletGraphes.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -129,12 +131,14 @@ TEST_F(Graphes, PlageDUnTirageEtTexteInvalide)
     EXPECT_EQ(hauteurs[5], 1);
     EXPECT_EQ(Sorties().CouleurPoint(5), QColor(Qt::red));
 
-    // Un texte qui n'est pas un entier : message, titre et points inchangés.
+    // Un texte collé qui n'est pas un nombre : refusé par le champ, titre et points inchangés.
     const QStringList titre = Chart1->Titre();
     Couture().EffacerJournaux();
-    RxSpinEditGraphe->setText("4x");
-    ASSERT_EQ(Couture().MessagesAffiches().size(), 1);
-    EXPECT_TRUE(Couture().MessagesAffiches()[0].instruction.contains("4x"));
+    QGuiApplication::clipboard()->setText("4x");
+    RxSpinEditGraphe->selectAll();
+    RxSpinEditGraphe->paste();
+    EXPECT_EQ(RxSpinEditGraphe->text(), "2");
+    EXPECT_TRUE(Couture().MessagesAffiches().isEmpty());
     EXPECT_EQ(Chart1->Titre(), titre);
     EXPECT_EQ(Hauteurs(), hauteurs);
 

@@ -6,6 +6,8 @@
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/stats/Intervalle.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -73,9 +75,12 @@ TEST_F(Intervalle, CouplageDesEditionsDuDialogue)
     EXPECT_EQ(dialogue->RxSpinEditStats2->text(), "60");
     EXPECT_EQ(dialogue->LabelTirages->text(),
               "Statistiques sur 1 Tirage(s)\ndu samedi 10 décembre 2022\nau samedi 10 décembre 2022");
+    // Un texte collé qui n'est pas un nombre : refusé par l'édition, sans message.
     Couture().EffacerJournaux();
-    dialogue->RxSpinEditStats->setText("6a");
-    ASSERT_EQ(Couture().MessagesAffiches().size(), 1);
+    QGuiApplication::clipboard()->setText("6a");
+    dialogue->RxSpinEditStats->selectAll();
+    dialogue->RxSpinEditStats->paste();
+    EXPECT_TRUE(Couture().MessagesAffiches().isEmpty());
     EXPECT_EQ(dialogue->RxSpinEditStats->text(), "60");
 }
 

@@ -8,6 +8,8 @@
 #include "platform/grille/GrilleChaines.h"
 #include "ui/stats/OngletStats.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,10 +185,12 @@ TEST_F(Numeros, TexteDePlageQuiNEstPasUnEntier)
     auto *dernier = Controle<EditeurNumerique>("RxSpinEditStats2");
     auto *grille = Controle<GrilleChaines>("AdvStringGrid1");
     dernier->setText("50");
+    // Collé : refusé par l'édition, sans message, la plage et la grille gardées.
     Couture().EffacerJournaux();
-    dernier->setText("5x");
-    ASSERT_EQ(Couture().MessagesAffiches().size(), 1);
-    EXPECT_TRUE(Couture().MessagesAffiches()[0].instruction.contains("5x"));
+    QGuiApplication::clipboard()->setText("5x");
+    dernier->selectAll();
+    dernier->paste();
+    EXPECT_TRUE(Couture().MessagesAffiches().isEmpty());
     EXPECT_EQ(dernier->text(), "50");
     EXPECT_TRUE(Controle<QLabel>("RxLabelStats1")->text().startsWith("Statistiques sur 50 tirages"));
     EXPECT_EQ(grille->Cellule(ColNbS, 7), "7");

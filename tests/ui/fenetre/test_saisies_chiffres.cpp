@@ -1,0 +1,327 @@
+// Chaque champ et chaque cellule de la fenêtre et de ses dialogues qui tient un nombre passe par
+// la saisie de chiffres de la plate-forme : un texte collé ou déposé qui n'est pas un nombre du
+// champ, ou qui n'y tient pas, est refusé en entier, le champ garde son texte et sa bulle dit ce
+// qu'il prend ; un nombre hors des bornes est refusé, ou ramené là où le champ le ramène.
+// La table dit chaque champ ; la visite de la fenêtre refuse un champ de nombre qui n'y est pas.
+
+#include "commun/FenetreEssai.h"
+#include "commun/Gestes.h"
+#include "core/search/BornesRecherche.h"
+#include "platform/SaisieChiffres.h"
+#include "platform/bulle/Bulle.h"
+#include "ui/app/MiseAJourResultats.h"
+#include "ui/app/OngletResultats.h"
+#include "ui/stats/Intervalle.h"
+
+#include <QAbstractSpinBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QSet>
+#include <QTableWidget>
+
+namespace
+{
+
+const QString Principale = QStringLiteral("KenoMainForm");
+
+// Ce que la bulle dit, selon ce que le champ prend.
+QString Ramene(int chiffres)
+{
+    return QStringLiteral("Refusé : ce champ prend un nombre entier de %1 chiffres au plus.").arg(chiffres);
+}
+QString RameneEntre(int chiffres, int minimum, int maximum)
+{
+    return QStringLiteral(
+               "Refusé : ce champ prend un nombre entier de %1 chiffres au plus, ramené entre %2 et %3.")
+        .arg(chiffres)
+        .arg(minimum)
+        .arg(maximum);
+}
+
+struct Champ {
+    QString fenetre;  // le nom d'objet de la fenêtre ou du dialogue du champ
+    QString nom;      // son nom d'objet ; pour une cellule, celui de sa grille
+    int colonne;      // la colonne d'une cellule, -1 pour un champ
+    QString consigne; // ce que dit sa bulle
+    // Le texte du champ après un collage de « 007 », de « 10000 » et de « -1 » (rien : refusé).
+    std::optional<QString> apres007, apres10000, apresMoins1;
+};
+
+// Refusé : le champ garde son texte.
+const std::optional<QString> Refuse;
+
+std::vector<Champ> TableDesChamps()
+{
+    const QString bornes = Ramene(4);
+    const QString plage100 = RameneEntre(4, 1, 100);
+    std::vector<Champ> champs = {
+        // « Résultats » : le tirage montré, ramené entre 1 et le nombre de tirages.
+        {Principale, "EditTirGlob", -1, bornes, "7", Refuse, Refuse},
+        // Les grilles au choix : « Grille n° », le nombre de grilles au hasard, le nombre de
+        // numéros JOKER+ d'un reçu (de 0 à 9999, rien à ramener).
+        {Principale, "Edit1", -1, bornes, "1", Refuse, Refuse},
+        {Principale, "Edit24", -1, Ramene(5), "7", "9999", Refuse},
+        {Principale, "Edit26", -1,
+         QStringLiteral("Refusé : ce champ prend un nombre entier de 0 à 9999, en chiffres seuls."), "007",
+         Refuse, Refuse},
+        // Les cellules des rapports d'un tirage, en mise à jour.
+        {Principale, "AdvStringGrid6", 1,
+         QStringLiteral("Refusé : ce champ prend un nombre entier de 0 à 1000000000, en chiffres seuls."),
+         "007", "10000", Refuse},
+        {Principale, "AdvStringGrid6", 2,
+         QStringLiteral("Refusé : ce champ prend un nombre de 0 à 1000000000, à 2 décimales au plus."), "007",
+         "10000", Refuse},
+        {Principale, "AdvStringGrid8", 1,
+         QStringLiteral("Refusé : ce champ prend un nombre entier de 0 à 1000000000, en chiffres seuls."),
+         "007", "10000", Refuse},
+        {Principale, "AdvStringGrid8", 2,
+         QStringLiteral("Refusé : ce champ prend un nombre de 0 à 1000000000, à 2 décimales au plus."), "007",
+         "10000", Refuse},
+        // Les plages de tirages des statistiques.
+        {Principale, "RxSpinEditStats", -1, plage100, "7", Refuse, Refuse},
+        {Principale, "RxSpinEditStats2", -1, plage100, "7", Refuse, Refuse},
+        {Principale, "RxSpinEditStatsE", -1, plage100, "7", Refuse, Refuse},
+        {Principale, "RxSpinEditStats2E", -1, plage100, "7", Refuse, Refuse},
+        {Principale, "RxSpinEditGraphe0", -1, plage100, "7", Refuse, Refuse},
+        {Principale, "RxSpinEditGraphe", -1, plage100, "7", Refuse, Refuse},
+        {Principale, "RxSpinEditStats3", -1, plage100, "7", Refuse, Refuse},
+        {Principale, "RxSpinEditStats32", -1, plage100, "7", Refuse, Refuse},
+        // « Combinaisons N » : le rang du tri, la sélection au hasard (deux chiffres), les
+        // sous-listes (dix chiffres, jusqu'à 14 000 000).
+        {Principale, "EditRang", -1, Ramene(2), Refuse, Refuse, Refuse},
+        {Principale, "Edit30", -1, Ramene(2), Refuse, Refuse, Refuse},
+        {Principale, "Edit27", -1, Ramene(2), Refuse, Refuse, Refuse},
+        {Principale, "RxSpinEditDivListMem", -1, RameneEntre(10, 1, 14000000), "7", "10000", Refuse},
+        {Principale, "RxSpinEdit3", -1, RameneEntre(10, 1, 14000000), "7", "10000", Refuse},
+        {Principale, "RxSpinEdit4", -1, RameneEntre(10, 1, 14000000), "7", "10000", Refuse},
+        {Principale, "RxSpinEdit5", -1, RameneEntre(10, 1, 14000000), "7", "10000", Refuse},
+        // « Impression sur bulletins » : le bulletin montré, la plage à imprimer, les décalages
+        // de l'imprimante (de -200 à 200 mm, au dixième).
+        {Principale, "Edit23", -1, Ramene(4), "1", Refuse, Refuse},
+        {Principale, "RxSpinEdit1", -1, RameneEntre(4, 1, 1), "1", Refuse, Refuse},
+        {Principale, "RxSpinEdit2", -1, RameneEntre(4, 1, 1), "1", Refuse, Refuse},
+        {Principale, "RxSpinEditDecalageHaut", -1,
+         QStringLiteral("Refusé : ce champ prend un nombre de -200 à 200, à une décimale au plus."), "007",
+         Refuse, "-1"},
+        {Principale, "RxSpinEditDecalageGauche", -1,
+         QStringLiteral("Refusé : ce champ prend un nombre de -200 à 200, à une décimale au plus."), "007",
+         Refuse, "-1"},
+        // « Systèmes réducteurs » : la grille montrée du système en mémoire.
+        {Principale, "Edit25", -1, bornes, "1", Refuse, Refuse},
+        // Les dialogues : l'intervalle du calcul, le tri par écart avancé, l'impression des analyses.
+        {"ChoixIntervalle", "RxSpinEditStats", -1, plage100, "7", Refuse, Refuse},
+        {"ChoixIntervalle", "RxSpinEditStats2", -1, plage100, "7", Refuse, Refuse},
+        {"TriEcartAvanceBox", "RxSpinEditStats", -1, RameneEntre(4, 0, 9999), "7", Refuse, Refuse},
+        {"TriEcartAvanceBox", "RxSpinEdit1", -1, RameneEntre(4, 0, 9999), "7", Refuse, Refuse},
+        {"ImprimerBox", "RxSpinEditStats3", -1, RameneEntre(4, 1, 1), "007", Refuse, Refuse},
+        {"ImprimerBox", "RxSpinEdit1", -1, RameneEntre(4, 1, 1), "1", Refuse, Refuse},
+        {"ImprimerBox", "RxSpinEdit2", -1, RameneEntre(4, 1, 1), "1", Refuse, Refuse},
+    };
+    // Les bornes des combinaisons de 2 à 10 numéros, calculées de 0 à 5 : au-dessus, le maximum.
+    for (const char *nom :
+         {"Edit2", "Edit6", "Edit3", "Edit7", "Edit4", "Edit8", "Edit5", "Edit9", "Edit12", "Edit13",
+          "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit10", "Edit11"})
+        champs.push_back({Principale, nom, -1, bornes, "5", Refuse, Refuse});
+    return champs;
+}
+
+// Les champs de texte qui ne tiennent pas un nombre : le numéro JOKER+ d'un tirage, que son
+// masque de sept chiffres prend chiffre à chiffre, la date d'un tirage et celle d'un reçu.
+const QSet<QString> ChampsSansNombre = {"MaskEdit1", "DateTimePicker", "DateEdit1"};
+
+QString Cle(const QString &fenetre, const QString &nom, int colonne = -1)
+{
+    return colonne < 0 ? fenetre + u'/' + nom : QStringLiteral("%1/%2[%3]").arg(fenetre, nom).arg(colonne);
+}
+
+bool DansUneListeDeroulante(const QWidget *controle)
+{
+    for (const QWidget *w = controle->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QComboBox *>(w))
+            return true;
+    return false;
+}
+
+QString BulleMontree(const QLineEdit *champ)
+{
+    const auto *bulle = champ->findChild<Bulle *>();
+    return bulle && bulle->isVisible() ? bulle->Texte() : QString();
+}
+
+class SaisiesChiffres : public FenetreEssai
+{
+protected:
+    void SetUp() override
+    {
+        FenetreEssai::SetUp();
+        // Les bornes des combinaisons calculées sur les 100 tirages, au mode qui les écrit.
+        BornesRecherche bornes;
+        bornes.TiragesBornes.fill(100);
+        bornes.Bornes.fill(BorneInfSup{0, 5});
+        Donnees().ChangerBornes(bornes);
+        Choisir(Controle<QComboBox>("ComboBox1"), 1);
+        // L'intervalle du calcul tel que le dialogue le reçoit avant de se montrer.
+        Controle<TChoixIntervalle>("ChoixIntervalle")->Preparer(Donnees().Base(), 1, 100);
+    }
+
+    // Le champ de la table : trouvé par son nom dans sa fenêtre, ou l'éditeur d'une cellule.
+    QLineEdit *Saisie(const Champ &champ)
+    {
+        QWidget *fenetre = fenetre_.get();
+        if (champ.fenetre != Principale)
+            fenetre = fenetre_->findChild<QWidget *>(champ.fenetre);
+        if (!fenetre)
+            return nullptr;
+        if (champ.colonne < 0) {
+            for (auto *trouve : fenetre->findChildren<QLineEdit *>(champ.nom))
+                if (trouve->window() == fenetre)
+                    return trouve;
+            return nullptr;
+        }
+        auto *grille = fenetre->findChild<QTableWidget *>(champ.nom);
+        if (!grille)
+            return nullptr;
+        const QModelIndex index = grille->model()->index(1, champ.colonne);
+        QAbstractItemDelegate *delegue = grille->itemDelegateForIndex(index);
+        QWidget *editeur = delegue->createEditor(grille->viewport(), QStyleOptionViewItem(), index);
+        delegue->setEditorData(editeur, index);
+        return qobject_cast<QLineEdit *>(editeur);
+    }
+};
+
+// Un champ éteint à ce moment (le rang d'un tri sans liste, les sous-listes, la grille d'un système
+// pas encore ouvert) est allumé le temps des gestes, comme quand il sert : un champ éteint ne
+// reçoit ni touche ni dépôt.
+class Allume
+{
+public:
+    explicit Allume(QWidget *champ)
+    {
+        for (QWidget *w = champ; w && !w->isWindow(); w = w->parentWidget())
+            if (w->testAttribute(Qt::WA_Disabled)) {
+                eteints_.push_back(w);
+                w->setEnabled(true);
+            }
+    }
+    ~Allume()
+    {
+        for (QWidget *w : eteints_)
+            w->setEnabled(false);
+    }
+
+private:
+    std::vector<QWidget *> eteints_;
+};
+
+} // namespace
+
+TEST_F(SaisiesChiffres, ChaqueChampDeNombreRefuseCeQuIlNePrendPas)
+{
+    const QString megaoctet(1'000'000, u'7');
+    for (const Champ &champ : TableDesChamps()) {
+        SCOPED_TRACE(Cle(champ.fenetre, champ.nom, champ.colonne).toStdString());
+        QLineEdit *saisie = Saisie(champ);
+        if (!saisie) {
+            ADD_FAILURE() << "pas un champ de texte";
+            continue;
+        }
+        EXPECT_FALSE(saisie->isReadOnly());
+        const Allume allume(saisie);
+        // Collé sur tout le texte, comme après le clic qui le sélectionne, par Ctrl+V ou déposé.
+        const auto coller = [&](const QString &texte) {
+            QGuiApplication::clipboard()->setText(texte);
+            saisie->selectAll();
+            CollerAuClavier(saisie);
+        };
+        const auto essayer = [&](const QString &texte, const std::optional<QString> &attendu,
+                                 const std::function<void(const QString &)> &geste) {
+            SCOPED_TRACE(texte.left(12).toStdString());
+            const QString avant = saisie->text();
+            geste(texte);
+            EXPECT_EQ(saisie->text(), attendu.value_or(avant));
+            EXPECT_EQ(BulleMontree(saisie), attendu ? QString() : champ.consigne);
+        };
+        for (const QString &texte : {QStringLiteral("9999 "), QStringLiteral("1e3"), QStringLiteral("\u0663"),
+                                     QStringLiteral("+5"), megaoctet})
+            essayer(texte, Refuse, coller);
+        for (const QString &texte :
+             {QStringLiteral("1e3"), QStringLiteral("٣"), QStringLiteral("99999999999999")})
+            essayer(texte, Refuse, [&](const QString &t) { DeposerTexte(saisie, t); });
+        essayer("-1", champ.apresMoins1, coller);
+        essayer("10000", champ.apres10000, coller);
+        essayer("007", champ.apres007, coller);
+    }
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// Chaque champ de la fenêtre et de ses dialogues qui tient un nombre est une saisie de chiffres
+// et a sa ligne dans la table ; chaque cellule qui se saisit aussi.
+TEST_F(SaisiesChiffres, AucunChampDeNombreNEchappeALaTable)
+{
+    QSet<QString> table;
+    for (const Champ &champ : TableDesChamps())
+        table.insert(Cle(champ.fenetre, champ.nom, champ.colonne));
+    QSet<QString> visites;
+    for (QWidget *controle : fenetre_->findChildren<QWidget *>()) {
+        const QString cle = Cle(controle->window()->objectName(), controle->objectName());
+        // Le champ de texte d'un contrôle composé (la date) est celui du contrôle.
+        if (ChampsSansNombre.contains(controle->objectName()) ||
+            (controle->parentWidget() && ChampsSansNombre.contains(controle->parentWidget()->objectName())))
+            continue;
+        if (qobject_cast<QAbstractSpinBox *>(controle)) {
+            ADD_FAILURE() << cle.toStdString() << " : un champ de nombre hors de la saisie de chiffres";
+            continue;
+        }
+        // Les cellules qui se saisissent, à un mode ou à un autre ; ni l'en-tête d'une grille ni
+        // la liste d'une liste déroulante ne se saisissent.
+        auto *vue = qobject_cast<QAbstractItemView *>(controle);
+        if (vue && vue->model() && !qobject_cast<QHeaderView *>(vue) && !DansUneListeDeroulante(vue)) {
+            const QAbstractItemModel &modele = *vue->model();
+            for (int c = 0; c < modele.columnCount(); ++c)
+                for (int r = 0; r < modele.rowCount(); ++r)
+                    if (modele.flags(modele.index(r, c)) & Qt::ItemIsEditable) {
+                        const QString cellule =
+                            Cle(controle->window()->objectName(), controle->objectName(), c);
+                        EXPECT_TRUE(table.contains(cellule))
+                            << cellule.toStdString() << " : une cellule hors de la table";
+                        visites.insert(cellule);
+                    }
+        }
+        auto *champ = qobject_cast<QLineEdit *>(controle);
+        if (!champ)
+            continue;
+        EXPECT_TRUE(table.contains(cle)) << cle.toStdString() << " : un champ hors de la table";
+        EXPECT_NE(dynamic_cast<SaisieChiffres *>(champ), nullptr)
+            << cle.toStdString() << " : un champ hors de la saisie de chiffres";
+        visites.insert(cle);
+    }
+    EXPECT_EQ(visites, table);
+}
+
+// Un mégaoctet de chiffres collé dans la cellule d'un rapport pendant la mise à jour : la saisie le
+// refuse, « Entrée » garde le rapport, et aucun message ne le cite.
+TEST_F(SaisiesChiffres, UnMegaoctetColleDansUnRapportNeVaNiDansLaCelluleNiDansUnMessage)
+{
+    MiseAJourResultats &miseAJour = Controle<OngletResultats>("Keno1")->MiseAJour();
+    miseAJour.EntrerModeMiseAJour();
+    Couture().AjouterReponse(100);
+    miseAJour.AjoutLibreClick();
+    ASSERT_TRUE(miseAJour.EditionEnregistrement());
+    auto *grille = Controle<QTableWidget>("AdvStringGrid8");
+    const QString avant = grille->item(1, 2)->text();
+    const double rapport = Donnees().Base().Rapports[99].Rangs[0].Rapport;
+    Couture().EffacerJournaux();
+    grille->setCurrentCell(1, 2);
+    grille->editItem(grille->item(1, 2));
+    auto *editeur = grille->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editeur, nullptr);
+    QGuiApplication::clipboard()->setText(QString(1'000'000, u'7'));
+    editeur->selectAll();
+    CollerAuClavier(editeur);
+    Touche(editeur, Qt::Key_Return);
+    QApplication::processEvents(); // la cellule reçoit la saisie après « Entrée »
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(grille->item(1, 2)->text(), avant);
+    EXPECT_EQ(Donnees().Base().Rapports[99].Rangs[0].Rapport, rapport);
+}
