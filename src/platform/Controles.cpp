@@ -9,6 +9,13 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+void GarderPlaceCache(QWidget *controle)
+{
+    QSizePolicy politique = controle->sizePolicy();
+    politique.setRetainSizeWhenHidden(true);
+    controle->setSizePolicy(politique);
+}
+
 void StylerTitre(QWidget *controle)
 {
     QFont police = controle->font();

@@ -33,6 +33,10 @@ inline QProgressBar *CreerJauge(QWidget *parent, const QString &nom)
     return jauge;
 }
 
+// Un contrôle qu'un mode cache garde sa place dans sa mise en page : la page a la taille du mode
+// qui le montre.
+void GarderPlaceCache(QWidget *controle);
+
 // Le style des titres : gras, bleu marine (sur la police déjà posée).
 void StylerTitre(QWidget *controle);
 // Une étiquette nommée en titre (StylerTitre).

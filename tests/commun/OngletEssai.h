@@ -104,7 +104,7 @@ protected:
         CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
     }
 
-    // L'onglet créé, initialisé comme à la création de la fenêtre, et montré ; il suit les
+    // L'onglet créé, initialisé et mis à l'échelle comme à la création de la fenêtre, et montré ; il suit les
     // changements de la base qu'annonce la session, comme la fenêtre l'y branche.
     template <class T, class... Arguments> T *Creer(Arguments... arguments)
     {
@@ -113,6 +113,8 @@ protected:
         if constexpr (std::is_base_of_v<Onglet, T>)
             QObject::connect(&session_, &Session::baseChangee, onglet, &Onglet::BaseChangee);
         onglet->Initialiser();
+        if constexpr (std::is_base_of_v<Onglet, T>)
+            onglet->MettreAEchelle(session_.Config().Echelle.FacteurZoom);
         onglet->show();
         CoutureDialogues::Instance().EffacerJournaux();
         return onglet;

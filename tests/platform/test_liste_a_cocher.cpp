@@ -4,6 +4,7 @@
 #include "commun/Clavier.h"
 #include "platform/liste/ListeACocher.h"
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace
@@ -71,17 +72,32 @@ TEST(ListeACocher, UnGestionnaireQuiRefuseRefixeLEtat)
               (QList<ListeACocher::Etat>{ListeACocher::Grise, ListeACocher::Coche, ListeACocher::Grise}));
 }
 
+// À sa taille, les colonnes et chaque texte se voient entiers, à sa police de départ comme à une
+// police plus grande (la fenêtre mise à l'échelle) : les cases suivent la police.
 TEST(ListeACocher, ASaTailleToutesLesColonnesSeVoient)
 {
     QStringList elements;
     for (int n = 1; n <= 60; ++n)
         elements << QString::number(n);
-    ListeACocher liste(elements, 7, false);
-    liste.setFixedSize(liste.sizeHint());
-    liste.show();
-    QApplication::processEvents();
-    const int haut = liste.visualItemRect(liste.item(0)).top();
-    EXPECT_EQ(liste.visualItemRect(liste.item(6)).top(), haut);
-    EXPECT_GT(liste.visualItemRect(liste.item(7)).top(), haut);
-    EXPECT_TRUE(liste.viewport()->rect().contains(liste.visualItemRect(liste.item(59))));
+    QWidget parent;
+    auto *liste = new ListeACocher(elements, 7, false, &parent);
+    liste->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    (new QVBoxLayout(&parent))->addWidget(liste);
+    parent.show();
+    for (const double points : {9.0, 15.0}) {
+        SCOPED_TRACE(points);
+        QFont police = parent.font();
+        police.setPointSizeF(points);
+        parent.setFont(police);
+        QApplication::processEvents();
+        ASSERT_EQ(liste->size(), liste->sizeHint());
+        const int haut = liste->visualItemRect(liste->item(0)).top();
+        EXPECT_EQ(liste->visualItemRect(liste->item(6)).top(), haut);
+        EXPECT_GT(liste->visualItemRect(liste->item(7)).top(), haut);
+        const QRect derniere = liste->visualItemRect(liste->item(59));
+        EXPECT_TRUE(liste->viewport()->rect().contains(derniere));
+        // La case cochée (13 pixels), puis le texte entier.
+        EXPECT_GE(derniere.width(), 13 + liste->fontMetrics().horizontalAdvance(QStringLiteral("59")));
+        EXPECT_GE(derniere.height(), liste->fontMetrics().height());
+    }
 }

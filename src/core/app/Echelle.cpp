@@ -1,5 +1,7 @@
 #include "core/app/Echelle.h"
 
+#include <algorithm>
+
 EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran)
 {
     const double h = static_cast<double>(hauteurEcran * (1.0L / HauteurEcranConception));
@@ -11,6 +13,38 @@ EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran)
     echelle.Pourcentage = static_cast<int>(echelle.FacteurZoom * 100.0);
     echelle.ElargirDecalages = largeurEcran > 800;
     return echelle;
+}
+
+EchelleEcran EchelleRamenee(const EchelleEcran &ecran, int pourcentage)
+{
+    if (pourcentage >= ecran.Pourcentage)
+        return ecran;
+    EchelleEcran ramenee = ecran;
+    ramenee.Pourcentage = pourcentage;
+    ramenee.FacteurZoom = pourcentage / 100.0;
+    return ramenee;
+}
+
+int PourcentageTenu(int pourcentageEcran, const std::function<double(int)> &encombrement)
+{
+    const int plancher = std::min(pourcentageEcran, 100);
+    if (pourcentageEcran <= plancher)
+        return pourcentageEcran;
+    const double aLEcran = encombrement(pourcentageEcran);
+    if (aLEcran <= 1.0)
+        return pourcentageEcran;
+    // L'encombrement suit à peu près le pourcentage : un premier essai à sa proportion, puis pas à
+    // pas, vers le haut tant que la fenêtre tient, vers le bas jusqu'à ce qu'elle tienne.
+    int pourcentage = std::clamp(int(pourcentageEcran / aLEcran), plancher, pourcentageEcran - 1);
+    if (encombrement(pourcentage) <= 1.0) {
+        while (pourcentage + 1 < pourcentageEcran && encombrement(pourcentage + 1) <= 1.0)
+            ++pourcentage;
+        return pourcentage;
+    }
+    while (pourcentage > plancher)
+        if (encombrement(--pourcentage) <= 1.0)
+            break;
+    return pourcentage;
 }
 
 int AEchelle(double valeur, double facteurZoom)

@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 constexpr int LargeurEcranConception = 800;
 constexpr int HauteurEcranConception = 600;
 
@@ -14,6 +16,18 @@ struct EchelleEcran {
 };
 
 EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran);
+
+// L'échelle ramenée à un pourcentage plus petit que celui de l'écran : le facteur le suit, pour que
+// les tailles fixées par le code (AEchelle) et la mise à l'échelle des contrôles prennent le même.
+EchelleEcran EchelleRamenee(const EchelleEcran &ecran, int pourcentage);
+
+// Le plus grand pourcentage, au plus celui de l'écran, où la fenêtre et chacune de ses pages tiennent
+// dans la zone disponible de l'écran. `encombrement(p)` met la fenêtre à p % et rend la part de la
+// zone qu'elle prend (plus de 1 : elle déborde, en largeur ou en hauteur). Jamais moins que 100 %
+// (ou que le pourcentage de l'écran, s'il est plus petit) : en dessous, le texte serait plus petit
+// que celui de conception, et ce sont les pages qui défilent. La fenêtre peut rester à un autre
+// pourcentage essayé : l'appelant la met au pourcentage rendu.
+int PourcentageTenu(int pourcentageEcran, const std::function<double(int)> &encombrement);
 
 // Une taille de conception multipliée par le facteur, tronquée vers zéro.
 int AEchelle(double valeur, double facteurZoom);

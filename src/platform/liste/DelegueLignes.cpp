@@ -7,6 +7,12 @@ DelegueLignes::DelegueLignes(QObject *parent, Couleur couleur, int hauteur)
 {
 }
 
+void DelegueLignes::FixerHauteur(int hauteur)
+{
+    hauteur_ = hauteur;
+    emit sizeHintChanged(QModelIndex());
+}
+
 QSize DelegueLignes::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     return {QStyledItemDelegate::sizeHint(option, index).width(), hauteur_};

@@ -16,7 +16,8 @@ public:
     // Sans fonction de couleur, le texte est bleu.
     explicit DelegueLignes(QObject *parent, Couleur couleur = {}, int hauteur = 16);
 
-    void FixerHauteur(int hauteur) { hauteur_ = hauteur; }
+    // La hauteur de chaque rangée ; la vue refait ses rangées.
+    void FixerHauteur(int hauteur);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *peintre, const QStyleOptionViewItem &option,

@@ -72,19 +72,13 @@ ListeACocher::ListeACocher(const QStringList &elements, int colonnes, bool grisP
     // montrerait quand même, ôterait une colonne.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int largeurTexte = 0;
-    for (const QString &texte : elements)
-        largeurTexte = std::max(largeurTexte, fontMetrics().horizontalAdvance(texte));
-    cellule_ = QSize(MargeCase + CoteCase + EcartTexte + largeurTexte + 6,
-                     std::max(CoteCase + 4, fontMetrics().height() + 2));
-    setGridSize(cellule_);
     setUniformItemSizes(true);
     for (const QString &texte : elements) {
         auto *element = new QListWidgetItem(texte, this);
         element->setFlags(Qt::ItemIsEnabled);
         element->setData(Qt::CheckStateRole, Qt::Unchecked);
-        element->setSizeHint(cellule_);
     }
+    TaillerCases();
     // Le second clic d'un double-clic compte aussi.
     connect(this, &QAbstractItemView::clicked, this, &ListeACocher::Avancer);
     connect(this, &QAbstractItemView::doubleClicked, this, &ListeACocher::Avancer);
@@ -115,6 +109,26 @@ ListeACocher::Etat ListeACocher::EtatSuivant(Etat etat) const
         break;
     }
     return Decoche;
+}
+
+void ListeACocher::TaillerCases()
+{
+    int largeurTexte = 0;
+    for (int i = 0; i < count(); ++i)
+        largeurTexte = std::max(largeurTexte, fontMetrics().horizontalAdvance(item(i)->text()));
+    cellule_ = QSize(MargeCase + CoteCase + EcartTexte + largeurTexte + 6,
+                     std::max(CoteCase + 4, fontMetrics().height() + 2));
+    setGridSize(cellule_);
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(cellule_);
+    updateGeometry();
+}
+
+void ListeACocher::changeEvent(QEvent *evenement)
+{
+    QListWidget::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange)
+        TaillerCases();
 }
 
 QSize ListeACocher::sizeHint() const

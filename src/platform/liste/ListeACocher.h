@@ -19,7 +19,8 @@ public:
     enum Etat { Decoche = 0, Coche = 1, Grise = 2 };
 
     // Les éléments sont rangés par lignes de `colonnes` éléments, dans des cases de
-    // taille égale qui tiennent le plus long texte.
+    // taille égale qui tiennent le plus long texte, à la police de la liste (refaites quand elle
+    // change) ; sizeHint les montre toutes.
     ListeACocher(const QStringList &elements, int colonnes, bool grisPermis, QWidget *parent = nullptr);
 
     Etat EtatElement(int index) const;
@@ -34,9 +35,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
+    void changeEvent(QEvent *evenement) override;
 
 private:
     void Avancer(const QModelIndex &index);
+    void TaillerCases();
 
     int colonnes_;
     bool grisPermis_;

@@ -69,7 +69,7 @@ OngletResultats::OngletResultats(Session &session, ServicesFenetre &services, QW
     droite->addWidget(ConstruireCommandes());
     // À gauche, le panneau et les grilles, d'une largeur qui ne change pas d'un mode à l'autre ;
     // les grilles au hasard de la sélection à droite, que la sélection laisse libre.
-    auto *colonne = new QWidget(this);
+    auto *colonne = colonneGauche_ = new QWidget(this);
     grilles_ = new GrillesResultats(session_, services_, *this, colonne);
     droite->addWidget(grilles_->GrillesAuHasard());
     droite->addStretch();
@@ -79,7 +79,7 @@ OngletResultats::OngletResultats(Session &session, ServicesFenetre &services, QW
     gauche->addWidget(Panel1, 0, Qt::AlignHCenter);
     gauche->addWidget(grilles_);
     gauche->addStretch();
-    colonne->setFixedWidth(std::max(Panel1->sizeHint().width(), grilles_->LargeurUtile()));
+    AjusterColonneGauche();
     auto *disposition = new QHBoxLayout(this);
     disposition->addWidget(colonne);
     disposition->addLayout(droite, 1);
@@ -255,10 +255,22 @@ void OngletResultats::Initialiser()
     DateTimePicker->setDate(QDate::currentDate());
     MaskEdit1->clear();
     EditTirGlob->setCursor(Curseur(31));
-    for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8}) {
-        grille->MettreAEchelle(session_.Config().Echelle.FacteurZoom);
+    for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8})
         grille->FixerTauxEuro(session_.Config().EuroCalc1.Taux());
-    }
+}
+
+void OngletResultats::MettreAEchelle(double facteurZoom)
+{
+    for (GrilleRapports *grille : {AdvStringGrid6, AdvStringGrid8})
+        grille->MettreAEchelle(facteurZoom);
+    DisposerBoules();
+    AjusterColonneGauche();
+}
+
+void OngletResultats::AjusterColonneGauche()
+{
+    colonneGauche_->setFixedWidth(std::max(Panel1->sizeHint().width(), grilles_->LargeurUtile()));
+    grilles_->setMinimumHeight(grilles_->HauteurUtile());
 }
 
 void OngletResultats::BaseChangee()

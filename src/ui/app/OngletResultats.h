@@ -34,6 +34,7 @@ public:
     // Les dialogues que ses commandes ouvrent, créés par la fenêtre après elle.
     void FixerDialogues(TAboutBox *aPropos, TMontantJackpotBox *filtre);
     void Initialiser() override;
+    void MettreAEchelle(double facteurZoom) override;
     void BaseChangee() override;
     // Premier affichage de la fenêtre : le dernier tirage, avec son genre, et le mode.
     void MontrerDernierTirage();
@@ -154,6 +155,9 @@ private:
     // Les étapes communes des deux gestionnaires d'affichage, pour le tirage d'indice n.
     void AfficherTirage(int n);
     void DisposerBoules();
+    // La colonne du panneau et des grilles, d'une largeur qui ne change pas d'un mode à l'autre :
+    // celle du plus large de ce qu'elle montre.
+    void AjusterColonneGauche();
     // La boule 1 à 6 enfoncée ou relâchée, gardée dans boulesEnfoncees_.
     void EnfoncerBoule(int boule, bool enfonce);
     void EditTirGlobEnter();
@@ -190,6 +194,7 @@ private:
     QPushButton *SupprGrille = nullptr;
 
     GrillesResultats *grilles_ = nullptr;
+    QWidget *colonneGauche_ = nullptr; // le panneau et les grilles
     MiseAJourResultats *miseAJour_ = nullptr;
     TAboutBox *aPropos_ = nullptr;
     TMontantJackpotBox *dialogueFiltre_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/app/FichiersTexte.h"
 #include "core/grids/FichiersGrilles.h"
 #include "platform/EditeurTexte.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/PanneauTexteEtat.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
@@ -180,6 +181,9 @@ void TKenoMainForm::ConstruireBarreEtat()
 {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
+    QFont police = StatusBar1->font();
+    police.setPointSize(8); // à l'échelle avec la fenêtre
+    StatusBar1->setFont(police);
     PanneauStatut = new PanneauTexteEtat([this] { return garde_.Occupe(); }, StatusBar1);
     PanneauStatut->setObjectName("PanneauStatut");
     PanneauProgression = new QProgressBar(StatusBar1);
@@ -197,10 +201,11 @@ const std::vector<TKenoMainForm::EtapeCreation> &TKenoMainForm::EtapesCreation()
     static const std::vector<EtapeCreation> etapes = {
         {"dossier du programme, marqueur et réglages", &TKenoMainForm::LireReglages},
         {"restes d'écritures interrompues", &TKenoMainForm::RetirerRestes},
-        {"échelle de l'écran", &TKenoMainForm::MettreAEchelle},
+        {"échelle de l'écran", &TKenoMainForm::LireEchelleEcran},
         {"bornes des recherches", &TKenoMainForm::LireFichierBornes},
         {"fichiers des résultats mis de côté", &TKenoMainForm::RemettreFichiersDeCote},
         {"onglets", &TKenoMainForm::InitialiserOnglets},
+        {"échelle où chaque page tient dans l'écran", &TKenoMainForm::TenirDansLEcran},
         {"fenêtre agrandie ou placée dans l'écran", &TKenoMainForm::AgrandirOuPlacer},
         {"menu copier-coller et filtres de touches", &TKenoMainForm::BrancherMenuEtTouches},
         {"générateur de hasard", &TKenoMainForm::AmorcerHasard},
@@ -321,14 +326,47 @@ void TKenoMainForm::RetirerRestes()
     RetirerRestesEcrituresDuProgramme(QDir(session_.Config().RepertoireProgramme));
 }
 
-void TKenoMainForm::MettreAEchelle()
+void TKenoMainForm::LireEchelleEcran()
 {
     const QScreen *ecran = QGuiApplication::primaryScreen();
     const QSize taille = ecran ? ecran->size() : QSize(LargeurEcranConception, HauteurEcranConception);
-    session_.FixerEchelle(CalculerEchelle(taille.width(), taille.height()));
-    QFont police = StatusBar1->font();
-    police.setPointSize(std::max(1, AEchelle(8, session_.Config().Echelle.FacteurZoom)));
-    StatusBar1->setFont(police);
+    echelleEcran_ = CalculerEchelle(taille.width(), taille.height());
+    session_.FixerEchelle(echelleEcran_);
+}
+
+void TKenoMainForm::TenirDansLEcran()
+{
+    echelleTenue_ = true;
+    margesEchelle_ = MargesCadre();
+    const QSize zone = ZoneDisponible().size().shrunkBy(margesEchelle_);
+    int applique = 0;
+    const int pourcentage = PourcentageTenu(echelleEcran_.Pourcentage, [&](int essai) {
+        AppliquerEchelle(essai);
+        applique = essai;
+        const QSize contenu = TailleContenu();
+        return std::max(double(contenu.width()) / zone.width(), double(contenu.height()) / zone.height());
+    });
+    if (pourcentage != applique)
+        AppliquerEchelle(pourcentage);
+}
+
+void TKenoMainForm::AppliquerEchelle(int pourcentage)
+{
+    session_.FixerEchelle(EchelleRamenee(echelleEcran_, pourcentage));
+    MettreFenetreAEchelle(this, pourcentage / 100.0);
+    for (Onglet *onglet : onglets_)
+        onglet->MettreAEchelle(session_.Config().Echelle.FacteurZoom);
+    // Le dialogue du filtre, créé après la fenêtre, la suit quand le cadre posé change l'échelle.
+    if (MontantJackpotBox)
+        MontantJackpotBox->MettreAEchelle(pourcentage);
+}
+
+QSize TKenoMainForm::TailleContenu()
+{
+    // Chaque page entière (ZoneDefilement) et la barre des dix onglets sans flèches.
+    for (Onglet *onglet : onglets_)
+        RefaireMisesEnPage(onglet);
+    return sizeHint().expandedTo({PageControl1->tabBar()->sizeHint().width(), 0});
 }
 
 void TKenoMainForm::LireFichierBornes()
@@ -563,13 +601,9 @@ void TKenoMainForm::PlacerDansLEcran()
         windowHandle()->destroy();
     // Placée avant d'être montrée (et ses onglets mis à l'échelle) : le gestionnaire de fenêtres
     // pose alors le coin de son cadre au point demandé ; la hauteur, comptée sans le cadre encore
-    // inconnu, se reprend dès qu'il est posé (moveEvent). La taille du contenu : chaque page
-    // entière (ZoneDefilement) et la barre des dix onglets sans flèches.
+    // inconnu, se reprend dès qu'il est posé (moveEvent).
     margesPlacement_ = MargesCadre();
-    for (Onglet *onglet : onglets_)
-        RefaireMisesEnPage(onglet);
-    const QSize contenu =
-        sizeHint().expandedTo({PageControl1->tabBar()->sizeHint().width(), 0}).grownBy(margesPlacement_);
+    const QSize contenu = TailleContenu().grownBy(margesPlacement_);
     const QRect place = PlaceFenetre(ZoneDisponible(), session_.Config().Echelle.FacteurZoom, contenu);
     // move() place le cadre, resize() la zone cliente.
     resize(place.size().shrunkBy(margesPlacement_));
@@ -580,7 +614,10 @@ void TKenoMainForm::moveEvent(QMoveEvent *event)
 {
     TMainFormC::moveEvent(event);
     // Le gestionnaire de fenêtres pose son cadre après le premier affichage : la place est
-    // reprise quand le cadre n'est plus celui qu'elle a compté.
+    // reprise quand le cadre n'est plus celui qu'elle a compté, et l'échelle d'abord, s'il ne
+    // laisse plus la même place.
+    if (echelleTenue_ && MargesCadre() != margesEchelle_)
+        TenirDansLEcran();
     if (MargesCadre() != margesPlacement_)
         PlacerDansLEcran();
 }

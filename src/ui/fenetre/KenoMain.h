@@ -148,7 +148,15 @@ private:
     void LireReglages();
     // Les restes des écritures qu'un arrêt brutal a interrompues (RestesEcritures).
     void RetirerRestes();
-    void MettreAEchelle();
+    // L'échelle de l'écran (CalculerEchelle), puis ramenée à la plus grande où la fenêtre et
+    // chacune de ses pages tiennent dans la zone disponible, cadre compris (PourcentageTenu) :
+    // la police, la taille et les marges de chaque contrôle (MettreFenetreAEchelle), puis ce que
+    // chaque onglet fixe à l'échelle.
+    void LireEchelleEcran();
+    void TenirDansLEcran();
+    void AppliquerEchelle(int pourcentage);
+    // La taille où chaque page tient entière et où les dix onglets se lisent, sans le cadre.
+    QSize TailleContenu();
     void LireFichierBornes();
     void RemettreFichiersDeCote();
     void InitialiserOnglets();
@@ -175,6 +183,9 @@ private:
     VerrouAide aide_;
     bool dejaMontree_ = false;
     QMargins margesPlacement_; // le cadre compté par la dernière mise en place dans l'écran
+    EchelleEcran echelleEcran_;
+    bool echelleTenue_ = false; // l'étape de création TenirDansLEcran est passée
+    QMargins margesEchelle_;    // le cadre qu'elle a compté, la dernière fois
     bool fermetureAcceptee_ = false;
     // Une fermeture demandée pendant la construction « 00! », redemandée quand elle s'arrête.
     bool fermetureDemandee_ = false;

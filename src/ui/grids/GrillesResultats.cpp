@@ -93,6 +93,16 @@ int GrillesResultats::LargeurUtile() const
     return std::max(largeur, layout()->sizeHint().width());
 }
 
+int GrillesResultats::HauteurUtile() const
+{
+    const int espace = layout()->spacing();
+    int hauteur = layout()->itemAt(0)->sizeHint().height(); // la rangée des commandes
+    for (const QWidget *partie :
+         std::initializer_list<const QWidget *>{GroupBoxConsultation, navigateur_, gains_})
+        hauteur += espace + partie->sizeHint().height();
+    return hauteur;
+}
+
 QWidget *GrillesResultats::GrillesAuHasard() const
 {
     return selection_->GrillesAuHasard();

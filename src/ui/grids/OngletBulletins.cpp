@@ -245,12 +245,18 @@ QWidget *OngletBulletins::ConstruireImpression()
 
 void OngletBulletins::Initialiser()
 {
-    const double zoom = session_.Config().Echelle.FacteurZoom;
-    for (QLabel *apercu : apercus_)
-        apercu->setFixedSize(AEchelle(LargeurApercu, zoom), AEchelle(HauteurApercu, zoom));
     // Les décalages repartent de zéro à chaque démarrage ; le fichier n'est jamais relu.
     RxSpinEditDecalageHaut->FixerValeur(0);
     RxSpinEditDecalageGauche->FixerValeur(0);
+    EffacerApercusBulletins();
+    SuivreBulletins();
+}
+
+void OngletBulletins::MettreAEchelle(double facteurZoom)
+{
+    // Les aperçus refaits à leur taille nouvelle.
+    for (QLabel *apercu : apercus_)
+        apercu->setFixedSize(AEchelle(LargeurApercu, facteurZoom), AEchelle(HauteurApercu, facteurZoom));
     EffacerApercusBulletins();
     SuivreBulletins();
 }

@@ -32,6 +32,7 @@ public:
     OngletBulletins(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
     void Initialiser() override;
+    void MettreAEchelle(double facteurZoom) override;
     // Le bulletin montré : aperçus, second tirage de ses grilles et options.
     void AfficherBulletin();
     void EffacerApercusBulletins();

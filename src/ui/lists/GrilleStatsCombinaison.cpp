@@ -1,5 +1,6 @@
 #include "ui/lists/GrilleStatsCombinaison.h"
 
+#include "core/app/Echelle.h"
 #include "core/session/Session.h"
 #include "core/stats/ComparaisonDates.h"
 #include "platform/Controles.h"
@@ -19,6 +20,8 @@ const QString IndiceRatioGraphique = QStringLiteral("Décochez cette case pour a
 const QString IndiceRangs =
     QStringLiteral("Double cliquez sur ce rang pour afficher l'historique correspondant...");
 
+constexpr int PixelsPoliceNormale = 11, PixelsPoliceFixe = 17; // tailles de conception
+
 } // namespace
 
 GrilleChaines *CreerGrilleStatsCombinaison(QWidget *parent, const char *nom, int nbRangees)
@@ -34,14 +37,13 @@ GrilleChaines *CreerGrilleStatsCombinaison(QWidget *parent, const char *nom, int
     normale.fond = QColor(0, 128, 128);
     normale.texte = Qt::white;
     normale.police = QFont(Polices::Sans);
-    normale.police.setPixelSize(11);
     grille->FixerApparenceNormale(normale);
     ApparenceCellule fixe = grille->ApparenceFixe();
     fixe.texte = Qt::black;
     fixe.police = QFont(Polices::Sans);
-    fixe.police.setPixelSize(17);
     fixe.police.setBold(true);
     grille->FixerApparenceFixe(fixe);
+    MettreGrilleStatsCombinaisonAEchelle(grille, 1.0);
 
     grille->FixerComparaison(ColonneDate, [](const QString &premier, const QString &second) {
         return ComparerDatesCellules(premier, second, MarqueurJamaisSorti);
@@ -54,6 +56,16 @@ GrilleChaines *CreerGrilleStatsCombinaison(QWidget *parent, const char *nom, int
         return colonne == 0 && rangee > 0 ? IndiceRangs : QString();
     };
     return grille;
+}
+
+void MettreGrilleStatsCombinaisonAEchelle(GrilleChaines *grille, double facteurZoom)
+{
+    ApparenceCellule normale = grille->ApparenceNormale();
+    normale.police.setPixelSize(std::max(1, AEchelle(PixelsPoliceNormale, facteurZoom)));
+    grille->FixerApparenceNormale(normale);
+    ApparenceCellule fixe = grille->ApparenceFixe();
+    fixe.police.setPixelSize(std::max(1, AEchelle(PixelsPoliceFixe, facteurZoom)));
+    grille->FixerApparenceFixe(fixe);
 }
 
 void EcrireStatsCombinaison(GrilleChaines *grille, const std::vector<RangeeStatsCombinaison> &rangees,

@@ -20,6 +20,8 @@ constexpr int ColonneRatioCombinaison = 2;
 
 // nbRangees : rangées de données sous l'en-tête ; la colonne 0 est fixe.
 GrilleChaines *CreerGrilleStatsCombinaison(QWidget *parent, const char *nom, int nbRangees);
+// Les polices des cellules et des en-têtes à l'échelle.
+void MettreGrilleStatsCombinaisonAEchelle(GrilleChaines *grille, double facteurZoom);
 // Écrit les rangées à partir de la rangée 1 ; la colonne « Ratio » porte une barre de 0 à
 // 10000 en mode graphique, le texte du ratio en mode simple.
 void EcrireStatsCombinaison(GrilleChaines *grille, const std::vector<RangeeStatsCombinaison> &rangees,

@@ -47,7 +47,7 @@ GroupeSelectionNumeros::GroupeSelectionNumeros(Session &session, ServicesFenetre
         numeros << QString::number(n);
     RxCheckListBox1 = new ListeACocher(numeros, 6, true, this);
     RxCheckListBox1->setObjectName("RxCheckListBox1");
-    RxCheckListBox1->setFixedSize(RxCheckListBox1->sizeHint()); // six colonnes
+    RxCheckListBox1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // six colonnes
     ButtonSelect = CreerControle<QPushButton>(this, "ButtonSelect", TexteSelectionner,
                                               QStringLiteral("Pour un choix de combinaisons restreint"));
     ButtonDecocher = CreerControle<QPushButton>(this, "ButtonDecocher", QStringLiteral("&Vider"));

@@ -7,6 +7,7 @@
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/Polices.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/commun/ServicesFenetre.h"
@@ -132,7 +133,7 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
         rangee->addWidget(
             CreerControle<QLabel>(groupe, QStringLiteral("LabelTitre%1Tamp%2").arg(quoi).arg(i + 1), titre));
         valeur->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        valeur->setMinimumWidth(valeur->sizeHint().width());
+        ReserverLargeur(valeur, TexteListeVide);
         rangee->addWidget(valeur, 1);
         entete->addLayout(rangee);
     };

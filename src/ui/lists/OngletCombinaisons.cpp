@@ -121,6 +121,7 @@ QWidget *OngletCombinaisons::ConstruireRecherche()
 void OngletCombinaisons::ConstruirePages()
 {
     CheckBoxOptions = CreerControle<QCheckBox>(this, "CheckBoxOptions", QStringLiteral("Options de Calcul"));
+    GarderPlaceCache(CheckBoxOptions); // cachée dans le mode des plus ou moins sorties
     NotebookStats = new QStackedWidget(this);
     NotebookStats->setObjectName("NotebookStats");
     pageStats_ = new PageStatsCombinaison(
@@ -177,9 +178,18 @@ void OngletCombinaisons::resizeEvent(QResizeEvent *evenement)
 
 // --- Initialisation et base.
 
+void OngletCombinaisons::MettreAEchelle(double facteurZoom)
+{
+    pageStats_->MettreAEchelle();
+    zone_->MettreAEchelle(facteurZoom);
+    OptionsPanel->MettreAEchelle(facteurZoom);
+    SelectionsPanel->MettreAEchelle(facteurZoom);
+    OptionsPanel->Placer();
+    SelectionsPanel->Placer();
+}
+
 void OngletCombinaisons::Initialiser()
 {
-    pageStats_->Initialiser();
     if (session_.Base().NbTirages < 2)
         return;
     AfficherIntervalle();

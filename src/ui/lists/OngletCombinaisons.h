@@ -58,6 +58,7 @@ public:
     // Bornes et intervalle montrés ; l'onglet s'ouvre au mode « Combinaisons selon les
     // bornes » quand les bornes de 2 à 5 numéros sont calculées.
     void Initialiser() override;
+    void MettreAEchelle(double facteurZoom) override;
     void BaseChangee() override;
 
     // --- Modes et pages.

@@ -32,6 +32,7 @@ namespace
 constexpr int IndexSeparateur = 49;         // entre les 49 numéros et les 10 numéros chance
 constexpr FormeNC FormeConstruction{5, 10}; // « 05 + 10C », la forme de « 00! »
 constexpr int FichesParEtape = 64;          // fiches examinées par étape de « 00! »
+constexpr int HauteurLigne = 16;            // hauteur de conception des lignes de ListBox4
 const QString FiltreFichiersNC = QStringLiteral("Fichiers Listes Numéros et Chances (*.dat)|*.dat");
 
 } // namespace
@@ -74,7 +75,7 @@ QWidget *OngletCombinaisonsNC::ConstruireSelection()
     RxCheckListBox3->setRowHidden(IndexSeparateur, true);
     for (int i = IndexSeparateur + 1; i < NbCases; ++i)
         RxCheckListBox3->item(i)->setForeground(QColor(157, 0, 0));
-    RxCheckListBox3->setFixedSize(RxCheckListBox3->sizeHint());
+    RxCheckListBox3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(RxCheckListBox3, &ListeACocher::EtatChange, this,
             &OngletCombinaisonsNC::RxCheckListBox3StateChange);
 
@@ -129,7 +130,7 @@ QWidget *OngletCombinaisonsNC::ConstruireListe()
                                std::numeric_limits<int>::max(), cadre);
     ListBox4->setObjectName("ListBox4");
     // Texte bleu ; sur fond aqua encadré de noir quand la ligne est choisie et a le focus.
-    ListBox4->setItemDelegate(new DelegueLignes(ListBox4));
+    ListBox4->setItemDelegate(new DelegueLignes(ListBox4, {}, HauteurLigne));
     ListBox4->setFont(QFont(Polices::Mono, 9));
     connect(ListBox4->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &OngletCombinaisonsNC::ListBox4Click);
@@ -179,12 +180,16 @@ QWidget *OngletCombinaisonsNC::ConstruireListe()
 
 void OngletCombinaisonsNC::Initialiser()
 {
-    const double zoom = session_.Config().Echelle.FacteurZoom;
-    ListBox4->setMinimumWidth(AEchelle(300, zoom));
-    stats_->Initialiser();
     ComboBox5->setCurrentIndex(IndexFormeNC(formeAleatoire_));
     MontrerFormeNC(FormeListe());
     AfficherIntervalle();
+}
+
+void OngletCombinaisonsNC::MettreAEchelle(double facteurZoom)
+{
+    ListBox4->setMinimumWidth(AEchelle(300, facteurZoom));
+    static_cast<DelegueLignes *>(ListBox4->itemDelegate())->FixerHauteur(AEchelle(HauteurLigne, facteurZoom));
+    stats_->MettreAEchelle(facteurZoom);
 }
 
 void OngletCombinaisonsNC::MontrerFormeNC(FormeNC forme)

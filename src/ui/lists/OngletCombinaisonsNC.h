@@ -40,6 +40,7 @@ public:
     ~OngletCombinaisonsNC() override;
 
     void Initialiser() override;
+    void MettreAEchelle(double facteurZoom) override;
 
     // --- La liste N + C.
     // Les lignes de NumerosNC avec chaque ensemble de NbChancesNC numéros chance.

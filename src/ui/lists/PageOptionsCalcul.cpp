@@ -3,6 +3,7 @@
 #include "core/lists/OptionsTri.h"
 #include "core/lists/Selection.h"
 #include "core/session/Session.h"
+#include "platform/Controles.h"
 #include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/GroupeSelectionNumeros.h"
 #include "ui/lists/GroupeTri.h"
@@ -26,6 +27,10 @@ PageOptionsCalcul::PageOptionsCalcul(Session &session, ServicesFenetre &services
     colonne->setContentsMargins(0, 0, 0, 0); // la page de l'onglet a déjà les siennes
     colonne->addWidget(GroupBoxTri);
     colonne->addWidget(GroupBoxNumeros, 1);
+    // Cachés hors du mode selon les bornes, ils gardent leur place : la page, comme la fenêtre
+    // placée au démarrage, est à la taille du mode qui les montre.
+    for (QWidget *groupe : {static_cast<QWidget *>(GroupBoxTri), static_cast<QWidget *>(GroupBoxNumeros)})
+        GarderPlaceCache(groupe);
 
     connect(GroupBoxTri, &GroupeTri::triDemande, this, &PageOptionsCalcul::ButtonTriClick);
     connect(GroupBoxTri, &GroupeTri::teaDemande, this, &PageOptionsCalcul::ButtonTEAClick);

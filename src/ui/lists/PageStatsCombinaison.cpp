@@ -103,9 +103,17 @@ void PageStatsCombinaison::SuivreListe(ListeStockee quelle)
     AdvStringGrid2->viewport()->update();
 }
 
-void PageStatsCombinaison::Initialiser()
+void PageStatsCombinaison::MettreAEchelle()
 {
+    FixerHauteurRangees();
     AjusterGrille();
+}
+
+void PageStatsCombinaison::FixerHauteurRangees()
+{
+    const int hauteur = AEchelle(HauteurRangee, session_.Config().Echelle.FacteurZoom);
+    AdvStringGrid2->FixerHauteurRangeesParDefaut(hauteur);
+    AdvStringGrid2->FixerHauteurRangee(0, hauteur);
 }
 
 bool PageStatsCombinaison::eventFilter(QObject *objet, QEvent *evenement)
@@ -118,7 +126,7 @@ bool PageStatsCombinaison::eventFilter(QObject *objet, QEvent *evenement)
 void PageStatsCombinaison::AjusterGrille()
 {
     // Les largeurs de conception à l'échelle de l'écran, la date à 180 ; resserrées ensemble
-    // dans la largeur du cadre quand elles n'y tiennent pas.
+    // dans la largeur du cadre quand elles n'y tiennent pas, et les polices d'autant.
     const double zoom = session_.Config().Echelle.FacteurZoom;
     std::array<int, std::size(LargeursConception)> largeurs{};
     int somme = 0;
@@ -130,6 +138,8 @@ void PageStatsCombinaison::AjusterGrille()
     // Les traits de la grille sont pris dans la largeur des colonnes et la hauteur des rangées.
     const int bords = 2 * AdvStringGrid2->frameWidth();
     const int place = cadreGrille_->width() - bords;
+    MettreGrilleStatsCombinaisonAEchelle(AdvStringGrid2,
+                                         somme <= place ? zoom : zoom * std::max(place, 0) / somme);
     int largeur = bords;
     for (std::size_t colonne = 0; colonne < largeurs.size(); ++colonne) {
         const int ajustee = somme <= place
@@ -154,9 +164,7 @@ void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_
         StatsCombinaison(numeros, session_.Base(), session_.Tables(), modeRatio_);
     AdvStringGrid2->FixerIndicesTri({});
     AdvStringGrid2->FixerNbRangees(int(rangees.size()) + 1);
-    const int hauteur = AEchelle(HauteurRangee, session_.Config().Echelle.FacteurZoom);
-    AdvStringGrid2->FixerHauteurRangeesParDefaut(hauteur);
-    AdvStringGrid2->FixerHauteurRangee(0, hauteur);
+    FixerHauteurRangees();
     Label->setText(TitreStatsCombinaison(numeros));
     EcrireStatsCombinaison(AdvStringGrid2, rangees, modeRatio_);
     for (QWidget *controle :

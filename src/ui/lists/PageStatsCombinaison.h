@@ -36,7 +36,8 @@ public:
     PageStatsCombinaison(Session &session, ServicesFenetre &services, ZoneListeCombinaisons &zone,
                          std::function<EtatSurlignage()> surlignage, QWidget *parent = nullptr);
 
-    void Initialiser();
+    // Les rangées, les colonnes et les polices de la grille à l'échelle de la session.
+    void MettreAEchelle();
     // AfficherStatsCombinaison : enMemoire quand la combinaison est une fiche de la liste en
     // mémoire (CombinaisonEnMemoire).
     void AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire);
@@ -65,6 +66,7 @@ private:
     // Les colonnes dans la largeur du cadre (celles de conception quand elles y tiennent) et
     // la grille à la taille de ses rangées et colonnes.
     void AjusterGrille();
+    void FixerHauteurRangees();
 
     Session &session_;
     ServicesFenetre &services_;

@@ -121,9 +121,9 @@ void PageStatsNC::Recalculer()
         AfficherStatsCombinaisonNC(CombinaisonNC(*combinaison_));
 }
 
-void PageStatsNC::Initialiser()
+void PageStatsNC::MettreAEchelle(double zoom)
 {
-    const double zoom = session_.Config().Echelle.FacteurZoom;
+    MettreGrilleStatsCombinaisonAEchelle(AdvStringGrid7, zoom);
     for (int colonne = 0; colonne < int(std::size(LargeursConception)); ++colonne)
         AdvStringGrid7->FixerLargeurColonne(colonne, AEchelle(LargeursConception[colonne], zoom));
     int largeur = 2 * AdvStringGrid7->frameWidth();
@@ -134,6 +134,9 @@ void PageStatsNC::Initialiser()
     const int rangee =
         std::min(AEchelle(21, zoom), QFontMetrics(AdvStringGrid7->ApparenceFixe().police).height() + 4);
     Notebook10->setMinimumSize(largeur, NbRangeesGrille * rangee + 2 * AdvStringGrid7->frameWidth() + 4);
+    if (taillePoliceFixe_ > 0)
+        taillePoliceFixe_ = AEchelle(rangsDeGain_ ? 13 : 10, zoom);
+    AjusterHauteursGrille();
 }
 
 bool PageStatsNC::eventFilter(QObject *objet, QEvent *evenement)

@@ -25,8 +25,8 @@ class PageStatsNC : public QWidget
 public:
     PageStatsNC(Session &session, ServicesFenetre &services, QWidget *parent);
 
-    // Largeurs des colonnes à l'échelle de l'écran.
-    void Initialiser();
+    // Les polices, les colonnes et les rangées de la grille à l'échelle.
+    void MettreAEchelle(double facteurZoom);
     void AfficherStatsCombinaisonNC(const CombinaisonNC &combinaison);
     // La combinaison montrée, de nouveau sur la base et l'intervalle en cours (à chaque
     // changement de l'un ou de l'autre).

@@ -1,5 +1,6 @@
 #include "ui/lists/VoletOptions.h"
 
+#include "core/app/Echelle.h"
 #include "platform/Controles.h"
 #include "platform/GroupeRadio.h"
 #include "ui/commun/ServicesFenetre.h"
@@ -13,6 +14,7 @@
 namespace
 {
 constexpr int CourseVolet = 131;  // le volet glisse de 131 pixels au moins
+constexpr int HauteurVolet = 190; // et a au moins cette hauteur
 constexpr int DureeVoletMs = 500; // en une demi-seconde
 } // namespace
 
@@ -35,6 +37,10 @@ VoletOptions::VoletOptions(ServicesFenetre &services, QWidget *onglet) : QFrame(
         new GroupeRadio("RadioGroup1", QStringLiteral("Stocker en mémoire :"),
                         {QStringLiteral("Le premier rang"), QStringLiteral("Tous les rangs")}, this);
     RadioGroup1->FixerIndice(choixStockage_);
+    // Les flèches à leur taille fixée, que l'échelle agrandit avec la bande : rangé, le volet
+    // ne montre qu'elles.
+    for (QToolButton *fleche : {Image6, Image7})
+        fleche->setFixedSize(fleche->sizeHint());
     auto *bord = new QVBoxLayout;
     bord->addWidget(Image6);
     bord->addWidget(Image7);
@@ -47,9 +53,7 @@ VoletOptions::VoletOptions(ServicesFenetre &services, QWidget *onglet) : QFrame(
     disposition->setContentsMargins(2, 4, 6, 4);
     disposition->addLayout(bord);
     disposition->addLayout(contenu, 1);
-    // Le volet glisse assez pour montrer tout son contenu.
-    course_ = std::max(CourseVolet, sizeHint().width() - LargeurBordVolet);
-    resize(LargeurBordVolet + course_, std::max(190, sizeHint().height()));
+    MettreAEchelle(1.0);
 
     for (QToolButton *fleche : {Image6, Image7})
         connect(fleche, &QToolButton::clicked, this, &VoletOptions::OptionsPanelClick);
@@ -66,9 +70,17 @@ void VoletOptions::RadioGroup1Click(int indice)
     RadioGroup1->FixerIndice(choixStockage_);
 }
 
+void VoletOptions::MettreAEchelle(double facteurZoom)
+{
+    // Le volet glisse assez pour montrer tout son contenu.
+    bord_ = AEchelle(LargeurBordVolet, facteurZoom);
+    course_ = std::max(AEchelle(CourseVolet, facteurZoom), sizeHint().width() - bord_);
+    resize(bord_ + course_, std::max(AEchelle(HauteurVolet, facteurZoom), sizeHint().height()));
+}
+
 int VoletOptions::PositionX() const
 {
-    return parentWidget()->width() - LargeurBordVolet - (sorti_ ? course_ : 0);
+    return parentWidget()->width() - bord_ - (sorti_ ? course_ : 0);
 }
 
 void VoletOptions::Placer()

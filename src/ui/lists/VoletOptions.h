@@ -11,7 +11,7 @@ class GroupeRadio;
 class QToolButton;
 class ServicesFenetre;
 
-// La partie du volet toujours visible au bord de l'onglet.
+// La partie du volet toujours visible au bord de l'onglet, à l'échelle 1.
 constexpr int LargeurBordVolet = 26;
 
 class VoletOptions : public QFrame
@@ -22,6 +22,8 @@ public:
 
     GroupeRadio *RadioGroup1 = nullptr;
 
+    // Sa bande, sa course et sa taille à l'échelle ; Placer le remet ensuite à sa place.
+    void MettreAEchelle(double facteurZoom);
     // Le volet à sa place au bord droit de l'onglet, sorti ou rangé.
     void Placer();
     // Une flèche : le volet glisse vers l'autre position.
@@ -40,5 +42,6 @@ private:
     QToolButton *Image7 = nullptr;
     int choixStockage_ = 1;
     bool sorti_ = false;
-    int course_ = 0; // ce dont le volet glisse
+    int bord_ = LargeurBordVolet; // ce qui reste visible, rangé
+    int course_ = 0;              // ce dont le volet glisse
 };

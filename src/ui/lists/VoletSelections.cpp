@@ -1,12 +1,14 @@
 #include "ui/lists/VoletSelections.h"
 
 #include "core/app/Configuration.h"
+#include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
 #include "core/lists/ListeSelections.h"
 #include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
+#include "platform/liste/DelegueLignes.h"
 #include "ui/commun/ServicesFenetre.h"
 
 #include <QGridLayout>
@@ -24,8 +26,8 @@
 namespace
 {
 
-constexpr int Largeur = 784;
-constexpr int HauteurLigne = 16; // hauteur des lignes de ListBox7
+constexpr int Largeur = 784, Hauteur = 360, Haut = 40; // taille et place de conception
+constexpr int HauteurLigne = 16;                       // hauteur des lignes de ListBox7
 constexpr int DureeGlissementMs = 500;
 constexpr qint64 TailleMaxFichier = 4 * 1024 * 1024;
 const QString Message = QStringLiteral("Message");
@@ -69,6 +71,9 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
     Image20->setObjectName("Image20");
     Image20->setArrowType(Qt::LeftArrow);
     Image20->setToolTip(IndiceGlisser);
+    // À leur taille fixée, que l'échelle agrandit avec la bande du volet.
+    for (QToolButton *fleche : {Image19, Image20})
+        fleche->setFixedSize(fleche->sizeHint());
     Image20->hide();
 
     ListBox7 = CreerListeLignes(this, "ListBox7", HauteurLigne);
@@ -117,7 +122,7 @@ VoletSelections::VoletSelections(Session &session, ServicesFenetre &services, QW
     disposition->addLayout(contenu, 1);
     disposition->addLayout(boutons);
     disposition->addLayout(bord);
-    resize(Largeur, 360);
+    MettreAEchelle(1.0);
 
     for (QToolButton *fleche : {Image19, Image20})
         connect(fleche, &QToolButton::clicked, this, &VoletSelections::SelectionsPanelClick);
@@ -137,9 +142,17 @@ void VoletSelections::ListBox7ContextPopup(const QPoint &point)
     emit menuListeMemoireDemande(ListBox7->viewport(), point);
 }
 
+void VoletSelections::MettreAEchelle(double facteurZoom)
+{
+    bande_ = AEchelle(LargeurBandeSelections, facteurZoom);
+    haut_ = AEchelle(Haut, facteurZoom);
+    resize(AEchelle(Largeur, facteurZoom), AEchelle(Hauteur, facteurZoom));
+    static_cast<DelegueLignes *>(ListBox7->itemDelegate())->FixerHauteur(AEchelle(HauteurLigne, facteurZoom));
+}
+
 void VoletSelections::Placer()
 {
-    move(ouvert_ ? 0 : LargeurBandeSelections - width(), 40);
+    move(ouvert_ ? 0 : bande_ - width(), haut_);
     raise();
 }
 
@@ -156,7 +169,7 @@ void VoletSelections::SelectionsPanelClick()
     raise();
     auto *glissement = new QPropertyAnimation(this, "pos", this);
     glissement->setDuration(DureeGlissementMs);
-    glissement->setEndValue(QPoint(ouvert_ ? 0 : LargeurBandeSelections - width(), y()));
+    glissement->setEndValue(QPoint(ouvert_ ? 0 : bande_ - width(), y()));
     glissement->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

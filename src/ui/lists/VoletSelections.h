@@ -17,7 +17,7 @@ class QToolButton;
 class ServicesFenetre;
 class Session;
 
-// Sorti, le volet ne montre que sa bande d'ouverture, de cette largeur.
+// Sorti, le volet ne montre que sa bande d'ouverture, de cette largeur à l'échelle 1.
 constexpr int LargeurBandeSelections = 17;
 
 class VoletSelections : public QFrame
@@ -26,6 +26,8 @@ class VoletSelections : public QFrame
 public:
     VoletSelections(Session &session, ServicesFenetre &services, QWidget *parent);
 
+    // Sa taille, sa bande et ses lignes à l'échelle ; Placer le remet ensuite à sa place.
+    void MettreAEchelle(double facteurZoom);
     // Le volet à sa place : sorti à gauche de l'onglet, sa bande d'ouverture seule visible.
     void Placer();
     bool Ouvert() const { return ouvert_; }
@@ -65,4 +67,6 @@ private:
     QStringList lignes_; // une ligne par sélection
     bool stats_ = false; // « Stats » enfoncé : une ligne cliquée montre ses statistiques
     bool ouvert_ = false;
+    int bande_ = LargeurBandeSelections;
+    int haut_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/lists/ZoneListeCombinaisons.h"
 
+#include "core/app/Echelle.h"
 #include "core/lists/ResumeTraitement.h"
 #include "core/search/CouleursListes.h"
 #include "core/session/Session.h"
@@ -17,6 +18,11 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+namespace
+{
+constexpr int HauteurLigne = 16; // hauteur de conception des rangées en couleur de ListBox
+} // namespace
+
 ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *parent)
     : QWidget(parent), session_(session)
 {
@@ -24,19 +30,22 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     ListBox = new ListeLignes([this] { return NbRangees(); }, [this](qsizetype i) { return Ligne(i); },
                               CapaciteListeDefaut, this);
     ListBox->setObjectName("ListBox");
-    delegueListe_ = new DelegueLignes(ListBox, [this](const QModelIndex &index) {
-        switch (CouleurLigneListe(index.data().toString(), session_.Bornes())) {
-        case CouleurLigne::Rouge:
-            return QColor(Qt::red);
-        case CouleurLigne::Bleu:
-            return QColor(Qt::blue);
-        case CouleurLigne::Vert:
-            return QColor(Qt::darkGreen);
-        case CouleurLigne::Noir:
-            break;
-        }
-        return QColor(Qt::black);
-    });
+    delegueListe_ = new DelegueLignes(
+        ListBox,
+        [this](const QModelIndex &index) {
+            switch (CouleurLigneListe(index.data().toString(), session_.Bornes())) {
+            case CouleurLigne::Rouge:
+                return QColor(Qt::red);
+            case CouleurLigne::Bleu:
+                return QColor(Qt::blue);
+            case CouleurLigne::Vert:
+                return QColor(Qt::darkGreen);
+            case CouleurLigne::Noir:
+                break;
+            }
+            return QColor(Qt::black);
+        },
+        HauteurLigne);
     standardListe_ = new QStyledItemDelegate(ListBox);
     ListBox->setItemDelegate(delegueListe_);
     ListBox->setFont(QFont(Polices::Mono));
@@ -73,6 +82,11 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     bas->addWidget(CGauge, 1);
     colonne->addLayout(bas);
     connect(&session_, &Session::listeChangee, this, &ZoneListeCombinaisons::SuivreListe);
+}
+
+void ZoneListeCombinaisons::MettreAEchelle(double facteurZoom)
+{
+    delegueListe_->FixerHauteur(AEchelle(HauteurLigne, facteurZoom));
 }
 
 qsizetype ZoneListeCombinaisons::NbRangees() const

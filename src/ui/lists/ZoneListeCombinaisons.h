@@ -37,6 +37,8 @@ public:
     QLabel *RxLabelIndice = nullptr;
     QPushButton *BitBtnWithColor1 = nullptr;
 
+    // La hauteur des rangées en couleur à l'échelle.
+    void MettreAEchelle(double facteurZoom);
     // Les lignes de résultats montrées, ou les premières fiches de la liste en mémoire.
     void AfficherLignes(const QStringList &lignes);
     // Des lignes reçues d'une recherche en cours, au bout de celles montrées.

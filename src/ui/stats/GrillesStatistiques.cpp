@@ -48,10 +48,27 @@ GrilleChaines *CreerGrilleStats(QWidget *parent, const char *nom, int nbElements
     return grille;
 }
 
+namespace
+{
+// La colonne des dates à sa largeur de conception à l'échelle, que chaque remplissage remet, et
+// la grille à la largeur de ses colonnes.
+void AjusterLargeurGrilleStats(GrilleChaines *grille, double facteurZoom)
+{
+    grille->FixerLargeurColonne(ColDate, AEchelle(LargeurDateConception, facteurZoom));
+    int largeur = grille->LargeurTrait() + 2 + 2 * grille->frameWidth();
+    for (int colonne = 0; colonne < NbColonnesGrilleStats; ++colonne)
+        largeur += grille->LargeurColonne(colonne) + grille->LargeurTrait();
+    if (grille->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        largeur += grille->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    grille->setFixedWidth(largeur);
+}
+} // namespace
+
 void MettreGrilleStatsAEchelle(GrilleChaines *grille, double facteurZoom)
 {
     for (int colonne = 0; colonne < NbColonnesGrilleStats; ++colonne)
         grille->FixerLargeurColonne(colonne, AEchelle(LargeursConception[colonne], facteurZoom));
+    AjusterLargeurGrilleStats(grille, facteurZoom);
 }
 
 void EcrireGrilleStats(GrilleChaines *grille, const std::vector<RangeeStats> &lignes, ModeRatio mode,
@@ -69,13 +86,7 @@ void EcrireGrilleStats(GrilleChaines *grille, const std::vector<RangeeStats> &li
         else
             grille->FixerProgression(ColRatio, rangee, 0, MaximumRatioGraphique);
     }
-    grille->FixerLargeurColonne(ColDate, AEchelle(LargeurDateConception, facteurZoom));
-    int largeur = grille->LargeurTrait() + 2 + 2 * grille->frameWidth();
-    for (int colonne = 0; colonne < NbColonnesGrilleStats; ++colonne)
-        largeur += grille->LargeurColonne(colonne) + grille->LargeurTrait();
-    if (grille->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        largeur += grille->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    grille->setFixedWidth(largeur);
+    AjusterLargeurGrilleStats(grille, facteurZoom);
     grille->FinMiseAJour();
     grille->FixerIndicesTri({{ColNum, true}});
 }

@@ -19,7 +19,7 @@ class QWidget;
 // nbElements rangées sous l'en-tête, deux colonnes fixes, « Pos » numérotée.
 // enTeteNum : texte de l'en-tête de la colonne « Num ».
 GrilleChaines *CreerGrilleStats(QWidget *parent, const char *nom, int nbElements, const QString &enTeteNum);
-// Largeurs de conception à l'échelle.
+// Largeurs de conception à l'échelle, celle des dates comprise, et la grille à leur largeur.
 void MettreGrilleStatsAEchelle(GrilleChaines *grille, double facteurZoom);
 // Écrit les rangées (numéros dans l'ordre, chaque rangée avec l'indice de sa ligne pour donnée),
 // la colonne « Date » à sa largeur, la largeur de la grille, et remet l'indication de tri sur

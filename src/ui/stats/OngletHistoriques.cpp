@@ -142,9 +142,8 @@ QWidget *OngletHistoriques::ConstruireResume(QWidget *parent)
     return ligne;
 }
 
-void OngletHistoriques::Initialiser()
+void OngletHistoriques::MettreAEchelle(double zoom)
 {
-    const double zoom = session_.Config().Echelle.FacteurZoom;
     AdvStringGrid3->FixerHauteurRangeesParDefaut(AEchelle(21, zoom));
     AdvStringGrid3->FixerHauteurRangee(0, AEchelle(21, zoom));
     for (int colonne = 0; colonne < NbColonnesHistorique; ++colonne) {

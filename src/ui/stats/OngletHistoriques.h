@@ -16,7 +16,7 @@ class OngletHistoriques : public Onglet
 public:
     OngletHistoriques(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
 
-    void Initialiser() override;
+    void MettreAEchelle(double facteurZoom) override;
     // L'historique montré est refait sur la nouvelle base, sur la plage de « Numéros » ; quand
     // son numéro n'y est plus sorti, un autre numéro sorti est tiré au hasard.
     void BaseChangee() override;

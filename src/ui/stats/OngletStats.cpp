@@ -107,15 +107,20 @@ bool OngletStats::ElementSorti(int rangee) const
 
 void OngletStats::Initialiser()
 {
-    const double zoom = session_.Config().Echelle.FacteurZoom;
-    MettreGrilleStatsAEchelle(grille_, zoom);
+    if (session_.Base().NbTirages >= 2)
+        FixerPlage(session_.Base().NbTirages);
+}
+
+void OngletStats::MettreAEchelle(double facteurZoom)
+{
+    MettreGrilleStatsAEchelle(grille_, facteurZoom);
     for (EditeurNumerique *edition : {premierTirage_, dernierTirage_})
-        edition->setFixedWidth(AEchelle(65, zoom));
-    const int enTete = AEchelle(22, zoom);
+        edition->setFixedWidth(AEchelle(65, facteurZoom));
+    const int enTete = AEchelle(22, facteurZoom);
     grille_->FixerHauteurRangee(0, enTete);
     if (genre_ == GenreStats::Chances) {
         // Les dix rangées et l'en-tête dans la hauteur de conception du cadre.
-        const int hauteurCadre = AEchelle(416, zoom);
+        const int hauteurCadre = AEchelle(416, facteurZoom);
         int hauteur = (hauteurCadre - enTete) / 10;
         if (10 * hauteur + enTete + 4 > hauteurCadre)
             --hauteur;
@@ -123,8 +128,6 @@ void OngletStats::Initialiser()
         grille_->FixerHauteurRangee(0, enTete);
         grille_->setFixedHeight(10 * hauteur + enTete + 2 * grille_->frameWidth() + 1);
     }
-    if (session_.Base().NbTirages >= 2)
-        FixerPlage(session_.Base().NbTirages);
 }
 
 void OngletStats::BaseChangee()

@@ -27,6 +27,7 @@ public:
     OngletStats(Session &session, ServicesFenetre &services, GenreStats genre, QWidget *parent = nullptr);
 
     void Initialiser() override;
+    void MettreAEchelle(double facteurZoom) override;
     void BaseChangee() override;
     // La plage remplie (numéros de tirage, bornes comprises).
     int Premier() const { return premier_; }

@@ -9,6 +9,7 @@
 #include "platform/DialoguesFichiers.h"
 #include "platform/GroupeRadio.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/bouton/HautBas.h"
 #include "platform/liste/DelegueLignes.h"
 #include "ui/systems/FichierSysteme.h"
@@ -87,11 +88,7 @@ QWidget *OngletSystemes::ConstruireCatalogues()
     RadioGroup2->FixerIndice(0);
     Label83 = CreerTitre(cadre, "Label83", QString());
     ListBox5 = CreerListeLignes(cadre, "ListBox5", HauteurLigne);
-    // La largeur d'une ligne de catalogue (en chasse fixe), prise avant toute lecture : un catalogue
-    // illisible au démarrage ne laisse pas la page plus étroite que ne le demande le suivant.
-    ListBox5->addItem(QString(LongueurLigneCatalogue, QLatin1Char('0')));
-    ElargirALaPlusLongueLigne(ListBox5);
-    ListBox5->clear();
+    ElargirListeCatalogue();
     RxLabel22 = CreerTitre(cadre, "RxLabel22", TitreEntree(entree_));
     RxLabel21 = CreerControle<QLabel>(cadre, "RxLabel21", TexteGarantieEntree(entree_));
 
@@ -123,7 +120,7 @@ QWidget *OngletSystemes::ConstruireSelection()
         numeros << QString::number(n);
     RxCheckListBox6 = new ListeACocher(numeros, 8, true, groupe);
     RxCheckListBox6->setObjectName("RxCheckListBox6");
-    RxCheckListBox6->setFixedSize(RxCheckListBox6->sizeHint());
+    RxCheckListBox6->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Label88 = CreerTitre(groupe, "Label88", TexteComptesSelection({}));
     Button80 = CreerControle<QPushButton>(groupe, "Button80", QStringLiteral("&Vider"),
                                           QStringLiteral("Décocher toutes les cases..."));
@@ -170,7 +167,7 @@ QWidget *OngletSystemes::ConstruireSysteme()
     Label84 = CreerTitre(groupe, "Label84", QString());
     // La place du résumé d'un système, prise avant qu'un système n'arrive : la page ne s'élargit pas
     // à son chargement (les chiffres du résumé, en nombre fixe, ont tous la même chasse).
-    Label84->setMinimumWidth(Label84->fontMetrics().horizontalAdvance(ResumeSysteme(TSysteme{})));
+    ReserverLargeur(Label84, ResumeSysteme(TSysteme{}));
     ListBox6 = CreerListeLignes(groupe, "ListBox6", HauteurLigne);
     Label86 = CreerTitre(groupe, "Label86", QStringLiteral("Aucun système en mémoire..."));
     Edit25 = CreerSaisieChiffres(groupe, "Edit25", QStringLiteral("1"), 4, 60);
@@ -220,11 +217,30 @@ QWidget *OngletSystemes::ConstruireSysteme()
 
 void OngletSystemes::Initialiser()
 {
-    for (QListWidget *liste : {ListBox5, ListBox6})
-        static_cast<DelegueLignes *>(liste->itemDelegate())
-            ->FixerHauteur(AEchelle(HauteurLigne, session_.Config().Echelle.FacteurZoom));
     RadioGroup2->FixerIndice(0);
     ChargerCatalogue();
+}
+
+void OngletSystemes::MettreAEchelle(double facteurZoom)
+{
+    for (QListWidget *liste : {ListBox5, ListBox6})
+        static_cast<DelegueLignes *>(liste->itemDelegate())
+            ->FixerHauteur(AEchelle(HauteurLigne, facteurZoom));
+    ElargirListeCatalogue();
+}
+
+void OngletSystemes::ElargirListeCatalogue()
+{
+    if (ListBox5->count() > 0) {
+        ElargirALaPlusLongueLigne(ListBox5); // jusqu'au nombre de grilles, en fin de ligne
+        return;
+    }
+    // Sans catalogue lu, la largeur d'une ligne de catalogue (en chasse fixe) : un catalogue
+    // illisible au démarrage ne laisse pas la page plus étroite que ne le demande le suivant.
+    const QSignalBlocker bloqueur(ListBox5);
+    ListBox5->addItem(QString(LongueurLigneCatalogue, QLatin1Char('0')));
+    ElargirALaPlusLongueLigne(ListBox5);
+    ListBox5->clear();
 }
 
 // --- Catalogues et système en mémoire.
@@ -255,7 +271,7 @@ bool OngletSystemes::ChargerCatalogue()
         ListBox5->addItems(catalogue_.Lignes);
         ListBox5->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
-    ElargirALaPlusLongueLigne(ListBox5); // jusqu'au nombre de grilles, en fin de ligne
+    ElargirListeCatalogue();
     Label83->setText(TexteNombreSystemes(type, catalogue_.Lignes.size()));
     ListBox5Click();
     return true;

@@ -24,6 +24,7 @@ public:
 
     // Création de la fenêtre : le catalogue de la première garantie, sa première entrée choisie.
     void Initialiser() override;
+    void MettreAEchelle(double facteurZoom) override;
 
     // --- Catalogues et système en mémoire.
     // Charge le catalogue de la garantie choisie, montre son compte et choisit sa première entrée.
@@ -77,6 +78,8 @@ private:
     // il est refusé (le message) : la liste, son compte, l'entrée choisie et ses textes restent
     // ceux d'avant, et RadioGroup2 revient sur la garantie de ce catalogue-là.
     bool ChargerCatalogue();
+    // ListBox5 à la largeur de sa plus longue ligne, ou d'une ligne de catalogue quand elle est vide.
+    void ElargirListeCatalogue();
     // Vide la sélection, puis pose les choisis (grisés) et les numéros de base (grisés puis
     // cochés), chacun par un changement d'état ; au-delà de deux numéros de base, les suivants
     // restent choisis et le message des numéros de base se montre une fois.

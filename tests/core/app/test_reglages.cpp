@@ -242,6 +242,53 @@ TEST(Echelle, TableDesEcrans)
     EXPECT_EQ(AEchelle(21, 1.8), 37);
 }
 
+// Le pourcentage tenu est le plus grand, au plus celui de l'écran, où la fenêtre tient dans la
+// zone : comparé au premier pourcentage qui tient en descendant de celui de l'écran, pour des
+// encombrements qui croissent avec le pourcentage, d'un trait (les tailles fixées) ou par marches
+// (le texte, dont la police a des pixels entiers), avec une part qui ne change pas (les bords).
+// Sous 100 %, jamais : ce sont les pages qui défilent ; et un écran sous 100 % garde le sien.
+TEST(Echelle, LePlusGrandPourcentageQuiTient)
+{
+    struct Modele {
+        double fixe, parPourcent;
+        int marche; // le contenu ne grandit que tous les `marche` pourcents
+    };
+    const Modele modeles[] = {{0.0, 0.0055, 1}, {0.1, 0.0052, 1}, {0.0, 0.0061, 5}, {0.05, 0.0058, 7},
+                              {0.0, 0.0120, 1}, {0.0, 0.0030, 1}, {0.2, 0.0079, 3}};
+    for (const int ecran : {99, 100, 128, 133, 166, 180, 240}) {
+        for (const Modele &m : modeles) {
+            int appels = 0;
+            const auto encombrement = [&](int pourcentage) {
+                ++appels;
+                return m.fixe + m.parPourcent * (pourcentage / m.marche * m.marche);
+            };
+            const int plancher = std::min(ecran, 100);
+            int attendu = ecran;
+            while (attendu > plancher && encombrement(attendu) > 1.0)
+                --attendu;
+            appels = 0;
+            EXPECT_EQ(PourcentageTenu(ecran, encombrement), attendu)
+                << ecran << " %, modèle " << m.fixe << " + " << m.parPourcent << " × p par " << m.marche;
+            if (ecran <= 100) {
+                EXPECT_EQ(appels, 0) << ecran << " % : l'échelle de l'écran, sans essai";
+            }
+        }
+    }
+}
+
+TEST(Echelle, EchelleRameneeAuPourcentageTenu)
+{
+    const EchelleEcran ecran = CalculerEchelle(1920, 1080);
+    const EchelleEcran ramenee = EchelleRamenee(ecran, 147);
+    EXPECT_EQ(ramenee.Pourcentage, 147);
+    EXPECT_DOUBLE_EQ(ramenee.FacteurZoom, 1.47);
+    EXPECT_EQ(ramenee.Maximiser, ecran.Maximiser);
+    EXPECT_EQ(ramenee.ElargirDecalages, ecran.ElargirDecalages);
+    // Au pourcentage de l'écran, son facteur exact (1280 × 800 : 1,3333, et 133 %).
+    const EchelleEcran large = CalculerEchelle(1280, 800);
+    EXPECT_DOUBLE_EQ(EchelleRamenee(large, 133).FacteurZoom, large.FacteurZoom);
+}
+
 TEST(Echelle, FenetreDansLaZoneDisponible)
 {
     // La zone disponible de l'écran : l'écran sans ses panneaux (ici une barre de 26 pixels en

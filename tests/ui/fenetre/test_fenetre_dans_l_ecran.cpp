@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -141,6 +142,43 @@ TEST_F(FenetreDansLEcran, DansLaZoneDisponibleEnHautEtCentree)
     const QRect conception = PlaceFenetre(zone, Donnees().Config().Echelle.FacteurZoom, QSize());
     EXPECT_GE(cadre.width(), conception.width());
     EXPECT_GE(cadre.height(), conception.height());
+}
+
+// Une échelle pour toute la fenêtre : celle de l'écran, ramenée à la plus grande où chaque page
+// tient dans la zone disponible avec le cadre (les tests qui suivent le vérifient page par page),
+// jamais sous la taille de conception ; les tailles que le code fixe (FacteurZoom) prennent la même.
+// Ramenée, elle ne laisse pas la fenêtre vide : une page, ou la barre des onglets, la remplit à
+// 10 % près. Un texte et un bouton du panneau des numéros sont à l'échelle.
+TEST_F(FenetreDansLEcran, UneEchellePourTouteLaFenetre)
+{
+    if (!EcranCourant())
+        GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
+    const QSize taille = fenetre_->screen()->size();
+    const EchelleEcran ecran = CalculerEchelle(taille.width(), taille.height());
+    const EchelleEcran &echelle = Donnees().Config().Echelle;
+    const double ratio = echelle.Pourcentage / 100.0;
+    SCOPED_TRACE(Ecran() + " : " + std::to_string(echelle.Pourcentage) + " %");
+    EXPECT_LE(echelle.Pourcentage, ecran.Pourcentage);
+    EXPECT_GE(echelle.Pourcentage, 100);
+    if (echelle.Pourcentage < ecran.Pourcentage) {
+        EXPECT_DOUBLE_EQ(echelle.FacteurZoom, ratio);
+        auto *pages = Controle<QTabWidget>("PageControl1");
+        double remplie = double(pages->tabBar()->sizeHint().width()) / pages->width();
+        for (int i = 0; i < pages->count(); ++i) {
+            auto *defilement = qobject_cast<QScrollArea *>(pages->widget(i));
+            const QSize demande = defilement->widget()->minimumSizeHint(),
+                        place = pages->currentWidget()->size();
+            remplie = std::max({remplie, double(demande.width()) / place.width(),
+                                double(demande.height()) / place.height()});
+        }
+        EXPECT_GE(remplie, 0.9);
+    }
+    QApplication::processEvents();
+    const int hauteurConception = QFontMetrics(QApplication::font()).height();
+    EXPECT_NEAR(QFontMetrics(Controle<QLabel>("LabelTirageFixeNum")->font()).height(),
+                hauteurConception * ratio, 1.5);
+    EXPECT_EQ(Controle<QAbstractButton>("Button13")->size(),
+              QSize(int(std::lround(34 * ratio)), int(std::lround(28 * ratio))));
 }
 
 // Sur les écrans courants, de 1280 × 768 et plus, chaque page tient dans la fenêtre sans

@@ -1,0 +1,228 @@
+#include "platform/MiseAEchelle.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Les valeurs de conception, relevées au premier passage, dans une propriété de chaque contrôle
+// et de chaque mise en page ; le texte dont une étiquette réserve la place (ReserverLargeur).
+const char *const ProprieteConception = "conceptionEchelle";
+const char *const ProprieteReserve = "largeurReservee";
+
+struct ConceptionControle {
+    double pointsPolice = -1;                        // la taille de police que le contrôle fixe, en points,
+    int pixelsPolice = -1;                           // ou en pixels ; ni l'une ni l'autre : héritée
+    QSize minimum{0, 0};                             // aucun minimum fixé
+    QSize maximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}; // aucun maximum fixé
+    QMargins marges; // celles d'un contrôle qui n'est pas un cadre (un cadre y met son bord)
+};
+
+struct ConceptionDisposition {
+    QMargins marges;
+    int espacementHorizontal = -1;
+    int espacementVertical = -1;
+    QList<QSize> espaces; // les espaces fixes, dans l'ordre des éléments
+};
+} // namespace
+
+Q_DECLARE_METATYPE(ConceptionControle)
+Q_DECLARE_METATYPE(ConceptionDisposition)
+
+namespace
+{
+int Echelonner(int valeur, double ratio)
+{
+    return valeur >= QWIDGETSIZE_MAX ? valeur : int(std::lround(valeur * ratio));
+}
+
+QSize Echelonner(const QSize &taille, double ratio)
+{
+    return {Echelonner(taille.width(), ratio), Echelonner(taille.height(), ratio)};
+}
+
+QMargins Echelonner(const QMargins &marges, double ratio)
+{
+    return {Echelonner(marges.left(), ratio), Echelonner(marges.top(), ratio),
+            Echelonner(marges.right(), ratio), Echelonner(marges.bottom(), ratio)};
+}
+
+// La largeur du texte à la police du contrôle, comptée comme une étiquette compte la sienne.
+int LargeurTexte(const QWidget *controle, const QString &texte)
+{
+    const QMargins marges = controle->contentsMargins();
+    return controle->fontMetrics()
+               .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                             Qt::AlignLeft | Qt::TextSingleLine, texte)
+               .width() +
+           marges.left() + marges.right();
+}
+
+ConceptionControle ReleverControle(const QWidget *controle, bool fenetre)
+{
+    ConceptionControle conception;
+    const QFont police = controle->font();
+    // La fenêtre n'hérite de rien : sa taille est celle dont héritent tous les autres. Un contrôle
+    // qui a sa feuille de style n'hérite plus de changement de police : il reçoit la sienne.
+    if (fenetre || police.resolveMask() & QFont::SizeResolved || !controle->styleSheet().isEmpty()) {
+        if (police.pointSizeF() > 0)
+            conception.pointsPolice = police.pointSizeF();
+        else
+            conception.pixelsPolice = police.pixelSize();
+    }
+    if (!fenetre) {
+        conception.minimum = controle->minimumSize();
+        conception.maximum = controle->maximumSize();
+    }
+    if (!qobject_cast<const QFrame *>(controle))
+        conception.marges = controle->contentsMargins();
+    return conception;
+}
+
+void AppliquerPolice(QWidget *controle, const ConceptionControle &conception, double ratio)
+{
+    if (conception.pointsPolice <= 0 && conception.pixelsPolice <= 0)
+        return;
+    QFont police = controle->font();
+    if (conception.pointsPolice > 0)
+        police.setPointSizeF(conception.pointsPolice * ratio);
+    else
+        police.setPixelSize(std::max(1, Echelonner(conception.pixelsPolice, ratio)));
+    controle->setFont(police);
+}
+
+void AppliquerTailles(QWidget *controle, const ConceptionControle &conception, double ratio)
+{
+    if (!conception.minimum.isNull())
+        controle->setMinimumSize(Echelonner(conception.minimum, ratio));
+    if (conception.maximum != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        controle->setMaximumSize(Echelonner(conception.maximum, ratio));
+    if (const QVariant reserve = controle->property(ProprieteReserve); reserve.isValid())
+        controle->setMinimumWidth(LargeurTexte(controle, reserve.toString()));
+    if (!conception.marges.isNull())
+        controle->setContentsMargins(Echelonner(conception.marges, ratio));
+}
+
+ConceptionDisposition ReleverDisposition(const QLayout *disposition)
+{
+    ConceptionDisposition conception;
+    conception.marges = disposition->contentsMargins();
+    if (const auto *grille = qobject_cast<const QGridLayout *>(disposition)) {
+        conception.espacementHorizontal = grille->horizontalSpacing();
+        conception.espacementVertical = grille->verticalSpacing();
+    } else if (const auto *formulaire = qobject_cast<const QFormLayout *>(disposition)) {
+        conception.espacementHorizontal = formulaire->horizontalSpacing();
+        conception.espacementVertical = formulaire->verticalSpacing();
+    } else {
+        conception.espacementHorizontal = conception.espacementVertical = disposition->spacing();
+    }
+    for (int i = 0; i < disposition->count(); ++i)
+        if (QSpacerItem *espace = disposition->itemAt(i)->spacerItem())
+            conception.espaces.append(espace->sizeHint());
+    return conception;
+}
+
+void AppliquerDisposition(QLayout *disposition, const ConceptionDisposition &conception, double ratio)
+{
+    disposition->setContentsMargins(Echelonner(conception.marges, ratio));
+    // Un espacement que le style laisse à chaque paire de contrôles (-1) reste au style.
+    const int horizontal =
+        conception.espacementHorizontal < 0 ? -1 : Echelonner(conception.espacementHorizontal, ratio);
+    const int vertical =
+        conception.espacementVertical < 0 ? -1 : Echelonner(conception.espacementVertical, ratio);
+    if (auto *grille = qobject_cast<QGridLayout *>(disposition)) {
+        grille->setHorizontalSpacing(horizontal);
+        grille->setVerticalSpacing(vertical);
+    } else if (auto *formulaire = qobject_cast<QFormLayout *>(disposition)) {
+        formulaire->setHorizontalSpacing(horizontal);
+        formulaire->setVerticalSpacing(vertical);
+    } else {
+        disposition->setSpacing(horizontal);
+    }
+    int suivant = 0;
+    for (int i = 0; i < disposition->count() && suivant < conception.espaces.size(); ++i) {
+        if (QSpacerItem *espace = disposition->itemAt(i)->spacerItem()) {
+            const QSize taille = Echelonner(conception.espaces[suivant++], ratio);
+            const QSizePolicy politique = espace->sizePolicy();
+            espace->changeSize(taille.width(), taille.height(), politique.horizontalPolicy(),
+                               politique.verticalPolicy());
+        }
+    }
+    disposition->invalidate();
+}
+
+// Les mises en page d'un contrôle : la sienne et celles qu'elle contient.
+QList<QLayout *> Dispositions(QWidget *controle)
+{
+    QList<QLayout *> dispositions;
+    if (QLayout *principale = controle->layout()) {
+        dispositions.append(principale);
+        dispositions.append(principale->findChildren<QLayout *>());
+    }
+    return dispositions;
+}
+
+template <typename Conception, typename Objet, typename Relever>
+const Conception *Releve(Objet *objet, bool premierPassage, Relever relever)
+{
+    QVariant valeur = objet->property(ProprieteConception);
+    if (!valeur.isValid()) {
+        if (!premierPassage)
+            return nullptr; // venu après le premier passage : son code le met à l'échelle
+        objet->setProperty(ProprieteConception, QVariant::fromValue(relever(objet)));
+        valeur = objet->property(ProprieteConception);
+    }
+    return static_cast<const Conception *>(valeur.constData());
+}
+} // namespace
+
+void ReserverLargeur(QLabel *etiquette, const QString &texte)
+{
+    etiquette->setProperty(ProprieteReserve, texte);
+    etiquette->setMinimumWidth(LargeurTexte(etiquette, texte));
+}
+
+void MettreFenetreAEchelle(QWidget *fenetre, double ratio)
+{
+    const bool premierPassage = !fenetre->property(ProprieteConception).isValid();
+    // Tout est relevé avant que rien ne change : une taille de police héritée d'un parent déjà
+    // passé ne passerait pas pour fixée.
+    QList<QWidget *> controles{fenetre};
+    for (QWidget *controle : fenetre->findChildren<QWidget *>())
+        if (controle->window() == fenetre && !controle->objectName().startsWith(QLatin1String("qt_")))
+            controles.append(controle);
+    QList<std::pair<QWidget *, ConceptionControle>> conceptions;
+    QList<std::pair<QLayout *, ConceptionDisposition>> dispositions;
+    for (QWidget *controle : controles) {
+        const bool estFenetre = controle == fenetre;
+        if (const auto *conception =
+                Releve<ConceptionControle>(controle, premierPassage, [estFenetre](QWidget *c) {
+                    return ReleverControle(c, estFenetre);
+                }))
+            conceptions.append({controle, *conception});
+        // La mise en page d'une fenêtre principale est celle de Qt (barres, zone centrale).
+        if (estFenetre && qobject_cast<QMainWindow *>(fenetre))
+            continue;
+        for (QLayout *disposition : Dispositions(controle))
+            if (const auto *conception =
+                    Releve<ConceptionDisposition>(disposition, premierPassage, ReleverDisposition))
+                dispositions.append({disposition, *conception});
+    }
+    // Les polices d'abord : une taille souhaitée se lit à la police nouvelle de tous ses contrôles.
+    for (const auto &[controle, conception] : conceptions)
+        AppliquerPolice(controle, conception, ratio);
+    for (const auto &[controle, conception] : conceptions) {
+        AppliquerTailles(controle, conception, ratio);
+    }
+    for (const auto &[disposition, conception] : dispositions)
+        AppliquerDisposition(disposition, conception, ratio);
+}
