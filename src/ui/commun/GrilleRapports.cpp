@@ -31,6 +31,7 @@ const char *const EnTetesRangs9[] = {"5 + <IMG src=\"C\">",
 const char *const EnTetesRangs4[] = {"5", "4", "3", "2"};
 const char *const EnTetesColonnes[] = {"RANGS", "GAGNANTS", "RAPPORTS", "N"};
 constexpr int ColGagnants = 1, ColRapports = 2, ColGrille = 3;
+constexpr int LargeursConception[] = {114, 124, 124, 24}; // « RANGS », « GAGNANTS », « RAPPORTS », « N »
 const QColor Sarcelle(0, 0x80, 0x80);
 constexpr int LargeurTraitGrille = 1; // le trait de la grille est pris sur la largeur d'une colonne
 // Dégradés d'une rangée gagnante : jaune vers jaune pâle, violet vers lavande pâle.
@@ -151,9 +152,8 @@ ApparenceCellule GrilleRapports::Apparence(int rangee, int colonne) const
 
 void GrilleRapports::MettreAEchelle(double facteurZoom)
 {
-    for (int c = 0; c < 3; ++c)
-        setColumnWidth(c, AEchelle(c == 0 ? 90 : 120, facteurZoom));
-    setColumnWidth(ColGrille, AEchelle(40, facteurZoom));
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, AEchelle(LargeursConception[c], facteurZoom));
     const int hauteurRang = AEchelle(NbRangs() == 9 ? 26 : 58, facteurZoom);
     const int hauteurEnTete = AEchelle(18, facteurZoom);
     setRowHeight(0, hauteurEnTete);

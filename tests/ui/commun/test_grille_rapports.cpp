@@ -148,6 +148,32 @@ TEST(RapportsTirageEchelle, NomsDesRangsEnNeufPointsALEchelle)
     }
 }
 
+// Les colonnes à leurs largeurs de conception (114, 124, 124, 24) à l'échelle ; celle des rangs
+// s'élargit au plus long nom de rang quand il ne tient pas (« 1 + [C] ou  0 + [C] » des neuf rangs).
+// La grille est de la largeur de ses colonnes montrées, « N » comprise en consultation.
+TEST(RapportsTirageEchelle, ColonnesDeConceptionALEchelle)
+{
+    for (const double zoom : {1.0, 4.0 / 3.0, 1.47, 1.8}) {
+        for (const int rangs : {9, 4}) {
+            SCOPED_TRACE(std::to_string(zoom) + ", " + std::to_string(rangs) + " rangs");
+            GrilleRapports grille(rangs == 9 ? "AdvStringGrid6" : "AdvStringGrid8", rangs);
+            grille.MettreAEchelle(zoom);
+            grille.MontrerColonneGagnants(true);
+            EXPECT_EQ(grille.columnWidth(1), AEchelle(124, zoom));
+            EXPECT_EQ(grille.columnWidth(2), AEchelle(124, zoom));
+            EXPECT_EQ(grille.columnWidth(3), AEchelle(24, zoom));
+            if (rangs == 4)
+                EXPECT_EQ(grille.columnWidth(0), AEchelle(114, zoom));
+            else
+                EXPECT_GE(grille.columnWidth(0), AEchelle(114, zoom));
+            int largeur = 2 * grille.frameWidth();
+            for (int c = 0; c < 4; ++c)
+                largeur += grille.columnWidth(c);
+            EXPECT_EQ(grille.width(), largeur);
+        }
+    }
+}
+
 namespace
 {
 
