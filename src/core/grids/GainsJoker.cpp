@@ -17,6 +17,16 @@ double Montant(const SerieJoker &serie, int miseUnitaire)
                            : static_cast<double>(GainsJoker[serie.Longueur]) * miseUnitaire;
 }
 
+// Montant du rapport JOKER+ : "#,##", entier groupé par milliers (0 s'écrit "0") ; un montant
+// qui a des centimes (un chiffre toléré « +ou-1 » à 1 € : 1,50) garde ses deux décimales, que
+// "#,##" arrondirait en un montant faux.
+QString MontantJoker(double montant)
+{
+    if (std::round(montant * 100.0) != std::round(montant) * 100.0)
+        return FormatMontant(montant);
+    return std::round(montant) == 0.0 ? QStringLiteral("0") : FormatEntierGroupe(montant);
+}
+
 QString Debut(const SerieJoker &serie)
 {
     return serie.Tolerance ? QStringLiteral(" GAGNANT AVEC OPTION +OU-1 ! ") : QStringLiteral(" GAGNANT! ");
@@ -38,7 +48,7 @@ QString LigneSerie(const SerieJoker &serie, double montant, bool gauche, const Q
         ligne += gauche ? QStringLiteral("LE PREMIER (") : QStringLiteral("LE DERNIER (");
     else
         ligne += QStringLiteral("LES %1 %2 (").arg(serie.Longueur).arg(gauche ? "PREMIERS" : "DERNIERS");
-    return ligne + FormatMontant(montant) + FinMontant(montant, serie.Longueur == 1, monnaie) + '\n';
+    return ligne + MontantJoker(montant) + FinMontant(montant, serie.Longueur == 1, monnaie) + '\n';
 }
 
 } // namespace
@@ -111,7 +121,7 @@ double VerifierGainsJoker(const std::vector<TJoker> &jokers, const ChiffresJoker
             redaction << tete << LigneSerie(r.Droite, r.MontantDroite, false, monnaie);
         if (r.Gauche.Longueur > 0 && r.Droite.Longueur > 0)
             redaction << tete << QStringLiteral(" Vous gagnez ")
-                      << FormatMontant(r.MontantGauche + r.MontantDroite) << redaction.Queue()
+                      << MontantJoker(r.MontantGauche + r.MontantDroite) << redaction.Queue()
                       << QStringLiteral(" au total pour ce numéro\n");
         totalGagne += r.MontantGauche + r.MontantDroite;
         gagnant = gagnant || r.Gauche.Longueur > 0 || r.Droite.Longueur > 0;
@@ -121,12 +131,13 @@ double VerifierGainsJoker(const std::vector<TJoker> &jokers, const ChiffresJoker
     if (!gagnant)
         redaction << QStringLiteral("Perdu...\n");
     redaction << (totalGagne == 0.0 ? QStringLiteral("Gain= 0")
-                                    : QStringLiteral("Gain=") + FormatMontant(totalGagne))
-              << queue << QStringLiteral(" , Mise totale=") << FormatMontant(miseTotale) << queue
+                                    : QStringLiteral("Gain=") + MontantJoker(totalGagne))
+              << queue << QStringLiteral(" , Mise totale=") << MontantJoker(miseTotale) << queue
               << QStringLiteral(" donc ");
     const double net = totalGagne - miseTotale;
     redaction << (net < 0 ? QStringLiteral("Perte=") : QStringLiteral("Gain="))
-              << redaction.Groupe(std::abs(net), MontantEcrit::Calcule, queue, QStringLiteral(" ("))
+              << redaction.Groupe(std::abs(net), MontantEcrit::Calcule, queue, QStringLiteral(" ("),
+                                  MontantJoker)
               << "\n\n";
     return totalGagne;
 }

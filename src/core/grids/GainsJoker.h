@@ -29,6 +29,8 @@ struct ResultatJoker {
 // Séries de gauche et de droite d'une entrée et leurs gains en euros.
 ResultatJoker EvaluerJoker(const TJoker &joker, const ChiffresJokerTirage &tirage);
 
-// Partie JOKER+ du rapport ; rend le total gagné en euros.
+// Partie JOKER+ du rapport ; rend le total gagné en euros. Ses montants s'écrivent entiers,
+// groupés par milliers, sauf ceux qui ont des centimes, écrits avec leurs deux décimales ; les
+// francs toujours avec deux décimales.
 double VerifierGainsJoker(const std::vector<TJoker> &jokers, const ChiffresJokerTirage &tirage,
                           RedactionGains &redaction);

@@ -54,11 +54,11 @@ RedactionGains &RedactionGains::operator<<(int entier)
 }
 
 QString RedactionGains::Groupe(double montant, MontantEcrit ecrit, const QString &queue,
-                               const QString &ouverture)
+                               const QString &ouverture, QString (*format)(double))
 {
     Convertir(montant);
     const double affiche = ecrit == MontantEcrit::Converti ? Euros() : montant;
-    return FormatMontant(affiche) + queue + ouverture + FormatMontant(Francs()) + QStringLiteral(" F)");
+    return format(affiche) + queue + ouverture + FormatMontant(Francs()) + QStringLiteral(" F)");
 }
 
 QString RedactionGains::Groupe(double montant)

@@ -47,9 +47,11 @@ public:
     void Convertir(double montant) { convertisseur_.FixerEuros(montant); }
     double Euros() const { return convertisseur_.Euros(); }
     double Francs() const { return convertisseur_.Francs(); }
-    // Groupe monétaire : le montant est donné au convertisseur, puis s'écrivent le montant,
-    // la queue, l'ouverture (" (" ou "  ("), les francs et " F)".
-    QString Groupe(double montant, MontantEcrit ecrit, const QString &queue, const QString &ouverture);
+    // Groupe monétaire : le montant est donné au convertisseur, puis s'écrivent le montant (par
+    // format, "#,##0.00" sans lui), la queue, l'ouverture (" (" ou "  ("), les francs
+    // ("#,##0.00") et " F)".
+    QString Groupe(double montant, MontantEcrit ecrit, const QString &queue, const QString &ouverture,
+                   QString (*format)(double) = FormatMontant);
     // Groupe des contrôles de « Lotoveri.dat » : montant converti, queue du premier caractère, " (".
     QString Groupe(double montant);
 

@@ -83,36 +83,39 @@ TEST(GainsJoker, SeriesEtMontants)
 TEST(GainsJoker, LignesDuRapport)
 {
     double total = 0.0;
-    // Gain complet : une seule ligne, ni série de droite ni total.
+    // Montants entiers, groupés par milliers, sans décimales ; les francs en ont deux.
     EXPECT_EQ(Rapport({Joker("1234567", 1)}, "1234567", Euro, &total),
               Insecables("JOKER+ DU JOUR : 1 2 3 4 5 6 7 \n"
-                         "JOKER+ N°1 GAGNANT! BRAVO! JOKER+!!!! (250_000,00 Euros)\n"
-                         "Gain=250_000,00 Euros , Mise totale=1,00 Euros donc Gain=249_999,00 Euros "
+                         "JOKER+ N°1 GAGNANT! BRAVO! JOKER+!!!! (250_000 Euros)\n"
+                         "Gain=250_000 Euros , Mise totale=1 Euros donc Gain=249_999 Euros "
                          "(1_639_885,94 F)\n\n"));
     EXPECT_EQ(total, 250000.0);
 
-    // Gains des deux côtés, tolérance à 1,50 € : deux décimales, « Euro » au singulier pour 1 €.
+    // Gains des deux côtés, tolérance à 1,50 € : un montant qui a des centimes garde ses deux
+    // décimales (sans elles, il s'écrirait faux) ; « Euro » au singulier pour 1 €.
     const QString texte = Rapport({Joker("1299997", 3), Joker("1000000", 1)}, "1388887", Euro, &total);
     EXPECT_EQ(texte,
               QStringLiteral("JOKER+ DU JOUR : 1 3 8 8 8 8 7 \n"
                              "JOKER+ N°1 GAGNANT AVEC OPTION +OU-1 ! LES 2 PREMIERS (1,50 Euros)\n"
-                             "JOKER+ N°1 GAGNANT! LE DERNIER (1,00 Euro)\n"
+                             "JOKER+ N°1 GAGNANT! LE DERNIER (1 Euro)\n"
                              "JOKER+ N°1 Vous gagnez 2,50 Euros au total pour ce numéro\n"
-                             "JOKER+ N°2 GAGNANT! LE PREMIER (1,00 Euro)\n"
-                             "Gain=3,50 Euros , Mise totale=3,00 Euros donc Gain=0,50 Euros (3,28 F)\n\n"));
+                             "JOKER+ N°2 GAGNANT! LE PREMIER (1 Euro)\n"
+                             "Gain=3,50 Euros , Mise totale=3 Euros donc Gain=0,50 Euros (3,28 F)\n\n"));
     EXPECT_EQ(total, 3.5);
 
-    // Rien de gagné, autre monnaie.
+    // Rien de gagné, autre monnaie ; un gain net nul s'écrit 0.
     EXPECT_EQ(Rapport({Joker("1000000", 2)}, "2000005", QStringLiteral("FCFA")),
               QStringLiteral("JOKER+ DU JOUR : 2 0 0 0 0 0 5 \n"
                              "Perdu...\n"
-                             "Gain= 0 FCFA , Mise totale=2,00 FCFA donc Perte=2,00 FCFA (13,12 F)\n\n"));
+                             "Gain= 0 FCFA , Mise totale=2 FCFA donc Perte=2 FCFA (13,12 F)\n\n"));
+    EXPECT_TRUE(Rapport({Joker("1000000", 1)}, "1999999", Euro)
+                    .endsWith(QStringLiteral("Mise totale=1 Euros donc Gain=0 Euros (0,00 F)\n\n")));
     // Avec « +ou-1 » le même numéro gagne six premiers chiffres (1 et 2 sont voisins).
     EXPECT_TRUE(Rapport({Joker("1000000", 4)}, "2000005", Euro)
                     .contains(QStringLiteral("JOKER+ N°1 GAGNANT AVEC OPTION +OU-1 ! LES 6 PREMIERS (6")));
     // Un chiffre à 2 € de mise unitaire : « Euros ».
     EXPECT_TRUE(
-        Rapport({Joker("1000000", 2)}, "1999999", Euro).contains(QStringLiteral("LE PREMIER (2,00 Euros)")));
+        Rapport({Joker("1000000", 2)}, "1999999", Euro).contains(QStringLiteral("LE PREMIER (2 Euros)")));
     EXPECT_TRUE(Rapport({Joker("1000000", 1)}, "1999999", QStringLiteral("$"))
-                    .contains(QStringLiteral("LE PREMIER (1,00 $)")));
+                    .contains(QStringLiteral("LE PREMIER (1 $)")));
 }
