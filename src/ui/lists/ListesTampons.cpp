@@ -446,7 +446,9 @@ void ListesTampons::OuvrirListe(Tampon tampon)
         traitements_.Arreter();
         return;
     }
-    if (!services_.TraitementPossible())
+    // Une recherche n'écrit que la liste en mémoire : seul un traitement de liste, qui peut tenir
+    // ou lire cette liste tampon, fait attendre le chargement (la garde le refuse alors).
+    if (traitements_.EnCours() && !services_.TraitementPossible())
         return;
     if (!session_.Listes().ListeTampon(tampon).EstVide() &&
         services_.Messages().AvertissementOuiNon(

@@ -8,7 +8,8 @@
 // Les listes sont celles de la session ; la boîte de la liste en mémoire est celle de la zone
 // de la liste de l'onglet, qui la montre. Le menu de la liste en mémoire ne s'ouvre qu'au mode
 // « Manipulation de listes ». Toute commande qui change une liste est refusée pendant un
-// traitement (« Attendez la fin du traitement en cours... »).
+// traitement (« Attendez la fin du traitement en cours... »), sauf le chargement d'une liste
+// tampon pendant une recherche, qui n'écrit que la liste en mémoire.
 //
 // Le chargement d'un fichier, les tris, le retrait des occurrences multiples et la copie vers
 // la liste en mémoire sont des traitements de fond (TraitementsListes) ; pendant qu'un

@@ -243,7 +243,8 @@ const Gestionnaire Gestionnaires[] = {
      [](GardeEssai &e) { e.Tampons()->Trier(ListeStockee::I, true); }},
     {"Retirer occurrences multiples", [](GardeEssai &e) { e.ListesRemplies(); },
      [](GardeEssai &e) { e.Tampons()->RetirerDoublons(ListeStockee::I); }},
-    {"Ouvrir (liste tampon I)", nullptr, [](GardeEssai &e) { e.Tampons()->OuvrirListe(Tampon::I); }},
+    // « Ouvrir » d'une liste tampon ne se garde que d'un traitement de liste : une recherche
+    // n'écrit que la liste en mémoire (test_listes_tampons.cpp).
     {"une sous-liste de la liste en mémoire", [](GardeEssai &e) { e.ListesRemplies(); },
      [](GardeEssai &e) { e.Controle<DivisionListe>("GroupBoxDivision")->Button201Click(); }},
     // « Combinaisons N + C ».

@@ -5,6 +5,7 @@
 #include "commun/Clavier.h"
 #include "commun/ListesEssai.h"
 #include "commun/MontageOngletCombinaisons.h"
+#include "commun/TraitementRetenu.h"
 #include "platform/grille/EditeurNumerique.h"
 
 #include <QLabel>
@@ -150,6 +151,30 @@ TEST_F(ListesTamponsEssai, FichierDeZeroFicheMontreSonType)
     EXPECT_EQ(Texte("RxLabel11"), "Liste Tampon II");
     for (const char *nom : {"LabelNbTamp2", "LabelMemTamp2", "LabelIntervalleTamp2"})
         EXPECT_EQ(Texte(nom), "liste vide...") << nom;
+}
+
+// Une recherche n'écrit que la liste en mémoire : une liste tampon se charge pendant qu'elle
+// tourne. Un traitement de liste, lui, peut tenir ou lire la liste tampon : le chargement
+// attend sa fin.
+TEST_F(ListesTamponsEssai, ChargementPendantUneRecherche)
+{
+    {
+        TraitementRetenu recherche(services_.controleur);
+        const QString chemin = Chemin("Essai.lst");
+        EcrireArchive(chemin, {{"Essai.tmp", "1 2 0 1 100\n3 0 0 0 0 4 9\n"}});
+        Couture().AjouterChoixFichier(chemin);
+        Controle<QPushButton>("BitBtnWithColor9")->click();
+        ASSERT_TRUE(AttendreQue([this] { return session_.Listes().ListeTamponI.Nombre() == 1; }));
+        EXPECT_TRUE(Messages().isEmpty());
+        EXPECT_EQ(Texte("LabelNbTamp1"), "1");
+    }
+    session_.RemplacerListe(ListeStockee::II, ListePairesDeUn(3));
+    Commande("PopupMenu5", "Tri Lexicographique &décroissant");
+    Controle<QPushButton>("BitBtnWithColor9")->click();
+    ASSERT_TRUE(TraitementsFinis());
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...");
+    EXPECT_EQ(Texte("LabelNbTamp1"), "1");
 }
 
 TEST_F(ListesTamponsEssai, SousListesDansLesListesTampons)
