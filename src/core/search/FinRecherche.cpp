@@ -17,7 +17,6 @@ PlanFinExtremes PlanFinRechercheExtremes(int taille, bool series, int longueur, 
     else
         plan.Choix = ChoixExtremes::FiltrerDeuxValeurs;
     const bool intervalleNormal = plan.Cas == CasFinExtremes::Intervalle && !series;
-    plan.SupUnSiVide = intervalleNormal && !enFiches;
     plan.CompteSansZero = enFiches || (taille == 5 && intervalleNormal);
     plan.EcrireCombcalc = plan.Cas == CasFinExtremes::BaseEntiere && !series;
     return plan;

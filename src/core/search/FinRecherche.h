@@ -21,7 +21,6 @@ enum class ChoixExtremes {
 struct PlanFinExtremes {
     CasFinExtremes Cas = CasFinExtremes::Rien;
     ChoixExtremes Choix = ChoixExtremes::FiltrerDeuxValeurs;
-    bool SupUnSiVide = false;    // aucune ligne avant le filtre : la borne supérieure passe à 1
     bool CompteSansZero = false; // aucune ligne : le compte reste vide (sinon "0")
     bool EcrireCombcalc = false; // toute la base hors « Mode Séries »
     bool operator==(const PlanFinExtremes &) const = default;

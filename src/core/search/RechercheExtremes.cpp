@@ -4,6 +4,8 @@
 #include "core/search/ResultatsStockes.h"
 #include "core/stats/ParcoursPaires.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -20,9 +22,14 @@ public:
     void Examiner(std::span<const std::uint16_t> numeros, int nbFois)
     {
         const auto c = static_cast<std::int16_t>(nbFois);
-        if (c >= maximum_ && (parametres_.Taille == 2 || c > 0)) {
-            maximum_ = c;
-            Remettre(numeros, c);
+        if (parametres_.Taille == 2 || c > 0) {
+            if (c >= maximum_) {
+                maximum_ = c;
+                departAtteint_ = true;
+                Remettre(numeros, c);
+            } else if (!departAtteint_) {
+                NoterSousDepart(numeros, c);
+            }
         }
         if (!parametres_.MaximaSeuls && c <= minimum_) {
             minimum_ = c;
@@ -30,14 +37,34 @@ public:
         }
     }
 
-    void EcrireBornes()
+    // À la fin : quand aucune combinaison n'a atteint la borne Sup de départ, celles du plus grand
+    // compte sont remises, et ce compte est le maximum ; puis les bornes.
+    void Finir()
     {
+        if (!departAtteint_ && !sousDepart_.empty()) {
+            maximum_ = maximumSousDepart_;
+            for (const NumerosCombinaison &numeros : sousDepart_)
+                Remettre(std::span(numeros.data(), std::size_t(parametres_.Taille)), maximum_);
+        }
         rapport_.EcrireBornes(parametres_.Taille,
                               parametres_.MaximaSeuls ? std::nullopt : std::optional<int>(minimum_),
                               maximum_);
     }
 
 private:
+    void NoterSousDepart(std::span<const std::uint16_t> numeros, std::int16_t c)
+    {
+        if (sousDepart_.empty() || c > maximumSousDepart_) {
+            maximumSousDepart_ = c;
+            sousDepart_.clear();
+        }
+        if (c == maximumSousDepart_) {
+            NumerosCombinaison copie{};
+            std::copy(numeros.begin(), numeros.end(), copie.begin());
+            sousDepart_.push_back(copie);
+        }
+    }
+
     void Remettre(std::span<const std::uint16_t> numeros, int nbFois)
     {
         if (parametres_.MaximaSeuls) {
@@ -54,6 +81,11 @@ private:
     RapportRecherche &rapport_;
     std::int16_t maximum_;
     std::int16_t minimum_ = MinimumDepart;
+    // Tant qu'aucune combinaison n'atteint la borne Sup de départ : les combinaisons du plus
+    // grand compte vu, en dessous d'elle.
+    bool departAtteint_ = false;
+    std::int16_t maximumSousDepart_ = 0;
+    std::vector<NumerosCombinaison> sousDepart_;
 };
 
 // Paires (a, b), b > a (b = a + 1 seulement en séries), avec les comptes des tirages de a.
@@ -149,5 +181,5 @@ void RechercherExtremes(const InstantaneTirages &tirages, const ParametresExtrem
         if (rapport.ArretDemande())
             return;
     }
-    extremes.EcrireBornes();
+    extremes.Finir();
 }

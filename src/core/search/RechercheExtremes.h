@@ -6,7 +6,10 @@
 // 50 - k, puis les suivants) ; en « Mode Séries », seules les k numéros consécutifs
 // a, a + 1, ..., a + k - 1. Chaque combinaison de compte c (comparé en entier signé de 16 bits)
 // - qui atteint le maximum courant (c >= maximum, parti de la borne Sup en place) le
-//   remplace et est remise ; les égalités sont remises aussi ;
+//   remplace et est remise ; les égalités sont remises aussi ; quand aucune n'atteint la borne
+//   Sup en place (un intervalle d'un tirage n'a aucune paire de compte 2), celles du plus grand
+//   compte sont remises à la fin, et ce compte est le maximum : la borne Sup est toujours celle
+//   de l'intervalle, avec les combinaisons qui l'atteignent ;
 // - puis, indépendamment, hors « maxima seuls », qui atteint le minimum courant (c <=
 //   minimum, parti de 1000) le remplace et est remise une seconde fois.
 // Maxima seuls : une ligne "03 17  (05)" par combinaison remise ; sinon une fiche

@@ -399,8 +399,6 @@ void RecherchesCombinaisons::FinExtremes(int taille)
         listeExtremes_.Vider();
         break;
     case ChoixExtremes::FiltrerDeuxValeurs:
-        if (plan.SupUnSiVide && lignes.isEmpty())
-            borne.Sup = 1;
         FiltrerListeDeuxValeurs(lignes, borne.Inf, borne.Sup);
         break;
     case ChoixExtremes::FiltrerValeur:

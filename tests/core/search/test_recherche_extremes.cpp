@@ -42,13 +42,25 @@ void ParcourirToutes(std::vector<std::uint16_t> &numeros, int debut, int k, Acti
 }
 
 // La même recherche par force brute : toutes les combinaisons (ou séries) dans l'ordre
-// lexicographique.
+// lexicographique. Quand aucune n'atteint la borne Sup en place, celles du plus grand compte
+// sont remises à la fin, dans cet ordre, et ce compte devient le maximum.
 Collecte Reference(const InstantaneTirages &t, const ParametresExtremes &p)
 {
     Collecte c;
     const int k = p.Taille;
     const auto comptes = ComptesSousEnsembles(t, k);
     int maximum = p.SupEnPlace, minimum = 1000;
+    bool atteint = false;
+    std::vector<std::pair<std::vector<std::uint16_t>, int>> candidates; // comptées pour le maximum
+    auto remettre = [&](std::span<const std::uint16_t> numeros, int nbFois) {
+        if (p.MaximaSeuls) {
+            c.lignes.append(TexteLigneCombinaison(numeros, nbFois));
+        } else {
+            Fiche fiche{std::uint16_t(nbFois)};
+            fiche.insert(fiche.end(), numeros.begin(), numeros.end());
+            c.fiches.push_back(fiche);
+        }
+    };
     auto examiner = [&](std::span<const std::uint16_t> numeros) {
         if (p.Series && numeros[k - 1] - numeros[0] != k - 1)
             return;
@@ -57,22 +69,16 @@ Collecte Reference(const InstantaneTirages &t, const ParametresExtremes &p)
             masque |= std::uint64_t{1} << (x - 1);
         const auto trouve = comptes.find(masque);
         const int nbFois = trouve == comptes.end() ? 0 : trouve->second;
-        auto remettre = [&] {
-            if (p.MaximaSeuls) {
-                c.lignes.append(TexteLigneCombinaison(numeros, nbFois));
-            } else {
-                Fiche fiche{std::uint16_t(nbFois)};
-                fiche.insert(fiche.end(), numeros.begin(), numeros.end());
-                c.fiches.push_back(fiche);
-            }
-        };
+        if (k == 2 || nbFois > 0)
+            candidates.emplace_back(std::vector<std::uint16_t>(numeros.begin(), numeros.end()), nbFois);
         if (nbFois >= maximum && (k == 2 || nbFois > 0)) {
             maximum = nbFois;
-            remettre();
+            atteint = true;
+            remettre(numeros, nbFois);
         }
         if (!p.MaximaSeuls && nbFois <= minimum) {
             minimum = nbFois;
-            remettre();
+            remettre(numeros, nbFois);
         }
     };
     if (p.MaximaSeuls && k > 2) {
@@ -92,6 +98,14 @@ Collecte Reference(const InstantaneTirages &t, const ParametresExtremes &p)
     } else {
         std::vector<std::uint16_t> numeros;
         ParcourirToutes(numeros, 1, k, examiner);
+    }
+    if (!atteint && !candidates.empty()) {
+        maximum = std::max_element(candidates.begin(), candidates.end(), [](auto &a, auto &b) {
+                      return a.second < b.second;
+                  })->second;
+        for (const auto &[numeros, nbFois] : candidates)
+            if (nbFois == maximum)
+                remettre(numeros, nbFois);
     }
     c.bornes.emplace_back(k, p.MaximaSeuls ? std::nullopt : std::optional<int>(minimum), maximum);
     return c;
@@ -114,13 +128,25 @@ TEST(RechercheExtremes, EquivalenteALaForceBrute)
         int supEnPlace;
     };
     const Cas cas[] = {
-        {100, 1, 100, 2, false, true, 0},  {100, 13, 77, 2, false, false, 2},
-        {300, 1, 300, 2, false, false, 9}, {100, 1, 100, 2, true, true, 1},
-        {300, 40, 300, 2, true, false, 0}, {100, 1, 100, 3, false, true, 1},
-        {60, 5, 60, 3, false, false, 0},   {100, 1, 100, 3, true, false, 0},
-        {100, 1, 100, 4, false, true, 0},  {40, 1, 40, 4, false, false, 1},
-        {90, 1, 90, 5, false, true, 1},    {100, 1, 100, 5, true, false, 0},
+        {100, 1, 100, 2, false, true, 0},
+        {100, 13, 77, 2, false, false, 2},
+        {300, 1, 300, 2, false, false, 9},
+        {100, 1, 100, 2, true, true, 1},
+        {300, 40, 300, 2, true, false, 0},
+        {100, 1, 100, 3, false, true, 1},
+        {60, 5, 60, 3, false, false, 0},
+        {100, 1, 100, 3, true, false, 0},
+        {100, 1, 100, 4, false, true, 0},
+        {40, 1, 40, 4, false, false, 1},
+        {90, 1, 90, 5, false, true, 1},
+        {100, 1, 100, 5, true, false, 0},
         {25, 1, 25, 4, false, false, 2},
+        // Une borne Sup en place qu'aucun compte n'atteint (un intervalle court après une remise).
+        {100, 7, 7, 2, false, true, 2},
+        {100, 30, 33, 2, false, false, 9},
+        {100, 1, 4, 3, false, true, 5},
+        {100, 50, 50, 5, false, true, 2},
+        {100, 1, 100, 2, true, true, 40},
     };
     for (const Cas &c : cas) {
         const InstantaneTirages t = InstantaneDeTirages(TiragesAleatoires(alea, c.nbTirages), c.inf, c.sup);
@@ -162,15 +188,14 @@ TEST(RechercheExtremes, OrdreDesRemisesSurUnPetitJeu)
     EXPECT_EQ(paires(c)[0], (std::array<int, 3>{1, 1, 2}));
     EXPECT_EQ(paires(c)[1], (std::array<int, 3>{1, 1, 2}));
 
-    // Une borne Sup au-dessus de tous les comptes : aucun maximum remis, Sup inchangée ;
-    // les maxima seuls ne donnent aucune ligne.
+    // Une borne Sup au-dessus de tous les comptes : à la fin, la paire du plus grand compte est
+    // remise et ce compte devient la borne Sup.
     c = Rechercher(t, {2, false, false, 5});
-    for (const Fiche &f : c.fiches)
-        EXPECT_LE(f[0], 1);
-    EXPECT_EQ(std::get<2>(c.bornes.at(0)), 5);
+    EXPECT_EQ(paires(c).back(), (std::array<int, 3>{2, 3, 4}));
+    EXPECT_EQ(std::get<2>(c.bornes.at(0)), 2);
     c = Rechercher(t, {2, false, true, 5});
-    EXPECT_TRUE(c.lignes.isEmpty());
-    EXPECT_EQ(c.bornes, (decltype(c.bornes){{2, std::nullopt, 5}}));
+    EXPECT_EQ(c.lignes, QStringList{QStringLiteral("03 04  (02)")});
+    EXPECT_EQ(c.bornes, (decltype(c.bornes){{2, std::nullopt, 2}}));
 
     // Égalités remises : (10, 20) et (10, 30)... comptent 1 comme (1, 2), au maximum courant.
     c = Rechercher(t, {2, false, true, 0});

@@ -226,6 +226,36 @@ TEST_F(RecherchesCombinaisonsEssai, LesAutresTaillesDuFichierDesBornesRestent)
     EXPECT_TRUE(ecrit.endsWith("\n" + autres)) << ecrit.toStdString();
 }
 
+// Sur un intervalle d'un seul tirage, aucune paire n'atteint la borne supérieure remise (2) :
+// la borne devient le plus grand compte, 1, et ce sont les dix paires du tirage qui l'atteignent.
+TEST_F(RecherchesCombinaisonsEssai, IntervalleDUnSeulTirage)
+{
+    BornesRecherche bornes;
+    bornes.TiragesBornes.fill(100);
+    session_.ChangerBornes(bornes);
+    CreerOnglet();
+    ChoisirMode(0);
+    QTimer::singleShot(0, intervalle_.get(), [this] {
+        TaperSurTout(intervalle_->RxSpinEditStats2, "2");
+        TaperSurTout(intervalle_->RxSpinEditStats, "2");
+        intervalle_->BitBtn1->click();
+    });
+    Cliquer("BitBtnWithColor4");
+    ASSERT_EQ(session_.LongueurIntervalle(), 1);
+    Cliquer("Comb2Search");
+    ASSERT_TRUE(Fini());
+    QStringList paires;
+    for (const auto &[paire, compte] : ComptesPaires(2, 2))
+        paires << QStringLiteral("%1 %2  (01)")
+                      .arg(paire.first, 2, 10, QLatin1Char('0'))
+                      .arg(paire.second, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(paires.size(), 10);
+    EXPECT_EQ(Rangees(), paires);
+    EXPECT_EQ(Controle<QLineEdit>("Edit2")->text(), "0");
+    EXPECT_EQ(Controle<QLineEdit>("Edit6")->text(), "1");
+    EXPECT_EQ(Controle<QLabel>("LabelCombEnListe")->text(), "10");
+}
+
 TEST_F(RecherchesCombinaisonsEssai, TirageSupprimeApresLeCompte)
 {
     CreerOnglet();
