@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 namespace
 {
 
@@ -293,6 +295,44 @@ TEST(Graphique, EnTroisDimensionsLesPointsFontFaceALeursLibelles)
     EXPECT_NEAR((colonnes[2].first + colonnes[2].second) / 2.0, point->x(), 1.5);
 }
 
+// Un pas demandé se garde tant que les libellés tiennent avec l'écart que leur dessin laisse
+// entre deux : de 1 à 59 par pas de 1, chaque valeur a son libellé quand une unité mesure le
+// libellé le plus large et six pixels.
+TEST(Graphique, UnPasDemandeSeGardeTantQueLesLibellesTiennent)
+{
+    Graphique g;
+    g.DefinirCouleurPanneau(Qt::white);
+    for (MurGraphique mur : {MurGraphique::Gauche, MurGraphique::Bas, MurGraphique::Fond})
+        g.DefinirCouleurMur(mur, Qt::white);
+    g.AxeBas().DefinirBornes(1, 59);
+    g.AxeBas().DefinirIncrement(1);
+    g.AxeBas().DefinirCouleurLibelles(Qt::blue);
+    g.AxeGauche().DefinirBornes(0, 2);
+    Serie &points = g.AjouterSerie(QStringLiteral("points"));
+    points.Ajouter(1, 1, QString(), Qt::green);
+    points.Ajouter(59, 1, QString(), Qt::green);
+    const double unite = QFontMetricsF(g.font()).horizontalAdvance(QStringLiteral("59")) + 6;
+    g.resize(800, 300);
+    for (int essai = 0; essai < 3; ++essai) {
+        const double mesuree = (g.PositionPoint(0, 1)->x() - g.PositionPoint(0, 0)->x()) / 58;
+        g.resize(g.width() + qRound((unite - mesuree) * 58), g.height());
+    }
+    const QImage image = g.RendreImage(g.size());
+    // Les colonnes où un libellé a de l'encre bleue, en groupes (les chiffres d'un libellé,
+    // à moins de trois colonnes l'un de l'autre, en font un seul).
+    int libelles = 0, derniere = -10;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() - c.red() <= 100 || c.blue() - c.green() <= 100)
+                continue;
+            libelles += x - derniere > 3;
+            derniere = x;
+            break;
+        }
+    EXPECT_EQ(libelles, 59);
+}
+
 // Une marque jaune sur un mur blanc se lit : son texte est cerné d'un contour sombre.
 TEST(Graphique, MarqueClaireLisibleSurUnMurClair)
 {
@@ -355,7 +395,8 @@ TEST(Graphique, PointsEtMarquesDesCoinsDansLeTrace)
             for (MurGraphique mur : {MurGraphique::Gauche, MurGraphique::Bas, MurGraphique::Fond})
                 g.DefinirCouleurMur(mur, Qt::white);
             // Les libellés et les titres des axes se fondent dans le panneau : seuls les points
-            // et leurs marques peuvent y changer un pixel.
+            // et leurs marques peuvent y changer un pixel (le lissage d'un libellé, que le tracé
+            // rétréci pour les marques déplace, n'y change une teinte que de quelques unités).
             for (Axe *axe : {&g.AxeBas(), &g.AxeGauche()}) {
                 axe->DefinirIncrement(1);
                 axe->DefinirGraduations(false);
@@ -377,12 +418,18 @@ TEST(Graphique, PointsEtMarquesDesCoinsDansLeTrace)
             serie.Ajouter(59, 100, QStringLiteral("10"), coins[3]);
             const QImage avecCoins = g.RendreImage(g.size());
 
+            const auto visible = [](const QColor &a, const QColor &b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                           std::abs(a.blue() - b.blue()) >
+                       16;
+            };
             int dessines = 0, dehors = 0;
             for (int y = 0; y < avecCoins.height(); ++y)
                 for (int x = 0; x < avecCoins.width(); ++x)
                     if (avecCoins.pixel(x, y) != sansCoins.pixel(x, y)) {
                         ++dessines;
-                        dehors += sansCoins.pixelColor(x, y) == panneau;
+                        dehors += sansCoins.pixelColor(x, y) == panneau &&
+                                  visible(avecCoins.pixelColor(x, y), panneau);
                     }
             EXPECT_GT(dessines, 0);
             EXPECT_EQ(dehors, 0);

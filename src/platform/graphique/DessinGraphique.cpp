@@ -14,6 +14,9 @@ namespace
 
 constexpr double Marge = 8;
 constexpr double LongueurGraduation = 4;
+// Écart le plus petit entre deux libellés d'un axe : le pas des graduations le laisse, et un
+// libellé qui le mordrait n'est pas dessiné.
+constexpr double EcartLibelles = 4;
 constexpr int MaxGraduations = 1000;
 const QColor CouleurTraits(64, 64, 64);
 const QColor CouleurGrille(128, 128, 128);
@@ -117,7 +120,7 @@ void Graphique::DessinerAxe(QPainter &peintre, const DispositionGraphique &d, co
         const double ecart = horizontal
                                  ? std::max(mesure.horizontalAdvance(TexteValeurGraphique(bornes.minimum)),
                                             mesure.horizontalAdvance(TexteValeurGraphique(bornes.maximum))) +
-                                       8
+                                       EcartLibelles
                                  : mesure.height() * 1.3;
         graduations = GraduationsValeurs(bornes, axe.increment_, longueur, ecart);
     } else if (!series_.empty()) {
@@ -142,7 +145,8 @@ void Graphique::DessinerAxe(QPainter &peintre, const DispositionGraphique &d, co
                        : QRectF(QPointF(p.x() - LongueurGraduation - 3 - taille.width(),
                                         p.y() - taille.height() / 2),
                                 taille);
-        if (!precedent.isNull() && cadre.adjusted(-2, 0, 2, 0).intersects(precedent))
+        const double demi = EcartLibelles / 2;
+        if (!precedent.isNull() && cadre.adjusted(-demi, 0, demi, 0).intersects(precedent))
             continue;
         precedent = cadre;
         peintre.setPen(QPen(CouleurGrille, 1, Qt::DotLine));
