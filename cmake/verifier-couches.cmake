@@ -1,11 +1,19 @@
 # Vérifie que les #include des dossiers de cmake/graphe-couches.cmake restent dans le graphe.
 #   cmake -DSOURCES=<dossier src> [-DGRAPHE=<fichier du graphe>] -P cmake/verifier-couches.cmake
-# Chaque inclusion interdite est écrite « fichier : ... » et la vérification échoue.
+# (depuis la racine du dépôt : cmake -DSOURCES=src -P cmake/verifier-couches.cmake ; un chemin
+# relatif part du dossier courant). Chaque inclusion interdite est écrite « fichier : ... » et la
+# vérification échoue ; elle échoue aussi quand elle ne lit aucune source du graphe (un dossier
+# absent, vide, ou qui n'est pas un dossier src).
 # Les inclusions sans premier dossier core/, platform/ ou ui/ (Qt, bibliothèque standard)
 # ne sont pas jugées ; une inclusion relative ("../x/Y.h") est jugée au chemin qu'elle vise.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCES)
   message(FATAL_ERROR "Donnez le dossier des sources : -DSOURCES=<racine>/src")
+endif()
+# Les recherches de fichiers ci-dessous ne trouvent rien sous un chemin relatif.
+file(REAL_PATH "${SOURCES}" SOURCES)
+if(NOT IS_DIRECTORY "${SOURCES}")
+  message(FATAL_ERROR "${SOURCES} n'est pas un dossier : aucune source lue, rien n'est vérifié.")
 endif()
 if(NOT GRAPHE)
   set(GRAPHE ${CMAKE_CURRENT_LIST_DIR}/graphe-couches.cmake)
@@ -54,11 +62,13 @@ endforeach()
 set(regle_inclusion "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
 file(GLOB_RECURSE fichiers RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
 list(SORT fichiers)
+set(nombre_lus 0)
 foreach(fichier ${fichiers})
   couche_de(${fichier} couche)
   if(NOT couche)
     continue()
   endif()
+  math(EXPR nombre_lus "${nombre_lus} + 1")
   get_filename_component(dossier_fichier ${fichier} DIRECTORY)
   file(STRINGS ${SOURCES}/${fichier} lignes ENCODING UTF-8 REGEX "^[ \t]*#[ \t]*include")
   foreach(ligne ${lignes})
@@ -83,6 +93,9 @@ foreach(fichier ${fichiers})
   endforeach()
 endforeach()
 
+if(nombre_lus EQUAL 0)
+  message(FATAL_ERROR "Aucune source d'un dossier du graphe lue dans ${SOURCES} : rien n'est vérifié.")
+endif()
 if(erreurs)
   foreach(erreur ${erreurs})
     message("${erreur}")
@@ -90,4 +103,4 @@ if(erreurs)
   list(LENGTH erreurs nombre)
   message(FATAL_ERROR "${nombre} erreur(s) : le graphe des couches est écrit dans ${GRAPHE}.")
 endif()
-message(STATUS "Graphe des couches respecté.")
+message(STATUS "Graphe des couches respecté (${nombre_lus} sources lues dans ${SOURCES}).")
