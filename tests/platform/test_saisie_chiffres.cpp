@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace
@@ -210,4 +211,21 @@ TEST(SaisieChiffres, UnChampQuiRameneSesBornesDitOuIlLesRamene)
     CollerAuClavier(champ);
     EXPECT_EQ(champ->text(), "9999");
     EXPECT_EQ(BulleMontree(champ), champ->Consigne());
+}
+
+// La bulle d'un champ au bord de l'écran reste entière dans l'écran.
+TEST(SaisieChiffres, LaBulleDUnChampAuBordDeLEcranResteDansLEcran)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget parent;
+    SaisieChiffres *champ = CreerSaisieChiffres(&parent, QStringLiteral("Bord"), QStringLiteral("1"), 4, 56);
+    parent.setGeometry(ecran.right() - 60, ecran.bottom() - 20, 60, 20);
+    parent.show();
+    champ->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    champ->paste();
+    const auto *bulle = champ->findChild<Bulle *>();
+    ASSERT_TRUE(bulle && bulle->isVisible());
+    EXPECT_TRUE(ecran.contains(bulle->geometry()))
+        << bulle->geometry().x() << " " << bulle->geometry().width();
 }

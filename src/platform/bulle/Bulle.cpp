@@ -1,7 +1,11 @@
 #include "platform/bulle/Bulle.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 Bulle::Bulle(QWidget *parent, Cote cote)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint), etiquette_(new QLabel(this)), cote_(cote)
@@ -22,8 +26,18 @@ void Bulle::Afficher(const QPoint &positionGlobale, const QString &texte, const 
     setPalette(palette);
     adjustSize();
     const QPoint decalage(16, 16);
-    move(cote_ == Cote::Droite ? positionGlobale + decalage
-                               : positionGlobale + QPoint(-width() - decalage.x(), decalage.y()));
+    QPoint coin = cote_ == Cote::Droite ? positionGlobale + decalage
+                                        : positionGlobale + QPoint(-width() - decalage.x(), decalage.y());
+    // Entière dans l'écran du point : poussée vers la gauche, ou vers le haut, au besoin.
+    const QScreen *ecran = QGuiApplication::screenAt(positionGlobale);
+    if (!ecran)
+        ecran = screen();
+    if (ecran) {
+        const QRect zone = ecran->availableGeometry();
+        coin.setX(std::clamp(coin.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - width())));
+        coin.setY(std::clamp(coin.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - height())));
+    }
+    move(coin);
     show();
     raise();
 }

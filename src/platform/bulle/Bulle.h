@@ -1,6 +1,7 @@
 #pragma once
 // Bulle d'information montrée au pointeur de la souris : lignes séparées par "@",
-// couleur de fond au choix, à droite ou à gauche du pointeur ; un clic la masque.
+// couleur de fond au choix, à droite ou à gauche du pointeur, toujours entière dans l'écran ;
+// un clic la masque.
 
 #include <QColor>
 #include <QPoint>

@@ -19,6 +19,7 @@ SaisieChiffres *EditionBorne(QWidget *parent, int numero)
     SaisieChiffres *edition =
         CreerSaisieChiffres(parent, QStringLiteral("Edit%1").arg(numero), QStringLiteral("0"), 4, 41);
     edition->setReadOnly(true);
+    edition->FixerHorsBornes(SaisieChiffres::HorsBornes::Ramene);
     edition->setFixedHeight(24);
     QFont police(Polices::Sans);
     police.setBold(true);
@@ -135,6 +136,9 @@ void PanneauBornes::Ecrire(int taille, const EtatEditionsBornes &etat)
         t.sup->setText(etat.TexteSup);
     for (HautBas *fleches : {t.hautBasInf, t.hautBasSup})
         fleches->FixerBornes(etat.Minimum, etat.Maximum);
+    // Les règles ramènent le nombre tapé dans les limites des flèches, que la bulle d'un refus dit.
+    for (SaisieChiffres *edition : {t.inf, t.sup})
+        edition->FixerBornes(etat.Minimum, etat.Maximum);
     t.hautBasInf->FixerPosition(etat.PositionInf);
     t.hautBasSup->FixerPosition(etat.PositionSup);
 }

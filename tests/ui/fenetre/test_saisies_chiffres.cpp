@@ -53,14 +53,14 @@ const std::optional<QString> Refuse;
 
 std::vector<Champ> TableDesChamps()
 {
-    const QString bornes = Ramene(4);
+    const QString quatreChiffres = Ramene(4);
     const QString plage100 = RameneEntre(4, 1, 100);
     std::vector<Champ> champs = {
         // « Résultats » : le tirage montré, ramené entre 1 et le nombre de tirages.
-        {Principale, "EditTirGlob", -1, bornes, "7", Refuse, Refuse},
+        {Principale, "EditTirGlob", -1, quatreChiffres, "7", Refuse, Refuse},
         // Les grilles au choix : « Grille n° », le nombre de grilles au hasard, le nombre de
         // numéros JOKER+ d'un reçu (de 0 à 9999, rien à ramener).
-        {Principale, "Edit1", -1, bornes, "1", Refuse, Refuse},
+        {Principale, "Edit1", -1, quatreChiffres, "1", Refuse, Refuse},
         {Principale, "Edit24", -1, Ramene(5), "7", "9999", Refuse},
         {Principale, "Edit26", -1,
          QStringLiteral("Refusé : ce champ prend un nombre entier de 0 à 9999, en chiffres seuls."), "007",
@@ -108,7 +108,7 @@ std::vector<Champ> TableDesChamps()
          QStringLiteral("Refusé : ce champ prend un nombre de -200 à 200, à une décimale au plus."), "007",
          Refuse, "-1"},
         // « Systèmes réducteurs » : la grille montrée du système en mémoire.
-        {Principale, "Edit25", -1, bornes, "1", Refuse, Refuse},
+        {Principale, "Edit25", -1, quatreChiffres, "1", Refuse, Refuse},
         // Les dialogues : l'intervalle du calcul, le tri par écart avancé, l'impression des analyses.
         {"ChoixIntervalle", "RxSpinEditStats", -1, plage100, "7", Refuse, Refuse},
         {"ChoixIntervalle", "RxSpinEditStats2", -1, plage100, "7", Refuse, Refuse},
@@ -122,7 +122,7 @@ std::vector<Champ> TableDesChamps()
     for (const char *nom :
          {"Edit2", "Edit6", "Edit3", "Edit7", "Edit4", "Edit8", "Edit5", "Edit9", "Edit12", "Edit13",
           "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit10", "Edit11"})
-        champs.push_back({Principale, nom, -1, bornes, "5", Refuse, Refuse});
+        champs.push_back({Principale, nom, -1, RameneEntre(4, 0, 5), "5", Refuse, Refuse});
     return champs;
 }
 
