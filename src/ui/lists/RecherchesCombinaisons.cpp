@@ -202,8 +202,7 @@ void RecherchesCombinaisons::TailleSansTirage(int taille, const QString &message
     BornesRecherche bornes = session_.Bornes();
     CalculerBornesSansTirage(bornes, taille, session_.LongueurIntervalle());
     session_.ChangerBornes(bornes);
-    c_.Zone->AfficherLignes({});
-    c_.Zone->LabelCombEnListe->clear();
+    c_.Zone->Vider();
     if (session_.LongueurIntervalle() == session_.Base().NbTirages && !session_.ModeSeries())
         EcrireFichierBornes();
 }

@@ -206,6 +206,15 @@ TEST_F(RecherchesCombinaisonsEssai, AucunTempsSousUneListeVide)
     ChoisirMode(1);
     EXPECT_TRUE(Rangees().isEmpty());
     EXPECT_TRUE(temps->text().isEmpty()) << temps->text().toStdString();
+
+    // Une taille sans combinaison possible vide la liste sans rien chercher.
+    ChoisirMode(0);
+    Cliquer("Comb3Search");
+    ASSERT_TRUE(Fini());
+    ASSERT_FALSE(temps->text().isEmpty());
+    Cliquer("Comb6Search");
+    EXPECT_TRUE(Rangees().isEmpty());
+    EXPECT_TRUE(temps->text().isEmpty()) << temps->text().toStdString();
 }
 
 // Une ligne de "COMBCALC.INI" qui ne vaut pas pour la base ne met que sa taille en attente :
