@@ -354,6 +354,9 @@ void TKenoMainForm::AppliquerEchelle(int pourcentage)
 {
     session_.FixerEchelle(EchelleRamenee(echelleEcran_, pourcentage));
     MettreFenetreAEchelle(this, pourcentage / 100.0);
+    // Les info-bulles sont des fenêtres à part, communes au programme : elles prennent la police
+    // de la fenêtre, à la même échelle.
+    QToolTip::setFont(font());
     for (Onglet *onglet : onglets_)
         onglet->MettreAEchelle(session_.Config().Echelle.FacteurZoom);
     // Le dialogue du filtre, créé après la fenêtre, la suit quand le cadre posé change l'échelle.

@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <cmath>
 #include <functional>
@@ -177,6 +178,7 @@ TEST_F(FenetreDansLEcran, UneEchellePourTouteLaFenetre)
     const int hauteurConception = QFontMetrics(QApplication::font()).height();
     EXPECT_NEAR(QFontMetrics(Controle<QLabel>("LabelTirageFixeNum")->font()).height(),
                 hauteurConception * ratio, 1.5);
+    EXPECT_NEAR(QFontMetrics(QToolTip::font()).height(), hauteurConception * ratio, 1.5);
     EXPECT_EQ(Controle<QAbstractButton>("Button13")->size(),
               QSize(int(std::lround(34 * ratio)), int(std::lround(28 * ratio))));
 }
