@@ -1,4 +1,5 @@
 #include "core/app/FiltreBase.h"
+#include "core/app/Formats.h"
 
 #include <QList>
 #include <algorithm>
@@ -143,7 +144,7 @@ Resultat<FiltreBase> LireFichierFiltre(const QByteArray &contenu)
         if (!entier)
             return Resultat<FiltreBase>::Erreur(
                 QStringLiteral("il contient la valeur « %1 », qui n'est pas un nombre entier")
-                    .arg(QString::fromUtf8(valeurs[qsizetype(i)].left(20))));
+                    .arg(Citation(QString::fromUtf8(valeurs[qsizetype(i)]))));
     }
     FiltreBase filtre;
     filtre.Genre = -1;

@@ -37,9 +37,9 @@ Resultat<double> LireReelBorne(const QString &texte, double minimum, double maxi
 Resultat<int> LireEntierBorne(const QString &texte, int minimum, int maximum);
 // Texte de l'erreur de conversion d'une valeur qui n'est pas un nombre.
 QString TexteErreurConversion(const QString &valeur, bool entier);
-// Ce qu'un message cite d'un texte saisi : le texte sans ses blancs de bord, coupé au-delà de
-// LongueurCitation caractères et fini alors par « … » ; un collage d'un mégaoctet ne fait pas
-// un message plus large que l'écran.
+// Ce qu'un message cite d'un texte saisi ou lu dans un fichier : le texte sans ses blancs de bord, coupé
+// au-delà de LongueurCitation caractères et fini alors par « … » ; un collage d'un mégaoctet ne fait pas un
+// message plus large que l'écran.
 inline constexpr int LongueurCitation = 24;
 QString Citation(const QString &saisie);
 

@@ -1,5 +1,7 @@
 #include "core/systems/Systeme.h"
 
+#include "core/app/Formats.h"
+
 #include <QList>
 #include <algorithm>
 
@@ -54,7 +56,7 @@ Resultat<TSysteme> LireTexteSysteme(const QByteArray &texte)
         const int valeur = mot.toInt(&ok);
         if (!ok)
             return Refus(
-                QStringLiteral("« %1 » n'est pas un nombre entier").arg(QString::fromLatin1(mot.left(20))));
+                QStringLiteral("« %1 » n'est pas un nombre entier").arg(Citation(QString::fromLatin1(mot))));
         valeurs.push_back(valeur);
     }
     if (valeurs.size() < 6)

@@ -105,6 +105,8 @@ TEST(FiltreBase, FichiersMalformesRefuses)
         {"52 valeurs", bon + " 0", "52 valeurs"},
         {"texte", "x" + bon.mid(1), "« x »"},
         {"décimal", "0,5" + bon.mid(1), "« 0,5 »"},
+        // Une valeur démesurée n'est citée que par son début, comme un texte saisi.
+        {"long", QByteArray(100000, 'x') + bon.mid(1), "« xxxxxxxxxxxxxxxxxxxxxxx… »"},
         {"deux genres", "1 1" + bon.mid(3), "plusieurs genres"},
         {"binaire", QByteArray(101, '\0'), "valeur"},
     };
