@@ -24,8 +24,9 @@ for option in "$@"; do
       # GoogleTest et Google Benchmark, pour la construction avec les tests (./test) ;
       # fontconfig pour fc-scan (cmake/polices-restreintes.sh) ; python3 pour reconstruire
       # la table des tirages depuis tools/tirages.csv (test table_tirages) ; Xvfb et icewm pour
-      # la fenêtre sous un vrai gestionnaire de fenêtres (cmake/sous-gestionnaire-fenetres.sh).
-      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig python3 xvfb icewm) ;;
+      # la fenêtre sous un vrai gestionnaire de fenêtres (cmake/sous-gestionnaire-fenetres.sh), et
+      # libxcb pour y lire la place des cadres au serveur X.
+      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig python3 xvfb icewm libxcb1-dev) ;;
     --regard)
       # Outils pour regarder le programme (captures sous Xvfb).
       paquets+=(xvfb imagemagick xdotool) ;;

@@ -1,6 +1,7 @@
 #include "platform/DialogueTache.h"
 
 #include "platform/CoutureDialogues.h"
+#include "platform/PlacementFenetre.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,8 @@ DialogueTache::DialogueTache(QWidget *parent) : QDialog(parent)
     general->addSpacing(12);
     general->addLayout(rangeeBoutons_);
 
+    // Chaque message s'ouvre au centre de la zone de travail, même avant que la fenêtre ne paraisse.
+    PlacerAChaqueAffichage(this, {Ouverture::Centre});
     minuterie_.setInterval(IntervalleMinuterieMs);
     connect(&minuterie_, &QTimer::timeout, this, [this] { emit minuterie(this); });
     Reset();

@@ -1,6 +1,7 @@
 #include "platform/DialoguesFichiers.h"
 
 #include "platform/CoutureDialogues.h"
+#include "platform/PlacementFenetre.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -55,6 +56,7 @@ std::optional<ChoixFichier> MontrerDialogueFichier(QWidget *parent, const Demand
     // Assez grand, et les colonnes (nom, taille, type, date) à la largeur de leur contenu,
     // pour que tout se lise en entier.
     dialogue.resize(TailleDialogueFichiers);
+    PlacerAChaqueAffichage(&dialogue, {Ouverture::Centre});
     if (auto *vue = dialogue.findChild<QTreeView *>(QStringLiteral("treeView"))) {
         vue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         vue->header()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -1,11 +1,14 @@
 #include "platform/EcranAccueil.h"
 
+#include "platform/PlacementFenetre.h"
+
 #include <QApplication>
 #include <QEvent>
 
 EcranAccueil::EcranAccueil(const QPixmap &image) : QSplashScreen(image, Qt::WindowStaysOnTopHint)
 {
     setEnabled(false);
+    PlacerAChaqueAffichage(this, {Ouverture::Centre});
     // Toute fenêtre qui paraît passe par l'application avant d'être montrée.
     qApp->installEventFilter(this);
 }

@@ -1,28 +1,18 @@
 #pragma once
-// Base des dialogues modaux : centrés sur l'écran au premier affichage, ils
-// reviennent ensuite là où ils étaient quand ils ont été actifs pour la dernière
-// fois, et se rangent dans la zone de travail de l'écran le plus proche avant de
-// s'afficher.
+// Base des dialogues modaux : ouverts la première fois au centre de la zone de travail de
+// l'écran (ou à l'ouverture que le dialogue demande), ils reviennent ensuite là où ils étaient
+// à leur dernière fermeture, entiers dans la zone de travail (PlacementFenetre).
+
+#include "platform/PlacementFenetre.h"
 
 #include <QDialog>
-#include <QPoint>
-#include <optional>
 
 class TFormC : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFormC(QWidget *parent = nullptr);
+    explicit TFormC(QWidget *parent = nullptr, Ouverture premiere = Ouverture::Centre);
 
-    // Place le dialogue, puis l'affiche en modal ; rend le résultat modal.
-    int ShowModal();
-    int exec() override { return ShowModal(); }
-
-protected:
-    void hideEvent(QHideEvent *evenement) override;
-
-private:
-    void Placer();
-
-    std::optional<QPoint> positionMemorisee_;
+    // Affiche le dialogue en modal, à sa place ; rend le résultat modal.
+    int ShowModal() { return QDialog::exec(); }
 };

@@ -1,7 +1,7 @@
 #include "platform/Classes.h"
+#include "platform/PlacementFenetre.h"
 #include "platform/TFormC.h"
 #include "platform/TMainFormC.h"
-#include "platform/ZoneTravail.h"
 #include "test_dialogue_pilote.h"
 
 #include <QGuiApplication>
@@ -37,15 +37,48 @@ TEST(Fenetres, GarderDansZoneTravailPousseVersLInterieurEtLeHautGaucheLEmporte)
     }
 }
 
-TEST(Fenetres, GarderDansZoneTravailDeplaceLaFenetreSansChangerSaTaille)
+// Le coin du cadre à son ouverture, entier dans la zone de travail (un panneau de 26 pixels en
+// bas d'un écran de 1280 × 800, ou une zone décalée par une barre à gauche et en haut).
+TEST(Fenetres, CoinDuCadreAuCentreDansUnCoinOuALaPlaceGardee)
 {
-    QWidget fenetre;
-    fenetre.setGeometry(-100, 5000, 200, 100);
-    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint coin = GarderDansZoneTravail(&fenetre);
-    EXPECT_EQ(coin, QPoint(zone.left(), zone.bottom() + 1 - 100));
-    EXPECT_EQ(fenetre.pos(), coin);
-    EXPECT_EQ(fenetre.size(), QSize(200, 100));
+    struct Cas {
+        const char *nom;
+        Placement regle;
+        std::optional<QPoint> dernierePlace;
+        QSize cadre;
+        QRect zone;
+        QPoint attendu;
+    };
+    const QRect ecran(0, 0, 1280, 774);
+    const QRect decalee(100, 30, 1180, 770);
+    const Placement garde{Ouverture::Centre, true};
+    const Cas table[] = {
+        {"au centre", {}, {}, {400, 300}, ecran, {440, 237}},
+        {"au centre d'une zone décalée", {}, {}, {400, 301}, decalee, {490, 264}},
+        {"au centre, plus grand que la zone", {}, {}, {1400, 900}, ecran, {0, 0}},
+        {"dans le coin haut-gauche", {Ouverture::CoinHautGauche}, {}, {400, 300}, decalee, {100, 30}},
+        {"dans le coin bas-droit, à 12 pixels",
+         {Ouverture::CoinBasDroit, false, 12},
+         {},
+         {200, 80},
+         ecran,
+         {1068, 682}},
+        {"sans place gardée, la dernière ne compte pas", {}, QPoint(10, 10), {400, 300}, ecran, {440, 237}},
+        {"à sa place gardée", garde, QPoint(10, 20), {400, 300}, ecran, {10, 20}},
+        {"la première fois au centre", garde, {}, {400, 300}, ecran, {440, 237}},
+        {"sa place gardée ramenée dans la zone", garde, QPoint(1000, 700), {400, 300}, ecran, {880, 474}},
+        {"sa place gardée sous la barre", garde, QPoint(0, 0), {400, 300}, decalee, {100, 30}},
+        {"le coin haut-gauche gardé",
+         {Ouverture::CoinHautGauche, true},
+         QPoint(300, 200),
+         {400, 300},
+         ecran,
+         {300, 200}},
+    };
+    for (const Cas &cas : table) {
+        SCOPED_TRACE(cas.nom);
+        EXPECT_EQ(CoinDuCadre(cas.regle, cas.dernierePlace, cas.cadre, cas.zone), cas.attendu);
+    }
 }
 
 TEST(Fenetres, UnDialogueModalEstCentreAuPremierAffichagePuisGardeSaPositionDansLaZone)

@@ -1,8 +1,8 @@
 #include "platform/alerte/FenetreAlerte.h"
 
-#include <QGuiApplication>
+#include "platform/PlacementFenetre.h"
+
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace
@@ -15,6 +15,7 @@ FenetreAlerte::FenetreAlerte(QWidget *parent)
       titre_(new QLabel(this)), texte_(new QLabel(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    PlacerAChaqueAffichage(this, {Ouverture::CoinBasDroit, false, MargeEcran});
     setStyleSheet(QStringLiteral("FenetreAlerte { background: #fffbe6; border: 1px solid #8a7a3a; }"));
     setAttribute(Qt::WA_StyledBackground);
     QFont gras = titre_->font();
@@ -38,11 +39,6 @@ void FenetreAlerte::FixerMessage(const QString &titre, const QString &texte)
 void FenetreAlerte::Montrer()
 {
     adjustSize();
-    const QScreen *ecran = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (ecran) {
-        const QRect zone = ecran->availableGeometry();
-        move(zone.right() - width() - MargeEcran, zone.bottom() - height() - MargeEcran);
-    }
     show();
     raise();
     minuterie_.start();

@@ -2,6 +2,7 @@
 
 #include "platform/CoutureDialogues.h"
 #include "platform/Messagerie.h"
+#include "platform/PlacementFenetre.h"
 #include "platform/impression/TravailImpression.h"
 
 #include <QChildEvent>
@@ -152,6 +153,7 @@ bool ChoisirImprimante(QWidget *parent, QPrinter &imprimante, const SortiePropos
     // celle qu'il montre.
     DialogueImprimante dialogue(&imprimante, sortie.fichierPdf, parent);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    PlacerAChaqueAffichage(&dialogue, {Ouverture::Centre});
     attente.Terminer();
     if (dialogue.exec() != QDialog::Accepted)
         return false;

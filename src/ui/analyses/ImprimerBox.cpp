@@ -18,7 +18,7 @@ namespace
 constexpr QRgb VertClair = qRgb(0xD7, 0xEA, 0xD7);
 } // namespace
 
-TImprimerBox::TImprimerBox(QWidget *parent) : TFormC(parent)
+TImprimerBox::TImprimerBox(QWidget *parent) : TFormC(parent, Ouverture::CoinHautGauche)
 {
     setObjectName("ImprimerBox");
     setWindowTitle(QStringLiteral("Imprimer les Analyses"));

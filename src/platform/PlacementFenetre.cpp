@@ -1,0 +1,174 @@
+#include "platform/PlacementFenetre.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+QPoint GarderDansZoneTravail(const QRect &fenetre, const QRect &zoneTravail)
+{
+    // Bords droit et bas exclusifs : x + largeur.
+    int x = std::min(fenetre.x(), zoneTravail.x() + zoneTravail.width() - fenetre.width());
+    x = std::max(x, zoneTravail.x());
+    int y = std::min(fenetre.y(), zoneTravail.y() + zoneTravail.height() - fenetre.height());
+    y = std::max(y, zoneTravail.y());
+    return {x, y};
+}
+
+QPoint CoinDuCadre(const Placement &placement, const std::optional<QPoint> &dernierePlace, QSize cadre,
+                   const QRect &zoneTravail)
+{
+    QPoint coin;
+    if (placement.gardeSaPlace && dernierePlace) {
+        coin = *dernierePlace;
+    } else {
+        const QRect zone =
+            zoneTravail.marginsRemoved({placement.marge, placement.marge, placement.marge, placement.marge});
+        switch (placement.ouverture) {
+        case Ouverture::Centre:
+            coin = {zone.x() + (zone.width() - cadre.width()) / 2,
+                    zone.y() + (zone.height() - cadre.height()) / 2};
+            break;
+        case Ouverture::CoinHautGauche:
+            coin = zone.topLeft();
+            break;
+        case Ouverture::CoinBasDroit:
+            coin = {zone.x() + zone.width() - cadre.width(), zone.y() + zone.height() - cadre.height()};
+            break;
+        }
+    }
+    return GarderDansZoneTravail(QRect(coin, cadre), zoneTravail);
+}
+
+namespace
+{
+
+// L'écran qui contient le centre de la fenêtre, sinon le plus proche de ce centre.
+QScreen *EcranLePlusProche(const QRect &fenetre)
+{
+    const QPoint centre = fenetre.center();
+    QScreen *choisi = QGuiApplication::primaryScreen();
+    qint64 meilleureDistance = std::numeric_limits<qint64>::max();
+    for (QScreen *ecran : QGuiApplication::screens()) {
+        const QRect g = ecran->geometry();
+        const qint64 dx = std::max({g.left() - centre.x(), 0, centre.x() - g.right()});
+        const qint64 dy = std::max({g.top() - centre.y(), 0, centre.y() - g.bottom()});
+        const qint64 distance = dx * dx + dy * dy;
+        if (distance < meilleureDistance) {
+            meilleureDistance = distance;
+            choisi = ecran;
+        }
+    }
+    return choisi;
+}
+
+QMargins Marges(const QWidget *fenetre)
+{
+    const QRect cadre = fenetre->frameGeometry(), client = fenetre->geometry();
+    return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+            cadre.bottom() - client.bottom()};
+}
+
+// Les fenêtres que le gestionnaire de fenêtres n'encadre pas.
+bool SansCadre(const QWidget *fenetre)
+{
+    const Qt::WindowType type = fenetre->windowType();
+    return (fenetre->windowFlags() & Qt::FramelessWindowHint) || type == Qt::ToolTip || type == Qt::Popup ||
+           type == Qt::SplashScreen;
+}
+
+} // namespace
+
+PlacementFenetre::PlacementFenetre(QWidget *fenetre, const Placement &regle)
+    : QObject(fenetre), fenetre_(fenetre), regle_(regle)
+{
+    fenetre_->installEventFilter(this);
+}
+
+QMargins PlacementFenetre::MargesCadre() const
+{
+    if (SansCadre(fenetre_))
+        return {};
+    if (marges_)
+        return *marges_;
+    // Jamais encore encadrée : le cadre de la fenêtre dont elle dépend, du même gestionnaire.
+    if (const QWidget *parent = fenetre_->parentWidget(); parent && parent->window()->isVisible())
+        return Marges(parent->window());
+    return {};
+}
+
+QRect PlacementFenetre::ZoneTravail(QSize cadre) const
+{
+    const QScreen *ecran = regle_.gardeSaPlace && dernierePlace_
+                               ? EcranLePlusProche(QRect(*dernierePlace_, cadre))
+                               : fenetre_->screen();
+    if (!ecran)
+        ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect(QPoint(), cadre);
+}
+
+void PlacementFenetre::RetenirCadre()
+{
+    if (!SansCadre(fenetre_))
+        marges_ = Marges(fenetre_);
+}
+
+void PlacementFenetre::Placer()
+{
+    const QMargins marges = MargesCadre();
+    const QSize cadre = fenetre_->size().grownBy(marges);
+    const QPoint coin = CoinDuCadre(regle_, dernierePlace_, cadre, ZoneTravail(cadre));
+    // La fenêtre native existe déjà (elle n'est pas encore montrée) : move() y place la zone
+    // cliente, au coin donné plus le cadre que Qt connaît, nul avant le premier encadrement. La
+    // zone cliente est donc placée d'après le cadre estimé.
+    const QPoint client = coin + QPoint(marges.left(), marges.top());
+    fenetre_->move(client - (fenetre_->geometry().topLeft() - fenetre_->pos()));
+}
+
+bool PlacementFenetre::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet != fenetre_)
+        return false;
+    switch (evenement->type()) {
+    case QEvent::Show:
+        // Montrée par le programme (et non rendue par le gestionnaire après une réduction).
+        if (!evenement->spontaneous()) {
+            Placer();
+            attenteGestionnaire_ = true;
+        }
+        break;
+    case QEvent::Move:
+        // La première place que le gestionnaire annonce, avant que l'utilisateur ne puisse la
+        // déplacer : la place est reprise d'après le vrai cadre.
+        if (attenteGestionnaire_ && evenement->spontaneous()) {
+            attenteGestionnaire_ = false;
+            RetenirCadre();
+            Placer();
+        }
+        break;
+    case QEvent::WindowActivate:
+        attenteGestionnaire_ = false;
+        break;
+    case QEvent::Hide:
+        attenteGestionnaire_ = false;
+        RetenirCadre();
+        if (!evenement->spontaneous() && regle_.gardeSaPlace)
+            dernierePlace_ = fenetre_->frameGeometry().topLeft();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void PlacerAChaqueAffichage(QWidget *fenetre, const Placement &regle)
+{
+    new PlacementFenetre(fenetre, regle);
+}
+
+const PlacementFenetre *PlacementDe(const QWidget *fenetre)
+{
+    return fenetre->findChild<const PlacementFenetre *>(QString(), Qt::FindDirectChildrenOnly);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Où s'ouvre une fenêtre. Chaque fenêtre et chaque dialogue du programme passe par ici à
+// chacun de ses affichages : au centre de la zone de travail de l'écran (l'écran moins les
+// panneaux du bureau), dans un de ses coins, ou là où l'utilisateur l'a laissé à sa dernière
+// fermeture ; toujours cadre compris (barre de titre et bords), le cadre entier dans la zone.
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+class QWidget;
+
+enum class Ouverture { Centre, CoinHautGauche, CoinBasDroit };
+
+struct Placement {
+    Ouverture ouverture = Ouverture::Centre;
+    // Après sa première ouverture, la fenêtre se rouvre où elle était à sa dernière fermeture.
+    bool gardeSaPlace = false;
+    // L'écart entre le cadre et les bords de la zone de travail, dans un coin.
+    int marge = 0;
+    bool operator==(const Placement &) const = default;
+};
+
+// Coin haut-gauche qui met `fenetre` dans `zoneTravail` : la fenêtre est poussée
+// vers l'intérieur ; plus grande que la zone, ses bords gauche et haut l'emportent.
+QPoint GarderDansZoneTravail(const QRect &fenetre, const QRect &zoneTravail);
+
+// Le coin haut-gauche d'un cadre de cette taille ouvert selon `placement` : à `dernierePlace`
+// quand il garde sa place et qu'il en a une, sinon à son ouverture ; entier dans la zone.
+QPoint CoinDuCadre(const Placement &placement, const std::optional<QPoint> &dernierePlace, QSize cadre,
+                   const QRect &zoneTravail);
+
+// La règle de placement d'une fenêtre, attachée à elle (son enfant). À chaque affichage, avant
+// que la fenêtre ne paraisse, sa zone cliente est posée à sa place dans le cadre que le
+// gestionnaire de fenêtres lui a donné la dernière fois (la première fois, celui de la fenêtre
+// dont elle dépend). Quand le gestionnaire annonce la place où il l'a posée, elle est replacée une
+// fois d'après son vrai cadre : le cadre estimé peut différer du vrai, et certains gestionnaires
+// annoncent à l'affichage d'un dialogue modal une place qui n'est pas la sienne (icewm la décale
+// de sa bordure, ou de sa barre de titre quand il la remontre) ; la place redemandée, ils
+// annoncent la vraie. La place gardée est celle du cadre quand la fenêtre se cache : celle que le
+// gestionnaire a annoncée en dernier, après un déplacement par l'utilisateur.
+class PlacementFenetre : public QObject
+{
+    Q_OBJECT
+public:
+    PlacementFenetre(QWidget *fenetre, const Placement &regle);
+
+    const Placement &Regle() const { return regle_; }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    void Placer();
+    QMargins MargesCadre() const;
+    // Retient le cadre que le gestionnaire de fenêtres a donné à la fenêtre montrée.
+    void RetenirCadre();
+    QRect ZoneTravail(QSize cadre) const;
+
+    QWidget *fenetre_;
+    const Placement regle_;
+    std::optional<QPoint> dernierePlace_;
+    std::optional<QMargins> marges_; // le cadre que le gestionnaire lui a donné
+    bool attenteGestionnaire_ = false;
+};
+
+// Place `fenetre` selon `regle` à chacun de ses affichages.
+void PlacerAChaqueAffichage(QWidget *fenetre, const Placement &regle);
+// La règle qui place `fenetre`, nulle quand elle n'en a pas.
+const PlacementFenetre *PlacementDe(const QWidget *fenetre);

@@ -1,0 +1,340 @@
+// Où s'ouvrent les fenêtres et les dialogues : chacun par la règle de placement de la
+// plate-forme (PlacementFenetre) ; puis sous un vrai gestionnaire de fenêtres (ctest
+// ui_fenetre_gestionnaire_fenetres : Xvfb et icewm, une barre de titre et un panneau en bas de
+// l'écran), où la place d'un cadre est lue au serveur X lui-même : celle que Qt annonce n'est que
+// ce que le gestionnaire lui en a dit.
+#include "commun/AttenteEvenements.h"
+#include "commun/FenetreEssai.h"
+#include "platform/DialogueTache.h"
+#include "platform/DialoguesFichiers.h"
+#include "platform/EcranAccueil.h"
+#include "platform/PlacementFenetre.h"
+#include "platform/TFormC.h"
+#include "platform/alerte/FenetreAlerte.h"
+#include "platform/impression/ChoixImprimante.h"
+#include "ui/analyses/ImprimerBox.h"
+#include "ui/app/About.h"
+#include "ui/app/MontantJackpot.h"
+#include "ui/fenetre/KenoMain.h"
+#include "ui/lists/TriEcartAvance.h"
+#include "ui/stats/Intervalle.h"
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPrinter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace
+{
+// Le cadre d'une fenêtre tel que le serveur X le tient : la fenêtre du gestionnaire qui
+// l'encadre, fille de la racine.
+QRect CadreReel(const QWidget &fenetre)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connexion = x11->connection();
+    xcb_window_t cadre = fenetre.winId();
+    for (;;) {
+        xcb_query_tree_reply_t *arbre =
+            xcb_query_tree_reply(connexion, xcb_query_tree(connexion, cadre), nullptr);
+        if (!arbre)
+            return {};
+        const bool filleDeLaRacine = arbre->parent == arbre->root;
+        const xcb_window_t parent = arbre->parent;
+        std::free(arbre);
+        if (filleDeLaRacine)
+            break;
+        cadre = parent;
+    }
+    xcb_get_geometry_reply_t *g =
+        xcb_get_geometry_reply(connexion, xcb_get_geometry(connexion, cadre), nullptr);
+    if (!g)
+        return {};
+    const QRect rectangle(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return rectangle;
+}
+
+// Le cadre, une fois que le gestionnaire a fini de le poser (inchangé pendant 300 ms).
+QRect CadrePose(const QWidget &fenetre)
+{
+    QRect cadre = CadreReel(fenetre);
+    QElapsedTimer immobile;
+    immobile.start();
+    AttendreQue(
+        [&] {
+            if (const QRect maintenant = CadreReel(fenetre); maintenant != cadre) {
+                cadre = maintenant;
+                immobile.restart();
+            }
+            return immobile.elapsed() >= 300;
+        },
+        5000);
+    return cadre;
+}
+
+bool SousGestionnaire()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Le panneau du gestionnaire posé : la zone de travail de l'écran est connue.
+QRect ZoneTravail()
+{
+    QScreen *ecran = QGuiApplication::primaryScreen();
+    EXPECT_TRUE(AttendreQue([ecran] { return ecran->availableGeometry() != ecran->geometry(); }))
+        << "le gestionnaire de fenêtres n'a pas posé son panneau";
+    return ecran->availableGeometry();
+}
+
+// Montre le dialogue en modal et rend son cadre posé, lu pendant qu'il est actif ; puis le
+// ferme par Échap, comme l'utilisateur.
+QRect OuvrirEtFermer(QDialog &dialogue, const std::function<int()> &montrer)
+{
+    QRect cadre;
+    QTimer::singleShot(0, &dialogue, [&] {
+        EXPECT_TRUE(AttendreQue([&] { return dialogue.isActiveWindow(); }, 5000))
+            << dialogue.windowTitle().toStdString() << " : jamais actif";
+        cadre = CadrePose(dialogue);
+        // Qt en sait la même place : c'est d'elle que part la place gardée.
+        EXPECT_EQ(dialogue.frameGeometry(), cadre) << dialogue.windowTitle().toStdString();
+        QTest::keyClick(&dialogue, Qt::Key_Escape);
+    });
+    montrer();
+    return cadre;
+}
+
+std::string Texte(const QRect &r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+class PlacementSousGestionnaire : public FenetreEssai
+{
+protected:
+    void SetUp() override
+    {
+        if (!SousGestionnaire())
+            GTEST_SKIP() << "sans serveur X ni gestionnaire de fenêtres";
+        zone_ = ZoneTravail();
+        FenetreEssai::SetUp();
+        ASSERT_TRUE(AttendreQue([this] { return fenetre_->isActiveWindow(); }, 5000));
+    }
+    template <typename Dialogue> Dialogue &Boite()
+    {
+        auto *dialogue = fenetre_->findChild<Dialogue *>();
+        EXPECT_NE(dialogue, nullptr);
+        return *dialogue;
+    }
+    QRect zone_;
+};
+} // namespace
+
+// Chaque dialogue qui garde sa place, ouvert et fermé cinq fois de suite sans être déplacé, se
+// rouvre exactement où il était, entier dans la zone de travail : sa place ne descend pas de la
+// hauteur de la barre de titre à chaque ouverture.
+TEST_F(PlacementSousGestionnaire, ChaqueDialogueSeRouvreALaMemePlace)
+{
+    struct Cas {
+        const char *nom;
+        TFormC *dialogue;
+    };
+    const Cas cas[] = {
+        {"Filtrer la base des tirages", &Boite<TMontantJackpotBox>()},
+        {"Sélectionner un Intervalle", &Boite<TChoixIntervalle>()},
+        {"A propos", &Boite<TAboutBox>()},
+        {"Tri par Ecart Avancé", &Boite<TTriEcartAvanceBox>()},
+        {"Imprimer les Analyses", &Boite<TImprimerBox>()},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QRect premiere = OuvrirEtFermer(*c.dialogue, [&] { return c.dialogue->ShowModal(); });
+        EXPECT_TRUE(zone_.contains(premiere)) << Texte(premiere) << " hors de " << Texte(zone_);
+        for (int ouverture = 2; ouverture <= 5; ++ouverture) {
+            const QRect cadre = OuvrirEtFermer(*c.dialogue, [&] { return c.dialogue->ShowModal(); });
+            EXPECT_EQ(cadre, premiere)
+                << "ouverture " << ouverture << " : " << Texte(cadre) << " au lieu de " << Texte(premiere);
+        }
+    }
+}
+
+// La première boîte « Imprimer les Analyses » d'une session s'ouvre dans le coin haut-gauche de
+// la zone de travail ; un dialogue qui garde sa place s'ouvre la première fois au centre.
+TEST_F(PlacementSousGestionnaire, PremiereOuvertureAuCoinOuAuCentre)
+{
+    auto &impression = Boite<TImprimerBox>();
+    const QRect coin = OuvrirEtFermer(impression, [&] { return impression.ShowModal(); });
+    EXPECT_EQ(coin.topLeft(), zone_.topLeft()) << Texte(coin);
+    auto &aPropos = Boite<TAboutBox>();
+    const QRect centre = OuvrirEtFermer(aPropos, [&] { return aPropos.ShowModal(); });
+    EXPECT_LE(std::abs(centre.center().x() - zone_.center().x()), 1) << Texte(centre);
+    EXPECT_LE(std::abs(centre.center().y() - zone_.center().y()), 1) << Texte(centre);
+}
+
+// Le message de démarrage (un catalogue des systèmes abîmé) paraît avant la fenêtre, dont son
+// dialogue est l'enfant : il s'ouvre pourtant au centre de la zone de travail, et non dans le coin
+// de l'écran où la fenêtre n'est pas encore placée.
+TEST(FenetreSousGestionnaire, MessageDeDemarrageAuCentre)
+{
+    if (!SousGestionnaire())
+        GTEST_SKIP() << "sans serveur X ni gestionnaire de fenêtres";
+    const QRect zone = ZoneTravail();
+    const QString ancien = QDir::currentPath();
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Reglages.ini"),
+                            dossier.filePath("Reglages.ini")));
+    QFile catalogue(dossier.filePath("sys22.dat"));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("illisible\n");
+    catalogue.close();
+    QDir::setCurrent(dossier.path());
+    QRect cadre;
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        auto *message = qobject_cast<DialogueTache *>(QApplication::activeModalWidget());
+        if (!message || !message->isActiveWindow())
+            return;
+        attente.stop();
+        cadre = CadrePose(*message);
+        message->done(DialogueTache::ReponseOk);
+    });
+    attente.start(20);
+    TKenoMainForm fenetre;
+    ASSERT_TRUE(fenetre.FormCreate());
+    QDir::setCurrent(ancien);
+    ASSERT_FALSE(cadre.isNull()) << "aucun message de démarrage";
+    EXPECT_TRUE(zone.contains(cadre)) << Texte(cadre);
+    EXPECT_LE(std::abs(cadre.center().x() - zone.center().x()), 1) << Texte(cadre);
+    EXPECT_LE(std::abs(cadre.center().y() - zone.center().y()), 1) << Texte(cadre);
+}
+
+namespace
+{
+// Une fenêtre du programme, sa règle et comment l'ouvrir : `ouvrir` la montre, appelle `montree`
+// pendant qu'elle est montrée, puis la ferme.
+struct FenetreOuverte {
+    const char *nom;
+    Placement regle;
+    std::function<void(const std::function<void(QWidget &)> &montree)> ouvrir;
+};
+
+// Le dialogue modal que `montrer` ouvre, montré à `montree`, puis fermé.
+void OuvrirModal(const std::function<void()> &montrer, const std::function<void(QWidget &)> &montree)
+{
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogue, nullptr);
+        vu = true;
+        montree(*dialogue);
+        dialogue->done(QDialog::Rejected);
+    });
+    montrer();
+    EXPECT_TRUE(vu) << "aucun dialogue ne s'est ouvert";
+}
+
+class PlacementEssai : public FenetreEssai
+{
+protected:
+    template <typename Dialogue> Dialogue &Boite() { return *fenetre_->findChild<Dialogue *>(); }
+};
+} // namespace
+
+// Chaque fenêtre et chaque dialogue passe par la règle de placement : ouvert, il est où elle le
+// met ; un dialogue qui garde sa place, déplacé puis rouvert, revient où l'utilisateur l'a laissé.
+// Tout dialogue que la fenêtre crée a sa règle (un dialogue nouveau ne peut pas s'en passer).
+TEST_F(PlacementEssai, ChaqueFenetreSOuvreSelonSaRegle)
+{
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    const auto boite = [](TFormC &dialogue) {
+        return [&dialogue](const std::function<void(QWidget &)> &montree) {
+            OuvrirModal([&] { dialogue.ShowModal(); }, montree);
+        };
+    };
+    const Placement garde{Ouverture::Centre, true};
+    QPixmap image(200, 100);
+    image.fill(Qt::darkBlue);
+    const std::vector<FenetreOuverte> fenetres = {
+        {"Filtrer la base des tirages", garde, boite(Boite<TMontantJackpotBox>())},
+        {"Sélectionner un Intervalle", garde, boite(Boite<TChoixIntervalle>())},
+        {"A propos", garde, boite(Boite<TAboutBox>())},
+        {"Tri par Ecart Avancé", garde, boite(Boite<TTriEcartAvanceBox>())},
+        {"Imprimer les Analyses", {Ouverture::CoinHautGauche, true}, boite(Boite<TImprimerBox>())},
+        {"un message",
+         {Ouverture::Centre},
+         [this](const auto &montree) {
+             OuvrirModal([this] { fenetre_->Messages().MessageInfo("Essai", "Message", {}); }, montree);
+         }},
+        {"un dialogue de fichiers",
+         {Ouverture::Centre},
+         [this](const auto &montree) {
+             DemandeFichier demande;
+             demande.titre = "Ouvrir";
+             OuvrirModal([&] { ChoisirFichier(fenetre_.get(), demande); }, montree);
+         }},
+        {"le choix de l'imprimante",
+         {Ouverture::Centre},
+         [this](const auto &montree) {
+             OuvrirModal(
+                 [this] {
+                     QPrinter imprimante;
+                     AttenteImprimantes attente(nullptr, [](const QString &) {});
+                     ChoisirImprimante(fenetre_.get(), imprimante, {{}, Chemin("Essai.pdf")}, "Essai",
+                                       fenetre_->Messages(), attente);
+                 },
+                 montree);
+         }},
+        {"l'écran d'accueil",
+         {Ouverture::Centre},
+         [&image](const auto &montree) {
+             EcranAccueil accueil(image);
+             accueil.show();
+             montree(accueil);
+         }},
+        {"une alerte",
+         {Ouverture::CoinBasDroit, false, 12},
+         [this](const auto &montree) {
+             FenetreAlerte alerte(fenetre_.get());
+             alerte.FixerMessage("Essai", "Une alerte");
+             alerte.Montrer();
+             montree(alerte);
+         }},
+    };
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const FenetreOuverte &f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        f.ouvrir([&](QWidget &fenetre) {
+            const PlacementFenetre *placement = PlacementDe(&fenetre);
+            ASSERT_NE(placement, nullptr);
+            EXPECT_EQ(placement->Regle(), f.regle);
+            const QRect cadre = fenetre.frameGeometry();
+            EXPECT_EQ(cadre.topLeft(), CoinDuCadre(f.regle, {}, cadre.size(), zone));
+            fenetre.move(zone.topLeft() + QPoint(37, 23)); // l'utilisateur la déplace
+        });
+        f.ouvrir([&](QWidget &fenetre) {
+            const QRect cadre = fenetre.frameGeometry();
+            const std::optional<QPoint> laissee = zone.topLeft() + QPoint(37, 23);
+            EXPECT_EQ(cadre.topLeft(), CoinDuCadre(f.regle, laissee, cadre.size(), zone));
+        });
+    }
+    for (const QWidget *fenetre : QApplication::topLevelWidgets()) {
+        if (qobject_cast<const QDialog *>(fenetre)) {
+            EXPECT_NE(PlacementDe(fenetre), nullptr) << fenetre->metaObject()->className();
+        }
+    }
+}
