@@ -31,6 +31,9 @@ QPoint CoinDuCadre(const Placement &placement, const std::optional<QPoint> &dern
             coin = {zone.x() + (zone.width() - cadre.width()) / 2,
                     zone.y() + (zone.height() - cadre.height()) / 2};
             break;
+        case Ouverture::EnHautAuCentre:
+            coin = {zone.x() + (zone.width() - cadre.width()) / 2, zone.y()};
+            break;
         case Ouverture::CoinHautGauche:
             coin = zone.topLeft();
             break;

@@ -1,7 +1,7 @@
 #pragma once
-// Où s'ouvre une fenêtre. Chaque fenêtre et chaque dialogue du programme passe par ici à
-// chacun de ses affichages : au centre de la zone de travail de l'écran (l'écran moins les
-// panneaux du bureau), dans un de ses coins, ou là où l'utilisateur l'a laissé à sa dernière
+// Où s'ouvre une fenêtre. Chaque fenêtre et chaque dialogue du programme passe par ici : au
+// centre de la zone de travail de l'écran (l'écran moins les panneaux du bureau), en haut au
+// centre (la fenêtre principale), dans un coin, ou là où l'utilisateur l'a laissé à sa dernière
 // fermeture ; toujours cadre compris (barre de titre et bords), le cadre entier dans la zone.
 
 #include <QMargins>
@@ -12,7 +12,7 @@
 
 class QWidget;
 
-enum class Ouverture { Centre, CoinHautGauche, CoinBasDroit };
+enum class Ouverture { Centre, EnHautAuCentre, CoinHautGauche, CoinBasDroit };
 
 struct Placement {
     Ouverture ouverture = Ouverture::Centre;

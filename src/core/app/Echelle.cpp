@@ -52,12 +52,9 @@ int AEchelle(double valeur, double facteurZoom)
     return static_cast<int>(valeur * facteurZoom);
 }
 
-QRect PlaceFenetre(const QRect &zoneDisponible, double facteurZoom, const QSize &tailleContenu)
+QSize TailleFenetre(const QSize &zoneDisponible, double facteurZoom, const QSize &tailleContenu)
 {
-    const QSize taille =
-        QSize(AEchelle(LargeurEcranConception, facteurZoom), AEchelle(HauteurEcranConception, facteurZoom))
-            .expandedTo(tailleContenu)
-            .boundedTo(zoneDisponible.size());
-    return QRect(zoneDisponible.x() + (zoneDisponible.width() - taille.width()) / 2, zoneDisponible.y(),
-                 taille.width(), taille.height());
+    return QSize(AEchelle(LargeurEcranConception, facteurZoom), AEchelle(HauteurEcranConception, facteurZoom))
+        .expandedTo(tailleContenu)
+        .boundedTo(zoneDisponible);
 }

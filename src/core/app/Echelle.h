@@ -32,8 +32,8 @@ int PourcentageTenu(int pourcentageEcran, const std::function<double(int)> &enco
 // Une taille de conception multipliée par le facteur, tronquée vers zéro.
 int AEchelle(double valeur, double facteurZoom);
 
-// La place de la fenêtre principale, cadre compris (sa largeur et sa hauteur de conception
+// La taille de la fenêtre principale, cadre compris (sa largeur et sa hauteur de conception
 // comptent le cadre) : 800 × 600 à l'échelle, agrandie à la taille où tout son contenu tient
-// sans défilement (tailleContenu, cadre compris), au plus la zone disponible de l'écran (sans ses panneaux),
-// en haut de cette zone et centrée en largeur.
-QRect PlaceFenetre(const QRect &zoneDisponible, double facteurZoom, const QSize &tailleContenu);
+// sans défilement (tailleContenu, cadre compris), au plus la zone disponible de l'écran (sans ses
+// panneaux).
+QSize TailleFenetre(const QSize &zoneDisponible, double facteurZoom, const QSize &tailleContenu);

@@ -9,6 +9,7 @@
 #include "platform/EditeurTexte.h"
 #include "platform/MiseAEchelle.h"
 #include "platform/PanneauTexteEtat.h"
+#include "platform/PlacementFenetre.h"
 #include "platform/Sons.h"
 #include "platform/bulle/Bulle.h"
 #include "platform/traitements/ExecutionProtegee.h"
@@ -607,10 +608,11 @@ void TKenoMainForm::PlacerDansLEcran()
     // inconnu, se reprend dès qu'il est posé (moveEvent).
     margesPlacement_ = MargesCadre();
     const QSize contenu = TailleContenu().grownBy(margesPlacement_);
-    const QRect place = PlaceFenetre(ZoneDisponible(), session_.Config().Echelle.FacteurZoom, contenu);
+    const QRect zone = ZoneDisponible();
+    const QSize taille = TailleFenetre(zone.size(), session_.Config().Echelle.FacteurZoom, contenu);
     // move() place le cadre, resize() la zone cliente.
-    resize(place.size().shrunkBy(margesPlacement_));
-    move(place.topLeft());
+    resize(taille.shrunkBy(margesPlacement_));
+    move(CoinDuCadre({Ouverture::EnHautAuCentre}, {}, taille, zone));
 }
 
 void TKenoMainForm::moveEvent(QMoveEvent *event)

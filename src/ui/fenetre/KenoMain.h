@@ -164,7 +164,8 @@ private:
     void BrancherMenuEtTouches();
     void AmorcerHasard();
     void FormShow();
-    // La fenêtre et son cadre dans la zone disponible de l'écran (PlaceFenetre), sauf agrandie.
+    // La fenêtre et son cadre dans la zone disponible de l'écran (TailleFenetre), en haut et
+    // centrée (CoinDuCadre), sauf agrandie.
     void PlacerDansLEcran();
     bool FormCloseQuery();
     bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);

@@ -289,35 +289,34 @@ TEST(Echelle, EchelleRameneeAuPourcentageTenu)
     EXPECT_DOUBLE_EQ(EchelleRamenee(large, 133).FacteurZoom, large.FacteurZoom);
 }
 
-TEST(Echelle, FenetreDansLaZoneDisponible)
+TEST(Echelle, TailleDeLaFenetreDansLaZoneDisponible)
 {
     // La zone disponible de l'écran : l'écran sans ses panneaux (ici une barre de 26 pixels en
     // bas, ou de 40 à gauche). Le contenu, cadre compris : plus petit que la taille de
     // conception à l'échelle, ou plus large, ou plus haut que la zone.
     struct Cas {
         QSize ecran;
-        QRect zone;
+        QSize zone;
         QSize contenu;
-        QRect fenetre;
+        QSize fenetre;
     };
     const Cas cas[] = {
-        {{1280, 800}, {0, 0, 1280, 800}, {900, 700}, {107, 0, 1066, 800}},
-        {{1280, 800}, {0, 0, 1280, 774}, {900, 700}, {107, 0, 1066, 774}},
-        {{1280, 800}, {0, 0, 1280, 774}, {1160, 790}, {60, 0, 1160, 774}},
-        {{1366, 768}, {0, 0, 1366, 768}, {1120, 760}, {123, 0, 1120, 768}},
-        {{1366, 768}, {40, 0, 1326, 768}, {0, 0}, {191, 0, 1024, 768}},
-        {{1366, 768}, {40, 0, 1326, 768}, {1400, 800}, {40, 0, 1326, 768}},
-        {{1600, 1000}, {0, 0, 1600, 974}, {1408, 860}, {96, 0, 1408, 974}},
-        {{1920, 1080}, {0, 0, 1920, 1054}, {1508, 900}, {206, 0, 1508, 1054}},
-        {{800, 600}, {0, 26, 800, 574}, {1000, 700}, {0, 26, 800, 574}},
+        {{1280, 800}, {1280, 800}, {900, 700}, {1066, 800}},
+        {{1280, 800}, {1280, 774}, {900, 700}, {1066, 774}},
+        {{1280, 800}, {1280, 774}, {1160, 790}, {1160, 774}},
+        {{1366, 768}, {1366, 768}, {1120, 760}, {1120, 768}},
+        {{1366, 768}, {1326, 768}, {0, 0}, {1024, 768}},
+        {{1366, 768}, {1326, 768}, {1400, 800}, {1326, 768}},
+        {{1600, 1000}, {1600, 974}, {1408, 860}, {1408, 974}},
+        {{1920, 1080}, {1920, 1054}, {1508, 900}, {1508, 1054}},
+        {{800, 600}, {800, 574}, {1000, 700}, {800, 574}},
     };
     for (const Cas &c : cas) {
-        const QRect place =
-            PlaceFenetre(c.zone, CalculerEchelle(c.ecran.width(), c.ecran.height()).FacteurZoom, c.contenu);
-        EXPECT_EQ(place, c.fenetre) << c.ecran.width() << "x" << c.ecran.height() << ", zone " << c.zone.x()
-                                    << "," << c.zone.y() << " " << c.zone.width() << "x" << c.zone.height()
-                                    << ", contenu " << c.contenu.width() << "x" << c.contenu.height();
-        EXPECT_TRUE(c.zone.contains(place));
+        EXPECT_EQ(
+            TailleFenetre(c.zone, CalculerEchelle(c.ecran.width(), c.ecran.height()).FacteurZoom, c.contenu),
+            c.fenetre)
+            << c.ecran.width() << "x" << c.ecran.height() << ", zone " << c.zone.width() << "x"
+            << c.zone.height() << ", contenu " << c.contenu.width() << "x" << c.contenu.height();
     }
 }
 

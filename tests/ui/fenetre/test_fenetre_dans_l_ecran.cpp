@@ -140,7 +140,7 @@ TEST_F(FenetreDansLEcran, DansLaZoneDisponibleEnHautEtCentree)
     // est plus petit).
     EXPECT_EQ(cadre.top(), zone.top());
     EXPECT_LE(std::abs((cadre.left() - zone.left()) - (zone.right() - cadre.right())), 1);
-    const QRect conception = PlaceFenetre(zone, Donnees().Config().Echelle.FacteurZoom, QSize());
+    const QSize conception = TailleFenetre(zone.size(), Donnees().Config().Echelle.FacteurZoom, QSize());
     EXPECT_GE(cadre.width(), conception.width());
     EXPECT_GE(cadre.height(), conception.height());
 }
