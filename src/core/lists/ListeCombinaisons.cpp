@@ -1,5 +1,6 @@
 #include "core/lists/ListeCombinaisons.h"
 #include "core/lists/OrdreStable.h"
+#include "core/lists/PermutationSurPlace.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -94,14 +95,14 @@ ListeCombinaisons::ListeCombinaisons(const DispositionFiche &disposition, int ti
 
 std::span<const std::uint16_t> ListeCombinaisons::Fiche(qsizetype i) const
 {
-    return std::span(mots_).subspan(std::size_t(i) * std::size_t(disposition_.NbMots),
-                                    std::size_t(disposition_.NbMots));
+    return mots_.Mots().subspan(std::size_t(i) * std::size_t(disposition_.NbMots),
+                                std::size_t(disposition_.NbMots));
 }
 
 std::span<std::uint16_t> ListeCombinaisons::Fiche(qsizetype i)
 {
-    return std::span(mots_).subspan(std::size_t(i) * std::size_t(disposition_.NbMots),
-                                    std::size_t(disposition_.NbMots));
+    return mots_.Mots().subspan(std::size_t(i) * std::size_t(disposition_.NbMots),
+                                std::size_t(disposition_.NbMots));
 }
 
 std::span<const std::uint16_t> ListeCombinaisons::Numeros(qsizetype i) const
@@ -111,7 +112,8 @@ std::span<const std::uint16_t> ListeCombinaisons::Numeros(qsizetype i) const
 
 std::uint16_t ListeCombinaisons::NbFois(qsizetype i) const
 {
-    return mots_[std::size_t(i) * std::size_t(disposition_.NbMots) + std::size_t(disposition_.DebutBlocHaut)];
+    return mots_.Donnees()[std::size_t(i) * std::size_t(disposition_.NbMots) +
+                           std::size_t(disposition_.DebutBlocHaut)];
 }
 
 QString ListeCombinaisons::TexteLigne(qsizetype i) const
@@ -128,7 +130,7 @@ void ListeCombinaisons::Ajouter(std::span<const std::uint16_t> fiches)
         if (!NumerosCroissants(
                 fiches.subspan(debut + std::size_t(disposition_.DebutNumeros), std::size_t(disposition_.K))))
             throw std::invalid_argument("fiche de combinaison aux numéros hors de 1 à 49 ou non croissants");
-    mots_.insert(mots_.end(), fiches.begin(), fiches.end());
+    mots_.Ajouter(fiches);
     nombre_ += qsizetype(fiches.size() / largeur);
 }
 
@@ -136,35 +138,20 @@ void ListeCombinaisons::AjouterCopie(const ListeCombinaisons &source, qsizetype 
 {
     if (source.disposition_ != disposition_)
         throw std::invalid_argument("copie d'une fiche d'une autre disposition");
-    const auto fiche = source.Fiche(i);
-    mots_.insert(mots_.end(), fiche.begin(), fiche.end());
+    mots_.Ajouter(source.Fiche(i));
     ++nombre_;
 }
 
-bool ListeCombinaisons::Reserver(qsizetype nbFiches, const SuiviTraitement &suivi)
+void ListeCombinaisons::Reserver(qsizetype nbFiches)
 {
-    const auto largeur = std::size_t(disposition_.NbMots);
-    if (std::size_t(nbFiches) * largeur <= mots_.capacity())
-        return true;
-    decltype(mots_) nouveaux;
-    nouveaux.reserve(std::size_t(nbFiches) * largeur);
-    const std::size_t morceau = PasArretListe * largeur;
-    for (std::size_t debut = 0; debut < mots_.size(); debut += morceau) {
-        suivi.Progression(qint64(debut), qint64(mots_.size()));
-        if (suivi.ArretDemande())
-            return false;
-        nouveaux.insert(nouveaux.end(), mots_.begin() + std::ptrdiff_t(debut),
-                        mots_.begin() + std::ptrdiff_t(std::min(debut + morceau, mots_.size())));
-    }
-    mots_.swap(nouveaux);
-    return true;
+    mots_.Reserver(std::size_t(nbFiches) * std::size_t(disposition_.NbMots));
 }
 
 void ListeCombinaisons::Dimensionner(qsizetype nbFiches)
 {
     if (!EstVide())
         throw std::logic_error("dimensionnement d'une liste qui tient des fiches");
-    mots_.resize(std::size_t(nbFiches) * std::size_t(disposition_.NbMots));
+    mots_.Redimensionner(std::size_t(nbFiches) * std::size_t(disposition_.NbMots));
     nombre_ = nbFiches;
 }
 
@@ -175,7 +162,7 @@ void ListeCombinaisons::FixerDisposition(const DispositionFiche &disposition)
     if (!EstVide())
         throw std::logic_error("changement de disposition d'une liste qui tient des fiches");
     disposition_ = disposition;
-    mots_.clear();
+    mots_.Vider();
 }
 
 void ListeCombinaisons::FixerIntervalle(int tirageInf, int tirageSup)
@@ -189,31 +176,29 @@ void ListeCombinaisons::Vider()
     *this = ListeCombinaisons();
 }
 
-bool ListeCombinaisons::Reordonner(const OrdreFiches &ordre, const SuiviTraitement &suivi)
+void ListeCombinaisons::Reordonner(OrdreFiches ordre)
 {
-    {
-        std::vector<bool> vu(static_cast<std::size_t>(nombre_));
-        for (const std::uint32_t ancien : ordre) {
-            if (ancien >= vu.size() || vu[ancien])
-                throw std::invalid_argument("ordre aux indices hors de la liste ou répétés");
-            vu[ancien] = true;
-        }
+    const auto n = std::size_t(nombre_);
+    if (n >= std::size_t(1) << 31)
+        throw std::length_error("liste trop longue pour être rangée");
+    std::vector<bool> vu(n);
+    for (const std::uint32_t i : ordre) {
+        if (i >= n || vu[i])
+            throw std::invalid_argument("ordre aux indices hors de la liste ou répétés");
+        vu[i] = true;
     }
-    const auto largeur = std::size_t(disposition_.NbMots);
-    decltype(mots_) nouveaux;
-    nouveaux.resize(ordre.size() * largeur);
-    for (std::size_t j = 0; j < ordre.size(); ++j) {
-        if (j % PasArretListe == 0) {
-            suivi.Progression(qint64(j), qint64(ordre.size()));
-            if (suivi.ArretDemande())
-                return false;
-        }
-        std::copy_n(mots_.begin() + std::ptrdiff_t(ordre[j] * largeur), largeur,
-                    nouveaux.begin() + std::ptrdiff_t(j * largeur));
+    // Les fiches retirées complètent l'ordre en une permutation : rangées après les gardées, elles
+    // tombent avec la fin du bloc.
+    const std::size_t gardees = ordre.size();
+    for (std::size_t i = 0; i < n && ordre.size() < n; ++i)
+        if (!vu[i])
+            ordre.push_back(std::uint32_t(i));
+    PermuterSurPlace(mots_.Donnees(), std::size_t(disposition_.NbMots), ordre);
+    nombre_ = qsizetype(gardees);
+    if (gardees < n) {
+        mots_.Redimensionner(gardees * std::size_t(disposition_.NbMots));
+        mots_.Ajuster();
     }
-    mots_.swap(nouveaux);
-    nombre_ = qsizetype(ordre.size());
-    return true;
 }
 
 bool TypeAccepte(const ListeCombinaisons &source, const ListeCombinaisons &destination)
@@ -248,7 +233,7 @@ BilanTransfert DeplacerVersListePrincipale(ListeCombinaisons &source, std::span<
 bool AjouterVersListePrincipale(const ListeCombinaisons &source, ListeCombinaisons &memoire,
                                 const SuiviTraitement &suivi)
 {
-    if (!TypeAccepte(source, memoire) || !memoire.Reserver(memoire.Nombre() + source.Nombre(), suivi))
+    if (suivi.ArretDemande() || !TypeAccepte(source, memoire))
         return false;
     std::vector<int> toutes(std::size_t(source.Nombre()));
     std::iota(toutes.begin(), toutes.end(), 0);
@@ -293,34 +278,48 @@ std::optional<OrdreFiches> OrdreLexicographique(const ListeCombinaisons &liste, 
 
 } // namespace
 
+bool RangerDansLOrdre(ListeCombinaisons &liste, std::optional<OrdreFiches> ordre,
+                      const SuiviTraitement &suivi)
+{
+    if (!ordre || suivi.ArretDemande())
+        return false;
+    if (!ordre->empty())
+        liste.Reordonner(std::move(*ordre));
+    return true;
+}
+
 bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi)
 {
-    const auto ordre = OrdreLexicographique(liste, croissant, EtapeSuivi(suivi, 0, 2));
-    return ordre && (ordre->empty() || liste.Reordonner(*ordre, EtapeSuivi(suivi, 1, 2)));
+    return RangerDansLOrdre(liste, OrdreLexicographique(liste, croissant, suivi), suivi);
 }
 
 std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste, const SuiviTraitement &suivi)
 {
-    const std::optional<OrdreFiches> ordre = OrdreLexicographique(liste, true, EtapeSuivi(suivi, 0, 2));
+    std::optional<OrdreFiches> ordre = OrdreLexicographique(liste, true, suivi);
     if (!ordre)
         return std::nullopt;
+    const auto n = std::size_t(liste.Nombre());
     // Un ordre vide : les fiches y sont déjà.
     const bool dejaDansLOrdre = ordre->empty();
-    const auto n = std::size_t(liste.Nombre());
-    const auto fiche = [&](std::size_t j) { return dejaDansLOrdre ? std::uint32_t(j) : (*ordre)[j]; };
-    // De chaque suite de fiches aux mêmes numéros, dans l'ordre, la dernière reste.
-    OrdreFiches gardees;
-    gardees.reserve(n);
+    if (dejaDansLOrdre) {
+        ordre->resize(n);
+        std::iota(ordre->begin(), ordre->end(), 0u);
+    }
+    // De chaque suite de fiches aux mêmes numéros, dans l'ordre, la dernière reste : les gardées
+    // sont resserrées au début de l'ordre, chacune lue avant d'être recouverte.
+    OrdreFiches &o = *ordre;
+    std::size_t gardees = 0;
     for (std::size_t j = 0; j < n; ++j) {
         if (j % PasArretListe == 0 && suivi.ArretDemande())
             return std::nullopt;
-        if (j + 1 == n || !std::ranges::equal(liste.Numeros(fiche(j)), liste.Numeros(fiche(j + 1))))
-            gardees.push_back(fiche(j));
+        if (j + 1 == n || !std::ranges::equal(liste.Numeros(o[j]), liste.Numeros(o[j + 1])))
+            o[gardees++] = o[j];
     }
-    const qsizetype retirees = liste.Nombre() - qsizetype(gardees.size());
+    const auto retirees = qsizetype(n - gardees);
     if (dejaDansLOrdre && retirees == 0)
-        return 0;
-    if (!liste.Reordonner(gardees, EtapeSuivi(suivi, 1, 2)))
+        return suivi.ArretDemande() ? std::nullopt : std::optional<qsizetype>(0);
+    o.resize(gardees);
+    if (!RangerDansLOrdre(liste, std::move(o), suivi))
         return std::nullopt;
     return retirees;
 }

@@ -21,6 +21,7 @@
 // Aucune commande qui change une liste ne doit tourner pendant qu'un traitement de fond
 // lit ou écrit cette liste : l'interface les refuse par la garde d'occupation.
 
+#include "core/lists/BlocMots.h"
 #include "core/lists/Combinaisons.h"
 #include "core/lists/OrdreStable.h"
 #include <algorithm>
@@ -66,18 +67,16 @@ public:
     std::uint16_t NbFois(qsizetype i) const;
     // "03 17  (05)".
     QString TexteLigne(qsizetype i) const;
-    // Tous les mots, fiche après fiche (copie instantanée pour un traitement de fond).
-    std::span<const std::uint16_t> Mots() const { return mots_; }
+    // Tous les mots, fiche après fiche.
+    std::span<const std::uint16_t> Mots() const { return mots_.Mots(); }
 
     // Ajoute une ou plusieurs fiches entières (un multiple de NbMots mots) dont les numéros
     // vont de 1 à 49 en croissant ; std::invalid_argument sinon, et rien n'est ajouté.
     void Ajouter(std::span<const std::uint16_t> fiches);
     // Ajoute une copie de la fiche i d'une autre liste de même disposition.
     void AjouterCopie(const ListeCombinaisons &source, qsizetype i);
-    // La place de nbFiches fiches. Quand il faut un bloc plus grand, la liste y est recopiée par
-    // morceaux de PasArretListe fiches, l'arrêt testé avant chacun (SuiviTraitement.h) : arrêtée,
-    // elle reste dans son bloc, inchangée, et rend faux.
-    bool Reserver(qsizetype nbFiches, const SuiviTraitement &suivi = SansSuivi);
+    // La place de nbFiches fiches : le bloc agrandi sans être recopié quand il est grand (BlocMots.h).
+    void Reserver(qsizetype nbFiches);
     // Rangement à des places choisies : la liste, vide, prend nbFiches places pas encore écrites
     // (ni mises à zéro, ni même prises au système), que l'appelant écrit ensuite chacune une fois
     // (EcrireFiche) ; celles qu'il n'a pas écrites, il les retire (GarderSi, qui ne lit pas les
@@ -103,19 +102,19 @@ public:
     // un seul passage sur place.
     template <typename Predicat> void GarderSi(Predicat garder);
     // Garde les fiches d'indices ordre[0], ordre[1]... (distincts, tous dans la liste,
-    // std::invalid_argument sinon), dans cet ordre ; celles qui n'y sont pas sont retirées. Sert à
-    // chaque tri (une permutation de toutes les fiches) et au retrait des occurrences multiples.
-    // Les fiches sont recopiées dans un second bloc, par morceaux de PasArretListe, l'arrêt testé
-    // avant chacun (SuiviTraitement.h) : arrêtée, la liste reste telle qu'elle était et rend faux ;
-    // le bloc remplace l'ancien d'un coup à la fin.
-    bool Reordonner(const OrdreFiches &ordre, const SuiviTraitement &suivi = SansSuivi);
+    // std::invalid_argument sinon, la liste inchangée), dans cet ordre ; celles qui n'y sont pas
+    // sont retirées. Sert à chaque tri (une permutation de toutes les fiches) et au retrait des
+    // occurrences multiples. Les fiches sont rangées sur place (PermutationSurPlace.h), sans second
+    // bloc ; l'ordre est consommé. Un seul pas, court et sans point d'arrêt : le dernier d'un
+    // traitement, après son dernier point d'arrêt (SuiviTraitement.h).
+    void Reordonner(OrdreFiches ordre);
 
 private:
     DispositionFiche disposition_;
     int tirageInf_ = 0;
     int tirageSup_ = 0;
     qsizetype nombre_ = 0;
-    std::vector<std::uint16_t, AllocateurSansMiseAZero<std::uint16_t>> mots_;
+    BlocMots mots_;
 };
 
 // --- Règle du type : une destination vide accepte tout ; sinon même K, même mode et même
@@ -145,9 +144,9 @@ BilanTransfert CopierVersListePrincipale(const ListeCombinaisons &source, std::s
 BilanTransfert DeplacerVersListePrincipale(ListeCombinaisons &source, std::span<const int> rangees,
                                            ListeCombinaisons &memoire);
 // La copie de toutes les fiches d'une liste vers la liste en mémoire, dans un traitement de fond :
-// la place d'abord (Reserver, arrêtable : la liste en mémoire y est recopiée quand son bloc est
-// trop petit), puis les fiches ajoutées d'un coup. Rend faux, la liste en mémoire inchangée, quand
-// l'arrêt est demandé ou que la règle du type refuse la copie.
+// l'arrêt testé d'abord, puis la place prise (Reserver) et les fiches ajoutées, en un pas court.
+// Rend faux, la liste en mémoire inchangée, quand l'arrêt est demandé ou que la règle du type
+// refuse la copie.
 bool AjouterVersListePrincipale(const ListeCombinaisons &source, ListeCombinaisons &memoire,
                                 const SuiviTraitement &suivi);
 
@@ -158,10 +157,16 @@ QString TexteCapaciteAtteinte(qsizetype transferees, bool deplacement);
 // Détruit les fiches des rangées sélectionnées (croissantes) ; rend leur nombre.
 qsizetype SupprimerSelectionListe(ListeCombinaisons &liste, std::span<const int> rangees);
 
+// Le dernier pas d'un tri : rien, et faux, quand l'ordre manque (le calcul a été arrêté) ou que
+// l'arrêt est demandé maintenant (le dernier point d'arrêt) ; sinon les fiches rangées sur place
+// dans l'ordre (Reordonner ; un ordre vide : elles y sont déjà), et vrai.
+bool RangerDansLOrdre(ListeCombinaisons &liste, std::optional<OrdreFiches> ordre,
+                      const SuiviTraitement &suivi);
+
 // Tri lexicographique des numéros, croissant ou décroissant ; à numéros égaux, l'ordre
-// d'avant est gardé. Par dénombrement (OrdreStable.h), puis la recopie dans le nouvel ordre
-// (Reordonner) ; rend faux, la liste inchangée, quand l'arrêt est demandé, jusqu'à la fin de la
-// recopie (SuiviTraitement.h).
+// d'avant est gardé. L'ordre par dénombrement (OrdreStable.h), la liste seulement lue, puis les
+// fiches rangées sur place dans cet ordre (Reordonner) ; rend faux, la liste inchangée, quand
+// l'arrêt est demandé avant le rangement (SuiviTraitement.h).
 bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi = SansSuivi);
 
 // « Retirer occurrences multiples » : de chaque suite de fiches aux mêmes numéros dans l'ordre
@@ -181,7 +186,7 @@ inline void ListeCombinaisons::EcrireFiche(qsizetype i, std::span<const std::uin
     if (blocsBas.size() != std::size_t(disposition_.DebutBlocHaut) ||
         numeros.size() != std::size_t(disposition_.K) || !NumerosCroissants(numeros))
         throw std::invalid_argument("fiche de combinaison aux numéros hors de 1 à 49 ou non croissants");
-    std::uint16_t *fiche = mots_.data() + std::size_t(i) * std::size_t(disposition_.NbMots);
+    std::uint16_t *fiche = mots_.Donnees() + std::size_t(i) * std::size_t(disposition_.NbMots);
     fiche = std::copy(blocsBas.begin(), blocsBas.end(), fiche);
     fiche = std::copy(blocHaut.begin(), blocHaut.end(), fiche);
     std::copy(numeros.begin(), numeros.end(), fiche);
@@ -195,10 +200,11 @@ template <typename Predicat> void ListeCombinaisons::GarderSi(Predicat garder)
         if (!garder(i))
             continue;
         if (gardees != i)
-            std::copy_n(mots_.begin() + std::ptrdiff_t(std::size_t(i) * largeur), largeur,
-                        mots_.begin() + std::ptrdiff_t(std::size_t(gardees) * largeur));
+            std::copy_n(mots_.Donnees() + std::size_t(i) * largeur, largeur,
+                        mots_.Donnees() + std::size_t(gardees) * largeur);
         ++gardees;
     }
     nombre_ = gardees;
-    mots_.resize(std::size_t(gardees) * largeur);
+    mots_.Redimensionner(std::size_t(gardees) * largeur);
+    mots_.Ajuster();
 }

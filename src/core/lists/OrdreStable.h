@@ -4,9 +4,10 @@
 // l'ordre d'avant reste. Des fiches déjà dans l'ordre donnent un ordre vide (rien à déplacer).
 //
 // Tri par dénombrement, chiffre par chiffre, du plus faible (le dernier) au plus fort (le
-// chiffre 0) : un temps proportionnel au nombre de fiches et de chiffres, et en mémoire deux
-// ordres et un chiffre par fiche (10 octets), jamais une copie des fiches. Une passe dont toutes
-// les fiches ont le même chiffre est sautée. chiffre(i, c) est appelé fiche après fiche.
+// chiffre 0) : un temps proportionnel au nombre de fiches et de chiffres, et en mémoire un chiffre
+// et un ordre par fiche, un second ordre dès la deuxième passe qui change l'ordre (6 à 10 octets),
+// jamais une copie des fiches. Une passe dont toutes les fiches ont le même chiffre est sautée.
+// chiffre(i, c) est appelé fiche après fiche.
 //
 // La liste n'est que lue : l'arrêt est testé au départ puis toutes les PasArretListe fiches, et
 // rend std::nullopt ; les ordres ne sont pas mis à zéro (AllocateurSansMiseAZero.h), si bien que
@@ -47,7 +48,7 @@ std::optional<OrdreFiches> OrdreStable(std::size_t n, int nbChiffres, Chiffre ch
         return OrdreFiches();
     // L'ordre est d'abord celui des fiches, sans être écrit (identite) : la première passe qui le
     // change l'écrit entier.
-    OrdreFiches ordre(n), suivant(n);
+    OrdreFiches ordre, suivant;
     bool identite = true;
     std::vector<std::uint16_t, AllocateurSansMiseAZero<std::uint16_t>> chiffres(n);
     std::vector<std::uint32_t> debuts(std::size_t(1) << 16);
@@ -69,6 +70,7 @@ std::optional<OrdreFiches> OrdreStable(std::size_t n, int nbChiffres, Chiffre ch
         std::uint32_t debut = 0;
         for (std::uint32_t &d : debuts)
             debut += std::exchange(d, debut);
+        suivant.resize(n);
         for (std::size_t j = 0; j < n; ++j) {
             if (j % PasArretListe == 0) {
                 if (suivi.ArretDemande())
@@ -81,7 +83,9 @@ std::optional<OrdreFiches> OrdreStable(std::size_t n, int nbChiffres, Chiffre ch
         ordre.swap(suivant);
         identite = false;
     }
-    if (identite)
+    if (identite) {
+        ordre.resize(n);
         std::iota(ordre.begin(), ordre.end(), 0u);
+    }
     return ordre;
 }

@@ -4,8 +4,9 @@
 // progression. Le traitement tourne dans un fil de travail, ou sur place sans suivi (SansSuivi).
 //
 // Règle des traitements de liste : tant qu'un arrêt peut encore être obéi, la liste n'a pas
-// bougé ; un traitement qui déplace des fiches les recopie dans un second bloc, l'arrêt testé
-// jusqu'au bout, et ce bloc remplace l'ancien d'un coup. Arrêté, il rend la liste telle qu'il l'a
+// bougé ; un traitement qui déplace des fiches calcule d'abord, à part, ce qu'il fera (un ordre de
+// 4 octets par fiche), la liste seulement lue, l'arrêt testé jusqu'au bout, puis l'applique sur
+// place en un pas court et borné, sans point d'arrêt. Arrêté, il rend la liste telle qu'il l'a
 // reçue, jamais à moitié faite.
 
 #include <QtGlobal>
@@ -29,25 +30,3 @@ public:
 
 // Ni arrêt ni progression : un traitement mené d'un seul tenant.
 inline const SuiviTraitement SansSuivi;
-
-// L'une des nbEtapes étapes, de même poids, d'un traitement : son arrêt est celui du traitement,
-// et sa progression, de 0 à son maximum, en devient la part numero (depuis 0).
-class EtapeSuivi final : public SuiviTraitement
-{
-public:
-    EtapeSuivi(const SuiviTraitement &suivi, int numero, int nbEtapes)
-        : suivi_(suivi), numero_(numero), nbEtapes_(nbEtapes)
-    {
-    }
-    bool ArretDemande() const override { return suivi_.ArretDemande(); }
-    void Progression(qint64 position, qint64 maximum) const override
-    {
-        constexpr qint64 Part = 1000;
-        suivi_.Progression(numero_ * Part + (maximum > 0 ? position * Part / maximum : 0), nbEtapes_ * Part);
-    }
-
-private:
-    const SuiviTraitement &suivi_;
-    int numero_;
-    int nbEtapes_;
-};

@@ -144,8 +144,7 @@ std::optional<GenreTri> ChoisirTri(bool trier, bool profondeur, bool parGains, b
 bool TrierListe(ListeCombinaisons &liste, GenreTri genre, const ParametresTri &parametres,
                 const TableGains &gains, const SuiviTraitement &suivi)
 {
-    const auto ordre = OrdreDuTri(liste, genre, parametres, gains, EtapeSuivi(suivi, 0, 2));
-    return ordre && (ordre->empty() || liste.Reordonner(*ordre, EtapeSuivi(suivi, 1, 2)));
+    return RangerDansLOrdre(liste, OrdreDuTri(liste, genre, parametres, gains, suivi), suivi);
 }
 
 void NoterTriMemoire(EtatTriMemoire &etat, std::optional<GenreTri> genre, const ParametresTri &parametres,

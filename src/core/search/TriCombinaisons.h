@@ -58,8 +58,8 @@ std::optional<GenreTri> ChoisirTri(bool trier, bool profondeur, bool parGains, b
 
 // Le tri stable de toute la liste selon le genre (RangDebutTri ne sert qu'au tri approfondi), par
 // dénombrement (OrdreStable.h) : en un temps proportionnel au nombre de fiches ; une liste déjà
-// dans l'ordre ne bouge pas, les autres sont recopiées dans leur nouvel ordre (Reordonner). Rend
-// faux, la liste inchangée, quand l'arrêt est demandé, jusqu'à la fin de la recopie
+// dans l'ordre ne bouge pas, les autres sont rangées sur place dans leur nouvel ordre
+// (Reordonner). Rend faux, la liste inchangée, quand l'arrêt est demandé avant le rangement
 // (SuiviTraitement.h).
 bool TrierListe(ListeCombinaisons &liste, GenreTri genre, const ParametresTri &parametres,
                 const TableGains &gains, const SuiviTraitement &suivi = SansSuivi);

@@ -34,6 +34,7 @@ bool Egales(const ListeCombinaisons &a, const ListeCombinaisons &b)
 struct Traitement {
     const char *nom;
     std::function<bool(ListeCombinaisons &, const SuiviTraitement &)> faire;
+    bool progression = true; // il rapporte sa progression
 };
 
 } // namespace
@@ -41,7 +42,7 @@ struct Traitement {
 TEST(ArretDesTraitementsDeListe, ListeInchangeeAChaquePointEtDesLaDerniereProgression)
 {
     // Chaque traitement part d'une copie de la grande liste, dont le bloc a juste sa taille : la
-    // copie vers elle doit en prendre un plus grand.
+    // copie vers elle doit l'agrandir.
     const ListeCombinaisons depart = GrandeListe(5);
     const ListeCombinaisons ajout = ListePaires({{3, 17, 5}, {8, 40, 4}});
     const std::vector<Traitement> traitements = {
@@ -56,10 +57,11 @@ TEST(ArretDesTraitementsDeListe, ListeInchangeeAChaquePointEtDesLaDerniereProgre
         {"copie vers la liste en mémoire",
          [&](ListeCombinaisons &l, const SuiviTraitement &s) {
              return AjouterVersListePrincipale(ajout, l, s);
-         }},
+         },
+         false},
     };
     for (const Traitement &t : traitements) {
         SCOPED_TRACE(t.nom);
-        EXPECT_FALSE(Egales(ArreterAChaquePoint(depart, t.faire, Egales, true), depart));
+        EXPECT_FALSE(Egales(ArreterAChaquePoint(depart, t.faire, Egales, t.progression), depart));
     }
 }

@@ -270,7 +270,7 @@ TEST(TraitementsRecherche, FichesDesBornesPuisRangsRemplisSurLaListePrise)
 // Les traitements d'une liste entière qu'offre un « STOP », dans le fil du contrôleur, sur la
 // liste qu'ils tiennent seuls, arrêtés du fil principal à des moments divers (tôt, au milieu,
 // tard, jamais) : chacun rend la liste entière, celle d'avant ou la nouvelle, jamais à moitié
-// faite ; sa progression arrive au fil principal.
+// faite ; sa progression, quand il en rapporte une, arrive au fil principal.
 TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
 {
     // Le suivi dans le fil : l'arrêt du contrôleur, la progression confiée au fil principal.
@@ -315,7 +315,12 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
     QByteArray texte = "70000 2 0 1 100\n";
     for (int i = 0; i < 70000; ++i)
         texte += QByteArray::number(i % 9) + " 0 0 0 0 " + QByteArray::number(1 + i % 48) + " 49\n";
-    const std::pair<const char *, Travail> travaux[] = {
+    struct Cas {
+        const char *nom;
+        Travail travail;
+        bool progression = true; // il rapporte sa progression
+    };
+    const Cas travaux[] = {
         {"tri lexicographique",
          [](ListeCombinaisons &l, const SuiviTraitement &s) { return TrierLexicographique(l, false, s); }},
         {"tri simple",
@@ -337,7 +342,8 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
         {"copie vers la liste en mémoire",
          [&ajout](ListeCombinaisons &l, const SuiviTraitement &s) {
              return AjouterVersListePrincipale(ajout, l, s);
-         }},
+         },
+         false},
         {"chargement",
          [&texte](ListeCombinaisons &l, const SuiviTraitement &s) {
              AnalyseurValeurs analyseur(texte);
@@ -348,7 +354,7 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
          }},
     };
     ControleurTraitements controleur;
-    for (const auto &[nom, travail] : travaux) {
+    for (const auto &[nom, travail, progression] : travaux) {
         ListeCombinaisons nouvelle = depart;
         ASSERT_TRUE(travail(nouvelle, SansSuivi));
         for (const int attenteUs : {0, 1000, 20000, -1}) { // -1 : jamais
@@ -370,7 +376,7 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
                         std::ranges::equal(tenue->Mots(), nouvelle.Mots()));
             if (attenteUs < 0) {
                 EXPECT_TRUE(std::ranges::equal(tenue->Mots(), nouvelle.Mots()));
-                EXPECT_GT(progressions, 0);
+                EXPECT_EQ(progressions > 0, progression);
             }
         }
     }
