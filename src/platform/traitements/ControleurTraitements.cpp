@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <utility>
+
 struct ContexteTraitement::Etat {
     IdTraitement id = AucunTraitement;
     std::atomic<bool> arret{false};
@@ -90,8 +92,41 @@ void ControleurTraitements::ArreterEtAttendreTout()
         traitement->etat->abandonne = true;
     }
     traitements_.clear();
-    std::lock_guard verrou(verrou_);
-    envois_.clear();
+    {
+        std::lock_guard verrou(verrou_);
+        envois_.clear();
+    }
+    {
+        std::lock_guard verrou(verrouLiberations_);
+        liberationsFermees_ = true;
+    }
+    reveilLiberations_.notify_one();
+    if (filLiberations_.joinable())
+        filLiberations_.join();
+    liberationsFermees_ = false; // le fil joint : une libération suivante en démarre un autre
+}
+
+void ControleurTraitements::Liberer(std::shared_ptr<void> objet)
+{
+    std::lock_guard verrou(verrouLiberations_);
+    aLiberer_.push_back(std::move(objet));
+    if (!filLiberations_.joinable())
+        filLiberations_ = std::thread([this] { Liberations(); });
+    reveilLiberations_.notify_one();
+}
+
+void ControleurTraitements::Liberations()
+{
+    std::unique_lock verrou(verrouLiberations_);
+    for (;;) {
+        reveilLiberations_.wait(verrou, [this] { return !aLiberer_.empty() || liberationsFermees_; });
+        if (aLiberer_.empty())
+            return; // fermé, tout libéré
+        std::vector<std::shared_ptr<void>> lot = std::exchange(aLiberer_, {});
+        verrou.unlock();
+        lot.clear();
+        verrou.lock();
+    }
 }
 
 void ControleurTraitements::Confier(std::shared_ptr<ContexteTraitement::Etat> etat,

@@ -14,8 +14,12 @@
 // - À la fermeture, ArreterEtAttendreTout demande l'arrêt de tout, attend la fin de chaque
 //   fil, et ne livre plus rien : ni les appels encore en route, ni les fins.
 //
-// Lancer, DemanderArret, EnCours, NbEnCours et ArreterEtAttendreTout s'appellent depuis le
-// fil principal seulement (le fil du contrôleur). Les appels confiés et la fin y sont
+// - Liberer détruit un objet dans le fil des libérations : le bloc d'une grande liste, que le
+//   fil principal n'attend pas qu'on rende au système. Ce n'est pas un traitement : il n'est ni
+//   compté ni livré. ArreterEtAttendreTout attend aussi que tout soit libéré.
+//
+// Lancer, DemanderArret, EnCours, NbEnCours, Liberer et ArreterEtAttendreTout s'appellent depuis
+// le fil principal seulement (le fil du contrôleur). Les appels confiés et la fin y sont
 // exécutés ; une exception levée par l'un d'eux est arrêtée et signalée (SurException), et
 // les suivants sont livrés quand même.
 
@@ -23,6 +27,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -30,6 +35,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using IdTraitement = std::uint64_t; // 0 : aucun traitement
 constexpr IdTraitement AucunTraitement = 0;
@@ -84,8 +90,15 @@ public:
     // Vrai de Lancer jusqu'à la livraison de la fin.
     bool EnCours(IdTraitement id) const;
     int NbEnCours() const { return static_cast<int>(traitements_.size()); }
-    // Fermeture : arrêt demandé à tous, attente de chaque fil ; rien n'est plus livré ensuite.
+    // Fermeture : arrêt demandé à tous, attente de chaque fil et des libérations ; rien n'est plus
+    // livré ensuite.
     void ArreterEtAttendreTout();
+    // L'objet détruit dans le fil des libérations.
+    template <class T> void Liberer(T objet)
+    {
+        Liberer(std::shared_ptr<void>(std::make_shared<T>(std::move(objet))));
+    }
+    void Liberer(std::shared_ptr<void> objet);
 
     // Exception levée par un appel confié ou par une fin (sans signalement : journal).
     SignalementException SurException;
@@ -99,10 +112,17 @@ private:
     };
     void Confier(std::shared_ptr<ContexteTraitement::Etat> etat, std::function<void()> appel);
     Q_INVOKABLE void LivrerEnvois();
+    void Liberations(); // le fil des libérations
 
     IdTraitement prochainId_ = 1;
     std::map<IdTraitement, std::unique_ptr<Traitement>> traitements_;
     std::mutex verrou_;          // protège envois_ et reveilEnRoute_
     std::deque<Envoi> envois_;   // appels confiés, pas encore livrés
     bool reveilEnRoute_ = false; // une livraison est déjà demandée au fil principal
+
+    std::mutex verrouLiberations_; // protège aLiberer_ et liberationsFermees_ (le temps de la fermeture)
+    std::condition_variable reveilLiberations_;
+    std::vector<std::shared_ptr<void>> aLiberer_;
+    bool liberationsFermees_ = false;
+    std::thread filLiberations_; // démarré à la première libération
 };

@@ -202,3 +202,38 @@ TEST(ControleurTraitements, LaFermetureArreteAttendEtNeLivrePlusRien)
     QCoreApplication::processEvents();
     EXPECT_TRUE(recu.fins.empty());
 }
+
+// Un objet libéré l'est dans le fil des libérations, pas dans le fil principal ; la fermeture
+// attend tout ce qui reste à libérer, et le contrôleur libère encore après elle.
+TEST(ControleurTraitements, LesLiberationsHorsDuFilPrincipalAttenduesALaFermeture)
+{
+    struct Temoin {
+        std::shared_ptr<std::atomic<int>> detruits;
+        std::shared_ptr<std::atomic<bool>> horsDuFilPrincipal;
+        std::thread::id principal;
+        ~Temoin()
+        {
+            if (!detruits)
+                return; // déplacé
+            if (std::this_thread::get_id() == principal)
+                horsDuFilPrincipal->store(false);
+            detruits->fetch_add(1);
+        }
+        Temoin(std::shared_ptr<std::atomic<int>> d, std::shared_ptr<std::atomic<bool>> h)
+            : detruits(std::move(d)), horsDuFilPrincipal(std::move(h)), principal(std::this_thread::get_id())
+        {
+        }
+        Temoin(Temoin &&autre) noexcept = default;
+    };
+    auto detruits = std::make_shared<std::atomic<int>>(0);
+    auto horsDuFilPrincipal = std::make_shared<std::atomic<bool>>(true);
+    ControleurTraitements controleur;
+    for (int fois = 0; fois < 2; ++fois) {
+        for (int i = 0; i < 3; ++i)
+            controleur.Liberer(Temoin(detruits, horsDuFilPrincipal));
+        EXPECT_EQ(controleur.NbEnCours(), 0);
+        controleur.ArreterEtAttendreTout();
+        EXPECT_EQ(detruits->load(), 3 * (fois + 1));
+    }
+    EXPECT_TRUE(horsDuFilPrincipal->load());
+}
