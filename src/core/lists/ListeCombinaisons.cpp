@@ -201,6 +201,14 @@ void ListeCombinaisons::Reordonner(OrdreFiches ordre)
     }
 }
 
+ListeCombinaisons PremieresFiches(const ListeCombinaisons &liste, qsizetype nombre)
+{
+    ListeCombinaisons premieres(liste.Disposition(), liste.TirageInf(), liste.TirageSup());
+    if (const qsizetype n = std::clamp<qsizetype>(nombre, 0, liste.Nombre()); n > 0)
+        premieres.Ajouter(liste.Mots().first(std::size_t(n) * std::size_t(liste.Disposition().NbMots)));
+    return premieres;
+}
+
 bool TypeAccepte(const ListeCombinaisons &source, const ListeCombinaisons &destination)
 {
     return destination.EstVide() || destination.Type() == source.Type();

@@ -14,12 +14,12 @@
 // tout type. L'intervalle de la liste en mémoire est l'intervalle du calcul des
 // combinaisons : qui change l'un change l'autre.
 //
-// Fil d'exécution : une liste n'a qu'un fil à la fois. Une recherche de fond remplit la
-// sienne dans son fil, puis la remet entière au fil principal, qui la prend (std::move) pour
-// liste en mémoire ; tout le reste se fait dans le fil principal, et le remplissage des rangs
-// y réécrit les blocs par Fiche(i), dans l'ordre des fiches.
-// Aucune commande qui change une liste ne doit tourner pendant qu'un traitement de fond
-// lit ou écrit cette liste : l'interface les refuse par la garde d'occupation.
+// Fil d'exécution : une liste n'est écrite que par un fil à la fois. Une recherche de fond
+// remplit la sienne dans son fil, puis la remet entière au fil principal, qui la prend
+// (std::move) pour liste en mémoire ; une commande qui change une liste la prend à la session le
+// temps de son traitement de fond, et peut y lire les autres listes, que le fil principal ne fait
+// alors que lire. Aucune commande qui change une liste ne doit tourner pendant qu'un traitement de
+// fond lit ou écrit cette liste : l'interface les refuse par la garde d'occupation.
 
 #include "core/lists/BlocMots.h"
 #include "core/lists/Combinaisons.h"
@@ -116,6 +116,10 @@ private:
     qsizetype nombre_ = 0;
     BlocMots mots_;
 };
+
+// La vitrine d'une liste : ses `nombre` premières fiches (toutes quand elle en a moins), de son
+// type : ce que montre sa boîte pendant qu'un traitement de fond la tient (Session::PrendreListe).
+ListeCombinaisons PremieresFiches(const ListeCombinaisons &liste, qsizetype nombre);
 
 // --- Règle du type : une destination vide accepte tout ; sinon même K, même mode et même
 // intervalle que la source.

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 Session::Session() : tables_(std::make_shared<const TablesTirages>()) {}
@@ -167,37 +168,41 @@ void Session::ChangerModeSeries(bool series)
     emit modeSeriesChange(series);
 }
 
-void Session::RemplacerListe(ListeStockee quelle, ListeCombinaisons liste)
+ListeCombinaisons Session::RemplacerListe(ListeStockee quelle, ListeCombinaisons liste)
 {
-    listes_.Liste(quelle) = std::move(liste);
+    ListeCombinaisons ancienne = std::exchange(listes_.Liste(quelle), std::move(liste));
     if (quelle == ListeStockee::Memoire)
         listes_.TriMemoire.OublierTri(listes_.ListeMemoire.Mode());
     emit listeChangee(quelle);
+    return ancienne;
 }
 
-ListeCombinaisons Session::PrendreListe(ListeStockee quelle)
+ListeCombinaisons Session::PrendreListe(ListeStockee quelle, ListeCombinaisons vitrine)
 {
     ListeCombinaisons &liste = listes_.Liste(quelle);
-    ListeCombinaisons vitrine(liste.Disposition(), liste.TirageInf(), liste.TirageSup());
-    if (const qsizetype montrees = std::min<qsizetype>(liste.Nombre(), CapaciteListeDefaut); montrees > 0)
-        vitrine.Ajouter(liste.Mots().first(std::size_t(montrees) * std::size_t(liste.Disposition().NbMots)));
+    if (vitrine.Type() != liste.Type() || vitrine.Nombre() > liste.Nombre())
+        throw std::logic_error("vitrine d'une autre liste");
     return std::exchange(liste, std::move(vitrine));
 }
 
-void Session::RendreListe(ListeStockee quelle, ListeCombinaisons liste)
+ListeCombinaisons Session::RendreListe(ListeStockee quelle, ListeCombinaisons liste)
 {
-    listes_.Liste(quelle) = std::move(liste);
+    ListeCombinaisons vitrine = std::exchange(listes_.Liste(quelle), std::move(liste));
     emit listeChangee(quelle);
+    return vitrine;
 }
 
-void Session::ViderListe(ListeStockee quelle)
+ListeCombinaisons Session::ViderListe(ListeStockee quelle)
 {
-    listes_.Liste(quelle).Vider();
+    ListeCombinaisons &liste = listes_.Liste(quelle);
+    ListeCombinaisons ancienne = std::move(liste);
+    liste.Vider();
     if (quelle == ListeStockee::Memoire) {
         listes_.ListeMemoire.FixerIntervalle(TirageInf(), TirageSup());
         listes_.TriMemoire = EtatTriMemoire{};
     }
     emit listeChangee(quelle);
+    return ancienne;
 }
 
 void Session::ApresModification(std::initializer_list<ListeStockee> touchees)

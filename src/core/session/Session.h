@@ -208,32 +208,28 @@ public:
     // (listeChangee).
     const EtatListes &Listes() const { return listes_; }
     const ListeCombinaisons &Liste(ListeStockee quelle) const { return listes_.Liste(quelle); }
+    // Chaque opération qui ôte une liste à la session la rend, pour que son bloc, qui peut tenir
+    // des centaines de mégaoctets, soit libéré hors du fil principal.
     // La liste remplacée entière (recherche finie, fichier lu, système importé, sous-liste) ;
     // la liste en mémoire oublie son tri.
-    void RemplacerListe(ListeStockee quelle, ListeCombinaisons liste);
+    ListeCombinaisons RemplacerListe(ListeStockee quelle, ListeCombinaisons liste);
     // La liste vidée, sans type (ListeCombinaisons::Vider) ; la liste en mémoire perd aussi son
     // tri, son intervalle reste celui du calcul.
-    void ViderListe(ListeStockee quelle);
+    ListeCombinaisons ViderListe(ListeStockee quelle);
     // Un traitement de fond qui change une liste entière (tri, retrait des occurrences
     // multiples, rangs remplis, copie vers la liste en mémoire) la prend pour lui seul le temps
-    // qu'il tourne : à sa place, la session garde ses premières fiches (autant qu'une boîte de
-    // liste en montre), du même type, sans rien annoncer, si bien que les vues la montrent comme
-    // avant. RendreListe la remet, changée ou telle qu'elle était, et l'annonce.
-    ListeCombinaisons PrendreListe(ListeStockee quelle);
-    void RendreListe(ListeStockee quelle, ListeCombinaisons liste);
-    // Les commandes qui changent en place une liste (suppression, sous-liste, disposition...)
-    // ou deux listes distinctes (copie, déplacement) : modification ne reçoit que les listes
-    // nommées ; la liste en mémoire touchée oublie son tri, puis chaque liste nommée est
-    // annoncée. Rend ce que rend modification.
+    // qu'il tourne : à sa place, la session garde sa vitrine, ses premières fiches (autant qu'une
+    // boîte de liste en montre, PremieresFiches), sans rien annoncer, si bien que les vues la
+    // montrent comme avant. RendreListe la remet, changée ou telle qu'elle était, l'annonce et rend
+    // la vitrine.
+    ListeCombinaisons PrendreListe(ListeStockee quelle, ListeCombinaisons vitrine);
+    ListeCombinaisons RendreListe(ListeStockee quelle, ListeCombinaisons liste);
+    // Un petit changement en place d'une liste (sa disposition) : modification ne reçoit que la
+    // liste nommée ; la liste en mémoire oublie son tri, puis la liste est annoncée. Rend ce que
+    // rend modification.
     template <class F> decltype(auto) ModifierListe(ListeStockee quelle, F &&modification)
     {
         return Modifier(std::forward<F>(modification), quelle);
-    }
-    template <class F>
-    decltype(auto) ModifierListes(ListeStockee source, ListeStockee destination, F &&modification)
-    {
-        Q_ASSERT(source != destination);
-        return Modifier(std::forward<F>(modification), source, destination);
     }
     // Le tri que la liste en mémoire vient de recevoir (aucun : genre absent), ou plus de tri
     // (ses fiches ont changé d'ordre) : annoncé quand il change.

@@ -7,6 +7,7 @@
 #include "platform/Messagerie.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "ui/commun/ServicesFenetre.h"
+#include "ui/lists/TraitementsListes.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -35,8 +36,10 @@ int PlusGrandM(qsizetype nbFiches)
 
 } // namespace
 
-DivisionListe::DivisionListe(Session &session, ServicesFenetre &services, QWidget *parent)
-    : QGroupBox(QStringLiteral("Sous-listes :"), parent), session_(session), services_(services)
+DivisionListe::DivisionListe(Session &session, ServicesFenetre &services, TraitementsListes &traitements,
+                             QWidget *parent)
+    : QGroupBox(QStringLiteral("Sous-listes :"), parent), session_(session), services_(services),
+      traitements_(traitements)
 {
     setObjectName("GroupBoxDivision");
     DiviserListeMemoire = CreerControle<QPushButton>(this, "DiviserListeMemoire", TexteDiviser, BulleDiviser);
@@ -177,8 +180,13 @@ void DivisionListe::AfficherSousListe(Tampon tampon)
 {
     if (!services_.TraitementPossible())
         return;
-    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
-    session_.ModifierListe(ListeDuTampon(tampon), [&](ListeCombinaisons &sousListe) {
-        CopierSousListe(memoire, numerosChoisis_[std::size_t(tampon)], parSousListe_, sousListe);
-    });
+    // La liste en mémoire est lue dans le fil, telle que la session la tient : la garde la protège.
+    traitements_.Remplacer(ListeDuTampon(tampon), TexteOperationMemoire,
+                           [&memoire = session_.Listes().ListeMemoire,
+                            numero = numerosChoisis_[std::size_t(tampon)],
+                            par = parSousListe_](const SuiviTraitement &) -> Resultat<ListeCombinaisons> {
+                               ListeCombinaisons sousListe;
+                               CopierSousListe(memoire, numero, par, sousListe);
+                               return sousListe;
+                           });
 }

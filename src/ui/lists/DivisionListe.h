@@ -6,7 +6,7 @@
 //
 // La division suit la liste en mémoire qu'annonce la session : vidée, elle la ramène au repos ;
 // changée, les maxima de M et des numéros de sous-liste suivent son nombre de fiches. Copier une
-// sous-liste est refusé pendant un traitement.
+// sous-liste est refusé pendant un traitement, et en est un (TraitementsListes::Remplacer).
 
 #include "core/lists/EtatListes.h"
 
@@ -17,12 +17,14 @@ class EditeurNumerique;
 class QPushButton;
 class ServicesFenetre;
 class Session;
+class TraitementsListes;
 
 class DivisionListe : public QGroupBox
 {
     Q_OBJECT
 public:
-    DivisionListe(Session &session, ServicesFenetre &services, QWidget *parent = nullptr);
+    DivisionListe(Session &session, ServicesFenetre &services, TraitementsListes &traitements,
+                  QWidget *parent = nullptr);
 
     // « &Diviser la liste en mémoire » ouvre le choix de M, « OK! » divise.
     void DiviserListeMemoireClick();
@@ -46,6 +48,7 @@ private:
 
     Session &session_;
     ServicesFenetre &services_;
+    TraitementsListes &traitements_;
     QPushButton *DiviserListeMemoire = nullptr;
     EditeurNumerique *RxSpinEditDivListMem = nullptr;
     std::array<QPushButton *, 3> afficher_{};     // Button200, Button201, Button202

@@ -55,7 +55,7 @@ ListesTampons::ListesTampons(Session &session, ServicesFenetre &services, Traite
 {
     setObjectName("Manipulation");
     boites_[0] = zone_.ListBox;
-    division_ = new DivisionListe(session_, services_, this);
+    division_ = new DivisionListe(session_, services_, traitements_, this);
     CheckBoxDrag =
         CreerControle<QCheckBox>(this, "CheckBoxDrag", QStringLiteral("&Glisser/Déplacer verrouillé"),
                                  QStringLiteral("Un clic sur la liste en mémoire ne montre pas les "
@@ -252,10 +252,12 @@ void ListesTampons::MontrerTampon(Tampon tampon)
 
 void ListesTampons::ApresSortie(ListeStockee liste)
 {
-    if (Liste(liste).EstVide())
+    if (Liste(liste).EstVide()) {
         Vider(liste);
-    else if (liste == ListeStockee::Memoire)
+    } else if (liste == ListeStockee::Memoire) {
+        session_.OublierTriMemoire();
         zone_.RemplirListeMemoire();
+    }
 }
 
 void ListesTampons::ApresEntreeMemoire(int ancienInf, int ancienSup)
@@ -268,16 +270,12 @@ void ListesTampons::ApresEntreeMemoire(int ancienInf, int ancienSup)
     zone_.RemplirListeMemoire();
 }
 
-void ListesTampons::DebutOperation(qsizetype maximum)
+bool ListesTampons::TypesAcceptes(ListeStockee source, ListeStockee destination, bool deplacement)
 {
-    services_.AfficherProgression(0, int(std::max<qsizetype>(maximum, 1)));
-    services_.AfficherStatut(TexteOperationMemoire);
-}
-
-void ListesTampons::FinOperation()
-{
-    services_.AfficherProgression(0, 1);
-    services_.AfficherStatut(QString());
+    if (TypeAccepte(Liste(source), Liste(destination)))
+        return true;
+    services_.Messages().MessageInfo(TexteTypesDifferents(deplacement), Message, QString());
+    return false;
 }
 
 void ListesTampons::Copier(ListeStockee source, ListeStockee destination, const std::vector<int> &rangees)
@@ -288,13 +286,22 @@ void ListesTampons::Copier(ListeStockee source, ListeStockee destination, const 
         VersListeMemoire(source, rangees, false);
         return;
     }
+    if (!TypesAcceptes(source, destination, false))
+        return;
+    // La source est lue dans le fil, telle que la session la tient : la garde la protège.
     const ListeCombinaisons &depart = Liste(source);
-    const int capacite = session_.Config().CapaciteListe;
-    BilanAccepte(session_.ModifierListe(destination,
-                                        [&](ListeCombinaisons &arrivee) {
-                                            return CopierSelection(depart, rangees, arrivee, capacite);
-                                        }),
-                 false);
+    auto bilan = std::make_shared<BilanTransfert>();
+    traitements_.Changer(
+        {destination}, TexteOperationMemoire,
+        [&depart, rangees, bilan, capacite = session_.Config().CapaciteListe](auto prises,
+                                                                              const SuiviTraitement &) {
+            *bilan = CopierSelection(depart, rangees, *prises[0], capacite);
+            return true;
+        },
+        [this, bilan](bool fait) {
+            if (fait)
+                MessageCapacite(*bilan, false);
+        });
 }
 
 void ListesTampons::Deplacer(ListeStockee source, ListeStockee destination)
@@ -308,15 +315,22 @@ void ListesTampons::Deplacer(ListeStockee source, ListeStockee destination)
         VersListeMemoire(source, rangees, true);
         return;
     }
-    DebutOperation(qsizetype(rangees.size()));
-    const int capacite = session_.Config().CapaciteListe;
-    const BilanTransfert bilan = session_.ModifierListes(
-        source, destination, [&](ListeCombinaisons &depart, ListeCombinaisons &arrivee) {
-            return DeplacerSelection(depart, rangees, arrivee, capacite);
+    if (!TypesAcceptes(source, destination, true))
+        return;
+    auto bilan = std::make_shared<BilanTransfert>();
+    traitements_.Changer(
+        {destination, source}, TexteOperationMemoire,
+        [rangees, bilan, capacite = session_.Config().CapaciteListe](auto prises, const SuiviTraitement &) {
+            *bilan = DeplacerSelection(*prises[1], rangees, *prises[0], capacite);
+            return true;
+        },
+        [this, source, bilan](bool fait) {
+            if (!fait)
+                return;
+            MessageCapacite(*bilan, true);
+            if (bilan->Transferees > 0)
+                ApresSortie(source);
         });
-    FinOperation();
-    if (BilanAccepte(bilan, true) && bilan.Transferees > 0)
-        ApresSortie(source);
 }
 
 void ListesTampons::VersListeMemoire(ListeStockee source, const std::vector<int> &rangees, bool deplacement)
@@ -328,45 +342,40 @@ void ListesTampons::VersListeMemoire(ListeStockee source, const std::vector<int>
         services_.Messages().MessageInfo(*refus, Message, QString());
         return;
     }
-    if (!TypeAccepte(depart, memoire)) {
-        services_.Messages().MessageInfo(TexteTypesDifferents(deplacement), Message, QString());
+    if (!TypesAcceptes(source, ListeStockee::Memoire, deplacement))
         return;
-    }
-    // Les fiches choisies (au plus une boîte de liste), recopiées à part : le traitement ne lit
-    // pas la source ; la liste en mémoire, qui peut tenir des millions de fiches, grandit dans
-    // son fil, arrêtable jusqu'à l'ajout.
-    auto choisies = std::make_shared<ListeCombinaisons>();
-    CopierVersListePrincipale(depart, rangees, *choisies);
+    // La liste en mémoire, qui peut tenir des millions de fiches, grandit dans le fil, arrêtable
+    // jusqu'à l'ajout ; un déplacement prend aussi la source, dont les fiches passées sont retirées
+    // dans le même traitement. La source d'une copie est lue dans le fil (la garde la protège).
+    std::vector<ListeStockee> prises{ListeStockee::Memoire};
+    if (deplacement)
+        prises.push_back(source);
     const int ancienInf = session_.TirageInf(), ancienSup = session_.TirageSup();
     traitements_.Changer(
-        ListeStockee::Memoire, TexteOperationMemoire,
-        [choisies](ListeCombinaisons &liste, const SuiviTraitement &suivi) {
-            return AjouterVersListePrincipale(*choisies, liste, suivi);
+        prises, TexteOperationMemoire,
+        [&depart, rangees](auto listes, const SuiviTraitement &suivi) {
+            if (suivi.ArretDemande())
+                return false;
+            if (listes.size() == 1)
+                return CopierVersListePrincipale(depart, rangees, *listes[0]).Accepte;
+            return DeplacerVersListePrincipale(*listes[1], rangees, *listes[0]).Accepte;
         },
-        [this, source, rangees, deplacement, ancienInf, ancienSup](bool fait) {
+        [this, source, deplacement, ancienInf, ancienSup](bool fait) {
             if (!fait)
                 return;
             // Des fiches sont entrées dans la liste en mémoire : plus de tri.
             session_.OublierTriMemoire();
-            if (deplacement)
-                session_.ModifierListe(
-                    source, [&](ListeCombinaisons &depart) { SupprimerSelectionListe(depart, rangees); });
             ApresEntreeMemoire(ancienInf, ancienSup);
             if (deplacement)
                 ApresSortie(source);
         });
 }
 
-bool ListesTampons::BilanAccepte(const BilanTransfert &bilan, bool deplacement)
+void ListesTampons::MessageCapacite(const BilanTransfert &bilan, bool deplacement)
 {
-    if (!bilan.Accepte) {
-        services_.Messages().MessageInfo(TexteTypesDifferents(deplacement), Message, QString());
-        return false;
-    }
     if (bilan.CapaciteAtteinte)
         services_.Messages().MessageInfo(QStringLiteral("La liste a atteint sa capacité maximum..."), Message,
                                          TexteCapaciteAtteinte(bilan.Transferees, deplacement));
-    return true;
 }
 
 void ListesTampons::Depot(ListeStockee destination, const QString &source)
@@ -388,19 +397,25 @@ void ListesTampons::Supprimer(ListeStockee liste)
         Vider(liste);
         return;
     }
-    DebutOperation(qsizetype(rangees.size()));
-    const qsizetype supprimees = session_.ModifierListe(
-        liste, [&](ListeCombinaisons &fiches) { return SupprimerSelectionListe(fiches, rangees); });
-    FinOperation();
-    if (supprimees > 0)
-        ApresSortie(liste);
+    if (rangees.empty())
+        return;
+    traitements_.Changer(
+        {liste}, TexteOperationMemoire,
+        [rangees](auto prises, const SuiviTraitement &) {
+            SupprimerSelectionListe(*prises[0], rangees);
+            return true;
+        },
+        [this, liste](bool fait) {
+            if (fait)
+                ApresSortie(liste);
+        });
 }
 
 void ListesTampons::Vider(ListeStockee liste)
 {
     if (!services_.TraitementPossible())
         return;
-    session_.ViderListe(liste);
+    traitements_.Vider(liste);
 }
 
 void ListesTampons::Trier(ListeStockee liste, bool croissant)
@@ -424,12 +439,17 @@ void ListesTampons::RetirerDoublons(ListeStockee liste)
 void ListesTampons::ChangerListe(ListeStockee liste,
                                  std::function<bool(ListeCombinaisons &, const SuiviTraitement &)> travail)
 {
-    traitements_.Changer(liste, TexteOperationMemoire, std::move(travail), [this, liste](bool fait) {
-        if (!fait || liste != ListeStockee::Memoire)
-            return;
-        session_.OublierTriMemoire(); // ses fiches ont changé d'ordre : plus de tri
-        zone_.RemplirListeMemoire();
-    });
+    traitements_.Changer(
+        {liste}, TexteOperationMemoire,
+        [travail = std::move(travail)](auto prises, const SuiviTraitement &suivi) {
+            return travail(*prises[0], suivi);
+        },
+        [this, liste](bool fait) {
+            if (!fait || liste != ListeStockee::Memoire)
+                return;
+            session_.OublierTriMemoire(); // ses fiches ont changé d'ordre : plus de tri
+            zone_.RemplirListeMemoire();
+        });
 }
 
 void ListesTampons::SuivreTraitements()

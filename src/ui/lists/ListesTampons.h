@@ -11,9 +11,10 @@
 // traitement (« Attendez la fin du traitement en cours... »), sauf le chargement d'une liste
 // tampon pendant une recherche, qui n'écrit que la liste en mémoire.
 //
-// Le chargement d'un fichier, les tris, le retrait des occurrences multiples et la copie vers
-// la liste en mémoire sont des traitements de fond (TraitementsListes) ; pendant qu'un
-// traitement tient une liste tampon, son bouton « Ouvrir » lit « STOP » et l'arrête.
+// Chaque commande qui lit ou change les fiches d'une liste (chargement d'un fichier, copies,
+// déplacements, suppression, vidage, tris, retrait des occurrences multiples, sous-liste) est un
+// traitement de fond (TraitementsListes) ; pendant qu'un traitement tient une liste tampon, son
+// bouton « Ouvrir » lit « STOP » et l'arrête.
 
 #include "core/lists/EtatListes.h"
 
@@ -97,14 +98,16 @@ private:
     // Une liste tampon annoncée : sa boîte et son en-tête la montrent.
     void SuivreListe(ListeStockee quelle);
     void MontrerTampon(Tampon tampon);
-    // Une liste qui vient de perdre des fiches : montrée, ou vidée quand il n'en reste pas.
+    // Une liste qui vient de perdre des fiches : montrée (la liste en mémoire oublie son tri), ou
+    // vidée quand il n'en reste pas.
     void ApresSortie(ListeStockee liste);
-    // Les messages d'une copie ou d'un déplacement vers une liste tampon : refusé (listes de
-    // types différents) ou capacité atteinte ; faux quand il est refusé.
-    bool BilanAccepte(const BilanTransfert &bilan, bool deplacement);
+    // La règle du type d'une copie ou d'un déplacement, et son message quand elle le refuse.
+    bool TypesAcceptes(ListeStockee source, ListeStockee destination, bool deplacement);
+    // Le message d'une copie ou d'un déplacement vers une liste tampon arrivée à sa capacité.
+    void MessageCapacite(const BilanTransfert &bilan, bool deplacement);
     void Depot(ListeStockee destination, const QString &source);
     // Les fiches des rangées de la source copiées dans la liste en mémoire par un traitement de
-    // fond ; un déplacement les retire ensuite de la source.
+    // fond ; un déplacement les retire de la source dans le même traitement.
     void VersListeMemoire(ListeStockee source, const std::vector<int> &rangees, bool deplacement);
     // Tri lexicographique ou retrait des occurrences multiples : la liste touchée montrée ensuite
     // (la liste en mémoire oublie son tri).
@@ -112,8 +115,6 @@ private:
                       std::function<bool(ListeCombinaisons &, const SuiviTraitement &)> travail);
     // Les boutons « Ouvrir » : « STOP » sur la liste tampon que tient un traitement.
     void SuivreTraitements();
-    void DebutOperation(qsizetype maximum);
-    void FinOperation();
 
     Session &session_;
     ServicesFenetre &services_;

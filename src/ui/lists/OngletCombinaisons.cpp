@@ -374,8 +374,9 @@ void OngletCombinaisons::ChangerModeSeries(bool series)
 void OngletCombinaisons::ViderListeMemoire()
 {
     // La liste vide n'a plus de taille (NbNumerosMemoire 0) ; son intervalle reste celui du
-    // calcul. Ses comptes, le temps de calcul et la division la suivent.
-    session_.ViderListe(ListeStockee::Memoire);
+    // calcul. Ses comptes, le temps de calcul et la division la suivent ; son bloc est libéré hors
+    // du fil principal.
+    traitementsListes_->Vider(ListeStockee::Memoire);
     zone_->Vider();
 }
 

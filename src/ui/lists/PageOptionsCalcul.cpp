@@ -122,10 +122,10 @@ void PageOptionsCalcul::TrierEtAfficherComb(int taille, std::function<void()> en
     }
     // Une liste déjà dans l'ordre ne bouge pas.
     traitements_.Changer(
-        ListeStockee::Memoire, TexteOperationMemoire,
-        [genre = *genre, parametres, gains = session_.Config().Gains](ListeCombinaisons &liste,
+        {ListeStockee::Memoire}, TexteOperationMemoire,
+        [genre = *genre, parametres, gains = session_.Config().Gains](auto prises,
                                                                       const SuiviTraitement &suivi) {
-            return TrierListe(liste, genre, parametres, gains, suivi);
+            return TrierListe(*prises[0], genre, parametres, gains, suivi);
         },
         montrer);
 }

@@ -284,14 +284,16 @@ void RecherchesCombinaisons::LancerBornes(int taille)
 template <class Tache>
 void RecherchesCombinaisons::LancerRemplissage(RecepteurRecherche recepteur, std::uint64_t &reference)
 {
-    auto prise = std::make_shared<ListeCombinaisons>(session_.PrendreListe(ListeStockee::Memoire));
+    auto prise = std::make_shared<ListeCombinaisons>(session_.PrendreListe(
+        ListeStockee::Memoire, PremieresFiches(session_.Liste(ListeStockee::Memoire), CapaciteListeDefaut)));
     fichesPrises_ = prise->Nombre();
     fichesPassees_ = 0;
     recepteur.FichesTrouvees = [this](qsizetype passees) { fichesPassees_ = passees; };
     lanceur_.Lancer(std::make_shared<Tache>(lanceur_.Instantane(), prise), std::move(recepteur), reference,
                     [this, prise](IssueTraitement) {
                         fichesPrises_ = 0;
-                        session_.RendreListe(ListeStockee::Memoire, std::move(*prise));
+                        services_.Traitements().Liberer(
+                            session_.RendreListe(ListeStockee::Memoire, std::move(*prise)));
                     });
 }
 

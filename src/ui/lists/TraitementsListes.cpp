@@ -56,13 +56,18 @@ void TraitementsListes::Arreter()
         services_.Traitements().DemanderArret(id_);
 }
 
-void TraitementsListes::Lancer(ListeStockee quelle, qsizetype nombre, const QString &statut, Corps corps,
-                               std::function<void(bool fait, IssueTraitement issue)> fin)
+void TraitementsListes::Commencer(ListeStockee quelle, const QString &statut)
 {
+    enCours_ = true;
     liste_ = quelle;
-    nombre_ = nombre;
+    nombre_ = session_.Liste(quelle).Nombre();
     services_.AfficherStatut(statut);
     services_.AfficherProgression(0, PasProgression);
+    emit enCoursChange();
+}
+
+void TraitementsListes::Etape(Corps corps, Suite suite)
+{
     // Écrit dans le fil du traitement, lu à sa fin : le contrôleur a attendu le fil entre les deux.
     auto fait = std::make_shared<bool>(false);
     id_ = services_.Traitements().Lancer(
@@ -70,50 +75,111 @@ void TraitementsListes::Lancer(ListeStockee quelle, qsizetype nombre, const QStr
             const SuiviContexte suivi(contexte, services);
             *fait = corps(suivi);
         },
-        [this, fait, fin = std::move(fin)](const FinTraitement &issue) {
+        [this, fait, suite = std::move(suite)](const FinTraitement &issue) {
             id_ = AucunTraitement;
-            services_.AfficherStatut(QString());
-            services_.AfficherProgression(0, PasProgression);
             if (issue.Issue == IssueTraitement::Echec)
                 services_.Messages().MessageErreur(QStringLiteral("Le calcul a échoué."),
                                                    QStringLiteral("Erreur"), issue.Erreur);
-            fin(*fait, issue.Issue);
-            emit enCoursChange();
+            suite(*fait, issue.Issue);
         });
+}
+
+void TraitementsListes::Terminer(const std::function<void()> &ensuite)
+{
+    enCours_ = false;
+    services_.AfficherStatut(QString());
+    services_.AfficherProgression(0, PasProgression);
+    ensuite();
     emit enCoursChange();
 }
 
-void TraitementsListes::Changer(ListeStockee quelle, const QString &statut, Travail travail, Fin fin)
+void TraitementsListes::Changer(std::vector<ListeStockee> quelles, const QString &statut, Travail travail,
+                                Fin fin)
 {
-    auto prise = std::make_shared<ListeCombinaisons>(session_.PrendreListe(quelle));
-    Lancer(
-        quelle, prise->Nombre(), statut,
-        [prise, travail = std::move(travail)](const SuiviTraitement &suivi) {
-            return travail(*prise, suivi);
+    Commencer(quelles.front(), statut);
+    auto vitrines = std::make_shared<std::vector<ListeCombinaisons>>();
+    std::vector<const ListeCombinaisons *> lues;
+    for (const ListeStockee quelle : quelles)
+        lues.push_back(&session_.Liste(quelle));
+    Etape(
+        [vitrines, lues](const SuiviTraitement &suivi) {
+            for (const ListeCombinaisons *liste : lues)
+                vitrines->push_back(PremieresFiches(*liste, CapaciteListeDefaut));
+            return !suivi.ArretDemande();
         },
-        [this, quelle, prise, fin = std::move(fin)](bool fait, IssueTraitement) {
-            session_.RendreListe(quelle, std::move(*prise));
-            if (fin)
-                fin(fait);
+        [this, quelles, vitrines, travail = std::move(travail), fin = std::move(fin)](bool fait,
+                                                                                      IssueTraitement issue) {
+            // Arrêté pendant les vitrines, même après leur dernier point d'arrêt : rien n'est pris.
+            if (!fait || issue != IssueTraitement::Termine) {
+                Terminer([&] {
+                    if (fin)
+                        fin(false);
+                });
+                return;
+            }
+            auto prises = std::make_shared<std::vector<ListeCombinaisons>>();
+            for (std::size_t i = 0; i < quelles.size(); ++i)
+                prises->push_back(session_.PrendreListe(quelles[i], std::move((*vitrines)[i])));
+            Travailler(quelles, prises, travail, fin);
+        });
+}
+
+void TraitementsListes::Travailler(std::vector<ListeStockee> quelles,
+                                   std::shared_ptr<std::vector<ListeCombinaisons>> prises, Travail travail,
+                                   Fin fin)
+{
+    Etape(
+        [prises, travail = std::move(travail)](const SuiviTraitement &suivi) {
+            std::vector<ListeCombinaisons *> listes;
+            for (ListeCombinaisons &liste : *prises)
+                listes.push_back(&liste);
+            return travail(listes, suivi);
+        },
+        [this, quelles, prises, fin = std::move(fin)](bool fait, IssueTraitement) {
+            Terminer([&] {
+                for (std::size_t i = 0; i < quelles.size(); ++i)
+                    services_.Traitements().Liberer(
+                        session_.RendreListe(quelles[i], std::move((*prises)[i])));
+                if (fin)
+                    fin(fait);
+            });
+        });
+}
+
+void TraitementsListes::Remplacer(ListeStockee quelle, const QString &statut, Fabrication fabriquer,
+                                  std::function<void(const QString &)> refus)
+{
+    Commencer(quelle, statut);
+    auto faite = std::make_shared<std::optional<Resultat<ListeCombinaisons>>>();
+    Etape(
+        [faite, fabriquer = std::move(fabriquer)](const SuiviTraitement &suivi) {
+            *faite = fabriquer(suivi);
+            return (*faite)->ok();
+        },
+        [this, quelle, faite, refus = std::move(refus)](bool fait, IssueTraitement issue) {
+            Terminer([&] {
+                if (fait)
+                    services_.Traitements().Liberer(
+                        session_.RemplacerListe(quelle, std::move(**faite).valeur()));
+                else if (*faite && issue == IssueTraitement::Termine && refus)
+                    refus((*faite)->erreur());
+            });
         });
 }
 
 void TraitementsListes::Charger(Tampon tampon, const QString &chemin)
 {
-    const ListeStockee quelle = ListeDuTampon(tampon);
-    auto lue = std::make_shared<std::optional<Resultat<ListeCombinaisons>>>();
-    Lancer(
-        quelle, session_.Liste(quelle).Nombre(), QStringLiteral("Chargement en cours..."),
-        [lue, chemin, gains = session_.Config().Gains,
-         nbTirages = session_.Base().NbTirages](const SuiviTraitement &suivi) {
-            *lue = ChargerFichierListe(chemin, gains, nbTirages, suivi);
-            return (*lue)->ok();
-        },
-        [this, quelle, lue](bool fait, IssueTraitement issue) {
-            if (fait)
-                session_.RemplacerListe(quelle, std::move(**lue).valeur());
-            else if (*lue && issue == IssueTraitement::Termine)
-                services_.Messages().MessageErreur(QStringLiteral("Cette liste ne peut pas être ouverte."),
-                                                   QStringLiteral("Erreur"), (*lue)->erreur());
+    Remplacer(
+        ListeDuTampon(tampon), QStringLiteral("Chargement en cours..."),
+        [chemin, gains = session_.Config().Gains, nbTirages = session_.Base().NbTirages](
+            const SuiviTraitement &suivi) { return ChargerFichierListe(chemin, gains, nbTirages, suivi); },
+        [this](const QString &raison) {
+            services_.Messages().MessageErreur(QStringLiteral("Cette liste ne peut pas être ouverte."),
+                                               QStringLiteral("Erreur"), raison);
         });
+}
+
+void TraitementsListes::Vider(ListeStockee quelle)
+{
+    services_.Traitements().Liberer(session_.ViderListe(quelle));
 }

@@ -1,18 +1,28 @@
 #pragma once
-// Les traitements de fond des listes de l'onglet « Combinaisons N » : le chargement d'un fichier
-// « .lst » dans une liste tampon, et les commandes qui changent une liste entière (tris
-// lexicographiques, retrait des occurrences multiples, copie vers la liste en mémoire,
-// « &Trier Liste »). Chacun est lancé par le contrôleur des traitements de la fenêtre : la garde
-// d'occupation le compte de son lancement à sa fin, et il n'y en a qu'un à la fois.
+// Les traitements de fond des listes de l'onglet « Combinaisons N » : toute commande qui lit,
+// copie, range, retire ou libère les fiches d'une liste (chargement d'un fichier « .lst », tris
+// lexicographiques, retrait des occurrences multiples, copies, déplacements, suppression,
+// sous-liste, « &Trier Liste », vidage). Sur le fil principal, une commande n'échange que des
+// listes entières, en un temps qui ne dépend pas de leur taille : elle n'y copie, n'y parcourt
+// ni n'y libère aucun bloc de fiches. Chacune est lancée par le contrôleur des traitements de la
+// fenêtre : la garde d'occupation la compte de son lancement à sa fin, et il n'y en a qu'une à
+// la fois.
 //
-// - Une commande prend la liste à la session (Session::PrendreListe) et la change dans son fil ;
-//   à sa fin, même arrêtée ou en échec, la liste revient entière (Session::RendreListe), changée
-//   ou telle qu'elle était, jamais à moitié faite (SuiviTraitement.h).
-// - Le chargement lit et vérifie le fichier dans son fil ; la liste tampon n'est remplacée qu'à
-//   la fin, par la liste lue entière, et un fichier refusé ou un chargement arrêté ne change rien.
+// - Changer : une commande qui change sur place une ou deux listes. Un premier traitement lit ces
+//   listes dans la session, que la garde protège, et en fait les vitrines (PremieresFiches) ; le
+//   fil principal échange chacune contre sa vitrine (Session::PrendreListe), si bien que les vues
+//   la montrent comme avant ; le travail les change dans un second traitement, où il peut aussi
+//   lire les autres listes de la session, que la garde protège de même. À sa fin, même arrêtée ou
+//   en échec, chaque liste revient entière (Session::RendreListe), changée ou telle qu'elle
+//   était, jamais à moitié faite (SuiviTraitement.h).
+// - Remplacer : une liste neuve faite dans le fil (un fichier lu et vérifié, une sous-liste)
+//   remplace la liste à la fin ; refusée ou arrêtée, elle ne change rien.
+// - Le bloc d'une liste qui quitte la session (remplacée, vidée, ou la vitrine rendue) est libéré
+//   hors du fil principal (ControleurTraitements::Liberer).
 // Pendant qu'il tourne, son texte d'état et sa progression sont dans la barre d'état ; Arreter
 // (« STOP ») l'arrête à son prochain point d'arrêt.
 
+#include "core/app/Resultat.h"
 #include "core/lists/EtatListes.h"
 #include "core/lists/SuiviTraitement.h"
 #include "platform/traitements/ControleurTraitements.h"
@@ -21,6 +31,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 class ServicesFenetre;
 class Session;
@@ -34,16 +46,26 @@ class TraitementsListes : public QObject
 public:
     TraitementsListes(Session &session, ServicesFenetre &services, QObject *parent = nullptr);
 
-    // Le travail sur la liste prise : vrai quand il est allé au bout.
-    using Travail = std::function<bool(ListeCombinaisons &liste, const SuiviTraitement &suivi)>;
-    // Sur le fil principal, la liste rendue et annoncée : fait quand le travail est allé au bout.
+    // Le travail sur les listes prises, dans l'ordre où la commande les a nommées : vrai quand il
+    // est allé au bout.
+    using Travail =
+        std::function<bool(std::span<ListeCombinaisons *const> prises, const SuiviTraitement &suivi)>;
+    // Sur le fil principal, les listes rendues et annoncées : fait quand le travail est allé au bout.
     using Fin = std::function<void(bool fait)>;
-    void Changer(ListeStockee quelle, const QString &statut, Travail travail, Fin fin = {});
+    // Le « STOP » offert est celui de la première liste nommée.
+    void Changer(std::vector<ListeStockee> quelles, const QString &statut, Travail travail, Fin fin = {});
+    // La liste neuve, ou la raison de son refus.
+    using Fabrication = std::function<Resultat<ListeCombinaisons>(const SuiviTraitement &suivi)>;
+    // refus : sur le fil principal, la raison d'une liste refusée (non arrêtée).
+    void Remplacer(ListeStockee quelle, const QString &statut, Fabrication fabriquer,
+                   std::function<void(const QString &raison)> refus = {});
     void Charger(Tampon tampon, const QString &chemin);
+    // La liste vidée (Session::ViderListe) et annoncée tout de suite, son bloc libéré à part.
+    void Vider(ListeStockee quelle);
 
     // « STOP » : le traitement en cours s'arrête à son prochain point d'arrêt.
     void Arreter();
-    bool EnCours() const { return id_ != AucunTraitement; }
+    bool EnCours() const { return enCours_; }
     // La liste du traitement en cours, et les fiches de la liste qu'il tient (la session n'en
     // montre qu'une partie).
     std::optional<ListeStockee> ListeEnCours() const;
@@ -55,12 +77,19 @@ signals:
 
 private:
     using Corps = std::function<bool(const SuiviTraitement &suivi)>;
-    void Lancer(ListeStockee quelle, qsizetype nombre, const QString &statut, Corps corps,
-                std::function<void(bool fait, IssueTraitement issue)> fin);
+    using Suite = std::function<void(bool fait, IssueTraitement issue)>;
+    void Commencer(ListeStockee quelle, const QString &statut);
+    // Un traitement du contrôleur ; sa suite, sur le fil principal, après le message d'un échec.
+    void Etape(Corps corps, Suite suite);
+    // Le traitement fini : la barre d'état rendue, puis ce qui reste à faire, puis l'annonce.
+    void Terminer(const std::function<void()> &ensuite);
+    void Travailler(std::vector<ListeStockee> quelles, std::shared_ptr<std::vector<ListeCombinaisons>> prises,
+                    Travail travail, Fin fin);
 
     Session &session_;
     ServicesFenetre &services_;
-    IdTraitement id_ = AucunTraitement;
+    bool enCours_ = false;
+    IdTraitement id_ = AucunTraitement; // l'étape en cours
     ListeStockee liste_ = ListeStockee::Memoire;
     qsizetype nombre_ = 0;
 };

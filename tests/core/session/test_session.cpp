@@ -225,16 +225,13 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
              s.RemplacerListe(ListeStockee::II, ListePaires({{3, 4, 1}, {7, 8, 1}}));
          },
          {"liste 2 : 2 fiches"}},
-        {"listes modifiées",
+        {"listes rendues par le remplacement et le vidage",
          [](Session &s) {
-             s.RemplacerListe(ListeStockee::Memoire, ListePaires({{3, 4, 1}, {7, 8, 1}}));
-             s.ModifierListes(ListeStockee::Memoire, ListeStockee::III,
-                              [](ListeCombinaisons &memoire, ListeCombinaisons &tampon) {
-                                  tampon = memoire;
-                                  memoire.Vider();
-                              });
+             s.RemplacerListe(ListeStockee::III,
+                              s.RemplacerListe(ListeStockee::Memoire, ListePaires({{3, 4, 1}, {7, 8, 1}})));
+             s.RemplacerListe(ListeStockee::III, s.ViderListe(ListeStockee::Memoire));
          },
-         {"liste 0 : 2 fiches", "liste 0 : 0 fiches", "liste 3 : 2 fiches"}},
+         {"liste 0 : 2 fiches", "liste 3 : 0 fiches", "liste 0 : 0 fiches", "liste 3 : 2 fiches"}},
         {"liste modifiée",
          [](Session &s) {
              EXPECT_EQ(s.ModifierListe(ListeStockee::III,
@@ -479,7 +476,8 @@ TEST_F(SessionEssai, ListePriseParUnTraitementPuisRendue)
         grande.Ajouter(Fiche(grande.Disposition(), {1 + i % 48, 49}, i % 7));
     session_.RemplacerListe(ListeStockee::I, grande);
     Annonces();
-    ListeCombinaisons prise = session_.PrendreListe(ListeStockee::I);
+    ListeCombinaisons prise = session_.PrendreListe(
+        ListeStockee::I, PremieresFiches(session_.Liste(ListeStockee::I), CapaciteListeDefaut));
     EXPECT_TRUE(Annonces().isEmpty());
     EXPECT_TRUE(std::ranges::equal(prise.Mots(), grande.Mots()));
     const ListeCombinaisons &vitrine = session_.Liste(ListeStockee::I);
@@ -489,10 +487,12 @@ TEST_F(SessionEssai, ListePriseParUnTraitementPuisRendue)
 
     TrierLexicographique(prise, false);
     const ListeCombinaisons triee = prise;
-    session_.RendreListe(ListeStockee::I, std::move(prise));
+    EXPECT_EQ(session_.RendreListe(ListeStockee::I, std::move(prise)).Nombre(), CapaciteListeDefaut);
     EXPECT_EQ(Annonces(), QStringList{"liste 1 : 40000 fiches"});
     EXPECT_TRUE(std::ranges::equal(session_.Liste(ListeStockee::I).Mots(), triee.Mots()));
-    EXPECT_TRUE(session_.PrendreListe(ListeStockee::III).EstVide()); // une liste vide se prend aussi
+    // Une liste vide se prend aussi ; une vitrine d'une autre liste est refusée.
+    EXPECT_TRUE(session_.PrendreListe(ListeStockee::III, ListeCombinaisons()).EstVide());
+    EXPECT_THROW(session_.PrendreListe(ListeStockee::II, PremieresFiches(grande, 3)), std::logic_error);
 }
 
 TEST_F(SessionEssai, GrilleDesBoutonsEnfonces)

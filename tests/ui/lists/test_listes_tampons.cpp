@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+#include <functional>
+
 namespace
 {
 
@@ -51,6 +54,7 @@ TEST_F(ListesTamponsEssai, GlisserLaListeEnMemoireVersUneListeTampon)
     memoire->SelectionnerTout();
     memoire->selectionModel()->select(memoire->model()->index(5, 0), QItemSelectionModel::Deselect);
     Deposer("ListBox1", "ListBox");
+    ASSERT_TRUE(TraitementsFinis());
     EXPECT_EQ(session_.Listes().ListeTamponI.Nombre(), 5);
     EXPECT_EQ(session_.Listes().ListeMemoire.Nombre(), 6);
     EXPECT_EQ(Texte("RxLabel10"), "Liste Tampon I (2 numéros)");
@@ -78,6 +82,7 @@ TEST_F(ListesTamponsEssai, ListesDeTypesDifferents)
     EXPECT_EQ(Texte("LabelNbTamp1"), "liste vide...");
     Controle<ListeLignes>("ListBox2")->SelectionnerTout();
     Commande("PopupMenu5", "Copier vers Liste I");
+    ASSERT_TRUE(TraitementsFinis());
     EXPECT_EQ(session_.Listes().ListeTamponI.K(), 5);
     EXPECT_EQ(Texte("RxLabel10"), "Liste Tampon I (5 numéros)");
 }
@@ -89,6 +94,7 @@ TEST_F(ListesTamponsEssai, ToutDeplacerVideLaListeEnMemoire)
     EXPECT_EQ(Controle<QPushButton>("DiviserListeMemoire")->text(), "OK!");
     Controle<ListeLignes>("ListBox")->SelectionnerTout();
     Commande("PopupMenu3", "Déplacer vers Liste II");
+    ASSERT_TRUE(TraitementsFinis());
     EXPECT_EQ(session_.Listes().ListeTamponII.Nombre(), 4);
     EXPECT_EQ(session_.Listes().ListeMemoire.K(), 0);
     EXPECT_TRUE(Texte("LabelCombEnMemoire").isEmpty());
@@ -194,6 +200,7 @@ TEST_F(ListesTamponsEssai, SousListesDansLesListesTampons)
     EXPECT_EQ(Controle<EditeurNumerique>("RxSpinEdit4")->text(), "2");
     EXPECT_EQ(Controle<EditeurNumerique>("RxSpinEdit5")->text(), "4");
     Controle<QPushButton>("Button202")->click();
+    ASSERT_TRUE(TraitementsFinis());
     ASSERT_EQ(session_.Listes().ListeTamponIII.Nombre(), 1);
     EXPECT_EQ(session_.Listes().ListeTamponIII.TexteLigne(0), "01 11  (11)");
     EXPECT_EQ(Texte("RxLabel12"), "Liste Tampon III (2 numéros)");
@@ -221,6 +228,7 @@ TEST_F(ListesTamponsEssai, LaDivisionSuitLaListeEnMemoire)
     TaperSurTout(numeroIII, "9");
     EXPECT_EQ(numeroIII->text(), "2");
     Controle<QPushButton>("Button202")->click();
+    ASSERT_TRUE(TraitementsFinis());
     ASSERT_EQ(session_.Listes().ListeTamponIII.Nombre(), 2);
     EXPECT_EQ(session_.Listes().ListeTamponIII.TexteLigne(0), "01 05  (05)");
     // Vidée : au repos.
@@ -294,4 +302,62 @@ TEST_F(ListesTamponsEssai, TriDUneListeTamponArretableParSonBoutonOuvrir)
     ASSERT_EQ(restee.Nombre(), 48);
     EXPECT_EQ(restee.TexteLigne(0), grande.TexteLigne(39984)); // 39984 = 48 × 833, la dernière des (1, 49)
     EXPECT_EQ(Texte("LabelNbTamp1"), "48");
+}
+
+// Les commandes qui copient, déplacent ou retirent des fiches le font dans un traitement de fond :
+// quand le geste rend la main, aucune liste n'a encore changé et la garde refuse ; à la fin, les
+// listes sont celles de la commande, annoncées.
+TEST_F(ListesTamponsEssai, TransfertsEtSuppressionHorsDuFilPrincipal)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void()> geste;
+        std::array<qsizetype, 4> apres; // les fiches de la liste en mémoire, de I, de II, de III
+    };
+    const std::vector<Cas> cas = {
+        {"copie vers une liste tampon",
+         [this] { Commande("PopupMenu3", "Copier vers Liste II"); },
+         {6, 6, 6, 0}},
+        {"déplacement vers une liste tampon",
+         [this] { Commande("PopupMenu3", "Déplacer vers Liste II"); },
+         {0, 6, 6, 0}},
+        {"déplacement vers la liste en mémoire",
+         [this] { Commande("PopupMenu4", "Déplacer vers Liste principale"); },
+         {12, 0, 0, 0}},
+        {"suppression",
+         [this] {
+             auto *tampon = Controle<ListeLignes>("ListBox1");
+             tampon->selectionModel()->select(tampon->model()->index(5, 0), QItemSelectionModel::Deselect);
+             Commande("PopupMenu4", "&Supprimer");
+         },
+         {6, 1, 0, 0}},
+        {"sous-liste",
+         [this] {
+             Controle<QPushButton>("DiviserListeMemoire")->click();
+             Controle<QPushButton>("DiviserListeMemoire")->click();
+             Controle<QPushButton>("Button202")->click();
+         },
+         {6, 6, 0, 6}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ListeMemoire(6);
+        session_.RemplacerListe(ListeStockee::I, ListePairesDeUn(6));
+        session_.ViderListe(ListeStockee::II);
+        session_.ViderListe(ListeStockee::III);
+        ASSERT_TRUE(TraitementsFinis());
+        Controle<ListeLignes>("ListBox")->SelectionnerTout();
+        Controle<ListeLignes>("ListBox1")->SelectionnerTout();
+        c.geste();
+        for (const auto &[liste, nombre] :
+             {std::pair{ListeStockee::Memoire, 6}, std::pair{ListeStockee::I, 6},
+              std::pair{ListeStockee::II, 0}, std::pair{ListeStockee::III, 0}})
+            EXPECT_EQ(session_.Liste(liste).Nombre(), nombre) << int(liste);
+        EXPECT_FALSE(services_.TraitementPossible());
+        ASSERT_TRUE(TraitementsFinis());
+        for (const ListeStockee liste :
+             {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II, ListeStockee::III})
+            EXPECT_EQ(session_.Liste(liste).Nombre(), c.apres[std::size_t(liste)]) << int(liste);
+        Couture().EffacerJournaux();
+    }
 }

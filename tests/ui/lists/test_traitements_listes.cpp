@@ -1,6 +1,6 @@
 // Les traitements de fond des listes : la liste prise le temps du traitement (la session en
-// montre les premières fiches), rendue entière à la fin, changée ou telle qu'elle était ; le
-// chargement d'un fichier qui ne remplace la liste tampon qu'à sa fin.
+// montre les premières fiches, faites dans le fil), rendue entière à la fin, changée ou telle
+// qu'elle était ; le chargement d'un fichier qui ne remplace la liste tampon qu'à sa fin.
 
 #include "commun/ArchivesEssai.h"
 #include "commun/ListesEssai.h"
@@ -34,10 +34,10 @@ protected:
     // Un travail qui attend d'être relâché ou arrêté ; relâché, il trie par ordre décroissant.
     TraitementsListes::Travail TravailRetenu()
     {
-        return [this](ListeCombinaisons &liste, const SuiviTraitement &suivi) {
+        return [this](auto prises, const SuiviTraitement &suivi) {
             while (!relache_ && !suivi.ArretDemande())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return !suivi.ArretDemande() && TrierLexicographique(liste, false, suivi);
+            return !suivi.ArretDemande() && TrierLexicographique(*prises[0], false, suivi);
         };
     }
 
@@ -51,23 +51,27 @@ protected:
 
 // Pendant le traitement, la session montre les premières fiches de la liste, du même type, sans
 // rien annoncer ; la garde refuse ; « STOP » rend la liste d'avant, relâché le traitement rend
-// la liste triée.
+// la liste triée. Arrêté avant d'avoir pris la liste, il ne la prend pas.
 TEST_F(TraitementsListesEssai, ListePriseRendueEntiereArreteeOuChangee)
 {
     const ListeCombinaisons grande = Grande();
     ListeCombinaisons triee = grande;
     TrierLexicographique(triee, false);
+    const auto prise = [this] { return session_.Liste(ListeStockee::II).Nombre() == CapaciteListeDefaut; };
     for (const bool arrete : {true, false}) {
         SCOPED_TRACE(arrete ? "arrêté" : "allé au bout");
         session_.RemplacerListe(ListeStockee::II, grande);
         annonces_.clear();
         relache_ = false;
-        traitements_.Changer(ListeStockee::II, QStringLiteral("Opération en cours"), TravailRetenu(),
+        traitements_.Changer({ListeStockee::II}, QStringLiteral("Opération en cours"), TravailRetenu(),
                              [this](bool fait) { fins_.push_back(fait); });
         EXPECT_TRUE(traitements_.EnCours());
         EXPECT_EQ(traitements_.ListeEnCours(), ListeStockee::II);
         EXPECT_EQ(traitements_.NombreEnCours(), 40000);
         EXPECT_EQ(services_.statut, "Opération en cours");
+        // La vitrine se fait dans le fil : le fil principal n'a encore rien copié ni pris.
+        EXPECT_EQ(session_.Liste(ListeStockee::II).Nombre(), 40000);
+        ASSERT_TRUE(AttendreQue(prise));
         const ListeCombinaisons &vitrine = session_.Liste(ListeStockee::II);
         EXPECT_EQ(vitrine.Type(), grande.Type());
         EXPECT_EQ(vitrine.Nombre(), CapaciteListeDefaut);
@@ -86,16 +90,23 @@ TEST_F(TraitementsListesEssai, ListePriseRendueEntiereArreteeOuChangee)
         EXPECT_EQ(services_.statut, "");
         fins_.clear();
     }
+    annonces_.clear();
+    traitements_.Changer({ListeStockee::II}, QStringLiteral("Opération en cours"), TravailRetenu(),
+                         [this](bool fait) { fins_.push_back(fait); });
+    traitements_.Arreter();
+    ASSERT_TRUE(TraitementsFinis());
+    EXPECT_EQ(fins_, std::vector<bool>{false});
+    EXPECT_TRUE(annonces_.empty());
+    EXPECT_TRUE(std::ranges::equal(session_.Liste(ListeStockee::II).Mots(), triee.Mots()));
 }
 
 // Un travail qui échoue : le message, et la liste d'avant.
 TEST_F(TraitementsListesEssai, EchecDuTravailRendLaListeDAvant)
 {
     session_.RemplacerListe(ListeStockee::Memoire, ListePaires({{3, 17, 5}, {8, 40, 4}}));
-    traitements_.Changer(ListeStockee::Memoire, QStringLiteral("Opération"),
-                         [](ListeCombinaisons &, const SuiviTraitement &) -> bool {
-                             throw std::runtime_error("plus de mémoire");
-                         });
+    traitements_.Changer(
+        {ListeStockee::Memoire}, QStringLiteral("Opération"),
+        [](auto, const SuiviTraitement &) -> bool { throw std::runtime_error("plus de mémoire"); });
     ASSERT_TRUE(TraitementsFinis());
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].instruction, "Le calcul a échoué.");
@@ -114,7 +125,8 @@ TEST_F(TraitementsListesEssai, ChargementRemplaceLaListeAPeineFiniOuNeChangeRien
     EcrireArchive(Chemin("Grande.lst"), {{"Grande.tmp", texte}});
     EcrireArchive(Chemin("Abimee.lst"), {{"Abimee.tmp", texte.chopped(8)}});
 
-    // Arrêté dès son lancement : l'ancienne liste, ou la nouvelle entière s'il a fini avant.
+    // Arrêté dès son lancement : l'ancienne liste, ou la nouvelle entière s'il a fini avant son
+    // dernier point d'arrêt.
     traitements_.Charger(Tampon::I, Chemin("Grande.lst"));
     EXPECT_EQ(services_.statut, "Chargement en cours...");
     traitements_.Arreter();
