@@ -2,8 +2,10 @@
 // Mémoire de crête d'un banc : malloc, calloc, realloc, free et les allocations alignées de la
 // glibc passent par ce compteur, donc aussi new, les QByteArray et libzip. OctetsEnUsage() est
 // la somme des blocs vivants (malloc_usable_size) ; Crete() le plus haut qu'elle a atteint
-// depuis RemettreCrete(). Un realloc qui déplace son bloc compte un instant l'ancien et le
-// nouveau. Un seul exécutable peut l'inclure (il remplace les fonctions de la glibc).
+// depuis RemettreCrete(). Un realloc qui déplace un bloc du tas compte un instant l'ancien et le
+// nouveau (il copie l'un dans l'autre) ; celui d'un bloc pris au système (mmap), que la glibc
+// déplace par mremap sans copie ni second bloc, ne compte que la différence. Un seul fichier d'un
+// exécutable peut l'inclure (il remplace les fonctions de la glibc).
 
 #include <atomic>
 #include <cerrno>
@@ -36,6 +38,12 @@ inline void *Compter(void *p)
     if (p)
         Monter(malloc_usable_size(p));
     return p;
+}
+
+// Le bloc a été pris au système par mmap : le bit IS_MMAPPED du mot de taille qui le précède.
+inline bool PrisAuSysteme(void *p)
+{
+    return (static_cast<const std::size_t *>(p)[-1] & 2) != 0;
 }
 
 } // namespace memoire_crete
@@ -71,13 +79,14 @@ void free(void *p)
 void *realloc(void *p, std::size_t n)
 {
     const std::size_t avant = p ? malloc_usable_size(p) : 0;
+    const bool remappe = p && memoire_crete::PrisAuSysteme(p);
     void *q = __libc_realloc(p, n);
     if (!q) {
         if (n == 0)
             memoire_crete::octets -= avant; // p est libéré ; sinon l'échec n'a rien changé
         return q;
     }
-    if (q != p) {
+    if (q != p && !remappe) {
         memoire_crete::Monter(malloc_usable_size(q));
         memoire_crete::octets -= avant;
     } else {

@@ -1,0 +1,149 @@
+#pragma once
+// Ce que partagent les bancs des grandes listes : la base compilée, ses tirages pour les
+// références, la recherche selon les bornes menée par le chemin du programme, et la grande liste
+// (toutes les combinaisons de cinq numéros sorties au plus une fois sur les 100 tirages : 1 906 884
+// fiches, tous les rangs stockés, 127 Mo), avec ses rangs remplis ou avec des occurrences multiples.
+
+#include "ReferenceGrandesListes.h"
+
+#include "core/app/Tirages.h"
+#include "core/lists/ListeCombinaisons.h"
+#include "core/search/RemplissageRangs.h"
+#include "core/search/TachesRecherche.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+namespace grandes_listes
+{
+
+// Le seuil de la glibc au-delà duquel un bloc est pris au système (mmap) et lui est rendu à sa
+// libération, fixé à sa valeur de départ : sans quoi il monte avec les blocs libérés, et qu'un
+// bloc de quelques mégaoctets vienne de pages neuves ou de pages qu'un passage précédent vient de
+// libérer dépendrait de l'ordre des passages. Ainsi chaque grand bloc paie la première écriture de
+// ses pages, comme une grande liste du programme ; les petits restent dans le tas.
+inline const bool SeuilFixe = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+
+using Horloge = std::chrono::steady_clock;
+
+inline double Secondes(Horloge::time_point debut)
+{
+    return std::chrono::duration<double>(Horloge::now() - debut).count();
+}
+
+inline double Mediane(std::vector<double> valeurs)
+{
+    std::nth_element(valeurs.begin(), valeurs.begin() + std::ptrdiff_t(valeurs.size() / 2), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
+// La mémoire que tient le bloc d'une liste.
+inline std::size_t OctetsDe(const ListeCombinaisons &liste)
+{
+    return liste.Mots().empty() ? 0 : malloc_usable_size(const_cast<std::uint16_t *>(liste.Mots().data()));
+}
+
+inline const BaseTirages &Base()
+{
+    static const BaseTirages base = BaseCompilee();
+    return base;
+}
+
+inline std::shared_ptr<const InstantaneTirages> Instantane()
+{
+    static const auto tirages =
+        std::make_shared<const InstantaneTirages>(InstantaneDeBase(Base(), 1, Base().NbTirages));
+    return tirages;
+}
+
+// Les tirages de la base pour les références : leurs numéros, croissants.
+inline const std::vector<reference::Tirage> &TiragesReference()
+{
+    static const std::vector<reference::Tirage> tirages = [] {
+        std::vector<reference::Tirage> t(std::size_t(Base().NbTirages));
+        for (std::size_t d = 0; d < t.size(); ++d) {
+            std::copy_n(Base().Tirages[d].Numeros, 5, t[d].begin());
+            std::sort(t[d].begin(), t[d].end());
+        }
+        return t;
+    }();
+    return tirages;
+}
+
+inline DispositionFiche TousLesRangs(int K)
+{
+    return CalculerDisposition(K, TousRangsStockes, TableGains{}).valeur();
+}
+
+// Le contexte d'un traitement de fond, dans le fil du banc : ce qui serait confié au fil principal
+// y est fait tout de suite.
+struct ContexteBanc {
+    const std::atomic<bool> *arret = nullptr;
+    bool ArretDemande() const { return arret && arret->load(std::memory_order_relaxed); }
+    void Poster(std::function<void()> appel) { appel(); }
+};
+
+// Le tri simple par défaut de la recherche : NbFois décroissant.
+inline const ParametresTri TriParDefaut{0, false, 0};
+
+// Le chemin du programme : la tâche de la recherche, par son rapport par lots ; la liste triée
+// dans le fil de la recherche, puis remise et prise (std::move) comme par la liste en mémoire.
+inline ListeCombinaisons Chemin(const ParametresBornes &p, const std::atomic<bool> *arret = nullptr)
+{
+    ListeCombinaisons prise;
+    auto recepteur = std::make_shared<RecepteurRecherche>();
+    recepteur->Liste = [&prise](ListeCombinaisons &liste) { prise = std::move(liste); };
+    ContexteBanc contexte{arret};
+    CorpsTraitement<ContexteBanc>(CreerRechercheBornes(Instantane(), p, TriParDefaut), recepteur)(contexte);
+    return prise;
+}
+
+// Les bornes de la grande liste : les combinaisons de cinq numéros sorties au plus une fois.
+inline ParametresBornes BornesGrandeListe()
+{
+    return {0, 1, false, TousLesRangs(5), {}, {}};
+}
+
+inline const ListeCombinaisons &GrandeListe()
+{
+    static const ListeCombinaisons liste = Chemin(BornesGrandeListe());
+    return liste;
+}
+
+// La même, ses rangs remplis par « &Rangs » : le tri approfondi et celui par gains la lisent.
+inline const ListeCombinaisons &GrandeListeRangs()
+{
+    static const ListeCombinaisons liste = [] {
+        ListeCombinaisons l = GrandeListe();
+        const RecepteurRecherche aucun;
+        RapportDirect rapport(aucun);
+        RemplirRangs(*Instantane(), l, GenreRemplissage::Rangs, rapport);
+        return l;
+    }();
+    return liste;
+}
+
+// La même, une fiche sur quatre aux numéros de la précédente : 476 721 occurrences multiples.
+inline const ListeCombinaisons &GrandeListeDoublons()
+{
+    static const ListeCombinaisons liste = [] {
+        ListeCombinaisons l = GrandeListe();
+        const DispositionFiche &d = l.Disposition();
+        for (qsizetype i = 1; i < l.Nombre(); i += 4)
+            std::ranges::copy(l.Numeros(i - 1), l.Fiche(i).begin() + d.DebutNumeros);
+        return l;
+    }();
+    return liste;
+}
+
+inline reference::Mots MotsDe(const ListeCombinaisons &liste)
+{
+    return reference::Mots(liste.Mots().begin(), liste.Mots().end());
+}
+
+} // namespace grandes_listes

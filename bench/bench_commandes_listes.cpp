@@ -1,0 +1,493 @@
+// Les commandes des listes dans la vraie fenêtre (plate-forme hors écran) à 1 906 884 fiches : la
+// grande liste de GrandesListes.h (127 Mo), dans la liste en mémoire ou une liste tampon. Chaque
+// commande est faite comme par son contrôle (un clic, une commande de menu), dans la boucle
+// d'événements, qui tourne ensuite jusqu'à la fin de ses traitements de fond et un peu au-delà.
+//
+// PasFilPrincipal, pour chaque commande :
+// - pire_pas_ms : le plus long pas du fil principal, vu par une sonde de la boucle (un appel mis en
+//   file toutes les 5 ms ; ce qui le retarde au-delà est un pas), le plus long des passages, à côté
+//   de l'objectif d'une image (objectif_pas_ms = 16,7) ;
+// - crete_sur_liste : le plus haut de la mémoire (MemoireCrete.h) pendant la commande, la liste
+//   qu'elle traite comprise, sur la plus grande mémoire de cette liste, avant ou après (objectif
+//   1,2) ;
+// - fiches_egales : les fiches de la liste obtenue, vérifiées égales, dans le même ordre, à celles
+//   de la référence (ReferenceGrandesListes.h : la recherche, les tris, le retrait des occurrences
+//   multiples, le chargement), aux fiches attendues d'un transfert (copie, déplacement,
+//   suppression, sous-liste), ou, pour « &Rangs », au remplissage du cœur mené à part.
+// ArretCommande : le délai d'un « STOP » (le bouton de la commande : « COMB 5 », « Ouvrir » de sa
+// liste tampon, « &Trier Liste » pour la liste en mémoire, « &Rangs »), demandé à 5, 50 et 95 % de
+// la durée de la commande sans arrêt, jusqu'à la fin livrée au fil principal (la liste rendue et
+// montrée) : pire_ms, à côté de l'objectif (objectif_ms = 100), et arrets le nombre de demandes
+// venues avant la fin.
+//
+// La charge de la machine est dans l'en-tête du banc (Load Average) : une machine chargée retient
+// le fil principal comme les traitements ; mesurer plusieurs fois.
+#include "GrandesListes.h"
+#include "MemoireCrete.h"
+
+#include "core/search/BornesRecherche.h"
+#include "core/session/Session.h"
+#include "platform/CoutureDialogues.h"
+#include "platform/liste/ListeLignes.h"
+#include "ui/fenetre/KenoMain.h"
+#include "ui/lists/DivisionListe.h"
+#include "ui/lists/ListesTampons.h"
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace
+{
+
+using namespace grandes_listes;
+
+constexpr double ObjectifPasMs = 1000.0 / 60.0;
+constexpr double ObjectifCrete = 1.2;
+constexpr double ObjectifArretMs = 100.0;
+constexpr int Boite = 32736; // les rangées d'une boîte pleine
+constexpr std::size_t Largeur = 35;
+
+// La sonde : un appel mis en file toutes les 5 ms ; le retard de l'un sur le précédent, au-delà des
+// 5 ms, est un pas du fil principal.
+class Sonde
+{
+public:
+    Sonde()
+    {
+        minuterie_.setTimerType(Qt::PreciseTimer);
+        minuterie_.setInterval(Intervalle);
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            const qint64 maintenant = horloge_.nsecsElapsed();
+            pire_ = std::max(pire_, maintenant - precedent_ - qint64(Intervalle) * 1'000'000);
+            precedent_ = maintenant;
+        });
+        horloge_.start();
+        minuterie_.start();
+    }
+    double PireMs() const { return double(pire_) / 1e6; }
+
+private:
+    static constexpr int Intervalle = 5;
+    QTimer minuterie_;
+    QElapsedTimer horloge_;
+    qint64 precedent_ = 0, pire_ = 0;
+};
+
+// La fenêtre, créée une fois dans un dossier de programme temporaire, sur « Combinaisons N ».
+class Fenetre
+{
+public:
+    Fenetre()
+    {
+        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini",
+                    dossier_.filePath("Reglages.ini"));
+        QDir(dossier_.path()).mkdir("Filtres");
+        QDir::setCurrent(dossier_.path());
+        CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
+        fenetre_ = std::make_unique<TKenoMainForm>();
+        fenetre_->FormCreate();
+        fenetre_->CreerDialogues();
+        fenetre_->show();
+        fenetre_->MontrerPage(PageFenetre::CombinaisonsN);
+        BornesRecherche bornes = Donnees().Bornes();
+        bornes.Tirages(5) = Base().NbTirages;
+        bornes.Borne(5) = {0, 1};
+        Donnees().ChangerBornes(bornes);
+    }
+    static Fenetre &Instance()
+    {
+        static int argc = 1;
+        static char nom[] = "bench_commandes_listes";
+        static char *argv[] = {nom, nullptr};
+        // Un écran hors écran de 1280 × 800, où la fenêtre se place comme le programme la place.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BRISAMUND_SOURCES
+                                       "/tests/ui/fenetre/donnees/ecran-1280x800.json");
+        // Jamais détruites : le banc finit avec elles (détruites à la sortie du programme, après les
+        // objets globaux de Qt, elles les retrouveraient détruits).
+        static QApplication *application = new QApplication(argc, argv);
+        static Fenetre *fenetre = new Fenetre;
+        Q_UNUSED(application);
+        return *fenetre;
+    }
+
+    Session &Donnees() { return fenetre_->SessionEnCours(); }
+    const ListeCombinaisons &Liste(ListeStockee quelle) { return Donnees().Liste(quelle); }
+    template <class T> T *Controle(const char *nom) { return fenetre_->findChild<T *>(nom); }
+    ListesTampons &Tampons() { return *Controle<ListesTampons>("Manipulation"); }
+    void Cliquer(const char *nom) { Controle<QAbstractButton>(nom)->click(); }
+    // 0 : les plus ou moins sorties, 1 : selon les bornes, 2 : la manipulation de listes.
+    void Mode(int mode)
+    {
+        auto *liste = Controle<QComboBox>("ComboBox1");
+        liste->setCurrentIndex(mode);
+        emit liste->activated(mode);
+    }
+    QString Chemin(const QString &nom) const { return dossier_.filePath(nom); }
+
+    bool Occupee() { return fenetre_->Traitements().NbEnCours() > 0; }
+    // La boucle tourne ms millisecondes.
+    void Tourner(int ms)
+    {
+        QEventLoop boucle;
+        QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+        boucle.exec();
+    }
+    // La fin des traitements de fond, puis ce qui reste à libérer : les listes remises en place
+    // n'ont plus rien en route.
+    void Attendre()
+    {
+        while (Occupee())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        fenetre_->Traitements().ArreterEtAttendreTout();
+    }
+    // Les listes remises (hors mesure) : la libération des précédentes attendue.
+    void Remettre(ListeStockee quelle, const ListeCombinaisons &liste)
+    {
+        Donnees().RemplacerListe(quelle, liste);
+        Attendre();
+    }
+    void Vider(ListeStockee quelle)
+    {
+        Donnees().ViderListe(quelle);
+        Attendre();
+    }
+
+private:
+    QTemporaryDir dossier_;
+    std::unique_ptr<TKenoMainForm> fenetre_;
+};
+
+// Une commande : ce qu'elle trouve en place (hors mesure), le geste qui la fait, le bouton de son
+// « STOP », la liste qu'elle traite (pour la mémoire) et la vérification de ce qu'elle laisse (le
+// nombre de fiches égales à l'attendu, rien quand une diffère).
+struct Commande {
+    const char *nom;
+    std::function<void(Fenetre &)> preparer;
+    std::function<void(Fenetre &)> faire;
+    const char *arret;
+    ListeStockee liste;
+    std::function<std::optional<qsizetype>(Fenetre &)> verifier;
+};
+
+// Les mots de la liste égaux à ceux des morceaux, bout à bout.
+std::optional<qsizetype> Egale(const ListeCombinaisons &liste,
+                               std::initializer_list<std::span<const std::uint16_t>> morceaux)
+{
+    std::size_t debut = 0;
+    for (const std::span<const std::uint16_t> morceau : morceaux) {
+        if (debut + morceau.size() > liste.Mots().size() ||
+            !std::ranges::equal(liste.Mots().subspan(debut, morceau.size()), morceau))
+            return std::nullopt;
+        debut += morceau.size();
+    }
+    if (debut != liste.Mots().size())
+        return std::nullopt;
+    return liste.Nombre();
+}
+
+std::span<const std::uint16_t> Mots(const ListeCombinaisons &liste)
+{
+    return liste.Mots();
+}
+
+// Les premières fiches de la grande liste (une boîte pleine) et le reste.
+std::span<const std::uint16_t> Tete()
+{
+    return Mots(GrandeListe()).first(Boite * Largeur);
+}
+std::span<const std::uint16_t> Queue()
+{
+    return Mots(GrandeListe()).subspan(Boite * Largeur);
+}
+
+const reference::Mots &Reference(int quoi)
+{
+    static const reference::Mots recherche = reference::ListeBornes(
+        TiragesReference(), 5,
+        [] {
+            std::vector<int> tous(49);
+            std::iota(tous.begin(), tous.end(), 1);
+            return tous;
+        }(),
+        0, 1);
+    static const reference::Mots croissant =
+        reference::TriParCle(MotsDe(GrandeListe()), Largeur, reference::CleNumeros(5, true));
+    static const reference::Mots decroissant =
+        reference::TriParCle(MotsDe(GrandeListe()), Largeur, reference::CleNumeros(5, false));
+    static const reference::Mots sansDoublons = reference::SansDoublons(MotsDe(GrandeListeDoublons()), 5);
+    // « Ecart » croissant, dans le bloc du rang 5 : le mot 5 × 5 + 1, en entier signé.
+    static const reference::Mots ecart =
+        reference::TriParCle(MotsDe(GrandeListe()), Largeur, [](const std::uint16_t *fiche) {
+            return std::uint16_t(fiche[5 * 5 + 1] ^ 0x8000u);
+        });
+    const reference::Mots *toutes[] = {&recherche, &croissant, &decroissant, &sansDoublons, &ecart};
+    return *toutes[quoi];
+}
+
+// Le fichier de la grande liste, rangs remplis, et ses mots relus par la référence.
+const QString &FichierGrandeListe(Fenetre &f)
+{
+    static const QString chemin = [&f] {
+        const QString c = f.Chemin("Grande.lst");
+        reference::EcrireArchive(
+            c, "Grande.tmp",
+            reference::TexteFichier(5, TousRangsStockes, 1, 100, MotsDe(GrandeListeRangs())));
+        return c;
+    }();
+    return chemin;
+}
+
+// La grande liste dans la liste en mémoire, montrée au mode donné, les autres listes vides, ses
+// rangées (une boîte) choisies.
+void GrandeEnMemoire(Fenetre &f, int mode, const ListeCombinaisons &liste = GrandeListe())
+{
+    for (const ListeStockee tampon : {ListeStockee::I, ListeStockee::II, ListeStockee::III})
+        f.Vider(tampon);
+    f.Remettre(ListeStockee::Memoire, liste);
+    f.Mode(mode == 1 ? 2 : 1); // un changement de mode montre la liste en mémoire
+    f.Mode(mode);
+    f.Tampons().Boite(ListeStockee::Memoire)->SelectionnerTout();
+}
+
+// La grande liste dans la liste I (une boîte choisie), en mémoire aussi quand `memoire`.
+void GrandeEnListeI(Fenetre &f, bool memoire)
+{
+    GrandeEnMemoire(f, 2);
+    if (!memoire)
+        f.Vider(ListeStockee::Memoire);
+    f.Remettre(ListeStockee::I, GrandeListe());
+    f.Tampons().Boite(ListeStockee::I)->SelectionnerTout();
+}
+
+const std::vector<Commande> &Commandes()
+{
+    using L = ListeStockee;
+    static const std::vector<Commande> commandes = {
+        {"COMB 5, selon les bornes",
+         [](Fenetre &f) {
+             GrandeEnMemoire(f, 1);
+             f.Vider(L::Memoire);
+         },
+         [](Fenetre &f) { f.Cliquer("Comb5Search"); }, "Comb5Search", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Reference(0)}); }},
+        {"Tri lexicographique croissant, liste I", [](Fenetre &f) { GrandeEnListeI(f, false); },
+         [](Fenetre &f) { f.Tampons().Trier(L::I, true); }, "BitBtnWithColor9", L::I,
+         [](Fenetre &f) { return Egale(f.Liste(L::I), {Reference(1)}); }},
+        {"Tri lexicographique décroissant, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 2); },
+         [](Fenetre &f) { f.Tampons().Trier(L::Memoire, false); }, "ButtonTri", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Reference(2)}); }},
+        {"Retirer occurrences multiples, liste en mémoire",
+         [](Fenetre &f) { GrandeEnMemoire(f, 2, GrandeListeDoublons()); },
+         [](Fenetre &f) { f.Tampons().RetirerDoublons(L::Memoire); }, "ButtonTri", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Reference(3)}); }},
+        {"Trier Liste, écart croissant",
+         [](Fenetre &f) {
+             GrandeEnMemoire(f, 1);
+             f.Cliquer("RadioGroupTri_1");   // « Ecart »
+             f.Cliquer("RadioGroupOrdre_0"); // « Croissant »
+         },
+         [](Fenetre &f) { f.Cliquer("ButtonTri"); }, "ButtonTri", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Reference(4)}); }},
+        {"Rangs, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 1); },
+         [](Fenetre &f) { f.Cliquer("ButtonTriProfondeur"); }, "ButtonTriProfondeur", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Mots(GrandeListeRangs())}); }},
+        {"Copier vers Liste Principale, d'une boîte de la liste I",
+         [](Fenetre &f) { GrandeEnListeI(f, true); },
+         [](Fenetre &f) {
+             f.Tampons().Copier(L::I, L::Memoire, f.Tampons().Boite(L::I)->RangeesSelectionnees());
+         },
+         "ButtonTri", L::Memoire,
+         [](Fenetre &f) {
+             return Egale(f.Liste(L::Memoire), {Mots(GrandeListe()), Tete()});
+         }},
+        {"Déplacer vers Liste principale, d'une boîte de la liste I",
+         [](Fenetre &f) { GrandeEnListeI(f, true); },
+         [](Fenetre &f) { f.Tampons().Deplacer(L::I, L::Memoire); }, "ButtonTri", L::Memoire,
+         [](Fenetre &f) -> std::optional<qsizetype> {
+             const auto memoire = Egale(f.Liste(L::Memoire), {Mots(GrandeListe()), Tete()});
+             const auto tampon = Egale(f.Liste(L::I), {Queue()});
+             if (!memoire || !tampon)
+                 return std::nullopt;
+             return *memoire + *tampon;
+         }},
+        {"Déplacer vers Liste II, d'une boîte de la liste en mémoire",
+         [](Fenetre &f) { GrandeEnMemoire(f, 2); },
+         [](Fenetre &f) { f.Tampons().Deplacer(L::Memoire, L::II); }, "BitBtnWithColor11", L::Memoire,
+         [](Fenetre &f) -> std::optional<qsizetype> {
+             const auto memoire = Egale(f.Liste(L::Memoire), {Queue()});
+             const auto tampon = Egale(f.Liste(L::II), {Tete()});
+             if (!memoire || !tampon)
+                 return std::nullopt;
+             return *memoire + *tampon;
+         }},
+        {"Supprimer, une boîte de la liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 2); },
+         [](Fenetre &f) { f.Tampons().Supprimer(L::Memoire); }, "ButtonTri", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Queue()}); }},
+        {"Copier vers Liste II, une boîte de la liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 2); },
+         [](Fenetre &f) {
+             f.Tampons().Copier(L::Memoire, L::II, f.Tampons().Boite(L::Memoire)->RangeesSelectionnees());
+         },
+         "BitBtnWithColor11", L::Memoire, [](Fenetre &f) { return Egale(f.Liste(L::II), {Tete()}); }},
+        {"Afficher Liste N°, la dernière sous-liste dans la liste III",
+         [](Fenetre &f) {
+             GrandeEnMemoire(f, 2);
+             f.Cliquer("DiviserListeMemoire"); // M : une boîte
+             f.Cliquer("DiviserListeMemoire"); // les sous-listes faites, la III sur la dernière
+         },
+         [](Fenetre &f) { f.Cliquer("Button202"); }, "BitBtnWithColor13", L::Memoire,
+         [](Fenetre &f) {
+             const std::size_t derniere = std::size_t(GrandeListe().Nombre() - 1) / Boite * Boite * Largeur;
+             return Egale(f.Liste(L::III), {Mots(GrandeListe()).subspan(derniere)});
+         }},
+        {"Ouvrir II, le fichier de la grande liste",
+         [](Fenetre &f) {
+             GrandeEnMemoire(f, 2);
+             f.Vider(L::Memoire);
+             CoutureDialogues::Instance().AjouterChoixFichier(FichierGrandeListe(f));
+         },
+         [](Fenetre &f) { f.Cliquer("BitBtnWithColor11"); }, "BitBtnWithColor11", L::II,
+         [](Fenetre &f) -> std::optional<qsizetype> {
+             const std::optional<reference::Mots> lus = reference::LireFichier(FichierGrandeListe(f));
+             if (!lus)
+                 return std::nullopt;
+             return Egale(f.Liste(L::II), {*lus});
+         }},
+        {"Vider la Liste, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 2); },
+         [](Fenetre &f) { f.Tampons().Vider(L::Memoire); }, nullptr, L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {}); }},
+    };
+    return commandes;
+}
+
+// Ce qu'une commande a pris : sa durée (de son geste à la fin de ses traitements), son plus long
+// pas, sa crête, et le délai de son « STOP » quand il est venu avant la fin.
+struct Mesure {
+    double dureeMs = 0, pirePasMs = 0, creteSurListe = 0;
+    std::optional<double> arretMs;
+};
+
+// La commande menée ; son « STOP » demandé `arretApresMs` après son geste, s'il est donné.
+Mesure Mener(Fenetre &f, const Commande &c, std::optional<double> arretApresMs = std::nullopt)
+{
+    c.preparer(f);
+    CoutureDialogues::Instance().EffacerJournaux();
+    f.Tourner(50);
+    const std::size_t avant = OctetsDe(f.Liste(c.liste));
+    const std::size_t enUsage = OctetsEnUsage();
+    Mesure m;
+    Sonde sonde;
+    RemettreCrete();
+    Horloge::time_point debut, arret;
+    bool arretDemande = false;
+    QTimer::singleShot(0, [&] {
+        debut = Horloge::now();
+        c.faire(f);
+        if (arretApresMs)
+            QTimer::singleShot(int(*arretApresMs), Qt::PreciseTimer, [&] {
+                if (!f.Occupee())
+                    return; // fini avant : rien à arrêter
+                arret = Horloge::now();
+                arretDemande = true;
+                f.Cliquer(c.arret);
+            });
+    });
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (f.Occupee() || debut == Horloge::time_point())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto fin = Horloge::now();
+    f.Tourner(100); // ce qui suit la fin (dessins)
+    m.pirePasMs = sonde.PireMs();
+    m.dureeMs = std::chrono::duration<double, std::milli>(fin - debut).count();
+    if (arretDemande)
+        m.arretMs = std::chrono::duration<double, std::milli>(fin - arret).count();
+    m.creteSurListe = double(Crete() - enUsage + avant) / double(std::max(avant, OctetsDe(f.Liste(c.liste))));
+    f.Attendre();
+    return m;
+}
+
+void PasFilPrincipal(benchmark::State &etat)
+{
+    Fenetre &f = Fenetre::Instance();
+    const Commande &c = Commandes()[std::size_t(etat.range(0))];
+    etat.SetLabel(c.nom);
+    double pirePas = 0, crete = 0;
+    std::vector<double> durees;
+    bool verifiee = false;
+    for (auto _ : etat) {
+        const Mesure m = Mener(f, c);
+        etat.SetIterationTime(m.dureeMs / 1e3);
+        pirePas = std::max(pirePas, m.pirePasMs);
+        crete = std::max(crete, m.creteSurListe);
+        durees.push_back(m.dureeMs);
+        if (!verifiee) {
+            const std::optional<qsizetype> egales = c.verifier(f);
+            if (!egales) {
+                etat.SkipWithError("la liste diffère de l'attendue");
+                return;
+            }
+            etat.counters["fiches_egales"] = double(*egales);
+            verifiee = true;
+        }
+    }
+    etat.counters["duree_ms"] = Mediane(durees);
+    etat.counters["pire_pas_ms"] = pirePas;
+    etat.counters["objectif_pas_ms"] = ObjectifPasMs;
+    etat.counters["crete_sur_liste"] = crete;
+    etat.counters["objectif_crete"] = ObjectifCrete;
+}
+
+void ArretCommande(benchmark::State &etat)
+{
+    Fenetre &f = Fenetre::Instance();
+    const Commande &c = Commandes()[std::size_t(etat.range(0))];
+    const auto pourcent = double(etat.range(1));
+    etat.SetLabel(c.nom);
+    const double sansArret = Mener(f, c).dureeMs;
+    double pire = 0;
+    int arrets = 0;
+    for (auto _ : etat) {
+        const Mesure m = Mener(f, c, sansArret * pourcent / 100.0);
+        etat.SetIterationTime((m.arretMs ? *m.arretMs : 0.0) / 1e3);
+        if (m.arretMs) {
+            pire = std::max(pire, *m.arretMs);
+            ++arrets;
+        }
+    }
+    etat.counters["sans_arret_ms"] = sansArret;
+    etat.counters["arrets"] = arrets;
+    etat.counters["pire_ms"] = pire;
+    etat.counters["objectif_ms"] = ObjectifArretMs;
+}
+
+void ChaqueCommande(benchmark::internal::Benchmark *banc)
+{
+    for (std::size_t i = 0; i < Commandes().size(); ++i)
+        banc->Arg(int(i));
+}
+
+void ChaqueArret(benchmark::internal::Benchmark *banc)
+{
+    for (std::size_t i = 0; i < Commandes().size(); ++i)
+        if (Commandes()[i].arret)
+            for (const int pourcent : {5, 50, 95})
+                banc->Args({int(i), pourcent});
+}
+
+BENCHMARK(PasFilPrincipal)
+    ->Apply(ChaqueCommande)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ArretCommande)->Apply(ChaqueArret)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
