@@ -32,6 +32,7 @@
 #include "ui/fenetre/KenoMain.h"
 #include "ui/lists/DivisionListe.h"
 #include "ui/lists/ListesTampons.h"
+#include "ui/lists/PageStatsCombinaison.h"
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -82,7 +83,8 @@ private:
     qint64 precedent_ = 0, pire_ = 0;
 };
 
-// La fenêtre, créée une fois dans un dossier de programme temporaire, sur « Combinaisons N ».
+// La fenêtre, créée une fois dans un dossier de programme temporaire, sur « Combinaisons N », les
+// statistiques d'une combinaison montrées.
 class Fenetre
 {
 public:
@@ -98,6 +100,10 @@ public:
         fenetre_->CreerDialogues();
         fenetre_->show();
         fenetre_->MontrerPage(PageFenetre::CombinaisonsN);
+        // Une combinaison montrée dans « Stats », que chaque changement de la liste en mémoire y
+        // fait chercher.
+        const std::uint16_t derniere[] = {45, 46, 47, 48, 49};
+        Controle<PageStatsCombinaison>("Stats")->AfficherStatsCombinaison(derniere, false);
         BornesRecherche bornes = Donnees().Bornes();
         bornes.Tirages(5) = Base().NbTirages;
         bornes.Borne(5) = {0, 1};

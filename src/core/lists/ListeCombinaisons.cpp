@@ -332,11 +332,13 @@ std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste, c
     return retirees;
 }
 
-qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros)
+qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros,
+                              qsizetype debut, std::optional<qsizetype> nombre)
 {
     if (int(numeros.size()) != liste.K())
         return -1;
-    for (qsizetype i = 0; i < liste.Nombre(); ++i)
+    const qsizetype fin = nombre ? std::min(liste.Nombre(), debut + *nombre) : liste.Nombre();
+    for (qsizetype i = std::max<qsizetype>(debut, 0); i < fin; ++i)
         if (std::ranges::equal(liste.Numeros(i), numeros))
             return i;
     return -1;

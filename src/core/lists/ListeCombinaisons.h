@@ -180,8 +180,10 @@ std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste,
                                                      const SuiviTraitement &suivi = SansSuivi);
 
 // Indice de la première fiche qui tient exactement ces numéros (dans cet ordre), ou -1
-// (aussi quand la liste est vide ou d'un autre K).
-qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros);
+// (aussi quand la liste est vide ou d'un autre K) ; parmi les fiches de debut à debut + nombre
+// seulement quand nombre est donné.
+qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros,
+                              qsizetype debut = 0, std::optional<qsizetype> nombre = std::nullopt);
 
 inline void ListeCombinaisons::EcrireFiche(qsizetype i, std::span<const std::uint16_t> blocsBas,
                                            std::span<const std::uint16_t, NbMotsBloc> blocHaut,

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -93,13 +94,28 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
     // reconstruit) ; le surlignage suit la liste en mémoire.
     connect(&session_, &Session::intervalleChange, this, &PageStatsCombinaison::Recalculer);
     connect(&session_, &Session::listeChangee, this, &PageStatsCombinaison::SuivreListe);
+    recherche_ = new QTimer(this);
+    recherche_->setInterval(0);
+    connect(recherche_, &QTimer::timeout, this, &PageStatsCombinaison::PasRecherche);
 }
 
 void PageStatsCombinaison::SuivreListe(ListeStockee quelle)
 {
     if (quelle != ListeStockee::Memoire || !numeros_)
         return;
-    enMemoire_ = ChercherCombinaison(session_.Listes().ListeMemoire, *numeros_) >= 0;
+    ficheRecherche_ = 0;
+    recherche_->start();
+}
+
+void PageStatsCombinaison::PasRecherche()
+{
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
+    const qsizetype trouvee = ChercherCombinaison(memoire, *numeros_, ficheRecherche_, PasRechercheEnMemoire);
+    ficheRecherche_ += PasRechercheEnMemoire;
+    if (trouvee < 0 && ficheRecherche_ < memoire.Nombre())
+        return;
+    recherche_->stop();
+    enMemoire_ = trouvee >= 0;
     AdvStringGrid2->viewport()->update();
 }
 
@@ -158,6 +174,7 @@ void PageStatsCombinaison::AjusterGrille()
 
 void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire)
 {
+    recherche_->stop();
     numeros_.emplace(numeros.begin(), numeros.end());
     enMemoire_ = enMemoire;
     const std::vector<RangeeStatsCombinaison> rangees =
@@ -179,9 +196,13 @@ void PageStatsCombinaison::Recalculer()
 {
     if (!numeros_)
         return;
-    // Une copie : l'affichage remplace la combinaison montrée.
+    // Une copie : l'affichage remplace la combinaison montrée, qui reste ou non en mémoire (une
+    // recherche en cours l'y cherche encore).
     const std::vector<std::uint16_t> numeros = *numeros_;
-    AfficherStatsCombinaison(numeros, ChercherCombinaison(session_.Listes().ListeMemoire, numeros) >= 0);
+    const bool recherche = recherche_->isActive();
+    AfficherStatsCombinaison(numeros, enMemoire_);
+    if (recherche)
+        recherche_->start();
 }
 
 void PageStatsCombinaison::CheckBoxRNMouseUp()

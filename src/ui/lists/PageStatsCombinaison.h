@@ -5,9 +5,11 @@
 // en mémoire).
 //
 // Les cellules que le dernier tri de la liste en mémoire a comparées sont surlignées quand
-// la combinaison est une fiche de cette liste. Un double-clic sur une date, un écart ou une
-// suite demande le tirage correspondant sur « Résultats », en consultation, la combinaison
-// ajoutée aux grilles au choix.
+// la combinaison est une fiche de cette liste. Quand la liste en mémoire change, la combinaison y
+// est cherchée par pas de PasRechercheEnMemoire fiches entre deux tours de la boucle
+// d'événements : une liste de millions de fiches ne retient pas le fil principal. Un double-clic sur une
+// date, un écart ou une suite demande le tirage correspondant sur « Résultats », en consultation, la
+// combinaison ajoutée aux grilles au choix.
 
 #include "core/lists/EtatListes.h"
 #include "core/lists/StatsCombinaison.h"
@@ -24,9 +26,13 @@ class GrilleChaines;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 class ServicesFenetre;
 class Session;
 class ZoneListeCombinaisons;
+
+// Les fiches lues par pas de la recherche de la combinaison montrée dans la liste en mémoire.
+constexpr qsizetype PasRechercheEnMemoire = 1 << 16;
 
 class PageStatsCombinaison : public QWidget
 {
@@ -61,8 +67,10 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    // La liste en mémoire a changé : la combinaison montrée en est-elle une fiche ?
+    // La liste en mémoire a changé : la combinaison montrée en est-elle une fiche ? La recherche
+    // commence, puis avance d'un pas à chaque tour de la boucle jusqu'à sa réponse.
     void SuivreListe(ListeStockee quelle);
+    void PasRecherche();
     // Les colonnes dans la largeur du cadre (celles de conception quand elles y tiennent) et
     // la grille à la taille de ses rangées et colonnes.
     void AjusterGrille();
@@ -80,5 +88,7 @@ private:
     QPushButton *ButtonPosition = nullptr;
     std::optional<std::vector<std::uint16_t>> numeros_; // la combinaison montrée
     bool enMemoire_ = false;
+    QTimer *recherche_ = nullptr;                // la recherche en cours dans la liste en mémoire
+    qsizetype ficheRecherche_ = 0;               // sa prochaine fiche
     ModeRatio modeRatio_ = ModeRatio::Graphique; // CheckBoxRN
 };

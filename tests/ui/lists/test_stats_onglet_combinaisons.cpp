@@ -11,6 +11,7 @@
 #include "platform/grille/GrilleChaines.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/ImpressionStats.h"
+#include "ui/lists/PageStatsCombinaison.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,6 +85,23 @@ TEST_F(StatsCombinaisonEssai, ClicSurUneRangeeEtPosition)
     session_.RemplacerListe(ListeStockee::Memoire, ListePaires({{3, 17, 5}}, session_.TirageSup()));
     Controle<QPushButton>("ButtonPosition")->click();
     EXPECT_EQ(Messages()[1].instruction, "Cette combinaison n'est pas en mémoire...");
+}
+
+// La liste en mémoire changée, la combinaison montrée y est cherchée par pas entre deux tours de
+// la boucle : l'annonce rend la main aussitôt, et la réponse vient de la boucle, que la
+// combinaison soit tout au bout d'une longue liste ou n'y soit plus.
+TEST_F(StatsCombinaisonEssai, CombinaisonChercheeParPasDansLaListeChangee)
+{
+    CliquerRangee("ListBox", 1); // (8, 40)
+    auto *stats = Controle<PageStatsCombinaison>("Stats");
+    ASSERT_TRUE(stats->CombinaisonEnMemoire());
+    std::vector<CombinaisonEssai> paires(std::size_t(2 * PasRechercheEnMemoire + 10), {{3, 17}, 5});
+    paires.push_back({{8, 40}, 4});
+    session_.RemplacerListe(ListeStockee::Memoire, ListeEssai(2, {{{3, 17}, 5}}, 1, session_.TirageSup()));
+    ASSERT_TRUE(AttendreQue([&] { return !stats->CombinaisonEnMemoire(); }));
+    session_.RemplacerListe(ListeStockee::Memoire, ListeEssai(2, paires, 1, session_.TirageSup()));
+    EXPECT_FALSE(stats->CombinaisonEnMemoire()); // rien n'a encore été lu
+    ASSERT_TRUE(AttendreQue([&] { return stats->CombinaisonEnMemoire(); }));
 }
 
 // Le numéro de la rangée cliquée se lit sous sa légende « ind: », à côté des comptes de la
