@@ -179,20 +179,23 @@ void ListeCombinaisons::Vider()
 void ListeCombinaisons::Reordonner(OrdreFiches ordre)
 {
     const auto n = std::size_t(nombre_);
-    if (n >= std::size_t(1) << 31)
-        throw std::length_error("liste trop longue pour être rangée");
-    std::vector<bool> vu(n);
-    for (const std::uint32_t i : ordre) {
-        if (i >= n || vu[i])
-            throw std::invalid_argument("ordre aux indices hors de la liste ou répétés");
-        vu[i] = true;
+    if (ordre.NbFiches() != n)
+        throw std::invalid_argument("ordre d'une autre liste");
+    const std::size_t gardees = ordre.Taille();
+    {
+        std::vector<bool> vu(n);
+        for (std::size_t j = 0; j < gardees; ++j) {
+            const std::uint32_t i = ordre[j];
+            if (i >= n || vu[i])
+                throw std::invalid_argument("ordre aux indices hors de la liste ou répétés");
+            vu[i] = true;
+        }
+        // Les fiches retirées complètent l'ordre en une permutation : rangées après les gardées, elles
+        // tombent avec la fin du bloc.
+        for (std::size_t i = 0; i < n && ordre.Taille() < n; ++i)
+            if (!vu[i])
+                ordre.Ajouter(std::uint32_t(i));
     }
-    // Les fiches retirées complètent l'ordre en une permutation : rangées après les gardées, elles
-    // tombent avec la fin du bloc.
-    const std::size_t gardees = ordre.size();
-    for (std::size_t i = 0; i < n && ordre.size() < n; ++i)
-        if (!vu[i])
-            ordre.push_back(std::uint32_t(i));
     PermuterSurPlace(mots_.Donnees(), std::size_t(disposition_.NbMots), ordre);
     nombre_ = qsizetype(gardees);
     if (gardees < n) {
@@ -268,20 +271,27 @@ namespace
 {
 
 // L'ordre lexicographique des fiches (OrdreStable.h : vide quand elles y sont déjà) : la clé des
-// numéros en chiffres de 16 bits, le premier en poids fort ; en ordre décroissant, chaque chiffre
-// retourné.
+// numéros, en chiffres de 16 bits ; en ordre décroissant, retournée.
 std::optional<OrdreFiches> OrdreLexicographique(const ListeCombinaisons &liste, bool croissant,
                                                 const SuiviTraitement &suivi)
 {
     const int nbChiffres = (6 * liste.K() + 15) / 16;
+    const std::uint64_t plusGrande = (std::uint64_t(1) << (16 * nbChiffres)) - 1;
+    const auto debut = std::size_t(liste.Disposition().DebutNumeros), k = std::size_t(liste.K());
     return OrdreStable(
-        std::size_t(liste.Nombre()), nbChiffres,
-        [&](std::size_t i, int c) {
-            const auto chiffre =
-                std::uint16_t(CleNumeros(liste.Numeros(qsizetype(i))) >> (16 * (nbChiffres - 1 - c)));
-            return croissant ? chiffre : std::uint16_t(0xFFFFu - chiffre);
+        liste, nbChiffres,
+        [&](const std::uint16_t *fiche) {
+            const std::uint64_t cle = CleNumeros({fiche + debut, k});
+            return CleFiche(croissant ? cle : plusGrande - cle);
         },
         suivi);
+}
+
+// Dans une liste dans l'ordre lexicographique : vrai quand la fiche i est la dernière de sa suite de
+// fiches aux mêmes numéros.
+bool DerniereDeSaSuite(const ListeCombinaisons &liste, qsizetype i)
+{
+    return i + 1 == liste.Nombre() || !std::ranges::equal(liste.Numeros(i), liste.Numeros(i + 1));
 }
 
 } // namespace
@@ -291,7 +301,7 @@ bool RangerDansLOrdre(ListeCombinaisons &liste, std::optional<OrdreFiches> ordre
 {
     if (!ordre || suivi.ArretDemande())
         return false;
-    if (!ordre->empty())
+    if (!ordre->EstVide())
         liste.Reordonner(std::move(*ordre));
     return true;
 }
@@ -306,30 +316,36 @@ std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste, c
     std::optional<OrdreFiches> ordre = OrdreLexicographique(liste, true, suivi);
     if (!ordre)
         return std::nullopt;
-    const auto n = std::size_t(liste.Nombre());
-    // Un ordre vide : les fiches y sont déjà.
-    const bool dejaDansLOrdre = ordre->empty();
-    if (dejaDansLOrdre) {
-        ordre->resize(n);
-        std::iota(ordre->begin(), ordre->end(), 0u);
+    const qsizetype n = liste.Nombre();
+    if (ordre->EstVide()) {
+        // Déjà dans l'ordre : les fiches qui ne sont pas les dernières de leur suite sont retirées sur
+        // place, en un pas, après le dernier point d'arrêt.
+        qsizetype retirees = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i % qsizetype(PasArretListe) == 0 && suivi.ArretDemande())
+                return std::nullopt;
+            retirees += DerniereDeSaSuite(liste, i) ? 0 : 1;
+        }
+        if (suivi.ArretDemande())
+            return std::nullopt;
+        if (retirees > 0)
+            liste.GarderSi([&](qsizetype i) { return DerniereDeSaSuite(liste, i); });
+        return retirees;
     }
     // De chaque suite de fiches aux mêmes numéros, dans l'ordre, la dernière reste : les gardées
     // sont resserrées au début de l'ordre, chacune lue avant d'être recouverte.
     OrdreFiches &o = *ordre;
     std::size_t gardees = 0;
-    for (std::size_t j = 0; j < n; ++j) {
+    for (std::size_t j = 0; j < std::size_t(n); ++j) {
         if (j % PasArretListe == 0 && suivi.ArretDemande())
             return std::nullopt;
-        if (j + 1 == n || !std::ranges::equal(liste.Numeros(o[j]), liste.Numeros(o[j + 1])))
-            o[gardees++] = o[j];
+        if (j + 1 == std::size_t(n) || !std::ranges::equal(liste.Numeros(o[j]), liste.Numeros(o[j + 1])))
+            o.Ecrire(gardees++, o[j]);
     }
-    const auto retirees = qsizetype(n - gardees);
-    if (dejaDansLOrdre && retirees == 0)
-        return suivi.ArretDemande() ? std::nullopt : std::optional<qsizetype>(0);
-    o.resize(gardees);
+    o.Raccourcir(gardees);
     if (!RangerDansLOrdre(liste, std::move(o), suivi))
         return std::nullopt;
-    return retirees;
+    return n - qsizetype(gardees);
 }
 
 qsizetype ChercherCombinaison(const ListeCombinaisons &liste, std::span<const std::uint16_t> numeros,

@@ -23,7 +23,8 @@
 
 #include "core/lists/BlocMots.h"
 #include "core/lists/Combinaisons.h"
-#include "core/lists/OrdreStable.h"
+#include "core/lists/OrdreFiches.h"
+#include "core/lists/SuiviTraitement.h"
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -101,12 +102,12 @@ public:
     // Garde les fiches d'indice i pour lesquelles garder(i) est vrai, dans leur ordre, en
     // un seul passage sur place.
     template <typename Predicat> void GarderSi(Predicat garder);
-    // Garde les fiches d'indices ordre[0], ordre[1]... (distincts, tous dans la liste,
-    // std::invalid_argument sinon, la liste inchangée), dans cet ordre ; celles qui n'y sont pas
-    // sont retirées. Sert à chaque tri (une permutation de toutes les fiches) et au retrait des
-    // occurrences multiples. Les fiches sont rangées sur place (PermutationSurPlace.h), sans second
-    // bloc ; l'ordre est consommé. Un seul pas, court et sans point d'arrêt : le dernier d'un
-    // traitement, après son dernier point d'arrêt (SuiviTraitement.h).
+    // Garde les fiches d'indices ordre[0], ordre[1]... (un ordre de Nombre() fiches, aux indices
+    // distincts, std::invalid_argument sinon, la liste inchangée), dans cet ordre ; celles qui n'y
+    // sont pas sont retirées. Sert à chaque tri (une permutation de toutes les fiches) et au retrait
+    // des occurrences multiples. Les fiches sont rangées sur place (PermutationSurPlace.h), sans
+    // second bloc. Un seul pas, court et sans point d'arrêt : le dernier d'un traitement, après son
+    // dernier point d'arrêt (SuiviTraitement.h).
     void Reordonner(OrdreFiches ordre);
 
 private:

@@ -9,14 +9,12 @@ using namespace permutation_sur_place;
 namespace
 {
 
-constexpr std::uint32_t Marque = std::uint32_t(1) << 31; // la place est rangée
-
 class Rangement
 {
 public:
-    Rangement(std::uint16_t *mots, std::size_t largeur, std::span<std::uint32_t> ordre)
-        : mots_(mots), largeur_(largeur), ordre_(ordre),
-          nbReperes_((ordre.size() + Espacement - 1) / Espacement), reperes_(nbReperes_ * largeur)
+    Rangement(std::uint16_t *mots, std::size_t largeur, const OrdreFiches &ordre)
+        : mots_(mots), largeur_(largeur), ordre_(ordre), rangees_(ordre.Taille()),
+          nbReperes_((ordre.Taille() + Espacement - 1) / Espacement), reperes_(nbReperes_ * largeur)
     {
         for (std::size_t r = 0; r < nbReperes_; ++r)
             Copier(&reperes_[r * largeur_], Fiche(r * Espacement));
@@ -46,7 +44,7 @@ private:
         const auto *fiche = reinterpret_cast<const char *>(Fiche(source));
         __builtin_prefetch(fiche);
         __builtin_prefetch(fiche + largeur_ * sizeof(std::uint16_t) - 1);
-        __builtin_prefetch(&ordre_[source]);
+        __builtin_prefetch(ordre_.Adresse(source));
     }
     // Le tronçon du repère suivant, s'il en reste.
     void Demarrer(Curseur &curseur)
@@ -63,7 +61,7 @@ private:
     void Avancer(Curseur &curseur)
     {
         const std::uint32_t source = curseur.source;
-        ordre_[curseur.place] = source | Marque;
+        rangees_[curseur.place] = true;
         if (source % Espacement == 0) {
             Copier(Fiche(curseur.place), &reperes_[source / Espacement * largeur_]);
             Demarrer(curseur);
@@ -93,14 +91,14 @@ private:
     void RangerCyclesSansRepere()
     {
         std::vector<std::uint16_t> depart(largeur_);
-        for (std::size_t debut = 0; debut < ordre_.size(); ++debut) {
-            if (ordre_[debut] & Marque)
+        for (std::size_t debut = 0; debut < ordre_.Taille(); ++debut) {
+            if (rangees_[debut])
                 continue;
             Copier(depart.data(), Fiche(debut));
             std::size_t place = debut;
             for (;;) {
                 const std::uint32_t source = ordre_[place];
-                ordre_[place] = source | Marque;
+                rangees_[place] = true;
                 if (source == debut) {
                     Copier(Fiche(place), depart.data());
                     break;
@@ -113,7 +111,8 @@ private:
 
     std::uint16_t *mots_;
     std::size_t largeur_;
-    std::span<std::uint32_t> ordre_;
+    const OrdreFiches &ordre_;
+    std::vector<bool> rangees_; // les places qui ont reçu leur fiche
     std::size_t nbReperes_;
     std::vector<std::uint16_t> reperes_; // les fiches des places repères, mises de côté
     std::size_t prochainRepere_ = 0;
@@ -121,9 +120,9 @@ private:
 
 } // namespace
 
-void PermuterSurPlace(std::uint16_t *mots, std::size_t largeur, std::span<std::uint32_t> ordre)
+void PermuterSurPlace(std::uint16_t *mots, std::size_t largeur, const OrdreFiches &ordre)
 {
-    if (ordre.empty())
+    if (ordre.EstVide())
         return;
     Rangement(mots, largeur, ordre).Ranger();
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Le rangement sur place de n fiches de `largeur` mots selon un ordre : la fiche ordre[j] vient à la
 // place j. Chaque fiche est déplacée une fois, sans second bloc : la mémoire ne tient en plus qu'une
-// fiche sur Espacement (les fiches repères ci-dessous) et l'ordre lui-même, dont le bit fort de
-// chaque indice sert de marque (n < 2^31) : l'ordre est consommé.
+// fiche sur Espacement (les fiches repères ci-dessous) et un bit par place (rangée ou non).
 //
 // Les cycles de la permutation se suivent d'une place à la suivante, chaque pas dépendant du
 // précédent ; une permutation au hasard n'a que quelques cycles, presque toutes ses fiches dans un
@@ -12,9 +11,10 @@
 // de chacun demandée à la mémoire un pas d'avance. Les cycles sans repère (courts) se rangent
 // ensuite un à un.
 
+#include "core/lists/OrdreFiches.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 namespace permutation_sur_place
 {
@@ -22,5 +22,6 @@ constexpr std::size_t Espacement = 64;
 constexpr int Curseurs = 16;
 } // namespace permutation_sur_place
 
-// ordre est une permutation de 0 à n - 1 (n = ordre.size()), mots tient n × largeur mots.
-void PermuterSurPlace(std::uint16_t *mots, std::size_t largeur, std::span<std::uint32_t> ordre);
+// ordre est une permutation de 0 à n - 1 (n = ordre.Taille() = ordre.NbFiches()) ; mots tient
+// n × largeur mots.
+void PermuterSurPlace(std::uint16_t *mots, std::size_t largeur, const OrdreFiches &ordre);

@@ -4,8 +4,8 @@
 // progression. Le traitement tourne dans un fil de travail, ou sur place sans suivi (SansSuivi).
 //
 // Règle des traitements de liste : tant qu'un arrêt peut encore être obéi, la liste n'a pas
-// bougé ; un traitement qui déplace des fiches calcule d'abord, à part, ce qu'il fera (un ordre de
-// 4 octets par fiche), la liste seulement lue, l'arrêt testé jusqu'au bout, puis l'applique sur
+// bougé ; un traitement qui déplace des fiches calcule d'abord, à part, ce qu'il fera (un ordre,
+// OrdreStable.h), la liste seulement lue, l'arrêt testé jusqu'au bout, puis l'applique sur
 // place en un pas court et borné, sans point d'arrêt. Arrêté, il rend la liste telle qu'il l'a
 // reçue, jamais à moitié faite.
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
 
 namespace
 {
@@ -45,32 +44,36 @@ std::optional<OrdreFiches> OrdreDuTri(const ListeCombinaisons &liste, GenreTri g
                                       const TableGains &gains, const SuiviTraitement &suivi)
 {
     const DispositionFiche &d = liste.Disposition();
-    const auto fiche = [&liste](std::size_t i) { return liste.Fiche(qsizetype(i)); };
-    const auto ordonne = [&p](std::uint16_t cle) {
-        return p.OrdreCroissantTri ? cle : std::uint16_t(0xFFFFu - cle);
-    };
-    int nbChiffres = 0;
-    std::function<std::uint16_t(std::size_t, int)> chiffre;
-    if (genre == GenreTri::Gains) {
-        nbChiffres = 4;
-        chiffre = [&](std::size_t i, int c) {
-            return ordonne(std::uint16_t(CleGains(GainsCombinaison(fiche(i), d, gains)) >> (16 * (3 - c))));
-        };
-    } else if (CritereValide(p) && genre == GenreTri::Simple) {
-        nbChiffres = 1;
-        chiffre = [&, mot = MotSimple(d, p)](std::size_t i, int) {
-            return CleTriSimple(fiche(i)[mot], p.OrdreCroissantTri);
-        };
-    } else if (CritereValide(p) && d.Mode != PremierRangStocke) {
-        // Rang par rang, du rang de départ (le chiffre 0) au dernier rang comparé.
-        const int depart = std::min({p.RangDebutTri, 5, d.K});
-        const int premierBloc = d.Mode == TousRangsStockes ? 0 : d.PremierRang;
-        nbChiffres = std::max(0, depart - premierBloc + 1);
-        chiffre = [&, depart, premierBloc](std::size_t i, int c) {
-            return CleTriSimple(fiche(i)[Mot(depart - c - premierBloc, p)], p.OrdreCroissantTri);
-        };
-    }
-    return OrdreStable(std::size_t(liste.Nombre()), nbChiffres, chiffre, suivi);
+    const auto largeur = std::size_t(d.NbMots);
+    if (genre == GenreTri::Gains)
+        return OrdreStable(
+            liste, 4,
+            [&](const std::uint16_t *fiche) {
+                const std::uint64_t cle = CleGains(GainsCombinaison({fiche, largeur}, d, gains));
+                return CleFiche(p.OrdreCroissantTri ? cle : ~cle);
+            },
+            suivi);
+    if (CritereValide(p) && genre == GenreTri::Simple)
+        return OrdreStable(
+            liste, 1,
+            [&, mot = MotSimple(d, p)](const std::uint16_t *fiche) {
+                return CleFiche(CleTriSimple(fiche[mot], p.OrdreCroissantTri));
+            },
+            suivi);
+    // Rang par rang, du rang de départ (le chiffre 0) au dernier rang comparé.
+    const int depart = std::min({p.RangDebutTri, 5, d.K});
+    const int premierBloc = d.Mode == TousRangsStockes ? 0 : d.PremierRang;
+    const int nbChiffres =
+        CritereValide(p) && d.Mode != PremierRangStocke ? std::max(0, depart - premierBloc + 1) : 0;
+    return OrdreStable(
+        liste, nbChiffres,
+        [&](const std::uint16_t *fiche) {
+            CleFiche cle = 0;
+            for (int c = 0; c < nbChiffres; ++c)
+                cle = cle << 16 | CleTriSimple(fiche[Mot(depart - c - premierBloc, p)], p.OrdreCroissantTri);
+            return cle;
+        },
+        suivi);
 }
 
 } // namespace

@@ -269,8 +269,12 @@ TEST(ListeCombinaisons, TrisEgauxAuTriStableParLaComparaisonEtArretSansDegat)
     ASSERT_EQ(sansDoubles.Nombre(), qsizetype(uniques.size()));
     for (qsizetype i = 0; i < sansDoubles.Nombre(); ++i)
         ASSERT_TRUE(std::ranges::equal(sansDoubles.Fiche(i), uniques[std::size_t(i)])) << i;
-    EXPECT_THROW(liste.Reordonner(OrdreFiches(3000, 0)), std::invalid_argument);
-    EXPECT_THROW(liste.Reordonner(OrdreFiches{3000}), std::invalid_argument);
+    // Un ordre aux indices répétés, hors de la liste, ou fait pour une autre liste.
+    EXPECT_THROW(liste.Reordonner(OrdreFiches(3000, 3000)), std::invalid_argument);
+    OrdreFiches horsListe(3000);
+    horsListe.Ajouter(3000);
+    EXPECT_THROW(liste.Reordonner(std::move(horsListe)), std::invalid_argument);
+    EXPECT_THROW(liste.Reordonner(OrdreFiches(2999, 2999)), std::invalid_argument);
 }
 
 TEST(EtatListes, DepartVideEtTriOublie)

@@ -20,6 +20,14 @@ struct FormePermutation {
     std::function<std::vector<std::uint32_t>(std::size_t n, std::mt19937 &alea)> ordre;
 };
 
+OrdreFiches Ordre(const std::vector<std::uint32_t> &indices)
+{
+    OrdreFiches ordre(indices.size());
+    for (const std::uint32_t i : indices)
+        ordre.Ajouter(i);
+    return ordre;
+}
+
 std::vector<std::uint32_t> Identite(std::size_t n)
 {
     std::vector<std::uint32_t> ordre(n);
@@ -95,7 +103,7 @@ TEST(PermutationSurPlace, ChaqueFormeCommeLaRecopie)
                 for (const std::uint32_t i : ordre)
                     attendu.insert(attendu.end(), mots.begin() + std::ptrdiff_t(i * largeur),
                                    mots.begin() + std::ptrdiff_t((i + 1) * largeur));
-                std::vector<std::uint32_t> consomme = ordre;
+                OrdreFiches consomme = Ordre(ordre);
                 PermuterSurPlace(mots.data(), largeur, consomme);
                 EXPECT_EQ(mots, attendu);
             }
@@ -112,19 +120,22 @@ TEST(PermutationSurPlace, ReordonnerRangeDansLeMemeBlocEtRetireLesAbsentes)
     // Toutes les fiches, à rebours : rangées sans changer de bloc.
     ListeCombinaisons liste = depart;
     const std::uint16_t *bloc = liste.Mots().data();
-    OrdreFiches rebours(n);
+    std::vector<std::uint32_t> rebours(n);
     std::iota(rebours.rbegin(), rebours.rend(), 0u);
-    liste.Reordonner(rebours);
+    liste.Reordonner(Ordre(rebours));
     EXPECT_EQ(liste.Mots().data(), bloc);
     for (std::uint32_t j = 0; j < n; ++j)
         ASSERT_TRUE(std::ranges::equal(liste.Fiche(j), depart.Fiche(n - 1 - j))) << j;
     // Une fiche sur trois, dans l'ordre inverse : les autres retirées.
     liste = depart;
-    OrdreFiches tiers;
+    std::vector<std::uint32_t> tiers;
     for (std::uint32_t i = n; i-- > 0;)
         if (i % 3 == 0)
             tiers.push_back(i);
-    liste.Reordonner(tiers);
+    OrdreFiches ordreTiers(n);
+    for (const std::uint32_t i : tiers)
+        ordreTiers.Ajouter(i);
+    liste.Reordonner(std::move(ordreTiers));
     ASSERT_EQ(liste.Nombre(), qsizetype(tiers.size()));
     for (std::size_t j = 0; j < tiers.size(); ++j)
         ASSERT_TRUE(std::ranges::equal(liste.Fiche(qsizetype(j)), depart.Fiche(tiers[j]))) << j;
