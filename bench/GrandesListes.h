@@ -2,7 +2,10 @@
 // Ce que partagent les bancs des grandes listes : la base compilée, ses tirages pour les
 // références, la recherche selon les bornes menée par le chemin du programme, et la grande liste
 // (toutes les combinaisons de cinq numéros sorties au plus une fois sur les 100 tirages : 1 906 884
-// fiches, tous les rangs stockés, 127 Mo), avec ses rangs remplis ou avec des occurrences multiples.
+// fiches), avec ses rangs remplis ou avec des occurrences multiples. Tous les rangs stockés, ses
+// fiches ont 35 mots (127 Mo) ; le premier rang seul, 10 mots (36 Mo) : les plus petites fiches
+// qu'ait une grande liste (Combinaisons.h ; une liste de fiches plus petites, de quatre numéros au
+// plus, tient au plus 211 876 combinaisons différentes).
 
 #include "ReferenceGrandesListes.h"
 
@@ -17,6 +20,7 @@
 #include <functional>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace grandes_listes
@@ -80,6 +84,11 @@ inline DispositionFiche TousLesRangs(int K)
     return CalculerDisposition(K, TousRangsStockes, TableGains{}).valeur();
 }
 
+inline DispositionFiche PremierRang(int K)
+{
+    return CalculerDisposition(K, PremierRangStocke, TableGains{}).valeur();
+}
+
 // Le contexte d'un traitement de fond, dans le fil du banc : ce qui serait confié au fil principal
 // y est fait tout de suite.
 struct ContexteBanc {
@@ -103,16 +112,26 @@ inline ListeCombinaisons Chemin(const ParametresBornes &p, const std::atomic<boo
     return prise;
 }
 
-// Les bornes de la grande liste : les combinaisons de cinq numéros sorties au plus une fois.
-inline ParametresBornes BornesGrandeListe()
+// Les bornes de la grande liste : les combinaisons de cinq numéros sorties au plus une fois, tous les
+// rangs stockés (mode 2) ou le premier seul (mode 0).
+inline ParametresBornes BornesGrandeListe(int mode = TousRangsStockes)
 {
-    return {0, 1, false, TousLesRangs(5), {}, {}};
+    return {0, 1, false, mode == TousRangsStockes ? TousLesRangs(5) : PremierRang(5), {}, {}};
 }
 
-inline const ListeCombinaisons &GrandeListe()
+// La liste que fait `faire` pour un mode, faite à la première demande de ce mode.
+template <class Faire> const ListeCombinaisons &UneFoisParMode(int mode, const Faire &faire)
 {
-    static const ListeCombinaisons liste = Chemin(BornesGrandeListe());
-    return liste;
+    static std::optional<ListeCombinaisons> listes[TousRangsStockes + 1];
+    std::optional<ListeCombinaisons> &liste = listes[mode];
+    if (!liste)
+        liste.emplace(faire(mode));
+    return *liste;
+}
+
+inline const ListeCombinaisons &GrandeListe(int mode = TousRangsStockes)
+{
+    return UneFoisParMode(mode, [](int m) { return Chemin(BornesGrandeListe(m)); });
 }
 
 // La même, ses rangs remplis par « &Rangs » : le tri approfondi et celui par gains la lisent.
@@ -129,16 +148,17 @@ inline const ListeCombinaisons &GrandeListeRangs()
 }
 
 // La même, une fiche sur quatre aux numéros de la précédente : 476 721 occurrences multiples.
-inline const ListeCombinaisons &GrandeListeDoublons()
+inline ListeCombinaisons AvecDoublons(ListeCombinaisons l)
 {
-    static const ListeCombinaisons liste = [] {
-        ListeCombinaisons l = GrandeListe();
-        const DispositionFiche &d = l.Disposition();
-        for (qsizetype i = 1; i < l.Nombre(); i += 4)
-            std::ranges::copy(l.Numeros(i - 1), l.Fiche(i).begin() + d.DebutNumeros);
-        return l;
-    }();
-    return liste;
+    const DispositionFiche &d = l.Disposition();
+    for (qsizetype i = 1; i < l.Nombre(); i += 4)
+        std::ranges::copy(l.Numeros(i - 1), l.Fiche(i).begin() + d.DebutNumeros);
+    return l;
+}
+
+inline const ListeCombinaisons &GrandeListeDoublons(int mode = TousRangsStockes)
+{
+    return UneFoisParMode(mode, [](int m) { return AvecDoublons(GrandeListe(m)); });
 }
 
 inline reference::Mots MotsDe(const ListeCombinaisons &liste)

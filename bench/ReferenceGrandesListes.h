@@ -4,10 +4,11 @@
 // et de ses fichiers telle que leurs formats la décrivent. Un défaut commun au programme et à
 // ces références serait donc un défaut de lecture de ces formats, pas un calcul partagé.
 //
-// Une fiche de K numéros en mode « Tous les rangs stockés » : K + 1 blocs de cinq mots
+// Une fiche de K numéros en mode 2, « Tous les rangs stockés » : K + 1 blocs de cinq mots
 // {NbFois, Ecart, EcartMax, Suite, SuiteMax}, le bloc r pour r numéros sortis ensemble (les
 // blocs sous le plus haut marqués {0, 0xFFFF, 0, 0, 0} tant que « &Rangs » ne les a pas
-// remplis), puis les K numéros croissants.
+// remplis), puis les K numéros croissants ; en mode 0, « Premier rang stocké », le seul bloc des K
+// numéros sortis ensemble, puis les numéros.
 
 #include <QByteArray>
 #include <QFile>
@@ -28,9 +29,9 @@ namespace reference
 using Mots = std::vector<std::uint16_t>;
 using Tirage = std::array<int, 5>; // numéros croissants
 
-inline std::size_t LongueurFiche(int K)
+inline std::size_t LongueurFiche(int K, int mode)
 {
-    return std::size_t(6 * K + 5);
+    return std::size_t(mode == 2 ? 6 * K + 5 : K + 5);
 }
 
 // Les tirages d'une combinaison en ensemble de bits : le tirage d'indice d au bit d % 64 du mot
@@ -127,7 +128,7 @@ inline std::uint16_t CleDecroissante(std::uint16_t mot)
 
 // La liste d'une recherche selon les bornes sur toute la base (tirages donnés du plus ancien au
 // plus récent) : chaque combinaison de K numéros des candidats (croissants), dans l'ordre
-// lexicographique, sortie entre inf et sup fois, en mode 2 ; puis, de façon stable, par NbFois
+// lexicographique, sortie entre inf et sup fois, en mode 0 ou 2 ; puis, de façon stable, par NbFois
 // décroissant du bloc du rang K (du rang 5 au-delà de cinq numéros).
 //
 // Parcours en profondeur : au niveau j, les tirages des j premiers numéros choisis ; un numéro de
@@ -135,7 +136,7 @@ inline std::uint16_t CleDecroissante(std::uint16_t mot)
 // branche est coupée. Un premier parcours compte les fiches, le second les écrit dans un bloc de
 // leur taille ; le tri par dénombrement les recopie ensuite dans un second bloc.
 inline Mots ListeBornes(const std::vector<Tirage> &tirages, int K, const std::vector<int> &candidats, int inf,
-                        int sup)
+                        int sup, int mode)
 {
     const EnsemblesTirages ensembles(tirages);
     const std::size_t W = ensembles.Mots();
@@ -168,20 +169,21 @@ inline Mots ListeBornes(const std::vector<Tirage> &tirages, int K, const std::ve
     std::size_t nombre = 0;
     parcourir([&](const std::uint64_t *) { ++nombre; });
 
-    const std::size_t largeur = LongueurFiche(K);
+    const std::size_t largeur = LongueurFiche(K, mode);
+    const std::size_t blocHaut = mode == 2 ? std::size_t(5 * K) : 0;
     Mots modele(largeur);
-    for (int b = 0; b < K; ++b)
-        modele[std::size_t(5 * b + 1)] = 0xFFFF;
+    for (std::size_t b = 0; b < blocHaut; b += 5)
+        modele[b + 1] = 0xFFFF;
     Mots mots(nombre * largeur);
     std::uint16_t *fiche = mots.data();
     parcourir([&](const std::uint64_t *ensemble) {
         std::copy(modele.begin(), modele.end(), fiche);
         const auto stats = ensembles.Statistiques(ensemble);
-        std::copy(stats.begin(), stats.end(), fiche + 5 * K);
-        std::copy(choisis.begin(), choisis.end(), fiche + 5 * (K + 1));
+        std::copy(stats.begin(), stats.end(), fiche + blocHaut);
+        std::copy(choisis.begin(), choisis.end(), fiche + blocHaut + 5);
         fiche += largeur;
     });
-    const std::size_t motTri = std::size_t(5 * std::min(K, 5));
+    const std::size_t motTri = mode == 2 ? std::size_t(5 * std::min(K, 5)) : 0;
     return TriParDenombrement(mots, largeur,
                               [motTri](const std::uint16_t *f) { return CleDecroissante(f[motTri]); });
 }
@@ -203,9 +205,9 @@ template <class Cle> Mots TriParCle(const Mots &mots, std::size_t largeur, Cle c
 
 // Les K numéros d'une fiche (ses K derniers mots) en une clé de six bits par numéro, le premier en
 // poids fort : l'ordre des clés est l'ordre lexicographique ; décroissant, la clé retournée.
-inline auto CleNumeros(int K, bool croissant)
+inline auto CleNumeros(int K, int mode, bool croissant)
 {
-    const std::size_t debut = LongueurFiche(K) - std::size_t(K);
+    const std::size_t debut = LongueurFiche(K, mode) - std::size_t(K);
     return [=](const std::uint16_t *fiche) {
         std::uint64_t cle = 0;
         for (int j = 0; j < K; ++j)
@@ -216,10 +218,10 @@ inline auto CleNumeros(int K, bool croissant)
 
 // Les occurrences multiples retirées : les couples (clé des numéros, indice) triés, puis la
 // dernière fiche de chaque clé, recopiée dans l'ordre des clés.
-inline Mots SansDoublons(const Mots &mots, int K)
+inline Mots SansDoublons(const Mots &mots, int K, int mode)
 {
-    const std::size_t largeur = LongueurFiche(K);
-    const auto cle = CleNumeros(K, true);
+    const std::size_t largeur = LongueurFiche(K, mode);
+    const auto cle = CleNumeros(K, mode, true);
     std::vector<std::pair<std::uint64_t, std::uint32_t>> cles(mots.size() / largeur);
     for (std::size_t i = 0; i < cles.size(); ++i)
         cles[i] = {cle(mots.data() + i * largeur), std::uint32_t(i)};
@@ -237,7 +239,7 @@ inline Mots SansDoublons(const Mots &mots, int K)
 // en entier signé de 16 bits, une fiche par ligne.
 inline QByteArray TexteFichier(int K, int mode, int premier, int dernier, const Mots &mots)
 {
-    const std::size_t largeur = LongueurFiche(K);
+    const std::size_t largeur = LongueurFiche(K, mode);
     std::string texte = std::to_string(mots.size() / largeur) + ' ' + std::to_string(K) + ' ' +
                         std::to_string(mode) + ' ' + std::to_string(premier) + ' ' + std::to_string(dernier) +
                         "\r\n";
@@ -293,7 +295,7 @@ inline std::optional<Mots> LireFichier(const QString &chemin)
     int nombre = 0, K = 0, mode = 0, premier = 0, dernier = 0;
     if (!entier(nombre) || !entier(K) || !entier(mode) || !entier(premier) || !entier(dernier))
         return std::nullopt;
-    Mots mots(std::size_t(nombre) * LongueurFiche(K));
+    Mots mots(std::size_t(nombre) * LongueurFiche(K, mode));
     for (std::uint16_t &mot : mots) {
         int valeur = 0;
         if (!entier(valeur))

@@ -149,7 +149,7 @@ void RechercheSelonLesBornes(benchmark::State &etat)
     const CasRecherche c{int(etat.range(0)), int(etat.range(1)), int(etat.range(2)), int(etat.range(3))};
     const ParametresBornes p = c.Parametres();
     const auto calculerReference = [&] {
-        return reference::ListeBornes(TiragesReference(), c.K, c.Candidats(), c.inf, c.sup);
+        return reference::ListeBornes(TiragesReference(), c.K, c.Candidats(), c.inf, c.sup, TousRangsStockes);
     };
     const ListeCombinaisons liste = Chemin(p);
     if (!std::ranges::equal(liste.Mots(), calculerReference())) {
@@ -202,14 +202,32 @@ void ChargementDUnFichier(benchmark::State &etat)
 }
 BENCHMARK(ChargementDUnFichier)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Un tri de la grande liste (rangs remplis) contre le tri par clé de la référence (la clé de
-// chaque fiche selon la même règle).
-template <class Cle>
-void Tri(benchmark::State &etat, const std::function<void(ListeCombinaisons &)> &trier, Cle cle)
+// Un cas par mode des grandes listes : des fiches de 70 octets (mode 2) et de 20 (mode 0).
+void ChaqueMode(benchmark::internal::Benchmark *banc)
 {
-    const ListeCombinaisons &source = GrandeListeRangs();
-    const reference::Mots mots(source.Mots().begin(), source.Mots().end());
-    const std::size_t largeur = reference::LongueurFiche(5);
+    banc->ArgName("mode")
+        ->Arg(TousRangsStockes)
+        ->Arg(PremierRangStocke)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// La grande liste d'un mode : rangs remplis en mode 2 (le tri approfondi et celui par gains les
+// lisent), le premier rang seul en mode 0 (des fiches de 20 octets).
+const ListeCombinaisons &GrandeListeDuMode(int mode)
+{
+    return mode == TousRangsStockes ? GrandeListeRangs() : GrandeListe(PremierRangStocke);
+}
+
+// Un tri d'une grande liste contre le tri par clé de la référence (la clé de chaque fiche selon la
+// même règle).
+template <class Cle>
+void Tri(benchmark::State &etat, const ListeCombinaisons &source,
+         const std::function<void(ListeCombinaisons &)> &trier, Cle cle)
+{
+    const reference::Mots mots = MotsDe(source);
+    const auto largeur = std::size_t(source.Disposition().NbMots);
     ListeCombinaisons triee = source;
     trier(triee);
     if (!std::ranges::equal(triee.Mots(), reference::TriParCle(mots, largeur, cle))) {
@@ -217,6 +235,7 @@ void Tri(benchmark::State &etat, const std::function<void(ListeCombinaisons &)> 
         return;
     }
     etat.counters["fiches_egales"] = double(triee.Nombre());
+    etat.counters["octets_fiche"] = double(2 * largeur);
     Alterner(
         etat, [&] { return MesurerSurCopie(etat, source, trier); },
         [&] {
@@ -228,14 +247,25 @@ void Tri(benchmark::State &etat, const std::function<void(ListeCombinaisons &)> 
 void TriLexicographique(benchmark::State &etat)
 {
     const bool croissant = etat.range(0) == 1;
+    const auto mode = int(etat.range(1));
     Tri(
-        etat, [croissant](ListeCombinaisons &l) { TrierLexicographique(l, croissant); },
-        reference::CleNumeros(5, croissant));
+        etat, GrandeListeDuMode(mode),
+        [croissant](ListeCombinaisons &l) { TrierLexicographique(l, croissant); },
+        reference::CleNumeros(5, mode, croissant));
 }
-BENCHMARK(TriLexicographique)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TriLexicographique)
+    ->ArgNames({"croissant", "mode"})
+    ->Args({1, TousRangsStockes})
+    ->Args({0, TousRangsStockes})
+    ->Args({1, PremierRangStocke})
+    ->Args({0, PremierRangStocke})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// Les tris des statistiques, par défaut NbFois décroissant : simple (le bloc du rang 5),
-// approfondi (du rang 5 au rang 0, le premier qui diffère), par gains (les rangs 2 à 5).
+// Les tris des statistiques de la grande liste aux rangs remplis, par défaut NbFois décroissant :
+// simple (le bloc du rang 5), approfondi (du rang 5 au rang 0, le premier qui diffère), par gains (les
+// rangs 2 à 5).
 void TriDesStatistiques(benchmark::State &etat)
 {
     const auto genre = GenreTri(etat.range(0));
@@ -244,12 +274,13 @@ void TriDesStatistiques(benchmark::State &etat)
     const auto cle = [](const std::uint16_t *fiche, int bloc) {
         return reference::CleDecroissante(fiche[5 * bloc]);
     };
+    const ListeCombinaisons &source = GrandeListeRangs();
     switch (genre) {
     case GenreTri::Simple:
-        Tri(etat, trier, [&](const std::uint16_t *fiche) { return cle(fiche, 5); });
+        Tri(etat, source, trier, [&](const std::uint16_t *fiche) { return cle(fiche, 5); });
         break;
     case GenreTri::Profondeur:
-        Tri(etat, trier, [&](const std::uint16_t *fiche) {
+        Tri(etat, source, trier, [&](const std::uint16_t *fiche) {
             std::array<std::uint16_t, 6> cles{};
             for (int r = 5; r >= 0; --r)
                 cles[std::size_t(5 - r)] = cle(fiche, r);
@@ -257,7 +288,7 @@ void TriDesStatistiques(benchmark::State &etat)
         });
         break;
     case GenreTri::Gains:
-        Tri(etat, trier, [&](const std::uint16_t *fiche) {
+        Tri(etat, source, trier, [&](const std::uint16_t *fiche) {
             double total = 0.0;
             for (int r = 2; r <= 5; ++r)
                 total += double(fiche[5 * r]) * gains.GainsRangs[5][std::size_t(r)][1];
@@ -274,17 +305,35 @@ BENCHMARK(TriDesStatistiques)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Le tri simple selon l'écart croissant (le bloc du rang le plus haut), dans chaque mode : ses fiches
+// changent toutes de place.
+void TriSimpleEcart(benchmark::State &etat)
+{
+    const auto mode = int(etat.range(0));
+    const ListeCombinaisons &source = GrandeListeDuMode(mode);
+    const std::size_t ecart = std::size_t(source.Disposition().DebutBlocHaut) + 1;
+    Tri(
+        etat, source,
+        [](ListeCombinaisons &l) {
+            TrierListe(l, GenreTri::Simple, {1, true, 5}, TableGains{});
+        },
+        [ecart](const std::uint16_t *fiche) { return std::int16_t(fiche[ecart]); });
+}
+BENCHMARK(TriSimpleEcart)->Apply(ChaqueMode);
+
 void RetraitDesOccurrencesMultiples(benchmark::State &etat)
 {
-    const ListeCombinaisons &source = GrandeListeDoublons();
+    const auto mode = int(etat.range(0));
+    const ListeCombinaisons &source = GrandeListeDoublons(mode);
     const reference::Mots mots = MotsDe(source);
     ListeCombinaisons sansDoublons = source;
     RetirerOccurrencesMultiples(sansDoublons);
-    if (!std::ranges::equal(sansDoublons.Mots(), reference::SansDoublons(mots, 5))) {
+    if (!std::ranges::equal(sansDoublons.Mots(), reference::SansDoublons(mots, 5, mode))) {
         etat.SkipWithError("la liste sans doublons diffère de la référence");
         return;
     }
     etat.counters["fiches_egales"] = double(sansDoublons.Nombre());
+    etat.counters["octets_fiche"] = double(2 * sansDoublons.Disposition().NbMots);
     Alterner(
         etat,
         [&] {
@@ -293,9 +342,9 @@ void RetraitDesOccurrencesMultiples(benchmark::State &etat)
         },
         [&] {
             return MesurerReference(
-                [&] { benchmark::DoNotOptimize(reference::SansDoublons(mots, 5).data()); });
+                [&] { benchmark::DoNotOptimize(reference::SansDoublons(mots, 5, mode).data()); });
         });
 }
-BENCHMARK(RetraitDesOccurrencesMultiples)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RetraitDesOccurrencesMultiples)->Apply(ChaqueMode);
 
 } // namespace

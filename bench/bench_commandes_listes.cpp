@@ -1,5 +1,7 @@
 // Les commandes des listes dans la vraie fenêtre (plate-forme hors écran) à 1 906 884 fiches : la
-// grande liste de GrandesListes.h (127 Mo), dans la liste en mémoire ou une liste tampon. Chaque
+// grande liste de GrandesListes.h (fiches de 70 octets, 127 Mo ; pour les tris et le retrait des
+// occurrences multiples, aussi en fiches de 20 octets, les plus petites d'une grande liste), dans la
+// liste en mémoire ou une liste tampon. Chaque
 // commande est faite comme par son contrôle (un clic, une commande de menu), dans la boucle
 // d'événements, qui tourne ensuite jusqu'à la fin de ses traitements de fond et un peu au-delà.
 //
@@ -45,6 +47,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <map>
 
 namespace
 {
@@ -216,28 +220,54 @@ std::span<const std::uint16_t> Queue()
     return Mots(GrandeListe()).subspan(Boite * Largeur);
 }
 
-const reference::Mots &Reference(int quoi)
+// Les mots attendus, faits une fois pour chaque clé, à leur première demande.
+template <class Faire> const reference::Mots &UneFois(int cle, const Faire &faire)
 {
-    static const reference::Mots recherche = reference::ListeBornes(
-        TiragesReference(), 5,
-        [] {
-            std::vector<int> tous(49);
-            std::iota(tous.begin(), tous.end(), 1);
-            return tous;
-        }(),
-        0, 1);
-    static const reference::Mots croissant =
-        reference::TriParCle(MotsDe(GrandeListe()), Largeur, reference::CleNumeros(5, true));
-    static const reference::Mots decroissant =
-        reference::TriParCle(MotsDe(GrandeListe()), Largeur, reference::CleNumeros(5, false));
-    static const reference::Mots sansDoublons = reference::SansDoublons(MotsDe(GrandeListeDoublons()), 5);
-    // « Ecart » croissant, dans le bloc du rang 5 : le mot 5 × 5 + 1, en entier signé.
-    static const reference::Mots ecart =
-        reference::TriParCle(MotsDe(GrandeListe()), Largeur, [](const std::uint16_t *fiche) {
-            return std::uint16_t(fiche[5 * 5 + 1] ^ 0x8000u);
-        });
-    const reference::Mots *toutes[] = {&recherche, &croissant, &decroissant, &sansDoublons, &ecart};
-    return *toutes[quoi];
+    static std::map<int, reference::Mots> faits;
+    auto trouves = faits.find(cle);
+    if (trouves == faits.end())
+        trouves = faits.emplace(cle, faire()).first;
+    return trouves->second;
+}
+
+const reference::Mots &RechercheAttendue()
+{
+    return UneFois(0, [] {
+        std::vector<int> tous(49);
+        std::iota(tous.begin(), tous.end(), 1);
+        return reference::ListeBornes(TiragesReference(), 5, tous, 0, 1, TousRangsStockes);
+    });
+}
+
+// Les références sur la grande liste d'un mode : ses fiches de 70 octets (tous les rangs) ou de 20 (le
+// premier rang seul).
+std::size_t LargeurDuMode(int mode)
+{
+    return reference::LongueurFiche(5, mode);
+}
+
+const reference::Mots &TriAttendu(int mode, bool croissant)
+{
+    return UneFois(2 * mode + int(croissant), [=] {
+        return reference::TriParCle(MotsDe(GrandeListe(mode)), LargeurDuMode(mode),
+                                    reference::CleNumeros(5, mode, croissant));
+    });
+}
+
+const reference::Mots &SansDoublonsAttendu(int mode)
+{
+    return UneFois(mode, [=] { return reference::SansDoublons(MotsDe(GrandeListeDoublons(mode)), 5, mode); });
+}
+
+// « Ecart » croissant, dans le bloc du rang le plus haut (son deuxième mot), en entier signé.
+const reference::Mots &EcartAttendu(int mode)
+{
+    return UneFois(mode, [=] {
+        const std::size_t ecart = mode == TousRangsStockes ? 5 * 5 + 1 : 1;
+        return reference::TriParCle(
+            MotsDe(GrandeListe(mode)), LargeurDuMode(mode),
+            [ecart](const std::uint16_t *fiche) { return std::int16_t(fiche[ecart]); });
+    });
 }
 
 // Le fichier de la grande liste, rangs remplis, et ses mots relus par la référence.
@@ -285,17 +315,17 @@ const std::vector<Commande> &Commandes()
              f.Vider(L::Memoire);
          },
          [](Fenetre &f) { f.Cliquer("Comb5Search"); }, "Comb5Search", L::Memoire,
-         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Reference(0)}); }},
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {RechercheAttendue()}); }},
         {"Tri lexicographique croissant, liste I", [](Fenetre &f) { GrandeEnListeI(f, false); },
          [](Fenetre &f) { f.Tampons().Trier(L::I, true); }, "BitBtnWithColor9", L::I,
-         [](Fenetre &f) { return Egale(f.Liste(L::I), {Reference(1)}); }},
+         [](Fenetre &f) { return Egale(f.Liste(L::I), {TriAttendu(TousRangsStockes, true)}); }},
         {"Tri lexicographique décroissant, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 2); },
          [](Fenetre &f) { f.Tampons().Trier(L::Memoire, false); }, "ButtonTri", L::Memoire,
-         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Reference(2)}); }},
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {TriAttendu(TousRangsStockes, false)}); }},
         {"Retirer occurrences multiples, liste en mémoire",
          [](Fenetre &f) { GrandeEnMemoire(f, 2, GrandeListeDoublons()); },
          [](Fenetre &f) { f.Tampons().RetirerDoublons(L::Memoire); }, "ButtonTri", L::Memoire,
-         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Reference(3)}); }},
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {SansDoublonsAttendu(TousRangsStockes)}); }},
         {"Trier Liste, écart croissant",
          [](Fenetre &f) {
              GrandeEnMemoire(f, 1);
@@ -303,7 +333,23 @@ const std::vector<Commande> &Commandes()
              f.Cliquer("RadioGroupOrdre_0"); // « Croissant »
          },
          [](Fenetre &f) { f.Cliquer("ButtonTri"); }, "ButtonTri", L::Memoire,
-         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Reference(4)}); }},
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {EcartAttendu(TousRangsStockes)}); }},
+        {"Tri lexicographique décroissant, liste en mémoire, fiches de 20 octets",
+         [](Fenetre &f) { GrandeEnMemoire(f, 2, GrandeListe(PremierRangStocke)); },
+         [](Fenetre &f) { f.Tampons().Trier(L::Memoire, false); }, "ButtonTri", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {TriAttendu(PremierRangStocke, false)}); }},
+        {"Retirer occurrences multiples, liste en mémoire, fiches de 20 octets",
+         [](Fenetre &f) { GrandeEnMemoire(f, 2, GrandeListeDoublons(PremierRangStocke)); },
+         [](Fenetre &f) { f.Tampons().RetirerDoublons(L::Memoire); }, "ButtonTri", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {SansDoublonsAttendu(PremierRangStocke)}); }},
+        {"Trier Liste, écart croissant, fiches de 20 octets",
+         [](Fenetre &f) {
+             GrandeEnMemoire(f, 1, GrandeListe(PremierRangStocke));
+             f.Cliquer("RadioGroupTri_1");   // « Ecart »
+             f.Cliquer("RadioGroupOrdre_0"); // « Croissant »
+         },
+         [](Fenetre &f) { f.Cliquer("ButtonTri"); }, "ButtonTri", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {EcartAttendu(PremierRangStocke)}); }},
         {"Rangs, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 1); },
          [](Fenetre &f) { f.Cliquer("ButtonTriProfondeur"); }, "ButtonTriProfondeur", L::Memoire,
          [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Mots(GrandeListeRangs())}); }},
