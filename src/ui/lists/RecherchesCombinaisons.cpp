@@ -284,17 +284,28 @@ void RecherchesCombinaisons::LancerBornes(int taille)
 template <class Tache>
 void RecherchesCombinaisons::LancerRemplissage(RecepteurRecherche recepteur, std::uint64_t &reference)
 {
-    auto prise = std::make_shared<ListeCombinaisons>(session_.PrendreListe(
-        ListeStockee::Memoire, PremieresFiches(session_.Liste(ListeStockee::Memoire), CapaciteListeDefaut)));
-    fichesPrises_ = prise->Nombre();
     fichesPassees_ = 0;
+    arretRemplissage_ = false;
     recepteur.FichesTrouvees = [this](qsizetype passees) { fichesPassees_ = passees; };
-    lanceur_.Lancer(std::make_shared<Tache>(lanceur_.Instantane(), prise), std::move(recepteur), reference,
-                    [this, prise](IssueTraitement) {
-                        fichesPrises_ = 0;
-                        services_.Traitements().Liberer(
-                            session_.RendreListe(ListeStockee::Memoire, std::move(*prise)));
-                    });
+    // La liste en mémoire prise d'abord, sa vitrine faite hors du fil principal ; un « STOP » pendant
+    // ce pas, ou avant que la liste ne soit prise, fait finir le remplissage sans avoir commencé.
+    reference = traitements_.Prendre(
+        {ListeStockee::Memoire}, [this] { return arretRemplissage_; },
+        [this, recepteur = std::move(recepteur), &reference](TraitementsListes::Prises prises) mutable {
+            reference = AucunTraitement;
+            if (!prises) {
+                FinRechercheComb();
+                return;
+            }
+            auto prise = std::make_shared<ListeCombinaisons>(std::move(prises->front()));
+            fichesPrises_ = prise->Nombre();
+            lanceur_.Lancer(std::make_shared<Tache>(lanceur_.Instantane(), prise), std::move(recepteur),
+                            reference, [this, prise](IssueTraitement) {
+                                fichesPrises_ = 0;
+                                services_.Traitements().Liberer(
+                                    session_.RendreListe(ListeStockee::Memoire, std::move(*prise)));
+                            });
+        });
 }
 
 qsizetype RecherchesCombinaisons::NombreEnMemoire() const
@@ -306,6 +317,7 @@ void RecherchesCombinaisons::ButtonTriProfondeurClick()
 {
     GroupeTri &tri = *c_.PageOptions->GroupBoxTri;
     if (tri.RangsEnCours()) {
+        arretRemplissage_ = true;
         lanceur_.DemanderArret(lanceur_.References.RechercheRangs);
         return;
     }
@@ -357,6 +369,9 @@ void RecherchesCombinaisons::FinRechercheComb()
 
 void RecherchesCombinaisons::FinTraitements()
 {
+    // L'adaptation qui tournait est finie ; celle que lance ci-dessous la fin d'une recherche (le tri
+    // par écart avancé de sa taille) finira plus tard.
+    const bool adaptationFinie = adaptationEnCours_;
     fichesEnAttente_ = 0;
     c_.Zone->LabelTemps->setText(lanceur_.TexteTempsCalcul());
     c_.Zone->CGauge->setValue(0);
@@ -379,7 +394,8 @@ void RecherchesCombinaisons::FinTraitements()
     }
     if (c_.PageOptions->GroupBoxTri->RangsEnCours())
         FinRangs();
-    FinAdaptation();
+    if (adaptationFinie)
+        FinAdaptation();
 }
 
 void RecherchesCombinaisons::FinExtremes(int taille)
@@ -465,8 +481,6 @@ void RecherchesCombinaisons::FinRangs()
 
 void RecherchesCombinaisons::FinAdaptation()
 {
-    if (!adaptationEnCours_)
-        return;
     adaptationEnCours_ = false;
     c_.ComboBox1->setEnabled(true);
     services_.AfficherStatut(QString());

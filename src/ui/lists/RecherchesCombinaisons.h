@@ -9,8 +9,8 @@
 // "COMBCALC.INI", et la dernière dit le temps de calcul.
 //
 // « &Rangs » et l'adaptation remplissent la liste en mémoire sur place : elle leur est prise le
-// temps du remplissage (Session::PrendreListe) et revient à leur fin, remplie (en partie s'ils
-// sont arrêtés).
+// temps du remplissage (TraitementsListes::Prendre, sa vitrine faite hors du fil principal) et
+// revient à leur fin, remplie (en partie s'ils sont arrêtés).
 
 #include "core/lists/LotFiches.h"
 #include "core/lists/ModeCombinaisons.h"
@@ -114,8 +114,9 @@ private:
     LanceurRecherches lanceur_;
     LotFiches listeExtremes_; // ListeExtremes : les fiches de la recherche des plus ou moins sorties
     qsizetype fichesEnAttente_ = 0;
-    qsizetype fichesPrises_ = 0;  // les fiches de la liste en mémoire que tient le remplissage en cours
-    qsizetype fichesPassees_ = 0; // les fiches que le remplissage a passées
+    qsizetype fichesPrises_ = 0;    // les fiches de la liste en mémoire que tient le remplissage en cours
+    qsizetype fichesPassees_ = 0;   // les fiches que le remplissage a passées
+    bool arretRemplissage_ = false; // « STOP » de « &Rangs » demandé
     // Le tri simple demandé au lancement de la recherche selon les bornes : sa liste arrive triée,
     // même arrêtée.
     std::optional<ParametresTri> triRecherche_;

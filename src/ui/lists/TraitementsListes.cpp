@@ -52,13 +52,16 @@ std::optional<ListeStockee> TraitementsListes::ListeEnCours() const
 
 void TraitementsListes::Arreter()
 {
-    if (EnCours())
-        services_.Traitements().DemanderArret(id_);
+    if (!EnCours())
+        return;
+    arretDemande_ = true;
+    services_.Traitements().DemanderArret(id_);
 }
 
 void TraitementsListes::Commencer(ListeStockee quelle, const QString &statut)
 {
     enCours_ = true;
+    arretDemande_ = false;
     liste_ = quelle;
     nombre_ = session_.Liste(quelle).Nombre();
     services_.AfficherStatut(statut);
@@ -97,36 +100,51 @@ void TraitementsListes::Changer(std::vector<ListeStockee> quelles, const QString
                                 Fin fin)
 {
     Commencer(quelles.front(), statut);
-    auto vitrines = std::make_shared<std::vector<ListeCombinaisons>>();
-    std::vector<const ListeCombinaisons *> lues;
-    for (const ListeStockee quelle : quelles)
-        lues.push_back(&session_.Liste(quelle));
-    Etape(
-        [vitrines, lues](const SuiviTraitement &suivi) {
-            for (const ListeCombinaisons *liste : lues)
-                vitrines->push_back(PremieresFiches(*liste, CapaciteListeDefaut));
-            return !suivi.ArretDemande();
-        },
-        [this, quelles, vitrines, travail = std::move(travail), fin = std::move(fin)](bool fait,
-                                                                                      IssueTraitement issue) {
-            // Arrêté pendant les vitrines, même après leur dernier point d'arrêt : rien n'est pris.
-            if (!fait || issue != IssueTraitement::Termine) {
+    id_ = Prendre(
+        quelles, [this] { return arretDemande_; },
+        [this, quelles, travail = std::move(travail), fin = std::move(fin)](Prises prises) {
+            id_ = AucunTraitement;
+            if (!prises) {
                 Terminer([&] {
                     if (fin)
                         fin(false);
                 });
                 return;
             }
-            auto prises = std::make_shared<std::vector<ListeCombinaisons>>();
-            for (std::size_t i = 0; i < quelles.size(); ++i)
-                prises->push_back(session_.PrendreListe(quelles[i], std::move((*vitrines)[i])));
             Travailler(quelles, prises, travail, fin);
         });
 }
 
-void TraitementsListes::Travailler(std::vector<ListeStockee> quelles,
-                                   std::shared_ptr<std::vector<ListeCombinaisons>> prises, Travail travail,
-                                   Fin fin)
+IdTraitement TraitementsListes::Prendre(std::vector<ListeStockee> quelles, std::function<bool()> arrete,
+                                        std::function<void(Prises)> suite)
+{
+    auto vitrines = std::make_shared<std::vector<ListeCombinaisons>>();
+    std::vector<const ListeCombinaisons *> lues;
+    for (const ListeStockee quelle : quelles)
+        lues.push_back(&session_.Liste(quelle));
+    return services_.Traitements().Lancer(
+        [vitrines, lues](ContexteTraitement &) {
+            for (const ListeCombinaisons *liste : lues)
+                vitrines->push_back(PremieresFiches(*liste, CapaciteListeDefaut));
+        },
+        [this, quelles, vitrines, arrete = std::move(arrete),
+         suite = std::move(suite)](const FinTraitement &issue) {
+            if (issue.Issue == IssueTraitement::Echec)
+                services_.Messages().MessageErreur(QStringLiteral("Le calcul a échoué."),
+                                                   QStringLiteral("Erreur"), issue.Erreur);
+            // Arrêté pendant les vitrines, ou depuis qu'elles sont faites : rien n'est pris.
+            if (issue.Issue != IssueTraitement::Termine || arrete()) {
+                suite(nullptr);
+                return;
+            }
+            auto prises = std::make_shared<std::vector<ListeCombinaisons>>();
+            for (std::size_t i = 0; i < quelles.size(); ++i)
+                prises->push_back(session_.PrendreListe(quelles[i], std::move((*vitrines)[i])));
+            suite(prises);
+        });
+}
+
+void TraitementsListes::Travailler(std::vector<ListeStockee> quelles, Prises prises, Travail travail, Fin fin)
 {
     Etape(
         [prises, travail = std::move(travail)](const SuiviTraitement &suivi) {

@@ -11,10 +11,10 @@
 // - Changer : une commande qui change sur place une ou deux listes. Un premier traitement lit ces
 //   listes dans la session, que la garde protège, et en fait les vitrines (PremieresFiches) ; le
 //   fil principal échange chacune contre sa vitrine (Session::PrendreListe), si bien que les vues
-//   la montrent comme avant ; le travail les change dans un second traitement, où il peut aussi
-//   lire les autres listes de la session, que la garde protège de même. À sa fin, même arrêtée ou
-//   en échec, chaque liste revient entière (Session::RendreListe), changée ou telle qu'elle
-//   était, jamais à moitié faite (SuiviTraitement.h).
+//   la montrent comme avant (Prendre, que « &Rangs » et l'adaptation prennent aussi) ; le travail les change
+//   dans un second traitement, où il peut aussi lire les autres listes de la session, que la garde protège de
+//   même. À sa fin, même arrêtée ou en échec, chaque liste revient entière (Session::RendreListe), changée ou
+//   telle qu'elle était, jamais à moitié faite (SuiviTraitement.h).
 // - Remplacer : une liste neuve faite dans le fil (un fichier lu et vérifié, une sous-liste)
 //   remplace la liste à la fin ; refusée ou arrêtée, elle ne change rien.
 // - Le bloc d'une liste qui quitte la session (remplacée, vidée, ou la vitrine rendue) est libéré
@@ -30,6 +30,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -54,6 +55,16 @@ public:
     using Fin = std::function<void(bool fait)>;
     // Le « STOP » offert est celui de la première liste nommée.
     void Changer(std::vector<ListeStockee> quelles, const QString &statut, Travail travail, Fin fin = {});
+    // Les listes prises, dans l'ordre où elles ont été nommées ; rien quand elles ne l'ont pas été.
+    using Prises = std::shared_ptr<std::vector<ListeCombinaisons>>;
+    // Le premier pas d'un traitement qui change des listes sur place, aussi pour « &Rangs » et
+    // l'adaptation : leurs vitrines faites dans un traitement du contrôleur, puis, sur le fil
+    // principal, chaque liste échangée contre sa vitrine (Session::PrendreListe) et suite appelée
+    // avec les listes prises. Arrêté, en échec (le message montré), ou quand arrete() dit qu'un
+    // « STOP » est venu depuis que ses vitrines sont faites, rien n'est pris. Rend l'identifiant de
+    // ce traitement, que son « STOP » arrête ; il ne passe ni par la barre d'état ni par EnCours.
+    IdTraitement Prendre(std::vector<ListeStockee> quelles, std::function<bool()> arrete,
+                         std::function<void(Prises)> suite);
     // La liste neuve, ou la raison de son refus.
     using Fabrication = std::function<Resultat<ListeCombinaisons>(const SuiviTraitement &suivi)>;
     // refus : sur le fil principal, la raison d'une liste refusée (non arrêtée).
@@ -83,12 +94,12 @@ private:
     void Etape(Corps corps, Suite suite);
     // Le traitement fini : la barre d'état rendue, puis ce qui reste à faire, puis l'annonce.
     void Terminer(const std::function<void()> &ensuite);
-    void Travailler(std::vector<ListeStockee> quelles, std::shared_ptr<std::vector<ListeCombinaisons>> prises,
-                    Travail travail, Fin fin);
+    void Travailler(std::vector<ListeStockee> quelles, Prises prises, Travail travail, Fin fin);
 
     Session &session_;
     ServicesFenetre &services_;
     bool enCours_ = false;
+    bool arretDemande_ = false;         // « STOP » du traitement en cours
     IdTraitement id_ = AucunTraitement; // l'étape en cours
     ListeStockee liste_ = ListeStockee::Memoire;
     qsizetype nombre_ = 0;

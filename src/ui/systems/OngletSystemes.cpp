@@ -12,6 +12,7 @@
 #include "platform/MiseAEchelle.h"
 #include "platform/bouton/HautBas.h"
 #include "platform/liste/DelegueLignes.h"
+#include "platform/traitements/ControleurTraitements.h"
 #include "ui/systems/FichierSysteme.h"
 
 #include <QDir>
@@ -567,6 +568,8 @@ bool OngletSystemes::ImporterVersListeMemoire(int choixStockage)
                                            raison);
         return false;
     }
-    session_.RemplacerListe(ListeStockee::Memoire, std::move(liste).valeur());
+    // L'ancienne liste, qui peut tenir des millions de fiches, libérée hors du fil principal.
+    services_.Traitements().Liberer(
+        session_.RemplacerListe(ListeStockee::Memoire, std::move(liste).valeur()));
     return true;
 }

@@ -3,6 +3,7 @@
 // de la liste en mémoire à un nouvel intervalle, garde d'occupation.
 
 #include "commun/AttenteEvenements.h"
+#include "commun/ListesEssai.h"
 #include "commun/MontageOngletCombinaisons.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/MiseAJour.h"
@@ -10,12 +11,16 @@
 #include "core/search/RechercheBornes.h"
 #include "core/search/ResultatsStockes.h"
 #include "core/search/TriCombinaisons.h"
+#include "core/session/Session.h"
 #include "platform/DialogueTache.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/liste/ListeLignes.h"
+#include "ui/lists/RecherchesCombinaisons.h"
+#include "ui/lists/TriEcartAvance.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +29,7 @@
 #include <QTimer>
 
 #include <map>
+#include <ranges>
 
 namespace
 {
@@ -505,4 +511,87 @@ TEST_F(RecherchesCombinaisonsEssai, AdaptationAuNouvelIntervalle)
         const auto it = comptes.find({n[0], n[1]});
         EXPECT_EQ(memoire.NbFois(i), it == comptes.end() ? 0 : it->second);
     }
+}
+
+// « &Rangs » prend la liste en mémoire sans la recopier sur le fil principal : quand le clic rend la
+// main, la session la tient encore entière (sa vitrine se fait dans un traitement) ; à la fin, ses
+// rangs sont remplis. Un « STOP » aussitôt arrête ce premier pas : rien n'est rempli.
+TEST_F(RecherchesCombinaisonsEssai, RangsPrendLaListeHorsDuFilPrincipal)
+{
+    CreerOnglet();
+    ChoisirMode(1);
+    // Plus de paires qu'une boîte n'en montre, tous les rangs stockés, à calculer.
+    const DispositionFiche d = Disposition(2, TousRangsStockes);
+    ListeCombinaisons paires(d, 1, 100);
+    std::vector<std::uint16_t> fiche = Fiche(d, {3, 17}, 5);
+    MarquerBlocsRangs(fiche, d, false);
+    for (int i = 0; i < CapaciteListeDefaut + 100; ++i)
+        paires.Ajouter(fiche);
+    const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
+    const auto aCalculer = [&] {
+        return std::ranges::count_if(std::views::iota(qsizetype(0), memoire.Nombre()),
+                                     [&](qsizetype i) { return RangsACalculer(memoire.Fiche(i), d); });
+    };
+    auto *recherches = Controle<RecherchesCombinaisons>("Recherches");
+    auto *rangs = Controle<QPushButton>("ButtonTriProfondeur");
+
+    session_.RemplacerListe(ListeStockee::Memoire, paires);
+    recherches->ButtonTriProfondeurClick();
+    EXPECT_EQ(memoire.Nombre(), paires.Nombre());
+    EXPECT_EQ(rangs->text(), "STOP");
+    ASSERT_TRUE(Fini());
+    EXPECT_EQ(memoire.Nombre(), paires.Nombre());
+    EXPECT_EQ(aCalculer(), 0);
+
+    session_.RemplacerListe(ListeStockee::Memoire, paires);
+    recherches->ButtonTriProfondeurClick();
+    recherches->ButtonTriProfondeurClick(); // « STOP »
+    ASSERT_TRUE(Fini());
+    EXPECT_EQ(rangs->text(), "&Rangs");
+    EXPECT_EQ(memoire.Nombre(), paires.Nombre());
+    EXPECT_EQ(aCalculer(), paires.Nombre());
+}
+
+// Après une recherche dont la taille a le tri par écart avancé, la liste trouvée est adaptée dans un
+// traitement : quand elle revient adaptée, « Mode » est encore éteinte, l'état le dit et l'alerte
+// « terminée » n'est pas encore montrée ; ils ne suivent qu'à la fin.
+TEST_F(RecherchesCombinaisonsEssai, AdaptationDuTriParEcartAvanceFinieASaFin)
+{
+    BornesRecherche bornes;
+    bornes.Tirages(4) = 100;
+    bornes.Borne(4) = {1, 1};
+    session_.ChangerBornes(bornes);
+    OngletCombinaisons *onglet = CreerOnglet();
+    Q_UNUSED(onglet);
+    ChoisirMode(1);
+    QTimer::singleShot(0, triEcart_.get(), [this] {
+        triEcart_->ComboBox3->setCurrentIndex(0); // COMB4
+        triEcart_->ComboBox3Change(0);
+        if (!triEcart_->CheckBoxTri->isChecked())
+            triEcart_->CheckBoxTri->click();
+        triEcart_->BitBtnOK->click();
+    });
+    Cliquer("ButtonTEA");
+    ASSERT_TRUE(Controle<QLabel>("RxLabel13")->isVisibleTo(onglet_.get())); // « TEA » de COMB 4
+
+    auto *mode = Controle<QComboBox>("ComboBox1");
+    auto *alerte = Controle<FenetreAlerte>("AdvAlertWindow1");
+    struct Etat {
+        bool modeAllume, alerteMontree;
+        QString statut;
+    };
+    std::vector<Etat> etats; // à chaque liste en mémoire annoncée : la trouvée..., l'adaptée la dernière
+    QObject::connect(&session_, &Session::listeChangee, onglet_.get(), [&](ListeStockee quelle) {
+        if (quelle == ListeStockee::Memoire)
+            etats.push_back({mode->isEnabled(), alerte->isVisible(), services_.statut});
+    });
+    Cliquer("Comb4Search");
+    ASSERT_TRUE(Fini());
+    ASSERT_GE(etats.size(), 2u);
+    EXPECT_FALSE(etats.back().modeAllume);
+    EXPECT_FALSE(etats.back().alerteMontree);
+    EXPECT_EQ(etats.back().statut, "Adaptation de la liste en mémoire pour nouvel intervalle en cours...");
+    EXPECT_TRUE(mode->isEnabled());
+    EXPECT_TRUE(alerte->isVisible());
+    EXPECT_TRUE(services_.statut.isEmpty());
 }
