@@ -34,6 +34,7 @@
 #include "ui/fenetre/KenoMain.h"
 #include "ui/lists/DivisionListe.h"
 #include "ui/lists/ListesTampons.h"
+#include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/PageStatsCombinaison.h"
 #include <benchmark/benchmark.h>
 
@@ -60,6 +61,8 @@ constexpr double ObjectifCrete = 1.2;
 constexpr double ObjectifArretMs = 100.0;
 constexpr int Boite = 32736; // les rangées d'une boîte pleine
 constexpr std::size_t Largeur = 35;
+// Les numéros de la dernière fiche de la grande liste (la dernière des combinaisons jamais sorties).
+const std::vector<int> Derniere = {45, 46, 47, 48, 49};
 
 // La sonde : un appel mis en file toutes les 5 ms ; le retard de l'un sur le précédent, au-delà des
 // 5 ms, est un pas du fil principal.
@@ -105,7 +108,7 @@ public:
         fenetre_->show();
         fenetre_->MontrerPage(PageFenetre::CombinaisonsN);
         // Une combinaison montrée dans « Stats », que chaque changement de la liste en mémoire y
-        // fait chercher.
+        // fait chercher : la dernière fiche de la grande liste.
         const std::uint16_t derniere[] = {45, 46, 47, 48, 49};
         Controle<PageStatsCombinaison>("Stats")->AfficherStatsCombinaison(derniere, false);
         BornesRecherche bornes = Donnees().Bornes();
@@ -144,7 +147,8 @@ public:
     }
     QString Chemin(const QString &nom) const { return dossier_.filePath(nom); }
 
-    bool Occupee() { return fenetre_->Traitements().NbEnCours() > 0; }
+    // Un traitement de fond tourne, ou un travail par étapes du fil principal tient la garde.
+    bool Occupee() { return fenetre_->Occupe(); }
     // La boucle tourne ms millisecondes.
     void Tourner(int ms)
     {
@@ -413,6 +417,26 @@ const std::vector<Commande> &Commandes()
              if (!lus)
                  return std::nullopt;
              return Egale(f.Liste(L::II), {*lus});
+         }},
+        {"Position, la dernière fiche de la liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 2); },
+         [](Fenetre &f) { f.Cliquer("ButtonPosition"); }, nullptr, L::Memoire,
+         [](Fenetre &f) -> std::optional<qsizetype> {
+             const QList<MessageAffiche> &messages = CoutureDialogues::Instance().MessagesAffiches();
+             if (messages.size() != 1 ||
+                 !messages[0].contenu.endsWith(QString::number(GrandeListe().Nombre())))
+                 return std::nullopt;
+             return Egale(f.Liste(L::Memoire), {Mots(GrandeListe())});
+         }},
+        {"Statistiques d'une grille consultée, la dernière fiche en mémoire",
+         [](Fenetre &f) { GrandeEnMemoire(f, 2); },
+         [](Fenetre &f) {
+             f.Controle<OngletCombinaisons>("Keno4")->AfficherStatsGrille({0.0, Derniere, {}});
+         },
+         nullptr, L::Memoire,
+         [](Fenetre &f) -> std::optional<qsizetype> {
+             if (!f.Controle<PageStatsCombinaison>("Stats")->CombinaisonEnMemoire())
+                 return std::nullopt;
+             return Egale(f.Liste(L::Memoire), {Mots(GrandeListe())});
          }},
         {"Vider la Liste, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 2); },
          [](Fenetre &f) { f.Tampons().Vider(L::Memoire); }, nullptr, L::Memoire,

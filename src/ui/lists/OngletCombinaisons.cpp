@@ -523,5 +523,6 @@ void OngletCombinaisons::AfficherStatsGrille(const TGrille &grille)
     if (grille.NbNumeros() < 1 || grille.NbNumeros() > MaxNumerosLigneSelection)
         return;
     const std::vector<std::uint16_t> numeros(grille.Numeros.begin(), grille.Numeros.end());
-    AfficherStatsCombinaison(numeros, ChercherCombinaison(session_.Listes().ListeMemoire, numeros) >= 0);
+    AfficherStatsCombinaison(numeros, false);
+    pageStats_->ChercherEnMemoire();
 }

@@ -101,8 +101,12 @@ PageStatsCombinaison::PageStatsCombinaison(Session &session, ServicesFenetre &se
 
 void PageStatsCombinaison::SuivreListe(ListeStockee quelle)
 {
-    if (quelle != ListeStockee::Memoire || !numeros_)
-        return;
+    if (quelle == ListeStockee::Memoire && numeros_)
+        ChercherEnMemoire();
+}
+
+void PageStatsCombinaison::ChercherEnMemoire()
+{
     ficheRecherche_ = 0;
     recherche_->start();
 }
@@ -117,6 +121,17 @@ void PageStatsCombinaison::PasRecherche()
     recherche_->stop();
     enMemoire_ = trouvee >= 0;
     AdvStringGrid2->viewport()->update();
+    if (LacherPosition())
+        MontrerPosition(trouvee);
+}
+
+bool PageStatsCombinaison::LacherPosition()
+{
+    if (!positionDemandee_)
+        return false;
+    positionDemandee_ = false;
+    services_.FixerTraitementLibre(true);
+    return true;
 }
 
 void PageStatsCombinaison::MettreAEchelle()
@@ -175,6 +190,7 @@ void PageStatsCombinaison::AjusterGrille()
 void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_t> numeros, bool enMemoire)
 {
     recherche_->stop();
+    LacherPosition(); // une autre combinaison montrée : la position demandée n'a plus d'objet
     numeros_.emplace(numeros.begin(), numeros.end());
     enMemoire_ = enMemoire;
     const std::vector<RangeeStatsCombinaison> rangees =
@@ -215,7 +231,19 @@ void PageStatsCombinaison::ButtonPositionClick()
 {
     if (!services_.TraitementPossible())
         return;
-    const qsizetype indice = numeros_ ? ChercherCombinaison(session_.Listes().ListeMemoire, *numeros_) : -1;
+    if (!numeros_) {
+        MontrerPosition(-1);
+        return;
+    }
+    // La réponse vient de la recherche par pas ; la garde tient la liste jusqu'à elle.
+    positionDemandee_ = true;
+    services_.FixerTraitementLibre(false);
+    if (!recherche_->isActive())
+        ChercherEnMemoire();
+}
+
+void PageStatsCombinaison::MontrerPosition(qsizetype indice)
+{
     if (indice < 0) {
         services_.Messages().MessageInfo(QStringLiteral("Cette combinaison n'est pas en mémoire..."),
                                          QStringLiteral("Message"), QString());

@@ -5,11 +5,11 @@
 // en mémoire).
 //
 // Les cellules que le dernier tri de la liste en mémoire a comparées sont surlignées quand
-// la combinaison est une fiche de cette liste. Quand la liste en mémoire change, la combinaison y
-// est cherchée par pas de PasRechercheEnMemoire fiches entre deux tours de la boucle
-// d'événements : une liste de millions de fiches ne retient pas le fil principal. Un double-clic sur une
-// date, un écart ou une suite demande le tirage correspondant sur « Résultats », en consultation, la
-// combinaison ajoutée aux grilles au choix.
+// la combinaison est une fiche de cette liste. Quand la liste en mémoire change, comme pour
+// « &Position », la combinaison y est cherchée par pas de PasRechercheEnMemoire fiches entre deux
+// tours de la boucle d'événements : une liste de millions de fiches ne retient pas le fil principal. Un
+// double-clic sur une date, un écart ou une suite demande le tirage correspondant sur « Résultats », en
+// consultation, la combinaison ajoutée aux grilles au choix.
 
 #include "core/lists/EtatListes.h"
 #include "core/lists/StatsCombinaison.h"
@@ -32,7 +32,7 @@ class Session;
 class ZoneListeCombinaisons;
 
 // Les fiches lues par pas de la recherche de la combinaison montrée dans la liste en mémoire.
-constexpr qsizetype PasRechercheEnMemoire = 1 << 16;
+constexpr qsizetype PasRechercheEnMemoire = 1 << 14;
 
 class PageStatsCombinaison : public QWidget
 {
@@ -50,11 +50,15 @@ public:
     // La combinaison montrée, de nouveau sur l'intervalle en cours (à chaque changement de
     // l'intervalle ou de la base).
     void Recalculer();
+    // La combinaison montrée cherchée dans la liste en mémoire, par pas : CombinaisonEnMemoire
+    // suit la réponse.
+    void ChercherEnMemoire();
     bool CombinaisonEnMemoire() const { return enMemoire_; }
 
     void CheckBoxRNMouseUp();
     // « &Position » : l'indice de la combinaison montrée dans la liste en mémoire, sa rangée
-    // choisie dans ListBox quand elle y est montrée.
+    // choisie dans ListBox quand elle y est montrée. La réponse vient de la recherche par pas ;
+    // jusqu'à elle, le traitement n'est pas libre (la garde refuse ce qui changerait la liste).
     void ButtonPositionClick();
     void ImprimerStatsCombinaisonClick();
     void AdvStringGrid2DblClickCell(int colonne, int rangee);
@@ -71,6 +75,10 @@ private:
     // commence, puis avance d'un pas à chaque tour de la boucle jusqu'à sa réponse.
     void SuivreListe(ListeStockee quelle);
     void PasRecherche();
+    // La position demandée n'attend plus : le traitement redevient libre ; vrai quand elle
+    // attendait.
+    bool LacherPosition();
+    void MontrerPosition(qsizetype indice);
     // Les colonnes dans la largeur du cadre (celles de conception quand elles y tiennent) et
     // la grille à la taille de ses rangées et colonnes.
     void AjusterGrille();
@@ -90,5 +98,6 @@ private:
     bool enMemoire_ = false;
     QTimer *recherche_ = nullptr;                // la recherche en cours dans la liste en mémoire
     qsizetype ficheRecherche_ = 0;               // sa prochaine fiche
+    bool positionDemandee_ = false;              // « &Position » attend sa réponse
     ModeRatio modeRatio_ = ModeRatio::Graphique; // CheckBoxRN
 };

@@ -2,6 +2,7 @@
 // « &Position », double-clic vers « Résultats », copie dans les grilles au choix, et la
 // déclinaison N + C routée par la fenêtre.
 
+#include "commun/AttenteEvenements.h"
 #include "commun/FenetreEssai.h"
 #include "commun/ImprimantePdf.h"
 #include "commun/ListesEssai.h"
@@ -11,6 +12,7 @@
 #include "platform/grille/GrilleChaines.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/lists/ImpressionStats.h"
+#include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/PageStatsCombinaison.h"
 
 #include <QCheckBox>
@@ -79,12 +81,41 @@ TEST_F(StatsCombinaisonEssai, ClicSurUneRangeeEtPosition)
     EXPECT_EQ(total, 100);
 
     Controle<QPushButton>("ButtonPosition")->click();
-    ASSERT_EQ(Messages().size(), 1);
+    ASSERT_TRUE(AttendreQue([this] { return Messages().size() == 1; }));
     EXPECT_EQ(Messages()[0].contenu, "Position dans la liste en mémoire :\n\nIndice :    2");
     // La liste en mémoire remplacée par une liste sans elle : « &Position » ne la trouve plus.
     session_.RemplacerListe(ListeStockee::Memoire, ListePaires({{3, 17, 5}}, session_.TirageSup()));
     Controle<QPushButton>("ButtonPosition")->click();
+    ASSERT_TRUE(AttendreQue([this] { return Messages().size() == 2; }));
     EXPECT_EQ(Messages()[1].instruction, "Cette combinaison n'est pas en mémoire...");
+}
+
+// « &Position » et les statistiques d'une grille consultée cherchent la combinaison dans la liste en
+// mémoire par pas, entre deux tours de la boucle : le geste rend la main aussitôt, la réponse vient
+// de la boucle. Jusqu'à celle de « &Position », la garde refuse ce qui changerait la liste ; une
+// autre combinaison montrée pendant la recherche l'abandonne et rend la garde.
+TEST_F(StatsCombinaisonEssai, PositionEtGrilleConsulteeCherchentParPas)
+{
+    std::vector<CombinaisonEssai> paires(std::size_t(2 * PasRechercheEnMemoire + 10), {{3, 17}, 5});
+    paires.push_back({{8, 40}, 4});
+    session_.RemplacerListe(ListeStockee::Memoire, ListeEssai(2, paires, 1, session_.TirageSup()));
+    auto *stats = Controle<PageStatsCombinaison>("Stats");
+    static_cast<OngletCombinaisons *>(onglet_.get())->AfficherStatsGrille(TGrille{2.2, {8, 40}, {}});
+    EXPECT_FALSE(stats->CombinaisonEnMemoire()); // rien n'a encore été lu
+    ASSERT_TRUE(AttendreQue([&] { return stats->CombinaisonEnMemoire(); }));
+
+    Controle<QPushButton>("ButtonPosition")->click();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(services_.Occupe());
+    ASSERT_TRUE(AttendreQue([this] { return !Messages().isEmpty(); }));
+    EXPECT_EQ(Messages()[0].contenu,
+              "Position dans la liste en mémoire :\n\nIndice :    " + QString::number(paires.size()));
+    EXPECT_FALSE(services_.Occupe());
+
+    Controle<QPushButton>("ButtonPosition")->click();
+    CliquerRangee("ListBox", 0);
+    EXPECT_FALSE(services_.Occupe());
+    EXPECT_FALSE(AttendreQue([this] { return Messages().size() > 1; }, 100));
 }
 
 // La liste en mémoire changée, la combinaison montrée y est cherchée par pas entre deux tours de
