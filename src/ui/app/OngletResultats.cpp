@@ -3,7 +3,6 @@
 #include "core/app/BullesNumeros.h"
 #include "core/app/Echelle.h"
 #include "core/app/FichiersResultats.h"
-#include "core/app/Formats.h"
 #include "core/app/TextesResultats.h"
 #include "core/stats/EcartsSuites.h"
 #include "platform/ChampDateLongue.h"

@@ -8,7 +8,6 @@
 #include "platform/bouton/HautBas.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
-#include "platform/grille/FiltreTouches.h"
 #include "ui/grids/ImageBulletin.h"
 
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 #include "ui/stats/Intervalle.h"
 
-#include "core/app/Formats.h"
 #include "core/stats/ChoixIntervalle.h"
 #include "core/stats/TablesTirages.h"
 #include "platform/Controles.h"
