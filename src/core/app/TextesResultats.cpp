@@ -19,12 +19,6 @@ JourEtAnnee JourEtAnneeDuNumero(int numeroTirage)
     return {(s.size() == 8 ? s.mid(5, 3) : s.mid(4, 3)).toInt(), s.left(4).toInt()};
 }
 
-std::pair<QString, QString> NumeroJourEtAnnee(int numeroTirage)
-{
-    const JourEtAnnee identite = JourEtAnneeDuNumero(numeroTirage);
-    return {QString::number(identite.Jour), QString::number(identite.Annee)};
-}
-
 QString TexteJoker(int jokerPlus)
 {
     int chiffres[7];

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <utility>
 #include <vector>
 
 struct TexteRang {
@@ -19,13 +18,13 @@ struct TexteRang {
 std::vector<TexteRang> TextesRapports(const TRapport &rapport, int nbRangs, const QString &monnaie);
 
 // Numéro du jour de tirage et année d'un identifiant à 8 ou 7 chiffres :
-// 20222119 -> (119, 2022) ; 2023005 -> (5, 2023) ; et leurs textes.
+// 20222119 -> (119, 2022) ; 2023005 -> (5, 2023).
 struct JourEtAnnee {
     int Jour = 0;
     int Annee = 0;
+    bool operator==(const JourEtAnnee &) const = default;
 };
 JourEtAnnee JourEtAnneeDuNumero(int numeroTirage);
-std::pair<QString, QString> NumeroJourEtAnnee(int numeroTirage);
 
 // Les sept chiffres du JOKER+ séparés par des points : 280745 -> "0.2.8.0.7.4.5".
 QString TexteJoker(int jokerPlus);

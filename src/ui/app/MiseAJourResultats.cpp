@@ -1,6 +1,5 @@
 #include "ui/app/MiseAJourResultats.h"
 
-#include "core/app/Formats.h"
 #include "core/app/MiseAJour.h"
 #include "core/app/NavigationResultats.h"
 #include "core/app/TextesResultats.h"
@@ -12,7 +11,6 @@
 #include "ui/commun/PanneauNumeros.h"
 #include "ui/commun/ServicesFenetre.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -264,9 +262,7 @@ void MiseAJourResultats::OuvrirEdition()
     // Un enregistrement neuf part d'un panneau vide, chances permises selon sa date.
     ViderSaisie();
     PermettreChances(cle, edite.Second);
-    vue_.LabelTirageNum->setText(QString::number(edite.Identite.Jour));
-    vue_.LabelTirageAn->setText(FormatZeros(edite.Identite.Annee, 4));
-    hote_.MontrerEnregistrementInsere(edite.Indice);
+    hote_.MontrerEnregistrementInsere(edite.Indice, edite.Identite);
     FixerEdition(edite);
 }
 

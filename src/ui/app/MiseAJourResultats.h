@@ -21,7 +21,6 @@ class BoutonLumineux;
 class GrilleRapports;
 class NavigationResultats;
 class PanneauNumeros;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -33,8 +32,6 @@ class Session;
 struct VueTirage {
     PanneauNumeros *Panel1 = nullptr;
     std::array<BoutonLumineux *, 6> Boules{};
-    QLabel *LabelTirageNum = nullptr;
-    QLabel *LabelTirageAn = nullptr;
     QLineEdit *MaskEdit1 = nullptr;
     std::array<GrilleRapports *, 2> Rapports{}; // AdvStringGrid6, AdvStringGrid8
 };
@@ -56,8 +53,9 @@ public:
     virtual void SuivreEdition() = 0;
     // Le tirage numero (1 à NbTirages) montré.
     virtual void MontrerTirage(int numero) = 0;
-    // L'enregistrement inséré à l'indice n, en attente de sa saisie, montré sous son numéro.
-    virtual void MontrerEnregistrementInsere(int n) = 0;
+    // L'enregistrement inséré à l'indice n, en attente de sa saisie, montré sous son numéro et
+    // l'identifiant qu'il recevra.
+    virtual void MontrerEnregistrementInsere(int n, const JourEtAnnee &identite) = 0;
 };
 
 class MiseAJourResultats : public QObject

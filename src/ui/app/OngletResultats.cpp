@@ -3,6 +3,7 @@
 #include "core/app/BullesNumeros.h"
 #include "core/app/Echelle.h"
 #include "core/app/FichiersResultats.h"
+#include "core/app/Formats.h"
 #include "core/app/TextesResultats.h"
 #include "core/stats/EcartsSuites.h"
 #include "platform/ChampDateLongue.h"
@@ -196,8 +197,7 @@ QWidget *OngletResultats::ConstruireCommandes()
     DeSelect->hide();
     SupprGrille->hide();
     miseAJour_ = new MiseAJourResultats(
-        session_, services_, *this,
-        VueTirage{Panel1, Boules, LabelTirageNum, LabelTirageAn, MaskEdit1, {AdvStringGrid6, AdvStringGrid8}},
+        session_, services_, *this, VueTirage{Panel1, Boules, MaskEdit1, {AdvStringGrid6, AdvStringGrid8}},
         commandes);
 
     auto *ligneFiltre = new QHBoxLayout;
@@ -432,10 +432,11 @@ void OngletResultats::MontrerNumeroTirage()
         EditTirGlob->setText(navigation_->TexteNumero());
 }
 
-void OngletResultats::MontrerEnregistrementInsere(int n)
+void OngletResultats::MontrerEnregistrementInsere(int n, const JourEtAnnee &identite)
 {
     navigation_->MontrerInsertion(n);
     MontrerNumeroTirage();
+    MontrerIdentite(identite);
     UpDown2->FixerBornes(1, session_.Base().NbTirages);
 }
 
@@ -487,9 +488,13 @@ void OngletResultats::EffacerRapports()
 
 void OngletResultats::AfficherNumeroTirage(int index)
 {
-    const auto [jour, annee] = NumeroJourEtAnnee(session_.Base().Tirages[index].NumeroTirage);
-    LabelTirageNum->setText(jour);
-    LabelTirageAn->setText(annee);
+    MontrerIdentite(JourEtAnneeDuNumero(session_.Base().Tirages[index].NumeroTirage));
+}
+
+void OngletResultats::MontrerIdentite(const JourEtAnnee &identite)
+{
+    LabelTirageNum->setText(QString::number(identite.Jour));
+    LabelTirageAn->setText(FormatZeros(identite.Annee, 4));
 }
 
 void OngletResultats::SuivreMode()

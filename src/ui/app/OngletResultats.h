@@ -19,6 +19,7 @@
 class HautBas;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 // Les contrôles prêtés au mode de mise à jour sont déclarés avec VueTirage.
 class QTimer;
 class TAboutBox;
@@ -134,7 +135,9 @@ private:
     void ReafficherTirage() override;
     void OublierPeinture() override { peinture_.Effacer(); }
     void SuivreEdition() override { Disposer(); }
-    void MontrerEnregistrementInsere(int n) override;
+    void MontrerEnregistrementInsere(int n, const JourEtAnnee &identite) override;
+    // LabelTirageNum et LabelTirageAn : le numéro du jour de tirage et l'année (« 0000 »).
+    void MontrerIdentite(const JourEtAnnee &identite);
     // EditTirGlob montre le numéro de la navigation.
     void MontrerNumeroTirage();
 

@@ -17,10 +17,9 @@ TEST(TextesResultats, Rapports)
 
 TEST(TextesResultats, NumeroJourJokerEtMode)
 {
-    using P = std::pair<QString, QString>;
-    EXPECT_EQ(NumeroJourEtAnnee(20222119), P("119", "2022"));
-    EXPECT_EQ(NumeroJourEtAnnee(20233001), P("1", "2023"));
-    EXPECT_EQ(NumeroJourEtAnnee(2023005), P("5", "2023"));
+    EXPECT_EQ(JourEtAnneeDuNumero(20222119), (JourEtAnnee{119, 2022}));
+    EXPECT_EQ(JourEtAnneeDuNumero(20233001), (JourEtAnnee{1, 2023}));
+    EXPECT_EQ(JourEtAnneeDuNumero(2023005), (JourEtAnnee{5, 2023}));
     EXPECT_EQ(TexteJoker(280745), "0.2.8.0.7.4.5");
     ModeResultats mode;
     EXPECT_EQ(TexteMode(mode), "Mode Normal");

@@ -205,7 +205,7 @@ TEST_F(MiseAJour, ModificationEcriteALaPlaceDuTirageEdite)
     onglet->MontrerTirage(50);
     const std::vector<TTirage> avant(Donnees().Base().Tirages.begin(),
                                      Donnees().Base().Tirages.begin() + 100);
-    const auto [jour, annee] = NumeroJourEtAnnee(avant[49].NumeroTirage);
+    const JourEtAnnee identite = JourEtAnneeDuNumero(avant[49].NumeroTirage);
     Confirmer();
     miseAJour->AjoutLibreClick();
     ASSERT_TRUE(miseAJour->EditionEnregistrement());
@@ -213,7 +213,7 @@ TEST_F(MiseAJour, ModificationEcriteALaPlaceDuTirageEdite)
     miseAJour->AjoutLibreClick();
     ASSERT_FALSE(miseAJour->EditionEnregistrement()) << Instruction().toStdString();
     const TTirage &ecrit = Donnees().Base().Tirages[49];
-    EXPECT_EQ(ecrit.NumeroTirage, annee.toInt() * 1000 + jour.toInt());
+    EXPECT_EQ(ecrit.NumeroTirage, identite.Annee * 1000 + identite.Jour);
     EXPECT_EQ(ecrit.Date, avant[49].Date);
     EXPECT_TRUE(
         std::equal(std::begin(ecrit.Numeros), std::end(ecrit.Numeros), std::begin(avant[49].Numeros)));
