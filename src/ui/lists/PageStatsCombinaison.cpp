@@ -193,12 +193,17 @@ void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_
     LacherPosition(); // une autre combinaison montrée : la position demandée n'a plus d'objet
     numeros_.emplace(numeros.begin(), numeros.end());
     enMemoire_ = enMemoire;
+    MontrerStats();
+}
+
+void PageStatsCombinaison::MontrerStats()
+{
     const std::vector<RangeeStatsCombinaison> rangees =
-        StatsCombinaison(numeros, session_.Base(), session_.Tables(), modeRatio_);
+        StatsCombinaison(*numeros_, session_.Base(), session_.Tables(), modeRatio_);
     AdvStringGrid2->FixerIndicesTri({});
     AdvStringGrid2->FixerNbRangees(int(rangees.size()) + 1);
     FixerHauteurRangees();
-    Label->setText(TitreStatsCombinaison(numeros));
+    Label->setText(TitreStatsCombinaison(*numeros_));
     EcrireStatsCombinaison(AdvStringGrid2, rangees, modeRatio_);
     for (QWidget *controle :
          {static_cast<QWidget *>(AdvStringGrid2), static_cast<QWidget *>(CheckBoxRN),
@@ -210,15 +215,10 @@ void PageStatsCombinaison::AfficherStatsCombinaison(std::span<const std::uint16_
 
 void PageStatsCombinaison::Recalculer()
 {
-    if (!numeros_)
-        return;
-    // Une copie : l'affichage remplace la combinaison montrée, qui reste ou non en mémoire (une
-    // recherche en cours l'y cherche encore).
-    const std::vector<std::uint16_t> numeros = *numeros_;
-    const bool recherche = recherche_->isActive();
-    AfficherStatsCombinaison(numeros, enMemoire_);
-    if (recherche)
-        recherche_->start();
+    // La même combinaison : sa recherche dans la liste en mémoire et la position demandée suivent
+    // leur cours.
+    if (numeros_)
+        MontrerStats();
 }
 
 void PageStatsCombinaison::CheckBoxRNMouseUp()

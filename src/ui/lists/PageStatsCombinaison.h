@@ -79,6 +79,8 @@ private:
     // attendait.
     bool LacherPosition();
     void MontrerPosition(qsizetype indice);
+    // Les statistiques de la combinaison montrée, sur l'intervalle en cours, dans la grille.
+    void MontrerStats();
     // Les colonnes dans la largeur du cadre (celles de conception quand elles y tiennent) et
     // la grille à la taille de ses rangées et colonnes.
     void AjusterGrille();

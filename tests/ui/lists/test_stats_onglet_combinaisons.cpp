@@ -118,6 +118,22 @@ TEST_F(StatsCombinaisonEssai, PositionEtGrilleConsulteeCherchentParPas)
     EXPECT_FALSE(AttendreQue([this] { return Messages().size() > 1; }, 100));
 }
 
+// La même combinaison montrée autrement pendant que « &Position » attend (le ratio en texte) : la
+// recherche suit son cours, et la position vient.
+TEST_F(StatsCombinaisonEssai, PositionAttendueMalgreLeRatioChange)
+{
+    std::vector<CombinaisonEssai> paires(std::size_t(2 * PasRechercheEnMemoire + 10), {{3, 17}, 5});
+    paires.push_back({{8, 40}, 4});
+    session_.RemplacerListe(ListeStockee::Memoire, ListeEssai(2, paires, 1, session_.TirageSup()));
+    static_cast<OngletCombinaisons *>(onglet_.get())->AfficherStatsGrille(TGrille{2.2, {8, 40}, {}});
+    Controle<QPushButton>("ButtonPosition")->click();
+    Controle<QCheckBox>("CheckBoxRN")->click();
+    ASSERT_TRUE(AttendreQue([this] { return !Messages().isEmpty(); }));
+    EXPECT_EQ(Messages()[0].contenu,
+              "Position dans la liste en mémoire :\n\nIndice :    " + QString::number(paires.size()));
+    EXPECT_FALSE(services_.Occupe());
+}
+
 // La liste en mémoire changée, la combinaison montrée y est cherchée par pas entre deux tours de
 // la boucle : l'annonce rend la main aussitôt, et la réponse vient de la boucle, que la
 // combinaison soit tout au bout d'une longue liste ou n'y soit plus.
