@@ -2,7 +2,6 @@
 #include "core/lists/OrdreStable.h"
 #include "core/lists/PermutationSurPlace.h"
 
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -241,14 +240,10 @@ BilanTransfert DeplacerVersListePrincipale(ListeCombinaisons &source, std::span<
     return Deplacer(source, rangees, memoire, -1);
 }
 
-bool AjouterVersListePrincipale(const ListeCombinaisons &source, ListeCombinaisons &memoire,
-                                const SuiviTraitement &suivi)
+bool AjouterVersListePrincipale(const ListeCombinaisons &source, std::span<const int> rangees,
+                                ListeCombinaisons &memoire, const SuiviTraitement &suivi)
 {
-    if (suivi.ArretDemande() || !TypeAccepte(source, memoire))
-        return false;
-    std::vector<int> toutes(std::size_t(source.Nombre()));
-    std::iota(toutes.begin(), toutes.end(), 0);
-    return CopierVersListePrincipale(source, toutes, memoire).Accepte;
+    return !suivi.ArretDemande() && CopierVersListePrincipale(source, rangees, memoire).Accepte;
 }
 
 QString TexteCapaciteAtteinte(qsizetype transferees, bool deplacement)

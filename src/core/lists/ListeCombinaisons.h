@@ -148,12 +148,12 @@ BilanTransfert CopierVersListePrincipale(const ListeCombinaisons &source, std::s
                                          ListeCombinaisons &memoire);
 BilanTransfert DeplacerVersListePrincipale(ListeCombinaisons &source, std::span<const int> rangees,
                                            ListeCombinaisons &memoire);
-// La copie de toutes les fiches d'une liste vers la liste en mémoire, dans un traitement de fond :
-// l'arrêt testé d'abord, puis la place prise (Reserver) et les fiches ajoutées, en un pas court.
-// Rend faux, la liste en mémoire inchangée, quand l'arrêt est demandé ou que la règle du type
-// refuse la copie.
-bool AjouterVersListePrincipale(const ListeCombinaisons &source, ListeCombinaisons &memoire,
-                                const SuiviTraitement &suivi);
+// La copie des fiches des rangées d'une liste vers la liste en mémoire, dans un traitement de
+// fond : l'arrêt testé d'abord, puis les fiches copiées (CopierVersListePrincipale), en un pas
+// court. Rend faux, la liste en mémoire inchangée, quand l'arrêt est demandé ou que la règle du
+// type refuse la copie.
+bool AjouterVersListePrincipale(const ListeCombinaisons &source, std::span<const int> rangees,
+                                ListeCombinaisons &memoire, const SuiviTraitement &suivi);
 
 // Texte du message de capacité : "1 combinaison copiée...", "6 combinaisons copiées...",
 // "0 combinaisons copiées..." ; "déplacée(s)" pour un déplacement.

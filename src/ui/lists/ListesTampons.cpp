@@ -354,11 +354,10 @@ void ListesTampons::VersListeMemoire(ListeStockee source, const std::vector<int>
     traitements_.Changer(
         prises, TexteOperationMemoire,
         [&depart, rangees](auto listes, const SuiviTraitement &suivi) {
-            if (suivi.ArretDemande())
-                return false;
             if (listes.size() == 1)
-                return CopierVersListePrincipale(depart, rangees, *listes[0]).Accepte;
-            return DeplacerVersListePrincipale(*listes[1], rangees, *listes[0]).Accepte;
+                return AjouterVersListePrincipale(depart, rangees, *listes[0], suivi);
+            return !suivi.ArretDemande() &&
+                   DeplacerVersListePrincipale(*listes[1], rangees, *listes[0]).Accepte;
         },
         [this, source, deplacement, ancienInf, ancienSup](bool fait) {
             if (!fait)

@@ -56,7 +56,7 @@ TEST(ArretDesTraitementsDeListe, ListeInchangeeAChaquePointEtDesLaDerniereProgre
          }},
         {"copie vers la liste en mémoire",
          [&](ListeCombinaisons &l, const SuiviTraitement &s) {
-             return AjouterVersListePrincipale(ajout, l, s);
+             return AjouterVersListePrincipale(ajout, std::vector{0, 1}, l, s);
          },
          false},
     };

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 
@@ -309,7 +310,9 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
         gains.GainsRangs[4][std::size_t(r)][1] = double(r * r);
     // Copiées vers la liste en mémoire : des fiches du même type.
     ListeCombinaisons ajout(d, 1, 100);
-    for (qsizetype i = 0; i < 1000; ++i)
+    std::vector<int> toutes(1000);
+    std::iota(toutes.begin(), toutes.end(), 0);
+    for (const int i : toutes)
         ajout.AjouterCopie(depart, i);
     // Chargée dans une liste tampon : le texte d'un fichier de 70 000 paires.
     QByteArray texte = "70000 2 0 1 100\n";
@@ -340,8 +343,8 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
              return RetirerOccurrencesMultiples(l, s).has_value();
          }},
         {"copie vers la liste en mémoire",
-         [&ajout](ListeCombinaisons &l, const SuiviTraitement &s) {
-             return AjouterVersListePrincipale(ajout, l, s);
+         [&ajout, &toutes](ListeCombinaisons &l, const SuiviTraitement &s) {
+             return AjouterVersListePrincipale(ajout, toutes, l, s);
          },
          false},
         {"chargement",
