@@ -23,7 +23,6 @@ public:
     std::uint16_t *Donnees() { return mots_; }
     const std::uint16_t *Donnees() const { return mots_; }
     std::size_t Taille() const { return taille_; }
-    std::size_t Capacite() const { return capacite_; }
     std::span<std::uint16_t> Mots() { return {mots_, taille_}; }
     std::span<const std::uint16_t> Mots() const { return {mots_, taille_}; }
 

@@ -35,7 +35,6 @@ public:
     std::size_t NbFiches() const { return nbFiches_; }
     std::size_t Taille() const { return taille_; }
     bool EstVide() const { return taille_ == 0; }
-    std::size_t Octets() const { return octets_ ? TailleBloc() : 0; }
 
     std::uint32_t operator[](std::size_t j) const { return std::uint32_t(Place(j) & masque_); }
     // La place j reçoit l'indice.

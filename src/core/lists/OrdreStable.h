@@ -45,7 +45,7 @@ using CleFiche = unsigned __int128;
 namespace ordre_stable
 {
 
-using Cle = unsigned __int128;
+using Cle = CleFiche;
 
 // Une feuille : un cent-vingt-huitième des fiches, au moins 4 096.
 inline std::size_t TailleFeuille(std::size_t n)
@@ -95,7 +95,7 @@ public:
             throw std::length_error("liste trop longue pour être rangée");
         if (nbChiffres < 0 || nbChiffres > MaxChiffres)
             throw std::invalid_argument("clé de tri de plus de MaxChiffres chiffres");
-        bitsIndice_ = int(std::bit_width(std::max<std::size_t>(n_, 2) - 1));
+        bitsIndice_ = int(OrdreFiches::BitsPlace(n_));
     }
 
     std::optional<OrdreFiches> Calculer()
