@@ -253,11 +253,11 @@ void OngletBulletins::Initialiser()
 
 void OngletBulletins::MettreAEchelle(double facteurZoom)
 {
-    // Les aperçus refaits à leur taille nouvelle.
+    // Les aperçus du bulletin montré refaits à leur taille nouvelle ; le reste de l'onglet ne
+    // dépend pas de l'échelle.
     for (QLabel *apercu : apercus_)
         apercu->setFixedSize(AEchelle(LargeurApercu, facteurZoom), AEchelle(HauteurApercu, facteurZoom));
-    EffacerApercusBulletins();
-    SuivreBulletins();
+    AfficherBulletin();
 }
 
 bool OngletBulletins::eventFilter(QObject *objet, QEvent *evenement)
