@@ -49,6 +49,10 @@ public:
     void DireRefus();
 
 protected:
+    // Les bornes fixées (FixerBornes).
+    qint64 BorneMinimum() const { return minimum_; }
+    qint64 BorneMaximum() const { return maximum_; }
+
     void focusOutEvent(QFocusEvent *evenement) override;
     void hideEvent(QHideEvent *evenement) override;
 

@@ -26,23 +26,11 @@ QToolButton *Fleche(QWidget *parent, Qt::ArrowType sens)
 EditeurNumerique::EditeurNumerique(int longueurMax, QWidget *parent)
     : SaisieChiffres(longueurMax, parent), haut_(Fleche(this, Qt::UpArrow)), bas_(Fleche(this, Qt::DownArrow))
 {
-    FixerBornes(minimum_, maximum_);
+    FixerBornes(0, 9999);
     FixerHorsBornes(HorsBornes::Ramene);
     setTextMargins(0, 0, LargeurFleches, 0);
     connect(haut_, &QToolButton::clicked, this, [this] { Incrementer(1); });
     connect(bas_, &QToolButton::clicked, this, [this] { Incrementer(-1); });
-}
-
-void EditeurNumerique::FixerMinimum(int minimum)
-{
-    minimum_ = minimum;
-    FixerBornes(minimum_, maximum_);
-}
-
-void EditeurNumerique::FixerMaximum(int maximum)
-{
-    maximum_ = maximum;
-    FixerBornes(minimum_, maximum_);
 }
 
 void EditeurNumerique::BornerLaFrappe()
@@ -57,7 +45,7 @@ int EditeurNumerique::Valeur() const
 {
     const std::optional<qint64> nombre = Nombre();
     if (!nombre)
-        return minimum_;
+        return Minimum();
     return int(std::clamp<qint64>(*nombre, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
@@ -68,10 +56,10 @@ void EditeurNumerique::FixerValeur(int valeur)
 
 int EditeurNumerique::Borner(int valeur) const
 {
-    if (valeur > maximum_)
-        return maximum_;
-    if (valeur < minimum_)
-        return minimum_;
+    if (valeur > Maximum())
+        return Maximum();
+    if (valeur < Minimum())
+        return Minimum();
     return valeur;
 }
 

@@ -19,10 +19,11 @@ class EditeurNumerique : public SaisieChiffres
 public:
     explicit EditeurNumerique(int longueurMax, QWidget *parent = nullptr);
 
-    void FixerMinimum(int minimum);
-    void FixerMaximum(int maximum);
-    int Minimum() const { return minimum_; }
-    int Maximum() const { return maximum_; }
+    // Les bornes sont celles de la saisie (FixerBornes), d'abord de 0 à 9999.
+    void FixerMinimum(int minimum) { FixerBornes(minimum, Maximum()); }
+    void FixerMaximum(int maximum) { FixerBornes(Minimum(), maximum); }
+    int Minimum() const { return int(BorneMinimum()); }
+    int Maximum() const { return int(BorneMaximum()); }
 
     // Le texte lu comme nombre, sans bornage (au plus ce qu'un int tient) ; le minimum quand le
     // texte n'en est pas un.
@@ -45,6 +46,4 @@ protected:
 private:
     QToolButton *haut_;
     QToolButton *bas_;
-    int minimum_ = 0;
-    int maximum_ = 9999;
 };
