@@ -45,6 +45,13 @@ QPoint CoinDuCadre(const Placement &placement, const std::optional<QPoint> &dern
     return GarderDansZoneTravail(QRect(coin, cadre), zoneTravail);
 }
 
+QMargins MargesDuCadre(const QWidget *fenetre)
+{
+    const QRect cadre = fenetre->frameGeometry(), client = fenetre->geometry();
+    return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+            cadre.bottom() - client.bottom()};
+}
+
 namespace
 {
 
@@ -65,13 +72,6 @@ QScreen *EcranLePlusProche(const QRect &fenetre)
         }
     }
     return choisi;
-}
-
-QMargins Marges(const QWidget *fenetre)
-{
-    const QRect cadre = fenetre->frameGeometry(), client = fenetre->geometry();
-    return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
-            cadre.bottom() - client.bottom()};
 }
 
 // Les fenêtres que le gestionnaire de fenêtres n'encadre pas.
@@ -98,7 +98,7 @@ QMargins PlacementFenetre::MargesCadre() const
         return *marges_;
     // Jamais encore encadrée : le cadre de la fenêtre dont elle dépend, du même gestionnaire.
     if (const QWidget *parent = fenetre_->parentWidget(); parent && parent->window()->isVisible())
-        return Marges(parent->window());
+        return MargesDuCadre(parent->window());
     return {};
 }
 
@@ -115,7 +115,7 @@ QRect PlacementFenetre::ZoneTravail(QSize cadre) const
 void PlacementFenetre::RetenirCadre()
 {
     if (!SansCadre(fenetre_))
-        marges_ = Marges(fenetre_);
+        marges_ = MargesDuCadre(fenetre_);
 }
 
 void PlacementFenetre::Placer()

@@ -27,6 +27,10 @@ struct Placement {
 // vers l'intérieur ; plus grande que la zone, ses bords gauche et haut l'emportent.
 QPoint GarderDansZoneTravail(const QRect &fenetre, const QRect &zoneTravail);
 
+// Le cadre que le gestionnaire de fenêtres a posé autour de la zone cliente de `fenetre` (barre de
+// titre, bords), tel que Qt le connaît ; nul avant le premier encadrement.
+QMargins MargesDuCadre(const QWidget *fenetre);
+
 // Le coin haut-gauche d'un cadre de cette taille ouvert selon `placement` : à `dernierePlace`
 // quand il garde sa place et qu'il en a une, sinon à son ouverture ; entier dans la zone.
 QPoint CoinDuCadre(const Placement &placement, const std::optional<QPoint> &dernierePlace, QSize cadre,

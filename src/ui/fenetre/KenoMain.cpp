@@ -588,9 +588,7 @@ QRect TKenoMainForm::ZoneDisponible() const
 
 QMargins TKenoMainForm::MargesCadre() const
 {
-    const QRect cadre = frameGeometry(), client = geometry();
-    return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
-            cadre.bottom() - client.bottom()};
+    return MargesDuCadre(this);
 }
 
 void TKenoMainForm::PlacerDansLEcran()
