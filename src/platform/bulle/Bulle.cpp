@@ -1,11 +1,11 @@
 #include "platform/bulle/Bulle.h"
 
+#include "platform/PlacementFenetre.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 Bulle::Bulle(QWidget *parent, Cote cote)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint), etiquette_(new QLabel(this)), cote_(cote)
@@ -32,11 +32,8 @@ void Bulle::Afficher(const QPoint &positionGlobale, const QString &texte, const 
     const QScreen *ecran = QGuiApplication::screenAt(positionGlobale);
     if (!ecran)
         ecran = screen();
-    if (ecran) {
-        const QRect zone = ecran->availableGeometry();
-        coin.setX(std::clamp(coin.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - width())));
-        coin.setY(std::clamp(coin.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - height())));
-    }
+    if (ecran)
+        coin = GarderDansZoneTravail(QRect(coin, size()), ecran->availableGeometry());
     move(coin);
     show();
     raise();
