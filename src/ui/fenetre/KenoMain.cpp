@@ -337,9 +337,8 @@ void TKenoMainForm::LireEchelleEcran()
 
 void TKenoMainForm::TenirDansLEcran()
 {
-    echelleTenue_ = true;
     margesEchelle_ = MargesCadre();
-    const QSize zone = ZoneDisponible().size().shrunkBy(margesEchelle_);
+    const QSize zone = ZoneDisponible().size().shrunkBy(*margesEchelle_);
     int applique = 0;
     const int pourcentage = PourcentageTenu(echelleEcran_.Pourcentage, [&](int essai) {
         AppliquerEchelle(essai);
@@ -619,7 +618,7 @@ void TKenoMainForm::moveEvent(QMoveEvent *event)
     // Le gestionnaire de fenêtres pose son cadre après le premier affichage : la place est
     // reprise quand le cadre n'est plus celui qu'elle a compté, et l'échelle d'abord, s'il ne
     // laisse plus la même place.
-    if (echelleTenue_ && MargesCadre() != margesEchelle_)
+    if (margesEchelle_ && MargesCadre() != *margesEchelle_)
         TenirDansLEcran();
     if (MargesCadre() != margesPlacement_)
         PlacerDansLEcran();

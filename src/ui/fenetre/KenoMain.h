@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Bulle;
@@ -185,8 +186,8 @@ private:
     bool dejaMontree_ = false;
     QMargins margesPlacement_; // le cadre compté par la dernière mise en place dans l'écran
     EchelleEcran echelleEcran_;
-    bool echelleTenue_ = false; // l'étape de création TenirDansLEcran est passée
-    QMargins margesEchelle_;    // le cadre qu'elle a compté, la dernière fois
+    // Le cadre que TenirDansLEcran a compté la dernière fois ; rien avant cette étape de création.
+    std::optional<QMargins> margesEchelle_;
     bool fermetureAcceptee_ = false;
     // Une fermeture demandée pendant la construction « 00! », redemandée quand elle s'arrête.
     bool fermetureDemandee_ = false;
