@@ -1,7 +1,7 @@
 #pragma once
 // Échelle de l'interface : la fenêtre est dessinée pour un écran de 800 × 600.
 
-#include <QRect>
+#include <QSize>
 
 #include <functional>
 
