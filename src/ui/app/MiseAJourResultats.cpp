@@ -238,8 +238,9 @@ void MiseAJourResultats::OuvrirEdition()
 {
     Messagerie &messages = services_.Messages();
     const NavigationResultats &navigation = hote_.Navigation();
+    // L'identifiant vient du tirage montré, ou de l'insertion une fois confirmée.
     EnregistrementEdite edite{navigation.NumeroMontre() - 1, navigation.Date(),
-                              navigation.TirageDuJour() == 1};
+                              navigation.TirageDuJour() == 1, JourEtAnnee{}};
     const bool ajout = edite.Indice < 0;
     if (messages.QuestionOkAnnuler(ajout ? QStringLiteral("Ajouter un enregistrement en mémoire ?")
                                          : QStringLiteral("Modification de l'enregistrement en cours ?"),

@@ -217,9 +217,11 @@ TEST_F(MiseAJour, ModificationEcriteALaPlaceDuTirageEdite)
     EXPECT_EQ(ecrit.Date, avant[49].Date);
     EXPECT_TRUE(
         std::equal(std::begin(ecrit.Numeros), std::end(ecrit.Numeros), std::begin(avant[49].Numeros)));
-    for (int n = 0; n < 100; ++n)
-        if (n != 49)
+    for (int n = 0; n < 100; ++n) {
+        if (n != 49) {
             EXPECT_EQ(Donnees().Base().Tirages[n].NumeroTirage, avant[n].NumeroTirage) << n;
+        }
+    }
     EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), "50");
 }
 
