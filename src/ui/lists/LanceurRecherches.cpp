@@ -2,8 +2,8 @@
 
 #include "core/app/Formats.h"
 #include "core/session/Session.h"
-#include "platform/Messagerie.h"
 #include "ui/commun/ServicesFenetre.h"
+#include "ui/lists/TraitementsListes.h"
 
 LanceurRecherches::LanceurRecherches(Session &session, ServicesFenetre &services,
                                      std::function<void()> surFin)
@@ -26,10 +26,7 @@ void LanceurRecherches::Lancer(std::shared_ptr<const TCombThread> tache, Recepte
                                                [this, issue = std::move(issue)](const FinTraitement &fin) {
                                                    --nbEnCours_;
                                                    References.Effacer(fin.Id);
-                                                   if (fin.Issue == IssueTraitement::Echec)
-                                                       services_.Messages().MessageErreur(
-                                                           QStringLiteral("Le calcul a échoué."),
-                                                           QStringLiteral("Erreur"), fin.Erreur);
+                                                   MontrerEchec(services_, fin);
                                                    if (issue)
                                                        issue(fin.Issue);
                                                    surFin_();

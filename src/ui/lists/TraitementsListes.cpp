@@ -40,6 +40,13 @@ private:
 
 } // namespace
 
+void MontrerEchec(ServicesFenetre &services, const FinTraitement &fin)
+{
+    if (fin.Issue == IssueTraitement::Echec)
+        services.Messages().MessageErreur(QStringLiteral("Le calcul a échoué."), QStringLiteral("Erreur"),
+                                          fin.Erreur);
+}
+
 TraitementsListes::TraitementsListes(Session &session, ServicesFenetre &services, QObject *parent)
     : QObject(parent), session_(session), services_(services)
 {
@@ -80,9 +87,7 @@ void TraitementsListes::Etape(Corps corps, Suite suite)
         },
         [this, fait, suite = std::move(suite)](const FinTraitement &issue) {
             id_ = AucunTraitement;
-            if (issue.Issue == IssueTraitement::Echec)
-                services_.Messages().MessageErreur(QStringLiteral("Le calcul a échoué."),
-                                                   QStringLiteral("Erreur"), issue.Erreur);
+            MontrerEchec(services_, issue);
             suite(*fait, issue.Issue);
         });
 }
@@ -129,9 +134,7 @@ IdTraitement TraitementsListes::Prendre(std::vector<ListeStockee> quelles, std::
         },
         [this, quelles, vitrines, arrete = std::move(arrete),
          suite = std::move(suite)](const FinTraitement &issue) {
-            if (issue.Issue == IssueTraitement::Echec)
-                services_.Messages().MessageErreur(QStringLiteral("Le calcul a échoué."),
-                                                   QStringLiteral("Erreur"), issue.Erreur);
+            MontrerEchec(services_, issue);
             // Arrêté pendant les vitrines, ou depuis qu'elles sont faites : rien n'est pris.
             if (issue.Issue != IssueTraitement::Termine || arrete()) {
                 suite(nullptr);

@@ -41,6 +41,10 @@ class Session;
 // Le texte d'état des commandes qui changent une liste entière.
 inline const QString TexteOperationMemoire = QStringLiteral("Opération mémoire en cours...");
 
+// Le message d'un traitement de fond en échec (aucun pour une autre issue) : ceux des listes et
+// les recherches.
+void MontrerEchec(ServicesFenetre &services, const FinTraitement &fin);
+
 class TraitementsListes : public QObject
 {
     Q_OBJECT
