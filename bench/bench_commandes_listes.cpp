@@ -109,7 +109,7 @@ public:
         fenetre_->MontrerPage(PageFenetre::CombinaisonsN);
         // Une combinaison montrée dans « Stats », que chaque changement de la liste en mémoire y
         // fait chercher : la dernière fiche de la grande liste.
-        const std::uint16_t derniere[] = {45, 46, 47, 48, 49};
+        const std::vector<std::uint16_t> derniere(Derniere.begin(), Derniere.end());
         Controle<PageStatsCombinaison>("Stats")->AfficherStatsCombinaison(derniere, false);
         BornesRecherche bornes = Donnees().Bornes();
         bornes.Tirages(5) = Base().NbTirages;
