@@ -65,6 +65,14 @@ void TraitementsListes::Arreter()
     services_.Traitements().DemanderArret(id_);
 }
 
+void TraitementsListes::ATonTour(std::function<void()> commande)
+{
+    if (enCours_)
+        enAttente_.push_back(std::move(commande));
+    else
+        commande();
+}
+
 void TraitementsListes::Commencer(ListeStockee quelle, const QString &statut)
 {
     enCours_ = true;
@@ -99,25 +107,33 @@ void TraitementsListes::Terminer(const std::function<void()> &ensuite)
     services_.AfficherProgression(0, PasProgression);
     ensuite();
     emit enCoursChange();
+    // Une commande que la fin a lancée passe avant celles qui attendent.
+    if (enCours_ || enAttente_.empty())
+        return;
+    const std::function<void()> suivante = std::move(enAttente_.front());
+    enAttente_.pop_front();
+    suivante();
 }
 
 void TraitementsListes::Changer(std::vector<ListeStockee> quelles, const QString &statut, Travail travail,
                                 Fin fin)
 {
-    Commencer(quelles.front(), statut);
-    id_ = Prendre(
-        quelles, [this] { return arretDemande_; },
-        [this, quelles, travail = std::move(travail), fin = std::move(fin)](Prises prises) {
-            id_ = AucunTraitement;
-            if (!prises) {
-                Terminer([&] {
-                    if (fin)
-                        fin(false);
-                });
-                return;
-            }
-            Travailler(quelles, prises, travail, fin);
-        });
+    ATonTour([this, quelles, statut, travail = std::move(travail), fin = std::move(fin)] {
+        Commencer(quelles.front(), statut);
+        id_ = Prendre(
+            quelles, [this] { return arretDemande_; },
+            [this, quelles, travail, fin](Prises prises) {
+                id_ = AucunTraitement;
+                if (!prises) {
+                    Terminer([&] {
+                        if (fin)
+                            fin(false);
+                    });
+                    return;
+                }
+                Travailler(quelles, prises, travail, fin);
+            });
+    });
 }
 
 IdTraitement TraitementsListes::Prendre(std::vector<ListeStockee> quelles, std::function<bool()> arrete,
@@ -170,22 +186,24 @@ void TraitementsListes::Travailler(std::vector<ListeStockee> quelles, Prises pri
 void TraitementsListes::Remplacer(ListeStockee quelle, const QString &statut, Fabrication fabriquer,
                                   std::function<void(const QString &)> refus)
 {
-    Commencer(quelle, statut);
-    auto faite = std::make_shared<std::optional<Resultat<ListeCombinaisons>>>();
-    Etape(
-        [faite, fabriquer = std::move(fabriquer)](const SuiviTraitement &suivi) {
-            *faite = fabriquer(suivi);
-            return (*faite)->ok();
-        },
-        [this, quelle, faite, refus = std::move(refus)](bool fait, IssueTraitement issue) {
-            Terminer([&] {
-                if (fait)
-                    services_.Traitements().Liberer(
-                        session_.RemplacerListe(quelle, std::move(**faite).valeur()));
-                else if (*faite && issue == IssueTraitement::Termine && refus)
-                    refus((*faite)->erreur());
+    ATonTour([this, quelle, statut, fabriquer = std::move(fabriquer), refus = std::move(refus)] {
+        Commencer(quelle, statut);
+        auto faite = std::make_shared<std::optional<Resultat<ListeCombinaisons>>>();
+        Etape(
+            [faite, fabriquer](const SuiviTraitement &suivi) {
+                *faite = fabriquer(suivi);
+                return (*faite)->ok();
+            },
+            [this, quelle, faite, refus](bool fait, IssueTraitement issue) {
+                Terminer([&] {
+                    if (fait)
+                        services_.Traitements().Liberer(
+                            session_.RemplacerListe(quelle, std::move(**faite).valeur()));
+                    else if (*faite && issue == IssueTraitement::Termine && refus)
+                        refus((*faite)->erreur());
+                });
             });
-        });
+    });
 }
 
 void TraitementsListes::Charger(Tampon tampon, const QString &chemin)

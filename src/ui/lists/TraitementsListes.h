@@ -6,7 +6,8 @@
 // listes entières, en un temps qui ne dépend pas de leur taille : elle n'y copie, n'y parcourt
 // ni n'y libère aucun bloc de fiches. Chacune est lancée par le contrôleur des traitements de la
 // fenêtre : la garde d'occupation la compte de son lancement à sa fin, et il n'y en a qu'une à
-// la fois.
+// la fois : une commande demandée pendant qu'une autre tourne (le tri qui suit une recherche,
+// pendant le chargement qu'elle a laissé faire) attend sa fin pour commencer.
 //
 // - Changer : une commande qui change sur place une ou deux listes. Un premier traitement lit ces
 //   listes dans la session, que la garde protège, et en fait les vitrines (PremieresFiches) ; le
@@ -29,6 +30,7 @@
 
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,6 +95,8 @@ signals:
 private:
     using Corps = std::function<bool(const SuiviTraitement &suivi)>;
     using Suite = std::function<void(bool fait, IssueTraitement issue)>;
+    // La commande commence tout de suite, ou à la fin de celles qui attendent déjà.
+    void ATonTour(std::function<void()> commande);
     void Commencer(ListeStockee quelle, const QString &statut);
     // Un traitement du contrôleur ; sa suite, sur le fil principal, après le message d'un échec.
     void Etape(Corps corps, Suite suite);
@@ -103,8 +107,9 @@ private:
     Session &session_;
     ServicesFenetre &services_;
     bool enCours_ = false;
-    bool arretDemande_ = false;         // « STOP » du traitement en cours
-    IdTraitement id_ = AucunTraitement; // l'étape en cours
+    std::deque<std::function<void()>> enAttente_; // les commandes demandées pendant celle en cours
+    bool arretDemande_ = false;                   // « STOP » du traitement en cours
+    IdTraitement id_ = AucunTraitement;           // l'étape en cours
     ListeStockee liste_ = ListeStockee::Memoire;
     qsizetype nombre_ = 0;
 };

@@ -148,3 +148,35 @@ TEST_F(TraitementsListesEssai, ChargementRemplaceLaListeAPeineFiniOuNeChangeRien
     EXPECT_EQ(session_.Liste(ListeStockee::I).TexteLigne(8), "09 49  (01)");
     EXPECT_EQ(annonces_, std::vector<ListeStockee>{ListeStockee::I});
 }
+
+// Une commande demandée pendant qu'une autre tourne (le tri qui suit une recherche, pendant le
+// chargement qu'elle a laissé faire) attend sa fin : sa liste n'est prise qu'ensuite, et son
+// « STOP » est alors offert et l'arrête.
+TEST_F(TraitementsListesEssai, CommandeDemandeePendantUneAutreAttendSonTour)
+{
+    const ListeCombinaisons grande = Grande();
+    session_.RemplacerListe(ListeStockee::Memoire, grande);
+    std::atomic<bool> chargementRelache{false};
+    traitements_.Remplacer(ListeStockee::I, QStringLiteral("Chargement en cours..."),
+                           [&](const SuiviTraitement &) -> Resultat<ListeCombinaisons> {
+                               while (!chargementRelache)
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                               return ListePaires({{3, 17, 5}});
+                           });
+    traitements_.Changer({ListeStockee::Memoire}, QStringLiteral("Opération en cours"), TravailRetenu(),
+                         [this](bool fait) { fins_.push_back(fait); });
+    EXPECT_EQ(traitements_.ListeEnCours(), ListeStockee::I);
+    EXPECT_EQ(services_.statut, "Chargement en cours...");
+
+    chargementRelache = true;
+    ASSERT_TRUE(AttendreQue([this] { return session_.Liste(ListeStockee::I).Nombre() == 1; }));
+    EXPECT_TRUE(traitements_.EnCours());
+    EXPECT_EQ(traitements_.ListeEnCours(), ListeStockee::Memoire);
+    EXPECT_EQ(services_.statut, "Opération en cours");
+    traitements_.Arreter();
+    relache_ = true; // sans effet sur un travail déjà arrêté
+    ASSERT_TRUE(TraitementsFinis());
+    EXPECT_FALSE(traitements_.EnCours());
+    EXPECT_EQ(fins_, std::vector<bool>{false});
+    EXPECT_TRUE(std::ranges::equal(session_.Liste(ListeStockee::Memoire).Mots(), grande.Mots()));
+}
