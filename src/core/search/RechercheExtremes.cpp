@@ -22,7 +22,7 @@ public:
     void Examiner(std::span<const std::uint16_t> numeros, int nbFois)
     {
         const auto c = static_cast<std::int16_t>(nbFois);
-        if (parametres_.Taille == 2 || c > 0) {
+        if (c > 0 || JamaisSortiesAuMaximum()) {
             if (c >= maximum_) {
                 maximum_ = c;
                 departAtteint_ = true;
@@ -52,6 +52,10 @@ public:
     }
 
 private:
+    // Les paires, et les séries (au plus 48), peuvent faire un maximum de 0 ; au-delà des paires,
+    // hors séries, les combinaisons jamais sorties se comptent par millions.
+    bool JamaisSortiesAuMaximum() const { return parametres_.Taille == 2 || parametres_.Series; }
+
     void NoterSousDepart(std::span<const std::uint16_t> numeros, std::int16_t c)
     {
         if (sousDepart_.empty() || c > maximumSousDepart_) {

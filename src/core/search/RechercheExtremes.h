@@ -19,8 +19,10 @@
 // et alors les bornes ne sont pas écrites. À la fin : les bornes de la taille (minimum et
 // maximum ; le maximum seul quand les maxima seuls sont cherchés).
 //
-// Au-delà des paires, une combinaison jamais sortie n'est jamais remise comme maximum :
-// sans cela, une borne Sup à 0 remettrait des millions de combinaisons sans intérêt.
+// Au-delà des paires, hors « Mode Séries », une combinaison jamais sortie n'est jamais remise
+// comme maximum : sans cela, une borne Sup à 0 remettrait des millions de combinaisons sans
+// intérêt. Les séries (au plus 48) le sont, comme les paires : sur un intervalle où aucune
+// série de k numéros ne sort, toutes sont au maximum 0, et la liste s'accorde aux bornes.
 // Aucune combinaison de 6 numéros ou plus ne peut sortir dans un tirage de cinq : ces
 // tailles ne se cherchent pas (MessageTailleSansTirage).
 

@@ -43,7 +43,8 @@ void ParcourirToutes(std::vector<std::uint16_t> &numeros, int debut, int k, Acti
 
 // La même recherche par force brute : toutes les combinaisons (ou séries) dans l'ordre
 // lexicographique. Quand aucune n'atteint la borne Sup en place, celles du plus grand compte
-// sont remises à la fin, dans cet ordre, et ce compte devient le maximum.
+// sont remises à la fin, dans cet ordre, et ce compte devient le maximum. Au-delà des paires,
+// hors séries, une combinaison jamais sortie ne compte pas pour le maximum.
 Collecte Reference(const InstantaneTirages &t, const ParametresExtremes &p)
 {
     Collecte c;
@@ -69,9 +70,10 @@ Collecte Reference(const InstantaneTirages &t, const ParametresExtremes &p)
             masque |= std::uint64_t{1} << (x - 1);
         const auto trouve = comptes.find(masque);
         const int nbFois = trouve == comptes.end() ? 0 : trouve->second;
-        if (k == 2 || nbFois > 0)
+        const bool pourMaximum = k == 2 || p.Series || nbFois > 0;
+        if (pourMaximum)
             candidates.emplace_back(std::vector<std::uint16_t>(numeros.begin(), numeros.end()), nbFois);
-        if (nbFois >= maximum && (k == 2 || nbFois > 0)) {
+        if (nbFois >= maximum && pourMaximum) {
             maximum = nbFois;
             atteint = true;
             remettre(numeros, nbFois);
@@ -81,9 +83,9 @@ Collecte Reference(const InstantaneTirages &t, const ParametresExtremes &p)
             remettre(numeros, nbFois);
         }
     };
-    if (p.MaximaSeuls && k > 2) {
-        // Au-delà des paires, une combinaison jamais sortie ne donne pas de ligne : les
-        // combinaisons sorties suffisent, rangées dans l'ordre lexicographique.
+    if (p.MaximaSeuls && k > 2 && !p.Series) {
+        // Au-delà des paires, hors séries, une combinaison jamais sortie ne donne pas de ligne :
+        // les combinaisons sorties suffisent, rangées dans l'ordre lexicographique.
         std::vector<std::vector<std::uint16_t>> sorties;
         for (const auto &[masque, nbFois] : comptes) {
             std::vector<std::uint16_t> numeros;
@@ -147,6 +149,11 @@ TEST(RechercheExtremes, EquivalenteALaForceBrute)
         {100, 1, 4, 3, false, true, 5},
         {100, 50, 50, 5, false, true, 2},
         {100, 1, 100, 2, true, true, 40},
+        // En séries, un intervalle d'un tirage : les séries jamais sorties font le maximum 0.
+        {100, 60, 60, 3, true, true, 0},
+        {100, 60, 60, 4, true, true, 0},
+        {100, 60, 60, 5, true, false, 0},
+        {100, 20, 21, 3, true, false, 2},
     };
     for (const Cas &c : cas) {
         const InstantaneTirages t = InstantaneDeTirages(TiragesAleatoires(alea, c.nbTirages), c.inf, c.sup);
@@ -208,6 +215,12 @@ TEST(RechercheExtremes, OrdreDesRemisesSurUnPetitJeu)
     EXPECT_EQ(c.bornes, (decltype(c.bornes){{2, 0, 2}}));
     c = Rechercher(InstantaneDeTirages({{1, 3, 10, 20, 30}}, 1, 1), {2, true, false, 0});
     EXPECT_EQ(c.bornes, (decltype(c.bornes){{2, 0, 0}}));
+    // Les 47 séries de trois de ce tirage, aucune sortie : toutes au maximum 0, comme les paires.
+    c = Rechercher(InstantaneDeTirages({{1, 3, 10, 20, 30}}, 1, 1), {3, true, true, 0});
+    ASSERT_EQ(c.lignes.size(), 47);
+    EXPECT_EQ(c.lignes.first(), QStringLiteral("01 02 03  (00)"));
+    EXPECT_EQ(c.lignes.last(), QStringLiteral("47 48 49  (00)"));
+    EXPECT_EQ(c.bornes, (decltype(c.bornes){{3, std::nullopt, 0}}));
 }
 
 TEST(RechercheExtremes, UnArretLaisseLePrefixeEtLesBornes)

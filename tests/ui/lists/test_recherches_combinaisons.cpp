@@ -271,6 +271,51 @@ TEST_F(RecherchesCombinaisonsEssai, IntervalleDUnSeulTirage)
     EXPECT_EQ(Controle<QLabel>("LabelCombEnListe")->text(), "10");
 }
 
+// En « Mode Séries », sur un intervalle d'un seul tirage sans série de k numéros, chaque série
+// de 3, 4 ou 5 numéros atteint la borne 0, comme les 48 paires consécutives : la liste les
+// montre toutes, d'accord avec les bornes.
+TEST_F(RecherchesCombinaisonsEssai, IntervalleDUnSeulTirageEnSeries)
+{
+    BornesRecherche bornes;
+    bornes.TiragesBornes.fill(100);
+    session_.ChangerBornes(bornes);
+    CreerOnglet();
+    ChoisirMode(0);
+    QTimer::singleShot(0, intervalle_.get(), [this] {
+        TaperSurTout(intervalle_->RxSpinEditStats, "100");
+        intervalle_->BitBtn1->click();
+    });
+    Cliquer("BitBtnWithColor4");
+    ASSERT_EQ(session_.LongueurIntervalle(), 1);
+    Controle<QCheckBox>("CheckBoxSeries")->click();
+    ASSERT_TRUE(session_.ModeSeries());
+    const TTirage &tirage = session_.Base().Tirages[99];
+    for (int i = 0; i < 4; ++i)
+        ASSERT_GT(tirage.Numeros[i + 1], tirage.Numeros[i] + 1)
+            << "le tirage essayé n'a aucune paire consécutive";
+    struct Cas {
+        int k;
+        const char *bouton, *inf, *sup;
+    };
+    for (const Cas &c : {Cas{3, "Comb3Search", "Edit3", "Edit7"}, Cas{4, "Comb4Search", "Edit4", "Edit8"},
+                         Cas{5, "Comb5Search", "Edit5", "Edit9"}}) {
+        SCOPED_TRACE(c.bouton);
+        Cliquer(c.bouton);
+        ASSERT_TRUE(Fini());
+        QStringList series;
+        for (int a = 1; a + c.k - 1 <= 49; ++a) {
+            QString ligne;
+            for (int x = a; x < a + c.k; ++x)
+                ligne += QStringLiteral("%1 ").arg(x, 2, 10, QLatin1Char('0'));
+            series << ligne + QStringLiteral(" (00)");
+        }
+        EXPECT_EQ(Rangees(), series);
+        EXPECT_EQ(Controle<QLineEdit>(c.inf)->text(), "0");
+        EXPECT_EQ(Controle<QLineEdit>(c.sup)->text(), "0");
+        EXPECT_EQ(Controle<QLabel>("LabelCombEnListe")->text(), QString::number(50 - c.k));
+    }
+}
+
 TEST_F(RecherchesCombinaisonsEssai, TirageSupprimeApresLeCompte)
 {
     CreerOnglet();
