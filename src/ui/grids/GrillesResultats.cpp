@@ -75,10 +75,11 @@ GrillesResultats::GrillesResultats(Session &session, ServicesFenetre &services, 
     for (QWidget *cache : std::initializer_list<QWidget *>{GroupBoxConsultation, navigateur_, gains_})
         cache->hide();
 
+    // Seule la sélection a une grille courante à ranger avant d'en changer.
     navigateur_->PeutChangerDeGrille = [this](bool parFleches) {
-        return EnConsultation() || selection_->QuitterGrille(parFleches);
+        return !EnSelection() || selection_->QuitterGrille(parFleches);
     };
-    connect(navigateur_, &NavigateurGrilles::numeroChange, this, &GrillesResultats::Edit1Change);
+    connect(navigateur_, &NavigateurGrilles::numeroDemande, this, &GrillesResultats::Edit1Change);
     connect(&session_, &Session::modeResultatsChange, this, &GrillesResultats::SuivreMode);
 }
 
@@ -122,7 +123,7 @@ void GrillesResultats::ConstruireCommandes()
         CreerControle<QRadioButton>(GroupBoxConsultation, "RadioButtonJeu", QStringLiteral("Reçu"));
     RadioButtonSimple =
         CreerControle<QRadioButton>(GroupBoxConsultation, "RadioButtonSimple", QStringLiteral("Grilles"));
-    RadioButtonJeu->setChecked(true);
+    ChoisirListe(recuChoisi_);
     auto *voir = new QHBoxLayout(GroupBoxConsultation);
     voir->addWidget(RadioButtonJeu);
     voir->addWidget(RadioButtonSimple);
@@ -266,7 +267,7 @@ void GrillesResultats::ReappliquerSelection()
 void GrillesResultats::AfficherGrille()
 {
     const ListeGrilles &grilles = session_.Grilles().Grilles;
-    const int i = navigateur_->Numero() - 1;
+    const int i = GrilleMontree();
     if (i < 0 || i >= static_cast<int>(grilles.size()))
         return;
     const TGrille grille = grilles[i];
@@ -298,7 +299,7 @@ void GrillesResultats::AfficherGrille()
 
 void GrillesResultats::AfficherGainsGrille()
 {
-    const int i = navigateur_->Numero() - 1;
+    const int i = GrilleMontree();
     if (i < 0 || i >= static_cast<int>(session_.Grilles().Grilles.size()))
         return;
     const GainsAffiches gains =
@@ -327,18 +328,27 @@ void GrillesResultats::TirageChange()
         AfficherGrille();
 }
 
-void GrillesResultats::Edit1Change()
+int GrillesResultats::GrilleMontree() const
 {
-    const int nbGrilles = static_cast<int>(session_.Grilles().Grilles.size());
-    const int numero = BornerNumero(navigateur_->TexteNumero(), nbGrilles);
-    if (navigateur_->TexteNumero() != QString::number(numero))
-        navigateur_->FixerNumero(numero);
-    else
-        navigateur_->FixerNombreGrilles(nbGrilles);
-    if (EnConsultation())
+    return EnSelection() ? session_.GrilleEnSaisie() : grilleConsultee_;
+}
+
+void GrillesResultats::ConsulterGrille(int indice)
+{
+    grilleConsultee_ = indice;
+    navigateur_->FixerNumero(indice + 1);
+    navigateur_->FixerNombreGrilles(static_cast<int>(session_.Grilles().Grilles.size()));
+}
+
+void GrillesResultats::Edit1Change(const QString &texte)
+{
+    const int indice = BornerNumero(texte, static_cast<int>(session_.Grilles().Grilles.size())) - 1;
+    if (EnConsultation()) {
+        ConsulterGrille(indice);
         AfficherGrille();
-    else if (EnSelection())
-        selection_->AllerA(numero - 1);
+    } else if (EnSelection()) {
+        selection_->AllerA(indice);
+    }
 }
 
 bool GrillesResultats::GrilleCompleteOuMessage(bool silencieux)
@@ -361,11 +371,6 @@ void GrillesResultats::ConsultationClick()
         EntrerConsultation();
 }
 
-bool GrillesResultats::RecuChoisi() const
-{
-    return RadioButtonJeu->isChecked();
-}
-
 void GrillesResultats::ConsulterListe(bool recu)
 {
     // En consultation, le mode passe à cette liste ; hors d'elle, la liste attend l'entrée.
@@ -378,12 +383,10 @@ void GrillesResultats::PreparerListe(bool recu)
 {
     session_.PreparerListeConsultee(ListeDe(recu));
     const EtatGrilles &etat = session_.Grilles();
-    (recu ? RadioButtonJeu : RadioButtonSimple)->setEnabled(true);
-    (recu ? RadioButtonJeu : RadioButtonSimple)->setChecked(true);
+    ChoisirListe(recu);
     (recu ? RadioButtonSimple : RadioButtonJeu)
         ->setEnabled(!(recu ? etat.GrillesChoix : etat.GrillesRecu).empty());
-    navigateur_->FixerNumero(1);
-    navigateur_->FixerNombreGrilles(static_cast<int>(etat.Grilles.size()));
+    ConsulterGrille(0);
 }
 
 void GrillesResultats::RadioButtonJeuMouseDown()
@@ -484,10 +487,17 @@ void GrillesResultats::RetourModeNormal()
 
 // --- Opérations des autres onglets.
 
+void GrillesResultats::ChoisirListe(bool recu)
+{
+    recuChoisi_ = recu;
+    QRadioButton *choix = recu ? RadioButtonJeu : RadioButtonSimple;
+    choix->setEnabled(true);
+    choix->setChecked(true);
+}
+
 void GrillesResultats::GrillesChoixAjoutees()
 {
-    RadioButtonSimple->setEnabled(true);
-    RadioButtonSimple->setChecked(true);
+    ChoisirListe(false);
     // Pendant la mise à jour de la base ou une sélection, les grilles attendent ; un choix
     // libre ouvert se termine.
     if (!session_.Mode().SansSaisie())
@@ -503,15 +513,14 @@ void GrillesResultats::ConsulterGrilleChoix(int indice)
     if (indice < 0 || indice >= static_cast<int>(session_.Grilles().GrillesChoix.size()) ||
         !session_.Mode().SansSaisie())
         return;
-    RadioButtonSimple->setEnabled(true);
-    RadioButtonSimple->setChecked(true);
+    ChoisirListe(false);
     if (EnChoixLibre())
         FermerChoixLibre();
     if (!EnConsultation())
         EntrerConsultation();
     else if (!session_.Mode().Est(ModeResultats::Etat::Consultation, ListeTravail::Choix))
         ConsulterListe(false);
-    navigateur_->FixerNumero(indice + 1);
+    ConsulterGrille(indice);
     AfficherGrille();
 }
 

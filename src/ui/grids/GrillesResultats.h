@@ -48,7 +48,8 @@ public:
     void SauverSelection();
     void ReappliquerSelection();
 
-    // --- Affichage de la grille Edit1 de la liste de travail, et ses gains en consultation.
+    // --- Affichage de la grille montrée de la liste de travail (GrilleMontree, qu'Edit1 montre),
+    // et ses gains en consultation.
     void AfficherGrille();
     void AfficherGainsGrille();
     // Le tirage affiché a changé : en consultation, la grille est évaluée de nouveau.
@@ -60,8 +61,9 @@ public:
     // La liste consultée devient le reçu (vrai) ou les grilles au choix (faux), et le mode
     // avec elle en consultation (PreparerListe).
     void ConsulterListe(bool recu);
-    // « Voir : » sur « Reçu ».
-    bool RecuChoisi() const;
+    // « Voir : » sur « Reçu » : le choix retenu, que montrent les deux boutons et que gardent les
+    // consultations suivantes (et la première extension proposée par « &Ouvrir »).
+    bool RecuChoisi() const { return recuChoisi_; }
     void RadioButtonJeuMouseDown();
     void RadioButtonSimpleMouseDown();
     // Entre en consultation quand elle n'est pas active, sinon montre la grille d'Edit1 ; une
@@ -125,16 +127,27 @@ private:
     // La liste (reçu ou grilles au choix) copiée dans Grilles, les choix de « Voir : » qui la
     // suivent, grille 1 en Edit1.
     void PreparerListe(bool recu);
+    // « Voir : » retient cette liste, et son bouton la montre, permis et coché.
+    void ChoisirListe(bool recu);
     void AfficherNumerosSaisis();
     void SynchroniserBoutonTirage(int controle, bool enfonce);
     void MontrerColonneGagnants(bool visible);
-    void Edit1Change();
+    // La grille montrée, indice dans la liste de travail : en sélection, la grille courante de la
+    // sélection, que tient la session ; sinon celle que parcourt la consultation.
+    int GrilleMontree() const;
+    // La grille d'indice donné devient celle que parcourt la consultation, et Edit1 la montre.
+    void ConsulterGrille(int indice);
+    // Edit1 ou ses flèches changés par l'utilisateur, la grille courante quittée : le numéro
+    // demandé, ramené entre 1 et le nombre de grilles, devient la grille montrée.
+    void Edit1Change(const QString &texte);
 
     Session &session_;
     ServicesFenetre &services_;
     HoteGrilles &hote_;
     bool communsARetablir_ = false;
     bool pressionsMuettes_ = false; // AfficherGrille presse sans message de refus
+    int grilleConsultee_ = 0;       // la grille que parcourt la consultation (GrilleMontree)
+    bool recuChoisi_ = true;        // « Voir : » (RecuChoisi), « Reçu » au départ
 
     QPushButton *ReInit = nullptr;
     QPushButton *SelectGrilles = nullptr;

@@ -24,6 +24,10 @@ GroupeAleatoire::GroupeAleatoire(QWidget *parent) : QWidget(parent)
         const QByteArray nom =
             QStringLiteral("Forme%1_%2C").arg(libelle.left(2), libelle.mid(5, 2)).toLatin1();
         auto *bouton = CreerControle<QRadioButton>(groupe, nom.constData(), libelle);
+        connect(bouton, &QRadioButton::toggled, this, [this, forme = formes[i]](bool cochee) {
+            if (cochee)
+                forme_ = forme;
+        });
         formes_.push_back(bouton);
         grille->addWidget(bouton, int(i) % 8, int(i) / 8);
     }
@@ -49,25 +53,10 @@ GroupeAleatoire::GroupeAleatoire(QWidget *parent) : QWidget(parent)
     disposition->addLayout(ligne);
     FixerPlace(1);
 
-    connect(Edit24, &QLineEdit::textEdited, this, [this](const QString &) { Edit24Change(); });
-    connect(UpDown22, &HautBas::Clic, this, [this](int position) {
-        Edit24->setText(QString::number(position));
-        Edit24Change();
-    });
+    connect(Edit24, &QLineEdit::textEdited, this, &GroupeAleatoire::Edit24Change);
+    connect(UpDown22, &HautBas::Clic, this,
+            [this](int position) { Edit24Change(QString::number(position)); });
     connect(ButtonAleatoire, &QPushButton::clicked, this, &GroupeAleatoire::aleatoireDemande);
-}
-
-FormeNC GroupeAleatoire::Forme() const
-{
-    for (std::size_t i = 0; i < formes_.size(); ++i)
-        if (formes_[i]->isChecked())
-            return FormesNC()[i];
-    return FormesNC().front();
-}
-
-int GroupeAleatoire::Nombre() const
-{
-    return BornerNombreAleatoire(Edit24->text(), nbGrilles_);
 }
 
 void GroupeAleatoire::FixerPlace(int nbGrilles)
@@ -75,14 +64,18 @@ void GroupeAleatoire::FixerPlace(int nbGrilles)
     nbGrilles_ = nbGrilles;
     const int place = std::max(1, PlaceAleatoire(nbGrilles));
     UpDown22->FixerBornes(1, place);
-    UpDown22->FixerPosition(place);
-    Edit24->setText(QString::number(place));
+    FixerNombre(place);
 }
 
-void GroupeAleatoire::Edit24Change()
+void GroupeAleatoire::Edit24Change(const QString &texte)
 {
-    const int nombre = Nombre();
-    if (Edit24->text() != QString::number(nombre))
-        Edit24->setText(QString::number(nombre));
+    FixerNombre(BornerNombreAleatoire(texte, nbGrilles_));
+}
+
+void GroupeAleatoire::FixerNombre(int nombre)
+{
+    nombre_ = nombre;
+    if (const QString texte = QString::number(nombre); Edit24->text() != texte)
+        Edit24->setText(texte);
     UpDown22->FixerPosition(nombre);
 }

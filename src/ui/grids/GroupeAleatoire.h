@@ -1,7 +1,9 @@
 #pragma once
 // Les grilles au hasard de la sélection des grilles au choix : le groupe des 32 formes
 // jouables (GroupBox2, « 05 + 01C » coché au départ), « Générer » Edit24 et ses flèches
-// UpDown22 « Grille(s) », et le bouton « Grille(s) &Aléatoire(s) ».
+// UpDown22 « Grille(s) », et le bouton « Grille(s) &Aléatoire(s) ». La forme et le nombre choisis
+// sont retenus par les gestionnaires de leurs contrôles, qui les montrent : « Grille(s)
+// &Aléatoire(s) » lit ces choix, jamais les contrôles.
 
 #include "core/grids/GrillesAleatoires.h"
 
@@ -19,21 +21,26 @@ class GroupeAleatoire : public QWidget
 public:
     explicit GroupeAleatoire(QWidget *parent = nullptr);
 
-    FormeNC Forme() const;
-    int Nombre() const;
-    // La place restante pour nbGrilles grilles en saisie : maximum des flèches et Edit24.
+    FormeNC Forme() const { return forme_; }
+    int Nombre() const { return nombre_; }
+    // La place restante pour nbGrilles grilles en saisie : maximum des flèches, et le nombre.
     void FixerPlace(int nbGrilles);
-    // Edit24Change : le nombre tapé ramené entre 1 et la place restante.
-    void Edit24Change();
+    // Edit24Change : le nombre tapé (ou donné par les flèches) ramené entre 1 et la place
+    // restante, retenu et montré.
+    void Edit24Change(const QString &texte);
 
 signals:
     // ButtonAleatoireClick.
     void aleatoireDemande();
 
 private:
+    void FixerNombre(int nombre);
+
     std::vector<QRadioButton *> formes_;
     QLineEdit *Edit24 = nullptr;
     HautBas *UpDown22 = nullptr;
     QPushButton *ButtonAleatoire = nullptr;
     int nbGrilles_ = 1;
+    FormeNC forme_ = FormesNC().front(); // « 05 + 01C » coché au départ
+    int nombre_ = 1;
 };

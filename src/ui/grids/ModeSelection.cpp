@@ -173,8 +173,6 @@ bool ModeSelection::QuitterGrille(bool parFleches)
 
 void ModeSelection::AllerA(int indice)
 {
-    if (grilles_.Donnees().Panneau().GrilleIncomplete() || indice >= Modele().NbGrilles())
-        return;
     grilles_.Donnees().AllerALaGrille(indice);
     MontrerCourante();
 }

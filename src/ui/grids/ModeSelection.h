@@ -32,8 +32,8 @@ public:
     // Avant de quitter la grille courante : refusée quand la grille du panneau est incomplète
     // (avec le message, sauf par les flèches), sinon rangée à sa place.
     bool QuitterGrille(bool parFleches);
-    // Edit1Change en sélection : la grille d'indice donné est montrée quand la grille du
-    // panneau est complète.
+    // Edit1Change en sélection, la grille courante quittée (QuitterGrille) : la grille d'indice
+    // donné (de 0 au nombre de grilles - 1) devient la courante et se montre.
     void AllerA(int indice);
     // « Option 2nd Tirage » : l'option de la grille montrée, qui ne se change qu'en sélection
     // (en consultation, la case la montre sans la laisser changer).

@@ -5,7 +5,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -53,7 +52,6 @@ NavigateurGrilles::NavigateurGrilles(QWidget *parent) : QWidget(parent)
     auto *labelGrilles = new QLabel(QStringLiteral("Grille n°"), this);
     labelGrilles->setObjectName("LabelGrilles");
     Edit1 = CreerSaisieChiffres(this, "Edit1", QStringLiteral("1"), 4, 56);
-    Edit1->installEventFilter(this);
     UpDown1 = new HautBas(this);
     UpDown1->setObjectName("UpDown1");
     UpDown1->FixerBornes(1, 1);
@@ -111,49 +109,41 @@ NavigateurGrilles::NavigateurGrilles(QWidget *parent) : QWidget(parent)
     disposition->addWidget(panel3);
     disposition->addWidget(panel5);
 
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &) { emit numeroChange(); });
-    connect(UpDown1, &HautBas::Clic, this, [this](int position) {
-        if (PeutChangerDeGrille && !PeutChangerDeGrille(true)) {
-            UpDown1->FixerPosition(Numero()); // refus silencieux
-            return;
-        }
-        Edit1->setText(QString::number(position));
-        emit numeroChange();
-    });
+    connect(Edit1, &QLineEdit::textEdited, this, &NavigateurGrilles::Edit1Edite);
+    connect(UpDown1, &HautBas::Clic, this, &NavigateurGrilles::UpDown1Clic);
 }
 
-bool NavigateurGrilles::eventFilter(QObject *objet, QEvent *evenement)
+void NavigateurGrilles::Edit1Edite(const QString &texte)
 {
-    // Un chiffre tapé quitte la grille courante : refusé quand elle ne peut pas être quittée.
-    if (objet == Edit1 && evenement->type() == QEvent::KeyPress) {
-        const auto *touche = static_cast<QKeyEvent *>(evenement);
-        const QString texte = touche->text();
-        if (texte.size() == 1 && texte[0].isDigit() && PeutChangerDeGrille && !PeutChangerDeGrille(false))
-            return true;
+    // Le champ montre d'abord de nouveau la grille courante : un refus laisse son message devant
+    // le numéro de la grille qui reste, et un changement accepté montre le sien.
+    FixerNumero(numero_);
+    if (PeutChangerDeGrille && !PeutChangerDeGrille(false))
+        return;
+    emit numeroDemande(texte);
+}
+
+void NavigateurGrilles::UpDown1Clic(int position)
+{
+    if (PeutChangerDeGrille && !PeutChangerDeGrille(true)) {
+        UpDown1->FixerPosition(numero_); // refus silencieux
+        return;
     }
-    return QWidget::eventFilter(objet, evenement);
-}
-
-int NavigateurGrilles::Numero() const
-{
-    return std::max(1, Edit1->text().toInt());
-}
-
-QString NavigateurGrilles::TexteNumero() const
-{
-    return Edit1->text();
+    emit numeroDemande(QString::number(position));
 }
 
 void NavigateurGrilles::FixerNumero(int numero)
 {
-    Edit1->setText(QString::number(numero));
+    numero_ = numero;
+    if (const QString texte = QString::number(numero); Edit1->text() != texte)
+        Edit1->setText(texte);
     UpDown1->FixerPosition(numero);
 }
 
 void NavigateurGrilles::FixerNombreGrilles(int nbGrilles)
 {
     UpDown1->FixerBornes(1, std::max(1, nbGrilles));
-    UpDown1->FixerPosition(Numero());
+    UpDown1->FixerPosition(numero_);
 }
 
 void NavigateurGrilles::PermettreNumero(bool permis)

@@ -19,9 +19,9 @@ class NavigateurGrilles : public QWidget
 public:
     explicit NavigateurGrilles(QWidget *parent = nullptr);
 
-    // Le numéro de grille d'Edit1 (1 au moins) ; l'écrire n'appelle pas le changement.
-    int Numero() const;
-    QString TexteNumero() const;
+    // Le numéro de la grille montrée, que tient son propriétaire (la grille courante de la
+    // sélection, ou celle que la consultation parcourt) : Edit1 et ses flèches le montrent, et
+    // personne ne le relit sur eux. L'écrire n'appelle pas le changement.
     void FixerNumero(int numero);
     // Le maximum des flèches suit le nombre de grilles quand il dépasse 1.
     void FixerNombreGrilles(int nbGrilles);
@@ -35,18 +35,20 @@ public:
     void MarquerSortis(const std::vector<bool> &numeros, const std::vector<bool> &chances);
     void FixerForme(const QString &texte, bool marine);
 
-    // Avant de quitter la grille courante (chiffre tapé, ou flèches : parFleches) : faux
-    // refuse le changement.
+    // Avant de quitter la grille courante (Edit1 changé par la frappe, un collage, un dépôt..., ou
+    // les flèches : parFleches) : faux refuse le changement, et Edit1 montre toujours le numéro.
     std::function<bool(bool parFleches)> PeutChangerDeGrille;
 
 signals:
-    // Edit1 a changé par la frappe ou par les flèches.
-    void numeroChange();
-
-protected:
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
+    // Edit1 changé par l'utilisateur (son texte) ou par les flèches (leur position), la grille
+    // courante quittée : le propriétaire du numéro en fait la grille montrée.
+    void numeroDemande(const QString &texte);
 
 private:
+    void Edit1Edite(const QString &texte);
+    void UpDown1Clic(int position);
+
+    int numero_ = 1;
     QLineEdit *Edit1 = nullptr;
     HautBas *UpDown1 = nullptr;
     QLabel *LabelNumComb = nullptr;

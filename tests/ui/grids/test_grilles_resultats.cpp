@@ -328,7 +328,7 @@ TEST_F(GrillesResultatsEssai, SelectionPleineEtGrillesAuHasard)
     EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "4");
     EXPECT_EQ(Controle<QLineEdit>("Edit24")->text(), "9996");
     // Une grille au hasard sur le panneau, puis trois dans la liste au prix de leur forme.
-    Controle<QLineEdit>("Edit24")->setText("1");
+    TaperSurTout(Controle<QLineEdit>("Edit24"), "1");
     Cliquer("ButtonAleatoire");
     EXPECT_EQ(session_.Panneau().TexteForme(), "5 + 1C");
     EXPECT_EQ(session_.Grilles().Grilles.size(), 4U);
@@ -422,8 +422,8 @@ TEST_F(GrillesResultatsEssai, LesFlechesDesGrillesSuiventLaListeConsultee)
             AjouterGrilleChoix(etat, TGrille{2.2, {1 + i, 10, 20, 30, 40}, {1}});
     });
     session_.OuvrirRecu({{TGrille{2.2, {5, 15, 25, 35, 45}, {2}}}, {}});
-    Controle<QRadioButton>("RadioButtonSimple")->setChecked(true);
     Cliquer("Consultation");
+    Cliquer("RadioButtonSimple");
     auto *fleches = Controle<HautBas>("UpDown1");
     EXPECT_EQ(fleches->Maximum(), 3);
     Cliquer("RadioButtonJeu");
@@ -575,7 +575,6 @@ TEST_F(GrillesResultatsEssai, OptionSecondTirageDeLaGrilleConsultee)
         RemplacerGrillesChoix(
             etat, {TGrille{3.0, {3, 12, 25, 33, 41}, {7}}, TGrille{2.2, {1, 10, 20, 30, 40}, {1}}});
     });
-    Controle<QRadioButton>("RadioButtonSimple")->setChecked(true);
     Cliquer("Consultation");
     ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     ASSERT_TRUE(option->isVisible());
@@ -776,7 +775,6 @@ TEST_F(GrillesResultatsEssai, LeDegradeDesRapportsSuitLaGrilleMontree)
                                      TGrille{0.0, {1, 2, 3, 18, 21, 26}, chances}});
     });
     onglet->MontrerTirage(99);
-    Controle<QRadioButton>("RadioButtonSimple")->setChecked(true);
     Cliquer("Consultation");
     ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation));
     auto *rapports = Controle<QTableWidget>("AdvStringGrid6");
@@ -860,5 +858,95 @@ TEST_F(GrillesResultatsEssai, UneListeOuverteVideNeLaissePasLaGrillePrecedente)
         EXPECT_EQ(Controle<QLineEdit>("Edit1")->text(), "1");
         if (session_.Mode().Est(ModeResultats::Etat::Consultation))
             Cliquer("Consultation");
+    }
+}
+
+// Le numéro de grille changé autrement que par un chiffre tapé (coupé, collé) quitte la
+// grille courante comme un chiffre : complète, elle est rangée avant d'aller à la grille demandée ;
+// incomplète, le changement est refusé avec son message et Edit1 montre toujours la grille courante.
+TEST_F(GrillesResultatsEssai, NumeroDeGrilleChangeSansChiffreTape)
+{
+    const ListeGrilles rangees{TGrille{2.2, {1, 2, 3, 4, 5}, {1}}, TGrille{2.2, {6, 7, 8, 9, 10}, {2}}};
+    const TGrille tapee{2.2, {11, 22, 33, 44, 45}, {3}};
+    struct Cas {
+        const char *geste;
+        std::function<void(QLineEdit *)> changer;
+    };
+    const Cas cas[] = {
+        {"Ctrl+X",
+         [](QLineEdit *champ) {
+             champ->selectAll();
+             QKeyEvent coupe(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+             QApplication::sendEvent(champ, &coupe);
+         }},
+        {"Ctrl+V",
+         [](QLineEdit *champ) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+             champ->selectAll();
+             CollerAuClavier(champ);
+         }},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.geste);
+        session_.ModifierGrillesBulletins([&](EtatGrilles &etat) { RemplacerGrillesChoix(etat, rangees); });
+        EntrerSelection(false);
+        auto *edit1 = Controle<QLineEdit>("Edit1");
+        ASSERT_EQ(edit1->text(), "3");
+
+        // Incomplète : refusé, la grille 3 reste montrée et courante.
+        Taper({11, 22}, {});
+        Couture().EffacerJournaux();
+        c.changer(edit1);
+        EXPECT_EQ(Instruction(), "La grille en cours n'est pas complète...");
+        EXPECT_EQ(edit1->text(), "3");
+        EXPECT_EQ(session_.GrilleEnSaisie(), 2);
+        EXPECT_EQ(Texte("LabelComb2"), "22");
+
+        // Complète : rangée à sa place, puis la grille 1 montrée.
+        Taper({33, 44, 45}, {3});
+        Couture().EffacerJournaux();
+        c.changer(edit1);
+        EXPECT_EQ(Instruction(), "");
+        ASSERT_EQ(session_.Grilles().Grilles.size(), 3U);
+        EXPECT_EQ(session_.Grilles().Grilles[2], tapee);
+        EXPECT_EQ(edit1->text(), "1");
+        EXPECT_EQ(session_.GrilleEnSaisie(), 0);
+        EXPECT_EQ(Texte("LabelComb1"), "1");
+        Cliquer("NormalMode");
+        EXPECT_EQ(session_.Grilles().GrillesChoix, (ListeGrilles{rangees[0], rangees[1], tapee}));
+    }
+}
+
+// « Voir : » retient la liste choisie d'une consultation à la suivante, et « &Ouvrir » propose
+// d'abord les fichiers de cette liste.
+TEST_F(GrillesResultatsEssai, ChoixVoirGardeEntreDeuxConsultations)
+{
+    session_.ModifierGrillesBulletins([](EtatGrilles &etat) {
+        RemplacerGrillesChoix(etat, {TGrille{2.2, {1, 10, 20, 30, 40}, {1}}});
+    });
+    session_.OuvrirRecu({{TGrille{2.2, {5, 15, 25, 35, 45}, {2}}}, {}});
+    const auto filtreOuvrir = [&] {
+        Couture().EffacerJournaux();
+        Couture().AjouterAnnulationFichier();
+        Cliquer("ChargerGrilles");
+        return Couture().DialoguesFichiersAffiches().value(0).demande.indexFiltre;
+    };
+    EXPECT_EQ(filtreOuvrir(), 2);
+    struct Cas {
+        const char *choix;
+        ListeTravail liste;
+        int filtre;
+    };
+    for (const Cas &c :
+         {Cas{"RadioButtonSimple", ListeTravail::Choix, 1}, Cas{"RadioButtonJeu", ListeTravail::Recu, 2}}) {
+        SCOPED_TRACE(c.choix);
+        Cliquer("Consultation");
+        Cliquer(c.choix);
+        Cliquer("Consultation");
+        EXPECT_EQ(filtreOuvrir(), c.filtre);
+        Cliquer("Consultation");
+        EXPECT_TRUE(session_.Mode().Est(ModeResultats::Etat::Consultation, c.liste));
+        EXPECT_TRUE(Controle<QRadioButton>(c.choix)->isChecked());
+        Cliquer("Consultation");
     }
 }
