@@ -198,13 +198,18 @@ QWidget *OngletBulletins::ConstruireImpression()
             tailles, QStringLiteral("RadioButton%1").arg(11 + t).toLatin1().constData(),
             QString::number(t + 1));
         ligneTailles->addWidget(taillesMarques_[t]);
-        // Une pression sur la taille déjà cochée montre le bulletin de nouveau.
+        // La taille cochée est retenue ; une pression sur la taille déjà cochée montre le
+        // bulletin de nouveau.
+        connect(taillesMarques_[t], &QRadioButton::toggled, this, [this, t](bool cochee) {
+            if (cochee)
+                tailleMarques_ = t + 1;
+        });
         connect(taillesMarques_[t], &QRadioButton::pressed, this, [this, t] {
-            if (taillesMarques_[t]->isChecked())
+            if (tailleMarques_ == t + 1)
                 AfficherBulletin();
         });
     }
-    taillesMarques_[2]->setChecked(true);
+    taillesMarques_[std::size_t(tailleMarques_ - 1)]->setChecked(true);
     auto *decalages = new QGroupBox(QStringLiteral("Décalage Imprimante (en mm) :"), configuration);
     RxSpinEditDecalageHaut = Decalage(decalages, "RxSpinEditDecalageHaut");
     RxSpinEditDecalageGauche = Decalage(decalages, "RxSpinEditDecalageGauche");
@@ -283,14 +288,6 @@ int OngletBulletins::BulletinMontre() const
     return session_.Bulletins().BulletinAffiche;
 }
 
-int OngletBulletins::TailleMarques() const
-{
-    for (int t = 0; t < 3; ++t)
-        if (taillesMarques_[t]->isChecked())
-            return t + 1;
-    return 4;
-}
-
 void OngletBulletins::SuivreBulletins()
 {
     const EtatBulletins &bulletins = session_.Bulletins();
@@ -329,7 +326,7 @@ void OngletBulletins::AfficherBulletin()
     for (int p = 0; p < GrillesParBulletin; ++p) {
         const TGrille *grille =
             GrilleBulletin(bulletins, session_.Grilles(), session_.Mode(), GrillesParBulletin * (s - 1) + p);
-        const QImage image = grille ? ImageGrilleBulletin(*grille, TailleMarques()) : ImageBulletinVierge();
+        const QImage image = grille ? ImageGrilleBulletin(*grille, tailleMarques_) : ImageBulletinVierge();
         MontrerImage(apercus_[p], image);
         MontrerSecondTirage(p);
     }

@@ -54,7 +54,6 @@ private:
     void MontrerNumeroBulletin(); // Edit23 le montre
     const OptionsBulletin &OptionsMontrees() const;
     bool SecondTirageMontre(int position) const; // la grille à cette position joue le second tirage
-    int TailleMarques() const;
     void SemainesClic(QListWidgetItem *element);
     void JokerClic(QListWidget *liste, int joker, QListWidgetItem *element);
     void MontrerJoker(QListWidget *liste, int code);
@@ -78,6 +77,7 @@ private:
     EditeurNumerique *RxSpinEdit1 = nullptr;
     EditeurNumerique *RxSpinEdit2 = nullptr;
     std::array<QRadioButton *, 4> taillesMarques_{}; // RadioButton11 à RadioButton14
+    int tailleMarques_ = 3;                          // la taille cochée, « 3 » au départ
     EditeurNumerique *RxSpinEditDecalageHaut = nullptr;
     EditeurNumerique *RxSpinEditDecalageGauche = nullptr;
     QPushButton *ButtonSauverParams = nullptr;

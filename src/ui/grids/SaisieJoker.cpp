@@ -57,6 +57,12 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     nombres->addWidget(libre, 2, 3);
     nombres->addWidget(Edit26, 2, 4);
     nombres->addWidget(Button66, 3, 0, 1, 5);
+    connect(choixNombre_, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
+        if (coche)
+            choixCoche_ = id;
+    });
+    connect(Edit26, &QLineEdit::textEdited, this,
+            [this](const QString &texte) { nombreLibre_ = texte.toInt(); });
 
     RxCheckListBox7 = new QWidget(this);
     RxCheckListBox7->setObjectName("RxCheckListBox7");
@@ -65,10 +71,12 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     auto *mise1 = CreerControle<QRadioButton>(RxCheckListBox7, "RadioMise1", QStringLiteral("1€"));
     mise2_ = CreerControle<QRadioButton>(RxCheckListBox7, "RadioMise2", QStringLiteral("2€"));
     mise1->setChecked(true);
+    connect(mise2_, &QRadioButton::toggled, this, [this](bool coche) { miseDeuxEuros_ = coche; });
     mises->addWidget(mise1);
     mises->addWidget(mise2_);
     CheckBoxPM1 = CreerControle<QCheckBox>(this, "CheckBoxPM1", QStringLiteral("+ou-1"),
                                            QStringLiteral("Cochez pour enregistrer l'option +ou-1"));
+    connect(CheckBoxPM1, &QCheckBox::toggled, this, [this](bool coche) { plusOuMoinsUn_ = coche; });
     LabelJackpotNumero = CreerControle<QLabel>(this, "LabelJackpotNumero", QString());
     LabelJackpot = CreerControle<QLabel>(this, "LabelJackpot", QString());
     DateEdit1 = new ChampDateLongue("DateEdit1", this);
@@ -115,9 +123,7 @@ void SaisieJoker::Commencer()
 
 int SaisieJoker::NombreChoisi() const
 {
-    const int choix = choixNombre_->checkedId();
-    // Le nombre libre : un champ vide compte pour aucun numéro.
-    return choix == ChoixLibre ? Edit26->text().toInt() : std::max(0, choix);
+    return choixCoche_ == ChoixLibre ? nombreLibre_ : choixCoche_;
 }
 
 void SaisieJoker::Button66Click()
@@ -189,8 +195,7 @@ void SaisieJoker::ButtonValiderJackClick()
                                                          QStringLiteral("Attention"), QString());
             return;
         }
-        jokers_.push_back(
-            TJoker{*numero, OptionJoker(mise2_->isChecked() ? 1 : 0, CheckBoxPM1->isChecked())});
+        jokers_.push_back(TJoker{*numero, OptionJoker(miseDeuxEuros_ ? 1 : 0, plusOuMoinsUn_)});
         const int saisis = static_cast<int>(jokers_.size());
         if (saisis == nbJokers_) {
             DemanderDate();

@@ -5,7 +5,9 @@
 // « 2€ », RxCheckListBox7) et « +ou-1 » (CheckBoxPM1), « Changer le &nombre » ramenant au
 // nombre sans perdre les numéros tapés, puis la date de participation (DateEdit1, un lundi, un
 // mercredi ou un samedi) : « &Valider » (ButtonValiderJack) enregistre alors le reçu dans
-// « Grilles&Reçus/aaaammjj.rdj », ajouté à l'existant de la même date ou à sa place.
+// « Grilles&Reçus/aaaammjj.rdj », ajouté à l'existant de la même date ou à sa place. Le nombre
+// choisi, la mise et « +ou-1 » sont retenus par les gestionnaires de leurs contrôles, que les
+// deux « &Valider » lisent.
 
 #include "core/grids/Grilles.h"
 
@@ -51,6 +53,10 @@ private:
     int nbJokers_ = 0;
     QGroupBox *Panel6 = nullptr;
     QButtonGroup *choixNombre_ = nullptr;
+    int choixCoche_ = 1;  // « 1 » à « 10 », 0 « Non participant », ou le nombre libre (Edit26)
+    int nombreLibre_ = 0; // Edit26 : un champ vide compte pour aucun numéro
+    bool miseDeuxEuros_ = false;
+    bool plusOuMoinsUn_ = false;
     SaisieChiffres *Edit26 = nullptr;
     QWidget *RxCheckListBox7 = nullptr;
     QRadioButton *mise2_ = nullptr;

@@ -199,3 +199,27 @@ TEST_F(Bulletins, PlageDImpressionEtDecalages)
     EXPECT_EQ(ini->Valeur("Autre", "Cle"), "1");
     EXPECT_TRUE(ini->Texte().contains("; notes"));
 }
+
+// La taille des marques cochée dessine les aperçus : une pression sur la taille déjà cochée montre
+// le bulletin de nouveau, à cette taille.
+TEST_F(Bulletins, TailleDesMarquesCochee)
+{
+    auto *apercu = Controle<QLabel>("Image3");
+    const auto image = [&] { return apercu->pixmap().toImage(); };
+    const QImage taille3 = image();
+    const QImage taille1 = QPixmap::fromImage(ImageGrilleBulletin(session_.Grilles().GrillesChoix[6], 1))
+                               .scaled(apercu->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .toImage();
+    struct Cas {
+        const char *bouton;
+        QImage attendue;
+    };
+    for (const Cas &c : {Cas{"RadioButton11", taille1}, Cas{"RadioButton13", taille3}}) {
+        SCOPED_TRACE(c.bouton);
+        auto *taille = Controle<QRadioButton>(c.bouton);
+        QTest::mouseClick(taille, Qt::LeftButton);
+        ASSERT_TRUE(taille->isChecked());
+        QTest::mouseClick(taille, Qt::LeftButton);
+        EXPECT_EQ(image(), c.attendue);
+    }
+}
