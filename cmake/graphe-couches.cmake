@@ -10,6 +10,10 @@
 # BRISAMUND_UTILISE_<dossier> : les dossiers qu'il utilise directement. Ses fichiers peuvent
 # inclure ceux de son dossier, de ces dossiers et de ce qu'ils utilisent à leur tour ; rien
 # d'autre de src/ (ni un dossier au-dessus de lui, ni un dossier absent de la liste).
+# BRISAMUND_ENTREE : l'entrée du programme, seul fichier de src/ hors de ces dossiers ; elle
+# peut tout inclure.
+set(BRISAMUND_ENTREE main.cpp)
+
 set(BRISAMUND_COUCHES
   core/app       # les types de base (tirages, formats, fichiers, réglages) : ne dépend de rien
   core/stats

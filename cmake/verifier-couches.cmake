@@ -1,9 +1,12 @@
 # Vérifie que les #include des dossiers de cmake/graphe-couches.cmake restent dans le graphe.
 #   cmake -DSOURCES=<dossier src> [-DGRAPHE=<fichier du graphe>] -P cmake/verifier-couches.cmake
 # (depuis la racine du dépôt : cmake -DSOURCES=src -P cmake/verifier-couches.cmake ; un chemin
-# relatif part du dossier courant). Chaque inclusion interdite est écrite « fichier : ... » et la
-# vérification échoue ; elle échoue aussi quand elle ne lit aucune source du graphe (un dossier
-# absent, vide, ou qui n'est pas un dossier src).
+# relatif part du dossier courant). Tout est lu : chaque dossier de src/ est un dossier du graphe,
+# est dans l'un d'eux ou en contient (core, ui) ; chaque fichier (sauf les CMakeLists.txt), quelle
+# que soit son extension, est dans un dossier du graphe ou est l'entrée. Chaque dossier ou fichier
+# hors du graphe et chaque inclusion interdite est écrit « chemin : ... » et la vérification
+# échoue ; elle échoue aussi quand elle ne lit aucune source du graphe (un dossier absent, vide,
+# ou qui n'est pas un dossier src).
 # Les inclusions sans premier dossier core/, platform/ ou ui/ (Qt, bibliothèque standard)
 # ne sont pas jugées ; une inclusion relative ("../x/Y.h") est jugée au chemin qu'elle vise.
 cmake_minimum_required(VERSION 3.25)
@@ -51,21 +54,58 @@ function(couche_de chemin resultat)
   set(${resultat} "${trouvee}" PARENT_SCOPE)
 endfunction()
 
-# Tout dossier de src/core et de src/ui doit avoir sa place dans le graphe.
-file(GLOB dossiers LIST_DIRECTORIES true RELATIVE ${SOURCES} ${SOURCES}/core/* ${SOURCES}/ui/*)
-foreach(dossier ${dossiers})
-  if(IS_DIRECTORY ${SOURCES}/${dossier} AND NOT dossier IN_LIST BRISAMUND_COUCHES)
+# Vrai quand le chemin est l'un des dossiers de la liste nommée, ou est sous l'un d'eux.
+function(sous_un_de chemin liste resultat)
+  set(trouve FALSE)
+  foreach(dossier ${${liste}})
+    cmake_path(IS_PREFIX dossier "${chemin}" dessous)
+    if(dessous)
+      set(trouve TRUE)
+    endif()
+  endforeach()
+  set(${resultat} ${trouve} PARENT_SCOPE)
+endfunction()
+
+# Chaque dossier de src/ a sa place : un dossier du graphe ou un dossier sous l'un d'eux
+# (platform/alerte), ou un dossier qui en contient (core, ui). Un dossier absent est nommé une
+# fois, sans ce qu'il contient.
+file(GLOB_RECURSE tout LIST_DIRECTORIES true RELATIVE ${SOURCES} ${SOURCES}/*)
+list(SORT tout)
+set(absents)
+foreach(dossier ${tout})
+  if(NOT IS_DIRECTORY ${SOURCES}/${dossier})
+    continue()
+  endif()
+  sous_un_de(${dossier} BRISAMUND_COUCHES place)
+  sous_un_de(${dossier} absents deja_nomme)
+  foreach(couche ${BRISAMUND_COUCHES})
+    cmake_path(IS_PREFIX dossier "${couche}" contient)
+    if(contient)
+      set(place TRUE)
+    endif()
+  endforeach()
+  if(NOT place AND NOT deja_nomme)
+    list(APPEND absents ${dossier})
     list(APPEND erreurs "src/${dossier} : dossier absent du graphe")
   endif()
 endforeach()
 
 set(regle_inclusion "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
-file(GLOB_RECURSE fichiers RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
+file(GLOB_RECURSE fichiers RELATIVE ${SOURCES} ${SOURCES}/*)
 list(SORT fichiers)
 set(nombre_lus 0)
 foreach(fichier ${fichiers})
+  get_filename_component(nom ${fichier} NAME)
+  if(nom STREQUAL "CMakeLists.txt" OR fichier STREQUAL BRISAMUND_ENTREE)
+    continue()
+  endif()
   couche_de(${fichier} couche)
   if(NOT couche)
+    sous_un_de(${fichier} absents deja_nomme)
+    if(NOT deja_nomme)
+      list(APPEND erreurs
+           "src/${fichier} : fichier hors du graphe (ni dans un de ses dossiers, ni l'entrée ${BRISAMUND_ENTREE})")
+    endif()
     continue()
   endif()
   math(EXPR nombre_lus "${nombre_lus} + 1")
