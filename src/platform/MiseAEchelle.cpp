@@ -38,12 +38,28 @@ struct ConceptionDisposition {
 Q_DECLARE_METATYPE(ConceptionControle)
 Q_DECLARE_METATYPE(ConceptionDisposition)
 
-namespace
-{
 int Echelonner(int valeur, double ratio)
 {
     return valeur >= QWIDGETSIZE_MAX ? valeur : int(std::lround(valeur * ratio));
 }
+
+double PointsAEchelle(double points, double ratio)
+{
+    return points * ratio;
+}
+
+QFont PoliceAEchelle(QFont conception, double ratio)
+{
+    if (conception.pointSizeF() > 0)
+        conception.setPointSizeF(PointsAEchelle(conception.pointSizeF(), ratio));
+    else if (conception.pixelSize() > 0)
+        conception.setPixelSize(std::max(1, Echelonner(conception.pixelSize(), ratio)));
+    return conception;
+}
+
+namespace
+{
+using ::Echelonner;
 
 QSize Echelonner(const QSize &taille, double ratio)
 {
@@ -94,10 +110,10 @@ void AppliquerPolice(QWidget *controle, const ConceptionControle &conception, do
         return;
     QFont police = controle->font();
     if (conception.pointsPolice > 0)
-        police.setPointSizeF(conception.pointsPolice * ratio);
+        police.setPointSizeF(conception.pointsPolice);
     else
-        police.setPixelSize(std::max(1, Echelonner(conception.pixelsPolice, ratio)));
-    controle->setFont(police);
+        police.setPixelSize(conception.pixelsPolice);
+    controle->setFont(PoliceAEchelle(police, ratio));
 }
 
 void AppliquerTailles(QWidget *controle, const ConceptionControle &conception, double ratio)
@@ -223,6 +239,9 @@ void MettreFenetreAEchelle(QWidget *fenetre, double ratio)
     for (const auto &[controle, conception] : conceptions) {
         AppliquerTailles(controle, conception, ratio);
     }
+    for (QWidget *controle : controles)
+        if (auto *peint = dynamic_cast<ControleAEchelle *>(controle))
+            peint->ChangerEchelle(ratio);
     for (const auto &[disposition, conception] : dispositions)
         AppliquerDisposition(disposition, conception, ratio);
 }

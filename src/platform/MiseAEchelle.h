@@ -10,12 +10,36 @@
 // le code qui le crée met à l'échelle ce qu'il fixe). Les fenêtres enfants (dialogues, bulles)
 // et les contrôles internes de Qt (« qt_… ») gardent leur taille. La géométrie des contrôles hors
 // des mises en page, les rangées et les colonnes des grilles et des listes restent au code qui les
-// fixe.
+// fixe. Un contrôle qui peint lui-même ce que sa police et ses tailles ne règlent pas reçoit le
+// ratio à chaque passage (ControleAEchelle).
+#include <QFont>
+
 class QLabel;
 class QString;
 class QWidget;
 
 void MettreFenetreAEchelle(QWidget *fenetre, double ratio);
+
+// Un contrôle qui peint lui-même des textes ou des tailles de conception hors de sa police et de ses
+// tailles de contrôle (le titre d'un graphique, les styles d'un rapport, les cases d'une liste à
+// cocher, les rangées d'une grille) : chaque passage de MettreFenetreAEchelle lui donne le ratio,
+// et il y met chacune de ces valeurs à partir de sa valeur de conception.
+class ControleAEchelle
+{
+public:
+    virtual void ChangerEchelle(double ratio) = 0;
+
+protected:
+    ~ControleAEchelle() = default;
+};
+
+// Une taille de conception au ratio, arrondie au pixel.
+int Echelonner(int valeur, double ratio);
+
+// Une taille de police en points au ratio exact ; une police de conception au ratio, en points, ou
+// en pixels arrondis.
+double PointsAEchelle(double points, double ratio);
+QFont PoliceAEchelle(QFont conception, double ratio);
 
 // La largeur minimale d'une étiquette : la place de ce texte (plus long que ceux qu'elle montre, ou
 // le plus long d'entre eux) à sa police, reprise à la police de chaque mise à l'échelle.

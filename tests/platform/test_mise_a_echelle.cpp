@@ -1,6 +1,11 @@
 // La mise à l'échelle d'une fenêtre et de ses contrôles (platform/MiseAEchelle.h).
 
+#include "commun/ReleveTextes.h"
 #include "platform/MiseAEchelle.h"
+#include "platform/graphique/Graphique.h"
+#include "platform/grille/GrilleChaines.h"
+#include "platform/liste/ListeACocher.h"
+#include "platform/rapport/VueRapport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,6 +13,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -117,4 +125,84 @@ TEST(MiseAEchelle, NiLesDialoguesNiLesControlesVenusApres)
     EXPECT_EQ(f.dansLeDialogue->font(), dialogue);
     EXPECT_EQ(venu->minimumSize(), QSize(50, 20));
     EXPECT_DOUBLE_EQ(venu->font().pointSizeF(), QApplication::font().pointSizeF() * 1.4);
+}
+
+namespace
+{
+// Un document de rapport à ses tailles de conception : un texte de 12 points, un de 20, une
+// image de 15 pixels de haut, une marge de 11.
+DocumentAffiche DocumentConception()
+{
+    DocumentAffiche affiche;
+    affiche.texte = std::make_unique<QTextDocument>();
+    affiche.texte->setDocumentMargin(11);
+    QImage image(9, 15, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    affiche.texte->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("puce")), image);
+    QTextCursor curseur(affiche.texte.get());
+    QTextCharFormat corps, titre;
+    corps.setFontPointSize(12);
+    titre.setFontPointSize(20);
+    curseur.insertText(QStringLiteral("Titre"), titre);
+    curseur.insertBlock();
+    QTextImageFormat puce;
+    puce.setName(QStringLiteral("puce"));
+    curseur.insertImage(puce);
+    curseur.insertText(QStringLiteral(" corps"), corps);
+    return affiche;
+}
+
+double PointsA(const VueRapport &vue, int position)
+{
+    QTextCursor curseur(vue.document());
+    curseur.setPosition(position);
+    return curseur.charFormat().fontPointSize();
+}
+} // namespace
+
+// Les contrôles qui peignent eux-mêmes ce que leur police ne règle pas prennent le ratio par la
+// mise à l'échelle de la fenêtre, à chaque passage, depuis leurs valeurs de conception : le titre
+// d'un graphique, les polices, les images et la marge d'un rapport (un document montré ensuite
+// aussi), les cases d'une liste à cocher, les rangées d'une grille que le code ne fixe pas (celles
+// qu'il fixe restent les siennes).
+TEST(MiseAEchelle, LesControlesQuiPeignentPrennentLeRatio)
+{
+    QWidget fenetre;
+    auto *graphique = new Graphique(&fenetre);
+    graphique->resize(400, 300);
+    graphique->DefinirTitre({QStringLiteral("Graphe")});
+    graphique->DefinirPoliceTitre(QFont(QStringLiteral("Liberation Sans"), 20, QFont::Bold));
+    // La hauteur du titre peint : celle de la police de son texte.
+    const auto hauteurTitre = [graphique] {
+        for (const auto &[cle, hauteurs] : ReleverEcran(graphique).textes)
+            if (std::get<1>(cle) == QStringLiteral("Graphe"))
+                return *hauteurs.begin();
+        return 0;
+    };
+    const int titre = hauteurTitre();
+    auto *rapport = new VueRapport(&fenetre);
+    rapport->Afficher(DocumentConception());
+    auto *cases = new ListeACocher({QStringLiteral("1"), QStringLiteral("2")}, 2, false, &fenetre);
+    auto *grille = new GrilleChaines(&fenetre), *grilleFixee = new GrilleChaines(&fenetre);
+    for (GrilleChaines *g : {grille, grilleFixee})
+        g->FixerTaille(2, 3);
+    grilleFixee->FixerHauteurRangeesParDefaut(21);
+    const int rangee = grille->HauteurRangee(1),
+              caseConception = cases->visualItemRect(cases->item(0)).height();
+    for (const double ratio : {1.5, 1.2, 1.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        MettreFenetreAEchelle(&fenetre, ratio);
+        EXPECT_NEAR(hauteurTitre(), titre * ratio, 1.5);
+        EXPECT_DOUBLE_EQ(PointsA(*rapport, 1), 20 * ratio);
+        EXPECT_DOUBLE_EQ(PointsA(*rapport, 9), 12 * ratio);
+        EXPECT_DOUBLE_EQ(rapport->document()->documentMargin(), 11 * ratio);
+        QTextCursor image(rapport->document());
+        image.setPosition(7);
+        EXPECT_DOUBLE_EQ(image.charFormat().toImageFormat().height(), 15 * ratio);
+        EXPECT_NEAR(cases->visualItemRect(cases->item(0)).height(), caseConception * ratio, 1.5);
+        EXPECT_EQ(grille->HauteurRangee(1), int(std::lround(rangee * ratio)));
+        EXPECT_EQ(grilleFixee->HauteurRangee(1), 21);
+    }
+    rapport->Afficher(DocumentConception());
+    EXPECT_DOUBLE_EQ(PointsA(*rapport, 1), 20 * 1.5);
 }

@@ -15,6 +15,8 @@ Bulle::Bulle(QWidget *parent, Cote cote)
     disposition->addWidget(etiquette_);
     etiquette_->setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
+    // Fenêtre à part, elle n'hériterait que de la police du programme.
+    setAttribute(Qt::WA_WindowPropagation);
 }
 
 void Bulle::Afficher(const QPoint &positionGlobale, const QString &texte, const QColor &fond)

@@ -1,7 +1,8 @@
 #pragma once
 // Bulle d'information montrée au pointeur de la souris : lignes séparées par "@",
 // couleur de fond au choix, à droite ou à gauche du pointeur, toujours entière dans l'écran ;
-// un clic la masque.
+// un clic la masque. Son texte est à la police du contrôle qui la porte, celle de la fenêtre à son
+// échelle.
 
 #include <QColor>
 #include <QPoint>

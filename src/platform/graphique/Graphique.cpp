@@ -11,7 +11,7 @@
 Graphique::Graphique(QWidget *parent) : QWidget(parent)
 {
     setFont(QFont(Polices::Sans, 8));
-    policeTitre_ = QFont(Polices::Sans, 10, QFont::Bold);
+    policeTitre_ = policeTitreConception_ = QFont(Polices::Sans, 10, QFont::Bold);
     setMouseTracking(false);
 }
 
@@ -50,7 +50,14 @@ void Graphique::DefinirTitre(const QStringList &lignes)
 
 void Graphique::DefinirPoliceTitre(const QFont &police)
 {
-    Regler(*this, policeTitre_, police);
+    policeTitreConception_ = police;
+    ChangerEchelle(ratio_);
+}
+
+void Graphique::ChangerEchelle(double ratio)
+{
+    ratio_ = ratio;
+    Regler(*this, policeTitre_, PoliceAEchelle(policeTitreConception_, ratio));
 }
 
 void Graphique::DefinirCouleurTitre(const QColor &couleur)

@@ -6,7 +6,12 @@
 // Souris : clic gauche sur un point -> PointClique ; glisser du bouton gauche vers le bas
 // à droite -> zoom sur le rectangle, vers le haut à gauche -> annulation du zoom ;
 // glisser du bouton droit -> défilement, axe par axe, soumis à la permission.
+//
+// À l'échelle de la fenêtre : les libellés, les titres des axes et les marques sont à la police du
+// graphique, que la mise à l'échelle règle comme celle de tout contrôle ; le titre, à sa police à
+// lui, la suit par ChangerEchelle.
 
+#include "platform/MiseAEchelle.h"
 #include "platform/graphique/Axe.h"
 #include "platform/graphique/Projection3D.h"
 #include "platform/graphique/Serie.h"
@@ -28,7 +33,7 @@ struct PointAtteint {
     int serie, point;
 };
 
-class Graphique : public QWidget
+class Graphique : public QWidget, public ControleAEchelle
 {
     Q_OBJECT
 public:
@@ -46,10 +51,11 @@ public:
     // Extrêmes des points de toutes les séries ; rien sans aucun point.
     std::optional<ExtremesPoints> Extremes() const;
 
-    // Titre : une ou plusieurs lignes centrées en haut.
+    // Titre : une ou plusieurs lignes centrées en haut, à sa police de conception au ratio.
     void DefinirTitre(const QStringList &lignes);
     QStringList Titre() const { return titre_; }
     void DefinirPoliceTitre(const QFont &police);
+    void ChangerEchelle(double ratio) override;
     void DefinirCouleurTitre(const QColor &couleur);
 
     Axe &AxeBas() { return axeBas_; }
@@ -127,7 +133,9 @@ private:
 
     std::vector<std::unique_ptr<Serie>> series_;
     QStringList titre_;
-    QFont policeTitre_;
+    QFont policeTitreConception_;
+    QFont policeTitre_; // policeTitreConception_ au ratio
+    double ratio_ = 1;
     QColor couleurTitre_{Qt::darkBlue};
     Axe axeBas_{*this, PositionAxe::Bas};
     Axe axeGauche_{*this, PositionAxe::Gauche};

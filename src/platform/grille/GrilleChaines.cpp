@@ -29,6 +29,7 @@ GrilleChaines::GrilleChaines(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    hauteurRangeesConception_ = verticalHeader()->defaultSectionSize();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -170,6 +171,18 @@ int GrilleChaines::HauteurRangee(int rangee) const
 }
 
 void GrilleChaines::FixerHauteurRangeesParDefaut(int hauteur)
+{
+    rangeesFixees_ = true;
+    HauteurRangeesParDefaut(hauteur);
+}
+
+void GrilleChaines::ChangerEchelle(double ratio)
+{
+    if (!rangeesFixees_)
+        HauteurRangeesParDefaut(Echelonner(hauteurRangeesConception_, ratio));
+}
+
+void GrilleChaines::HauteurRangeesParDefaut(int hauteur)
 {
     verticalHeader()->setDefaultSectionSize(hauteur);
     colonnesFixes_->verticalHeader()->setDefaultSectionSize(hauteur);

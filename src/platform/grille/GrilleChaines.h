@@ -5,7 +5,10 @@
 // à une colonne, colonne numérotée qui garde les rangs au tri, cellules de progression,
 // dégradés, images dans les textes (<IMG src="nom">), bulles et indices par cellule,
 // exports. Les coordonnées sont toujours (colonne, rangée), rangée 0 = en-tête.
+// À l'échelle de la fenêtre, les rangées de données gardent la hauteur que le code leur fixe ;
+// tant qu'il n'en fixe aucune, elles prennent au ratio leur hauteur de conception (ChangerEchelle).
 
+#include "platform/MiseAEchelle.h"
 #include "platform/grille/ExportGrille.h"
 #include "platform/grille/ModeleGrille.h"
 #include "platform/grille/PeintureCellule.h"
@@ -25,7 +28,7 @@ struct BulleCellule {
     bool Vide() const { return titre.isEmpty() && texte.isEmpty(); }
 };
 
-class GrilleChaines : public QTableView
+class GrilleChaines : public QTableView, public ControleAEchelle
 {
     Q_OBJECT
 public:
@@ -64,7 +67,8 @@ public:
     void FixerHauteurRangee(int rangee, int hauteur);
     int HauteurRangee(int rangee) const;
     void FixerHauteurRangeesParDefaut(int hauteur); // toutes les rangées de données
-    int LargeurTrait() const;                       // épaisseur des lignes de la grille
+    void ChangerEchelle(double ratio) override;
+    int LargeurTrait() const; // épaisseur des lignes de la grille
     void MasquerColonne(int colonne, bool masquee);
     void MasquerRangee(int rangee, bool masquee);
     bool RangeeMasquee(int rangee) const;
@@ -142,6 +146,7 @@ protected:
     void resizeEvent(QResizeEvent *evenement) override;
 
 private:
+    void HauteurRangeesParDefaut(int hauteur);
     void SynchroniserRangeesMasquees();
     void PlacerColonnesFixes();
     void CacherBulle();
@@ -159,6 +164,8 @@ private:
     ImagesGrille images_;
     std::set<int> nonTriables_;
     int nbColonnesFixes_ = 0;
+    int hauteurRangeesConception_ = 0; // celle de la vue de Qt
+    bool rangeesFixees_ = false;       // par le code (FixerHauteurRangeesParDefaut)
     bool selectionVisible_ = true;
     bool bullesActives_ = true;
 };

@@ -7,6 +7,7 @@
 namespace
 {
 
+// Les mesures de conception d'une case et de son texte, en pixels.
 constexpr int CoteCase = 13;
 constexpr int MargeCase = 3;
 constexpr int EcartTexte = 4;
@@ -18,18 +19,30 @@ Qt::CheckState EtatQt(ListeACocher::Etat etat)
                                          : Qt::Unchecked;
 }
 
-// Une case à cocher dessinée à la main : coche verte, ou grise sur fond gris.
-class DelegueCase : public QStyledItemDelegate
+} // namespace
+
+// Une case à cocher dessinée à la main, à ses mesures au ratio : coche verte, ou grise sur fond
+// gris.
+class ListeACocher::Delegue : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void FixerRatio(double ratio)
+    {
+        cote_ = Echelonner(CoteCase, ratio);
+        marge_ = Echelonner(MargeCase, ratio);
+        ecart_ = Echelonner(EcartTexte, ratio);
+    }
+    int Cote() const { return cote_; }
+    // La place de la case devant le texte.
+    int AvantTexte() const { return marge_ + cote_ + ecart_; }
 
     void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const auto etat = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
         const QRect cellule = option.rect;
-        const QRect boite(cellule.left() + MargeCase, cellule.center().y() - CoteCase / 2, CoteCase,
-                          CoteCase);
+        const QRect boite(cellule.left() + marge_, cellule.center().y() - cote_ / 2, cote_, cote_);
         peintre->save();
         peintre->setRenderHint(QPainter::Antialiasing, false);
         peintre->setPen(QColor(112, 112, 112));
@@ -37,9 +50,12 @@ public:
         peintre->drawRect(boite.adjusted(0, 0, -1, -1));
         if (etat != Qt::Unchecked) {
             peintre->setRenderHint(QPainter::Antialiasing, true);
-            peintre->setPen(QPen(etat == Qt::Checked ? QColor(0, 150, 0) : QColor(128, 128, 128), 2));
+            const double mesure = double(cote_) / CoteCase;
+            peintre->setPen(
+                QPen(etat == Qt::Checked ? QColor(0, 150, 0) : QColor(128, 128, 128), 2 * mesure));
             const QPointF o = boite.topLeft();
-            const QPointF coche[] = {o + QPointF(3, 6.5), o + QPointF(5.5, 9.5), o + QPointF(10, 3.5)};
+            const QPointF coche[] = {o + QPointF(3, 6.5) * mesure, o + QPointF(5.5, 9.5) * mesure,
+                                     o + QPointF(10, 3.5) * mesure};
             peintre->drawPolyline(coche, 3);
         }
         // Le texte prend la couleur propre de l'élément quand il en a une.
@@ -49,19 +65,21 @@ public:
                             : option.palette.color(option.state & QStyle::State_Enabled ? QPalette::Active
                                                                                         : QPalette::Disabled,
                                                    QPalette::Text));
-        const QRect texte = cellule.adjusted(MargeCase + CoteCase + EcartTexte, 0, 0, 0);
+        const QRect texte = cellule.adjusted(AvantTexte(), 0, 0, 0);
         peintre->setFont(option.font);
         peintre->drawText(texte, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
         peintre->restore();
     }
+
+private:
+    int cote_ = CoteCase, marge_ = MargeCase, ecart_ = EcartTexte;
 };
 
-} // namespace
-
 ListeACocher::ListeACocher(const QStringList &elements, int colonnes, bool grisPermis, QWidget *parent)
-    : QListWidget(parent), colonnes_(std::max(colonnes, 1)), grisPermis_(grisPermis)
+    : QListWidget(parent), delegue_(new Delegue(this)), colonnes_(std::max(colonnes, 1)),
+      grisPermis_(grisPermis)
 {
-    setItemDelegate(new DelegueCase(this));
+    setItemDelegate(delegue_);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFlow(QListView::LeftToRight);
@@ -116,12 +134,19 @@ void ListeACocher::TaillerCases()
     int largeurTexte = 0;
     for (int i = 0; i < count(); ++i)
         largeurTexte = std::max(largeurTexte, fontMetrics().horizontalAdvance(item(i)->text()));
-    cellule_ = QSize(MargeCase + CoteCase + EcartTexte + largeurTexte + 6,
-                     std::max(CoteCase + 4, fontMetrics().height() + 2));
+    cellule_ = QSize(delegue_->AvantTexte() + largeurTexte + Echelonner(6, ratio_),
+                     std::max(delegue_->Cote() + Echelonner(4, ratio_), fontMetrics().height() + 2));
     setGridSize(cellule_);
     for (int i = 0; i < count(); ++i)
         item(i)->setSizeHint(cellule_);
     updateGeometry();
+}
+
+void ListeACocher::ChangerEchelle(double ratio)
+{
+    ratio_ = ratio;
+    delegue_->FixerRatio(ratio);
+    TaillerCases();
 }
 
 void ListeACocher::changeEvent(QEvent *evenement)

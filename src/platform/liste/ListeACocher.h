@@ -9,10 +9,14 @@
 // lui-même refixer l'état de l'élément (un refus) : le nouveau changement est émis à son
 // tour. Aucun élément n'est jamais surligné : seules les coches se voient (le coché en
 // vert, le grisé en gris). Un élément peut avoir sa couleur de texte (setForeground).
+// Les cases dessinées et leurs marges suivent le ratio de la fenêtre (ChangerEchelle), le texte sa
+// police.
+
+#include "platform/MiseAEchelle.h"
 
 #include <QListWidget>
 
-class ListeACocher : public QListWidget
+class ListeACocher : public QListWidget, public ControleAEchelle
 {
     Q_OBJECT
 public:
@@ -29,6 +33,7 @@ public:
     Etat EtatSuivant(Etat etat) const;
 
     QSize sizeHint() const override;
+    void ChangerEchelle(double ratio) override;
 
 signals:
     void EtatChange(int index, ListeACocher::Etat etat);
@@ -38,9 +43,12 @@ protected:
     void changeEvent(QEvent *evenement) override;
 
 private:
+    class Delegue;
     void Avancer(const QModelIndex &index);
     void TaillerCases();
 
+    Delegue *delegue_;
+    double ratio_ = 1;
     int colonnes_;
     bool grisPermis_;
     QSize cellule_;

@@ -4,6 +4,8 @@
 #include <QContextMenuEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextImageFormat>
 #include <QTextLayout>
 
 namespace
@@ -66,9 +68,72 @@ void VueRapport::Afficher(DocumentAffiche document)
     document_->setUndoRedoEnabled(false);
     positionsPoints_ = std::move(document.positionsPoints);
     plagesLiens_ = std::move(document.plagesLiens);
+    ReleverConception();
+    if (ratio_ != 1)
+        AppliquerEchelle();
     setDocument(document_);
     delete ancien;
     DefilerVers(0);
+}
+
+void VueRapport::ChangerEchelle(double ratio)
+{
+    if (ratio == ratio_)
+        return;
+    ratio_ = ratio;
+    AppliquerEchelle();
+}
+
+void VueRapport::ReleverConception()
+{
+    morceaux_.clear();
+    policeConception_ = document_->defaultFont();
+    margeConception_ = document_->documentMargin();
+    for (QTextBlock bloc = document_->begin(); bloc.isValid(); bloc = bloc.next()) {
+        for (auto morceau = bloc.begin(); !morceau.atEnd(); ++morceau) {
+            const QTextFragment fragment = morceau.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            QSizeF conception;
+            if (format.isImageFormat()) {
+                const QTextImageFormat image = format.toImageFormat();
+                conception = QSizeF(image.width(), image.height());
+                if (conception.width() <= 0 || conception.height() <= 0)
+                    conception = document_->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                                     .value<QImage>()
+                                     .size();
+            } else if (format.hasProperty(QTextFormat::FontPointSize)) {
+                conception = QSizeF(0, format.fontPointSize());
+            }
+            if (conception.height() > 0)
+                morceaux_.push_back(
+                    {fragment.position(), fragment.position() + fragment.length(), conception});
+        }
+    }
+}
+
+void VueRapport::AppliquerEchelle()
+{
+    if (!document_)
+        return;
+    document_->setDefaultFont(PoliceAEchelle(policeConception_, ratio_));
+    document_->setDocumentMargin(margeConception_ * ratio_);
+    QTextCursor curseur(document_);
+    curseur.beginEditBlock();
+    for (const MorceauAEchelle &morceau : morceaux_) {
+        curseur.setPosition(morceau.debut);
+        curseur.setPosition(morceau.fin, QTextCursor::KeepAnchor);
+        if (morceau.conception.width() > 0) {
+            QTextImageFormat image;
+            image.setWidth(morceau.conception.width() * ratio_);
+            image.setHeight(morceau.conception.height() * ratio_);
+            curseur.mergeCharFormat(image);
+        } else {
+            QTextCharFormat format;
+            format.setFontPointSize(PointsAEchelle(morceau.conception.height(), ratio_));
+            curseur.mergeCharFormat(format);
+        }
+    }
+    curseur.endEditBlock();
 }
 
 int VueRapport::PositionVerticale(int position) const

@@ -6,6 +6,10 @@
 //   le lien survolé prend la couleur de survol.
 // - Un clic droit émet clicDroit avec le mot sous la souris (vide hors du texte).
 // - Le fond est la couleur de la page, ou une image en mosaïque qui reste fixe au défilement.
+// - Le document arrive à ses tailles de conception (polices en points, images, marge) ; la vue le
+//   montre au ratio de la fenêtre (ChangerEchelle), sans toucher à ses textes ni à ses liens.
+
+#include "platform/MiseAEchelle.h"
 
 #include <QPixmap>
 #include <QTextBrowser>
@@ -25,14 +29,15 @@ inline constexpr char16_t SeparateursMots[] = u" .;,:(){}\"";
 // Le mot de la ligne qui contient la position ; vide sur un séparateur.
 QString MotAutour(const QString &ligne, int position);
 
-class VueRapport : public QTextBrowser
+class VueRapport : public QTextBrowser, public ControleAEchelle
 {
     Q_OBJECT
 public:
     explicit VueRapport(QWidget *parent = nullptr);
 
-    // Remplace le contenu ; la vue revient en haut du document.
+    // Remplace le contenu, montré au ratio de la vue ; la vue revient en haut du document.
     void Afficher(DocumentAffiche document);
+    void ChangerEchelle(double ratio) override;
     int NbLiens() const { return int(plagesLiens_.size()); }
 
     // Position verticale dans le document (0 quand le point ou le lien n'existe pas), et
@@ -61,6 +66,14 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // Ce que le ratio change dans le document : chaque morceau de texte (sa taille de police en
+    // points) et chaque image (sa taille), à sa valeur de conception.
+    struct MorceauAEchelle {
+        int debut, fin;
+        QSizeF conception; // une image ; sinon la taille de police en hauteur, largeur nulle
+    };
+    void ReleverConception();
+    void AppliquerEchelle();
     int PositionVerticale(int position) const;
     void Survoler(int lien);
     void ColorerLien(int lien, const QBrush &couleur);
@@ -69,6 +82,10 @@ private:
     QTextDocument *document_ = nullptr; // enfant de la vue
     std::vector<int> positionsPoints_;
     std::vector<std::pair<int, int>> plagesLiens_;
+    std::vector<MorceauAEchelle> morceaux_;
+    QFont policeConception_;
+    qreal margeConception_ = 0;
+    double ratio_ = 1;
     QColor couleurPage_ = Qt::white;
     QColor couleurSurvol_ = Qt::black;
     QPixmap imageFond_;

@@ -4,6 +4,7 @@
 #include "commun/ServiceImpressionFactice.h"
 #include "core/analyses/RapportAnalyses.h"
 #include "core/app/FichiersTexte.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/rapport/VueRapport.h"
 #include "ui/analyses/ImprimerBox.h"
@@ -231,6 +232,33 @@ TEST_F(OngletAnalysesEssai, ExportHtmlEtTexteDansLeDossierDuProgramme)
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].fonction, "MessageErreur");
     EXPECT_TRUE(Messages()[0].contenu.contains("Analyses.txt"));
+}
+
+// À l'échelle de la fenêtre, la vue montre le rapport au ratio ; ses exports et son impression
+// gardent les tailles de conception : les mêmes fichiers, le même nombre de pages.
+TEST_F(OngletAnalysesEssai, ALEchelleExportsEtImpressionInchanges)
+{
+    TImprimerBox dialogue;
+    onglet->FixerDialogueImpression(&dialogue);
+    const auto exporterEtPaginer = [&] {
+        Controle<QPushButton>("BoutonExporter")->click();
+        QString pages;
+        Couture().AjouterChoixImprimante(Chemin("Analyses.pdf"));
+        QTimer::singleShot(0, &dialogue, [&] {
+            pages = dialogue.findChild<QLabel *>("Label1")->text();
+            dialogue.findChild<QPushButton *>("btnCancel")->click();
+        });
+        Controle<QPushButton>("BoutonImprimer")->click();
+        return std::tuple{LireOctets(Chemin("Analyses.html")).valeur(),
+                          LireOctets(Chemin("Analyses.txt")).valeur(), pages};
+    };
+    const auto conception = exporterEtPaginer();
+    MettreFenetreAEchelle(onglet, 1.5);
+    QTextCursor titre(vue->document());
+    titre.setPosition(1);
+    EXPECT_DOUBLE_EQ(titre.charFormat().fontPointSize(), 20 * 1.5);
+    EXPECT_EQ(exporterEtPaginer(), conception);
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(OngletAnalysesEssai, ImpressionDesPagesChoisiesDansUnPdf)
