@@ -38,6 +38,16 @@ struct ConceptionDisposition {
 Q_DECLARE_METATYPE(ConceptionControle)
 Q_DECLARE_METATYPE(ConceptionDisposition)
 
+namespace
+{
+// Le plancher d'une police de cette taille de conception : la plus petite police de l'interface,
+// ou sa taille de conception quand elle est plus petite.
+double PlancherPolice(double taille, bool enPixels)
+{
+    return std::min(taille, enPixels ? double(PlancherPolicePixels) : PlancherPolicePoints);
+}
+} // namespace
+
 int Echelonner(int valeur, double ratio)
 {
     return valeur >= QWIDGETSIZE_MAX ? valeur : int(std::lround(valeur * ratio));
@@ -45,7 +55,7 @@ int Echelonner(int valeur, double ratio)
 
 double PointsAEchelle(double points, double ratio)
 {
-    return points * ratio;
+    return std::max(points * ratio, PlancherPolice(points, false));
 }
 
 QFont PoliceAEchelle(QFont conception, double ratio)
@@ -53,8 +63,14 @@ QFont PoliceAEchelle(QFont conception, double ratio)
     if (conception.pointSizeF() > 0)
         conception.setPointSizeF(PointsAEchelle(conception.pointSizeF(), ratio));
     else if (conception.pixelSize() > 0)
-        conception.setPixelSize(std::max(1, Echelonner(conception.pixelSize(), ratio)));
+        conception.setPixelSize(std::max(Echelonner(conception.pixelSize(), ratio),
+                                         int(PlancherPolice(conception.pixelSize(), true))));
     return conception;
+}
+
+int TaillePoliceAEchelle(int taille, double facteur, bool enPixels)
+{
+    return std::max(int(taille * facteur), int(PlancherPolice(taille, enPixels)));
 }
 
 namespace

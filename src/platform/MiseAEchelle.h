@@ -36,10 +36,18 @@ protected:
 // Une taille de conception au ratio, arrondie au pixel.
 int Echelonner(int valeur, double ratio);
 
+// Les polices qui suivent le ratio. Sous 100 %, aucune ne descend sous la plus petite police de
+// l'interface (8 points, une ligne d'environ 11 pixels à 96 ppp), ni sous sa taille de conception
+// quand celle-ci est plus petite.
+constexpr double PlancherPolicePoints = 8;
+constexpr int PlancherPolicePixels = 11;
 // Une taille de police en points au ratio exact ; une police de conception au ratio, en points, ou
 // en pixels arrondis.
 double PointsAEchelle(double points, double ratio);
 QFont PoliceAEchelle(QFont conception, double ratio);
+// Une taille de police que le code fixe, en points ou en pixels, au facteur et tronquée, comme les
+// autres tailles qu'il fixe (AEchelle).
+int TaillePoliceAEchelle(int taille, double facteur, bool enPixels = false);
 
 // La largeur minimale d'une étiquette : la place de ce texte (plus long que ceux qu'elle montre, ou
 // le plus long d'entre eux) à sa police, reprise à la police de chaque mise à l'échelle.

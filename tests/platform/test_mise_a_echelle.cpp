@@ -206,3 +206,37 @@ TEST(MiseAEchelle, LesControlesQuiPeignentPrennentLeRatio)
     rapport->Afficher(DocumentConception());
     EXPECT_DOUBLE_EQ(PointsA(*rapport, 1), 20 * 1.5);
 }
+
+// Sous 100 %, une police qui suit le ratio ne descend pas sous la plus petite de l'interface
+// (8 points, 11 pixels), ni sous sa taille de conception quand celle-ci est plus petite ; au-dessus,
+// elle est au ratio (et tronquée, pour une taille que le code fixe). La fenêtre s'y tient aussi.
+TEST(MiseAEchelle, PolicesAuPlancherSousCentPourCent)
+{
+    struct Cas {
+        double ratio;
+        int taille;
+        bool enPixels;
+        double attendue;      // PoliceAEchelle
+        int attendueTronquee; // TaillePoliceAEchelle
+    };
+    for (const Cas &c :
+         {Cas{0.85, 14, false, 11.9, 11}, Cas{0.85, 9, false, 8, 8}, Cas{0.5, 12, false, 8, 8},
+          Cas{0.85, 7, false, 7, 7}, Cas{1.54, 8, false, 12.32, 12}, Cas{0.85, 19, true, 16, 16},
+          Cas{0.85, 12, true, 11, 11}, Cas{0.5, 9, true, 9, 9}, Cas{1.5, 11, true, 17, 16}}) {
+        SCOPED_TRACE(std::to_string(c.taille) + (c.enPixels ? " pixels à " : " points à ") +
+                     std::to_string(c.ratio));
+        QFont conception;
+        if (c.enPixels)
+            conception.setPixelSize(c.taille);
+        else
+            conception.setPointSize(c.taille);
+        const QFont police = PoliceAEchelle(conception, c.ratio);
+        EXPECT_NEAR(c.enPixels ? police.pixelSize() : police.pointSizeF(), c.attendue, 1e-9);
+        EXPECT_EQ(TaillePoliceAEchelle(c.taille, c.ratio, c.enPixels), c.attendueTronquee);
+    }
+    Fenetre f;
+    MettreFenetreAEchelle(&f.fenetre, 0.5);
+    EXPECT_DOUBLE_EQ(f.heritee->font().pointSizeF(), std::min(QApplication::font().pointSizeF(), 8.0));
+    EXPECT_DOUBLE_EQ(f.points->font().pointSizeF(), 8);
+    EXPECT_EQ(f.pixels->font().pixelSize(), 11);
+}

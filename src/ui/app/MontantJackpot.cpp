@@ -5,6 +5,7 @@
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/Polices.h"
 
 #include <QApplication>
@@ -152,13 +153,12 @@ void TMontantJackpotBox::MettreAEchelle(int pourcentage)
     setFixedSize(echelle(LargeurConception), echelle(HauteurConception));
     // Chaque police posée sur son contrôle : la feuille de style du dialogue arrête la
     // transmission de la sienne.
-    QFont boutons = QApplication::font();
-    boutons.setPointSizeF(boutons.pointSizeF() * facteur);
+    const QFont boutons = PoliceAEchelle(QApplication::font(), facteur);
     QFont etiquettes(Polices::Sans);
-    etiquettes.setPixelSize(echelle(PoliceConception));
+    etiquettes.setPixelSize(TaillePoliceAEchelle(PoliceConception, facteur, true));
     etiquettes.setBold(true);
     QFont listes(Polices::SansEtroite);
-    listes.setPixelSize(echelle(PoliceConception));
+    listes.setPixelSize(TaillePoliceAEchelle(PoliceConception, facteur, true));
     for (const PlaceControle &place : Places) {
         QWidget *controle = findChild<QWidget *>(place.nom, Qt::FindDirectChildrenOnly);
         if (!controle)

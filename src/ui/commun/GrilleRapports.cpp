@@ -5,6 +5,7 @@
 #include "core/app/MiseAJour.h"
 #include "core/app/TextesResultats.h"
 #include "core/grids/AffichageGrille.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/Polices.h"
 #include "platform/SaisieChiffres.h"
 #include "ui/commun/Ressources.h"
@@ -163,7 +164,7 @@ void GrilleRapports::MettreAEchelle(double facteurZoom)
     // Les noms des rangs en 9 points à l'échelle de l'écran, l'image de la chance à la hauteur
     // de leur ligne, et la colonne des rangs assez large pour le plus long d'entre eux.
     QFont rangs = item(1, 0)->font();
-    rangs.setPointSize(std::max(1, AEchelle(9, facteurZoom)));
+    rangs.setPointSize(TaillePoliceAEchelle(9, facteurZoom));
     FixerImageChance(rangs);
     int largeurRangs = columnWidth(0);
     for (int r = 1; r < rowCount(); ++r) {

@@ -1,9 +1,9 @@
 #include "ui/lists/GrilleStatsCombinaison.h"
 
-#include "core/app/Echelle.h"
 #include "core/session/Session.h"
 #include "core/stats/ComparaisonDates.h"
 #include "platform/Controles.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/Polices.h"
 #include "platform/grille/GrilleChaines.h"
 
@@ -61,10 +61,10 @@ GrilleChaines *CreerGrilleStatsCombinaison(QWidget *parent, const char *nom, int
 void MettreGrilleStatsCombinaisonAEchelle(GrilleChaines *grille, double facteurZoom)
 {
     ApparenceCellule normale = grille->ApparenceNormale();
-    normale.police.setPixelSize(std::max(1, AEchelle(PixelsPoliceNormale, facteurZoom)));
+    normale.police.setPixelSize(TaillePoliceAEchelle(PixelsPoliceNormale, facteurZoom, true));
     grille->FixerApparenceNormale(normale);
     ApparenceCellule fixe = grille->ApparenceFixe();
-    fixe.police.setPixelSize(std::max(1, AEchelle(PixelsPoliceFixe, facteurZoom)));
+    fixe.police.setPixelSize(TaillePoliceAEchelle(PixelsPoliceFixe, facteurZoom, true));
     grille->FixerApparenceFixe(fixe);
 }
 

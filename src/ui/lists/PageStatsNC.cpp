@@ -7,6 +7,7 @@
 #include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/Polices.h"
 #include "platform/grille/GrilleChaines.h"
 #include "ui/commun/ServicesFenetre.h"
@@ -135,7 +136,7 @@ void PageStatsNC::MettreAEchelle(double zoom)
         std::min(AEchelle(21, zoom), QFontMetrics(AdvStringGrid7->ApparenceFixe().police).height() + 4);
     Notebook10->setMinimumSize(largeur, NbRangeesGrille * rangee + 2 * AdvStringGrid7->frameWidth() + 4);
     if (taillePoliceFixe_ > 0)
-        taillePoliceFixe_ = AEchelle(rangsDeGain_ ? 13 : 10, zoom);
+        taillePoliceFixe_ = TaillePoliceAEchelle(rangsDeGain_ ? 13 : 10, zoom);
     AjusterHauteursGrille();
 }
 
@@ -176,7 +177,7 @@ void PageStatsNC::MontrerToutesRangees()
     }
     if (!masquees)
         return;
-    taillePoliceFixe_ = AEchelle(10, session_.Config().Echelle.FacteurZoom);
+    taillePoliceFixe_ = TaillePoliceAEchelle(10, session_.Config().Echelle.FacteurZoom);
     AjusterHauteursGrille();
 }
 
@@ -202,7 +203,7 @@ void PageStatsNC::FiltrerRangs()
         const QString issue = AdvStringGrid7->Cellule(0, rangee);
         AdvStringGrid7->MasquerRangee(rangee, issue == QStringLiteral("1") || issue == QStringLiteral("0"));
     }
-    taillePoliceFixe_ = AEchelle(13, session_.Config().Echelle.FacteurZoom);
+    taillePoliceFixe_ = TaillePoliceAEchelle(13, session_.Config().Echelle.FacteurZoom);
     AjusterHauteursGrille();
 }
 
@@ -210,7 +211,7 @@ void PageStatsNC::AjusterHauteursGrille()
 {
     if (taillePoliceFixe_ > 0) {
         ApparenceCellule fixe = AdvStringGrid7->ApparenceFixe();
-        fixe.police.setPointSize(std::max(1, taillePoliceFixe_));
+        fixe.police.setPointSize(taillePoliceFixe_);
         AdvStringGrid7->FixerApparenceFixe(fixe);
     }
     int visibles = 1;

@@ -2,6 +2,7 @@
 
 #include "core/app/Echelle.h"
 #include "core/stats/ComparaisonDates.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/Polices.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -94,7 +95,7 @@ void EcrireGrilleStats(GrilleChaines *grille, const std::vector<RangeeStats> &li
 void ApparenceElementStats(int colonne, bool sorti, const Degrade &degradeSorti, double facteurZoom,
                            ApparenceCellule &apparence)
 {
-    apparence.police.setPointSize(std::max(1, AEchelle(colonne == ColPos ? 8 : 13, facteurZoom)));
+    apparence.police.setPointSize(TaillePoliceAEchelle(colonne == ColPos ? 8 : 13, facteurZoom));
     apparence.texte = sorti ? Qt::white : Qt::black;
     apparence.degrade = sorti ? degradeSorti : Degrade{{77, 166, 255}, {223, 239, 255}};
 }

@@ -7,6 +7,7 @@
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/grille/ExportGrille.h"
 #include "platform/grille/GrilleChaines.h"
 
@@ -151,10 +152,10 @@ void OngletHistoriques::MettreAEchelle(double zoom)
         AdvStringGrid3->FixerLargeurColonne(colonne, AEchelle(large ? 80 : 60, zoom));
     }
     ApparenceCellule fixe = AdvStringGrid3->ApparenceFixe();
-    fixe.police.setPointSize(std::max(1, AEchelle(13, zoom)));
+    fixe.police.setPointSize(TaillePoliceAEchelle(13, zoom));
     AdvStringGrid3->FixerApparenceFixe(fixe);
     ApparenceCellule normale = AdvStringGrid3->ApparenceNormale();
-    normale.police.setPointSize(std::max(1, AEchelle(8, zoom)));
+    normale.police.setPointSize(TaillePoliceAEchelle(8, zoom));
     AdvStringGrid3->FixerApparenceNormale(normale);
 }
 
