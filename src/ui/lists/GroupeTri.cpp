@@ -2,6 +2,7 @@
 
 #include "platform/Controles.h"
 #include "platform/GroupeRadio.h"
+#include "platform/bouton/BoutonArret.h"
 #include "platform/bouton/HautBas.h"
 
 #include <QCheckBox>
@@ -35,8 +36,8 @@ GroupeTri::GroupeTri(std::function<EtatListeTri()> etatListe, QWidget *parent)
     connect(RadioGroupOrdre, &GroupeRadio::clic, this, &GroupeTri::RadioGroupOrdreClick);
     connect(EditRang, &QLineEdit::textChanged, this, &GroupeTri::EditRangChange);
     connect(UpDownRang, &HautBas::Clic, this, &GroupeTri::PlacerRang);
-    connect(ButtonTri, &QPushButton::clicked, this, &GroupeTri::triDemande);
-    connect(ButtonTriProfondeur, &QPushButton::clicked, this, &GroupeTri::rangsDemandes);
+    connect(ButtonTri, &BoutonArret::Clic, this, &GroupeTri::triDemande);
+    connect(ButtonTriProfondeur, &BoutonArret::Clic, this, &GroupeTri::rangsDemandes);
     connect(ButtonTEA, &QPushButton::clicked, this, &GroupeTri::teaDemande);
 }
 
@@ -57,8 +58,8 @@ void GroupeTri::ConstruireControles()
     Label25->setWordWrap(true);
     (new QVBoxLayout(GroupBox5))->addWidget(Label25);
 
-    ButtonTri = Nomme(new QPushButton(QStringLiteral("&Trier Liste"), this), "ButtonTri");
-    ButtonTriProfondeur = Nomme(new QPushButton(QStringLiteral("&Rangs"), this), "ButtonTriProfondeur");
+    ButtonTri = Nomme(new BoutonArret(QStringLiteral("&Trier Liste"), this), "ButtonTri");
+    ButtonTriProfondeur = Nomme(new BoutonArret(QStringLiteral("&Rangs"), this), "ButtonTriProfondeur");
     ButtonTriProfondeur->setToolTip(
         QStringLiteral("Remplissage des rangs infèrieurs pour le tri en profondeur..."));
     CheckBoxProfondeur = Nomme(new QCheckBox(QStringLiteral("&Profondeur"), this), "CheckBoxProfondeur");
@@ -147,7 +148,7 @@ void GroupeTri::FixerTypeTri(const QString &texte)
 void GroupeTri::FixerRangsEnCours(bool enCours)
 {
     rangsEnCours_ = enCours;
-    ButtonTriProfondeur->setText(enCours ? QStringLiteral("STOP") : QStringLiteral("&Rangs"));
+    ButtonTriProfondeur->FixerArret(enCours);
 }
 
 void GroupeTri::RangsRemplis(int modeStockage)
@@ -166,7 +167,7 @@ void GroupeTri::RangsRemplis(int modeStockage)
 void GroupeTri::FixerTriEnCours(bool enCours)
 {
     triEnCours_ = enCours;
-    ButtonTri->setText(enCours ? QStringLiteral("STOP") : QStringLiteral("&Trier Liste"));
+    ButtonTri->FixerArret(enCours);
 }
 
 void GroupeTri::RadioGroupTriClick(int critere)

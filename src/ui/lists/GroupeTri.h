@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <functional>
 
+class BoutonArret;
 class GroupeRadio;
 class HautBas;
 class QCheckBox;
@@ -84,8 +85,8 @@ private:
     GroupeRadio *RadioGroupOrdre = nullptr;
     QGroupBox *GroupBox5 = nullptr;
     QLabel *Label25 = nullptr;
-    QPushButton *ButtonTri = nullptr;
-    QPushButton *ButtonTriProfondeur = nullptr;
+    BoutonArret *ButtonTri = nullptr;
+    BoutonArret *ButtonTriProfondeur = nullptr;
     QCheckBox *CheckBoxProfondeur = nullptr;
     QCheckBox *CheckBoxGains = nullptr;
     QLabel *Label39 = nullptr;

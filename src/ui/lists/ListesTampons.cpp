@@ -9,6 +9,7 @@
 #include "platform/Messagerie.h"
 #include "platform/MiseAEchelle.h"
 #include "platform/Polices.h"
+#include "platform/bouton/BoutonArret.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/DivisionListe.h"
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,12 +105,9 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
         CreerControle<QLabel>(groupe, QStringLiteral("LabelIntervalleTamp%1").arg(i + 1), TexteListeVide);
     e.titre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     e.jauge = CreerJauge(groupe, QStringLiteral("CGauge%1").arg(2 + i));
-    e.ouvrir = CreerControle<QPushButton>(
-        groupe,
-        i == 0   ? "BitBtnWithColor9"
-        : i == 1 ? "BitBtnWithColor11"
-                 : "BitBtnWithColor13",
-        TexteOuvrir(tampon),
+    e.ouvrir = new BoutonArret(TexteOuvrir(tampon), groupe);
+    e.ouvrir->setObjectName(i == 0 ? "BitBtnWithColor9" : i == 1 ? "BitBtnWithColor11" : "BitBtnWithColor13");
+    e.ouvrir->setToolTip(
         QStringLiteral("Charger une liste dans la liste tampon %1").arg(QLatin1String(NomsListes[i + 1])));
     const auto liste = [this, tampon]() -> const ListeCombinaisons & {
         return session_.Listes().ListeTampon(tampon);
@@ -146,7 +143,7 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
     colonne->addLayout(entete);
     colonne->addWidget(e.jauge);
     colonne->addWidget(e.ouvrir);
-    connect(e.ouvrir, &QPushButton::clicked, this, [this, tampon] { OuvrirListe(tampon); });
+    connect(e.ouvrir, &BoutonArret::Clic, this, [this, tampon] { OuvrirListe(tampon); });
     return groupe;
 }
 
@@ -455,8 +452,7 @@ void ListesTampons::SuivreTraitements()
 {
     const std::optional<ListeStockee> tenue = traitements_.ListeEnCours();
     for (const Tampon tampon : {Tampon::I, Tampon::II, Tampon::III})
-        entetes_[std::size_t(tampon)].ouvrir->setText(tenue == ListeDuTampon(tampon) ? QStringLiteral("STOP")
-                                                                                     : TexteOuvrir(tampon));
+        entetes_[std::size_t(tampon)].ouvrir->FixerArret(tenue == ListeDuTampon(tampon));
 }
 
 void ListesTampons::OuvrirListe(Tampon tampon)

@@ -24,6 +24,7 @@
 #include <vector>
 
 struct BilanTransfert;
+class BoutonArret;
 class DivisionListe;
 class ListeLignes;
 class ModeCombinaisons;
@@ -31,7 +32,6 @@ class QLabel;
 class QMenu;
 class QCheckBox;
 class QProgressBar;
-class QPushButton;
 class ServicesFenetre;
 class Session;
 class SuiviTraitement;
@@ -84,7 +84,7 @@ private:
         QLabel *memoire = nullptr;
         QLabel *intervalle = nullptr;
         QProgressBar *jauge = nullptr;
-        QPushButton *ouvrir = nullptr;
+        BoutonArret *ouvrir = nullptr;
     };
     QWidget *ConstruireTampon(Tampon tampon);
     QMenu *ConstruireMenu(ListeStockee liste);

@@ -9,6 +9,7 @@
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
 #include "platform/Polices.h"
+#include "platform/bouton/BoutonArret.h"
 #include "platform/liste/DelegueLignes.h"
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
@@ -143,8 +144,9 @@ QWidget *OngletCombinaisonsNC::ConstruireListe()
     Button65 = CreerControle<QPushButton>(
         cadre, "Button65", QStringLiteral("Filtre 0"),
         QStringLiteral("Ne garder que les grilles non sorties sur tous les rangs de gain (excluant rang9)"));
-    Button67 = CreerControle<QPushButton>(
-        cadre, "Button67", QStringLiteral("00!"),
+    Button67 = new BoutonArret(QStringLiteral("00!"), cadre);
+    Button67->setObjectName("Button67");
+    Button67->setToolTip(
         QStringLiteral("Grilles jamais sorties sur aucun rang de gain ! (excluant rang9=1+C ou 0+C)"));
     Button68 = CreerControle<QPushButton>(cadre, "Button68", QStringLiteral("Ouvrir"),
                                           QStringLiteral("Charger une liste (Numéros et Chances)"));
@@ -152,7 +154,7 @@ QWidget *OngletCombinaisonsNC::ConstruireListe()
                                           QStringLiteral("Sauver une liste (Numéros et Chances)"));
     connect(Button64, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button64Click);
     connect(Button65, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button65Click);
-    connect(Button67, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button67Click);
+    connect(Button67, &BoutonArret::Clic, this, &OngletCombinaisonsNC::Button67Click);
     connect(Button68, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button68Click);
     connect(Button69, &QPushButton::clicked, this, &OngletCombinaisonsNC::Button69Click);
 
@@ -163,7 +165,8 @@ QWidget *OngletCombinaisonsNC::ConstruireListe()
     comptes->addWidget(new QLabel(QStringLiteral("ind:"), cadre));
     comptes->addWidget(Label81);
     auto *commandes = new QVBoxLayout;
-    for (QPushButton *bouton : {Button64, Button65, Button67, Button68, Button69})
+    for (QPushButton *bouton :
+         std::initializer_list<QPushButton *>{Button64, Button65, Button67, Button68, Button69})
         commandes->addWidget(bouton);
     commandes->addStretch();
     auto *liste = new QVBoxLayout;
@@ -366,7 +369,7 @@ void OngletCombinaisonsNC::Button67Click()
     construction_ =
         std::make_unique<FiltreJamaisSorties>(memoire, session_.Config().CapaciteListe, session_.Tables());
     services_.FixerTraitementLibre(false);
-    Button67->setText(QStringLiteral("STOP"));
+    Button67->FixerArret(true);
     ActiverCommandesForme(false);
     session_.ChangerFormeNC(FormeConstruction);
     lignes_.clear();
@@ -413,7 +416,7 @@ void OngletCombinaisonsNC::TerminerConstruction()
     construction_.reset();
     Label74->setText(QString::number(lignes_.size()));
     Label81->clear();
-    Button67->setText(QStringLiteral("00!"));
+    Button67->FixerArret(false);
     ActiverCommandesForme(true);
     services_.FixerTraitementLibre(true);
 }

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+class BoutonArret;
 class FiltreJamaisSorties;
 class ListeLignes;
 class QComboBox;
@@ -129,7 +130,7 @@ private:
     QLabel *Label81 = nullptr;
     QPushButton *Button64 = nullptr;
     QPushButton *Button65 = nullptr;
-    QPushButton *Button67 = nullptr;
+    BoutonArret *Button67 = nullptr;
     QPushButton *Button68 = nullptr;
     QPushButton *Button69 = nullptr;
     QTimer *TimerConstruction = nullptr;

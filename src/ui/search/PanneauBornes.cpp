@@ -2,12 +2,12 @@
 
 #include "platform/Controles.h"
 #include "platform/Polices.h"
+#include "platform/bouton/BoutonArret.h"
 #include "platform/bouton/HautBas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace
 {
@@ -64,7 +64,7 @@ void PanneauBornes::CreerRangee(QWidget *parent, int k)
     const NomsTaille &noms = Noms[Indice(k)];
     t.rangee = new QWidget(parent);
     t.rangee->setObjectName(QStringLiteral("RangeeBornes%1").arg(k));
-    t.bouton = new QPushButton(TexteRepos(k), t.rangee);
+    t.bouton = new BoutonArret(TexteRepos(k), t.rangee);
     t.bouton->setObjectName(QStringLiteral("Comb%1Search").arg(k));
     t.bouton->setMinimumWidth(90);
     t.inf = EditionBorne(t.rangee, noms.inf);
@@ -93,7 +93,7 @@ void PanneauBornes::CreerRangee(QWidget *parent, int k)
     }
     ligne->addStretch();
 
-    connect(t.bouton, &QPushButton::clicked, this, [this, k] { emit rechercheDemandee(k); });
+    connect(t.bouton, &BoutonArret::Clic, this, [this, k] { emit rechercheDemandee(k); });
     connect(t.inf, &QLineEdit::textEdited, this, [this, k, &t](const QString &texte) {
         Appliquer(k, t.inf, [&](auto &e) { return SaisieBorneInf(e, texte); });
     });
@@ -203,7 +203,7 @@ void PanneauBornes::AppliquerAutreMode(bool boutonsActifs)
 void PanneauBornes::FixerEnCours(int taille, bool enCours)
 {
     taille_[Indice(taille)].enCours = enCours;
-    Bouton(taille)->setText(enCours ? QStringLiteral("STOP") : TexteRepos(taille));
+    Bouton(taille)->FixerArret(enCours);
 }
 
 bool PanneauBornes::EnCours(int taille) const

@@ -18,9 +18,9 @@
 #include <functional>
 #include <optional>
 
+class BoutonArret;
 class HautBas;
 class QLabel;
-class QPushButton;
 class SaisieChiffres;
 class QWidget;
 
@@ -36,7 +36,7 @@ public:
 
     // La rangée d'une taille : bouton, bornes, étiquette « TEA ».
     QWidget *Rangee(int taille) const { return taille_[Indice(taille)].rangee; }
-    QPushButton *Bouton(int taille) const { return taille_[Indice(taille)].bouton; }
+    BoutonArret *Bouton(int taille) const { return taille_[Indice(taille)].bouton; }
 
     // Les bornes d'une taille que tient l'état de ses éditions ; rien quand l'une est "NC".
     struct Bornes {
@@ -70,7 +70,7 @@ signals:
 private:
     struct Taille {
         QWidget *rangee = nullptr;
-        QPushButton *bouton = nullptr;
+        BoutonArret *bouton = nullptr;
         SaisieChiffres *inf = nullptr;
         SaisieChiffres *sup = nullptr;
         HautBas *hautBasInf = nullptr;
