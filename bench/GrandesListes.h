@@ -161,6 +161,17 @@ inline const ListeCombinaisons &GrandeListeDoublons(int mode = TousRangsStockes)
     return UneFoisParMode(mode, [](int m) { return AvecDoublons(GrandeListe(m)); });
 }
 
+// La même, dans l'ordre lexicographique croissant, triée par le programme : ses occurrences multiples
+// se suivent, et elle se sait dans cet ordre.
+inline const ListeCombinaisons &GrandeListeDoublonsEnOrdre(int mode = TousRangsStockes)
+{
+    return UneFoisParMode(mode, [](int m) {
+        ListeCombinaisons l = GrandeListeDoublons(m);
+        TrierLexicographique(l, true);
+        return l;
+    });
+}
+
 inline reference::Mots MotsDe(const ListeCombinaisons &liste)
 {
     return reference::Mots(liste.Mots().begin(), liste.Mots().end());

@@ -235,6 +235,24 @@ inline Mots SansDoublons(const Mots &mots, int K, int mode)
     return restent;
 }
 
+// Les occurrences multiples d'une liste déjà dans l'ordre des clés retirées sur place, en une passe :
+// de chaque suite de fiches aux mêmes numéros, la dernière reste.
+inline void RetirerDoublonsEnOrdre(Mots &mots, int K, int mode)
+{
+    const std::size_t largeur = LongueurFiche(K, mode), debut = largeur - std::size_t(K);
+    const std::size_t n = mots.size() / largeur;
+    std::size_t gardees = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint16_t *fiche = mots.data() + i * largeur;
+        if (i + 1 < n && std::equal(fiche + debut, fiche + largeur, fiche + largeur + debut))
+            continue;
+        if (gardees != i)
+            std::copy_n(fiche, largeur, mots.data() + gardees * largeur);
+        ++gardees;
+    }
+    mots.resize(gardees * largeur);
+}
+
 // Le texte d'un fichier « .lst » : nombre, K, mode, premier et dernier tirage, puis chaque mot
 // en entier signé de 16 bits, une fiche par ligne.
 inline QByteArray TexteFichier(int K, int mode, int premier, int dernier, const Mots &mots)

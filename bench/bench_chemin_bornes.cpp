@@ -6,7 +6,8 @@
 //   chaque K de 2 à 10 avec les bornes qui donnent les plus grandes listes (de 1 176 à 1 961 256
 //   fiches ; au-delà de cinq numéros, des numéros cochés, sans quoi la recherche est refusée) ;
 // - à 1 906 884 fiches : le chargement d'un fichier « .lst », les deux tris lexicographiques, les
-//   tris simple, approfondi et par gains (rangs remplis), le retrait des occurrences multiples.
+//   tris simple, approfondi et par gains (rangs remplis), le retrait des occurrences multiples, et
+//   celui d'une liste déjà dans l'ordre, qui s'y sait (une passe) ou non (le cas général).
 // Chaque mesure alterne le chemin et sa référence (Repetitions fois) : chemin_ms et reference_ms
 // sont leurs médianes, rapport = chemin_ms / reference_ms. La charge de la machine est dans
 // l'en-tête du banc (Load Average) : une machine chargée allonge surtout la première écriture de
@@ -321,14 +322,14 @@ void TriSimpleEcart(benchmark::State &etat)
 }
 BENCHMARK(TriSimpleEcart)->Apply(ChaqueMode);
 
-void RetraitDesOccurrencesMultiples(benchmark::State &etat)
+// Le retrait des occurrences multiples d'une liste, vérifié égal aux fiches attendues, puis mesuré en
+// alternance avec sa référence (qui rend sa durée).
+void Retrait(benchmark::State &etat, const ListeCombinaisons &source, const reference::Mots &attendues,
+             const std::function<double()> &reference)
 {
-    const auto mode = int(etat.range(0));
-    const ListeCombinaisons &source = GrandeListeDoublons(mode);
-    const reference::Mots mots = MotsDe(source);
     ListeCombinaisons sansDoublons = source;
     RetirerOccurrencesMultiples(sansDoublons);
-    if (!std::ranges::equal(sansDoublons.Mots(), reference::SansDoublons(mots, 5, mode))) {
+    if (!std::ranges::equal(sansDoublons.Mots(), attendues)) {
         etat.SkipWithError("la liste sans doublons diffère de la référence");
         return;
     }
@@ -340,11 +341,52 @@ void RetraitDesOccurrencesMultiples(benchmark::State &etat)
             return MesurerSurCopie(etat, source,
                                    [](ListeCombinaisons &l) { RetirerOccurrencesMultiples(l); });
         },
-        [&] {
-            return MesurerReference(
-                [&] { benchmark::DoNotOptimize(reference::SansDoublons(mots, 5, mode).data()); });
-        });
+        reference);
+}
+
+void RetraitDesOccurrencesMultiples(benchmark::State &etat)
+{
+    const auto mode = int(etat.range(0));
+    const ListeCombinaisons &source = GrandeListeDoublons(mode);
+    const reference::Mots mots = MotsDe(source);
+    Retrait(etat, source, reference::SansDoublons(mots, 5, mode), [&] {
+        return MesurerReference(
+            [&] { benchmark::DoNotOptimize(reference::SansDoublons(mots, 5, mode).data()); });
+    });
 }
 BENCHMARK(RetraitDesOccurrencesMultiples)->Apply(ChaqueMode);
+
+// Le retrait des occurrences multiples d'une liste déjà dans l'ordre lexicographique, qui se sait dans
+// cet ordre (sue = 1 : triée par le programme, nettoyée en une passe) ou non (sue = 0 : les mêmes
+// fiches, lues sans leur ordre, le cas général qui le calcule), contre une passe sur place qui garde
+// la dernière fiche de chaque suite ; les fiches gardées sont celles du cas le plus général.
+void RetraitDUneListeEnOrdre(benchmark::State &etat)
+{
+    const auto mode = int(etat.range(0));
+    const ListeCombinaisons &enOrdre = GrandeListeDoublonsEnOrdre(mode);
+    ListeCombinaisons nonSue(enOrdre.Disposition(), enOrdre.TirageInf(), enOrdre.TirageSup());
+    if (etat.range(1) == 0)
+        nonSue.Ajouter(enOrdre.Mots());
+    const reference::Mots mots = MotsDe(enOrdre);
+    reference::Mots attendues = mots;
+    reference::RetirerDoublonsEnOrdre(attendues, 5, mode);
+    if (attendues != reference::SansDoublons(MotsDe(GrandeListeDoublons(mode)), 5, mode)) {
+        etat.SkipWithError("la passe de la référence diffère du retrait de la liste en désordre");
+        return;
+    }
+    Retrait(etat, etat.range(1) == 1 ? enOrdre : nonSue, attendues, [&] {
+        reference::Mots copie = mots;
+        return MesurerReference([&] { reference::RetirerDoublonsEnOrdre(copie, 5, mode); });
+    });
+}
+BENCHMARK(RetraitDUneListeEnOrdre)
+    ->ArgNames({"mode", "sue"})
+    ->Args({TousRangsStockes, 1})
+    ->Args({TousRangsStockes, 0})
+    ->Args({PremierRangStocke, 1})
+    ->Args({PremierRangStocke, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -100,6 +100,7 @@ std::span<const std::uint16_t> ListeCombinaisons::Fiche(qsizetype i) const
 
 std::span<std::uint16_t> ListeCombinaisons::Fiche(qsizetype i)
 {
+    enOrdreLexicographique_ = false; // ses numéros peuvent changer
     return mots_.Mots().subspan(std::size_t(i) * std::size_t(disposition_.NbMots),
                                 std::size_t(disposition_.NbMots));
 }
@@ -131,6 +132,7 @@ void ListeCombinaisons::Ajouter(std::span<const std::uint16_t> fiches)
             throw std::invalid_argument("fiche de combinaison aux numéros hors de 1 à 49 ou non croissants");
     mots_.Ajouter(fiches);
     nombre_ += qsizetype(fiches.size() / largeur);
+    enOrdreLexicographique_ = false;
 }
 
 void ListeCombinaisons::AjouterCopie(const ListeCombinaisons &source, qsizetype i)
@@ -139,6 +141,7 @@ void ListeCombinaisons::AjouterCopie(const ListeCombinaisons &source, qsizetype 
         throw std::invalid_argument("copie d'une fiche d'une autre disposition");
     mots_.Ajouter(source.Fiche(i));
     ++nombre_;
+    enOrdreLexicographique_ = false;
 }
 
 void ListeCombinaisons::Reserver(qsizetype nbFiches)
@@ -152,6 +155,7 @@ void ListeCombinaisons::Dimensionner(qsizetype nbFiches)
         throw std::logic_error("dimensionnement d'une liste qui tient des fiches");
     mots_.Redimensionner(std::size_t(nbFiches) * std::size_t(disposition_.NbMots));
     nombre_ = nbFiches;
+    enOrdreLexicographique_ = false;
 }
 
 void ListeCombinaisons::FixerDisposition(const DispositionFiche &disposition)
@@ -162,6 +166,7 @@ void ListeCombinaisons::FixerDisposition(const DispositionFiche &disposition)
         throw std::logic_error("changement de disposition d'une liste qui tient des fiches");
     disposition_ = disposition;
     mots_.Vider();
+    enOrdreLexicographique_ = false;
 }
 
 void ListeCombinaisons::FixerIntervalle(int tirageInf, int tirageSup)
@@ -196,6 +201,7 @@ void ListeCombinaisons::Reordonner(OrdreFiches ordre)
                 ordre.Ajouter(std::uint32_t(i));
     }
     PermuterSurPlace(mots_.Donnees(), std::size_t(disposition_.NbMots), ordre);
+    enOrdreLexicographique_ = false;
     nombre_ = qsizetype(gardees);
     if (gardees < n) {
         mots_.Redimensionner(gardees * std::size_t(disposition_.NbMots));
@@ -282,13 +288,6 @@ std::optional<OrdreFiches> OrdreLexicographique(const ListeCombinaisons &liste, 
         suivi);
 }
 
-// Dans une liste dans l'ordre lexicographique : vrai quand la fiche i est la dernière de sa suite de
-// fiches aux mêmes numéros.
-bool DerniereDeSaSuite(const ListeCombinaisons &liste, qsizetype i)
-{
-    return i + 1 == liste.Nombre() || !std::ranges::equal(liste.Numeros(i), liste.Numeros(i + 1));
-}
-
 } // namespace
 
 bool RangerDansLOrdre(ListeCombinaisons &liste, std::optional<OrdreFiches> ordre,
@@ -303,29 +302,40 @@ bool RangerDansLOrdre(ListeCombinaisons &liste, std::optional<OrdreFiches> ordre
 
 bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi)
 {
-    return RangerDansLOrdre(liste, OrdreLexicographique(liste, croissant, suivi), suivi);
+    // Une liste qui se sait dans l'ordre croissant y est déjà : l'ordre vide.
+    std::optional<OrdreFiches> ordre = croissant && liste.EnOrdreLexicographique()
+                                           ? std::optional(OrdreFiches())
+                                           : OrdreLexicographique(liste, croissant, suivi);
+    if (!RangerDansLOrdre(liste, std::move(ordre), suivi))
+        return false;
+    if (croissant)
+        liste.enOrdreLexicographique_ = true;
+    return true;
 }
 
 std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste, const SuiviTraitement &suivi)
 {
-    std::optional<OrdreFiches> ordre = OrdreLexicographique(liste, true, suivi);
+    std::optional<OrdreFiches> ordre = liste.EnOrdreLexicographique()
+                                           ? std::optional(OrdreFiches())
+                                           : OrdreLexicographique(liste, true, suivi);
     if (!ordre)
         return std::nullopt;
     const qsizetype n = liste.Nombre();
     if (ordre->EstVide()) {
-        // Déjà dans l'ordre : les fiches qui ne sont pas les dernières de leur suite sont retirées sur
-        // place, en un pas, après le dernier point d'arrêt.
-        qsizetype retirees = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (i % qsizetype(PasArretListe) == 0 && suivi.ArretDemande())
-                return std::nullopt;
-            retirees += DerniereDeSaSuite(liste, i) ? 0 : 1;
-        }
+        // Dans l'ordre : les fiches qui ne sont pas les dernières de leur suite sont retirées sur
+        // place, en une passe, après le dernier point d'arrêt.
         if (suivi.ArretDemande())
             return std::nullopt;
-        if (retirees > 0)
-            liste.GarderSi([&](qsizetype i) { return DerniereDeSaSuite(liste, i); });
-        return retirees;
+        // Le bloc ne bouge pas pendant la passe, qui n'écrit que les places déjà lues.
+        const std::uint16_t *mots = liste.Mots().data();
+        const auto largeur = std::size_t(liste.Disposition().NbMots), k = std::size_t(liste.K());
+        const auto debut = std::size_t(liste.Disposition().DebutNumeros);
+        liste.GarderSi([&](qsizetype i) {
+            const std::uint16_t *numeros = mots + std::size_t(i) * largeur + debut;
+            return i + 1 == n || !std::equal(numeros, numeros + k, numeros + largeur);
+        });
+        liste.enOrdreLexicographique_ = true;
+        return n - liste.Nombre();
     }
     // De chaque suite de fiches aux mêmes numéros, dans l'ordre, la dernière reste : les gardées
     // sont resserrées au début de l'ordre, chacune lue avant d'être recouverte.
@@ -340,6 +350,7 @@ std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste, c
     o.Raccourcir(gardees);
     if (!RangerDansLOrdre(liste, std::move(o), suivi))
         return std::nullopt;
+    liste.enOrdreLexicographique_ = true;
     return n - qsizetype(gardees);
 }
 

@@ -56,6 +56,12 @@ public:
 
     qsizetype Nombre() const { return nombre_; }
     bool EstVide() const { return nombre_ == 0; }
+    // Vrai quand la liste se sait dans l'ordre lexicographique croissant de ses numéros : posé par le
+    // tri lexicographique croissant et par le retrait des occurrences multiples, qui y vont en une
+    // passe. Chaque écriture qui peut changer des numéros ou leur ordre l'oublie (ajout, fiche
+    // modifiable, rangement, dimensionnement, disposition, vidage) ; GarderSi, qui garde des fiches
+    // dans leur ordre, le garde ; une copie de la liste le copie avec ses fiches.
+    bool EnOrdreLexicographique() const { return enOrdreLexicographique_; }
     // Sans type (K 0) : la liste du départ, ou vidée. Une liste vide peut avoir un type (un
     // fichier de zéro fiche, une copie acceptée sans rangée) : son en-tête le montre.
     bool SansType() const { return disposition_.K == 0; }
@@ -111,11 +117,16 @@ public:
     void Reordonner(OrdreFiches ordre);
 
 private:
+    friend bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi);
+    friend std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste,
+                                                                const SuiviTraitement &suivi);
+
     DispositionFiche disposition_;
     int tirageInf_ = 0;
     int tirageSup_ = 0;
     qsizetype nombre_ = 0;
     BlocMots mots_;
+    bool enOrdreLexicographique_ = false;
 };
 
 // La vitrine d'une liste : ses `nombre` premières fiches (toutes quand elle en a moins), de son
@@ -171,12 +182,15 @@ bool RangerDansLOrdre(ListeCombinaisons &liste, std::optional<OrdreFiches> ordre
 // Tri lexicographique des numéros, croissant ou décroissant ; à numéros égaux, l'ordre
 // d'avant est gardé. L'ordre par dénombrement (OrdreStable.h), la liste seulement lue, puis les
 // fiches rangées sur place dans cet ordre (Reordonner) ; rend faux, la liste inchangée, quand
-// l'arrêt est demandé avant le rangement (SuiviTraitement.h).
+// l'arrêt est demandé avant le rangement (SuiviTraitement.h). Croissant, la liste se sait ensuite
+// dans l'ordre (EnOrdreLexicographique), et une liste qui s'y sait déjà ne bouge pas.
 bool TrierLexicographique(ListeCombinaisons &liste, bool croissant, const SuiviTraitement &suivi = SansSuivi);
 
 // « Retirer occurrences multiples » : de chaque suite de fiches aux mêmes numéros dans l'ordre
 // lexicographique croissant (stable), seule la dernière reste, dans cet ordre. Rend le nombre de
-// fiches retirées, ou rien, la liste inchangée, quand l'arrêt est demandé.
+// fiches retirées, ou rien, la liste inchangée, quand l'arrêt est demandé. Une liste qui se sait
+// dans cet ordre (EnOrdreLexicographique) est nettoyée en une passe sur place, sans calculer son
+// ordre ; ensuite, elle s'y sait.
 std::optional<qsizetype> RetirerOccurrencesMultiples(ListeCombinaisons &liste,
                                                      const SuiviTraitement &suivi = SansSuivi);
 
@@ -197,6 +211,7 @@ inline void ListeCombinaisons::EcrireFiche(qsizetype i, std::span<const std::uin
     fiche = std::copy(blocsBas.begin(), blocsBas.end(), fiche);
     fiche = std::copy(blocHaut.begin(), blocHaut.end(), fiche);
     std::copy(numeros.begin(), numeros.end(), fiche);
+    enOrdreLexicographique_ = false;
 }
 
 template <typename Predicat> void ListeCombinaisons::GarderSi(Predicat garder)

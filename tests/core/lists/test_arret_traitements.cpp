@@ -54,6 +54,7 @@ TEST(ArretDesTraitementsDeListe, ListeInchangeeAChaquePointEtDesLaDerniereProgre
          [](ListeCombinaisons &l, const SuiviTraitement &s) {
              return RetirerOccurrencesMultiples(l, s).has_value();
          }},
+
         {"copie vers la liste en mémoire",
          [&](ListeCombinaisons &l, const SuiviTraitement &s) {
              return AjouterVersListePrincipale(ajout, std::vector{0, 1}, l, s);
@@ -64,4 +65,9 @@ TEST(ArretDesTraitementsDeListe, ListeInchangeeAChaquePointEtDesLaDerniereProgre
         SCOPED_TRACE(t.nom);
         EXPECT_FALSE(Egales(ArreterAChaquePoint(depart, t.faire, Egales, t.progression), depart));
     }
+    // Une liste qui se sait dans l'ordre perd ses occurrences multiples en une passe, après son seul
+    // point d'arrêt.
+    ListeCombinaisons enOrdre = depart;
+    ASSERT_TRUE(TrierLexicographique(enOrdre, true));
+    EXPECT_FALSE(Egales(ArreterAChaquePoint(enOrdre, traitements[2].faire, Egales), enOrdre));
 }

@@ -1,9 +1,11 @@
 #include "AidesListes.h"
 #include "commun/SuiviEssai.h"
 #include "core/lists/EtatListes.h"
+#include "core/lists/FichierListe.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 TEST(DispositionFiche, TableDesDispositions)
@@ -203,6 +205,151 @@ TEST(ListeCombinaisons, OrdreLexicographiqueEtOccurrencesMultiples)
     EXPECT_EQ(RetirerOccurrencesMultiples(vide), 0);
     ListeCombinaisons une = ListePaires({{4, 5, 1}});
     EXPECT_EQ(RetirerOccurrencesMultiples(une), 0);
+}
+
+namespace
+{
+
+bool EnOrdreCroissant(const ListeCombinaisons &liste)
+{
+    for (qsizetype i = 1; i < liste.Nombre(); ++i)
+        if (ComparerLexicographique(liste.Fiche(i - 1), liste.Fiche(i), liste.Disposition()) > 0)
+            return false;
+    return true;
+}
+
+// La même liste, fiche pour fiche, qui ne sait rien de son ordre.
+ListeCombinaisons SansSonOrdre(const ListeCombinaisons &liste)
+{
+    ListeCombinaisons copie(liste.Disposition(), liste.TirageInf(), liste.TirageSup());
+    if (!liste.EstVide())
+        copie.Ajouter(liste.Mots());
+    return copie;
+}
+
+} // namespace
+
+// Une liste ne se sait dans l'ordre lexicographique croissant qu'après un tri croissant ou un retrait
+// des occurrences multiples ; chaque changement qui peut défaire cet ordre l'oublie, et ce qu'elle en
+// dit est toujours vrai.
+TEST(ListeCombinaisons, OrdreLexicographiqueSuOublieParChaqueChangement)
+{
+    const ListeCombinaisons desordre = ListePaires({{7, 9, 1}, {1, 5, 2}, {3, 4, 3}, {1, 2, 4}, {2, 8, 5}});
+    EXPECT_FALSE(desordre.EnOrdreLexicographique());
+    ListeCombinaisons triee = desordre;
+    ASSERT_TRUE(TrierLexicographique(triee, true));
+    ASSERT_TRUE(triee.EnOrdreLexicographique());
+    ListeCombinaisons retiree = desordre;
+    ASSERT_TRUE(RetirerOccurrencesMultiples(retiree));
+    EXPECT_TRUE(retiree.EnOrdreLexicographique());
+    // Des fiches dans l'ordre, qu'elle ne sait pas : lues d'un fichier, ou ajoutées une à une.
+    QByteArray texte = QByteArray::number(triee.Nombre()) + " 2 0 1 100\n";
+    for (const std::uint16_t mot : triee.Mots())
+        texte += QByteArray::number(mot) + ' ';
+    const Resultat<ListeCombinaisons> lue = LireTexteListe(texte, GainsLivres(), 100);
+    ASSERT_TRUE(lue.ok()) << lue.erreur().toStdString();
+    EXPECT_TRUE(std::ranges::equal(lue->Mots(), triee.Mots()));
+    EXPECT_FALSE(lue->EnOrdreLexicographique());
+    EXPECT_FALSE(SansSonOrdre(triee).EnOrdreLexicographique());
+
+    const std::vector<int> deux = {1, 3};
+    struct Cas {
+        const char *changement;
+        std::function<void(ListeCombinaisons &)> changer;
+        bool su; // la liste se sait encore dans l'ordre
+    };
+    const ListeCombinaisons autre = ListePaires({{1, 3, 8}, {6, 7, 9}});
+    const Cas cas[] = {
+        {"une fiche ajoutée",
+         [](ListeCombinaisons &l) {
+             l.Ajouter(Fiche(l.Disposition(), {1, 2}, 0));
+         },
+         false},
+        {"une fiche copiée d'une autre liste", [&](ListeCombinaisons &l) { l.AjouterCopie(autre, 1); },
+         false},
+        {"des rangées copiées vers elle", [&](ListeCombinaisons &l) { CopierSelection(autre, deux, l, 100); },
+         false},
+        {"des rangées déplacées vers elle",
+         [&](ListeCombinaisons &l) {
+             ListeCombinaisons source = autre;
+             DeplacerSelection(source, std::vector{0, 1}, l, 100);
+         },
+         false},
+        {"une copie vers la liste en mémoire",
+         [&](ListeCombinaisons &l) { CopierVersListePrincipale(autre, deux, l); }, false},
+        {"des numéros écrits par la fiche modifiable",
+         [](ListeCombinaisons &l) { l.Fiche(0)[std::size_t(l.Disposition().DebutNumeros) + 1] = 49; }, false},
+        {"un tri selon un autre critère (l'ordre des statistiques)",
+         [](ListeCombinaisons &l) {
+             OrdreFiches inverse(std::size_t(l.Nombre()));
+             for (qsizetype i = l.Nombre(); i-- > 0;)
+                 inverse.Ajouter(std::uint32_t(i));
+             l.Reordonner(std::move(inverse));
+         },
+         false},
+        {"un tri décroissant", [](ListeCombinaisons &l) { TrierLexicographique(l, false); }, false},
+        {"vidée", [](ListeCombinaisons &l) { l.Vider(); }, false},
+        {"vidée puis dimensionnée",
+         [](ListeCombinaisons &l) {
+             const DispositionFiche d = l.Disposition();
+             l.Vider();
+             l.FixerDisposition(d);
+             l.Dimensionner(1);
+             l.EcrireFiche(0, {}, std::array<std::uint16_t, NbMotsBloc>{}, std::vector<std::uint16_t>{4, 5});
+         },
+         false},
+        {"des rangées supprimées", [&](ListeCombinaisons &l) { SupprimerSelectionListe(l, deux); }, true},
+        {"des rangées déplacées ailleurs",
+         [&](ListeCombinaisons &l) {
+             ListeCombinaisons destination;
+             DeplacerSelection(l, deux, destination, 100);
+         },
+         true},
+        {"son intervalle changé", [](ListeCombinaisons &l) { l.FixerIntervalle(1, 50); }, true},
+        {"un tri croissant arrêté",
+         [](ListeCombinaisons &l) { TrierLexicographique(l, true, SuiviEssai(1)); }, true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.changement);
+        ListeCombinaisons liste = triee;
+        c.changer(liste);
+        EXPECT_EQ(liste.EnOrdreLexicographique(), c.su);
+        EXPECT_TRUE(!liste.EnOrdreLexicographique() || EnOrdreCroissant(liste));
+        // Ce qu'elle sait ou non, le retrait des occurrences multiples donne les fiches du cas général.
+        ListeCombinaisons sansDoubles = liste, general = SansSonOrdre(liste);
+        EXPECT_EQ(RetirerOccurrencesMultiples(sansDoubles), RetirerOccurrencesMultiples(general));
+        EXPECT_TRUE(std::ranges::equal(sansDoubles.Mots(), general.Mots()));
+        EXPECT_TRUE(sansDoubles.EnOrdreLexicographique());
+    }
+}
+
+// Une liste qui se sait dans l'ordre est nettoyée en une passe : la dernière fiche de chaque suite
+// reste, les mêmes fiches que le cas général, qui calcule son ordre.
+TEST(ListeCombinaisons, OccurrencesMultiplesDUneListeEnOrdre)
+{
+    struct Cas {
+        const char *nom;
+        ListeCombinaisons liste;
+        qsizetype retirees;
+    };
+    Cas cas[] = {
+        {"des suites",
+         ListePaires({{1, 2, 1}, {1, 2, 2}, {1, 5, 3}, {2, 3, 4}, {2, 3, 5}, {2, 3, 6}, {4, 9, 7}}), 3},
+        {"aucun double", ListePaires({{1, 2, 1}, {1, 5, 3}, {4, 9, 7}}), 0},
+        {"toutes égales", ListePaires({{3, 8, 1}, {3, 8, 2}, {3, 8, 3}}), 2},
+        {"une fiche", ListePaires({{3, 8, 1}}), 0},
+        {"vide", ListeCombinaisons(Disposition(2, PremierRangStocke), 1, 100), 0},
+    };
+    for (Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ListeCombinaisons general = SansSonOrdre(c.liste);
+        ASSERT_TRUE(TrierLexicographique(c.liste, true));
+        ASSERT_TRUE(c.liste.EnOrdreLexicographique());
+        EXPECT_EQ(RetirerOccurrencesMultiples(c.liste), c.retirees);
+        EXPECT_EQ(RetirerOccurrencesMultiples(general), c.retirees);
+        EXPECT_TRUE(std::ranges::equal(c.liste.Mots(), general.Mots()));
+        EXPECT_TRUE(EnOrdreCroissant(c.liste));
+    }
 }
 
 TEST(ListeCombinaisons, TrisEgauxAuTriStableParLaComparaisonEtArretSansDegat)
