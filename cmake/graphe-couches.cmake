@@ -15,7 +15,8 @@
 set(BRISAMUND_ENTREE main.cpp)
 
 set(BRISAMUND_COUCHES
-  core/app       # les types de base (tirages, formats, fichiers, réglages) : ne dépend de rien
+  core/nombres   # la forme d'un nombre, sans rien du loto : le cœur et la plate-forme la lisent
+  core/app       # les types de base (tirages, formats, fichiers, réglages)
   core/stats
   core/grids
   core/lists
@@ -24,7 +25,7 @@ set(BRISAMUND_COUCHES
   core/analyses
   core/session   # l'état que les sous-systèmes partagent (les analyses n'en ont pas)
   platform/traitements
-  platform       # la plate-forme ne sait rien du loto : ni core, ni ui
+  platform       # la plate-forme ne sait rien du loto : ni ui, ni core hors de core/nombres
   ui/commun      # sous les onglets : leur base, les services du cadre, les widgets partagés
   ui/search
   ui/stats
@@ -35,7 +36,8 @@ set(BRISAMUND_COUCHES
   ui/app
   ui/fenetre)    # le cadre, en haut : il inclut les onglets, aucun onglet ne l'inclut
 
-set(BRISAMUND_UTILISE_core/app)
+set(BRISAMUND_UTILISE_core/nombres)
+set(BRISAMUND_UTILISE_core/app core/nombres)
 set(BRISAMUND_UTILISE_core/stats core/app)
 set(BRISAMUND_UTILISE_core/grids core/app)
 set(BRISAMUND_UTILISE_core/lists core/stats core/grids)
@@ -44,7 +46,7 @@ set(BRISAMUND_UTILISE_core/systems core/lists)
 set(BRISAMUND_UTILISE_core/analyses core/app)
 set(BRISAMUND_UTILISE_core/session core/search core/systems)
 set(BRISAMUND_UTILISE_platform/traitements)
-set(BRISAMUND_UTILISE_platform platform/traitements)
+set(BRISAMUND_UTILISE_platform platform/traitements core/nombres)
 set(BRISAMUND_UTILISE_ui/commun core/session platform)
 set(BRISAMUND_UTILISE_ui/search core/search platform)
 set(BRISAMUND_UTILISE_ui/stats ui/commun)

@@ -1,5 +1,6 @@
 #include "platform/SaisieChiffres.h"
 
+#include "core/nombres/FormeNombre.h"
 #include "platform/bulle/Bulle.h"
 
 #include <QTimer>
@@ -20,8 +21,6 @@ namespace
 {
 constexpr int DureeBulleMs = 5000;
 const QColor FondBulle(0xFF, 0xFF, 0xE1);
-// Les chiffres qu'un nombre compte au plus, décimales comprises : il tient sur 64 bits.
-constexpr int ChiffresMax = 18;
 
 qint64 Puissance10(int exposant)
 {
@@ -36,32 +35,17 @@ struct Lecture {
     qint64 nombre = 0; // en unités de la dernière décimale
 };
 
-// « [-]chiffres[,chiffres] » et rien d'autre : le signe quand il est admis, la virgule quand le
-// champ a des décimales, et pas plus de décimales que lui. Un nombre commencé (« - », « 12, »)
-// n'est pas encore un nombre.
+// Le texte lu par la règle des nombres (core/nombres) : un nombre commencé (« - », « 12, ») n'est
+// pas encore un nombre ; un nombre trop long pour être compté est refusé.
 Lecture Lire(const QString &texte, int decimales, bool signe)
 {
-    const bool negatif = texte.startsWith(u'-');
-    if (negatif && !signe)
-        return {};
-    qint64 nombre = 0;
-    int chiffres = 0;
-    int apresVirgule = 0;
-    bool virgule = false;
-    for (qsizetype i = negatif ? 1 : 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        if (c == u',' && decimales > 0 && !virgule) {
-            virgule = true;
-            continue;
-        }
-        if (c < u'0' || c > u'9' || (virgule && ++apresVirgule > decimales) || ++chiffres > ChiffresMax)
-            return {};
-        nombre = nombre * 10 + (c.unicode() - u'0');
-    }
-    if (chiffres == 0 || (virgule && apresVirgule == 0))
+    const FormeNombre forme = LireFormeNombre(texte, decimales, signe);
+    if (forme.etat == FormeNombre::Etat::Commence)
         return {QValidator::Intermediate, 0};
-    nombre *= Puissance10(decimales - apresVirgule);
-    return {QValidator::Acceptable, negatif ? -nombre : nombre};
+    const std::optional<qint64> unites = UnitesNombre(forme, decimales);
+    if (!unites)
+        return {};
+    return {QValidator::Acceptable, *unites};
 }
 } // namespace
 

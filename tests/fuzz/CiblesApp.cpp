@@ -60,8 +60,14 @@ void VerifierFormats(double valeur)
     // convertisseur compte en dix-millièmes d'euro. Les montants du programme restent
     // de toute façon sous 1e20.
     if (std::fabs(valeur) < 1e300) {
-        const auto relu = LireReel(TexteReel(valeur));
-        Exiger(relu && Proches(relu.valeur(), valeur), "TexteReel se relit par LireReel");
+        // Un nombre se lit sans exposant, comme dans un champ : TexteReel n'en écrit un qu'aux
+        // valeurs qu'aucun champ ne tient (sous 1e-4, ou de 1e15).
+        const QString texte = TexteReel(valeur);
+        const auto relu = LireReel(texte);
+        if (texte.contains(u'E'))
+            Exiger(!relu, "LireReel refuse l'exposant de TexteReel");
+        else
+            Exiger(relu && Proches(relu.valeur(), valeur), "TexteReel se relit par LireReel");
         ConvertisseurEuro euro;
         euro.FixerEuros(valeur);
         VerifierMontant(euro.Euros());

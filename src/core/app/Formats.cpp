@@ -1,5 +1,7 @@
 #include "core/app/Formats.h"
 
+#include "core/nombres/FormeNombre.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -131,10 +133,20 @@ QString Citation(const QString &saisie)
     return texte.size() <= LongueurCitation ? texte : texte.left(LongueurCitation - 1) + QChar(0x2026);
 }
 
+namespace
+{
+// Un texte déjà sans ses blancs de bord, qui ne sont pas du nombre : la règle des champs.
+bool EstNombre(const QString &texte, int decimales)
+{
+    return LireFormeNombre(texte, decimales, true).etat == FormeNombre::Etat::Complet;
+}
+} // namespace
+
 Resultat<int> LireEntier(const QString &texte)
 {
-    bool ok = false;
-    const int valeur = texte.trimmed().toInt(&ok);
+    const QString nettoye = texte.trimmed();
+    bool ok = EstNombre(nettoye, 0);
+    const int valeur = ok ? nettoye.toInt(&ok) : 0;
     if (!ok)
         return Resultat<int>::Erreur(TexteErreurConversion(texte, true));
     return valeur;
@@ -143,8 +155,8 @@ Resultat<int> LireEntier(const QString &texte)
 Resultat<double> LireReel(const QString &texte)
 {
     const QString nettoye = texte.trimmed();
-    bool ok = !nettoye.contains('.');
-    const double valeur = ok ? QString(nettoye).replace(',', '.').toDouble(&ok) : 0.0;
+    bool ok = EstNombre(nettoye, DecimalesLibres);
+    const double valeur = ok ? QString(nettoye).replace(u',', u'.').toDouble(&ok) : 0.0;
     if (!ok || !std::isfinite(valeur))
         return Resultat<double>::Erreur(TexteErreurConversion(texte, false));
     return valeur;
@@ -161,8 +173,9 @@ Resultat<double> LireReelBorne(const QString &texte, double minimum, double maxi
 Resultat<int> LireEntierBorne(const QString &texte, int minimum, int maximum)
 {
     // Sur 64 bits : un entier trop grand pour un int est hors des bornes, non pas illisible.
-    bool ok = false;
-    const qlonglong valeur = texte.trimmed().toLongLong(&ok);
+    const QString nettoye = texte.trimmed();
+    bool ok = EstNombre(nettoye, 0);
+    const qlonglong valeur = ok ? nettoye.toLongLong(&ok) : 0;
     if (!ok)
         return Resultat<int>::Erreur(TexteErreurConversion(texte, true));
     if (valeur < minimum || valeur > maximum)

@@ -26,7 +26,9 @@ QString NomJour(const QDate &date); // "lundi"...
 QString NomJourSemaine(int jour);   // 1 -> "lundi" ... 7 -> "dimanche"
 QString NomMois(int mois);          // 1 -> "janvier"
 
-// Conversions de texte saisi (virgule décimale) ; l'erreur nomme la valeur.
+// Conversions d'un texte saisi ou lu dans un fichier, par la règle des nombres des champs
+// (core/nombres : chiffres, « - », virgule décimale ; ni « + », ni exposant, ni point), ses
+// blancs de bord mis à part ; l'erreur nomme la valeur.
 Resultat<int> LireEntier(const QString &texte);
 Resultat<double> LireReel(const QString &texte);
 // Nombre décimal saisi compris entre minimum et maximum (inclus) ; l'erreur nomme la

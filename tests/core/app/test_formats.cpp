@@ -62,17 +62,21 @@ TEST(Formats, ConversionsDeTexteSaisi)
 {
     EXPECT_EQ(LireEntier(" 42 ").valeur(), 42);
     EXPECT_EQ(LireReel("6,55957").valeur(), 6.55957);
-    for (const char *mauvais : {"", "abc", "4a", "6.55957", "1e400"}) {
+    // La règle des nombres des champs : ni exposant, ni « + », ni chiffre d'une autre écriture.
+    for (const char *mauvais : {"", "abc", "4a", "6.55957", "1e400", "1e17", "+5", "٣", "1 000", "12,"}) {
         const auto reel = LireReel(mauvais);
         EXPECT_FALSE(reel.ok()) << mauvais;
         EXPECT_TRUE(reel.erreur().contains(QString::fromUtf8(mauvais))) << mauvais;
     }
     EXPECT_FALSE(LireEntier("12,5").ok());
     EXPECT_FALSE(LireEntier("").ok());
+    for (const char *mauvais : {"1e3", "+5", "٣", "-"})
+        EXPECT_FALSE(LireEntierBorne(mauvais, -100000, 100000).ok()) << mauvais;
+    EXPECT_EQ(LireEntier("-7").valeur(), -7);
 
     EXPECT_EQ(LireReelBorne("1000", 0, 1000).valeur(), 1000);
     EXPECT_EQ(LireReelBorne("0", 0, 1000).valeur(), 0);
-    for (const char *horsBornes : {"1000,01", "-0,5", "1e17"}) {
+    for (const char *horsBornes : {"1000,01", "-0,5", "100000000000000000"}) {
         const auto reel = LireReelBorne(horsBornes, 0, 1000);
         ASSERT_FALSE(reel.ok()) << horsBornes;
         EXPECT_EQ(reel.erreur(), QStringLiteral("« %1 » n'est pas un nombre compris entre 0 et ")

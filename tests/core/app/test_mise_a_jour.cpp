@@ -208,7 +208,7 @@ TEST(MiseAJour, CellulesDesRapportsBornees)
     // Les bornes mêmes passent, et le texte réécrit se relit.
     auto r = ValiderCelluleRapport(rapport, 1, 1, "1000000000", "");
     EXPECT_EQ(r.valeur(), "1" + nbsp + "000" + nbsp + "000" + nbsp + "000");
-    r = ValiderCelluleRapport(rapport, 1, 2, "1e9", QString::fromUtf8("€"));
+    r = ValiderCelluleRapport(rapport, 1, 2, "1000000000", QString::fromUtf8("€"));
     EXPECT_EQ(r.valeur(), "1" + nbsp + "000" + nbsp + "000" + nbsp + QString::fromUtf8("000,00 €"));
     EXPECT_TRUE(ValiderCelluleRapport(rapport, 1, 2, r.valeur(), QString::fromUtf8("€")).ok());
     rapport.Rangs[0] = {3, 5000000};
@@ -216,14 +216,16 @@ TEST(MiseAJour, CellulesDesRapportsBornees)
     const QString bornes = QStringLiteral(" n'est pas un nombre compris entre 0 et 1") + nbsp + "000" + nbsp +
                            "000" + nbsp + "000.";
     const QString entier = QStringLiteral(" n'est pas un nombre entier valide.");
+    const QString decimal = QStringLiteral(" n'est pas un nombre décimal valide."); // pas d'exposant
     struct Cas {
         int colonne;
         const char *texte;
         QString fin;
     };
-    const Cas cas[] = {{1, "1000000001", bornes}, {1, "99999999999", bornes}, {1, "-1", bornes},
-                       {1, "1,5", entier},        {1, "1e19", entier},        {1, "2,0", entier},
-                       {2, "1e17", bornes},       {2, "1e300", bornes},       {2, "-0,01", bornes}};
+    const Cas cas[] = {{1, "1000000001", bornes},    {1, "99999999999", bornes}, {1, "-1", bornes},
+                       {1, "1,5", entier},           {1, "1e19", entier},        {1, "2,0", entier},
+                       {2, "1000000000,01", bornes}, {2, "1e17", decimal},       {2, "1e300", decimal},
+                       {2, "-0,01", bornes}};
     for (const Cas &c : cas) {
         const auto refus = ValiderCelluleRapport(rapport, 1, c.colonne, c.texte, QString::fromUtf8("€"));
         ASSERT_FALSE(refus.ok()) << c.texte;

@@ -195,9 +195,12 @@ TEST(TableGains, ReglagesIllisiblesRefuses)
 {
     QString sansCle = ReglagesComplets();
     sansCle.remove("Trouves3=10\n");
-    QString pointDecimal = ReglagesComplets();
-    pointDecimal.replace("Trouves2=1\n", "Trouves2=1.5\n");
-    for (const QString &texte : {sansCle, pointDecimal}) {
+    // Un multiplicateur se lit par la règle des nombres des champs : ni point, ni « + », ni exposant.
+    const auto multiplicateur = [](const char *valeur) {
+        return ReglagesComplets().replace("Trouves2=1\n", QStringLiteral("Trouves2=%1\n").arg(valeur));
+    };
+    for (const QString &texte :
+         {sansCle, multiplicateur("1.5"), multiplicateur("+1"), multiplicateur("1e0"), multiplicateur("١")}) {
         const auto table = ConstruireTableGains(FichierIni::DepuisTexte(texte));
         ASSERT_FALSE(table.ok());
         EXPECT_TRUE(table.erreur().contains("section [Gains")) << table.erreur().toStdString();
@@ -414,7 +417,8 @@ TEST(Configuration, RelanceDansLeDossierResoluAuDemarrage)
 
 TEST(Configuration, TauxEuroPositifEtRaisonnable)
 {
-    for (const char *taux : {"1e300", "1000,5", "0", "-6,55957", ""}) {
+    // Le taux se lit par la règle des nombres des champs : une virgule, ni « + » ni exposant.
+    for (const char *taux : {"1e300", "1000,5", "0", "-6,55957", "", "1e3", "6,55957e0", "+6,55957", "6,"}) {
         QString texte = ReglagesComplets();
         texte.replace("TauxEuro=6,55957", QStringLiteral("TauxEuro=%1").arg(QString::fromUtf8(taux)));
         const auto refus = ConfigurationDesReglages(FichierIni::DepuisTexte(texte));
