@@ -5,16 +5,21 @@
 
 #include <QTimer>
 
+#include <utility>
+
 // La règle du champ, que Qt applique à toute écriture de l'utilisateur (frappe, collage, dépôt)
 // avant de la faire : un texte refusé laisse le champ tel quel et le signale (inputRejected).
+// Qt demande aussi au validateur de reprendre (fixup) un texte qui n'est pas un nombre complet,
+// quand on quitte le champ ou qu'on presse Entrée (aussi dans l'éditeur d'une cellule).
 class ValidateurChiffres : public QValidator
 {
 public:
     explicit ValidateurChiffres(SaisieChiffres &champ) : QValidator(&champ), champ_(champ) {}
     State validate(QString &texte, int &) const override { return champ_.Juger(texte); }
+    void fixup(QString &texte) const override { champ_.Reprendre(texte); }
 
 private:
-    const SaisieChiffres &champ_;
+    SaisieChiffres &champ_;
 };
 
 namespace
@@ -60,7 +65,46 @@ SaisieChiffres::SaisieChiffres(int longueurMax, QWidget *parent)
     minuterie_->setInterval(DureeBulleMs);
     connect(minuterie_, &QTimer::timeout, this, &SaisieChiffres::MasquerRefus);
     connect(this, &QLineEdit::inputRejected, this, &SaisieChiffres::DireRefus);
-    connect(this, &QLineEdit::textChanged, this, &SaisieChiffres::MasquerRefus);
+    // Qt dit une écriture de l'utilisateur (textEdited) juste avant son changement de texte.
+    connect(this, &QLineEdit::textEdited, this, [this] { ecritureUtilisateur_ = true; });
+    connect(this, &QLineEdit::textChanged, this, &SaisieChiffres::TexteChange);
+}
+
+void SaisieChiffres::ExigerNombre()
+{
+    videPermis_ = false;
+}
+
+void SaisieChiffres::TexteChange(const QString &texte)
+{
+    // Le nombre que le programme écrit (celui que le gestionnaire ramène, une flèche, une valeur
+    // donnée) est celui que le champ reprendra ; la frappe ne l'est pas encore.
+    if (!std::exchange(ecritureUtilisateur_, false))
+        RetenirNombre(texte);
+    // Le texte repris (Reprendre) dit le refus ; tout autre changement efface la bulle.
+    if (std::exchange(refusADire_, false))
+        DireRefus();
+    else
+        MasquerRefus();
+}
+
+void SaisieChiffres::Reprendre(QString &texte)
+{
+    if (Juger(texte) != QValidator::Intermediate)
+        return;
+    // Entrée : le champ garde la main et son texte, et dit ce qu'il prend.
+    if (hasFocus()) {
+        DireRefus();
+        return;
+    }
+    // Quitté : il reprend le nombre qu'il tenait avant la frappe, et dit pourquoi. Le
+    // gestionnaire d'un champ qui suit la frappe le relit ; l'éditeur d'une cellule le rend tel
+    // qu'il l'a reçu.
+    texte = nombreRetenu_;
+    if (texte == text())
+        DireRefus();
+    else
+        refusADire_ = true;
 }
 
 void SaisieChiffres::FixerDecimales(int decimales)
@@ -82,8 +126,10 @@ void SaisieChiffres::FixerHorsBornes(HorsBornes horsBornes)
 
 QValidator::State SaisieChiffres::Juger(const QString &texte) const
 {
-    if (isReadOnly() || texte.isEmpty())
+    if (isReadOnly())
         return QValidator::Acceptable;
+    if (texte.isEmpty())
+        return videPermis_ ? QValidator::Acceptable : QValidator::Intermediate;
     if (texte.size() > longueurMax_)
         return QValidator::Invalid;
     const Lecture lecture = Lire(texte, decimales_, bornes_ && minimum_ < 0);
@@ -154,6 +200,20 @@ void SaisieChiffres::MasquerRefus()
 {
     minuterie_->stop();
     bulle_->Masquer();
+}
+
+void SaisieChiffres::RetenirNombre(const QString &texte)
+{
+    if (Juger(texte) == QValidator::Acceptable)
+        nombreRetenu_ = texte;
+}
+
+void SaisieChiffres::focusInEvent(QFocusEvent *evenement)
+{
+    // Ce que la frappe d'avant a laissé ; revenu d'un menu sur un nombre commencé, le champ garde
+    // le nombre d'avant.
+    RetenirNombre(text());
+    QLineEdit::focusInEvent(evenement);
 }
 
 void SaisieChiffres::focusOutEvent(QFocusEvent *evenement)

@@ -10,7 +10,14 @@
 // Ses bornes fixées, un nombre hors d'elles est refusé de même (HorsBornes::Refus), sauf dans un
 // champ qui le ramène lui-même entre elles (HorsBornes::Ramene : son gestionnaire le fait). Sans
 // bornes, la valeur du nombre est l'affaire du gestionnaire du champ, qui le ramène où il faut.
-// Le texte vide passe : le gestionnaire du champ l'ignore ou le lit comme il le dit.
+// Le texte vide passe : le gestionnaire du champ l'ignore ou le lit comme il le dit, sauf dans un
+// champ qui tient toujours un nombre (ExigerNombre).
+//
+// Un nombre commencé pendant la frappe (« - », « 12, », le vide là où il n'est pas permis) n'est
+// pas un nombre : le champ qu'on quitte ainsi le refuse en entier comme tout autre refus,
+// reprend le nombre qu'il tenait avant la frappe (quand on y est entré, ou que le programme l'y a
+// écrit) et le dit par sa bulle ; Entrée dessus (aussi dans l'éditeur d'une cellule) laisse le
+// texte à finir et le dit de même.
 // Un champ en lecture seule ne prend rien de l'utilisateur : ce que le programme y écrit (« NC »
 // des bornes pas calculées) y passe tel quel.
 //
@@ -36,6 +43,8 @@ public:
     // Dès lors, le nombre se juge à ces bornes, comme le dit FixerHorsBornes (refusé d'abord).
     void FixerBornes(qint64 minimum, qint64 maximum);
     void FixerHorsBornes(HorsBornes horsBornes);
+    // Dès lors, le champ tient toujours un nombre : vidé, il est refusé quand on le quitte.
+    void ExigerNombre();
 
     // Le texte lu comme nombre ; rien quand il n'en est pas un entier (vide, « - », « 12, »).
     std::optional<qint64> Nombre() const;
@@ -53,12 +62,17 @@ protected:
     qint64 BorneMinimum() const { return minimum_; }
     qint64 BorneMaximum() const { return maximum_; }
 
+    void focusInEvent(QFocusEvent *evenement) override;
     void focusOutEvent(QFocusEvent *evenement) override;
     void hideEvent(QHideEvent *evenement) override;
 
 private:
     friend class ValidateurChiffres;
     QValidator::State Juger(const QString &texte) const;
+    // Un nombre commencé, quand on quitte le champ ou qu'on presse Entrée.
+    void Reprendre(QString &texte);
+    void TexteChange(const QString &texte);
+    void RetenirNombre(const QString &texte);
     void MasquerRefus();
 
     int longueurMax_;
@@ -67,6 +81,12 @@ private:
     qint64 minimum_ = 0;
     qint64 maximum_ = 0;
     HorsBornes horsBornes_ = HorsBornes::Refus;
+    bool videPermis_ = true;
+    // Le nombre que le champ reprend : le sien quand on y est entré, ou le dernier que le
+    // programme y a écrit (ou le vide permis).
+    QString nombreRetenu_;
+    bool ecritureUtilisateur_ = false; // le changement de texte qui vient est une frappe
+    bool refusADire_ = false;          // le texte repris par Reprendre dit le refus
     Bulle *bulle_;
     QTimer *minuterie_;
 };

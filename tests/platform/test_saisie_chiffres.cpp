@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace
@@ -141,6 +143,60 @@ TEST(SaisieChiffres, UnTexteQuiNEstPasUnNombreDuChampEstRefuseEnEntierEtDitPourq
     Touche(bornee, Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(bornee->text(), "12");
     EXPECT_EQ(BulleMontree(bornee), bornee->Consigne());
+}
+
+// Un nombre commencé (« - », « 12, », le vide d'un champ qui tient toujours un nombre) est refusé
+// quand on quitte le champ : il reprend le nombre qu'il tenait quand on y est entré et sa bulle dit
+// ce qu'il prend ; Entrée dessus laisse le texte à finir, avec la bulle.
+TEST(SaisieChiffres, UnNombreCommenceEstRefuseQuandOnQuitteLeChamp)
+{
+    QWidget parent;
+    SaisieChiffres *decimale =
+        CreerSaisieChiffres(&parent, QStringLiteral("Decimale"), QStringLiteral("0,0"), 6, 56);
+    decimale->FixerDecimales(1);
+    decimale->FixerBornes(-2000, 2000);
+    SaisieChiffres *libre = CreerSaisieChiffres(&parent, QStringLiteral("Libre"), QStringLiteral("7"), 4, 56);
+    EditeurNumerique *editeur = CreerEditeurNumerique(&parent, QStringLiteral("Editeur"), 4, 1, 100);
+    auto *ailleurs = new QLineEdit(&parent);
+    auto *disposition = new QVBoxLayout(&parent);
+    for (QWidget *champ : std::initializer_list<QWidget *>{decimale, libre, editeur, ailleurs})
+        disposition->addWidget(champ);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    struct Cas {
+        SaisieChiffres *champ;
+        const char *avant, *tape, *apres;
+        bool refus;
+    };
+    const Cas cas[] = {
+        // Refusé en entier : le champ reprend le nombre qu'il tenait avant la frappe.
+        {decimale, "1,5", "-", "1,5", true},   {decimale, "1,5", "12,", "1,5", true},
+        {decimale, "1,5", "-2,", "1,5", true}, {decimale, "1,5", "-2", "-2", false},
+        {decimale, "1,5", "", "", false},      {libre, "7", "", "", false},
+        {editeur, "5", "", "5", true},         {editeur, "5", "42", "42", false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(QStringLiteral("%1 : « %2 » tapé sur « %3 »")
+                         .arg(c.champ->objectName(), c.tape, c.avant)
+                         .toStdString());
+        c.champ->setText(QString::fromUtf8(c.avant));
+        c.champ->setFocus();
+        ASSERT_TRUE(c.champ->hasFocus());
+        // Tapé sur tout le texte ; le vide, coupé (Retour arrière ne l'efface pas).
+        c.champ->selectAll();
+        if (*c.tape)
+            QTest::keyClicks(c.champ, QString::fromUtf8(c.tape));
+        else
+            QTest::keyClick(c.champ, Qt::Key_X, Qt::ControlModifier);
+        ASSERT_EQ(c.champ->text(), QString::fromUtf8(c.tape));
+        // Entrée : le texte reste à finir, la bulle dit ce que le champ prend.
+        QTest::keyClick(c.champ, Qt::Key_Return);
+        EXPECT_EQ(c.champ->text(), QString::fromUtf8(c.tape));
+        EXPECT_EQ(BulleMontree(c.champ), c.refus ? c.champ->Consigne() : QString());
+        ailleurs->setFocus();
+        EXPECT_EQ(c.champ->text(), QString::fromUtf8(c.apres));
+        EXPECT_EQ(BulleMontree(c.champ), c.refus ? c.champ->Consigne() : QString());
+    }
 }
 
 TEST(SaisieChiffres, NombreLuEtEcritParLeChamp)

@@ -28,6 +28,7 @@ EditeurNumerique::EditeurNumerique(int longueurMax, QWidget *parent)
 {
     FixerBornes(0, 9999);
     FixerHorsBornes(HorsBornes::Ramene);
+    ExigerNombre();
     setTextMargins(0, 0, LargeurFleches, 0);
     connect(haut_, &QToolButton::clicked, this, [this] { Incrementer(1); });
     connect(bas_, &QToolButton::clicked, this, [this] { Incrementer(-1); });

@@ -7,6 +7,7 @@
 // Les valeurs se comptent en unités de la dernière décimale (FixerDecimales) : à une décimale,
 // le minimum -2000 est -200,0 et une flèche avance de 0,1.
 // Écrire le texte par programme émet textChanged quand il diffère, comme la frappe.
+// Il tient toujours un nombre (ExigerNombre) : vidé, il reprend le sien quand on le quitte.
 
 #include "platform/SaisieChiffres.h"
 #include "platform/grille/FiltreTouches.h"

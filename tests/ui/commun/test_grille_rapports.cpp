@@ -1,11 +1,15 @@
 // Tableau des rapports d'un tirage, seul : ses couleurs et ses polices, lues sur son image.
 #include "core/app/Echelle.h"
 #include "platform/Polices.h"
+#include "platform/SaisieChiffres.h"
+#include "platform/bulle/Bulle.h"
 #include "ui/commun/GrilleRapports.h"
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 
 namespace
@@ -123,6 +127,51 @@ TEST_F(RapportsTirage, RangeeGagnanteEnDegradesDuHautVersLeBas)
         // Le même pixel du rang 4, qui ne gagne pas : sarcelle uni.
         EXPECT_TRUE(Proche(ImageCellule(grille, 4, c.colonne).pixelColor(1, 0), Sarcelle));
     }
+}
+
+// Un rapport commencé (« 12, ») puis Entrée : l'éditeur de la cellule reste ouvert pour le finir et
+// sa bulle dit ce qu'il prend ; fini, il passe dans la cellule. Quitté commencé, la cellule garde son
+// rapport.
+TEST_F(RapportsTirage, UnRapportCommenceNEstPasPrisEtLeDit)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grille));
+    grille.PermettreSaisie(true);
+    const QString avant = grille.item(1, 2)->text();
+    const auto editer = [this] {
+        grille.setCurrentCell(1, 2);
+        grille.editItem(grille.item(1, 2));
+        // L'éditeur ouvert, non celui d'avant qui attend encore d'être détruit.
+        for (auto *editeur : grille.viewport()->findChildren<SaisieChiffres *>())
+            if (editeur->isVisible()) {
+                editeur->selectAll();
+                return editeur;
+            }
+        return static_cast<SaisieChiffres *>(nullptr);
+    };
+    SaisieChiffres *editeur = editer();
+    ASSERT_NE(editeur, nullptr);
+    QTest::keyClicks(editeur, "12,");
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QApplication::processEvents(); // la cellule recevrait la saisie après Entrée
+    ASSERT_TRUE(editeur->isVisible());
+    const auto *bulle = editeur->findChild<Bulle *>();
+    ASSERT_NE(bulle, nullptr);
+    EXPECT_TRUE(bulle->isVisible());
+    EXPECT_EQ(bulle->Texte(), editeur->Consigne());
+    EXPECT_EQ(grille.item(1, 2)->text(), avant);
+    QTest::keyClicks(editeur, "5");
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grille.item(1, 2)->text(), "12,5");
+
+    // Quitté sur « 7, » : l'éditeur se ferme, la cellule garde son rapport (pas « 7 »).
+    editeur = editer();
+    ASSERT_NE(editeur, nullptr);
+    QTest::keyClicks(editeur, "7,");
+    ASSERT_TRUE(editeur->hasFocus());
+    grille.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(grille.item(1, 2)->text(), "12,5");
 }
 
 TEST_F(RapportsTirage, PolicesArial)

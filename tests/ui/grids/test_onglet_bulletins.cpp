@@ -4,6 +4,7 @@
 #include "core/app/FichierIni.h"
 #include "core/app/FichiersTexte.h"
 #include "core/grids/Bulletins.h"
+#include "platform/bulle/Bulle.h"
 #include "ui/grids/ImageBulletin.h"
 #include "ui/grids/OngletBulletins.h"
 
@@ -221,5 +222,37 @@ TEST_F(Bulletins, TailleDesMarquesCochee)
         ASSERT_TRUE(taille->isChecked());
         QTest::mouseClick(taille, Qt::LeftButton);
         EXPECT_EQ(image(), c.attendue);
+    }
+}
+
+// Un décalage commencé (« - », « 2, ») ou vidé n'est pas un décalage : quitté ainsi, le champ
+// reprend celui d'avant la frappe, que « &Sauvegarder les décalages » écrit, et sa bulle dit ce
+// qu'il prend.
+TEST_F(Bulletins, UnDecalageCommenceEstRefuseEnQuittantLeChamp)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(onglet));
+    auto *haut = Controle<QLineEdit>("RxSpinEditDecalageHaut");
+    auto *gauche = Controle<QLineEdit>("RxSpinEditDecalageGauche");
+    // Tapé sur tout le texte de « Bord Haut » (le vide, coupé), puis « Bord Gauche » pris.
+    const auto taper = [&](const char *texte) {
+        haut->setFocus();
+        haut->selectAll();
+        if (*texte)
+            QTest::keyClicks(haut, texte);
+        else
+            QTest::keyClick(haut, Qt::Key_X, Qt::ControlModifier);
+        gauche->setFocus();
+    };
+    taper("1,5");
+    for (const char *commence : {"-", "2,", ""}) {
+        SCOPED_TRACE(commence);
+        taper(commence);
+        EXPECT_EQ(haut->text(), "1,5");
+        const auto *bulle = haut->findChild<Bulle *>();
+        EXPECT_TRUE(bulle && bulle->isVisible());
+        Controle<QPushButton>("ButtonSauverParams")->click();
+        const auto ini = ChargerFichier(Chemin(FichierConfiguration), FichierIni::DepuisOctets);
+        ASSERT_TRUE(ini);
+        EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordHaut"), haut->text());
     }
 }
