@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 // La règle du champ, que Qt applique à toute écriture de l'utilisateur (frappe, collage, dépôt)
@@ -15,7 +16,7 @@ class ValidateurChiffres : public QValidator
 {
 public:
     explicit ValidateurChiffres(SaisieChiffres &champ) : QValidator(&champ), champ_(champ) {}
-    State validate(QString &texte, int &) const override { return champ_.Juger(texte); }
+    State validate(QString &texte, int &position) const override { return champ_.Valider(texte, position); }
     void fixup(QString &texte) const override { champ_.Reprendre(texte); }
 
 private:
@@ -52,6 +53,16 @@ Lecture Lire(const QString &texte, int decimales, bool signe)
         return {};
     return {QValidator::Acceptable, *unites};
 }
+// Les chiffres d'un code, sans ses séparateurs : refusé quand ce ne sont pas des chiffres de 0 à
+// 9, ou qu'il y en a trop ; commencé quand il en manque.
+QValidator::State JugerCode(const QString &texte, int chiffres, QChar separateur)
+{
+    const QString sansSeparateurs = QString(texte).remove(separateur);
+    if (LireFormeNombre(sansSeparateurs, 0, false).etat == FormeNombre::Etat::Refuse ||
+        sansSeparateurs.size() > chiffres)
+        return QValidator::Invalid;
+    return sansSeparateurs.size() == chiffres ? QValidator::Acceptable : QValidator::Intermediate;
+}
 } // namespace
 
 SaisieChiffres::SaisieChiffres(int longueurMax, QWidget *parent)
@@ -75,6 +86,16 @@ void SaisieChiffres::ExigerNombre()
     videPermis_ = false;
 }
 
+void SaisieChiffres::FixerCode(int chiffres, QChar separateur)
+{
+    chiffresCode_ = chiffres;
+    separateurCode_ = separateur;
+    longueurMax_ = 2 * chiffres - 1;
+    // Qt ne coupe pas un texte collé : coupé à la place qui reste, un collage de trop de chiffres
+    // et de séparateurs pourrait devenir un code entier. Le validateur juge le texte entier.
+    setMaxLength(32767);
+}
+
 void SaisieChiffres::TexteChange(const QString &texte)
 {
     // Le nombre que le programme écrit (celui que le gestionnaire ramène, une flèche, une valeur
@@ -90,7 +111,7 @@ void SaisieChiffres::TexteChange(const QString &texte)
 
 void SaisieChiffres::Reprendre(QString &texte)
 {
-    if (Juger(texte) != QValidator::Intermediate)
+    if (EstUnCode() || Juger(texte) != QValidator::Intermediate)
         return;
     // Entrée : le champ garde la main et son texte, et dit ce qu'il prend.
     if (hasFocus()) {
@@ -130,6 +151,8 @@ QValidator::State SaisieChiffres::Juger(const QString &texte) const
         return QValidator::Acceptable;
     if (texte.isEmpty())
         return videPermis_ ? QValidator::Acceptable : QValidator::Intermediate;
+    if (EstUnCode())
+        return JugerCode(texte, chiffresCode_, separateurCode_);
     if (texte.size() > longueurMax_)
         return QValidator::Invalid;
     const Lecture lecture = Lire(texte, decimales_, bornes_ && minimum_ < 0);
@@ -141,6 +164,27 @@ QValidator::State SaisieChiffres::Juger(const QString &texte) const
     if (lecture.nombre < minimum_)
         return lecture.nombre >= 0 ? QValidator::Intermediate : QValidator::Invalid;
     return QValidator::Acceptable;
+}
+
+QValidator::State SaisieChiffres::Valider(QString &texte, int &position) const
+{
+    // Aussi en lecture seule : le code que le programme écrit se montre dans sa forme.
+    if (EstUnCode() && JugerCode(texte, chiffresCode_, separateurCode_) != QValidator::Invalid) {
+        QString forme;
+        int chiffresAvant = 0;
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            if (texte[i] == separateurCode_)
+                continue;
+            if (!forme.isEmpty())
+                forme += separateurCode_;
+            forme += texte[i];
+            if (i < position)
+                ++chiffresAvant;
+        }
+        texte = forme;
+        position = std::max(0, 2 * chiffresAvant - 1);
+    }
+    return Juger(texte);
 }
 
 std::optional<qint64> SaisieChiffres::Nombre() const
@@ -163,6 +207,9 @@ QString SaisieChiffres::TexteDe(qint64 nombre) const
 
 QString SaisieChiffres::Consigne() const
 {
+    if (EstUnCode())
+        return QStringLiteral("Refusé : ce champ prend un numéro de %1 chiffres, de 0 à 9.")
+            .arg(chiffresCode_);
     // Une borne entière s'écrit sans ses décimales nulles : « de -200 à 200 ».
     const auto borne = [this](qint64 valeur) {
         const qint64 unite = Puissance10(decimales_);

@@ -21,6 +21,11 @@
 // Un champ en lecture seule ne prend rien de l'utilisateur : ce que le programme y écrit (« NC »
 // des bornes pas calculées) y passe tel quel.
 //
+// Un champ de code (FixerCode) prend un numéro d'un nombre fixe de chiffres, qu'il montre séparés
+// (« 3.5.4.8.5.1.2 ») : des chiffres de 0 à 9 seuls, au plus ce nombre, que le séparateur soit
+// tapé ou non ; moins, c'est un numéro commencé, que le champ garde en le quittant : qui le lit
+// le juge.
+//
 // Les nombres se comptent en unités de la dernière décimale : 12,5 vaut 125 dans un champ à une
 // décimale. Sans Q_OBJECT : sa classe propre reste celle d'un champ de saisie (EstDeClasse),
 // comme celle des autres champs du menu « Co&pier » / « C&oller ».
@@ -45,6 +50,9 @@ public:
     void FixerHorsBornes(HorsBornes horsBornes);
     // Dès lors, le champ tient toujours un nombre : vidé, il est refusé quand on le quitte.
     void ExigerNombre();
+    // Dès lors, le champ tient un code de `chiffres` chiffres, montrés séparés par `separateur`.
+    void FixerCode(int chiffres, QChar separateur);
+    bool EstUnCode() const { return chiffresCode_ > 0; }
 
     // Le texte lu comme nombre ; rien quand il n'en est pas un entier (vide, « - », « 12, »).
     std::optional<qint64> Nombre() const;
@@ -69,6 +77,8 @@ protected:
 private:
     friend class ValidateurChiffres;
     QValidator::State Juger(const QString &texte) const;
+    // Juger, puis le code écrit dans sa forme, le curseur après les mêmes chiffres.
+    QValidator::State Valider(QString &texte, int &position) const;
     // Un nombre commencé, quand on quitte le champ ou qu'on presse Entrée.
     void Reprendre(QString &texte);
     void TexteChange(const QString &texte);
@@ -82,6 +92,8 @@ private:
     qint64 maximum_ = 0;
     HorsBornes horsBornes_ = HorsBornes::Refus;
     bool videPermis_ = true;
+    int chiffresCode_ = 0; // FixerCode
+    QChar separateurCode_;
     // Le nombre que le champ reprend : le sien quand on y est entré, ou le dernier que le
     // programme y a écrit (ou le vide permis).
     QString nombreRetenu_;

@@ -43,7 +43,8 @@ struct SaisieValidation {
     bool ChancePressee = false;
     bool ChanceRequise = true;
     bool ChampsRapportsVides = false;
-    bool JokerIncomplet = false; // le champ JOKER+, toujours montré en mise à jour, garde un blanc
+    bool JokerIncomplet =
+        false; // le champ JOKER+, toujours montré en mise à jour, ne se lit pas en sept chiffres
 };
 RefusValidation VerifierValidation(const SaisieValidation &saisie);
 // Instruction et contenu du message d'erreur (titre « Attention »).

@@ -1,6 +1,7 @@
 #include "core/app/TextesResultats.h"
 
 #include "core/app/Formats.h"
+#include "core/nombres/FormeNombre.h"
 
 std::vector<TexteRang> TextesRapports(const TRapport &rapport, int nbRangs, const QString &monnaie)
 {
@@ -27,6 +28,17 @@ QString TexteJoker(int jokerPlus)
     for (int chiffre : chiffres)
         textes << QString::number(chiffre);
     return textes.join('.');
+}
+
+std::optional<std::array<int, 7>> LireNumeroJoker(const QString &texte)
+{
+    const QString chiffres = QString(texte).remove(u'.');
+    if (chiffres.size() != 7 || LireFormeNombre(chiffres, 0, false).etat != FormeNombre::Etat::Complet)
+        return std::nullopt;
+    std::array<int, 7> numero{};
+    for (int i = 0; i < 7; ++i)
+        numero[i] = chiffres[i].unicode() - u'0';
+    return numero;
 }
 
 QString TexteMode(const ModeResultats &mode)

@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 #include <vector>
 
 struct TexteRang {
@@ -28,6 +30,9 @@ JourEtAnnee JourEtAnneeDuNumero(int numeroTirage);
 
 // Les sept chiffres du JOKER+ séparés par des points : 280745 -> "0.2.8.0.7.4.5".
 QString TexteJoker(int jokerPlus);
+// Les sept chiffres d'un JOKER+ écrit ainsi (les points peuvent manquer), le plus fort en premier ;
+// rien quand ce ne sont pas sept chiffres de 0 à 9 (« 1.2.3 », « _ », « ٣ »).
+std::optional<std::array<int, 7>> LireNumeroJoker(const QString &texte);
 
 // L'étiquette du mode ; le choix libre est du mode normal, et la mise à jour lit « Mode Ajout
 // Libre » tant qu'un enregistrement peut y être ajouté ou modifié.

@@ -59,3 +59,11 @@ void DecomposerNumeroJoker(int numero, int chiffres[7])
         diviseur /= 10;
     }
 }
+
+int ComposerNumeroJoker(const std::array<int, 7> &chiffres)
+{
+    int numero = 0;
+    for (int chiffre : chiffres)
+        numero = numero * 10 + chiffre;
+    return numero;
+}

@@ -62,5 +62,6 @@ std::optional<QDate> EntierVersDate(int cle);
 // alors l'indice du dernier tirage daté avant la clé (-1 s'il n'y en a pas).
 int ChercherTirageParDate(const TTirage *tirages, int cle, int n, int &insertion);
 
-// Les sept chiffres d'un numéro JOKER+, le plus fort en premier.
+// Les sept chiffres d'un numéro JOKER+, le plus fort en premier, et le numéro de ses chiffres.
 void DecomposerNumeroJoker(int numero, int chiffres[7]);
+int ComposerNumeroJoker(const std::array<int, 7> &chiffres);

@@ -5,21 +5,6 @@ int OptionJoker(int indiceMise, bool plusOuMoins1)
     return indiceMise + 1 + (plusOuMoins1 ? 2 : 0);
 }
 
-std::optional<std::array<int, 7>> LireNumeroJoker(const QString &texte)
-{
-    QString chiffres = texte;
-    chiffres.remove(QLatin1Char('.'));
-    if (chiffres.size() != 7)
-        return std::nullopt;
-    std::array<int, 7> numero{};
-    for (int i = 0; i < 7; ++i) {
-        if (!chiffres[i].isDigit() || chiffres[i].digitValue() < 0)
-            return std::nullopt;
-        numero[i] = chiffres[i].digitValue();
-    }
-    return numero;
-}
-
 QString TexteNumerosRestants(int restants)
 {
     return restants == 1 ? QStringLiteral("1 Numéro restant à saisir")

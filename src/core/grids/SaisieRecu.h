@@ -8,13 +8,9 @@
 
 #include <QDate>
 #include <QString>
-#include <optional>
 
 // Option d'une entrée : 1 « 1€ », 2 « 2€ » (indice de la mise cochée + 1), plus 2 avec « +ou-1 ».
 int OptionJoker(int indiceMise, bool plusOuMoins1);
-// Les sept chiffres du texte de MaskEdit1 (« 1.2.3.4.5.6.7 ») ; rien quand un chiffre manque
-// (le caractère « _ » est encore là).
-std::optional<std::array<int, 7>> LireNumeroJoker(const QString &texte);
 // « 1 Numéro restant à saisir », « 3 Numéros restant à saisir ».
 QString TexteNumerosRestants(int restants);
 // Un jour de tirage : lundi, mercredi ou samedi.

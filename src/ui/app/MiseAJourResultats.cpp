@@ -216,19 +216,20 @@ void MiseAJourResultats::ValiderEdition()
     const int cle = DateVersEntier(edite.Date);
     const bool chanceRequise = ChanceRequise(cle, edite.Second, session_.Config().BaseRecente, edite.Indice,
                                              session_.PremierTirageChance());
+    // Le JOKER+ ne s'écrit que lu en sept chiffres.
+    const std::optional<std::array<int, 7>> joker = LireNumeroJoker(vue_.MaskEdit1->text());
     const RefusValidation refus = VerifierValidation(
         {int(std::count_if(session_.EtatBoutons().begin() + 1, session_.EtatBoutons().begin() + 50,
                            [](int e) { return e == 1; })),
-         chanceSaisie_ != 0, chanceRequise, hote_.GrilleRapportsVisible()->ChampsVides(),
-         !vue_.MaskEdit1->hasAcceptableInput()});
+         chanceSaisie_ != 0, chanceRequise, hote_.GrilleRapportsVisible()->ChampsVides(), !joker});
     if (refus != RefusValidation::Aucun) {
         const auto [instruction, contenu] = TexteRefus(refus);
         services_.Messages().MessageErreur(instruction, QStringLiteral("Attention"), contenu);
         return;
     }
-    const TTirage tirage = ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, edite.Date,
-                                            edite.Identite.Annee, edite.Identite.Jour, edite.Second,
-                                            vue_.MaskEdit1->text().remove(QLatin1Char('.')).toInt());
+    const TTirage tirage =
+        ConstruireTirage(NumerosSaisis(), chanceRequise ? chanceSaisie_ : 0, edite.Date, edite.Identite.Annee,
+                         edite.Identite.Jour, edite.Second, ComposerNumeroJoker(*joker));
     const int n = edite.Indice;
     FixerEdition(std::nullopt);
     BaseModifiee(session_.EcrireTirage(n, tirage), n);

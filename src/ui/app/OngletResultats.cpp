@@ -162,9 +162,13 @@ QWidget *OngletResultats::ConstruireIdentite()
                      LabelTirageNum, CreerControle<QLabel>(ligne, "LabelTirageFixeAn", QStringLiteral("de")),
                      LabelTirageAn};
     Label78 = CreerControle<QLabel>(ligne, "Label78", QStringLiteral("JOKER+"));
-    MaskEdit1 = new QLineEdit(ligne);
+    // Le numéro JOKER+ : sept chiffres séparés par des points, « _ » à la place de chacun quand
+    // le champ est vide.
+    auto *joker = new SaisieChiffres(0, ligne);
+    joker->FixerCode(7, u'.');
+    joker->setPlaceholderText(QStringLiteral("_._._._._._._"));
+    MaskEdit1 = joker;
     MaskEdit1->setObjectName("MaskEdit1");
-    MaskEdit1->setInputMask("9.9.9.9.9.9.9;_");
     MaskEdit1->setReadOnly(true);
     MaskEdit1->setToolTip(QStringLiteral("Numéro Joker+"));
     MaskEdit1->setMaximumWidth(140);

@@ -2,6 +2,7 @@
 
 #include "core/session/Session.h"
 #include "platform/Classes.h"
+#include "platform/SaisieChiffres.h"
 #include "ui/fenetre/FiltresChamps.h"
 
 #include <QAbstractScrollArea>
@@ -17,9 +18,11 @@ SorteMenu SorteDe(const QWidget *controle)
 {
     if (!controle)
         return SorteMenu::Autre;
-    if (EstDeClasse(controle, "QLineEdit"))
-        return static_cast<const QLineEdit *>(controle)->inputMask().isEmpty() ? SorteMenu::Edition
-                                                                               : SorteMenu::Masque;
+    // Le champ d'un code à chiffres séparés (le numéro JOKER+) est le champ à masque.
+    if (EstDeClasse(controle, "QLineEdit")) {
+        const auto *saisie = dynamic_cast<const SaisieChiffres *>(controle);
+        return saisie && saisie->EstUnCode() ? SorteMenu::Masque : SorteMenu::Edition;
+    }
     // Les éditeurs numériques sont des champs de saisie.
     if (EstDeClasse(controle, "EditeurNumerique"))
         return SorteMenu::Edition;

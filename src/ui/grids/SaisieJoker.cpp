@@ -1,6 +1,7 @@
 #include "ui/grids/SaisieJoker.h"
 
 #include "core/app/Configuration.h"
+#include "core/app/TextesResultats.h"
 #include "core/grids/FichiersGrilles.h"
 #include "core/grids/SaisieRecu.h"
 #include "platform/ChampDateLongue.h"

@@ -1,3 +1,4 @@
+#include "core/app/TextesResultats.h"
 #include "core/app/Tirages.h"
 #include "core/grids/FichiersGrilles.h"
 #include "core/grids/SaisieRecu.h"
@@ -14,6 +15,12 @@ TEST(SaisieRecu, NumerosJokerEtOptions)
     EXPECT_EQ(LireNumeroJoker("0.0.1.2.3.4.5"), (std::array<int, 7>{0, 0, 1, 2, 3, 4, 5}));
     EXPECT_FALSE(LireNumeroJoker("1.2.3._.5.6.7"));
     EXPECT_FALSE(LireNumeroJoker("......"));
+    // Sept chiffres de 0 à 9, rien d'autre : ni d'une autre écriture, ni signe, ni exposant.
+    for (const char *mauvais :
+         {"٣.٣.٣.٣.٣.٣.٣", "-.1.2.3.4.5.6", "1.e.3.4.5.6.7", "1.2.3.4.5.6.7.8", " .1.2.3.4.5.6"})
+        EXPECT_FALSE(LireNumeroJoker(QString::fromUtf8(mauvais))) << mauvais;
+    EXPECT_EQ(ComposerNumeroJoker({3, 5, 4, 8, 5, 1, 2}), 3548512);
+    EXPECT_EQ(ComposerNumeroJoker({0, 0, 1, 2, 3, 4, 5}), 12345);
     EXPECT_EQ(TexteNumerosRestants(1), "1 Numéro restant à saisir");
     EXPECT_EQ(TexteNumerosRestants(2), "2 Numéros restant à saisir");
 }

@@ -5,10 +5,13 @@
 #include "core/app/FichiersTexte.h"
 #include "core/app/FiltreBase.h"
 #include "platform/bouton/BoutonLumineux.h"
+#include "platform/bulle/Bulle.h"
 #include "ui/app/OngletResultats.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +163,48 @@ TEST_F(CommandeMiseAJour, RefusAvecLeurMessage)
     EXPECT_EQ(Instruction(), QString::fromUtf8("Un enregistrement est en cours de modification..."));
     EXPECT_TRUE(bouton->isChecked());
     EXPECT_TRUE(Donnees().Mode().Est(ModeResultats::Etat::MiseAJour));
+}
+
+// Le JOKER+ du tirage modifié : un collage qui n'est pas sept chiffres de 0 à 9 (« ٣٣٣٣٣٣٣ »,
+// « 1e3 », « -1 », un mégaoctet de chiffres) est refusé en entier avec sa bulle, et « &Valider »
+// n'écrit jamais un numéro qu'il n'a pas pu lire : le tirage garde le sien.
+TEST_F(CommandeMiseAJour, UnJokerQuiNEnEstPasUnNeRemplaceJamaisCeluiDuTirage)
+{
+    bouton->click();
+    Confirmer();
+    Cliquer("AjoutLibre");
+    ASSERT_TRUE(onglet->MiseAJour().EditionEnregistrement());
+    auto *joker = Controle<QLineEdit>("MaskEdit1");
+    ASSERT_EQ(joker->text(), "3.5.4.8.5.1.2");
+    ASSERT_EQ(Donnees().Base().Tirages[99].JokerPlus, 3548512);
+    for (const QString &colle : {QStringLiteral("\u0663\u0663\u0663\u0663\u0663\u0663\u0663"),
+                                 QStringLiteral("1e3"), QStringLiteral("-1"), QString(1'000'000, u'1')}) {
+        SCOPED_TRACE(colle.left(12).toStdString());
+        QGuiApplication::clipboard()->setText(colle);
+        joker->selectAll();
+        CollerAuClavier(joker);
+        EXPECT_EQ(joker->text(), "3.5.4.8.5.1.2");
+        const auto *bulle = joker->findChild<Bulle *>();
+        EXPECT_TRUE(bulle && bulle->isVisible());
+    }
+    // Ce que le champ n'a pas pris de l'utilisateur, le programme l'y écrirait-il, n'est pas lu.
+    for (const char *illisible : {"\u0663.\u0663.\u0663.\u0663.\u0663.\u0663.\u0663", "1.2.3"}) {
+        joker->setText(QString::fromUtf8(illisible));
+        Couture().EffacerJournaux();
+        Cliquer("AjoutLibre");
+        EXPECT_EQ(Instruction(), "Erreur de saisie, Numéro Joker+...") << illisible;
+        EXPECT_TRUE(onglet->MiseAJour().EditionEnregistrement());
+        EXPECT_EQ(Donnees().Base().Tirages[99].JokerPlus, 3548512);
+    }
+    // Collé en chiffres seuls, le numéro se montre séparé et s'écrit.
+    QGuiApplication::clipboard()->setText(QStringLiteral("0012345"));
+    joker->selectAll();
+    CollerAuClavier(joker);
+    EXPECT_EQ(joker->text(), "0.0.1.2.3.4.5");
+    Cliquer("AjoutLibre");
+    EXPECT_FALSE(onglet->MiseAJour().EditionEnregistrement());
+    EXPECT_EQ(Donnees().Base().Tirages[99].JokerPlus, 12345);
+    EXPECT_EQ(joker->text(), "0.0.1.2.3.4.5");
 }
 
 TEST_F(CommandeMiseAJour, RedemarrageDemandeALaFermeture)

@@ -46,6 +46,9 @@ struct Champ {
     QString consigne; // ce que dit sa bulle
     // Le texte du champ après un collage de « 007 », de « 10000 » et de « -1 » (rien : refusé).
     std::optional<QString> apres007, apres10000, apresMoins1;
+    // Ne se saisit qu'en modifiant un tirage (« Mise à jour », « &Modifier ») : sa ligne vient
+    // après toutes les autres, qui se saisissent hors de la modification.
+    bool enModification = false;
 };
 
 // Refusé : le champ garde son texte.
@@ -123,12 +126,16 @@ std::vector<Champ> TableDesChamps()
          {"Edit2", "Edit6", "Edit3", "Edit7", "Edit4", "Edit8", "Edit5", "Edit9", "Edit12", "Edit13",
           "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit10", "Edit11"})
         champs.push_back({Principale, nom, -1, RameneEntre(4, 0, 5), "5", Refuse, Refuse});
+    // Le numéro JOKER+ du tirage modifié (celui d'un reçu est le même champ) : sept chiffres,
+    // montrés séparés par des points, moins pendant la frappe.
+    champs.push_back({Principale, "MaskEdit1", -1,
+                      QStringLiteral("Refusé : ce champ prend un numéro de 7 chiffres, de 0 à 9."), "0.0.7",
+                      "1.0.0.0.0", Refuse, true});
     return champs;
 }
 
-// Les champs de texte qui ne tiennent pas un nombre : le numéro JOKER+ d'un tirage, que son
-// masque de sept chiffres prend chiffre à chiffre, la date d'un tirage et celle d'un reçu.
-const QSet<QString> ChampsSansNombre = {"MaskEdit1", "DateTimePicker", "DateEdit1"};
+// Les champs de texte qui ne tiennent pas un nombre : la date d'un tirage et celle d'un reçu.
+const QSet<QString> ChampsSansNombre = {"DateTimePicker", "DateEdit1"};
 
 QString Cle(const QString &fenetre, const QString &nom, int colonne = -1)
 {
@@ -163,6 +170,20 @@ protected:
         Choisir(Controle<QComboBox>("ComboBox1"), 1);
         // L'intervalle du calcul tel que le dialogue le reçoit avant de se montrer.
         Controle<TChoixIntervalle>("ChoixIntervalle")->Preparer(Donnees().Base(), 1, 100);
+    }
+
+    // « Mise à jour », puis « &Modifier » confirmé sur le tirage montré ; rien dans les journaux.
+    bool ModifierLeTirageMontre()
+    {
+        MiseAJourResultats &miseAJour = Controle<OngletResultats>("Keno1")->MiseAJour();
+        if (!miseAJour.EditionEnregistrement()) {
+            miseAJour.EntrerModeMiseAJour();
+            Couture().AjouterReponse(100);
+            miseAJour.AjoutLibreClick();
+            Couture().EffacerJournaux();
+        }
+        EXPECT_TRUE(miseAJour.EditionEnregistrement());
+        return miseAJour.EditionEnregistrement();
     }
 
     // Le champ de la table : trouvé par son nom dans sa fenêtre, ou l'éditeur d'une cellule.
@@ -221,6 +242,8 @@ TEST_F(SaisiesChiffres, ChaqueChampDeNombreRefuseCeQuIlNePrendPas)
     const QString megaoctet(1'000'000, u'7');
     for (const Champ &champ : TableDesChamps()) {
         SCOPED_TRACE(Cle(champ.fenetre, champ.nom, champ.colonne).toStdString());
+        if (champ.enModification && !ModifierLeTirageMontre())
+            continue;
         QLineEdit *saisie = Saisie(champ);
         if (!saisie) {
             ADD_FAILURE() << "pas un champ de texte";
@@ -303,11 +326,7 @@ TEST_F(SaisiesChiffres, AucunChampDeNombreNEchappeALaTable)
 // refuse, « Entrée » garde le rapport, et aucun message ne le cite.
 TEST_F(SaisiesChiffres, UnMegaoctetColleDansUnRapportNeVaNiDansLaCelluleNiDansUnMessage)
 {
-    MiseAJourResultats &miseAJour = Controle<OngletResultats>("Keno1")->MiseAJour();
-    miseAJour.EntrerModeMiseAJour();
-    Couture().AjouterReponse(100);
-    miseAJour.AjoutLibreClick();
-    ASSERT_TRUE(miseAJour.EditionEnregistrement());
+    ASSERT_TRUE(ModifierLeTirageMontre());
     auto *grille = Controle<QTableWidget>("AdvStringGrid8");
     const QString avant = grille->item(1, 2)->text();
     const double rapport = Donnees().Base().Rapports[99].Rangs[0].Rapport;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -217,6 +218,15 @@ TEST_F(GrillesResultatsEssai, RecuSaisiEnregistreEtConsulte)
     auto *joker = Controle<QLineEdit>("MaskEdit1");
     EXPECT_FALSE(joker->isReadOnly());
     joker->setText("123");
+    Cliquer("ButtonValiderJack");
+    EXPECT_EQ(Instruction(), "Erreur de saisie, Numéro Joker+...");
+    // Des chiffres d'une autre écriture : refusés au collage, et jamais lus.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u0663\u0663\u0663\u0663\u0663\u0663\u0663"));
+    joker->selectAll();
+    CollerAuClavier(joker);
+    EXPECT_EQ(joker->text(), "1.2.3");
+    joker->setText(QStringLiteral("\u0663.\u0663.\u0663.\u0663.\u0663.\u0663.\u0663"));
+    Couture().EffacerJournaux();
     Cliquer("ButtonValiderJack");
     EXPECT_EQ(Instruction(), "Erreur de saisie, Numéro Joker+...");
     joker->setText("3548513");
