@@ -23,10 +23,10 @@ for option in "$@"; do
     --tests)
       # GoogleTest et Google Benchmark, pour la construction avec les tests (./test) ;
       # fontconfig pour fc-scan (cmake/polices-restreintes.sh) ; python3 pour reconstruire
-      # la table des tirages depuis tools/tirages.csv (test table_tirages) ; Xvfb et icewm pour
-      # la fenêtre sous un vrai gestionnaire de fenêtres (cmake/sous-gestionnaire-fenetres.sh), et
-      # libxcb pour y lire la place des cadres au serveur X.
-      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig python3 xvfb icewm libxcb1-dev) ;;
+      # la table des tirages depuis tools/tirages.csv (test table_tirages) ; Xvfb, icewm et twm
+      # pour la fenêtre sous un vrai gestionnaire de fenêtres (cmake/sous-gestionnaire-fenetres.sh),
+      # et libxcb pour y lire la place des cadres au serveur X.
+      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig python3 xvfb icewm twm libxcb1-dev) ;;
     --regard)
       # Outils pour regarder le programme (captures sous Xvfb).
       paquets+=(xvfb imagemagick xdotool) ;;

@@ -1,11 +1,14 @@
 #include "platform/PlacementFenetre.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 QPoint GarderDansZoneTravail(const QRect &fenetre, const QRect &zoneTravail)
 {
@@ -47,6 +50,11 @@ QPoint CoinDuCadre(const Placement &placement, const std::optional<QPoint> &dern
 
 QMargins MargesDuCadre(const QWidget *fenetre)
 {
+    // Celui de la fenêtre native, que Qt relit quand le gestionnaire la configure : celui que le
+    // contrôle garde ne suit que ses déplacements, et twm ne déplace pas une fenêtre qu'il encadre
+    // là où elle l'a demandé.
+    if (const QWindow *native = fenetre->windowHandle(); native && native->handle())
+        return native->frameMargins();
     const QRect cadre = fenetre->frameGeometry(), client = fenetre->geometry();
     return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
             cadre.bottom() - client.bottom()};
@@ -114,20 +122,28 @@ QRect PlacementFenetre::ZoneTravail(QSize cadre) const
 
 void PlacementFenetre::RetenirCadre()
 {
-    if (!SansCadre(fenetre_))
-        marges_ = MargesDuCadre(fenetre_);
+    // Un cadre nul n'est pas su : Qt ne connaît pas toujours le cadre d'une fenêtre native neuve,
+    // ni celui d'une fenêtre que le gestionnaire vient de retirer (twm la rend à la racine de
+    // l'écran dès qu'elle se cache).
+    if (const QMargins marges = MargesDuCadre(fenetre_); !SansCadre(fenetre_) && !marges.isNull())
+        marges_ = marges;
 }
 
 void PlacementFenetre::Placer()
 {
     const QMargins marges = MargesCadre();
+    margesPlacees_ = marges;
     const QSize cadre = fenetre_->size().grownBy(marges);
     const QPoint coin = CoinDuCadre(regle_, dernierePlace_, cadre, ZoneTravail(cadre));
-    // La fenêtre native existe déjà (elle n'est pas encore montrée) : move() y place la zone
-    // cliente, au coin donné plus le cadre que Qt connaît, nul avant le premier encadrement. La
-    // zone cliente est donc placée d'après le cadre estimé.
+    // La fenêtre native existe déjà (elle n'est pas encore montrée) : sa zone cliente est placée
+    // d'après le cadre estimé, par setGeometry, qui la pose telle quelle. move() y ajouterait le
+    // cadre que Qt croit connaître, périmé quand la fenêtre native vient d'être refaite (un
+    // dialogue de tâche dont la case de fermeture change), et la poserait deux cadres plus bas.
+    // La fenêtre garde son attribut « redimensionnée » : son affichage suivant l'ajuste encore.
     const QPoint client = coin + QPoint(marges.left(), marges.top());
-    fenetre_->move(client - (fenetre_->geometry().topLeft() - fenetre_->pos()));
+    const bool redimensionnee = fenetre_->testAttribute(Qt::WA_Resized);
+    fenetre_->setGeometry(QRect(client, fenetre_->size()));
+    fenetre_->setAttribute(Qt::WA_Resized, redimensionnee);
 }
 
 bool PlacementFenetre::eventFilter(QObject *objet, QEvent *evenement)
@@ -152,13 +168,20 @@ bool PlacementFenetre::eventFilter(QObject *objet, QEvent *evenement)
         }
         break;
     case QEvent::WindowActivate:
-        attenteGestionnaire_ = false;
+        // Un gestionnaire qui encadre la fenêtre sans la déplacer (twm) n'annonce rien : son cadre
+        // se lit quand elle devient active, et la place est reprise s'il n'est pas celui compté.
+        if (std::exchange(attenteGestionnaire_, false)) {
+            RetenirCadre();
+            if (MargesCadre() != margesPlacees_)
+                Placer();
+        }
         break;
     case QEvent::Hide:
         attenteGestionnaire_ = false;
         RetenirCadre();
         if (!evenement->spontaneous() && regle_.gardeSaPlace)
-            dernierePlace_ = fenetre_->frameGeometry().topLeft();
+            dernierePlace_ =
+                fenetre_->geometry().topLeft() - QPoint(MargesCadre().left(), MargesCadre().top());
         break;
     default:
         break;
@@ -169,6 +192,39 @@ bool PlacementFenetre::eventFilter(QObject *objet, QEvent *evenement)
 void PlacerAChaqueAffichage(QWidget *fenetre, const Placement &regle)
 {
     new PlacementFenetre(fenetre, regle);
+}
+
+namespace
+{
+// Le filtre de l'application qui donne sa règle à un dialogue qui paraît sans elle. Les filtres de
+// l'application passent avant ceux de l'objet : celui de la règle, posé ici, reçoit le même
+// affichage et place le dialogue avant qu'il ne paraisse.
+class PlacementDesDialogues : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Show && !evenement->spontaneous() && objet->isWidgetType()) {
+            auto *fenetre = static_cast<QWidget *>(objet);
+            if (fenetre->isWindow() && fenetre->windowType() == Qt::Dialog && !PlacementDe(fenetre))
+                PlacerAChaqueAffichage(fenetre, {Ouverture::Centre});
+        }
+        return false;
+    }
+};
+} // namespace
+
+void PlacerChaqueDialogue()
+{
+    const QString nom = QStringLiteral("PlacementDesDialogues");
+    if (!qApp || qApp->findChild<QObject *>(nom, Qt::FindDirectChildrenOnly))
+        return;
+    auto *filtre = new PlacementDesDialogues(qApp);
+    filtre->setObjectName(nom);
+    qApp->installEventFilter(filtre);
 }
 
 const PlacementFenetre *PlacementDe(const QWidget *fenetre)

@@ -28,7 +28,8 @@ struct Placement {
 QPoint GarderDansZoneTravail(const QRect &fenetre, const QRect &zoneTravail);
 
 // Le cadre que le gestionnaire de fenêtres a posé autour de la zone cliente de `fenetre` (barre de
-// titre, bords), tel que Qt le connaît ; nul avant le premier encadrement.
+// titre, bords), tel que Qt le connaît ; nul avant le premier encadrement, et tant que Qt ne l'a
+// pas relu.
 QMargins MargesDuCadre(const QWidget *fenetre);
 
 // Le coin haut-gauche d'un cadre de cette taille ouvert selon `placement` : à `dernierePlace`
@@ -43,8 +44,12 @@ QPoint CoinDuCadre(const Placement &placement, const std::optional<QPoint> &dern
 // fois d'après son vrai cadre : le cadre estimé peut différer du vrai, et certains gestionnaires
 // annoncent à l'affichage d'un dialogue modal une place qui n'est pas la sienne (icewm la décale
 // de sa bordure, ou de sa barre de titre quand il la remontre) ; la place redemandée, ils
-// annoncent la vraie. La place gardée est celle du cadre quand la fenêtre se cache : celle que le
-// gestionnaire a annoncée en dernier, après un déplacement par l'utilisateur.
+// annoncent la vraie. Un gestionnaire qui l'encadre là où elle l'a demandé n'annonce rien (twm) :
+// son cadre est lu quand elle devient active, et elle est replacée s'il diffère. La place gardée est celle du
+// cadre quand la fenêtre se cache : sa zone cliente, que le gestionnaire a annoncée en dernier après un
+// déplacement par l'utilisateur, moins le cadre qu'il lui a donné. Le cadre retenu est le dernier que Qt a
+// connu non nul : Qt ne le sait pas toujours (twm, qui n'annonce pas son cadre, rend une fenêtre cachée à la
+// racine de l'écran).
 class PlacementFenetre : public QObject
 {
     Q_OBJECT
@@ -67,10 +72,15 @@ private:
     const Placement regle_;
     std::optional<QPoint> dernierePlace_;
     std::optional<QMargins> marges_; // le cadre que le gestionnaire lui a donné
+    QMargins margesPlacees_;         // le cadre compté par le dernier placement
     bool attenteGestionnaire_ = false;
 };
 
 // Place `fenetre` selon `regle` à chacun de ses affichages.
 void PlacerAChaqueAffichage(QWidget *fenetre, const Placement &regle);
+// Chaque dialogue qui paraît sans règle (ceux que Qt crée et montre lui-même, comme les propriétés
+// de l'imprimante du dialogue d'impression) prend la règle du centre à son premier affichage, par
+// un filtre des événements de l'application, posé une fois.
+void PlacerChaqueDialogue();
 // La règle qui place `fenetre`, nulle quand elle n'en a pas.
 const PlacementFenetre *PlacementDe(const QWidget *fenetre);

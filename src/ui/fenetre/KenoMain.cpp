@@ -100,6 +100,7 @@ TKenoMainForm::TKenoMainForm(QWidget *parent)
       sons_(std::make_unique<LecteurSonsMuet>())
 {
     InitialiserRessources();
+    PlacerChaqueDialogue();
     setObjectName("KenoMainForm");
     setWindowTitle("Brisamund");
     AdvTaskDialogEx1->setObjectName("AdvTaskDialogEx1");

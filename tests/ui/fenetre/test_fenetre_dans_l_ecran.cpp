@@ -3,6 +3,7 @@
 // sous un gestionnaire de fenêtres simulé qui prend un panneau de 26 pixels en bas de l'écran et
 // pose une barre de titre et des bords autour de la zone cliente.
 #include "commun/AttenteEvenements.h"
+#include "commun/CadreServeurX.h"
 #include "commun/FenetreEssai.h"
 #include "commun/ListesEssai.h"
 #include "core/app/Echelle.h"
@@ -362,8 +363,8 @@ TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
     }
 }
 
-// Sous un vrai gestionnaire de fenêtres (ctest ui_fenetre_gestionnaire_fenetres : Xvfb et icewm, une
-// barre de titre et un panneau en bas de l'écran), la fenêtre est placée par la même règle, qu'un
+// Sous un vrai gestionnaire de fenêtres (ctest ui_fenetre_gestionnaire_* : Xvfb et icewm, une barre
+// de titre et un panneau en bas de l'écran, ou twm, sa barre de titre et ses bords), la fenêtre est placée par la même règle, qu'un
 // message ait été montré au démarrage ou non : son cadre, barre de titre comprise, en haut de la
 // zone disponible, centré, dedans. Le message (un catalogue illisible) paraît avant la fenêtre,
 // son dialogue en étant l'enfant : il en fait créer la fenêtre native. L'écran d'accueil, toujours
@@ -371,11 +372,10 @@ TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
 // reste montré pendant toute la création, et la fenêtre le libère en paraissant.
 TEST(FenetreSousGestionnaire, AccueilEtPlaceAvecOuSansMessageDeDemarrage)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!SousGestionnaire())
         GTEST_SKIP() << "sans serveur X ni gestionnaire de fenêtres";
+    ASSERT_FALSE(ZoneTravailPosee().isEmpty()) << "le gestionnaire de fenêtres n'a pas posé son panneau";
     QScreen *ecran = QGuiApplication::primaryScreen();
-    ASSERT_TRUE(AttendreQue([ecran] { return ecran->availableGeometry() != ecran->geometry(); }))
-        << "le gestionnaire de fenêtres n'a pas posé son panneau";
     const QString ancien = QDir::currentPath();
     CoutureDialogues::Instance().DefinirMode(ModeDialogues::Reel);
     for (const bool catalogueIllisible : {false, true}) {

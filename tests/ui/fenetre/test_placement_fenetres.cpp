@@ -1,13 +1,15 @@
 // Où s'ouvrent les fenêtres et les dialogues : chacun par la règle de placement de la
 // plate-forme (PlacementFenetre) ; puis sous un vrai gestionnaire de fenêtres (ctest
-// ui_fenetre_gestionnaire_fenetres : Xvfb et icewm, une barre de titre et un panneau en bas de
-// l'écran), où la place d'un cadre est lue au serveur X lui-même : celle que Qt annonce n'est que
-// ce que le gestionnaire lui en a dit.
+// ui_fenetre_gestionnaire_* : Xvfb et icewm, une barre de titre et un panneau en bas de l'écran, ou
+// twm, sa barre de titre et ses bords, sans panneau), où la place d'un cadre est lue au serveur X
+// lui-même : celle que Qt annonce n'est que ce que le gestionnaire lui en a dit.
 #include "commun/AttenteEvenements.h"
+#include "commun/CadreServeurX.h"
 #include "commun/FenetreEssai.h"
 #include "platform/DialogueTache.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/EcranAccueil.h"
+#include "platform/Messagerie.h"
 #include "platform/PlacementFenetre.h"
 #include "platform/TFormC.h"
 #include "platform/alerte/FenetreAlerte.h"
@@ -27,79 +29,18 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
 namespace
 {
-// Le cadre d'une fenêtre tel que le serveur X le tient : la fenêtre du gestionnaire qui
-// l'encadre, fille de la racine.
-QRect CadreReel(const QWidget &fenetre)
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connexion = x11->connection();
-    xcb_window_t cadre = fenetre.winId();
-    for (;;) {
-        xcb_query_tree_reply_t *arbre =
-            xcb_query_tree_reply(connexion, xcb_query_tree(connexion, cadre), nullptr);
-        if (!arbre)
-            return {};
-        const bool filleDeLaRacine = arbre->parent == arbre->root;
-        const xcb_window_t parent = arbre->parent;
-        std::free(arbre);
-        if (filleDeLaRacine)
-            break;
-        cadre = parent;
-    }
-    xcb_get_geometry_reply_t *g =
-        xcb_get_geometry_reply(connexion, xcb_get_geometry(connexion, cadre), nullptr);
-    if (!g)
-        return {};
-    const QRect rectangle(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
-    std::free(g);
-    return rectangle;
-}
-
-// Le cadre, une fois que le gestionnaire a fini de le poser (inchangé pendant 300 ms).
-QRect CadrePose(const QWidget &fenetre)
-{
-    QRect cadre = CadreReel(fenetre);
-    QElapsedTimer immobile;
-    immobile.start();
-    AttendreQue(
-        [&] {
-            if (const QRect maintenant = CadreReel(fenetre); maintenant != cadre) {
-                cadre = maintenant;
-                immobile.restart();
-            }
-            return immobile.elapsed() >= 300;
-        },
-        5000);
-    return cadre;
-}
-
-bool SousGestionnaire()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-// Le panneau du gestionnaire posé : la zone de travail de l'écran est connue.
-QRect ZoneTravail()
-{
-    QScreen *ecran = QGuiApplication::primaryScreen();
-    EXPECT_TRUE(AttendreQue([ecran] { return ecran->availableGeometry() != ecran->geometry(); }))
-        << "le gestionnaire de fenêtres n'a pas posé son panneau";
-    return ecran->availableGeometry();
-}
-
 // Montre le dialogue en modal et rend son cadre posé, lu pendant qu'il est actif ; puis le
 // ferme par Échap, comme l'utilisateur.
 QRect OuvrirEtFermer(QDialog &dialogue, const std::function<int()> &montrer)
@@ -109,18 +50,41 @@ QRect OuvrirEtFermer(QDialog &dialogue, const std::function<int()> &montrer)
         EXPECT_TRUE(AttendreQue([&] { return dialogue.isActiveWindow(); }, 5000))
             << dialogue.windowTitle().toStdString() << " : jamais actif";
         cadre = CadrePose(dialogue);
-        // Qt en sait la même place : c'est d'elle que part la place gardée.
-        EXPECT_EQ(dialogue.frameGeometry(), cadre) << dialogue.windowTitle().toStdString();
+        // Qt en sait la même place, celle de sa fenêtre native : c'est d'elle que part la place gardée.
+        EXPECT_EQ(dialogue.windowHandle()->frameGeometry(), cadre) << dialogue.windowTitle().toStdString();
         QTest::keyClick(&dialogue, Qt::Key_Escape);
     });
     montrer();
     return cadre;
 }
 
-std::string Texte(const QRect &r)
+// Le dialogue d'impression de Qt ouvert par le choix de l'imprimante (sortie PDF), et les
+// propriétés de l'imprimante, son dialogue à lui, ouvertes `fois` fois par leur bouton : chacune est
+// montrée à `montree` puis fermée.
+void OuvrirProprietesImprimante(QWidget *fenetre, Messagerie &messages, const QString &pdf, int fois,
+                                const std::function<void(QDialog &)> &montree)
 {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
+    QTimer::singleShot(0, [&] {
+        auto *impression = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(impression, nullptr);
+        auto *proprietes = impression->findChild<QPushButton *>(QStringLiteral("properties"));
+        ASSERT_NE(proprietes, nullptr);
+        ASSERT_TRUE(proprietes->isEnabled());
+        for (int i = 0; i < fois; ++i) {
+            QTimer::singleShot(0, [&] {
+                auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                ASSERT_NE(dialogue, nullptr);
+                ASSERT_NE(dialogue, impression) << "les propriétés ne se sont pas ouvertes";
+                montree(*dialogue);
+                dialogue->done(QDialog::Rejected);
+            });
+            proprietes->click();
+        }
+        impression->done(QDialog::Rejected);
+    });
+    QPrinter imprimante;
+    AttenteImprimantes attente(nullptr, [](const QString &) {});
+    ChoisirImprimante(fenetre, imprimante, {{}, pdf}, "Essai", messages, attente);
 }
 
 class PlacementSousGestionnaire : public FenetreEssai
@@ -130,7 +94,13 @@ protected:
     {
         if (!SousGestionnaire())
             GTEST_SKIP() << "sans serveur X ni gestionnaire de fenêtres";
-        zone_ = ZoneTravail();
+        // Sur un écran plus petit, des dialogues (celui de Qt pour les propriétés de l'imprimante,
+        // « Imprimer les Analyses ») sont plus hauts que la zone de travail.
+        if (const QSize ecran = QGuiApplication::primaryScreen()->size();
+            ecran.width() < 1024 || ecran.height() < 720)
+            GTEST_SKIP() << "écran plus petit que 1024 × 720";
+        zone_ = ZoneTravailPosee();
+        ASSERT_FALSE(zone_.isEmpty()) << "le gestionnaire de fenêtres n'a pas posé son panneau";
         FenetreEssai::SetUp();
         ASSERT_TRUE(AttendreQue([this] { return fenetre_->isActiveWindow(); }, 5000));
     }
@@ -185,6 +155,64 @@ TEST_F(PlacementSousGestionnaire, PremiereOuvertureAuCoinOuAuCentre)
     EXPECT_LE(std::abs(centre.center().y() - zone_.center().y()), 1) << Texte(centre);
 }
 
+// Les messages et les questions, ouverts cinq fois chacun, l'un après l'autre, s'ouvrent chaque
+// fois au centre de la zone de travail. D'un message à une question, la case de fermeture change :
+// Qt refait la fenêtre native du dialogue, et en perd le cadre.
+TEST_F(PlacementSousGestionnaire, ChaqueMessageAuCentre)
+{
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    auto *message = fenetre_->findChild<DialogueTache *>(QStringLiteral("AdvTaskDialogEx1"));
+    ASSERT_NE(message, nullptr);
+    Messagerie &messages = fenetre_->Messages();
+    struct Cas {
+        const char *nom;
+        std::function<void()> ouvrir;
+    };
+    const Cas cas[] = {
+        {"la confirmation « Quitter »",
+         [&] {
+             messages.QuestionQuitter(QStringLiteral("Souhaitez vous quitter l'application ?"),
+                                      QStringLiteral("Confirmation"), QStringLiteral("Faites votre choix"));
+         }},
+        {"un refus",
+         [&] {
+             messages.MessageErreur(
+                 QStringLiteral("Copie impossible, les deux listes ne sont pas du même type..."),
+                 QStringLiteral("Erreur"), {});
+         }},
+    };
+    for (int ouverture = 1; ouverture <= 5; ++ouverture) {
+        for (const Cas &c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + ", ouverture " + std::to_string(ouverture));
+            const QRect cadre = OuvrirEtFermer(*message, [&] {
+                c.ouvrir();
+                return 0;
+            });
+            EXPECT_TRUE(zone_.contains(cadre)) << Texte(cadre) << " hors de " << Texte(zone_);
+            EXPECT_LE(std::abs(cadre.center().x() - zone_.center().x()), 1) << Texte(cadre);
+            EXPECT_LE(std::abs(cadre.center().y() - zone_.center().y()), 1) << Texte(cadre);
+        }
+    }
+}
+
+// Les propriétés de l'imprimante, un dialogue que Qt crée et montre lui-même, ouvertes cinq fois
+// depuis le dialogue d'impression, s'ouvrent chaque fois au centre de la zone de travail.
+TEST_F(PlacementSousGestionnaire, ProprietesDeLImprimanteAuCentre)
+{
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    int ouvertures = 0;
+    OuvrirProprietesImprimante(
+        fenetre_.get(), fenetre_->Messages(), Chemin("Essai.pdf"), 5, [&](QDialog &proprietes) {
+            SCOPED_TRACE("ouverture " + std::to_string(++ouvertures));
+            ASSERT_TRUE(AttendreQue([&] { return proprietes.isActiveWindow(); }, 5000));
+            const QRect cadre = CadrePose(proprietes);
+            EXPECT_TRUE(zone_.contains(cadre)) << Texte(cadre) << " hors de " << Texte(zone_);
+            EXPECT_LE(std::abs(cadre.center().x() - zone_.center().x()), 1) << Texte(cadre);
+            EXPECT_LE(std::abs(cadre.center().y() - zone_.center().y()), 1) << Texte(cadre);
+        });
+    EXPECT_EQ(ouvertures, 5);
+}
+
 // Le message de démarrage (un catalogue des systèmes abîmé) paraît avant la fenêtre, dont son
 // dialogue est l'enfant : il s'ouvre pourtant au centre de la zone de travail, et non dans le coin
 // de l'écran où la fenêtre n'est pas encore placée.
@@ -192,7 +220,8 @@ TEST(FenetreSousGestionnaire, MessageDeDemarrageAuCentre)
 {
     if (!SousGestionnaire())
         GTEST_SKIP() << "sans serveur X ni gestionnaire de fenêtres";
-    const QRect zone = ZoneTravail();
+    const QRect zone = ZoneTravailPosee();
+    ASSERT_FALSE(zone.isEmpty()) << "le gestionnaire de fenêtres n'a pas posé son panneau";
     const QString ancien = QDir::currentPath();
     ModeDialoguesTemporaire reel(ModeDialogues::Reel);
     QTemporaryDir dossier;
@@ -257,7 +286,8 @@ protected:
 
 // Chaque fenêtre et chaque dialogue passe par la règle de placement : ouvert, il est où elle le
 // met ; un dialogue qui garde sa place, déplacé puis rouvert, revient où l'utilisateur l'a laissé.
-// Tout dialogue que la fenêtre crée a sa règle (un dialogue nouveau ne peut pas s'en passer).
+// Tout dialogue que la fenêtre crée a sa règle (un dialogue nouveau ne peut pas s'en passer), et un
+// dialogue que Qt crée et montre lui-même la prend à son affichage.
 TEST_F(PlacementEssai, ChaqueFenetreSOuvreSelonSaRegle)
 {
     ModeDialoguesTemporaire reel(ModeDialogues::Reel);
@@ -298,6 +328,12 @@ TEST_F(PlacementEssai, ChaqueFenetreSOuvreSelonSaRegle)
                                        fenetre_->Messages(), attente);
                  },
                  montree);
+         }},
+        {"les propriétés de l'imprimante, un dialogue de Qt",
+         {Ouverture::Centre},
+         [this](const auto &montree) {
+             OuvrirProprietesImprimante(fenetre_.get(), fenetre_->Messages(), Chemin("Essai.pdf"), 1,
+                                        [&](QDialog &proprietes) { montree(proprietes); });
          }},
         {"l'écran d'accueil",
          {Ouverture::Centre},
