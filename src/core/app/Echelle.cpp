@@ -1,6 +1,7 @@
 #include "core/app/Echelle.h"
 
 #include <algorithm>
+#include <cmath>
 
 EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran)
 {
@@ -15,9 +16,15 @@ EchelleEcran CalculerEchelle(int largeurEcran, int hauteurEcran)
     return echelle;
 }
 
+int PourcentagePlancher(double texte, double plancher)
+{
+    // Le plus petit entier p où texte × p / 100 atteint le plancher, à l'arrondi du calcul près.
+    return static_cast<int>(std::ceil(100.0 * plancher / texte - 1e-9));
+}
+
 EchelleEcran EchelleRamenee(const EchelleEcran &ecran, int pourcentage)
 {
-    if (pourcentage >= ecran.Pourcentage)
+    if (pourcentage == ecran.Pourcentage)
         return ecran;
     EchelleEcran ramenee = ecran;
     ramenee.Pourcentage = pourcentage;
@@ -25,11 +32,10 @@ EchelleEcran EchelleRamenee(const EchelleEcran &ecran, int pourcentage)
     return ramenee;
 }
 
-int PourcentageTenu(int pourcentageEcran, const std::function<double(int)> &encombrement)
+int PourcentageTenu(int pourcentageEcran, int plancher, const std::function<double(int)> &encombrement)
 {
-    const int plancher = std::min(pourcentageEcran, 100);
     if (pourcentageEcran <= plancher)
-        return pourcentageEcran;
+        return plancher;
     const double aLEcran = encombrement(pourcentageEcran);
     if (aLEcran <= 1.0)
         return pourcentageEcran;
@@ -52,8 +58,11 @@ int AEchelle(double valeur, double facteurZoom)
     return static_cast<int>(valeur * facteurZoom);
 }
 
-QSize TailleFenetre(const QSize &zoneDisponible, double facteurZoom, const QSize &tailleContenu)
+QSize TailleFenetre(const QSize &zoneDisponible, const EchelleEcran &echelle, const QSize &tailleContenu)
 {
+    if (echelle.Maximiser)
+        return zoneDisponible;
+    const double facteurZoom = echelle.FacteurZoom;
     return QSize(AEchelle(LargeurEcranConception, facteurZoom), AEchelle(HauteurEcranConception, facteurZoom))
         .expandedTo(tailleContenu)
         .boundedTo(zoneDisponible);

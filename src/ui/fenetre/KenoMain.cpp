@@ -341,7 +341,7 @@ void TKenoMainForm::TenirDansLEcran()
     margesEchelle_ = MargesCadre();
     const QSize zone = ZoneDisponible().size().shrunkBy(*margesEchelle_);
     int applique = 0;
-    const int pourcentage = PourcentageTenu(echelleEcran_.Pourcentage, [&](int essai) {
+    const int pourcentage = PourcentageTenu(echelleEcran_.Pourcentage, PlancherEchelle(), [&](int essai) {
         AppliquerEchelle(essai);
         applique = essai;
         const QSize contenu = TailleContenu();
@@ -349,6 +349,14 @@ void TKenoMainForm::TenirDansLEcran()
     });
     if (pourcentage != applique)
         AppliquerEchelle(pourcentage);
+}
+
+int TKenoMainForm::PlancherEchelle() const
+{
+    // Le texte de la fenêtre à 100 % : la police de l'application, dont elle hérite.
+    const QFont police = QApplication::font();
+    return police.pointSizeF() > 0 ? PourcentagePlancher(police.pointSizeF(), PlancherPolicePoints)
+                                   : PourcentagePlancher(police.pixelSize(), PlancherPolicePixels);
 }
 
 void TKenoMainForm::AppliquerEchelle(int pourcentage)
@@ -394,10 +402,11 @@ void TKenoMainForm::InitialiserOnglets()
 
 void TKenoMainForm::AgrandirOuPlacer()
 {
+    // Agrandie, elle a déjà la taille de la zone disponible : un gestionnaire de fenêtres qui
+    // ignore l'état agrandi la pose ainsi.
+    PlacerDansLEcran();
     if (session_.Config().Echelle.Maximiser)
         setWindowState(windowState() | Qt::WindowMaximized);
-    else
-        PlacerDansLEcran();
 }
 
 void TKenoMainForm::BrancherMenuEtTouches()
@@ -593,7 +602,10 @@ QMargins TKenoMainForm::MargesCadre() const
 
 void TKenoMainForm::PlacerDansLEcran()
 {
-    if (!screen() || isMaximized())
+    // Agrandie par le gestionnaire de fenêtres, elle est déjà à sa place : sa zone cliente est dans
+    // la zone disponible. Un gestionnaire qui ignore l'état agrandi (twm) la laisse où elle a été
+    // placée avant d'être montrée, le cadre encore inconnu : elle est replacée.
+    if (!screen() || (isMaximized() && ZoneDisponible().contains(geometry())))
         return;
     // Un message montré avant la fenêtre (pendant l'écran d'accueil : son dialogue en est
     // l'enfant) a fait créer sa fenêtre native, qui prendrait la place demandée pour celle de sa
@@ -607,7 +619,7 @@ void TKenoMainForm::PlacerDansLEcran()
     margesPlacement_ = MargesCadre();
     const QSize contenu = TailleContenu().grownBy(margesPlacement_);
     const QRect zone = ZoneDisponible();
-    const QSize taille = TailleFenetre(zone.size(), session_.Config().Echelle.FacteurZoom, contenu);
+    const QSize taille = TailleFenetre(zone.size(), session_.Config().Echelle, contenu);
     // move() place le cadre, resize() la zone cliente.
     resize(taille.shrunkBy(margesPlacement_));
     move(CoinDuCadre({Ouverture::EnHautAuCentre}, {}, taille, zone));

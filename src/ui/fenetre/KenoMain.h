@@ -150,11 +150,15 @@ private:
     // Les restes des écritures qu'un arrêt brutal a interrompues (RestesEcritures).
     void RetirerRestes();
     // L'échelle de l'écran (CalculerEchelle), puis ramenée à la plus grande où la fenêtre et
-    // chacune de ses pages tiennent dans la zone disponible, cadre compris (PourcentageTenu) :
+    // chacune de ses pages tiennent dans la zone disponible, cadre compris, sans descendre sous le
+    // plancher du texte (PourcentageTenu) :
     // la police, la taille et les marges de chaque contrôle (MettreFenetreAEchelle), puis ce que
     // chaque onglet fixe à l'échelle.
     void LireEchelleEcran();
     void TenirDansLEcran();
+    // Le pourcentage où le texte de la fenêtre est le plus petit de l'interface, 8 points
+    // (PourcentagePlancher).
+    int PlancherEchelle() const;
     void AppliquerEchelle(int pourcentage);
     // La taille où chaque page tient entière et où les dix onglets se lisent, sans le cadre.
     QSize TailleContenu();
@@ -166,7 +170,7 @@ private:
     void AmorcerHasard();
     void FormShow();
     // La fenêtre et son cadre dans la zone disponible de l'écran (TailleFenetre), en haut et
-    // centrée (CoinDuCadre), sauf agrandie.
+    // centrée (CoinDuCadre), sauf agrandie par le gestionnaire de fenêtres.
     void PlacerDansLEcran();
     bool FormCloseQuery();
     bool SauvegarderGrillesFermeture(const ListeGrilles &grilles);

@@ -1,10 +1,12 @@
 #include "ui/lists/ZoneListeCombinaisons.h"
 
+#include "core/app/Configuration.h"
 #include "core/app/Echelle.h"
 #include "core/lists/ResumeTraitement.h"
 #include "core/search/CouleursListes.h"
 #include "core/session/Session.h"
 #include "platform/Controles.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/Polices.h"
 #include "platform/liste/DelegueLignes.h"
 #include "platform/liste/ListeLignes.h"
@@ -21,6 +23,9 @@
 namespace
 {
 constexpr int HauteurLigne = 16; // hauteur de conception des rangées en couleur de ListBox
+// Le plus grand compte de fiches en mémoire dont LabelCombEnMemoire réserve la place : celui d'une
+// recherche de six numéros sur tout le jeu, C(49, 6).
+constexpr qsizetype FichesMemoireReservees = 13983816;
 } // namespace
 
 ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *parent)
@@ -61,6 +66,12 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
         compte, "BitBtnWithColor1", QStringLiteral("&Détails"),
         QStringLiteral("Traitement de la liste en cours|Résumé des paramètres de traitement de la liste "
                        "actuellement en mémoire"));
+    // Les comptes réservent la place de leur plus long texte : la page ne s'élargit pas quand une
+    // liste arrive. « &Détails » a sa rangée, sous eux.
+    const QString compteMax = QString::number(CapaciteListeDefaut);
+    ReserverLargeur(LabelCombEnListe, compteMax);
+    ReserverLargeur(RxLabelIndice, compteMax);
+    ReserverLargeur(LabelCombEnMemoire, TexteListeMemoire(FichesMemoireReservees, 10));
     auto *comptes = new QGridLayout(compte);
     comptes->addWidget(CreerControle<QLabel>(compte, "Label23", QStringLiteral("Liste :")), 0, 0);
     comptes->addWidget(LabelCombEnListe, 0, 1);
@@ -68,7 +79,7 @@ ZoneListeCombinaisons::ZoneListeCombinaisons(const Session &session, QWidget *pa
     comptes->addWidget(RxLabelIndice, 0, 3);
     comptes->addWidget(CreerControle<QLabel>(compte, "Label24", QStringLiteral("Mémoire :")), 1, 0);
     comptes->addWidget(LabelCombEnMemoire, 1, 1, 1, 3);
-    comptes->addWidget(BitBtnWithColor1, 0, 4, 2, 1);
+    comptes->addWidget(BitBtnWithColor1, 2, 0, 1, 4, Qt::AlignLeft);
     comptes->setColumnStretch(1, 1);
     comptes->setColumnStretch(3, 1);
 

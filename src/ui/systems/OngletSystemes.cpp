@@ -73,41 +73,40 @@ EvenementsZip EvenementsBarreEtat(ServicesFenetre &services)
 OngletSystemes::OngletSystemes(Session &session, ServicesFenetre &services, QWidget *parent)
     : Onglet(session, services, "Keno10", parent)
 {
-    auto *ligne = new QHBoxLayout(this);
-    ligne->addWidget(ConstruireCatalogues(), 5);
-    ligne->addWidget(ConstruireSelection(), 0);
-    ligne->addWidget(ConstruireSysteme(), 3);
+    // Le type de garantie en une rangée au-dessus des trois colonnes : le catalogue qu'il choisit,
+    // la sélection de numéros et le système en mémoire.
+    QStringList garanties;
+    for (const TypeGarantie &type : TypesGarantie())
+        garanties << QString::fromUtf8(type.Legende);
+    RadioGroup2 = new GroupeRadio("RadioGroup2", QStringLiteral("&Type de garantie :"), garanties, this,
+                                  Qt::Horizontal);
+    RadioGroup2->FixerIndice(0);
+    connect(RadioGroup2, &GroupeRadio::clic, this, [this](int) { RadioGroup2Click(); });
+    auto *colonnes = new QHBoxLayout;
+    colonnes->addWidget(ConstruireCatalogues(), 5);
+    colonnes->addWidget(ConstruireSelection(), 0);
+    colonnes->addWidget(ConstruireSysteme(), 3);
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(RadioGroup2);
+    page->addLayout(colonnes, 1);
 }
 
 QWidget *OngletSystemes::ConstruireCatalogues()
 {
     auto *cadre = new QWidget(this);
-    QStringList garanties;
-    for (const TypeGarantie &type : TypesGarantie())
-        garanties << QString::fromUtf8(type.Legende);
-    RadioGroup2 = new GroupeRadio("RadioGroup2", QStringLiteral("&Type de garantie :"), garanties, cadre);
-    RadioGroup2->FixerIndice(0);
     Label83 = CreerTitre(cadre, "Label83", QString());
     ListBox5 = CreerListeLignes(cadre, "ListBox5", HauteurLigne);
     ElargirListeCatalogue();
     RxLabel22 = CreerTitre(cadre, "RxLabel22", TitreEntree(entree_));
     RxLabel21 = CreerControle<QLabel>(cadre, "RxLabel21", TexteGarantieEntree(entree_));
 
-    // Le type de garantie à gauche du catalogue qu'il choisit.
-    auto *garantie = new QVBoxLayout;
-    garantie->addWidget(RadioGroup2);
-    garantie->addStretch(1);
-    auto *colonne = new QVBoxLayout;
+    auto *colonne = new QVBoxLayout(cadre);
+    colonne->setContentsMargins(0, 0, 0, 0);
     colonne->addWidget(Label83);
     colonne->addWidget(ListBox5, 1);
     colonne->addWidget(RxLabel22);
     colonne->addWidget(RxLabel21);
-    auto *ligne = new QHBoxLayout(cadre);
-    ligne->setContentsMargins(0, 0, 0, 0);
-    ligne->addLayout(garantie);
-    ligne->addLayout(colonne, 1);
 
-    connect(RadioGroup2, &GroupeRadio::clic, this, [this](int) { RadioGroup2Click(); });
     connect(ListBox5, &QListWidget::currentRowChanged, this, [this](int) { ListBox5Click(); });
     return cadre;
 }

@@ -245,11 +245,31 @@ TEST(Echelle, TableDesEcrans)
     EXPECT_EQ(AEchelle(21, 1.8), 37);
 }
 
+// Le plancher : le plus petit pourcentage où le texte de la fenêtre atteint le plus petit texte de
+// l'interface, 8 points. Un texte de 9 points à 100 % ne descend pas sous 89 % (8,01 points) ; un
+// texte déjà de 8 points reste à 100 % ; en pixels, 12 pixels sur un plancher de 11 : 92 %.
+TEST(Echelle, PlancherDuPlusPetitTexte)
+{
+    struct Cas {
+        double texte, plancher;
+        int pourcentage;
+    };
+    const Cas cas[] = {{9, 8, 89},    {8, 8, 100},   {10, 8, 80}, {12, 8, 67},
+                       {9.75, 8, 83}, {7.5, 8, 107}, {12, 11, 92}};
+    for (const Cas &c : cas) {
+        const int p = PourcentagePlancher(c.texte, c.plancher);
+        EXPECT_EQ(p, c.pourcentage) << c.texte << " sur " << c.plancher;
+        EXPECT_GE(c.texte * p / 100, c.plancher - 1e-9) << c.texte << " sur " << c.plancher;
+        EXPECT_LT(c.texte * (p - 1) / 100, c.plancher) << c.texte << " sur " << c.plancher;
+    }
+}
+
 // Le pourcentage tenu est le plus grand, au plus celui de l'écran, où la fenêtre tient dans la
 // zone : comparé au premier pourcentage qui tient en descendant de celui de l'écran, pour des
 // encombrements qui croissent avec le pourcentage, d'un trait (les tailles fixées) ou par marches
 // (le texte, dont la police a des pixels entiers), avec une part qui ne change pas (les bords).
-// Sous 100 %, jamais : ce sont les pages qui défilent ; et un écran sous 100 % garde le sien.
+// Jamais sous le plancher : ce sont les pages qui défilent ; un écran au plancher ou dessous le
+// prend, sans essai.
 TEST(Echelle, LePlusGrandPourcentageQuiTient)
 {
     struct Modele {
@@ -258,22 +278,24 @@ TEST(Echelle, LePlusGrandPourcentageQuiTient)
     };
     const Modele modeles[] = {{0.0, 0.0055, 1}, {0.1, 0.0052, 1}, {0.0, 0.0061, 5}, {0.05, 0.0058, 7},
                               {0.0, 0.0120, 1}, {0.0, 0.0030, 1}, {0.2, 0.0079, 3}};
-    for (const int ecran : {99, 100, 128, 133, 166, 180, 240}) {
-        for (const Modele &m : modeles) {
-            int appels = 0;
-            const auto encombrement = [&](int pourcentage) {
-                ++appels;
-                return m.fixe + m.parPourcent * (pourcentage / m.marche * m.marche);
-            };
-            const int plancher = std::min(ecran, 100);
-            int attendu = ecran;
-            while (attendu > plancher && encombrement(attendu) > 1.0)
-                --attendu;
-            appels = 0;
-            EXPECT_EQ(PourcentageTenu(ecran, encombrement), attendu)
-                << ecran << " %, modèle " << m.fixe << " + " << m.parPourcent << " × p par " << m.marche;
-            if (ecran <= 100) {
-                EXPECT_EQ(appels, 0) << ecran << " % : l'échelle de l'écran, sans essai";
+    for (const int plancher : {89, 100}) {
+        for (const int ecran : {80, 89, 99, 100, 128, 133, 166, 180, 240}) {
+            for (const Modele &m : modeles) {
+                int appels = 0;
+                const auto encombrement = [&](int pourcentage) {
+                    ++appels;
+                    return m.fixe + m.parPourcent * (pourcentage / m.marche * m.marche);
+                };
+                int attendu = std::max(ecran, plancher);
+                while (attendu > plancher && encombrement(attendu) > 1.0)
+                    --attendu;
+                appels = 0;
+                EXPECT_EQ(PourcentageTenu(ecran, plancher, encombrement), attendu)
+                    << ecran << " %, plancher " << plancher << " %, modèle " << m.fixe << " + "
+                    << m.parPourcent << " × p par " << m.marche;
+                if (ecran <= plancher) {
+                    EXPECT_EQ(appels, 0) << ecran << " % : le plancher, sans essai";
+                }
             }
         }
     }
@@ -290,13 +312,18 @@ TEST(Echelle, EchelleRameneeAuPourcentageTenu)
     // Au pourcentage de l'écran, son facteur exact (1280 × 800 : 1,3333, et 133 %).
     const EchelleEcran large = CalculerEchelle(1280, 800);
     EXPECT_DOUBLE_EQ(EchelleRamenee(large, 133).FacteurZoom, large.FacteurZoom);
+    // Un écran plus petit que celui de conception remonte au plancher.
+    const EchelleEcran petit = EchelleRamenee(CalculerEchelle(640, 480), 89);
+    EXPECT_EQ(petit.Pourcentage, 89);
+    EXPECT_DOUBLE_EQ(petit.FacteurZoom, 0.89);
 }
 
 TEST(Echelle, TailleDeLaFenetreDansLaZoneDisponible)
 {
     // La zone disponible de l'écran : l'écran sans ses panneaux (ici une barre de 26 pixels en
     // bas, ou de 40 à gauche). Le contenu, cadre compris : plus petit que la taille de
-    // conception à l'échelle, ou plus large, ou plus haut que la zone.
+    // conception à l'échelle, ou plus large, ou plus haut que la zone. Sur un écran de 4:3, toute
+    // la zone, même quand le contenu est plus petit.
     struct Cas {
         QSize ecran;
         QSize zone;
@@ -313,11 +340,13 @@ TEST(Echelle, TailleDeLaFenetreDansLaZoneDisponible)
         {{1600, 1000}, {1600, 974}, {1408, 860}, {1408, 974}},
         {{1920, 1080}, {1920, 1054}, {1508, 900}, {1508, 1054}},
         {{800, 600}, {800, 574}, {1000, 700}, {800, 574}},
+        {{800, 600}, {800, 574}, {700, 500}, {800, 574}},
+        {{1024, 768}, {1024, 742}, {1000, 700}, {1024, 742}},
+        {{1152, 864}, {1152, 838}, {1100, 720}, {1152, 838}},
     };
     for (const Cas &c : cas) {
-        EXPECT_EQ(
-            TailleFenetre(c.zone, CalculerEchelle(c.ecran.width(), c.ecran.height()).FacteurZoom, c.contenu),
-            c.fenetre)
+        EXPECT_EQ(TailleFenetre(c.zone, CalculerEchelle(c.ecran.width(), c.ecran.height()), c.contenu),
+                  c.fenetre)
             << c.ecran.width() << "x" << c.ecran.height() << ", zone " << c.zone.width() << "x"
             << c.zone.height() << ", contenu " << c.contenu.width() << "x" << c.contenu.height();
     }

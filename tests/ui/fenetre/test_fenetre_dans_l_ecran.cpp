@@ -1,7 +1,9 @@
-// La fenêtre principale dans l'écran : ctest passe ces tests sur l'écran par défaut (800 × 600,
-// fenêtre agrandie) et sur ceux de 1280 × 800 à 1920 × 1080 (tests/ui/fenetre/donnees/ecran-*.json),
-// sous un gestionnaire de fenêtres simulé qui prend un panneau de 26 pixels en bas de l'écran et
-// pose une barre de titre et des bords autour de la zone cliente.
+// La fenêtre principale dans l'écran : ctest passe ces tests sur l'écran par défaut de la
+// plate-forme hors écran (800 × 800) et sur ceux de 1024 × 768 à 2560 × 1440
+// (tests/ui/fenetre/donnees/ecran-*.json), sous un gestionnaire de fenêtres simulé qui prend un panneau de 26
+// pixels en bas de l'écran et pose une barre de titre et des bords autour de la zone cliente ; puis sous un
+// vrai gestionnaire (ctest ui_fenetre_gestionnaire_* : icewm, twm) à 1024 × 768, 1280 × 720 et 800 × 600, où
+// la fenêtre essayée est celle du programme et son cadre se lit au serveur X.
 #include "commun/AttenteEvenements.h"
 #include "commun/CadreServeurX.h"
 #include "commun/FenetreEssai.h"
@@ -11,6 +13,7 @@
 #include "platform/CoutureDialogues.h"
 #include "platform/DialogueTache.h"
 #include "platform/EcranAccueil.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/liste/DelegueLignes.h"
 #include "ui/app/OngletResultats.h"
 #include "ui/fenetre/KenoMain.h"
@@ -59,6 +62,14 @@ protected:
     QMargins MargesCadre() const override { return CadreGestionnaire; }
 };
 
+// Sous un vrai gestionnaire, la fenêtre agrandie sur un écran de 4:3 : son cadre couvre la zone de
+// travail, sa zone cliente y est entière.
+void ExpectRemplit(const QWidget &fenetre, const QRect &cadre, const QRect &zone)
+{
+    EXPECT_TRUE(cadre.contains(zone)) << "cadre " << Texte(cadre) << ", zone " << Texte(zone);
+    EXPECT_TRUE(zone.contains(fenetre.geometry())) << "zone cliente " << Texte(fenetre.geometry());
+}
+
 class FenetreDansLEcran : public FenetreEssai
 {
 protected:
@@ -69,17 +80,57 @@ protected:
              QDir(QStringLiteral(BRISAMUND_SOURCES "/data")).entryList({"sys*.dat"}))
             QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/") + catalogue, Chemin(catalogue));
         PreparerDossier();
+        if (SousGestionnaire()) {
+            zone_ = ZoneTravailPosee();
+            ASSERT_FALSE(zone_.isEmpty()) << "le gestionnaire de fenêtres n'a pas posé son panneau";
+        }
         FenetreEssai::SetUp();
+        if (SousGestionnaire()) {
+            // Encadrée et placée par le gestionnaire, l'échelle reprise d'après son cadre.
+            ASSERT_TRUE(AttendreQue([this] { return fenetre_->isActiveWindow(); }, 5000));
+            cadre_ = CadrePose(*fenetre_);
+        } else {
+            zone_ = fenetre_->screen()->availableGeometry().adjusted(0, 0, 0, -HauteurPanneau);
+        }
     }
     virtual void PreparerDossier() {}
-    std::unique_ptr<TKenoMainForm> CreerFenetre() override { return std::make_unique<FenetreSousPanneau>(); }
+    std::unique_ptr<TKenoMainForm> CreerFenetre() override
+    {
+        if (SousGestionnaire())
+            return std::make_unique<TKenoMainForm>();
+        return std::make_unique<FenetreSousPanneau>();
+    }
 
-    QRect Zone() const { return fenetre_->screen()->availableGeometry().adjusted(0, 0, 0, -HauteurPanneau); }
-    // Les écrans courants, de 1280 × 768 et plus ; les pages défilent sur les plus petits.
-    bool EcranCourant() const
+    QRect Zone() const { return zone_; }
+    // Le cadre, tel que le gestionnaire l'a posé (simulé : son coin au point demandé).
+    QRect Cadre() const
+    {
+        return SousGestionnaire()
+                   ? cadre_
+                   : QRect(fenetre_->frameGeometry().topLeft(), fenetre_->size().grownBy(CadreGestionnaire));
+    }
+    // Chaque page tient dans la fenêtre à partir de 1024 × 720 ; les pages défilent sur les écrans
+    // plus petits.
+    bool PagesTiennent() const
     {
         const QSize taille = fenetre_->screen()->size();
-        return taille.width() >= 1280 && taille.height() >= 768;
+        return taille.width() >= 1024 && taille.height() >= 720;
+    }
+    // La police de l'application, dont la fenêtre hérite, est en points.
+    int Plancher() const
+    {
+        return PourcentagePlancher(QApplication::font().pointSizeF(), PlancherPolicePoints);
+    }
+    // Agrandie : son cadre couvre toute la zone disponible et sa zone cliente y est entière, que le
+    // gestionnaire honore l'état agrandi (icewm, qui pose alors les bords hors de l'écran) ou non
+    // (twm). La plate-forme hors écran l'agrandit à l'écran entier, sans le panneau simulé.
+    void ExpectRemplitLaZone() const
+    {
+        if (!SousGestionnaire()) {
+            EXPECT_TRUE(fenetre_->isMaximized());
+            return;
+        }
+        ExpectRemplit(*fenetre_, Cadre(), Zone());
     }
     std::string Ecran() const
     {
@@ -122,46 +173,54 @@ protected:
             }
         }
     }
+
+    QRect zone_;
+    QRect cadre_;
 };
 } // namespace
 
 // La fenêtre et son cadre dans la zone disponible de l'écran, à leur place. La taille minimale des
-// pages ne l'en fait pas sortir.
+// pages ne l'en fait pas sortir. Sur un écran de 4:3, elle est agrandie : son cadre est toute la
+// zone, que le gestionnaire de fenêtres honore l'état agrandi (icewm) ou non (twm).
 TEST_F(FenetreDansLEcran, DansLaZoneDisponibleEnHautEtCentree)
 {
     const QRect zone = Zone();
     SCOPED_TRACE(Ecran());
     QApplication::processEvents();
-    // Le cadre tel que le gestionnaire simulé le pose, son coin au point demandé.
-    const QRect cadre(fenetre_->frameGeometry().topLeft(), fenetre_->size().grownBy(CadreGestionnaire));
-    if (fenetre_->isMaximized())
+    const QRect cadre = Cadre();
+    if (Donnees().Config().Echelle.Maximiser) {
+        ExpectRemplitLaZone();
         return;
+    }
     EXPECT_TRUE(zone.contains(cadre));
     // En haut de la zone, centrée, au moins à sa taille de conception (sa place quand son contenu
     // est plus petit).
     EXPECT_EQ(cadre.top(), zone.top());
     EXPECT_LE(std::abs((cadre.left() - zone.left()) - (zone.right() - cadre.right())), 1);
-    const QSize conception = TailleFenetre(zone.size(), Donnees().Config().Echelle.FacteurZoom, QSize());
+    const QSize conception = TailleFenetre(zone.size(), Donnees().Config().Echelle, QSize());
     EXPECT_GE(cadre.width(), conception.width());
     EXPECT_GE(cadre.height(), conception.height());
 }
 
 // Une échelle pour toute la fenêtre : celle de l'écran, ramenée à la plus grande où chaque page
 // tient dans la zone disponible avec le cadre (les tests qui suivent le vérifient page par page),
-// jamais sous la taille de conception ; les tailles que le code fixe (FacteurZoom) prennent la même.
-// Ramenée, elle ne laisse pas la fenêtre vide : une page, ou la barre des onglets, la remplit à
-// 10 % près. Un texte et un bouton du panneau des numéros sont à l'échelle.
+// jamais sous le plancher, où le texte est celui de conception (8 points à 96 ppp) ; les tailles
+// que le code fixe (FacteurZoom) prennent la même. Ramenée, elle ne laisse pas la fenêtre vide : une
+// page, ou la barre des onglets, la remplit à 10 % près. Un texte et un bouton du panneau des
+// numéros sont à l'échelle.
 TEST_F(FenetreDansLEcran, UneEchellePourTouteLaFenetre)
 {
-    if (!EcranCourant())
-        GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
+    if (!PagesTiennent())
+        GTEST_SKIP() << "écran plus petit que 1024 × 720 : les pages y défilent";
     const QSize taille = fenetre_->screen()->size();
     const EchelleEcran ecran = CalculerEchelle(taille.width(), taille.height());
     const EchelleEcran &echelle = Donnees().Config().Echelle;
     const double ratio = echelle.Pourcentage / 100.0;
-    SCOPED_TRACE(Ecran() + " : " + std::to_string(echelle.Pourcentage) + " %");
+    SCOPED_TRACE(Ecran() + " : " + std::to_string(echelle.Pourcentage) + " %, plancher " +
+                 std::to_string(Plancher()) + " %");
     EXPECT_LE(echelle.Pourcentage, ecran.Pourcentage);
-    EXPECT_GE(echelle.Pourcentage, 100);
+    EXPECT_GE(echelle.Pourcentage, Plancher());
+    EXPECT_GE(Controle<QLabel>("LabelTirageFixeNum")->font().pointSizeF(), PlancherPolicePoints);
     if (echelle.Pourcentage < ecran.Pourcentage) {
         EXPECT_DOUBLE_EQ(echelle.FacteurZoom, ratio);
         auto *pages = Controle<QTabWidget>("PageControl1");
@@ -184,14 +243,13 @@ TEST_F(FenetreDansLEcran, UneEchellePourTouteLaFenetre)
               QSize(int(std::lround(34 * ratio)), int(std::lround(28 * ratio))));
 }
 
-// Sur les écrans courants, de 1280 × 768 et plus, chaque page tient dans la fenêtre sans
-// défilement, ses étiquettes et ses boutons entiers, et les dix onglets se lisent entiers sans
-// flèches de défilement : la zone de défilement des pages n'est qu'un dernier recours pour les
-// écrans plus petits.
+// À partir de 1024 × 720, chaque page tient dans la fenêtre sans défilement, ses étiquettes et ses
+// boutons entiers, et les dix onglets se lisent entiers sans flèches de défilement : la zone de
+// défilement des pages n'est qu'un dernier recours pour les écrans plus petits.
 TEST_F(FenetreDansLEcran, ChaquePageTientDansLaFenetre)
 {
-    if (!EcranCourant())
-        GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
+    if (!PagesTiennent())
+        GTEST_SKIP() << "écran plus petit que 1024 × 720 : les pages y défilent";
     SCOPED_TRACE(Ecran());
     auto *pages = Controle<QTabWidget>("PageControl1");
     for (int i = 0; i < pages->count(); ++i) {
@@ -210,8 +268,8 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansLaFenetre)
 // la fenêtre, placée au démarrage, ne change plus de taille.
 TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
 {
-    if (!EcranCourant())
-        GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
+    if (!PagesTiennent())
+        GTEST_SKIP() << "écran plus petit que 1024 × 720 : les pages y défilent";
     SCOPED_TRACE(Ecran());
     const QString systeme = QStringLiteral("Garantie 2-2 sur 10 numéros.syr");
     ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + systeme, Chemin(systeme)));
@@ -312,6 +370,48 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
     }
 }
 
+// Sur un écran plus petit (800 × 600, 800 × 800), où même le plancher ne fait pas tenir chaque page,
+// l'échelle est au plancher et le texte le plus petit de l'interface ; la fenêtre remplit la zone
+// disponible sur un écran de 4:3, et rien n'est hors d'atteinte : chaque page défile jusqu'à ses
+// bords, et la barre des onglets montre ses flèches quand ils n'y tiennent pas tous.
+TEST_F(FenetreDansLEcran, AuPlancherChaquePageAtteignable)
+{
+    if (PagesTiennent())
+        GTEST_SKIP() << "écran de 1024 × 720 ou plus : les pages y tiennent";
+    SCOPED_TRACE(Ecran());
+    EXPECT_EQ(Donnees().Config().Echelle.Pourcentage, Plancher());
+    EXPECT_GE(Controle<QLabel>("LabelTirageFixeNum")->font().pointSizeF(), PlancherPolicePoints);
+    if (Donnees().Config().Echelle.Maximiser)
+        ExpectRemplitLaZone();
+    auto *pages = Controle<QTabWidget>("PageControl1");
+    for (int i = 0; i < pages->count(); ++i) {
+        SCOPED_TRACE(pages->tabText(i).toStdString());
+        Montrer(PageFenetre(i));
+        auto *defilement = qobject_cast<QScrollArea *>(pages->currentWidget());
+        ASSERT_NE(defilement, nullptr);
+        const QSize demande = defilement->widget()->minimumSizeHint();
+        const QSize place = defilement->viewport()->size();
+        if (demande.width() > place.width()) {
+            EXPECT_TRUE(defilement->horizontalScrollBar()->isVisible());
+            EXPECT_GE(defilement->horizontalScrollBar()->maximum(), demande.width() - place.width());
+        }
+        if (demande.height() > place.height()) {
+            EXPECT_TRUE(defilement->verticalScrollBar()->isVisible());
+            EXPECT_GE(defilement->verticalScrollBar()->maximum(), demande.height() - place.height());
+        }
+    }
+    QTabBar *barre = pages->tabBar();
+    bool tousVisibles = true;
+    for (int i = 0; i < barre->count(); ++i)
+        tousVisibles = tousVisibles && barre->rect().contains(barre->tabRect(i));
+    if (!tousVisibles) {
+        const QList<QToolButton *> fleches = barre->findChildren<QToolButton *>();
+        ASSERT_EQ(fleches.size(), 2);
+        for (const QToolButton *fleche : fleches)
+            EXPECT_TRUE(fleche->isVisible());
+    }
+}
+
 namespace
 {
 // Le catalogue des garanties 2/2, le premier lu, abîmé : le démarrage le dit, et la page
@@ -332,8 +432,8 @@ protected:
 TEST_F(FenetreDansLEcranCatalogueAbime, UnAutreCatalogueTientDansLaPage)
 {
     ASSERT_EQ(Donnees().Config().RepertoireProgramme, dossier_.path());
-    if (!EcranCourant())
-        GTEST_SKIP() << "écran plus petit que les écrans courants : les pages y défilent";
+    if (!PagesTiennent())
+        GTEST_SKIP() << "écran plus petit que 1024 × 720 : les pages y défilent";
     SCOPED_TRACE(Ecran());
     Montrer(PageFenetre::Systemes);
     ASSERT_EQ(Controle<QListWidget>("ListBox5")->count(), 0);
@@ -364,9 +464,9 @@ TEST_F(FenetreDansLEcran, LignesDesCataloguesEntieres)
 }
 
 // Sous un vrai gestionnaire de fenêtres (ctest ui_fenetre_gestionnaire_* : Xvfb et icewm, une barre
-// de titre et un panneau en bas de l'écran, ou twm, sa barre de titre et ses bords), la fenêtre est placée par la même règle, qu'un
-// message ait été montré au démarrage ou non : son cadre, barre de titre comprise, en haut de la
-// zone disponible, centré, dedans. Le message (un catalogue illisible) paraît avant la fenêtre,
+// de titre et un panneau en bas de l'écran, ou twm, sa barre de titre et ses bords), la fenêtre est placée
+// par la même règle, qu'un message ait été montré au démarrage ou non : son cadre, barre de titre comprise,
+// en haut de la zone disponible, centré, dedans. Le message (un catalogue illisible) paraît avant la fenêtre,
 // son dialogue en étant l'enfant : il en fait créer la fenêtre native. L'écran d'accueil, toujours
 // au-dessus, ne couvre pas ce message : il se ferme quand le message paraît ; sans message, il
 // reste montré pendant toute la création, et la fenêtre le libère en paraissant.
@@ -416,8 +516,15 @@ TEST(FenetreSousGestionnaire, AccueilEtPlaceAvecOuSansMessageDeDemarrage)
         EXPECT_EQ(accueil->isVisible(), !catalogueIllisible);
         fenetre.show();
         EXPECT_FALSE(accueil);
-        // Le cadre posé par le gestionnaire autour de la zone cliente.
+        // Le cadre posé par le gestionnaire autour de la zone cliente ; sur un écran de 4:3, la
+        // fenêtre agrandie remplit la zone.
         const QRect zone = ecran->availableGeometry();
+        if (fenetre.SessionEnCours().Config().Echelle.Maximiser) {
+            ASSERT_TRUE(AttendreQue([&] { return fenetre.isActiveWindow(); }, 5000));
+            ExpectRemplit(fenetre, CadrePose(fenetre), zone);
+            QDir::setCurrent(ancien);
+            continue;
+        }
         const auto cadre = [&fenetre] { return fenetre.frameGeometry(); };
         const bool place = AttendreQue(
             [&] { return fenetre.geometry().top() > cadre().top() && cadre().top() == zone.top(); }, 5000);
