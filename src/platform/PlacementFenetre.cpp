@@ -1,5 +1,7 @@
 #include "platform/PlacementFenetre.h"
 
+#include "platform/ZoneDefilement.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -110,11 +112,9 @@ QMargins PlacementFenetre::MargesCadre() const
     return {};
 }
 
-QRect PlacementFenetre::ZoneTravail(QSize cadre) const
+QRect PlacementFenetre::ZoneTravail(const std::optional<QPoint> &place, QSize cadre) const
 {
-    const QScreen *ecran = regle_.gardeSaPlace && dernierePlace_
-                               ? EcranLePlusProche(QRect(*dernierePlace_, cadre))
-                               : fenetre_->screen();
+    const QScreen *ecran = place ? EcranLePlusProche(QRect(*place, cadre)) : fenetre_->screen();
     if (!ecran)
         ecran = QGuiApplication::primaryScreen();
     return ecran ? ecran->availableGeometry() : QRect(QPoint(), cadre);
@@ -129,12 +129,45 @@ void PlacementFenetre::RetenirCadre()
         marges_ = marges;
 }
 
-void PlacementFenetre::Placer()
+void PlacementFenetre::AjusterAuContenu()
+{
+    // Qt a ajusté à son contenu la fenêtre dont le programme n'a pas fixé la taille, mais les mises
+    // en page de ses contrôles ne se refont qu'ensuite : celle d'un contenu qui défile, changé
+    // fenêtre cachée (le texte d'un message), était celle d'avant.
+    if (fenetre_->testAttribute(Qt::WA_Resized))
+        return;
+    RefaireMisesEnPage(fenetre_);
+    fenetre_->adjustSize();
+    fenetre_->setAttribute(Qt::WA_Resized, false);
+}
+
+QSize PlacementFenetre::TailleDansLaZone(QSize espace)
+{
+    // Un contenu qui ne peut pas rétrécir jusque-là passe dans une zone qui défile.
+    if (QSize minimum = fenetre_->minimumSize(); minimum.boundedTo(espace) != minimum && fenetre_->layout())
+        DefilerLeContenu(fenetre_);
+    return fenetre_->size().boundedTo(espace).expandedTo(fenetre_->minimumSize());
+}
+
+std::optional<QPoint> PlacementFenetre::PlaceGardee() const
+{
+    return regle_.gardeSaPlace ? dernierePlace_ : std::nullopt;
+}
+
+QPoint PlacementFenetre::CoinDuCadreActuel() const
+{
+    const QMargins marges = MargesCadre();
+    return fenetre_->geometry().topLeft() - QPoint(marges.left(), marges.top());
+}
+
+void PlacementFenetre::Placer(const std::optional<QPoint> &place)
 {
     const QMargins marges = MargesCadre();
     margesPlacees_ = marges;
-    const QSize cadre = fenetre_->size().grownBy(marges);
-    const QPoint coin = CoinDuCadre(regle_, dernierePlace_, cadre, ZoneTravail(cadre));
+    const QRect zone = ZoneTravail(place, fenetre_->size().grownBy(marges));
+    const QSize taille = TailleDansLaZone(zone.size().shrunkBy(marges));
+    const QPoint coin =
+        CoinDuCadre({regle_.ouverture, place.has_value(), regle_.marge}, place, taille.grownBy(marges), zone);
     // La fenêtre native existe déjà (elle n'est pas encore montrée) : sa zone cliente est placée
     // d'après le cadre estimé, par setGeometry, qui la pose telle quelle. move() y ajouterait le
     // cadre que Qt croit connaître, périmé quand la fenêtre native vient d'être refaite (un
@@ -142,7 +175,7 @@ void PlacementFenetre::Placer()
     // La fenêtre garde son attribut « redimensionnée » : son affichage suivant l'ajuste encore.
     const QPoint client = coin + QPoint(marges.left(), marges.top());
     const bool redimensionnee = fenetre_->testAttribute(Qt::WA_Resized);
-    fenetre_->setGeometry(QRect(client, fenetre_->size()));
+    fenetre_->setGeometry(QRect(client, taille));
     fenetre_->setAttribute(Qt::WA_Resized, redimensionnee);
 }
 
@@ -154,9 +187,17 @@ bool PlacementFenetre::eventFilter(QObject *objet, QEvent *evenement)
     case QEvent::Show:
         // Montrée par le programme (et non rendue par le gestionnaire après une réduction).
         if (!evenement->spontaneous()) {
-            Placer();
+            AjusterAuContenu();
+            Placer(PlaceGardee());
             attenteGestionnaire_ = true;
         }
+        break;
+    case QEvent::Resize:
+        // Sa taille changée par le programme pendant qu'elle est montrée (les options du dialogue
+        // d'impression, le texte d'un message) : elle est replacée, à son ouverture tant que le
+        // gestionnaire ne l'a pas encore posée, puis là où elle est, entière dans la zone.
+        if (!evenement->spontaneous() && fenetre_->isVisible())
+            Placer(attenteGestionnaire_ ? PlaceGardee() : CoinDuCadreActuel());
         break;
     case QEvent::Move:
         // La première place que le gestionnaire annonce, avant que l'utilisateur ne puisse la
@@ -164,7 +205,7 @@ bool PlacementFenetre::eventFilter(QObject *objet, QEvent *evenement)
         if (attenteGestionnaire_ && evenement->spontaneous()) {
             attenteGestionnaire_ = false;
             RetenirCadre();
-            Placer();
+            Placer(PlaceGardee());
         }
         break;
     case QEvent::WindowActivate:
@@ -173,15 +214,14 @@ bool PlacementFenetre::eventFilter(QObject *objet, QEvent *evenement)
         if (std::exchange(attenteGestionnaire_, false)) {
             RetenirCadre();
             if (MargesCadre() != margesPlacees_)
-                Placer();
+                Placer(PlaceGardee());
         }
         break;
     case QEvent::Hide:
         attenteGestionnaire_ = false;
         RetenirCadre();
         if (!evenement->spontaneous() && regle_.gardeSaPlace)
-            dernierePlace_ =
-                fenetre_->geometry().topLeft() - QPoint(MargesCadre().left(), MargesCadre().top());
+            dernierePlace_ = CoinDuCadreActuel();
         break;
     default:
         break;

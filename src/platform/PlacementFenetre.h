@@ -2,7 +2,9 @@
 // Où s'ouvre une fenêtre. Chaque fenêtre et chaque dialogue du programme passe par ici : au
 // centre de la zone de travail de l'écran (l'écran moins les panneaux du bureau), en haut au
 // centre (la fenêtre principale), dans un coin, ou là où l'utilisateur l'a laissé à sa dernière
-// fermeture ; toujours cadre compris (barre de titre et bords), le cadre entier dans la zone.
+// fermeture ; toujours cadre compris (barre de titre et bords), le cadre entier dans la zone. Plus
+// grande que la zone, une fenêtre en prend la taille ; quand son contenu ne peut pas rétrécir
+// jusque-là, il défile.
 
 #include <QMargins>
 #include <QObject>
@@ -49,7 +51,8 @@ QPoint CoinDuCadre(const Placement &placement, const std::optional<QPoint> &dern
 // cadre quand la fenêtre se cache : sa zone cliente, que le gestionnaire a annoncée en dernier après un
 // déplacement par l'utilisateur, moins le cadre qu'il lui a donné. Le cadre retenu est le dernier que Qt a
 // connu non nul : Qt ne le sait pas toujours (twm, qui n'annonce pas son cadre, rend une fenêtre cachée à la
-// racine de l'écran).
+// racine de l'écran). Quand le programme change sa taille pendant qu'elle est montrée, elle est replacée là
+// où elle est, entière dans la zone.
 class PlacementFenetre : public QObject
 {
     Q_OBJECT
@@ -62,11 +65,22 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    void Placer();
+    // Pose la fenêtre, à sa taille dans la zone de travail : son cadre à `place`, ramené dans la
+    // zone, quand elle est donnée ; sinon à son ouverture.
+    void Placer(const std::optional<QPoint> &place);
+    // La dernière place où elle était, quand elle la garde.
+    std::optional<QPoint> PlaceGardee() const;
+    QPoint CoinDuCadreActuel() const;
     QMargins MargesCadre() const;
     // Retient le cadre que le gestionnaire de fenêtres a donné à la fenêtre montrée.
     void RetenirCadre();
-    QRect ZoneTravail(QSize cadre) const;
+    // La zone de travail de l'écran le plus proche de `place`, sinon de l'écran de la fenêtre.
+    QRect ZoneTravail(const std::optional<QPoint> &place, QSize cadre) const;
+    // La taille de sa zone cliente dans `espace`, la zone de travail moins le cadre : la sienne,
+    // ramenée à l'espace quand sa taille minimale le permet ; sinon son contenu défile.
+    QSize TailleDansLaZone(QSize espace);
+    // Sans taille fixée par le programme, la fenêtre prend celle de son contenu du moment.
+    void AjusterAuContenu();
 
     QWidget *fenetre_;
     const Placement regle_;

@@ -1,12 +1,18 @@
+#include "commun/AttenteEvenements.h"
 #include "platform/Classes.h"
+#include "platform/DialogueTache.h"
 #include "platform/PlacementFenetre.h"
 #include "platform/TFormC.h"
 #include "platform/TMainFormC.h"
+#include "platform/ZoneDefilement.h"
 #include "test_dialogue_pilote.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 TEST(Fenetres, GarderDansZoneTravailPousseVersLInterieurEtLeHautGaucheLEmporte)
@@ -123,6 +129,58 @@ TEST(Fenetres, UnDialogueModalEstCentreAuPremierAffichagePuisGardeSaPositionDans
     });
     const QSize cadre = dialogue.frameGeometry().size();
     EXPECT_EQ(troisieme, QPoint(zone.right() + 1 - cadre.width(), zone.bottom() + 1 - cadre.height()));
+}
+
+// Un dialogue plus grand que la zone de travail (l'écran hors écran, 800 × 600) s'y ouvre entier,
+// cadre compris : à la taille de la zone quand son contenu peut rétrécir ; sinon (un message au
+// texte très long, de taille fixe), son contenu défile et son bouton s'atteint en le faisant
+// défiler. Le message court qui le suit reprend sa taille, sans rien qui défile.
+TEST(Fenetres, UnDialoguePlusGrandQueLaZoneYTientEntier)
+{
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    TFormC apercu;
+    auto *colonne = new QVBoxLayout(&apercu);
+    colonne->addWidget(new QTextEdit);
+    colonne->addWidget(new QPushButton(QStringLiteral("OK")));
+    apercu.resize(zone.size() + QSize(200, 300));
+    PiloterModal<TFormC>([&] { return apercu.ShowModal(); },
+                         [&](TFormC &d) {
+                             // Le cadre connu quand il devient actif.
+                             ASSERT_TRUE(AttendreQue([&] { return d.isActiveWindow(); }, 5000));
+                             EXPECT_EQ(d.frameGeometry(), zone);
+                             EXPECT_EQ(d.findChild<ZoneDefilement *>(), nullptr);
+                             d.accept();
+                         });
+
+    DialogueTache message;
+    const auto montrer = [&](const QString &contenu, const std::function<void(DialogueTache &)> &montre) {
+        message.Reset();
+        message.DefinirContenu(contenu);
+        message.AjouterBoutonOk();
+        PiloterModal<DialogueTache>([&] { return message.exec(); },
+                                    [&](DialogueTache &d) {
+                                        ASSERT_TRUE(AttendreQue([&] { return d.isActiveWindow(); }, 5000));
+                                        EXPECT_TRUE(zone.contains(d.frameGeometry()));
+                                        montre(d);
+                                        d.done(DialogueTache::ReponseOk);
+                                    });
+    };
+    montrer(QStringList(80, QStringLiteral("Une ligne du message")).join('\n'), [](DialogueTache &d) {
+        auto *defilement = d.findChild<ZoneDefilement *>();
+        ASSERT_NE(defilement, nullptr);
+        auto *ok = d.findChild<QPushButton *>(QStringLiteral("Bouton1"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_FALSE(ok->visibleRegion().contains(ok->rect())) << "le bouton se voit sans défiler";
+        defilement->ensureWidgetVisible(ok);
+        EXPECT_TRUE(ok->visibleRegion().contains(ok->rect())) << "le bouton ne s'atteint pas";
+    });
+    montrer(QStringLiteral("Un message court"), [](DialogueTache &d) {
+        auto *defilement = d.findChild<ZoneDefilement *>();
+        ASSERT_NE(defilement, nullptr);
+        EXPECT_EQ(defilement->viewport()->size(), defilement->widget()->size());
+        EXPECT_FALSE(defilement->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
+    });
 }
 
 namespace

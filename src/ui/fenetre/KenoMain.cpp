@@ -11,6 +11,7 @@
 #include "platform/PanneauTexteEtat.h"
 #include "platform/PlacementFenetre.h"
 #include "platform/Sons.h"
+#include "platform/ZoneDefilement.h"
 #include "platform/bulle/Bulle.h"
 #include "platform/traitements/ExecutionProtegee.h"
 #include "ui/analyses/ImprimerBox.h"
@@ -42,7 +43,6 @@
 #include <QLayout>
 #include <QProgressBar>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -58,37 +58,6 @@
 
 namespace
 {
-// Une page dans une zone qui ne défile qu'en dernier recours, quand l'écran est trop petit pour
-// elle : sa taille minimale ne peut plus agrandir la fenêtre au-delà de l'écran, et la taille
-// que la zone souhaite est celle où la page tient entière, que la fenêtre prend si l'écran le
-// permet (PlacerDansLEcran).
-class ZoneDefilement : public QScrollArea
-{
-public:
-    explicit ZoneDefilement(QWidget *page)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setWidget(page);
-    }
-    QSize sizeHint() const override
-    {
-        return widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
-    }
-};
-
-// Les mises en page d'une page cachée ne se refont qu'à son affichage : elles sont refaites des
-// plus profondes à la page, pour que sa taille minimale soit déjà la bonne.
-void RefaireMisesEnPage(QWidget *page)
-{
-    QList<QWidget *> widgets = page->findChildren<QWidget *>();
-    widgets.prepend(page);
-    std::for_each(widgets.rbegin(), widgets.rend(), [](QWidget *w) {
-        if (w->layout())
-            w->layout()->activate();
-    });
-}
-
 // Échec d'une étape de création : le message est montré et le programme s'arrête.
 struct EchecCreation {
     QString message;

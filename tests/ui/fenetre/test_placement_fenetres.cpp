@@ -22,6 +22,7 @@
 #include "ui/stats/Intervalle.h"
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,11 +96,6 @@ protected:
     {
         if (!SousGestionnaire())
             GTEST_SKIP() << "sans serveur X ni gestionnaire de fenêtres";
-        // Sur un écran plus petit, des dialogues (celui de Qt pour les propriétés de l'imprimante,
-        // « Imprimer les Analyses ») sont plus hauts que la zone de travail.
-        if (const QSize ecran = QGuiApplication::primaryScreen()->size();
-            ecran.width() < 1024 || ecran.height() < 720)
-            GTEST_SKIP() << "écran plus petit que 1024 × 720";
         zone_ = ZoneTravailPosee();
         ASSERT_FALSE(zone_.isEmpty()) << "le gestionnaire de fenêtres n'a pas posé son panneau";
         FenetreEssai::SetUp();
@@ -277,10 +274,75 @@ void OuvrirModal(const std::function<void()> &montrer, const std::function<void(
     EXPECT_TRUE(vu) << "aucun dialogue ne s'est ouvert";
 }
 
+// Chaque fenêtre et chaque dialogue que le programme ouvre, sa règle et comment l'ouvrir : la
+// table où va toute fenêtre nouvelle. `pdf` : le fichier où imprimer.
+std::vector<FenetreOuverte> FenetresDuProgramme(TKenoMainForm &fenetre, const QString &pdf)
+{
+    const auto boite = [](TFormC &dialogue) {
+        return [&dialogue](const std::function<void(QWidget &)> &montree) {
+            OuvrirModal([&] { dialogue.ShowModal(); }, montree);
+        };
+    };
+    const Placement garde{Ouverture::Centre, true};
+    return {
+        {"Filtrer la base des tirages", garde, boite(*fenetre.findChild<TMontantJackpotBox *>())},
+        {"Sélectionner un Intervalle", garde, boite(*fenetre.findChild<TChoixIntervalle *>())},
+        {"A propos", garde, boite(*fenetre.findChild<TAboutBox *>())},
+        {"Tri par Ecart Avancé", garde, boite(*fenetre.findChild<TTriEcartAvanceBox *>())},
+        {"Imprimer les Analyses",
+         {Ouverture::CoinHautGauche, true},
+         boite(*fenetre.findChild<TImprimerBox *>())},
+        {"un message",
+         {Ouverture::Centre},
+         [&fenetre](const auto &montree) {
+             OuvrirModal([&fenetre] { fenetre.Messages().MessageInfo("Essai", "Message", {}); }, montree);
+         }},
+        {"un dialogue de fichiers",
+         {Ouverture::Centre},
+         [&fenetre](const auto &montree) {
+             DemandeFichier demande;
+             demande.titre = "Ouvrir";
+             OuvrirModal([&] { ChoisirFichier(&fenetre, demande); }, montree);
+         }},
+        {"le choix de l'imprimante",
+         {Ouverture::Centre},
+         [&fenetre, pdf](const auto &montree) {
+             OuvrirModal(
+                 [&fenetre, &pdf] {
+                     QPrinter imprimante;
+                     AttenteImprimantes attente(nullptr, [](const QString &) {});
+                     ChoisirImprimante(&fenetre, imprimante, {{}, pdf}, "Essai", fenetre.Messages(), attente);
+                 },
+                 montree);
+         }},
+        {"les propriétés de l'imprimante, un dialogue de Qt",
+         {Ouverture::Centre},
+         [&fenetre, pdf](const auto &montree) {
+             OuvrirProprietesImprimante(&fenetre, fenetre.Messages(), pdf, 1,
+                                        [&](QDialog &proprietes) { montree(proprietes); });
+         }},
+        {"l'écran d'accueil",
+         {Ouverture::Centre},
+         [](const auto &montree) {
+             QPixmap image(200, 100);
+             image.fill(Qt::darkBlue);
+             EcranAccueil accueil(image);
+             accueil.show();
+             montree(accueil);
+         }},
+        {"une alerte",
+         {Ouverture::CoinBasDroit, false, 12},
+         [&fenetre](const auto &montree) {
+             FenetreAlerte alerte(&fenetre);
+             alerte.FixerMessage("Essai", "Une alerte");
+             alerte.Montrer();
+             montree(alerte);
+         }},
+    };
+}
+
 class PlacementEssai : public FenetreEssai
 {
-protected:
-    template <typename Dialogue> Dialogue &Boite() { return *fenetre_->findChild<Dialogue *>(); }
 };
 } // namespace
 
@@ -291,68 +353,8 @@ protected:
 TEST_F(PlacementEssai, ChaqueFenetreSOuvreSelonSaRegle)
 {
     ModeDialoguesTemporaire reel(ModeDialogues::Reel);
-    const auto boite = [](TFormC &dialogue) {
-        return [&dialogue](const std::function<void(QWidget &)> &montree) {
-            OuvrirModal([&] { dialogue.ShowModal(); }, montree);
-        };
-    };
-    const Placement garde{Ouverture::Centre, true};
-    QPixmap image(200, 100);
-    image.fill(Qt::darkBlue);
-    const std::vector<FenetreOuverte> fenetres = {
-        {"Filtrer la base des tirages", garde, boite(Boite<TMontantJackpotBox>())},
-        {"Sélectionner un Intervalle", garde, boite(Boite<TChoixIntervalle>())},
-        {"A propos", garde, boite(Boite<TAboutBox>())},
-        {"Tri par Ecart Avancé", garde, boite(Boite<TTriEcartAvanceBox>())},
-        {"Imprimer les Analyses", {Ouverture::CoinHautGauche, true}, boite(Boite<TImprimerBox>())},
-        {"un message",
-         {Ouverture::Centre},
-         [this](const auto &montree) {
-             OuvrirModal([this] { fenetre_->Messages().MessageInfo("Essai", "Message", {}); }, montree);
-         }},
-        {"un dialogue de fichiers",
-         {Ouverture::Centre},
-         [this](const auto &montree) {
-             DemandeFichier demande;
-             demande.titre = "Ouvrir";
-             OuvrirModal([&] { ChoisirFichier(fenetre_.get(), demande); }, montree);
-         }},
-        {"le choix de l'imprimante",
-         {Ouverture::Centre},
-         [this](const auto &montree) {
-             OuvrirModal(
-                 [this] {
-                     QPrinter imprimante;
-                     AttenteImprimantes attente(nullptr, [](const QString &) {});
-                     ChoisirImprimante(fenetre_.get(), imprimante, {{}, Chemin("Essai.pdf")}, "Essai",
-                                       fenetre_->Messages(), attente);
-                 },
-                 montree);
-         }},
-        {"les propriétés de l'imprimante, un dialogue de Qt",
-         {Ouverture::Centre},
-         [this](const auto &montree) {
-             OuvrirProprietesImprimante(fenetre_.get(), fenetre_->Messages(), Chemin("Essai.pdf"), 1,
-                                        [&](QDialog &proprietes) { montree(proprietes); });
-         }},
-        {"l'écran d'accueil",
-         {Ouverture::Centre},
-         [&image](const auto &montree) {
-             EcranAccueil accueil(image);
-             accueil.show();
-             montree(accueil);
-         }},
-        {"une alerte",
-         {Ouverture::CoinBasDroit, false, 12},
-         [this](const auto &montree) {
-             FenetreAlerte alerte(fenetre_.get());
-             alerte.FixerMessage("Essai", "Une alerte");
-             alerte.Montrer();
-             montree(alerte);
-         }},
-    };
     const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const FenetreOuverte &f : fenetres) {
+    for (const FenetreOuverte &f : FenetresDuProgramme(*fenetre_, Chemin("Essai.pdf"))) {
         SCOPED_TRACE(f.nom);
         f.ouvrir([&](QWidget &fenetre) {
             const PlacementFenetre *placement = PlacementDe(&fenetre);
@@ -373,4 +375,66 @@ TEST_F(PlacementEssai, ChaqueFenetreSOuvreSelonSaRegle)
             EXPECT_NE(PlacementDe(fenetre), nullptr) << fenetre->metaObject()->className();
         }
     }
+}
+
+namespace
+{
+// La fenêtre montrée, une fois que le gestionnaire l'a posée, est entière dans `zone`, cadre
+// compris, et chacun de ses boutons s'y voit entier.
+void VerifierEntiereDansLaZone(QWidget &fenetre, const QRect &zone)
+{
+    ASSERT_TRUE(
+        AttendreQue([&] { return fenetre.windowHandle() && fenetre.windowHandle()->isExposed(); }, 5000));
+    const QRect cadre = CadrePose(fenetre);
+    EXPECT_TRUE(zone.contains(cadre)) << Texte(cadre) << " hors de " << Texte(zone);
+    for (const QAbstractButton *bouton : fenetre.findChildren<QAbstractButton *>()) {
+        if (!bouton->isVisibleTo(&fenetre))
+            continue;
+        EXPECT_TRUE(QRegion(bouton->rect()).subtracted(bouton->visibleRegion()).isEmpty())
+            << bouton->text().toStdString() << " coupé par la fenêtre";
+        const QRect ecran(bouton->mapToGlobal(QPoint()), bouton->size());
+        EXPECT_TRUE(zone.contains(ecran))
+            << bouton->text().toStdString() << " : " << Texte(ecran) << " hors de " << Texte(zone);
+    }
+}
+} // namespace
+
+// Sur chaque écran, petit ou non, chaque fenêtre et chaque dialogue que le programme ouvre paraît
+// entier dans la zone de travail, cadre et barre de titre compris, et chacun de ses boutons s'y
+// voit entier : un dialogue plus haut que la zone (à 800 × 600, « Imprimer les Analyses » et les
+// propriétés de l'imprimante) y est ramené.
+TEST_F(PlacementSousGestionnaire, ChaqueFenetreEntiereDansLaZone)
+{
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    for (const FenetreOuverte &f : FenetresDuProgramme(*fenetre_, Chemin("Essai.pdf"))) {
+        SCOPED_TRACE(f.nom);
+        f.ouvrir([&](QWidget &fenetre) { VerifierEntiereDansLaZone(fenetre, zone_); });
+    }
+}
+
+// Le dialogue d'impression de Qt grandit pendant qu'il est montré quand on montre ses options
+// (« Options >> ») : il reste entier dans la zone de travail.
+TEST_F(PlacementSousGestionnaire, UnDialogueQuiGranditResteDansLaZone)
+{
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    OuvrirModal(
+        [this] {
+            QPrinter imprimante;
+            AttenteImprimantes attente(nullptr, [](const QString &) {});
+            ChoisirImprimante(fenetre_.get(), imprimante, {{}, Chemin("Essai.pdf")}, "Essai",
+                              fenetre_->Messages(), attente);
+        },
+        [this](QWidget &impression) {
+            ASSERT_TRUE(AttendreQue([&] { return impression.isActiveWindow(); }, 5000));
+            CadrePose(impression);
+            QPushButton *options = nullptr;
+            for (QPushButton *bouton : impression.findChildren<QPushButton *>())
+                if (bouton->text().startsWith(QStringLiteral("&Options")))
+                    options = bouton;
+            ASSERT_NE(options, nullptr);
+            const int hauteur = impression.height();
+            options->click();
+            ASSERT_TRUE(AttendreQue([&] { return impression.height() > hauteur; }, 5000));
+            VerifierEntiereDansLaZone(impression, zone_);
+        });
 }
