@@ -78,6 +78,18 @@ public:
     }
 };
 
+// La largeur d'une case où la coche et le plus long texte de la liste tiennent entiers, à sa
+// police, comme le style les mesure.
+int LargeurTextesEntiers(QListWidget &liste)
+{
+    int largeur = 0;
+    for (int i = 0; i < liste.count(); ++i) {
+        liste.item(i)->setSizeHint(QSize()); // la mesure du style, non la case posée
+        largeur = std::max(largeur, liste.sizeHintForIndex(liste.model()->index(i, 0)).width());
+    }
+    return largeur;
+}
+
 void Decocher(QListWidget *liste)
 {
     for (int i = 0; i < liste->count(); ++i)
@@ -163,12 +175,18 @@ void TMontantJackpotBox::MettreAEchelle(int pourcentage)
         QWidget *controle = findChild<QWidget *>(place.nom, Qt::FindDirectChildrenOnly);
         if (!controle)
             continue; // une place sans contrôle de ce nom : rien à placer
+        QSize taille(echelle(place.largeur), echelle(place.hauteur));
         if (auto *liste = qobject_cast<QListWidget *>(controle)) {
             liste->setFont(listes);
             // Sur plusieurs colonnes, les cases se suivent rangée après rangée (la liste passe à
-            // la rangée suivante quand une case toucherait son bord droit).
-            const QSize cellule((echelle(place.largeur) - 2 * liste->frameWidth() - 1) / place.colonnes,
-                                echelle(HauteurElementConception));
+            // la rangée suivante quand une case toucherait son bord droit). La coche du style ne
+            // suit pas l'échelle : sous 100 %, une case s'élargit au besoin pour son texte entier,
+            // et la liste avec elle.
+            const int bords = 2 * liste->frameWidth() + 1;
+            const QSize cellule(
+                std::max((taille.width() - bords) / place.colonnes, LargeurTextesEntiers(*liste)),
+                echelle(HauteurElementConception));
+            taille.setWidth(std::max(taille.width(), place.colonnes * cellule.width() + bords));
             liste->setFlow(place.colonnes > 1 ? QListView::LeftToRight : QListView::TopToBottom);
             liste->setWrapping(place.colonnes > 1);
             liste->setGridSize(place.colonnes > 1 ? cellule : QSize());
@@ -176,9 +194,9 @@ void TMontantJackpotBox::MettreAEchelle(int pourcentage)
                 liste->item(i)->setSizeHint(cellule);
         } else {
             controle->setFont(qobject_cast<QLabel *>(controle) ? etiquettes : boutons);
+            if (!place.largeur)
+                taille = controle->sizeHint();
         }
-        const QSize taille =
-            place.largeur ? QSize(echelle(place.largeur), echelle(place.hauteur)) : controle->sizeHint();
         controle->setGeometry(echelle(place.gauche), echelle(place.haut), taille.width(), taille.height());
     }
 }

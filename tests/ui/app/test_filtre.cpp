@@ -4,6 +4,7 @@
 #include "core/app/Echelle.h"
 #include "core/app/FichiersTexte.h"
 #include "core/app/TextesResultats.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/bouton/HautBas.h"
 #include "platform/graphique/Graphique.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -196,16 +197,18 @@ TEST_F(Filtrage, DialogueDesCoches)
     EXPECT_EQ(dialogue->Filtre(), Filtre(1));
 }
 
-// Le dialogue prend l'échelle de l'écran comme la fenêtre : sa taille de conception (517 × 441)
-// et chaque contrôle à l'échelle, toutes les cases et tous les textes visibles et entiers, sans
-// chevauchement, aux tailles d'écran courantes.
+// Le dialogue prend l'échelle de la fenêtre : sa taille de conception (517 × 441) et chaque
+// contrôle à l'échelle, toutes les cases et tous les textes visibles et entiers, sans
+// chevauchement, du plancher du texte (un petit écran) aux échelles des grands écrans.
 TEST(DialogueFiltre, MisALEchelleDeLEcran)
 {
-    for (const QSize ecran : {QSize(800, 600), QSize(1280, 800), QSize(1366, 768), QSize(1600, 1000),
-                              QSize(1920, 1080), QSize(2560, 1440)}) {
-        const int pourcentage = CalculerEchelle(ecran.width(), ecran.height()).Pourcentage;
-        SCOPED_TRACE(std::to_string(ecran.width()) + " × " + std::to_string(ecran.height()) + ", " +
-                     std::to_string(pourcentage) + " %");
+    const int plancher = PourcentagePlancher(QApplication::font().pointSizeF(), PlancherPolicePoints);
+    std::vector<int> pourcentages{plancher, 100};
+    for (const QSize ecran :
+         {QSize(1280, 800), QSize(1366, 768), QSize(1600, 1000), QSize(1920, 1080), QSize(2560, 1440)})
+        pourcentages.push_back(CalculerEchelle(ecran.width(), ecran.height()).Pourcentage);
+    for (const int pourcentage : pourcentages) {
+        SCOPED_TRACE(std::to_string(pourcentage) + " %");
         TMontantJackpotBox dialogue;
         dialogue.MettreAEchelle(pourcentage);
         const auto echelle = [pourcentage](int valeur) { return valeur * pourcentage / 100; };
