@@ -1,14 +1,20 @@
-// Les commandes des listes dans la vraie fenêtre (plate-forme hors écran) à 1 906 884 fiches : la
+// Les commandes des listes dans la vraie fenêtre, sur un vrai affichage, à 1 906 884 fiches : la
 // grande liste de GrandesListes.h (fiches de 70 octets, 127 Mo ; pour les tris et le retrait des
 // occurrences multiples, aussi en fiches de 20 octets, les plus petites d'une grande liste), dans la
 // liste en mémoire ou une liste tampon. Chaque
 // commande est faite comme par son contrôle (un clic, une commande de menu), dans la boucle
 // d'événements, qui tourne ensuite jusqu'à la fin de ses traitements de fond et un peu au-delà.
+// L'affichage est celui de l'utilisateur : lancé sans plate-forme (QT_QPA_PLATFORM vide), le banc se
+// relance sous un serveur X virtuel de 1280 × 800 et un vrai gestionnaire de fenêtres
+// (cmake/sous-gestionnaire-fenetres.sh : Xvfb et icewm), où chaque dessin passe par le serveur X.
+// « Ouvrir » passe par le vrai dialogue de fichiers, où le nom du fichier est écrit et validé par
+// Entrée.
 //
 // PasFilPrincipal, pour chaque commande :
 // - pire_pas_ms : le plus long pas du fil principal, vu par une sonde de la boucle (un appel mis en
 //   file toutes les 5 ms ; ce qui le retarde au-delà est un pas), le plus long des passages, à côté
-//   de l'objectif d'une image (objectif_pas_ms = 16,7) ;
+//   de l'objectif d'une image (objectif_pas_ms = 16,7), et le temps de processeur du fil principal
+//   pendant ce pas (processeur_du_pire_pas_ms, Sonde) ;
 // - crete_sur_liste : le plus haut de la mémoire (MemoireCrete.h) pendant la commande, la liste
 //   qu'elle traite comprise, sur la plus grande mémoire de cette liste, avant ou après (objectif
 //   1,2) ;
@@ -17,18 +23,22 @@
 //   multiples, le chargement), aux fiches attendues d'un transfert (copie, déplacement,
 //   suppression, sous-liste), ou, pour « &Rangs », au remplissage du cœur mené à part.
 // ArretCommande : le délai d'un « STOP » (le bouton de la commande : « COMB 5 », « Ouvrir » de sa
-// liste tampon, « &Trier Liste » pour la liste en mémoire, « &Rangs »), demandé à 5, 50 et 95 % de
-// la durée de la commande sans arrêt, jusqu'à la fin livrée au fil principal (la liste rendue et
-// montrée) : pire_ms, à côté de l'objectif (objectif_ms = 100), et arrets le nombre de demandes
-// venues avant la fin.
+// liste tampon, « &Trier Liste » pour la liste en mémoire, « &Rangs »), cliqué au premier tour de la
+// boucle après le geste (0 %), puis à 50 et 95 % de la durée de la commande sans arrêt, jusqu'à
+// l'état montré : la fin livrée au fil principal (la liste rendue), puis le premier dessin de la
+// fenêtre qui la suit, envoyé au serveur X. pire_ms, à côté de l'objectif (objectif_ms = 100), et
+// arrets le nombre de demandes venues avant la fin. Le fichier d'« Ouvrir » y est donné sans
+// dialogue (couture des dialogues) : l'arrêt vise le chargement.
 //
 // La charge de la machine est dans l'en-tête du banc (Load Average) : une machine chargée retient
 // le fil principal comme les traitements ; mesurer plusieurs fois.
 #include "GrandesListes.h"
 #include "MemoireCrete.h"
+#include "commun/AttenteEvenements.h"
 
 #include "core/search/BornesRecherche.h"
 #include "core/session/Session.h"
+#include "platform/ApplicationProtegee.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/fenetre/KenoMain.h"
@@ -44,12 +54,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <map>
+#include <time.h>
+#include <unistd.h>
 
 namespace
 {
@@ -65,7 +83,9 @@ constexpr std::size_t Largeur = 35;
 const std::vector<int> Derniere = {45, 46, 47, 48, 49};
 
 // La sonde : un appel mis en file toutes les 5 ms ; le retard de l'un sur le précédent, au-delà des
-// 5 ms, est un pas du fil principal.
+// 5 ms, est un pas du fil principal. Du plus long, elle garde aussi le temps de processeur du fil
+// principal entre les deux appels qui l'encadrent : bien moins que le pas, il attendait (le serveur
+// X, un autre fil), ou la machine chargée le faisait attendre son tour.
 class Sonde
 {
 public:
@@ -75,19 +95,55 @@ public:
         minuterie_.setInterval(Intervalle);
         QObject::connect(&minuterie_, &QTimer::timeout, [this] {
             const qint64 maintenant = horloge_.nsecsElapsed();
-            pire_ = std::max(pire_, maintenant - precedent_ - qint64(Intervalle) * 1'000'000);
+            const qint64 processeur = TempsProcesseurNs();
+            const qint64 pas = maintenant - precedent_ - qint64(Intervalle) * 1'000'000;
+            if (pas > pire_) {
+                pire_ = pas;
+                processeurDuPire_ = processeur - processeurPrecedent_;
+            }
             precedent_ = maintenant;
+            processeurPrecedent_ = processeur;
         });
         horloge_.start();
+        processeurPrecedent_ = TempsProcesseurNs();
         minuterie_.start();
     }
     double PireMs() const { return double(pire_) / 1e6; }
+    double ProcesseurDuPireMs() const { return double(processeurDuPire_) / 1e6; }
 
 private:
     static constexpr int Intervalle = 5;
+    // Le temps de processeur du fil principal.
+    static qint64 TempsProcesseurNs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    }
     QTimer minuterie_;
     QElapsedTimer horloge_;
-    qint64 precedent_ = 0, pire_ = 0;
+    qint64 precedent_ = 0, pire_ = 0, processeurPrecedent_ = 0, processeurDuPire_ = 0;
+};
+
+// L'application du programme, qui note la fin de chaque dessin d'une fenêtre (son UpdateRequest : les
+// contrôles changés dessinés, puis envoyés au serveur X).
+class ApplicationBanc : public ApplicationProtegee
+{
+public:
+    using ApplicationProtegee::ApplicationProtegee;
+    bool notify(QObject *destinataire, QEvent *evenement) override
+    {
+        const bool dessin = evenement->type() == QEvent::UpdateRequest && destinataire->isWidgetType() &&
+                            static_cast<QWidget *>(destinataire)->isWindow();
+        const bool fait = ApplicationProtegee::notify(destinataire, evenement);
+        if (dessin)
+            finDessin_ = Horloge::now();
+        return fait;
+    }
+    Horloge::time_point FinDernierDessin() const { return finDessin_; }
+
+private:
+    Horloge::time_point finDessin_;
 };
 
 // La fenêtre, créée une fois dans un dossier de programme temporaire, sur « Combinaisons N », les
@@ -97,16 +153,25 @@ class Fenetre
 public:
     Fenetre()
     {
-        QFile::copy(QStringLiteral(BRISAMUND_SOURCES) + "/data/Reglages.ini",
-                    dossier_.filePath("Reglages.ini"));
-        QDir(dossier_.path()).mkdir("Filtres");
+        // Le dossier du programme préparé comme par ./run, d'après le modèle data/ ; la fenêtre et
+        // ses dialogues créés comme par le programme, puis chaque message prévu par le banc.
+        QProcess::execute(BRISAMUND_SOURCES "/cmake/preparer-dossier.sh",
+                          {BRISAMUND_SOURCES "/data", dossier_.path()});
         QDir::setCurrent(dossier_.path());
-        CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
         fenetre_ = std::make_unique<TKenoMainForm>();
         fenetre_->FormCreate();
         fenetre_->CreerDialogues();
+        CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
         fenetre_->show();
         fenetre_->MontrerPage(PageFenetre::CombinaisonsN);
+        // Sous un gestionnaire de fenêtres : son panneau posé, la fenêtre active.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            AttendreQue(
+                [this] {
+                    const QScreen *ecran = fenetre_->screen();
+                    return ecran->availableGeometry() != ecran->geometry() && fenetre_->isActiveWindow();
+                },
+                5000);
         // Une combinaison montrée dans « Stats », que chaque changement de la liste en mémoire y
         // fait chercher : la dernière fiche de la grande liste.
         const std::vector<std::uint16_t> derniere(Derniere.begin(), Derniere.end());
@@ -121,17 +186,14 @@ public:
         static int argc = 1;
         static char nom[] = "bench_commandes_listes";
         static char *argv[] = {nom, nullptr};
-        // Un écran hors écran de 1280 × 800, où la fenêtre se place comme le programme la place.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BRISAMUND_SOURCES
-                                       "/tests/ui/fenetre/donnees/ecran-1280x800.json");
         // Jamais détruites : le banc finit avec elles (détruites à la sortie du programme, après les
         // objets globaux de Qt, elles les retrouveraient détruits).
-        static QApplication *application = new QApplication(argc, argv);
+        static ApplicationBanc *application = new ApplicationBanc(argc, argv);
         static Fenetre *fenetre = new Fenetre;
         Q_UNUSED(application);
         return *fenetre;
     }
+    static const ApplicationBanc &Application() { return *static_cast<ApplicationBanc *>(qApp); }
 
     Session &Donnees() { return fenetre_->SessionEnCours(); }
     const ListeCombinaisons &Liste(ListeStockee quelle) { return Donnees().Liste(quelle); }
@@ -156,6 +218,35 @@ public:
         QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
         boucle.exec();
     }
+    // Les dialogues de fichiers montrés (Mener, pour PasFilPrincipal) ou donnés par la couture.
+    void FixerDialoguesReels(bool reels) { dialoguesReels_ = reels; }
+    // Le fichier ouvert par le bouton « Ouvrir » nommé : dans le vrai dialogue, dès qu'il est actif,
+    // son nom écrit dans le champ du nom, puis Entrée pressée (ses événements mis en file).
+    void Ouvrir(const char *bouton, const QString &chemin)
+    {
+        CoutureDialogues &couture = CoutureDialogues::Instance();
+        if (!dialoguesReels_) {
+            couture.AjouterChoixFichier(chemin);
+            Cliquer(bouton);
+            return;
+        }
+        couture.DefinirMode(ModeDialogues::Reel);
+        auto *attente = new QTimer;
+        attente->setInterval(5);
+        QObject::connect(attente, &QTimer::timeout, [attente, nom = QFileInfo(chemin).fileName()] {
+            auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialogue || !dialogue->isActiveWindow())
+                return;
+            auto *champ = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            champ->setText(nom);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(champ, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
+            attente->deleteLater();
+        });
+        attente->start();
+        Cliquer(bouton); // rendu quand le dialogue est fermé
+        couture.DefinirMode(ModeDialogues::Script);
+    }
     // La fin des traitements de fond, puis ce qui reste à libérer : les listes remises en place
     // n'ont plus rien en route.
     void Attendre()
@@ -179,6 +270,7 @@ public:
 private:
     QTemporaryDir dossier_;
     std::unique_ptr<TKenoMainForm> fenetre_;
+    bool dialoguesReels_ = false;
 };
 
 // Une commande : ce qu'elle trouve en place (hors mesure), le geste qui la fait, le bouton de son
@@ -278,7 +370,7 @@ const reference::Mots &EcartAttendu(int mode)
 const QString &FichierGrandeListe(Fenetre &f)
 {
     static const QString chemin = [&f] {
-        const QString c = f.Chemin("Grande.lst");
+        const QString c = f.Chemin("Listes/Grande.lst");
         reference::EcrireArchive(
             c, "Grande.tmp",
             reference::TexteFichier(5, TousRangsStockes, 1, 100, MotsDe(GrandeListeRangs())));
@@ -409,9 +501,9 @@ const std::vector<Commande> &Commandes()
          [](Fenetre &f) {
              GrandeEnMemoire(f, 2);
              f.Vider(L::Memoire);
-             CoutureDialogues::Instance().AjouterChoixFichier(FichierGrandeListe(f));
+             FichierGrandeListe(f);
          },
-         [](Fenetre &f) { f.Cliquer("BitBtnWithColor11"); }, "BitBtnWithColor11", L::II,
+         [](Fenetre &f) { f.Ouvrir("BitBtnWithColor11", FichierGrandeListe(f)); }, "BitBtnWithColor11", L::II,
          [](Fenetre &f) -> std::optional<qsizetype> {
              const std::optional<reference::Mots> lus = reference::LireFichier(FichierGrandeListe(f));
              if (!lus)
@@ -446,17 +538,20 @@ const std::vector<Commande> &Commandes()
 }
 
 // Ce qu'une commande a pris : sa durée (de son geste à la fin de ses traitements), son plus long
-// pas, sa crête, et le délai de son « STOP » quand il est venu avant la fin.
+// pas, sa crête, et le délai de son « STOP » jusqu'à l'état montré quand il est venu avant la fin.
 struct Mesure {
-    double dureeMs = 0, pirePasMs = 0, creteSurListe = 0;
+    double dureeMs = 0, pirePasMs = 0, processeurDuPirePasMs = 0, creteSurListe = 0;
     std::optional<double> arretMs;
 };
 
-// La commande menée ; son « STOP » demandé `arretApresMs` après son geste, s'il est donné.
-Mesure Mener(Fenetre &f, const Commande &c, std::optional<double> arretApresMs = std::nullopt)
+// La commande menée, ses dialogues de fichiers montrés quand `dialoguesReels` ; son « STOP » cliqué
+// `arretApresMs` après son geste, s'il est donné.
+Mesure Mener(Fenetre &f, const Commande &c, bool dialoguesReels,
+             std::optional<double> arretApresMs = std::nullopt)
 {
     c.preparer(f);
     CoutureDialogues::Instance().EffacerJournaux();
+    f.FixerDialoguesReels(dialoguesReels);
     f.Tourner(50);
     const std::size_t avant = OctetsDe(f.Liste(c.liste));
     const std::size_t enUsage = OctetsEnUsage();
@@ -467,7 +562,6 @@ Mesure Mener(Fenetre &f, const Commande &c, std::optional<double> arretApresMs =
     bool arretDemande = false;
     QTimer::singleShot(0, [&] {
         debut = Horloge::now();
-        c.faire(f);
         if (arretApresMs)
             QTimer::singleShot(int(*arretApresMs), Qt::PreciseTimer, [&] {
                 if (!f.Occupee())
@@ -476,16 +570,22 @@ Mesure Mener(Fenetre &f, const Commande &c, std::optional<double> arretApresMs =
                 arretDemande = true;
                 f.Cliquer(c.arret);
             });
+        c.faire(f);
     });
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     while (f.Occupee() || debut == Horloge::time_point())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto fin = Horloge::now();
+    // L'état montré : le premier dessin de la fenêtre qui suit la fin (la sonde réveille la boucle).
+    while (Fenetre::Application().FinDernierDessin() <= fin && Horloge::now() - fin < std::chrono::seconds(1))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto montre = Fenetre::Application().FinDernierDessin();
     f.Tourner(100); // ce qui suit la fin (dessins)
     m.pirePasMs = sonde.PireMs();
+    m.processeurDuPirePasMs = sonde.ProcesseurDuPireMs();
     m.dureeMs = std::chrono::duration<double, std::milli>(fin - debut).count();
     if (arretDemande)
-        m.arretMs = std::chrono::duration<double, std::milli>(fin - arret).count();
+        m.arretMs = std::chrono::duration<double, std::milli>(std::max(fin, montre) - arret).count();
     m.creteSurListe = double(Crete() - enUsage + avant) / double(std::max(avant, OctetsDe(f.Liste(c.liste))));
     f.Attendre();
     return m;
@@ -496,13 +596,16 @@ void PasFilPrincipal(benchmark::State &etat)
     Fenetre &f = Fenetre::Instance();
     const Commande &c = Commandes()[std::size_t(etat.range(0))];
     etat.SetLabel(c.nom);
-    double pirePas = 0, crete = 0;
+    double pirePas = 0, processeurDuPirePas = 0, crete = 0;
     std::vector<double> durees;
     bool verifiee = false;
     for (auto _ : etat) {
-        const Mesure m = Mener(f, c);
+        const Mesure m = Mener(f, c, true);
         etat.SetIterationTime(m.dureeMs / 1e3);
-        pirePas = std::max(pirePas, m.pirePasMs);
+        if (m.pirePasMs > pirePas) {
+            pirePas = m.pirePasMs;
+            processeurDuPirePas = m.processeurDuPirePasMs;
+        }
         crete = std::max(crete, m.creteSurListe);
         durees.push_back(m.dureeMs);
         if (!verifiee) {
@@ -517,6 +620,7 @@ void PasFilPrincipal(benchmark::State &etat)
     }
     etat.counters["duree_ms"] = Mediane(durees);
     etat.counters["pire_pas_ms"] = pirePas;
+    etat.counters["processeur_du_pire_pas_ms"] = processeurDuPirePas;
     etat.counters["objectif_pas_ms"] = ObjectifPasMs;
     etat.counters["crete_sur_liste"] = crete;
     etat.counters["objectif_crete"] = ObjectifCrete;
@@ -528,11 +632,11 @@ void ArretCommande(benchmark::State &etat)
     const Commande &c = Commandes()[std::size_t(etat.range(0))];
     const auto pourcent = double(etat.range(1));
     etat.SetLabel(c.nom);
-    const double sansArret = Mener(f, c).dureeMs;
+    const double sansArret = Mener(f, c, false).dureeMs;
     double pire = 0;
     int arrets = 0;
     for (auto _ : etat) {
-        const Mesure m = Mener(f, c, sansArret * pourcent / 100.0);
+        const Mesure m = Mener(f, c, false, sansArret * pourcent / 100.0);
         etat.SetIterationTime((m.arretMs ? *m.arretMs : 0.0) / 1e3);
         if (m.arretMs) {
             pire = std::max(pire, *m.arretMs);
@@ -555,7 +659,7 @@ void ChaqueArret(benchmark::internal::Benchmark *banc)
 {
     for (std::size_t i = 0; i < Commandes().size(); ++i)
         if (Commandes()[i].arret)
-            for (const int pourcent : {5, 50, 95})
+            for (const int pourcent : {0, 50, 95})
                 banc->Args({int(i), pourcent});
 }
 
@@ -567,3 +671,26 @@ BENCHMARK(PasFilPrincipal)
 BENCHMARK(ArretCommande)->Apply(ChaqueArret)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    // Sans plate-forme donnée, le banc se relance sur un vrai affichage : Xvfb et icewm.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        static char script[] = BRISAMUND_SOURCES "/cmake/sous-gestionnaire-fenetres.sh";
+        static char gestionnaire[] = "icewm";
+        static char ecran[] = "1280x800";
+        std::vector<char *> arguments{script, gestionnaire, ecran};
+        arguments.insert(arguments.end(), argv, argv + argc);
+        arguments.push_back(nullptr);
+        execv(script, arguments.data());
+        std::perror(script);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::AddCustomContext("affichage", qgetenv("QT_QPA_PLATFORM").toStdString());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
