@@ -5,7 +5,35 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <utility>
+
+namespace
+{
+
+// Un grand bloc se rend au système par morceaux. D'un seul appel (munmap, ou mremap qui le
+// raccourcit), ses pages se défont en une seule opération du noyau, que rien n'interrompt : des
+// dizaines de millisecondes pour cent mégaoctets sur une machine virtuelle, pendant lesquelles les
+// autres fils du programme, et le serveur X qui partage le processeur, attendent. Par morceaux de
+// 2 Mio (madvise), le système reprend la main entre deux.
+constexpr std::size_t MorceauRendu = std::size_t(2) << 20;
+
+// Les pages entières de [debut, debut + octets) rendues au système, morceau par morceau ; leurs mots
+// sont perdus. Un bloc de moins de deux morceaux est laissé à free ou à realloc.
+void RendrePages(void *debut, std::size_t octets) noexcept
+{
+    if (octets < 2 * MorceauRendu)
+        return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto adresse = reinterpret_cast<std::uintptr_t>(debut);
+    const std::uintptr_t fin = (adresse + octets) & ~(page - 1);
+    for (std::uintptr_t morceau = (adresse + page - 1) & ~(page - 1); morceau < fin; morceau += MorceauRendu)
+        madvise(reinterpret_cast<void *>(morceau), std::min<std::uintptr_t>(MorceauRendu, fin - morceau),
+                MADV_DONTNEED);
+}
+
+} // namespace
 
 BlocMots::BlocMots(const BlocMots &autre)
 {
@@ -31,7 +59,7 @@ BlocMots &BlocMots::operator=(BlocMots autre) noexcept
 
 BlocMots::~BlocMots()
 {
-    std::free(mots_);
+    Vider();
 }
 
 void BlocMots::Reallouer(std::size_t capacite)
@@ -44,6 +72,8 @@ void BlocMots::Reallouer(std::size_t capacite)
     }
     if (capacite > SIZE_MAX / sizeof(std::uint16_t))
         throw std::bad_alloc();
+    if (capacite < capacite_) // la fin rendue d'abord : realloc n'a plus que des pages vides à défaire
+        RendrePages(mots_ + capacite, (capacite_ - capacite) * sizeof(std::uint16_t));
     void *nouveau = std::realloc(mots_, capacite * sizeof(std::uint16_t));
     if (!nouveau)
         throw std::bad_alloc();
@@ -80,6 +110,7 @@ void BlocMots::Ajuster()
 
 void BlocMots::Vider()
 {
+    RendrePages(mots_, capacite_ * sizeof(std::uint16_t));
     std::free(std::exchange(mots_, nullptr));
     taille_ = 0;
     capacite_ = 0;
