@@ -7,8 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTreeView>
+
+#include <memory>
 
 QStringList FiltresQt(const QString &filtre)
 {
@@ -38,6 +41,7 @@ namespace
 {
 const QSize TailleDialogueFichiers(960, 560);
 constexpr int LargeurRaccourcis = 170; // la colonne des emplacements, à gauche
+const QString NomDialoguePrepare = QStringLiteral("DialogueFichiers");
 
 // L'indice (à partir de 1) du filtre que le dialogue dit choisi ; il le rend tel qu'il
 // l'affiche, sans ses motifs ajoutés. Un filtre inconnu laisse l'indice demandé.
@@ -49,45 +53,88 @@ int IndexFiltreChoisi(const QStringList &filtres, const QString &choisi, int ind
     return indexDemande;
 }
 
-std::optional<ChoixFichier> MontrerDialogueFichier(QWidget *parent, const DemandeFichier &demande)
+// Un dialogue de fichiers assez grand, et ses colonnes (nom, taille, type, date) à la largeur de
+// leur contenu, pour que tout se lise en entier ; au centre à chaque affichage.
+QFileDialog *CreerDialogue(QWidget *parent)
 {
-    const bool enregistrer = demande.sorte == DemandeFichier::Sorte::Enregistrer;
-    QFileDialog dialogue(parent, demande.titre, demande.dossierDepart);
-    // Assez grand, et les colonnes (nom, taille, type, date) à la largeur de leur contenu,
-    // pour que tout se lise en entier.
-    dialogue.resize(TailleDialogueFichiers);
-    PlacerAChaqueAffichage(&dialogue, {Ouverture::Centre});
-    if (auto *vue = dialogue.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+    auto *dialogue = new QFileDialog(parent);
+    dialogue->resize(TailleDialogueFichiers);
+    PlacerAChaqueAffichage(dialogue, {Ouverture::Centre});
+    if (auto *vue = dialogue->findChild<QTreeView *>(QStringLiteral("treeView"))) {
         vue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         vue->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
-    if (auto *separation = dialogue.findChild<QSplitter *>(QStringLiteral("splitter")))
+    if (auto *separation = dialogue->findChild<QSplitter *>(QStringLiteral("splitter")))
         separation->setSizes({LargeurRaccourcis, TailleDialogueFichiers.width() - LargeurRaccourcis});
-    dialogue.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogue->setOption(QFileDialog::HideNameFilterDetails);
+    return dialogue;
+}
+
+// Le dialogue préparé de la fenêtre de `parent`, s'il en a un.
+QFileDialog *DialoguePrepare(QWidget *parent)
+{
+    return parent ? parent->window()->findChild<QFileDialog *>(NomDialoguePrepare, Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+// Le dialogue mis à la demande : son titre, son dossier, ses filtres, et le nom proposé, ou rien
+// (le nom du choix précédent effacé).
+void Configurer(QFileDialog &dialogue, const DemandeFichier &demande, const QStringList &filtres)
+{
+    const bool enregistrer = demande.sorte == DemandeFichier::Sorte::Enregistrer;
+    dialogue.setWindowTitle(demande.titre);
+    const auto sorte = enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
+    if (dialogue.acceptMode() != sorte) // ses boutons sont refaits, leurs icônes relues
+        dialogue.setAcceptMode(sorte);
     dialogue.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialogue.setOption(QFileDialog::HideNameFilterDetails);
-    const QStringList filtres = FiltresQt(demande.filtre);
+    if (const QString dossier = QDir::current().absoluteFilePath(demande.dossierDepart);
+        !demande.dossierDepart.isEmpty() && QFileInfo(dossier).isDir())
+        dialogue.setDirectory(dossier);
     dialogue.setNameFilters(filtres);
     if (demande.indexFiltre >= 1 && demande.indexFiltre <= filtres.size())
         dialogue.selectNameFilter(filtres[demande.indexFiltre - 1]);
     // Le suffixe d'un nom tapé sans point suit le type choisi ; le dialogue l'ajoute avant de
     // demander s'il faut écraser le fichier.
     dialogue.setDefaultSuffix(SuffixeDuType(demande, demande.indexFiltre));
-    QObject::connect(&dialogue, &QFileDialog::filterSelected, &dialogue,
-                     [&dialogue, &demande, &filtres](const QString &filtre) {
-                         dialogue.setDefaultSuffix(
-                             SuffixeDuType(demande, IndexFiltreChoisi(filtres, filtre, demande.indexFiltre)));
-                     });
+    if (auto *nom = dialogue.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        nom->clear();
     if (!demande.nomPropose.isEmpty())
         dialogue.selectFile(demande.nomPropose);
+}
 
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+std::optional<ChoixFichier> MontrerDialogueFichier(QWidget *parent, const DemandeFichier &demande)
+{
+    std::unique_ptr<QFileDialog> neuf;
+    QFileDialog *dialogue = DialoguePrepare(parent);
+    if (!dialogue) {
+        neuf.reset(CreerDialogue(parent));
+        dialogue = neuf.get();
+    }
+    const QStringList filtres = FiltresQt(demande.filtre);
+    Configurer(*dialogue, demande, filtres);
+    const QMetaObject::Connection suffixe =
+        QObject::connect(dialogue, &QFileDialog::filterSelected, dialogue,
+                         [dialogue, &demande, &filtres](const QString &filtre) {
+                             dialogue->setDefaultSuffix(SuffixeDuType(
+                                 demande, IndexFiltreChoisi(filtres, filtre, demande.indexFiltre)));
+                         });
+    const bool accepte = dialogue->exec() == QDialog::Accepted && !dialogue->selectedFiles().isEmpty();
+    QObject::disconnect(suffixe);
+    if (!accepte)
         return std::nullopt;
-    return ChoixFichier{dialogue.selectedFiles().first(),
-                        IndexFiltreChoisi(filtres, dialogue.selectedNameFilter(), demande.indexFiltre)};
+    return ChoixFichier{dialogue->selectedFiles().first(),
+                        IndexFiltreChoisi(filtres, dialogue->selectedNameFilter(), demande.indexFiltre)};
 }
 
 } // namespace
+
+void PreparerDialogueFichiers(QWidget *fenetre)
+{
+    // Sous la couture en mode script, aucun dialogue ne sera montré.
+    if (CoutureDialogues::Instance().Mode() == ModeDialogues::Script || DialoguePrepare(fenetre))
+        return;
+    CreerDialogue(fenetre)->setObjectName(NomDialoguePrepare);
+}
 
 std::optional<ChoixFichier> ChoisirFichier(QWidget *parent, const DemandeFichier &demande)
 {

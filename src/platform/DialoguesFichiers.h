@@ -37,5 +37,14 @@ QString SuffixeDuType(const DemandeFichier &demande, int indexFiltre);
 
 // Ouvrir : le fichier doit exister. Enregistrer : confirmation avant d'écraser. Un nom tapé
 // sans point prend le suffixe du type choisi (SuffixeDuType) ; la couture des dialogues
-// complète de même le nom qu'un test prévoit. Rien quand l'utilisateur annule.
+// complète de même le nom qu'un test prévoit. Rien quand l'utilisateur annule. Appelé depuis une
+// fenêtre qui a son dialogue préparé (ou depuis l'un de ses contrôles), le choix le reprend ;
+// sinon un dialogue est construit pour lui.
 std::optional<ChoixFichier> ChoisirFichier(QWidget *parent, const DemandeFichier &demande);
+
+// Le dialogue de fichiers de `fenetre`, construit une fois avec ses dialogues et repris à chaque
+// choix : construit pour chacun, il prendrait au fil principal des dizaines de millisecondes à
+// son ouverture (ses icônes lues et décodées, son modèle du système de fichiers, ses réglages
+// lus) et à sa fermeture (sa destruction, ses réglages écrits). Rien sous la couture des dialogues
+// en mode script, où aucun dialogue n'est montré.
+void PreparerDialogueFichiers(QWidget *fenetre);

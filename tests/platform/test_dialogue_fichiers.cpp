@@ -1,13 +1,17 @@
+#include "commun/AttenteEvenements.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/DialoguesFichiers.h"
 #include "test_dialogue_pilote.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -167,4 +171,77 @@ TEST(DialoguesFichiers, LeTypeChoisiDonneLeSuffixeDuNomTape)
         ASSERT_TRUE(prevu);
         EXPECT_EQ(prevu->chemin.toStdString(), attendu.toStdString());
     }
+}
+
+// Le dialogue préparé d'une fenêtre sert à chaque choix fait depuis elle ou l'un de ses contrôles :
+// chaque fois mis à la demande (titre, sorte, dossier, filtres, nom proposé), sans rien garder du
+// choix précédent (le nom tapé, le filtre pris, le suffixe du type). Caché, il ne laisse rien de
+// montré : ni sa liste de complétion, fenêtre à elle qu'un dialogue détruit emportait avec lui.
+TEST(DialoguesFichiers, LeDialoguePrepareSertAChaqueChoixSansRienGarderDuPrecedent)
+{
+    ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    DossierCourantGarde garde;
+    QTemporaryDir premier, second;
+    ASSERT_TRUE(premier.isValid() && second.isValid());
+    QFile essai(QDir(second.path()).filePath("essai.lst"));
+    ASSERT_TRUE(essai.open(QIODevice::WriteOnly));
+    essai.close();
+    QWidget fenetre;
+    auto *controle = new QWidget(&fenetre);
+    PreparerDialogueFichiers(&fenetre);
+    const DemandeFichier sauver{DemandeFichier::Sorte::Enregistrer,
+                                "Sauver l'historique",
+                                premier.path(),
+                                FiltreHistorique,
+                                2,
+                                "TXT",
+                                "historique.htm"};
+    const DemandeFichier ouvrir{DemandeFichier::Sorte::Ouvrir,
+                                "Charger une liste",
+                                second.path(),
+                                "Fichiers Listes (*.lst)|*.lst",
+                                1,
+                                {},
+                                {}};
+    QFileDialog *vu = nullptr;
+    const auto sauve = PiloterModal<QFileDialog>([&] { return ChoisirFichier(controle, sauver); },
+                                                 [&](QFileDialog &d) {
+                                                     vu = &d;
+                                                     EXPECT_EQ(d.parent(), &fenetre);
+                                                     EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+                                                     EXPECT_EQ(d.defaultSuffix(), "htm");
+                                                     auto *nom = d.findChild<QLineEdit *>("fileNameEdit");
+                                                     EXPECT_EQ(nom->text(), "historique.htm");
+                                                     nom->setText("autre");
+                                                     static_cast<QDialog &>(d).accept();
+                                                 });
+    ASSERT_TRUE(sauve);
+    EXPECT_EQ(QFileInfo(sauve->chemin), QFileInfo(QDir(premier.path()).filePath("autre.htm")));
+    const auto ouvert = PiloterModal<QFileDialog>(
+        [&] { return ChoisirFichier(controle, ouvrir); },
+        [&](QFileDialog &d) {
+            EXPECT_EQ(&d, vu) << "un second dialogue a été construit";
+            EXPECT_EQ(d.windowTitle(), ouvrir.titre);
+            EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(QDir(d.directory()), QDir(second.path()));
+            EXPECT_EQ(d.nameFilters(), FiltresQt(ouvrir.filtre));
+            EXPECT_EQ(d.defaultSuffix(), "lst");
+            auto *nom = d.findChild<QLineEdit *>("fileNameEdit");
+            EXPECT_EQ(nom->text(), QString());
+            // L'utilisateur tape le nom, sa liste de complétion s'ouvre, et il valide par Entrée.
+            EXPECT_TRUE(AttendreQue([&d] { return d.isActiveWindow(); }, 5000));
+            nom->setFocus();
+            QTest::keyClicks(nom, "essai.lst");
+            EXPECT_TRUE(AttendreQue([nom] { return nom->completer()->popup()->isVisible(); }, 5000));
+            QWidget *cible = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : nom;
+            QTest::keyClick(cible, Qt::Key_Return);
+        });
+    ASSERT_TRUE(ouvert);
+    EXPECT_EQ(QFileInfo(ouvert->chemin), QFileInfo(essai));
+    EXPECT_EQ(fenetre.findChildren<QFileDialog *>().size(), 1);
+    // Le dialogue caché, aucune de ses fenêtres ne reste devant la fenêtre, à prendre le clic suivant.
+    for (QWidget *fenetreDuDialogue : QApplication::topLevelWidgets())
+        EXPECT_FALSE(fenetreDuDialogue->isVisible() && vu->isAncestorOf(fenetreDuDialogue))
+            << fenetreDuDialogue->metaObject()->className() << " encore montrée";
 }

@@ -6,6 +6,7 @@
 #include "core/app/FichiersResultats.h"
 #include "core/app/FichiersTexte.h"
 #include "core/grids/FichiersGrilles.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/EditeurTexte.h"
 #include "platform/MiseAEchelle.h"
 #include "platform/PanneauTexteEtat.h"
@@ -269,6 +270,7 @@ void TKenoMainForm::CreerDialogues()
     MontantJackpotBox = new TMontantJackpotBox(this);
     ImprimerBox = new TImprimerBox(this);
     TriEcartAvanceBox = new TTriEcartAvanceBox(this);
+    PreparerDialogueFichiers(this);
     const QDir dossier(session_.Config().RepertoireProgramme);
     AboutBox->FixerCourriel(session_.Config().IniReglages.Valeur(SectionGenerale, CleCourriel));
     AboutBox->OuvrirAide = [this] { OuvrirAide(); };
