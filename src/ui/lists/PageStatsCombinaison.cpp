@@ -15,6 +15,7 @@
 #include "ui/stats/GrillesStatistiques.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -114,8 +115,13 @@ void PageStatsCombinaison::ChercherEnMemoire()
 void PageStatsCombinaison::PasRecherche()
 {
     const ListeCombinaisons &memoire = session_.Listes().ListeMemoire;
-    const qsizetype trouvee = ChercherCombinaison(memoire, *numeros_, ficheRecherche_, PasRechercheEnMemoire);
-    ficheRecherche_ += PasRechercheEnMemoire;
+    QElapsedTimer duree;
+    duree.start();
+    qsizetype trouvee = -1;
+    do {
+        trouvee = ChercherCombinaison(memoire, *numeros_, ficheRecherche_, PasRechercheEnMemoire);
+        ficheRecherche_ += PasRechercheEnMemoire;
+    } while (trouvee < 0 && ficheRecherche_ < memoire.Nombre() && duree.elapsed() < DureePasRechercheMs);
     if (trouvee < 0 && ficheRecherche_ < memoire.Nombre())
         return;
     recherche_->stop();

@@ -6,7 +6,7 @@
 //
 // Les cellules que le dernier tri de la liste en mémoire a comparées sont surlignées quand
 // la combinaison est une fiche de cette liste. Quand la liste en mémoire change, comme pour
-// « &Position », la combinaison y est cherchée par pas de PasRechercheEnMemoire fiches entre deux
+// « &Position », la combinaison y est cherchée par pas de quelques millisecondes entre deux
 // tours de la boucle d'événements : une liste de millions de fiches ne retient pas le fil principal. Un
 // double-clic sur une date, un écart ou une suite demande le tirage correspondant sur « Résultats », en
 // consultation, la combinaison ajoutée aux grilles au choix.
@@ -31,8 +31,13 @@ class ServicesFenetre;
 class Session;
 class ZoneListeCombinaisons;
 
-// Les fiches lues par pas de la recherche de la combinaison montrée dans la liste en mémoire.
-constexpr qsizetype PasRechercheEnMemoire = 1 << 14;
+// Un pas de la recherche de la combinaison montrée dans la liste en mémoire lit ses fiches par
+// tranches de PasRechercheEnMemoire, tant qu'il n'a pas duré DureePasRechercheMs : borné par le
+// temps et non par un nombre de fiches, car la première lecture de chaque page d'une liste que le
+// système vient de déplacer (realloc) coûte, sur une machine virtuelle, dix fois la lecture d'une
+// page déjà lue.
+constexpr qsizetype PasRechercheEnMemoire = 1 << 10;
+constexpr qint64 DureePasRechercheMs = 2;
 
 class PageStatsCombinaison : public QWidget
 {
