@@ -3,11 +3,14 @@
 #include "platform/CoutureDialogues.h"
 #include "platform/PlacementFenetre.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -133,7 +136,22 @@ void PreparerDialogueFichiers(QWidget *fenetre)
     // Sous la couture en mode script, aucun dialogue ne sera montré.
     if (CoutureDialogues::Instance().Mode() == ModeDialogues::Script || DialoguePrepare(fenetre))
         return;
-    CreerDialogue(fenetre)->setObjectName(NomDialoguePrepare);
+    QFileDialog *dialogue = CreerDialogue(fenetre);
+    dialogue->setObjectName(NomDialoguePrepare);
+    // Sa première ouverture ne paie pas non plus son premier dessin : ses contrôles mis en forme et
+    // dessinés une fois hors écran (styles, mises en page, polices, icônes), et l'image de sa fenêtre
+    // (2 Mo de mémoire partagée avec le serveur X, que la première écriture de chaque page rend
+    // lente sur une machine virtuelle) prise et écrite une fois.
+    QImage essai(dialogue->size(), QImage::Format_ARGB32_Premultiplied);
+    dialogue->render(&essai);
+    const QRect tout(QPoint(), dialogue->size());
+    dialogue->winId(); // sa fenêtre native, et avec elle l'image qui la tient
+    if (QBackingStore *image = dialogue->backingStore()) {
+        image->resize(tout.size());
+        image->beginPaint(tout);
+        QPainter(image->paintDevice()).fillRect(tout, dialogue->palette().window());
+        image->endPaint();
+    }
 }
 
 std::optional<ChoixFichier> ChoisirFichier(QWidget *parent, const DemandeFichier &demande)
