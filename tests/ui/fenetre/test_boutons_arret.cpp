@@ -38,6 +38,8 @@ constexpr int GrandNombre = CapaciteListeDefaut + 7264;
 // Le délai du double-clic pendant les essais : un clic qui lance une commande vient au moins ce
 // temps après la fin de la précédente.
 constexpr int DoubleClic = 250;
+// Le délai du double-clic pour un clic juste après la fin d'une commande.
+constexpr int DoubleClicLong = 10000;
 
 class BoutonsArretEssai : public FenetreEssai
 {
@@ -249,7 +251,11 @@ TEST_P(ChaqueBoutonArret, ArreteAToutMomentSansJamaisLancerUneAutreCommande)
             QTest::mouseRelease(bouton, Qt::LeftButton);
         } else if (moment == Moment::JusteApresLaFin) {
             ASSERT_TRUE(Fini());
+            // Dans le délai du double-clic, quel que soit le temps que la machine chargée a mis à
+            // voir la fin : ce clic est toujours « juste après ».
+            QGuiApplication::styleHints()->setMouseDoubleClickInterval(DoubleClicLong);
             QTest::mouseClick(bouton, Qt::LeftButton);
+            QGuiApplication::styleHints()->setMouseDoubleClickInterval(DoubleClic);
         } else {
             QTest::mouseClick(bouton, Qt::LeftButton);
         }
