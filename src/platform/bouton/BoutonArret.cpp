@@ -5,16 +5,25 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
-BoutonArret::BoutonArret(const QString &texte, QWidget *parent) : QPushButton(texte, parent), texte_(texte)
+BoutonArret::BoutonArret(QWidget *parent) : QPushButton(parent)
 {
     // click() émet aussi pressed, puis clicked : le même chemin qu'un clic de la souris.
     connect(this, &QAbstractButton::pressed, this, &BoutonArret::Enfonce);
     connect(this, &QAbstractButton::clicked, this, &BoutonArret::Relache);
 }
 
+BoutonArret::BoutonArret(const QString &texte, QWidget *parent) : BoutonArret(parent)
+{
+    setText(texte);
+}
+
 void BoutonArret::FixerArret(bool arret)
 {
-    if (arret_ && !arret)
+    if (arret == arret_)
+        return;
+    if (arret)
+        texte_ = text();
+    else
         depuisArret_.start();
     arret_ = arret;
     setText(arret ? QStringLiteral("STOP") : texte_);

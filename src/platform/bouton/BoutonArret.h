@@ -21,9 +21,10 @@ class BoutonArret : public QPushButton
 {
     Q_OBJECT
 public:
-    BoutonArret(const QString &texte, QWidget *parent = nullptr);
+    explicit BoutonArret(QWidget *parent = nullptr);
+    explicit BoutonArret(const QString &texte, QWidget *parent = nullptr);
 
-    // « STOP » pendant la commande, son texte sinon.
+    // « STOP » pendant la commande ; son texte, celui qu'il montrait avant, sinon.
     void FixerArret(bool arret);
     bool EnArret() const { return arret_; }
 
@@ -40,7 +41,7 @@ private:
     // Le temps d'un double-clic ne s'est pas écoulé depuis que le bouton a quitté « STOP ».
     bool JusteApresArret() const;
 
-    QString texte_;
+    QString texte_; // le texte de la commande, gardé pendant « STOP »
     bool arret_ = false;
     bool arretALAppui_ = false;     // ce que le bouton montrait quand il a été enfoncé
     bool appuiUtilisateur_ = false; // l'appui en cours vient de la souris ou du clavier

@@ -93,20 +93,20 @@ void VueRapport::ReleverConception()
         for (auto morceau = bloc.begin(); !morceau.atEnd(); ++morceau) {
             const QTextFragment fragment = morceau.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            QSizeF conception;
+            MorceauAEchelle releve{fragment.position(), fragment.position() + fragment.length(), {}};
             if (format.isImageFormat()) {
                 const QTextImageFormat image = format.toImageFormat();
-                conception = QSizeF(image.width(), image.height());
-                if (conception.width() <= 0 || conception.height() <= 0)
-                    conception = document_->resource(QTextDocument::ImageResource, QUrl(image.name()))
-                                     .value<QImage>()
-                                     .size();
-            } else if (format.hasProperty(QTextFormat::FontPointSize)) {
-                conception = QSizeF(0, format.fontPointSize());
+                releve.image = QSizeF(image.width(), image.height());
+                if (releve.image.isEmpty())
+                    releve.image = document_->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                                       .value<QImage>()
+                                       .size();
+                if (!releve.image.isEmpty())
+                    morceaux_.push_back(releve);
+            } else if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0) {
+                releve.points = format.fontPointSize();
+                morceaux_.push_back(releve);
             }
-            if (conception.height() > 0)
-                morceaux_.push_back(
-                    {fragment.position(), fragment.position() + fragment.length(), conception});
         }
     }
 }
@@ -122,14 +122,14 @@ void VueRapport::AppliquerEchelle()
     for (const MorceauAEchelle &morceau : morceaux_) {
         curseur.setPosition(morceau.debut);
         curseur.setPosition(morceau.fin, QTextCursor::KeepAnchor);
-        if (morceau.conception.width() > 0) {
+        if (!morceau.image.isEmpty()) {
             QTextImageFormat image;
-            image.setWidth(morceau.conception.width() * ratio_);
-            image.setHeight(morceau.conception.height() * ratio_);
+            image.setWidth(morceau.image.width() * ratio_);
+            image.setHeight(morceau.image.height() * ratio_);
             curseur.mergeCharFormat(image);
         } else {
             QTextCharFormat format;
-            format.setFontPointSize(PointsAEchelle(morceau.conception.height(), ratio_));
+            format.setFontPointSize(PointsAEchelle(morceau.points, ratio_));
             curseur.mergeCharFormat(format);
         }
     }

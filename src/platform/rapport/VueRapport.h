@@ -70,7 +70,8 @@ private:
     // points) et chaque image (sa taille), à sa valeur de conception.
     struct MorceauAEchelle {
         int debut, fin;
-        QSizeF conception; // une image ; sinon la taille de police en hauteur, largeur nulle
+        QSizeF image;     // la taille de conception d'une image ; vide pour un texte
+        qreal points = 0; // la taille de police de conception d'un texte
     };
     void ReleverConception();
     void AppliquerEchelle();
