@@ -21,6 +21,8 @@
 #include <malloc.h>
 #include <memory>
 #include <optional>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace grandes_listes
@@ -46,10 +48,67 @@ inline double Mediane(std::vector<double> valeurs)
     return valeurs[valeurs.size() / 2];
 }
 
-// La mémoire que tient le bloc d'une liste.
+// Ce que coûte un appel, à tout le processus : sa durée, les pages que le système a dû lui donner
+// (fautes de page mineures) et le temps passé dans le système (surtout à les donner et à les mettre
+// à zéro). Un chemin lié à la mémoire se reconnaît à ses fautes et à son temps système.
+struct Cout {
+    double secondes = 0, fautes = 0, systemeMs = 0;
+};
+
+struct ReleveCout {
+    Horloge::time_point debut = Horloge::now();
+    rusage avant = Ressources();
+    static rusage Ressources()
+    {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return r;
+    }
+    Cout Fin() const
+    {
+        const rusage apres = Ressources();
+        const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+        return {Secondes(debut), double(apres.ru_minflt - avant.ru_minflt),
+                ms(apres.ru_stime) - ms(avant.ru_stime)};
+    }
+};
+
+// Les médianes de chaque part de plusieurs coûts.
+inline Cout Medianes(const std::vector<Cout> &couts)
+{
+    std::vector<double> secondes, fautes, systeme;
+    for (const Cout &c : couts) {
+        secondes.push_back(c.secondes);
+        fautes.push_back(c.fautes);
+        systeme.push_back(c.systemeMs);
+    }
+    return {Mediane(secondes), Mediane(fautes), Mediane(systeme)};
+}
+
+// La référence nue de la mémoire : `octets` octets neufs, un octet écrit tous les 64 (chaque ligne de
+// cache, donc chaque page, touchée une fois), en pages ordinaires (malloc) ou dans une zone alignée
+// où le système est prié de mettre de grandes pages. Ce que coûte au moins un chemin qui écrit autant
+// de mémoire neuve, sans rien calculer.
+inline Cout PremierToucher(std::size_t octets, bool grandesPages)
+{
+    constexpr std::size_t GrandePage = std::size_t(2) << 20;
+    const std::size_t longueur = (octets + GrandePage - 1) / GrandePage * GrandePage;
+    const ReleveCout releve;
+    auto *bloc = static_cast<volatile char *>(grandesPages ? std::aligned_alloc(GrandePage, longueur)
+                                                           : std::malloc(octets));
+    if (grandesPages)
+        madvise(const_cast<char *>(bloc), longueur, MADV_HUGEPAGE);
+    for (std::size_t i = 0; i < octets; i += 64)
+        bloc[i] = 1;
+    const Cout cout = releve.Fin();
+    std::free(const_cast<char *>(bloc));
+    return cout;
+}
+
+// La mémoire des fiches d'une liste.
 inline std::size_t OctetsDe(const ListeCombinaisons &liste)
 {
-    return liste.Mots().empty() ? 0 : malloc_usable_size(const_cast<std::uint16_t *>(liste.Mots().data()));
+    return liste.Mots().size_bytes();
 }
 
 inline const BaseTirages &Base()

@@ -17,16 +17,48 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <sys/mman.h>
 #include <vector>
 #include <zip.h>
 
 namespace reference
 {
 
-using Mots = std::vector<std::uint16_t>;
+// La mémoire des références, dans les conditions de celle du programme : un bloc de 2 Mio ou plus
+// aligné sur 2 Mio, où le système est prié de mettre de grandes pages, et des éléments laissés tels
+// que le système les donne (à zéro, jamais réécrits avant leur vraie valeur).
+template <class T> struct AllocateurPages {
+    using value_type = T;
+    static constexpr std::size_t GrandePage = std::size_t(2) << 20;
+    AllocateurPages() = default;
+    template <class U> AllocateurPages(const AllocateurPages<U> &) noexcept {}
+    T *allocate(std::size_t n)
+    {
+        const std::size_t octets = std::max<std::size_t>(n * sizeof(T), 1);
+        const std::size_t longueur = (octets + GrandePage - 1) / GrandePage * GrandePage;
+        void *p = octets < GrandePage ? std::malloc(octets) : std::aligned_alloc(GrandePage, longueur);
+        if (!p)
+            throw std::bad_alloc();
+        if (octets >= GrandePage)
+            madvise(p, longueur, MADV_HUGEPAGE);
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, std::size_t) noexcept { std::free(p); }
+    template <class U> void construct(U *p) noexcept { ::new (static_cast<void *>(p)) U; }
+    template <class U, class... Valeurs> void construct(U *p, Valeurs &&...valeurs)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Valeurs>(valeurs)...);
+    }
+    template <class U> bool operator==(const AllocateurPages<U> &) const noexcept { return true; }
+};
+
+using Mots = std::vector<std::uint16_t, AllocateurPages<std::uint16_t>>;
+template <class T> using Vecteur = std::vector<T, AllocateurPages<T>>;
 using Tirage = std::array<int, 5>; // numéros croissants
 
 inline std::size_t LongueurFiche(int K, int mode)
@@ -98,28 +130,6 @@ private:
     std::vector<std::uint64_t> numeros_;
 };
 
-// Tri stable par dénombrement d'une clé de 16 bits (la plus petite vient la première), sur l'étendue
-// des clés présentes : les fiches recopiées dans un second bloc, à la place que leur clé leur donne.
-template <class Cle> Mots TriParDenombrement(const Mots &mots, std::size_t largeur, Cle cle)
-{
-    const std::size_t n = mots.size() / largeur;
-    std::uint16_t min = 0xFFFF, max = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        min = std::min(min, cle(mots.data() + i * largeur));
-        max = std::max(max, cle(mots.data() + i * largeur));
-    }
-    std::vector<std::size_t> places(n == 0 ? 1 : std::size_t(max - min) + 2);
-    for (std::size_t i = 0; i < n; ++i)
-        ++places[std::size_t(cle(mots.data() + i * largeur) - min) + 1];
-    std::partial_sum(places.begin(), places.end(), places.begin());
-    Mots trie(mots.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint16_t *fiche = mots.data() + i * largeur;
-        std::copy_n(fiche, largeur, trie.data() + places[cle(fiche) - min]++ * largeur);
-    }
-    return trie;
-}
-
 // Un entier signé de 16 bits en clé de tri décroissant.
 inline std::uint16_t CleDecroissante(std::uint16_t mot)
 {
@@ -133,8 +143,9 @@ inline std::uint16_t CleDecroissante(std::uint16_t mot)
 //
 // Parcours en profondeur : au niveau j, les tirages des j premiers numéros choisis ; un numéro de
 // plus en fait le ET avec les siens. Les tirages ne font que diminuer en descendant : sous inf, la
-// branche est coupée. Un premier parcours compte les fiches, le second les écrit dans un bloc de
-// leur taille ; le tri par dénombrement les recopie ensuite dans un second bloc.
+// branche est coupée. Un premier parcours compte les fiches de chaque clé du tri, le second écrit
+// chacune à sa place dans l'ordre du tri (un tri stable par dénombrement), dans un bloc de leur
+// taille.
 inline Mots ListeBornes(const std::vector<Tirage> &tirages, int K, const std::vector<int> &candidats, int inf,
                         int sup, int mode)
 {
@@ -161,31 +172,32 @@ inline Mots ListeBornes(const std::vector<Tirage> &tirages, int K, const std::ve
                 if (j + 1 < K)
                     soi(soi, j + 1, i + 1);
                 else if (nb <= sup)
-                    feuille(ensemble);
+                    feuille(ensemble, nb);
             }
         };
         descendre(descendre, 0, 0);
     };
-    std::size_t nombre = 0;
-    parcourir([&](const std::uint64_t *) { ++nombre; });
-
     const std::size_t largeur = LongueurFiche(K, mode);
     const std::size_t blocHaut = mode == 2 ? std::size_t(5 * K) : 0;
-    Mots modele(largeur);
+    // Le mot du tri : NbFois du bloc du rang K (du rang 5 au-delà, un bloc marqué, à zéro).
+    const std::size_t motTri = mode == 2 ? std::size_t(5 * std::min(K, 5)) : 0;
+    const auto cle = [&](int nb) { return CleDecroissante(std::uint16_t(motTri == blocHaut ? nb : 0)); };
+    std::vector<std::size_t> places(std::size_t(1) << 16 | 1);
+    parcourir([&](const std::uint64_t *, int nb) { ++places[std::size_t(cle(nb)) + 1]; });
+    std::partial_sum(places.begin(), places.end(), places.begin());
+
+    Mots modele(largeur, 0);
     for (std::size_t b = 0; b < blocHaut; b += 5)
         modele[b + 1] = 0xFFFF;
-    Mots mots(nombre * largeur);
-    std::uint16_t *fiche = mots.data();
-    parcourir([&](const std::uint64_t *ensemble) {
+    Mots mots(places.back() * largeur);
+    parcourir([&](const std::uint64_t *ensemble, int nb) {
+        std::uint16_t *fiche = mots.data() + places[cle(nb)]++ * largeur;
         std::copy(modele.begin(), modele.end(), fiche);
         const auto stats = ensembles.Statistiques(ensemble);
         std::copy(stats.begin(), stats.end(), fiche + blocHaut);
         std::copy(choisis.begin(), choisis.end(), fiche + blocHaut + 5);
-        fiche += largeur;
     });
-    const std::size_t motTri = mode == 2 ? std::size_t(5 * std::min(K, 5)) : 0;
-    return TriParDenombrement(mots, largeur,
-                              [motTri](const std::uint16_t *f) { return CleDecroissante(f[motTri]); });
+    return mots;
 }
 
 // Tri stable par clé (tout type ordonné) : les couples (clé de la fiche, indice) triés, l'indice
@@ -193,7 +205,7 @@ inline Mots ListeBornes(const std::vector<Tirage> &tirages, int K, const std::ve
 template <class Cle> Mots TriParCle(const Mots &mots, std::size_t largeur, Cle cle)
 {
     using Valeur = decltype(cle(mots.data()));
-    std::vector<std::pair<Valeur, std::uint32_t>> cles(mots.size() / largeur);
+    Vecteur<std::pair<Valeur, std::uint32_t>> cles(mots.size() / largeur);
     for (std::size_t i = 0; i < cles.size(); ++i)
         cles[i] = {cle(mots.data() + i * largeur), std::uint32_t(i)};
     std::sort(cles.begin(), cles.end());
@@ -222,7 +234,7 @@ inline Mots SansDoublons(const Mots &mots, int K, int mode)
 {
     const std::size_t largeur = LongueurFiche(K, mode);
     const auto cle = CleNumeros(K, mode, true);
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> cles(mots.size() / largeur);
+    Vecteur<std::pair<std::uint64_t, std::uint32_t>> cles(mots.size() / largeur);
     for (std::size_t i = 0; i < cles.size(); ++i)
         cles[i] = {cle(mots.data() + i * largeur), std::uint32_t(i)};
     std::sort(cles.begin(), cles.end());

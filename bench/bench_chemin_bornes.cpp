@@ -9,14 +9,20 @@
 //   tris simple, approfondi et par gains (rangs remplis), le retrait des occurrences multiples, et
 //   celui d'une liste déjà dans l'ordre, qui s'y sait (une passe) ou non (le cas général).
 // Chaque mesure alterne le chemin et sa référence (Repetitions fois) : chemin_ms et reference_ms
-// sont leurs médianes, rapport = chemin_ms / reference_ms. La charge de la machine est dans
-// l'en-tête du banc (Load Average) : une machine chargée allonge surtout la première écriture de
-// chaque page neuve, que paient la liste du chemin et les blocs de la référence.
+// sont leurs médianes, rapport = chemin_ms / reference_ms. Chacun écrit dans de la mémoire neuve,
+// comme une liste du programme : la référence prend ses blocs dans les mêmes conditions (grandes
+// pages demandées, rien mis à zéro), et rend son résultat après la mesure, comme le chemin sa liste.
+// À côté de chaque temps, ce que la mémoire a coûté (Cout) : les fautes de page (chemin_fautes,
+// reference_fautes) et le temps passé dans le système (chemin_systeme_ms, reference_systeme_ms), et
+// la référence nue, l'écriture des octets de la liste dans de la mémoire neuve (PremierToucher) en
+// pages ordinaires (nu_ms, nu_fautes) et en grandes pages (nu_grandes_pages_ms, ..._fautes) : un
+// chemin proche de la première, avec ses dizaines de milliers de fautes, est lié à la mémoire, non
+// au calcul. La charge de la machine est dans l'en-tête du banc (Load Average) : une machine chargée
+// allonge surtout la première écriture de chaque page neuve.
 //
-// Mémoire (MemoireCrete.h : toute allocation de la glibc, new, QByteArray et libzip compris) :
-// crete_sur_liste est le plus haut de la mémoire que le chemin tient (la liste qu'il traite
-// comprise) sur la mémoire de la plus grande des listes qu'il reçoit et rend, à côté de
-// l'objectif (objectif_crete = 1,2).
+// Mémoire (MemoireCrete.h : la mémoire résidente du processus) : crete_sur_liste est le plus haut
+// de la mémoire que le chemin tient (la liste qu'il traite comprise) sur la mémoire de la plus
+// grande des listes qu'il reçoit et rend, à côté de l'objectif (objectif_crete = 1,2).
 //
 // Les commandes elles-mêmes, dans la fenêtre (pas du fil principal, délai d'un « STOP »,
 // mémoire) : bench_commandes_listes.
@@ -70,32 +76,45 @@ TableGains GainsCinq()
     return gains;
 }
 
-// Mesure alternée : le chemin puis sa référence, Repetitions fois. Chaque mesure rend la durée d'un
+// Mesure alternée : le chemin puis sa référence, Repetitions fois. Chaque mesure rend le coût d'un
 // appel ; un passage en fait assez pour durer DureePassage (un cas de quelques dizaines de
 // microsecondes en fait des centaines, qu'un seul à-coup de la machine ne décide pas) et rend
-// leur moyenne.
-void Alterner(benchmark::State &etat, const std::function<double()> &chemin,
-              const std::function<double()> &reference)
+// leur moyenne. À côté : la référence nue de la mémoire, l'écriture des octets de la liste dans de la
+// mémoire neuve, en pages ordinaires et en grandes pages (PremierToucher).
+void Alterner(benchmark::State &etat, const std::function<Cout()> &chemin,
+              const std::function<Cout()> &reference, std::size_t octetsListe)
 {
-    const int tours = std::max(1, int(DureePassage / std::max(chemin(), reference())));
-    const auto passage = [tours](const std::function<double()> &mesure) {
-        double total = 0.0;
-        for (int t = 0; t < tours; ++t)
-            total += mesure();
-        return total / tours;
+    const int tours = std::max(1, int(DureePassage / std::max(chemin().secondes, reference().secondes)));
+    const auto passage = [tours](const std::function<Cout()> &mesure) {
+        Cout total;
+        for (int t = 0; t < tours; ++t) {
+            const Cout c = mesure();
+            total = {total.secondes + c.secondes, total.fautes + c.fautes, total.systemeMs + c.systemeMs};
+        }
+        return Cout{total.secondes / tours, total.fautes / tours, total.systemeMs / tours};
     };
     etat.counters["appels_par_passage"] = tours;
     for (auto _ : etat) {
-        std::vector<double> c, r;
+        std::vector<Cout> c, r, nu, nuGrandes;
         for (int i = 0; i < Repetitions; ++i) {
             c.push_back(passage(chemin));
             r.push_back(passage(reference));
+            nu.push_back(PremierToucher(octetsListe, false));
+            nuGrandes.push_back(PremierToucher(octetsListe, true));
         }
-        const double mc = Mediane(c), mr = Mediane(r);
-        etat.SetIterationTime(mc);
-        etat.counters["chemin_ms"] = mc * 1e3;
-        etat.counters["reference_ms"] = mr * 1e3;
-        etat.counters["rapport"] = mc / mr;
+        const Cout mc = Medianes(c), mr = Medianes(r), mn = Medianes(nu), mg = Medianes(nuGrandes);
+        etat.SetIterationTime(mc.secondes);
+        etat.counters["chemin_ms"] = mc.secondes * 1e3;
+        etat.counters["reference_ms"] = mr.secondes * 1e3;
+        etat.counters["rapport"] = mc.secondes / mr.secondes;
+        etat.counters["chemin_fautes"] = mc.fautes;
+        etat.counters["chemin_systeme_ms"] = mc.systemeMs;
+        etat.counters["reference_fautes"] = mr.fautes;
+        etat.counters["reference_systeme_ms"] = mr.systemeMs;
+        etat.counters["nu_ms"] = mn.secondes * 1e3;
+        etat.counters["nu_fautes"] = mn.fautes;
+        etat.counters["nu_grandes_pages_ms"] = mg.secondes * 1e3;
+        etat.counters["nu_grandes_pages_fautes"] = mg.fautes;
     }
 }
 
@@ -110,39 +129,43 @@ void NoterMemoire(benchmark::State &etat, std::size_t avant, std::size_t octetsL
     etat.counters["fiches"] = double(liste.Nombre());
 }
 
-// Un chemin qui fait une liste (recherche, chargement) ; la crête compte tout ce qu'il alloue.
-double MesurerCreation(benchmark::State &etat, const std::function<ListeCombinaisons()> &creer)
+// Un chemin qui fait une liste (recherche, chargement) ; la crête compte tout ce qu'il écrit. La liste
+// est rendue après la mesure.
+Cout MesurerCreation(benchmark::State &etat, const std::function<ListeCombinaisons()> &creer)
 {
     const std::size_t avant = OctetsEnUsage();
     RemettreCrete();
-    const auto debut = Horloge::now();
+    const ReleveCout releve;
     const ListeCombinaisons liste = creer();
-    const double duree = Secondes(debut);
+    const Cout cout = releve.Fin();
     NoterMemoire(etat, avant, OctetsDe(liste), liste);
-    return duree;
+    return cout;
 }
 
 // Le chemin d'une commande sur une copie de la liste source (la copie hors mesure) ; la crête
 // compte la liste traitée.
-double MesurerSurCopie(benchmark::State &etat, const ListeCombinaisons &source,
-                       const std::function<void(ListeCombinaisons &)> &commande)
+Cout MesurerSurCopie(benchmark::State &etat, const ListeCombinaisons &source,
+                     const std::function<void(ListeCombinaisons &)> &commande)
 {
     ListeCombinaisons liste = source;
     const std::size_t recue = OctetsDe(liste);
     const std::size_t avant = OctetsEnUsage() - recue;
     RemettreCrete();
-    const auto debut = Horloge::now();
+    const ReleveCout releve;
     commande(liste);
-    const double duree = Secondes(debut);
+    const Cout cout = releve.Fin();
     NoterMemoire(etat, avant, std::max(recue, OctetsDe(liste)), liste);
-    return duree;
+    return cout;
 }
 
-double MesurerReference(const std::function<void()> &reference)
+// La référence, dont le résultat est rendu après la mesure, comme la liste du chemin.
+template <class Reference> Cout MesurerReference(const Reference &reference)
 {
-    const auto debut = Horloge::now();
-    reference();
-    return Secondes(debut);
+    const ReleveCout releve;
+    const auto resultat = reference();
+    const Cout cout = releve.Fin();
+    benchmark::DoNotOptimize(&resultat);
+    return cout;
 }
 
 void RechercheSelonLesBornes(benchmark::State &etat)
@@ -160,7 +183,7 @@ void RechercheSelonLesBornes(benchmark::State &etat)
     etat.counters["fiches_egales"] = double(liste.Nombre());
     Alterner(
         etat, [&] { return MesurerCreation(etat, [&] { return Chemin(p); }); },
-        [&] { return MesurerReference([&] { benchmark::DoNotOptimize(calculerReference().data()); }); });
+        [&] { return MesurerReference(calculerReference); }, OctetsDe(liste));
 }
 BENCHMARK(RechercheSelonLesBornes)
     ->ArgNames({"K", "coches", "inf", "sup"})
@@ -199,7 +222,7 @@ void ChargementDUnFichier(benchmark::State &etat)
     etat.counters["fichier_Mo"] = double(QFileInfo(chemin).size()) / (1024.0 * 1024.0);
     Alterner(
         etat, [&] { return MesurerCreation(etat, [&] { return charger().valeur(); }); },
-        [&] { return MesurerReference([&] { benchmark::DoNotOptimize(reference::LireFichier(chemin)); }); });
+        [&] { return MesurerReference([&] { return reference::LireFichier(chemin); }); }, OctetsDe(source));
 }
 BENCHMARK(ChargementDUnFichier)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -239,10 +262,8 @@ void Tri(benchmark::State &etat, const ListeCombinaisons &source,
     etat.counters["octets_fiche"] = double(2 * largeur);
     Alterner(
         etat, [&] { return MesurerSurCopie(etat, source, trier); },
-        [&] {
-            return MesurerReference(
-                [&] { benchmark::DoNotOptimize(reference::TriParCle(mots, largeur, cle).data()); });
-        });
+        [&] { return MesurerReference([&] { return reference::TriParCle(mots, largeur, cle); }); },
+        OctetsDe(source));
 }
 
 void TriLexicographique(benchmark::State &etat)
@@ -323,9 +344,9 @@ void TriSimpleEcart(benchmark::State &etat)
 BENCHMARK(TriSimpleEcart)->Apply(ChaqueMode);
 
 // Le retrait des occurrences multiples d'une liste, vérifié égal aux fiches attendues, puis mesuré en
-// alternance avec sa référence (qui rend sa durée).
+// alternance avec sa référence (qui rend son coût).
 void Retrait(benchmark::State &etat, const ListeCombinaisons &source, const reference::Mots &attendues,
-             const std::function<double()> &reference)
+             const std::function<Cout()> &reference)
 {
     ListeCombinaisons sansDoublons = source;
     RetirerOccurrencesMultiples(sansDoublons);
@@ -341,7 +362,7 @@ void Retrait(benchmark::State &etat, const ListeCombinaisons &source, const refe
             return MesurerSurCopie(etat, source,
                                    [](ListeCombinaisons &l) { RetirerOccurrencesMultiples(l); });
         },
-        reference);
+        reference, OctetsDe(source));
 }
 
 void RetraitDesOccurrencesMultiples(benchmark::State &etat)
@@ -349,10 +370,8 @@ void RetraitDesOccurrencesMultiples(benchmark::State &etat)
     const auto mode = int(etat.range(0));
     const ListeCombinaisons &source = GrandeListeDoublons(mode);
     const reference::Mots mots = MotsDe(source);
-    Retrait(etat, source, reference::SansDoublons(mots, 5, mode), [&] {
-        return MesurerReference(
-            [&] { benchmark::DoNotOptimize(reference::SansDoublons(mots, 5, mode).data()); });
-    });
+    Retrait(etat, source, reference::SansDoublons(mots, 5, mode),
+            [&] { return MesurerReference([&] { return reference::SansDoublons(mots, 5, mode); }); });
 }
 BENCHMARK(RetraitDesOccurrencesMultiples)->Apply(ChaqueMode);
 
@@ -376,7 +395,10 @@ void RetraitDUneListeEnOrdre(benchmark::State &etat)
     }
     Retrait(etat, etat.range(1) == 1 ? enOrdre : nonSue, attendues, [&] {
         reference::Mots copie = mots;
-        return MesurerReference([&] { reference::RetirerDoublonsEnOrdre(copie, 5, mode); });
+        return MesurerReference([&] {
+            reference::RetirerDoublonsEnOrdre(copie, 5, mode);
+            return copie.size();
+        });
     });
 }
 BENCHMARK(RetraitDUneListeEnOrdre)

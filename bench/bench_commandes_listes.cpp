@@ -11,11 +11,17 @@
 // Entrée.
 //
 // PasFilPrincipal, pour chaque commande :
+// - duree_ms : du geste à la fin de ses traitements (médiane), en ses parts : tache_ms, les corps de
+//   ses traitements de fond ; remise_ms, de la fin de chacun à sa fin livrée au fil principal ;
+//   fil_principal_ms, le reste (lancement, travail entre deux traitements, fin) ; puis
+//   premier_dessin_ms, de la fin au premier dessin de la fenêtre qui la suit ;
 // - pire_pas_ms : le plus long pas du fil principal, vu par une sonde de la boucle (un appel mis en
 //   file toutes les 5 ms ; ce qui le retarde au-delà est un pas), le plus long des passages, à côté
-//   de l'objectif d'une image (objectif_pas_ms = 16,7), et le temps de processeur du fil principal
-//   pendant ce pas (processeur_du_pire_pas_ms, Sonde) ;
-// - crete_sur_liste : le plus haut de la mémoire (MemoireCrete.h) pendant la commande, la liste
+//   de l'objectif d'une image (objectif_pas_ms = 16,7), le temps de processeur du fil principal
+//   pendant ce pas (processeur_du_pire_pas_ms, Sonde), celui qu'il y a attendu son tour, prêt à
+//   tourner (tour_du_pire_pas_ms : le reste, il dormait), et le moment où le pas a fini, compté
+//   depuis le geste (pire_pas_a_ms) ;
+// - crete_sur_liste : le plus haut de la mémoire résidente (MemoireCrete.h) pendant la commande, la liste
 //   qu'elle traite comprise, sur la plus grande mémoire de cette liste, avant ou après (objectif
 //   1,2) ;
 // - fiches_egales : les fiches de la liste obtenue, vérifiées égales, dans le même ordre, à celles
@@ -23,8 +29,8 @@
 //   multiples, le chargement), aux fiches attendues d'un transfert (copie, déplacement,
 //   suppression, sous-liste), ou, pour « &Rangs », au remplissage du cœur mené à part.
 // ArretCommande : le délai d'un « STOP » (le bouton de la commande : « COMB 5 », « Ouvrir » de sa
-// liste tampon, « &Trier Liste » pour la liste en mémoire, « &Rangs »), cliqué au premier tour de la
-// boucle après le geste (0 %), puis à 50 et 95 % de la durée de la commande sans arrêt, jusqu'à
+// liste tampon, « &Trier Liste » pour la liste en mémoire, « &Rangs »), cliqué dix fois au premier tour
+// de la boucle après le geste (0 %), puis à 50 et 95 % de la durée de la commande sans arrêt, jusqu'à
 // l'état montré : la fin livrée au fil principal (la liste rendue), puis le premier dessin de la
 // fenêtre qui la suit, envoyé au serveur X. pire_ms, à côté de l'objectif (objectif_ms = 100), et
 // arrets le nombre de demandes venues avant la fin. Le fichier d'« Ouvrir » y est donné sans
@@ -64,8 +70,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <time.h>
 #include <unistd.h>
 
@@ -84,8 +92,9 @@ const std::vector<int> Derniere = {45, 46, 47, 48, 49};
 
 // La sonde : un appel mis en file toutes les 5 ms ; le retard de l'un sur le précédent, au-delà des
 // 5 ms, est un pas du fil principal. Du plus long, elle garde aussi le temps de processeur du fil
-// principal entre les deux appels qui l'encadrent : bien moins que le pas, il attendait (le serveur
-// X, un autre fil), ou la machine chargée le faisait attendre son tour.
+// principal entre les deux appels qui l'encadrent, et le temps qu'il y a passé prêt à tourner sans
+// processeur (son tour sur une machine chargée, /proc/thread-self/schedstat) : le reste du pas, il
+// attendait, endormi (le serveur X, un verrou, un autre fil).
 class Sonde
 {
 public:
@@ -95,21 +104,27 @@ public:
         minuterie_.setInterval(Intervalle);
         QObject::connect(&minuterie_, &QTimer::timeout, [this] {
             const qint64 maintenant = horloge_.nsecsElapsed();
-            const qint64 processeur = TempsProcesseurNs();
+            const qint64 processeur = TempsProcesseurNs(), tour = AttenteDuTourNs();
             const qint64 pas = maintenant - precedent_ - qint64(Intervalle) * 1'000'000;
             if (pas > pire_) {
                 pire_ = pas;
+                finDuPire_ = Horloge::now();
                 processeurDuPire_ = processeur - processeurPrecedent_;
+                tourDuPire_ = tour - tourPrecedent_;
             }
             precedent_ = maintenant;
             processeurPrecedent_ = processeur;
+            tourPrecedent_ = tour;
         });
         horloge_.start();
         processeurPrecedent_ = TempsProcesseurNs();
+        tourPrecedent_ = AttenteDuTourNs();
         minuterie_.start();
     }
     double PireMs() const { return double(pire_) / 1e6; }
     double ProcesseurDuPireMs() const { return double(processeurDuPire_) / 1e6; }
+    double TourDuPireMs() const { return double(tourDuPire_) / 1e6; }
+    Horloge::time_point FinDuPire() const { return finDuPire_; }
 
 private:
     static constexpr int Intervalle = 5;
@@ -120,9 +135,58 @@ private:
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
     }
+    // Le temps que le fil principal a passé prêt à tourner, à attendre un processeur.
+    static qint64 AttenteDuTourNs()
+    {
+        long long processeur = 0, attente = 0;
+        if (std::FILE *etat = std::fopen("/proc/thread-self/schedstat", "r")) {
+            if (std::fscanf(etat, "%lld %lld", &processeur, &attente) != 2)
+                attente = 0;
+            std::fclose(etat);
+        }
+        return attente;
+    }
     QTimer minuterie_;
     QElapsedTimer horloge_;
-    qint64 precedent_ = 0, pire_ = 0, processeurPrecedent_ = 0, processeurDuPire_ = 0;
+    qint64 precedent_ = 0, pire_ = 0, processeurPrecedent_ = 0, processeurDuPire_ = 0, tourPrecedent_ = 0,
+           tourDuPire_ = 0;
+    Horloge::time_point finDuPire_;
+};
+
+// Les moments des traitements de fond d'une commande (ControleurTraitements::SurMoment), notés de
+// leurs fils : la part de la tâche (corps commencé à corps fini) et celle de la remise au fil
+// principal (corps fini à fin livrée).
+class Chronologie
+{
+public:
+    void Noter(IdTraitement id, MomentTraitement moment)
+    {
+        const auto maintenant = Horloge::now();
+        std::lock_guard verrou(verrou_);
+        moments_[id][std::size_t(moment)] = maintenant;
+    }
+    void Effacer()
+    {
+        std::lock_guard verrou(verrou_);
+        moments_.clear();
+    }
+    // La somme, sur les traitements, de la durée de l'un de leurs moments au suivant.
+    double PartMs(MomentTraitement depuis, MomentTraitement jusqua)
+    {
+        std::lock_guard verrou(verrou_);
+        double ms = 0;
+        for (const auto &[id, t] : moments_)
+            if (t[std::size_t(depuis)] != Horloge::time_point() &&
+                t[std::size_t(jusqua)] != Horloge::time_point())
+                ms +=
+                    std::chrono::duration<double, std::milli>(t[std::size_t(jusqua)] - t[std::size_t(depuis)])
+                        .count();
+        return ms;
+    }
+
+private:
+    std::mutex verrou_;
+    std::map<IdTraitement, std::array<Horloge::time_point, 3>> moments_;
 };
 
 // L'application du programme, qui note la fin de chaque dessin d'une fenêtre (son UpdateRequest : les
@@ -159,6 +223,9 @@ public:
                           {BRISAMUND_SOURCES "/data", dossier_.path()});
         QDir::setCurrent(dossier_.path());
         fenetre_ = std::make_unique<TKenoMainForm>();
+        fenetre_->Traitements().SurMoment = [this](IdTraitement id, MomentTraitement moment) {
+            chronologie_.Noter(id, moment);
+        };
         fenetre_->FormCreate();
         fenetre_->CreerDialogues();
         CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);
@@ -208,6 +275,7 @@ public:
         emit liste->activated(mode);
     }
     QString Chemin(const QString &nom) const { return dossier_.filePath(nom); }
+    Chronologie &Moments() { return chronologie_; }
 
     // Un traitement de fond tourne, ou un travail par étapes du fil principal tient la garde.
     bool Occupee() { return fenetre_->Occupe(); }
@@ -269,6 +337,7 @@ public:
 
 private:
     QTemporaryDir dossier_;
+    Chronologie chronologie_;
     std::unique_ptr<TKenoMainForm> fenetre_;
     bool dialoguesReels_ = false;
 };
@@ -355,6 +424,16 @@ const reference::Mots &SansDoublonsAttendu(int mode)
     return UneFois(mode, [=] { return reference::SansDoublons(MotsDe(GrandeListeDoublons(mode)), 5, mode); });
 }
 
+// Sans les occurrences multiples qu'a ajoutées la copie de la première boîte de la grande liste.
+const reference::Mots &SansDoublonsApresCopieAttendu()
+{
+    return UneFois(TousRangsStockes + 1, [] {
+        reference::Mots mots = MotsDe(GrandeListe());
+        mots.insert(mots.end(), Tete().begin(), Tete().end());
+        return reference::SansDoublons(mots, 5, TousRangsStockes);
+    });
+}
+
 // « Ecart » croissant, dans le bloc du rang le plus haut (son deuxième mot), en entier signé.
 const reference::Mots &EcartAttendu(int mode)
 {
@@ -391,6 +470,16 @@ void GrandeEnMemoire(Fenetre &f, int mode, const ListeCombinaisons &liste = Gran
     f.Tampons().Boite(ListeStockee::Memoire)->SelectionnerTout();
 }
 
+// « COMB 5 » sur la grande liste au mode selon les bornes, rien en mémoire, et le tri de la recherche
+// par défaut (NbFois décroissant), qu'une commande d'avant (« &Trier Liste ») a pu changer.
+void Comb5APreparer(Fenetre &f)
+{
+    GrandeEnMemoire(f, 1);
+    f.Vider(ListeStockee::Memoire);
+    f.Cliquer("RadioGroupTri_0");   // « NbFois »
+    f.Cliquer("RadioGroupOrdre_1"); // « Décroissant »
+}
+
 // La grande liste dans la liste I (une boîte choisie), en mémoire aussi quand `memoire`.
 void GrandeEnListeI(Fenetre &f, bool memoire)
 {
@@ -405,12 +494,8 @@ const std::vector<Commande> &Commandes()
 {
     using L = ListeStockee;
     static const std::vector<Commande> commandes = {
-        {"COMB 5, selon les bornes",
-         [](Fenetre &f) {
-             GrandeEnMemoire(f, 1);
-             f.Vider(L::Memoire);
-         },
-         [](Fenetre &f) { f.Cliquer("Comb5Search"); }, "Comb5Search", L::Memoire,
+        {"COMB 5, selon les bornes", Comb5APreparer, [](Fenetre &f) { f.Cliquer("Comb5Search"); },
+         "Comb5Search", L::Memoire,
          [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {RechercheAttendue()}); }},
         {"Tri lexicographique croissant, liste I", [](Fenetre &f) { GrandeEnListeI(f, false); },
          [](Fenetre &f) { f.Tampons().Trier(L::I, true); }, "BitBtnWithColor9", L::I,
@@ -449,6 +534,22 @@ const std::vector<Commande> &Commandes()
         {"Rangs, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 1); },
          [](Fenetre &f) { f.Cliquer("ButtonTriProfondeur"); }, "ButtonTriProfondeur", L::Memoire,
          [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Mots(GrandeListeRangs())}); }},
+        {"Rangs, la liste que COMB 5 vient de faire",
+         [](Fenetre &f) {
+             Comb5APreparer(f);
+             f.Cliquer("Comb5Search");
+             f.Attendre();
+         },
+         [](Fenetre &f) { f.Cliquer("ButtonTriProfondeur"); }, "ButtonTriProfondeur", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Mots(GrandeListeRangs())}); }},
+        {"Retirer occurrences multiples, celles qu'une copie vers la liste en mémoire vient d'ajouter",
+         [](Fenetre &f) {
+             GrandeEnListeI(f, true);
+             f.Tampons().Copier(L::I, L::Memoire, f.Tampons().Boite(L::I)->RangeesSelectionnees());
+             f.Attendre();
+         },
+         [](Fenetre &f) { f.Tampons().RetirerDoublons(L::Memoire); }, "ButtonTri", L::Memoire,
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {SansDoublonsApresCopieAttendu()}); }},
         {"Copier vers Liste Principale, d'une boîte de la liste I",
          [](Fenetre &f) { GrandeEnListeI(f, true); },
          [](Fenetre &f) {
@@ -537,11 +638,15 @@ const std::vector<Commande> &Commandes()
     return commandes;
 }
 
-// Ce qu'une commande a pris : sa durée (de son geste à la fin de ses traitements), son plus long
-// pas, sa crête, et le délai de son « STOP » jusqu'à l'état montré quand il est venu avant la fin.
+// Ce qu'une commande a pris : sa durée (de son geste à la fin de ses traitements) et ses parts (la
+// tâche de ses traitements de fond, leur remise au fil principal, le reste du fil principal :
+// lancement, travail entre deux traitements et fin), puis le premier dessin qui suit la fin ; son plus
+// long pas, sa crête, et le délai de son « STOP » jusqu'à l'état montré quand il est venu avant la fin.
 struct Mesure {
-    double dureeMs = 0, pirePasMs = 0, processeurDuPirePasMs = 0, creteSurListe = 0;
+    double dureeMs = 0, tacheMs = 0, remiseMs = 0, dessinMs = 0;
+    double pirePasMs = 0, processeurDuPirePasMs = 0, tourDuPirePasMs = 0, pirePasAMs = 0, creteSurListe = 0;
     std::optional<double> arretMs;
+    double FilPrincipalMs() const { return dureeMs - tacheMs - remiseMs; }
 };
 
 // La commande menée, ses dialogues de fichiers montrés quand `dialoguesReels` ; son « STOP » cliqué
@@ -557,6 +662,7 @@ Mesure Mener(Fenetre &f, const Commande &c, bool dialoguesReels,
     const std::size_t enUsage = OctetsEnUsage();
     Mesure m;
     Sonde sonde;
+    f.Moments().Effacer();
     RemettreCrete();
     Horloge::time_point debut, arret;
     bool arretDemande = false;
@@ -583,7 +689,13 @@ Mesure Mener(Fenetre &f, const Commande &c, bool dialoguesReels,
     f.Tourner(100); // ce qui suit la fin (dessins)
     m.pirePasMs = sonde.PireMs();
     m.processeurDuPirePasMs = sonde.ProcesseurDuPireMs();
+    m.tourDuPirePasMs = sonde.TourDuPireMs();
+    m.pirePasAMs = std::chrono::duration<double, std::milli>(sonde.FinDuPire() - debut).count();
     m.dureeMs = std::chrono::duration<double, std::milli>(fin - debut).count();
+    m.tacheMs = f.Moments().PartMs(MomentTraitement::CorpsCommence, MomentTraitement::CorpsFini);
+    m.remiseMs = f.Moments().PartMs(MomentTraitement::CorpsFini, MomentTraitement::FinLivree);
+    // Le premier dessin après la fin ; aucun dans la seconde (rien n'a changé à l'écran) : rien à compter.
+    m.dessinMs = std::max(0.0, std::chrono::duration<double, std::milli>(montre - fin).count());
     if (arretDemande)
         m.arretMs = std::chrono::duration<double, std::milli>(std::max(fin, montre) - arret).count();
     m.creteSurListe = double(Crete() - enUsage + avant) / double(std::max(avant, OctetsDe(f.Liste(c.liste))));
@@ -596,8 +708,8 @@ void PasFilPrincipal(benchmark::State &etat)
     Fenetre &f = Fenetre::Instance();
     const Commande &c = Commandes()[std::size_t(etat.range(0))];
     etat.SetLabel(c.nom);
-    double pirePas = 0, processeurDuPirePas = 0, crete = 0;
-    std::vector<double> durees;
+    double pirePas = 0, processeurDuPirePas = 0, tourDuPirePas = 0, pirePasA = 0, crete = 0;
+    std::vector<double> durees, taches, remises, filPrincipal, dessins;
     bool verifiee = false;
     for (auto _ : etat) {
         const Mesure m = Mener(f, c, true);
@@ -605,9 +717,15 @@ void PasFilPrincipal(benchmark::State &etat)
         if (m.pirePasMs > pirePas) {
             pirePas = m.pirePasMs;
             processeurDuPirePas = m.processeurDuPirePasMs;
+            tourDuPirePas = m.tourDuPirePasMs;
+            pirePasA = m.pirePasAMs;
         }
         crete = std::max(crete, m.creteSurListe);
         durees.push_back(m.dureeMs);
+        taches.push_back(m.tacheMs);
+        remises.push_back(m.remiseMs);
+        filPrincipal.push_back(m.FilPrincipalMs());
+        dessins.push_back(m.dessinMs);
         if (!verifiee) {
             const std::optional<qsizetype> egales = c.verifier(f);
             if (!egales) {
@@ -619,8 +737,14 @@ void PasFilPrincipal(benchmark::State &etat)
         }
     }
     etat.counters["duree_ms"] = Mediane(durees);
+    etat.counters["tache_ms"] = Mediane(taches);
+    etat.counters["remise_ms"] = Mediane(remises);
+    etat.counters["fil_principal_ms"] = Mediane(filPrincipal);
+    etat.counters["premier_dessin_ms"] = Mediane(dessins);
     etat.counters["pire_pas_ms"] = pirePas;
     etat.counters["processeur_du_pire_pas_ms"] = processeurDuPirePas;
+    etat.counters["tour_du_pire_pas_ms"] = tourDuPirePas;
+    etat.counters["pire_pas_a_ms"] = pirePasA;
     etat.counters["objectif_pas_ms"] = ObjectifPasMs;
     etat.counters["crete_sur_liste"] = crete;
     etat.counters["objectif_crete"] = ObjectifCrete;
@@ -668,7 +792,7 @@ BENCHMARK(PasFilPrincipal)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(ArretCommande)->Apply(ChaqueArret)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArretCommande)->Apply(ChaqueArret)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

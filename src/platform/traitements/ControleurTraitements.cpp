@@ -48,6 +48,7 @@ IdTraitement ControleurTraitements::Lancer(Corps corps, SurFin surFin)
             QThread::currentThread()->setPriority(QThread::HighestPriority);
             FinTraitement fin;
             fin.Id = etat->id;
+            NoterMoment(fin.Id, MomentTraitement::CorpsCommence);
             ContexteTraitement contexte(this, etat);
             const bool acheve = ExecuterProtege(
                 [&] {
@@ -59,7 +60,9 @@ IdTraitement ControleurTraitements::Lancer(Corps corps, SurFin surFin)
                         : etat->arret.load() ? IssueTraitement::Arrete
                                              : IssueTraitement::Termine;
             corps = nullptr; // ce que le corps retenait est libéré dans son fil
+            NoterMoment(fin.Id, MomentTraitement::CorpsFini);
             Confier(etat, [this, fin, surFin = std::move(surFin)] {
+                NoterMoment(fin.Id, MomentTraitement::FinLivree);
                 if (const auto it = traitements_.find(fin.Id); it != traitements_.end()) {
                     it->second->fil.join(); // le fil a fini : il ne fait plus que rendre la main
                     traitements_.erase(it);
@@ -70,6 +73,12 @@ IdTraitement ControleurTraitements::Lancer(Corps corps, SurFin surFin)
         });
     traitements_.emplace(id, std::move(traitement));
     return id;
+}
+
+void ControleurTraitements::NoterMoment(IdTraitement id, MomentTraitement moment) const
+{
+    if (SurMoment)
+        SurMoment(id, moment);
 }
 
 void ControleurTraitements::DemanderArret(IdTraitement id)

@@ -18,6 +18,10 @@
 //   fil principal n'attend pas qu'on rende au système. Ce n'est pas un traitement : il n'est ni
 //   compté ni livré. ArreterEtAttendreTout attend aussi que tout soit libéré.
 //
+// - SurMoment, quand elle est donnée (avant tout lancement), apprend les moments de chaque
+//   traitement : son corps commencé et fini, dans son fil, et sa fin livrée, sur le fil principal,
+//   juste avant sa fonction de fin. Les bancs en tirent les parts du temps d'une commande.
+//
 // Lancer, DemanderArret, EnCours, NbEnCours, Liberer et ArreterEtAttendreTout s'appellent depuis
 // le fil principal seulement (le fil du contrôleur). Les appels confiés et la fin y sont
 // exécutés ; une exception levée par l'un d'eux est arrêtée et signalée (SurException), et
@@ -45,6 +49,8 @@ enum class IssueTraitement {
     Arrete,  // l'arrêt était demandé quand le corps a rendu la main
     Echec,   // le corps a levé une exception
 };
+
+enum class MomentTraitement { CorpsCommence, CorpsFini, FinLivree };
 
 struct FinTraitement {
     IdTraitement Id = AucunTraitement;
@@ -102,6 +108,8 @@ public:
 
     // Exception levée par un appel confié ou par une fin (sans signalement : journal).
     SignalementException SurException;
+    // Les moments de chaque traitement (voir plus haut), appelée dans le fil du moment.
+    std::function<void(IdTraitement, MomentTraitement)> SurMoment;
 
 private:
     friend class ContexteTraitement;
@@ -111,6 +119,7 @@ private:
         std::function<void()> appel;
     };
     void Confier(std::shared_ptr<ContexteTraitement::Etat> etat, std::function<void()> appel);
+    void NoterMoment(IdTraitement id, MomentTraitement moment) const;
     Q_INVOKABLE void LivrerEnvois();
     void Liberations(); // le fil des libérations
 
