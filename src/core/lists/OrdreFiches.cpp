@@ -15,9 +15,7 @@ OrdreFiches::OrdreFiches(std::size_t nbFiches, std::size_t taille, unsigned larg
 {
     if (nbFiches >= MaxFiches)
         throw std::length_error("liste trop longue pour être rangée");
-    octets_.reset(static_cast<unsigned char *>(std::calloc(TailleBloc(), 1)));
-    if (!octets_)
-        throw std::bad_alloc();
+    bloc_ = BlocMemoire(TailleBloc(), true);
 }
 
 unsigned OrdreFiches::BitsPlace(std::size_t nbFiches)
@@ -37,8 +35,9 @@ void OrdreFiches::Tasser()
     largeur_ = BitsPlace(nbFiches_);
     masque_ = (std::uint64_t(1) << largeur_) - 1;
     EcrireALaSuite(0, taille_, [larges](std::size_t k) { return larges[k]; });
-    if (void *reduit = std::realloc(octets_.get(), TailleBloc())) {
-        (void)octets_.release();
-        octets_.reset(static_cast<unsigned char *>(reduit));
+    try {
+        bloc_.Redimensionner(TailleBloc());
+    } catch (const std::bad_alloc &) {
+        // La fin du bloc, qui ne sert plus, reste prise.
     }
 }

@@ -4,14 +4,14 @@
 // indices de la liste (21 pour 1 906 884 fiches) : 2,6 octets par fiche au lieu de 4. Une liste de
 // fiches de 20 octets (cinq numéros, le premier rang stocké) se trie ainsi sous 1,2 fois sa mémoire.
 //
-// Le bloc est pris à zéro par le système (calloc) : ses pages ne sont prises qu'à leur première
-// écriture, au fil du calcul de l'ordre, qui teste l'arrêt.
+// Le bloc est pris à zéro par le système (BlocMemoire, en grandes pages quand il est grand) : ses
+// pages ne sont prises qu'à leur première écriture, au fil du calcul de l'ordre, qui teste l'arrêt.
+
+#include "core/lists/BlocMemoire.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 class OrdreFiches
 {
@@ -27,8 +27,8 @@ public:
     // Un ordre de nbFiches places de 32 bits, toutes en place, que son calcul écrit directement
     // (Larges()), puis tasse dans le même bloc (Tasser) : sans second bloc.
     static OrdreFiches Large(std::size_t nbFiches);
-    std::uint32_t *Larges() { return reinterpret_cast<std::uint32_t *>(octets_.get()); }
-    const std::uint32_t *Larges() const { return reinterpret_cast<const std::uint32_t *>(octets_.get()); }
+    std::uint32_t *Larges() { return reinterpret_cast<std::uint32_t *>(Octets()); }
+    const std::uint32_t *Larges() const { return reinterpret_cast<const std::uint32_t *>(Octets()); }
     // Les places d'un ordre large ramenées à BitsPlace(NbFiches()) bits, le bloc réduit à leur taille.
     void Tasser();
 
@@ -41,7 +41,7 @@ public:
     void Ecrire(std::size_t j, std::uint32_t indice)
     {
         const std::size_t bit = j * largeur_;
-        unsigned char *octet = octets_.get() + bit / 8;
+        unsigned char *octet = Octets() + bit / 8;
         std::uint64_t mot = Lire64(octet);
         mot = (mot & ~(masque_ << (bit % 8))) | (std::uint64_t(indice) << (bit % 8));
         std::memcpy(octet, &mot, sizeof mot);
@@ -73,34 +73,30 @@ public:
     void Raccourcir(std::size_t taille) { taille_ = taille; }
 
     // L'octet de la place j, pour la demander à la mémoire d'avance.
-    const void *Adresse(std::size_t j) const { return octets_.get() + j * largeur_ / 8; }
+    const void *Adresse(std::size_t j) const { return Octets() + j * largeur_ / 8; }
 
 private:
     OrdreFiches(std::size_t nbFiches, std::size_t taille, unsigned largeur);
 
-    struct Liberer {
-        void operator()(unsigned char *p) const { std::free(p); }
-    };
     static std::uint64_t Lire64(const unsigned char *p)
     {
         std::uint64_t mot;
         std::memcpy(&mot, p, sizeof mot);
         return mot;
     }
-    std::uint64_t Mot(std::size_t mot) const { return Lire64(octets_.get() + 8 * mot); }
-    void EcrireMot(std::size_t mot, std::uint64_t valeur)
-    {
-        std::memcpy(octets_.get() + 8 * mot, &valeur, 8);
-    }
+    std::uint64_t Mot(std::size_t mot) const { return Lire64(Octets() + 8 * mot); }
+    void EcrireMot(std::size_t mot, std::uint64_t valeur) { std::memcpy(Octets() + 8 * mot, &valeur, 8); }
     std::uint64_t Place(std::size_t j) const
     {
         const std::size_t bit = j * largeur_;
-        return Lire64(octets_.get() + bit / 8) >> (bit % 8);
+        return Lire64(Octets() + bit / 8) >> (bit % 8);
     }
     // Les bits des places, et huit octets de plus : chaque place se lit en un mot de 64 bits.
     std::size_t TailleBloc() const { return (nbFiches_ * largeur_ + 7) / 8 + 8; }
 
-    std::unique_ptr<unsigned char, Liberer> octets_;
+    unsigned char *Octets() const { return static_cast<unsigned char *>(bloc_.Debut()); }
+
+    BlocMemoire bloc_;
     std::size_t nbFiches_ = 0;
     std::size_t taille_ = 0;
     unsigned largeur_ = 0; // bits d'une place
