@@ -25,8 +25,9 @@ for option in "$@"; do
       # fontconfig pour fc-scan (cmake/polices-restreintes.sh) ; python3 pour reconstruire
       # la table des tirages depuis tools/tirages.csv (test table_tirages) ; Xvfb, icewm et twm
       # pour la fenêtre sous un vrai gestionnaire de fenêtres (cmake/sous-gestionnaire-fenetres.sh),
-      # et libxcb pour y lire la place des cadres au serveur X.
-      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig python3 xvfb icewm twm libxcb1-dev) ;;
+      # et libxcb pour y lire la place des cadres au serveur X et lui envoyer des gestes (XTest).
+      paquets+=(libgtest-dev libgmock-dev libbenchmark-dev fontconfig python3 xvfb icewm twm libxcb1-dev
+        libxcb-xtest0-dev) ;;
     --regard)
       # Outils pour regarder le programme (captures sous Xvfb).
       paquets+=(xvfb imagemagick xdotool) ;;

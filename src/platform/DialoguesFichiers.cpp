@@ -3,6 +3,7 @@
 #include "platform/CoutureDialogues.h"
 #include "platform/PlacementFenetre.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QDir>
 #include <QFileDialog>
@@ -105,6 +106,19 @@ void Configurer(QFileDialog &dialogue, const DemandeFichier &demande, const QStr
         dialogue.selectFile(demande.nomPropose);
 }
 
+// Validé par Entrée pendant que la liste de complétion de son nom est ouverte, le dialogue se cache
+// en la laissant montrée : fenêtre à part, sans parent, elle garde la souris et prend le clic suivant,
+// quel que soit l'endroit de la fenêtre où il tombe. Un dialogue détruit l'emportait avec lui ; caché
+// pour servir encore, il la ferme, comme toute fenêtre surgissante restée ouverte derrière lui.
+void FermerFenetresSurgissantes()
+{
+    for (QWidget *surgissante = QApplication::activePopupWidget(), *precedente = nullptr;
+         surgissante && surgissante != precedente; surgissante = QApplication::activePopupWidget()) {
+        precedente = surgissante;
+        surgissante->hide();
+    }
+}
+
 std::optional<ChoixFichier> MontrerDialogueFichier(QWidget *parent, const DemandeFichier &demande)
 {
     std::unique_ptr<QFileDialog> neuf;
@@ -123,6 +137,7 @@ std::optional<ChoixFichier> MontrerDialogueFichier(QWidget *parent, const Demand
                          });
     const bool accepte = dialogue->exec() == QDialog::Accepted && !dialogue->selectedFiles().isEmpty();
     QObject::disconnect(suffixe);
+    FermerFenetresSurgissantes();
     if (!accepte)
         return std::nullopt;
     return ChoixFichier{dialogue->selectedFiles().first(),

@@ -240,8 +240,11 @@ TEST(DialoguesFichiers, LeDialoguePrepareSertAChaqueChoixSansRienGarderDuPrecede
     ASSERT_TRUE(ouvert);
     EXPECT_EQ(QFileInfo(ouvert->chemin), QFileInfo(essai));
     EXPECT_EQ(fenetre.findChildren<QFileDialog *>().size(), 1);
-    // Le dialogue caché, aucune de ses fenêtres ne reste devant la fenêtre, à prendre le clic suivant.
+    // Le dialogue caché, aucune de ses fenêtres ne reste devant la fenêtre, à prendre le clic suivant :
+    // ni celles qu'il tient, ni sa liste de complétion, fenêtre sans parent.
     for (QWidget *fenetreDuDialogue : QApplication::topLevelWidgets())
         EXPECT_FALSE(fenetreDuDialogue->isVisible() && vu->isAncestorOf(fenetreDuDialogue))
             << fenetreDuDialogue->metaObject()->className() << " encore montrée";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(vu->findChild<QLineEdit *>("fileNameEdit")->completer()->popup()->isVisible());
 }
