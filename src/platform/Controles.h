@@ -24,7 +24,7 @@ Controle *CreerControle(QWidget *parent, const QString &nom, const QString &text
 }
 
 // Une jauge de progression nommée, de 0 à 100, à zéro.
-inline QProgressBar *CreerJauge(QWidget *parent, const QString &nom)
+inline Jauge *CreerJauge(QWidget *parent, const QString &nom)
 {
     auto *jauge = new Jauge(parent);
     jauge->setObjectName(nom);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
 namespace
 {
 
@@ -44,4 +48,31 @@ TEST(Pourcentage, PartTronqueeDeChaqueFractionPartout)
             EXPECT_EQ(grille.TexteAffiche(1, 1),
                       QStringLiteral("%1%").arg(PourcentageTronque(centiemes, 10000)));
         }
+}
+
+// Une jauge montrée ne se dessine pas à chaque valeur : le dessin se fait au prochain tour de la
+// boucle, une fois pour toutes les valeurs venues entre-temps (QProgressBar::setValue se redessinait
+// sur-le-champ, un dessin envoyé au serveur d'affichage à chaque pour cent d'un traitement).
+TEST(Jauge, SesValeursSeDessinentAuProchainTourDeLaBoucle)
+{
+    struct DessinsComptes : QObject {
+        int dessins = 0;
+        bool eventFilter(QObject *, QEvent *evenement) override
+        {
+            dessins += evenement->type() == QEvent::Paint;
+            return false;
+        }
+    } compte;
+    Jauge jauge;
+    jauge.setRange(0, 100);
+    jauge.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&jauge));
+    QCoreApplication::processEvents();
+    jauge.installEventFilter(&compte);
+    for (int valeur = 1; valeur <= 30; ++valeur)
+        jauge.setValue(valeur);
+    EXPECT_EQ(compte.dessins, 0);
+    EXPECT_EQ(jauge.value(), 30);
+    EXPECT_TRUE(QTest::qWaitFor([&compte] { return compte.dessins > 0; }, 2000));
+    EXPECT_EQ(compte.dessins, 1);
 }

@@ -8,6 +8,7 @@
 #include "core/grids/FichiersGrilles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/EditeurTexte.h"
+#include "platform/Jauge.h"
 #include "platform/MiseAEchelle.h"
 #include "platform/PanneauTexteEtat.h"
 #include "platform/PlacementFenetre.h"
@@ -42,7 +43,6 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLayout>
-#include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -158,7 +158,7 @@ void TKenoMainForm::ConstruireBarreEtat()
     StatusBar1->setFont(police);
     PanneauStatut = new PanneauTexteEtat([this] { return garde_.Occupe(); }, StatusBar1);
     PanneauStatut->setObjectName("PanneauStatut");
-    PanneauProgression = new QProgressBar(StatusBar1);
+    PanneauProgression = new Jauge(StatusBar1);
     PanneauProgression->setObjectName("PanneauProgression");
     PanneauProgression->setTextVisible(false);
     StatusBar1->addWidget(PanneauStatut, 1);

@@ -33,7 +33,7 @@ class LecteurSons;
 class MenuCopierColler;
 class Onglet;
 class PanneauTexteEtat;
-class QProgressBar;
+class Jauge;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -202,8 +202,8 @@ private:
 
     QTabWidget *PageControl1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
-    PanneauTexteEtat *PanneauStatut = nullptr;  // panneau 0 : texte
-    QProgressBar *PanneauProgression = nullptr; // panneau 1 : progression
+    PanneauTexteEtat *PanneauStatut = nullptr; // panneau 0 : texte
+    Jauge *PanneauProgression = nullptr;       // panneau 1 : progression
     Bulle *BulleGraphique1 = nullptr;
     Bulle *BulleGraphique2 = nullptr;
     QTimer *Timer4 = nullptr;

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include <algorithm>

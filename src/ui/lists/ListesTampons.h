@@ -31,7 +31,7 @@ class ModeCombinaisons;
 class QLabel;
 class QMenu;
 class QCheckBox;
-class QProgressBar;
+class Jauge;
 class ServicesFenetre;
 class Session;
 class SuiviTraitement;
@@ -83,7 +83,7 @@ private:
         QLabel *nombre = nullptr;
         QLabel *memoire = nullptr;
         QLabel *intervalle = nullptr;
-        QProgressBar *jauge = nullptr;
+        Jauge *jauge = nullptr;
         BoutonArret *ouvrir = nullptr;
     };
     QWidget *ConstruireTampon(Tampon tampon);

@@ -10,6 +10,7 @@
 #include "core/search/SelectionExtremes.h"
 #include "core/session/Session.h"
 #include "platform/DialogueTache.h"
+#include "platform/Jauge.h"
 #include "platform/Messagerie.h"
 #include "platform/alerte/FenetreAlerte.h"
 #include "ui/commun/ServicesFenetre.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 RecherchesCombinaisons::RecherchesCombinaisons(Session &session, ServicesFenetre &services,

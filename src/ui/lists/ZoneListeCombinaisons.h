@@ -18,7 +18,7 @@ class DelegueLignes;
 class ListeLignes;
 class QAbstractItemDelegate;
 class QLabel;
-class QProgressBar;
+class Jauge;
 class QPushButton;
 class Session;
 
@@ -29,8 +29,8 @@ public:
     ZoneListeCombinaisons(const Session &session, QWidget *parent);
 
     ListeLignes *ListBox = nullptr;
-    QProgressBar *CGauge = nullptr;
-    QProgressBar *CGauge1 = nullptr;
+    Jauge *CGauge = nullptr;
+    Jauge *CGauge1 = nullptr;
     QLabel *LabelTemps = nullptr;
     QLabel *LabelCombEnListe = nullptr;
     QLabel *LabelCombEnMemoire = nullptr;

@@ -13,7 +13,7 @@ class HautBas;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressBar;
+class Jauge;
 class QPushButton;
 
 class OngletSystemes : public Onglet
@@ -120,7 +120,7 @@ private:
     QLabel *Label86 = nullptr;
     QLineEdit *Edit25 = nullptr;
     HautBas *UpDown23 = nullptr;
-    QProgressBar *CGauge5 = nullptr;
+    Jauge *CGauge5 = nullptr;
     QPushButton *BitBtn8 = nullptr;
     QPushButton *BitBtn10 = nullptr;
     QPushButton *Button84 = nullptr;
