@@ -8,7 +8,8 @@
 # échoue ; elle échoue aussi quand elle ne lit aucune source du graphe (un dossier absent, vide,
 # ou qui n'est pas un dossier src).
 # Les inclusions sans premier dossier core/, platform/ ou ui/ (Qt, bibliothèque standard)
-# ne sont pas jugées ; une inclusion relative ("../x/Y.h") est jugée au chemin qu'elle vise.
+# ne sont pas jugées ; une inclusion relative ("../x/Y.h") est jugée au chemin qu'elle vise ; une
+# inclusion dont le chemin n'est pas écrit entre <> ou "" (une macro : #include H) est refusée.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCES)
   message(FATAL_ERROR "Donnez le dossier des sources : -DSOURCES=<racine>/src")
@@ -113,6 +114,11 @@ foreach(fichier ${fichiers})
   file(STRINGS ${SOURCES}/${fichier} lignes ENCODING UTF-8 REGEX "^[ \t]*#[ \t]*include")
   foreach(ligne ${lignes})
     if(NOT ligne MATCHES "${regle_inclusion}")
+      # Un chemin qui ne s'écrit pas entre <> ou "" (#include H, H défini par une macro) ne se
+      # juge pas : l'inclusion est refusée.
+      string(STRIP "${ligne}" ligne)
+      list(APPEND erreurs
+           "src/${fichier} : inclusion écrite par une macro, que le graphe ne peut pas juger (${ligne})")
       continue()
     endif()
     set(inclus ${CMAKE_MATCH_1})

@@ -1,9 +1,10 @@
 # Le test ctest « couches_refus » : la vérification des couches (cmake/verifier-couches.cmake)
 # échoue là où elle le doit. Sur le jeu d'essai tests/couches/src, donné par son chemin entier
 # puis par un chemin relatif (des inclusions y remontent par « .. »), elle nomme chaque lien
-# interdit, quelle que soit l'extension du fichier (.h, .hpp, .cc), chaque dossier de src/ absent
-# du graphe (dans le cœur, l'interface ou à côté d'eux) et chaque fichier à la racine de src/ qui
-# n'est pas l'entrée ; sur un dossier vide et sur un dossier absent, elle dit qu'elle n'a rien lu.
+# interdit, quelle que soit l'extension du fichier (.h, .hpp, .cc), chaque inclusion écrite par une
+# macro, chaque dossier de src/ absent du graphe (dans le cœur, l'interface ou à côté d'eux) et
+# chaque fichier à la racine de src/ qui n'est pas l'entrée ; sur un dossier vide et sur un
+# dossier absent, elle dit qu'elle n'a rien lu.
 #   cmake -DVERIFICATION=<verifier-couches.cmake> -DTRAVAIL=<dossier de travail> -P tests/couches/refus.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(variable VERIFICATION TRAVAIL)
@@ -20,11 +21,12 @@ set(refus_du_jeu
   "core/lists/Interdit.h : core/lists ne peut pas inclure core/session/Session.h"
   "core/lists/Interdit.h : core/lists ne peut pas inclure core/search/ModeSeries.h"
   "core/lists/Interdit.hpp : core/lists ne peut pas inclure ui/systems/OngletSystemes.h"
+  "core/lists/ParMacro.h : inclusion écrite par une macro"
   "platform/Interdit.h : platform ne peut pas inclure core/app/Tirages.h"
   "ui/search/Interdit.cc : ui/search ne peut pas inclure ui/lists/OngletCombinaisons.h"
   "ui/stats/Interdit.h : ui/stats ne peut pas inclure ui/lists/OngletCombinaisons.h"
   "ui/stats/Interdit.h : ui/stats ne peut pas inclure ui/fenetre/KenoMain.h"
-  "11 erreur")
+  "12 erreur")
 list(JOIN refus_du_jeu ".*" refus_du_jeu)
 # Les inclusions permises du jeu ne sont jamais nommées, et rien ne se dit respecté.
 set(jamais "Grilles|ControleurTraitements|vector|commun/Onglet|respecté")
