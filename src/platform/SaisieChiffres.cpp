@@ -96,11 +96,16 @@ void SaisieChiffres::FixerCode(int chiffres, QChar separateur)
     setMaxLength(32767);
 }
 
+void SaisieChiffres::VigueurALaFin()
+{
+    vigueurALaFin_ = true;
+}
+
 void SaisieChiffres::TexteChange(const QString &texte)
 {
-    // Le nombre que le programme écrit (celui que le gestionnaire ramène, une flèche, une valeur
-    // donnée) est celui que le champ reprendra ; la frappe ne l'est pas encore.
-    if (!std::exchange(ecritureUtilisateur_, false))
+    // Un nombre écrit (tapé, celui que le gestionnaire ramène, une flèche, une valeur donnée) est
+    // en vigueur ; celui qu'on tape dans un champ lu à la fin ne l'est pas encore.
+    if (!std::exchange(ecritureUtilisateur_, false) || !vigueurALaFin_)
         RetenirNombre(texte);
     // Le texte repris (Reprendre) dit le refus ; tout autre changement efface la bulle.
     if (std::exchange(refusADire_, false))
@@ -118,9 +123,8 @@ void SaisieChiffres::Reprendre(QString &texte)
         DireRefus();
         return;
     }
-    // Quitté : il reprend le nombre qu'il tenait avant la frappe, et dit pourquoi. Le
-    // gestionnaire d'un champ qui suit la frappe le relit ; l'éditeur d'une cellule le rend tel
-    // qu'il l'a reçu.
+    // Quitté : il reprend le nombre en vigueur, et dit pourquoi. Le gestionnaire d'un champ qui
+    // suit la frappe le relit ; l'éditeur d'une cellule le rend tel qu'il l'a reçu.
     texte = nombreRetenu_;
     if (texte == text())
         DireRefus();

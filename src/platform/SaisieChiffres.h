@@ -15,9 +15,11 @@
 //
 // Un nombre commencé pendant la frappe (« - », « 12, », le vide là où il n'est pas permis) n'est
 // pas un nombre : le champ qu'on quitte ainsi le refuse en entier comme tout autre refus,
-// reprend le nombre qu'il tenait avant la frappe (quand on y est entré, ou que le programme l'y a
-// écrit) et le dit par sa bulle ; Entrée dessus (aussi dans l'éditeur d'une cellule) laisse le
-// texte à finir et le dit de même.
+// reprend le nombre en vigueur et le dit par sa bulle ; Entrée dessus (aussi dans l'éditeur d'une
+// cellule) laisse le texte à finir et le dit de même. Le nombre en vigueur est le dernier nombre
+// entier que le champ a tenu, tapé ou écrit par le programme : le gestionnaire d'un champ prend
+// chaque nombre dès la frappe. Dans un champ qui ne rend son nombre qu'à la fin de la saisie
+// (VigueurALaFin : l'éditeur d'une cellule), c'est celui qu'il a reçu.
 // Un champ en lecture seule ne prend rien de l'utilisateur : ce que le programme y écrit (« NC »
 // des bornes pas calculées) y passe tel quel.
 //
@@ -50,6 +52,9 @@ public:
     void FixerHorsBornes(HorsBornes horsBornes);
     // Dès lors, le champ tient toujours un nombre : vidé, il est refusé quand on le quitte.
     void ExigerNombre();
+    // Dès lors, un nombre tapé n'entre en vigueur qu'à la fin de la saisie, quand le propriétaire
+    // du champ le lit (l'éditeur d'une cellule, que sa grille lit en le fermant).
+    void VigueurALaFin();
     // Dès lors, le champ tient un code de `chiffres` chiffres, montrés séparés par `separateur`.
     void FixerCode(int chiffres, QChar separateur);
     bool EstUnCode() const { return chiffresCode_ > 0; }
@@ -92,10 +97,11 @@ private:
     qint64 maximum_ = 0;
     HorsBornes horsBornes_ = HorsBornes::Refus;
     bool videPermis_ = true;
-    int chiffresCode_ = 0; // FixerCode
+    bool vigueurALaFin_ = false; // VigueurALaFin
+    int chiffresCode_ = 0;       // FixerCode
     QChar separateurCode_;
-    // Le nombre que le champ reprend : le sien quand on y est entré, ou le dernier que le
-    // programme y a écrit (ou le vide permis).
+    // Le nombre en vigueur, que le champ reprend : le dernier qu'il a tenu (ou le vide permis) ;
+    // avec VigueurALaFin, le sien quand on y est entré, ou le dernier que le programme y a écrit.
     QString nombreRetenu_;
     bool ecritureUtilisateur_ = false; // le changement de texte qui vient est une frappe
     bool refusADire_ = false;          // le texte repris par Reprendre dit le refus

@@ -146,8 +146,9 @@ TEST(SaisieChiffres, UnTexteQuiNEstPasUnNombreDuChampEstRefuseEnEntierEtDitPourq
 }
 
 // Un nombre commencé (« - », « 12, », le vide d'un champ qui tient toujours un nombre) est refusé
-// quand on quitte le champ : il reprend le nombre qu'il tenait quand on y est entré et sa bulle dit
-// ce qu'il prend ; Entrée dessus laisse le texte à finir, avec la bulle.
+// quand on quitte le champ : il reprend le nombre en vigueur, le dernier que le champ a tenu (tapé
+// ou écrit par le programme ; celui qu'il a reçu dans un champ lu à la fin de la saisie), et sa
+// bulle dit ce qu'il prend ; Entrée dessus laisse le texte à finir, avec la bulle.
 TEST(SaisieChiffres, UnNombreCommenceEstRefuseQuandOnQuitteLeChamp)
 {
     QWidget parent;
@@ -157,37 +158,61 @@ TEST(SaisieChiffres, UnNombreCommenceEstRefuseQuandOnQuitteLeChamp)
     decimale->FixerBornes(-2000, 2000);
     SaisieChiffres *libre = CreerSaisieChiffres(&parent, QStringLiteral("Libre"), QStringLiteral("7"), 4, 56);
     EditeurNumerique *editeur = CreerEditeurNumerique(&parent, QStringLiteral("Editeur"), 4, 1, 100);
+    // Comme l'éditeur d'une cellule, que sa grille lit en le fermant.
+    SaisieChiffres *cellule =
+        CreerSaisieChiffres(&parent, QStringLiteral("Cellule"), QStringLiteral("0,0"), 6, 56);
+    cellule->FixerDecimales(1);
+    cellule->FixerBornes(-2000, 2000);
+    cellule->VigueurALaFin();
     auto *ailleurs = new QLineEdit(&parent);
     auto *disposition = new QVBoxLayout(&parent);
-    for (QWidget *champ : std::initializer_list<QWidget *>{decimale, libre, editeur, ailleurs})
+    for (QWidget *champ : std::initializer_list<QWidget *>{decimale, libre, editeur, cellule, ailleurs})
         disposition->addWidget(champ);
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
     struct Cas {
         SaisieChiffres *champ;
-        const char *avant, *tape, *apres;
+        const char *avant;
+        const char *nombre; // un nombre entier tapé d'abord (rien : aucun)
+        const char *tape, *apres;
         bool refus;
     };
     const Cas cas[] = {
-        // Refusé en entier : le champ reprend le nombre qu'il tenait avant la frappe.
-        {decimale, "1,5", "-", "1,5", true},   {decimale, "1,5", "12,", "1,5", true},
-        {decimale, "1,5", "-2,", "1,5", true}, {decimale, "1,5", "-2", "-2", false},
-        {decimale, "1,5", "", "", false},      {libre, "7", "", "", false},
-        {editeur, "5", "", "5", true},         {editeur, "5", "42", "42", false},
+        // Refusé en entier : le champ reprend le nombre qu'il tenait avant la frappe...
+        {decimale, "1,5", "", "-", "1,5", true},
+        {decimale, "1,5", "", "-2", "-2", false},
+        {decimale, "1,5", "", "", "", false},
+        {libre, "7", "", "", "", false},
+        {editeur, "5", "", "", "5", true},
+        {editeur, "5", "", "42", "42", false},
+        // ... ou le dernier nombre tapé, en vigueur dès la frappe : celui que « 12, » a laissé, et
+        // non le nombre d'avant.
+        {decimale, "1,5", "", "12,", "12", true},
+        {decimale, "1,5", "", "-2,", "-2", true},
+        {decimale, "-0,5", "3", "-", "3", true},
+        {editeur, "5", "42", "", "42", true},
+        // Le champ lu à la fin de la saisie reprend le nombre qu'il a reçu.
+        {cellule, "1,5", "3", "-", "1,5", true},
+        {cellule, "1,5", "", "12,", "1,5", true},
+    };
+    // Tapé sur tout le texte ; le vide, coupé (Retour arrière ne l'efface pas).
+    const auto taperSurTout = [](SaisieChiffres *champ, const char *texte) {
+        champ->selectAll();
+        if (*texte)
+            QTest::keyClicks(champ, QString::fromUtf8(texte));
+        else
+            QTest::keyClick(champ, Qt::Key_X, Qt::ControlModifier);
     };
     for (const Cas &c : cas) {
-        SCOPED_TRACE(QStringLiteral("%1 : « %2 » tapé sur « %3 »")
-                         .arg(c.champ->objectName(), c.tape, c.avant)
+        SCOPED_TRACE(QStringLiteral("%1 : « %2 » puis « %3 » tapés sur « %4 »")
+                         .arg(c.champ->objectName(), c.nombre, c.tape, c.avant)
                          .toStdString());
         c.champ->setText(QString::fromUtf8(c.avant));
         c.champ->setFocus();
         ASSERT_TRUE(c.champ->hasFocus());
-        // Tapé sur tout le texte ; le vide, coupé (Retour arrière ne l'efface pas).
-        c.champ->selectAll();
-        if (*c.tape)
-            QTest::keyClicks(c.champ, QString::fromUtf8(c.tape));
-        else
-            QTest::keyClick(c.champ, Qt::Key_X, Qt::ControlModifier);
+        if (*c.nombre)
+            taperSurTout(c.champ, c.nombre);
+        taperSurTout(c.champ, c.tape);
         ASSERT_EQ(c.champ->text(), QString::fromUtf8(c.tape));
         // Entrée : le texte reste à finir, la bulle dit ce que le champ prend.
         QTest::keyClick(c.champ, Qt::Key_Return);

@@ -62,6 +62,7 @@ public:
         saisie->setObjectName(rapport ? QStringLiteral("SaisieRapport") : QStringLiteral("SaisieGagnants"));
         saisie->FixerDecimales(rapport ? 2 : 0);
         saisie->FixerBornes(0, rapport ? qint64(MaxRapportRang) * 100 : MaxGagnantsRang);
+        saisie->VigueurALaFin(); // la grille lit la cellule quand l'éditeur se ferme
         return saisie;
     }
     void setEditorData(QWidget *editeur, const QModelIndex &index) const override

@@ -226,8 +226,9 @@ TEST_F(Bulletins, TailleDesMarquesCochee)
 }
 
 // Un décalage commencé (« - », « 2, ») ou vidé n'est pas un décalage : quitté ainsi, le champ
-// reprend celui d'avant la frappe, que « &Sauvegarder les décalages » écrit, et sa bulle dit ce
-// qu'il prend.
+// reprend le décalage en vigueur, que « &Sauvegarder les décalages » écrit, et sa bulle dit ce
+// qu'il prend. Le champ, le décalage en usage et le fichier s'accordent après chaque
+// enregistrement.
 TEST_F(Bulletins, UnDecalageCommenceEstRefuseEnQuittantLeChamp)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(onglet));
@@ -244,10 +245,14 @@ TEST_F(Bulletins, UnDecalageCommenceEstRefuseEnQuittantLeChamp)
         gauche->setFocus();
     };
     taper("1,5");
-    for (const char *commence : {"-", "2,", ""}) {
-        SCOPED_TRACE(commence);
-        taper(commence);
-        EXPECT_EQ(haut->text(), "1,5");
+    // Le décalage en vigueur : le dernier tapé en entier (« 2 » de « 2, »).
+    const struct {
+        const char *commence, *repris;
+    } cas[] = {{"-", "1,5"}, {"2,", "2"}, {"", "2"}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.commence);
+        taper(c.commence);
+        EXPECT_EQ(haut->text(), c.repris);
         const auto *bulle = haut->findChild<Bulle *>();
         EXPECT_TRUE(bulle && bulle->isVisible());
         Controle<QPushButton>("ButtonSauverParams")->click();
@@ -255,4 +260,25 @@ TEST_F(Bulletins, UnDecalageCommenceEstRefuseEnQuittantLeChamp)
         ASSERT_TRUE(ini);
         EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordHaut"), haut->text());
     }
+
+    // « 3 » tapé et enregistré sans quitter le champ, puis « - » : le champ reprend 3, non le
+    // décalage qu'il avait quand on y est entré, et le décalage en usage reste celui du fichier.
+    const auto valeurDuFichier = [&] {
+        const auto ini = ChargerFichier(Chemin(FichierConfiguration), FichierIni::DepuisOctets);
+        return ini ? ini->Valeur("CONFIGURATION", "DecalageImprimanteBordHaut") : QString();
+    };
+    taper("-,5");
+    haut->setFocus();
+    haut->selectAll();
+    QTest::keyClicks(haut, "3");
+    auto *sauver = Controle<QPushButton>("ButtonSauverParams");
+    sauver->click();
+    ASSERT_TRUE(haut->hasFocus());
+    EXPECT_EQ(valeurDuFichier(), "3");
+    haut->selectAll();
+    QTest::keyClicks(haut, "-");
+    gauche->setFocus();
+    EXPECT_EQ(haut->text(), "3");
+    sauver->click();
+    EXPECT_EQ(valeurDuFichier(), "3");
 }
