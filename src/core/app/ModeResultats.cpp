@@ -1,5 +1,7 @@
 #include "core/app/ModeResultats.h"
 
+#include <algorithm>
+
 bool ModeResultats::Passer(Etat depuis, Etat vers, ListeTravail liste, bool ajoutLibre)
 {
     if (etat_ != depuis)
@@ -7,7 +9,19 @@ bool ModeResultats::Passer(Etat depuis, Etat vers, ListeTravail liste, bool ajou
     etat_ = vers;
     liste_ = liste;
     ajoutLibre_ = ajoutLibre;
-    joker_ = false;
+    etape_.reset();
+    numerosOuverts_ = false;
+    return true;
+}
+
+bool ModeResultats::PasserALEtape(std::initializer_list<EtapeRecu> depuis, EtapeRecu vers)
+{
+    if (!JokerEnSaisie() || std::find(depuis.begin(), depuis.end(), *etape_) == depuis.end())
+        return false;
+    // La date garde ce que l'étape d'avant ouvrait ; le nombre ferme les numéros.
+    if (vers != EtapeRecu::Date)
+        numerosOuverts_ = vers == EtapeRecu::Numeros;
+    etape_ = vers;
     return true;
 }
 
@@ -43,10 +57,25 @@ bool ModeResultats::EntrerSelection(ListeTravail liste)
 
 bool ModeResultats::PasserAuJoker()
 {
-    if (!Est(Etat::Selection, ListeTravail::Recu) || joker_)
+    if (!Est(Etat::Selection, ListeTravail::Recu) || etape_)
         return false;
-    joker_ = true;
+    etape_ = EtapeRecu::Nombre;
     return true;
+}
+
+bool ModeResultats::OuvrirNumerosJoker()
+{
+    return PasserALEtape({EtapeRecu::Nombre}, EtapeRecu::Numeros);
+}
+
+bool ModeResultats::RevenirAuNombreJoker()
+{
+    return PasserALEtape({EtapeRecu::Numeros}, EtapeRecu::Nombre);
+}
+
+bool ModeResultats::PasserALaDateRecu()
+{
+    return PasserALEtape({EtapeRecu::Nombre, EtapeRecu::Numeros}, EtapeRecu::Date);
 }
 
 bool ModeResultats::TerminerSelection()

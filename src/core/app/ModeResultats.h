@@ -5,14 +5,21 @@
 // une liste de travail (EtatGrilles::Grilles) copiée du reçu de jeu ou des grilles au choix ;
 // la mise à jour dit si un enregistrement peut y être ajouté ou modifié (« Mode Ajout
 // Libre ») ou non (« Mode Mise à jour ») ; la sélection d'un reçu finit par la saisie de ses
-// numéros JOKER+ et de sa date.
+// numéros JOKER+ et de sa date, par étapes (EtapeRecu).
 //
 // Le mode change par des transitions nommées, et par elles seules : il se copie mais ne
 // s'affecte pas. Une transition qui ne part pas du mode qu'elle attend est refusée (faux) et
 // ne change rien : l'appelant la tente avant de changer l'interface et s'arrête sur un refus.
 
+#include <initializer_list>
+#include <optional>
+
 // La liste que copie la liste de travail, en consultation ou en sélection.
 enum class ListeTravail { Recu, Choix };
+
+// Les étapes de la fin de la sélection d'un reçu : le nombre de ses numéros JOKER+, ces numéros,
+// puis sa date de participation.
+enum class EtapeRecu { Nombre, Numeros, Date };
 
 class ModeResultats
 {
@@ -37,7 +44,12 @@ public:
     // En mise à jour, un enregistrement peut être ajouté ou modifié (« &Modifier » est offert).
     bool AjoutLibre() const { return etat_ == Etat::MiseAJour && ajoutLibre_; }
     // Les grilles du reçu sont tapées : la sélection passe à ses numéros JOKER+ et à sa date.
-    bool JokerEnSaisie() const { return etat_ == Etat::Selection && joker_; }
+    bool JokerEnSaisie() const { return etat_ == Etat::Selection && etape_.has_value(); }
+    // À cette étape de la fin d'un reçu.
+    bool Est(EtapeRecu etape) const { return JokerEnSaisie() && etape_ == etape; }
+    // Les numéros JOKER+ sont ouverts à la saisie : à leur étape, et à la date qu'ils amènent
+    // (la date venue du nombre, sans numéro à taper, ne l'est pas).
+    bool NumerosJokerOuverts() const { return JokerEnSaisie() && numerosOuverts_; }
 
     [[nodiscard]] bool OuvrirChoixLibre();                     // normal -> choix libre
     [[nodiscard]] bool FermerChoixLibre();                     // choix libre -> normal
@@ -45,7 +57,10 @@ public:
     [[nodiscard]] bool ConsulterListe(ListeTravail liste);     // consultation -> consultation de cette liste
     [[nodiscard]] bool QuitterConsultation();                  // consultation -> normal
     [[nodiscard]] bool EntrerSelection(ListeTravail liste);    // normal -> sélection
-    [[nodiscard]] bool PasserAuJoker();                        // sélection d'un reçu -> son JOKER+
+    [[nodiscard]] bool PasserAuJoker();                        // sélection d'un reçu -> nombre JOKER+
+    [[nodiscard]] bool OuvrirNumerosJoker();                   // nombre -> numéros
+    [[nodiscard]] bool RevenirAuNombreJoker();                 // numéros -> nombre
+    [[nodiscard]] bool PasserALaDateRecu();                    // nombre ou numéros -> date
     [[nodiscard]] bool TerminerSelection();                    // sélection -> normal
     [[nodiscard]] bool EntrerMiseAJour(bool ajoutLibre);       // normal -> mise à jour
     [[nodiscard]] bool PermettreAjoutLibre(bool permis);       // mise à jour -> mise à jour
@@ -55,9 +70,12 @@ public:
 
 private:
     bool Passer(Etat depuis, Etat vers, ListeTravail liste = ListeTravail::Recu, bool ajoutLibre = false);
+    // D'une de ces étapes de la fin d'un reçu à une autre.
+    bool PasserALEtape(std::initializer_list<EtapeRecu> depuis, EtapeRecu vers);
 
     Etat etat_ = Etat::Normal;
     ListeTravail liste_ = ListeTravail::Recu; // sans objet hors de la consultation et de la sélection
     bool ajoutLibre_ = false;                 // sans objet hors de la mise à jour
-    bool joker_ = false;                      // sans objet hors de la sélection d'un reçu
+    std::optional<EtapeRecu> etape_;          // sans objet hors de la sélection d'un reçu
+    bool numerosOuverts_ = false;             // NumerosJokerOuverts
 };

@@ -117,7 +117,11 @@ public:
     // Entrée dans la sélection des grilles et sortie : les comptes de la grille en saisie
     // repartent de zéro.
     [[nodiscard]] bool EntrerSelectionGrilles(ListeTravail liste);
+    // La fin d'un reçu, étape par étape : le nombre de ses numéros JOKER+, ces numéros, sa date.
     [[nodiscard]] bool PasserAuJoker();
+    [[nodiscard]] bool OuvrirNumerosJoker();
+    [[nodiscard]] bool RevenirAuNombreJoker();
+    [[nodiscard]] bool PasserALaDateRecu();
     [[nodiscard]] bool TerminerSelectionGrilles();
     [[nodiscard]] bool EntrerMiseAJour(bool ajoutLibre);
     [[nodiscard]] bool QuitterMiseAJour();

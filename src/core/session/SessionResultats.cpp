@@ -55,6 +55,21 @@ bool Session::PasserAuJoker()
     return Transiter(&ModeResultats::PasserAuJoker);
 }
 
+bool Session::OuvrirNumerosJoker()
+{
+    return Transiter(&ModeResultats::OuvrirNumerosJoker);
+}
+
+bool Session::RevenirAuNombreJoker()
+{
+    return Transiter(&ModeResultats::RevenirAuNombreJoker);
+}
+
+bool Session::PasserALaDateRecu()
+{
+    return Transiter(&ModeResultats::PasserALaDateRecu);
+}
+
 bool Session::TerminerSelectionGrilles()
 {
     if (!mode_.TerminerSelection())

@@ -276,7 +276,6 @@ void MiseAJourResultats::FixerEdition(std::optional<EnregistrementEdite> edition
     AjoutLibre->setText(enEdition ? QStringLiteral("&Valider") : QStringLiteral("&Modifier"));
     AjoutLibre->setToolTip(enEdition ? QStringLiteral("Valider les modifications en mémoire")
                                      : QStringLiteral("Modifier l'enregistrement en cours"));
-    vue_.MaskEdit1->setReadOnly(!enEdition);
     for (GrilleRapports *grille : vue_.Rapports)
         grille->PermettreSaisie(false);
     if (enEdition)

@@ -48,8 +48,8 @@ public:
     virtual void ReafficherTirage() = 0;
     // Le tirage peint sur le panneau est oublié (le panneau sert à la saisie).
     virtual void OublierPeinture() = 0;
-    // L'édition d'un enregistrement commence ou finit : le panneau, la navigation, DeSelect,
-    // SupprGrille et « &Quitter » la suivent.
+    // L'édition d'un enregistrement commence ou finit : le panneau, la navigation, MaskEdit1
+    // (modifiable en édition), DeSelect, SupprGrille et « &Quitter » la suivent.
     virtual void SuivreEdition() = 0;
     // Le tirage numero (1 à NbTirages) montré.
     virtual void MontrerTirage(int numero) = 0;

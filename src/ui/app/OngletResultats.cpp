@@ -537,10 +537,13 @@ void OngletResultats::Disposer()
     Exit->setVisible(commandesNormales && !edition);
     for (QLabel *etiquette : numeroTirage_)
         etiquette->setVisible(commandesNormales);
-    // Sans les étiquettes du tirage, la ligne reste montrée pour le numéro JOKER+ seul.
-    const bool champJoker = !selection || champJokerMontre_;
+    // Sans les étiquettes du tirage, la ligne reste montrée pour le numéro JOKER+ seul, qui se
+    // tape en modifiant un tirage et aux numéros JOKER+ d'un reçu.
+    const bool numerosJoker = mode.Est(EtapeRecu::Numeros);
+    const bool champJoker = !selection || numerosJoker;
     Label78->setVisible(champJoker);
     MaskEdit1->setVisible(champJoker);
+    MaskEdit1->setReadOnly(!edition && !numerosJoker);
     identite_->setVisible(commandesNormales || champJoker);
     for (QWidget *controle :
          std::initializer_list<QWidget *>{DateTimePicker, EditTirGlob, UpDown2, ComboBox3})
@@ -783,12 +786,6 @@ void OngletResultats::RemettreAspectsNormaux()
 void OngletResultats::BasculerCommuns(bool enfonce)
 {
     CommunsButtonClick(enfonce);
-}
-
-void OngletResultats::MontrerChampJoker(bool visible)
-{
-    champJokerMontre_ = visible;
-    Disposer();
 }
 
 GrilleRapports &OngletResultats::Rapports(bool secondTirage)

@@ -108,7 +108,6 @@ public:
     bool CommunsEnfonce() const override { return communs_; }
     void BasculerCommuns(bool enfonce) override;
     bool RafraichissementCommuns() const override { return redessinCommuns_; }
-    void MontrerChampJoker(bool visible) override;
     QLineEdit &ChampJoker() override { return *MaskEdit1; }
     QPushButton &BoutonDeSelect() override { return *DeSelect; }
     QPushButton &BoutonSupprGrille() override { return *SupprGrille; }
@@ -204,8 +203,7 @@ private:
     std::unique_ptr<NavigationResultats> navigation_;
     PeintureTirage peinture_;
     int compteurClignotement_ = 0;
-    QString texteMode_;             // le texte de RxLabelMode
-    bool champJokerMontre_ = false; // MontrerChampJoker
-    bool communs_ = false;          // « Communs » enfoncé
+    QString texteMode_;    // le texte de RxLabelMode
+    bool communs_ = false; // « Communs » enfoncé
     bool redessinCommuns_ = false;
 };

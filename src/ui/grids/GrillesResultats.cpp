@@ -163,6 +163,8 @@ void GrillesResultats::SuivreMode()
     const bool parcours = consultation || (selection && !mode.JokerEnSaisie());
     navigateur_->PermettreNumero(parcours);
     navigateur_->MontrerFleches(parcours);
+    // Les numéros JOKER+ d'un reçu prennent la place de la forme de la grille.
+    navigateur_->MontrerForme(!mode.NumerosJokerOuverts());
     MontrerColonneGagnants(consultation);
 }
 

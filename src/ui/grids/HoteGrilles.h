@@ -38,8 +38,8 @@ public:
     virtual bool RafraichissementCommuns() const = 0;
     virtual void EffacerBullesNumeros() = 0;
 
-    // « JOKER+ » (Label78) et MaskEdit1 seuls, pendant la frappe des numéros JOKER+ d'un reçu.
-    virtual void MontrerChampJoker(bool visible) = 0;
+    // MaskEdit1, où se tapent aussi les numéros JOKER+ d'un reçu (à leur étape, l'onglet le montre
+    // avec Label78, seuls sur leur ligne, et le rend modifiable).
     virtual QLineEdit &ChampJoker() = 0;
     // DeSelect et SupprGrille, partagés avec le mode de mise à jour.
     virtual QPushButton &BoutonDeSelect() = 0;

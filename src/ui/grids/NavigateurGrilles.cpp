@@ -56,8 +56,8 @@ NavigateurGrilles::NavigateurGrilles(QWidget *parent) : QWidget(parent)
     UpDown1->setObjectName("UpDown1");
     UpDown1->FixerBornes(1, 1);
     UpDown1->FixerPosition(1);
-    auto *labelNumeros = new QLabel(QStringLiteral("Comb :"), this);
-    labelNumeros->setObjectName("LabelNumeros");
+    LabelNumeros = new QLabel(QStringLiteral("Comb :"), this);
+    LabelNumeros->setObjectName("LabelNumeros");
     LabelNumComb = new QLabel(this);
     LabelNumComb->setObjectName("LabelNumComb");
     LabelNumComb->setMinimumWidth(60);
@@ -99,7 +99,7 @@ NavigateurGrilles::NavigateurGrilles(QWidget *parent) : QWidget(parent)
     ligne->addWidget(Edit1);
     ligne->addWidget(UpDown1);
     ligne->addSpacing(12);
-    ligne->addWidget(labelNumeros);
+    ligne->addWidget(LabelNumeros);
     ligne->addWidget(LabelNumComb);
     ligne->addStretch();
     auto *disposition = new QVBoxLayout(this);
@@ -154,6 +154,12 @@ void NavigateurGrilles::PermettreNumero(bool permis)
 void NavigateurGrilles::MontrerFleches(bool visibles)
 {
     UpDown1->setVisible(visibles);
+}
+
+void NavigateurGrilles::MontrerForme(bool visible)
+{
+    LabelNumeros->setVisible(visible);
+    LabelNumComb->setVisible(visible);
 }
 
 void NavigateurGrilles::EcrireRangees(const std::vector<int> &numeros, const std::vector<int> &chances)

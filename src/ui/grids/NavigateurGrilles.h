@@ -27,6 +27,8 @@ public:
     void FixerNombreGrilles(int nbGrilles);
     void PermettreNumero(bool permis);
     void MontrerFleches(bool visibles);
+    // « Comb : » et la forme de la grille (LabelNumeros, LabelNumComb).
+    void MontrerForme(bool visible);
 
     // Les rangées : une étiquette par numéro et par chance, texte noir, fond transparent.
     void EcrireRangees(const std::vector<int> &numeros, const std::vector<int> &chances);
@@ -51,6 +53,7 @@ private:
     int numero_ = 1;
     QLineEdit *Edit1 = nullptr;
     HautBas *UpDown1 = nullptr;
+    QLabel *LabelNumeros = nullptr;
     QLabel *LabelNumComb = nullptr;
     std::vector<QLabel *> etiquettesNumeros_;
     std::vector<QLabel *> etiquettesChances_;

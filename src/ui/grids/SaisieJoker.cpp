@@ -11,7 +11,6 @@
 #include "ui/commun/PanneauNumeros.h"
 #include "ui/grids/GrillesResultats.h"
 #include "ui/grids/HoteGrilles.h"
-#include "ui/grids/NavigateurGrilles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -104,20 +103,30 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     disposition->addWidget(Panel6);
     disposition->addLayout(ligne);
     disposition->addLayout(restants);
-    for (QWidget *controle :
-         std::initializer_list<QWidget *>{Panel6, RxCheckListBox7, CheckBoxPM1, LabelJackpotNumero,
-                                          LabelJackpot, DateEdit1, ButtonValiderJack, ButtonNombreJoker})
-        controle->hide();
+    SuivreMode();
 
     connect(Button66, &QPushButton::clicked, this, &SaisieJoker::Button66Click);
     connect(ButtonValiderJack, &QPushButton::clicked, this, &SaisieJoker::ButtonValiderJackClick);
     connect(ButtonNombreJoker, &QPushButton::clicked, this, &SaisieJoker::ButtonNombreJokerClick);
+    connect(&grilles_.Donnees(), &Session::modeResultatsChange, this, &SaisieJoker::SuivreMode);
+}
+
+void SaisieJoker::SuivreMode()
+{
+    const ModeResultats &mode = grilles_.Donnees().Mode();
+    const bool numeros = mode.Est(EtapeRecu::Numeros);
+    const bool date = mode.Est(EtapeRecu::Date);
+    Panel6->setVisible(mode.Est(EtapeRecu::Nombre));
+    for (QWidget *controle : std::initializer_list<QWidget *>{
+             LabelJackpotNumero, LabelJackpot, RxCheckListBox7, CheckBoxPM1, ButtonNombreJoker})
+        controle->setVisible(numeros);
+    DateEdit1->setVisible(date);
+    ButtonValiderJack->setVisible(numeros || date);
 }
 
 void SaisieJoker::Commencer()
 {
     jokers_.clear();
-    Panel6->show();
     grilles_.Services().Messages().MessageInfo(
         QStringLiteral("Saisissez à présent le nombre de Numéros Joker+..."), TitreMessage, QString());
 }
@@ -144,16 +153,15 @@ void SaisieJoker::Button66Click()
     if (static_cast<int>(jokers_.size()) > nombre)
         jokers_.resize(nombre);
     jokers_.reserve(nombre);
-    Panel6->hide();
     const int saisis = static_cast<int>(jokers_.size());
     if (saisis == nombre) {
         DemanderDate();
         return;
     }
+    if (!grilles_.Donnees().OuvrirNumerosJoker())
+        return;
     messages.MessageInfo(QStringLiteral("Saisissez à présent vos Numéros Joker+..."), TitreMessage,
                          QString());
-    MontrerSaisieNumeros(true);
-    grilles_.Navigateur().FixerForme(QString(), false);
     QLineEdit &champ = hote.ChampJoker();
     champ.clear();
     LabelJackpotNumero->setText(QStringLiteral("JOKER+ N°%1 :").arg(saisis + 1));
@@ -163,27 +171,15 @@ void SaisieJoker::Button66Click()
 
 void SaisieJoker::ButtonNombreJokerClick()
 {
-    MontrerSaisieNumeros(false);
-    Panel6->show();
-}
-
-void SaisieJoker::MontrerSaisieNumeros(bool visible)
-{
-    HoteGrilles &hote = grilles_.Hote();
-    for (QWidget *controle :
-         std::initializer_list<QWidget *>{LabelJackpotNumero, ButtonValiderJack, LabelJackpot,
-                                          RxCheckListBox7, CheckBoxPM1, ButtonNombreJoker})
-        controle->setVisible(visible);
-    hote.MontrerChampJoker(visible);
-    hote.ChampJoker().setReadOnly(!visible);
+    // Hors de l'étape des numéros, la transition est refusée et rien ne change.
+    static_cast<void>(grilles_.Donnees().RevenirAuNombreJoker());
 }
 
 void SaisieJoker::DemanderDate()
 {
+    if (!grilles_.Donnees().PasserALaDateRecu())
+        return;
     grilles_.Services().Messages().MessageInfo(MessageDate, TitreMessage, QString());
-    MontrerSaisieNumeros(false);
-    DateEdit1->show();
-    ButtonValiderJack->show();
 }
 
 void SaisieJoker::ButtonValiderJackClick()
@@ -269,11 +265,7 @@ bool SaisieJoker::EnregistrerRecu(const QDate &date)
 
 void SaisieJoker::Terminer()
 {
-    HoteGrilles &hote = grilles_.Hote();
     grilles_.DeSelectClick();
-    for (QWidget *controle :
-         std::initializer_list<QWidget *>{ButtonValiderJack, DateEdit1, LabelJackpot, LabelJackpotNumero})
-        controle->hide();
-    hote.ChampJoker().clear();
+    grilles_.Hote().ChampJoker().clear();
     grilles_.FinirSaisieRecu();
 }

@@ -38,9 +38,10 @@ public:
     void ButtonNombreJokerClick();
 
 private:
+    // Chaque étape de la fin du reçu montre ses contrôles (Panel6 pour le nombre, la ligne des
+    // numéros, la date), d'après le mode de la session.
+    void SuivreMode();
     int NombreChoisi() const;
-    // Les contrôles de la saisie des numéros JOKER+, MaskEdit1 compris.
-    void MontrerSaisieNumeros(bool visible);
     void DemanderDate();
     // Enregistre le reçu de cette date et le garde en mémoire, vrai alors même que son écriture
     // (ou la lecture de l'existant à compléter) échoue : le message le dit. Faux quand

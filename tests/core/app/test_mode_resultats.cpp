@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace
@@ -154,6 +155,63 @@ TEST(ModeResultats, JokerDUnRecuPuisRetourAuModeNormal)
     EXPECT_EQ(mode, ModeResultats());
     ASSERT_TRUE(mode.EntrerSelection(L::Recu));
     EXPECT_FALSE(mode.JokerEnSaisie());
+}
+
+// La fin d'un reçu, étape par étape : le nombre de ses numéros JOKER+, ces numéros (et le retour au
+// nombre), sa date. Les numéros restent ouverts à la date qu'ils amènent, pas à celle que le nombre
+// amène ; une étape demandée d'ailleurs est refusée sans rien changer.
+TEST(ModeResultats, EtapesDeLaFinDUnRecu)
+{
+    struct Pas {
+        const char *nom;
+        std::function<bool(ModeResultats &)> transition;
+        bool acceptee;
+        std::optional<EtapeRecu> etape; // rien : hors de la fin d'un reçu
+        bool numerosOuverts = false;
+    };
+    const auto nombre = [](ModeResultats &m) { return m.PasserAuJoker(); };
+    const auto numeros = [](ModeResultats &m) { return m.OuvrirNumerosJoker(); };
+    const auto retour = [](ModeResultats &m) { return m.RevenirAuNombreJoker(); };
+    const auto date = [](ModeResultats &m) { return m.PasserALaDateRecu(); };
+    const auto terminer = [](ModeResultats &m) { return m.TerminerSelection(); };
+    const auto recu = [](ModeResultats &m) { return m.EntrerSelection(L::Recu); };
+    const Pas pas[] = {
+        {"numéros en mode normal", numeros, false, {}},
+        {"date en mode normal", date, false, {}},
+        {"sélection d'un reçu", recu, true, {}},
+        {"numéros avant le nombre", numeros, false, {}},
+        {"date avant le nombre", date, false, {}},
+        {"retour avant le nombre", retour, false, {}},
+        {"nombre", nombre, true, EtapeRecu::Nombre},
+        {"retour au nombre depuis lui", retour, false, EtapeRecu::Nombre},
+        {"numéros", numeros, true, EtapeRecu::Numeros, true},
+        {"numéros depuis eux", numeros, false, EtapeRecu::Numeros, true},
+        {"retour au nombre", retour, true, EtapeRecu::Nombre},
+        {"numéros de nouveau", numeros, true, EtapeRecu::Numeros, true},
+        {"date après les numéros", date, true, EtapeRecu::Date, true},
+        {"numéros après la date", numeros, false, EtapeRecu::Date, true},
+        {"retour au nombre après la date", retour, false, EtapeRecu::Date, true},
+        {"date depuis elle", date, false, EtapeRecu::Date, true},
+        {"reçu terminé", terminer, true, {}},
+        {"un autre reçu", recu, true, {}},
+        {"son nombre", nombre, true, EtapeRecu::Nombre},
+        {"date venue du nombre", date, true, EtapeRecu::Date},
+        {"reçu terminé de nouveau", terminer, true, {}},
+    };
+    ModeResultats mode;
+    for (const Pas &p : pas) {
+        SCOPED_TRACE(p.nom);
+        const ModeResultats avant = mode;
+        EXPECT_EQ(p.transition(mode), p.acceptee);
+        if (!p.acceptee) {
+            EXPECT_EQ(mode, avant);
+        }
+        EXPECT_EQ(mode.JokerEnSaisie(), p.etape.has_value());
+        for (const EtapeRecu etape : {EtapeRecu::Nombre, EtapeRecu::Numeros, EtapeRecu::Date})
+            EXPECT_EQ(mode.Est(etape), p.etape == etape);
+        EXPECT_EQ(mode.NumerosJokerOuverts(), p.numerosOuverts);
+    }
+    EXPECT_EQ(mode, ModeResultats());
 }
 
 // Le mode change par ses transitions seules : une copie se lit, aucune affectation ne le remplace.

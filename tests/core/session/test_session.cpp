@@ -87,8 +87,10 @@ protected:
         QString texte = QStringLiteral("mode ") + Etats[int(mode.Valeur())];
         if (mode.Est(ModeResultats::Etat::Consultation) || mode.Est(ModeResultats::Etat::Selection))
             texte += mode.Liste() == ListeTravail::Recu ? " reçu" : " choix";
-        if (mode.JokerEnSaisie())
-            texte += " JOKER+";
+        static const char *const Etapes[] = {" nombre", " numéros", " date"};
+        for (const EtapeRecu etape : {EtapeRecu::Nombre, EtapeRecu::Numeros, EtapeRecu::Date})
+            if (mode.Est(etape))
+                texte += QStringLiteral(" JOKER+") + Etapes[int(etape)];
         if (mode.AjoutLibre())
             texte += " ajout libre";
         return texte;
@@ -314,8 +316,18 @@ TEST_F(SessionEssai, ChaqueChangementEstAnnonce)
          {"mode sélection reçu"}},
         {"JOKER+ du reçu",
          [](Session &s) { EXPECT_TRUE(s.PasserAuJoker()); },
-         {"mode sélection reçu JOKER+"}},
+         {"mode sélection reçu JOKER+ nombre"}},
         {"JOKER+ une seconde fois", [](Session &s) { EXPECT_FALSE(s.PasserAuJoker()); }, {}},
+        {"numéros JOKER+ du reçu",
+         [](Session &s) { EXPECT_TRUE(s.OuvrirNumerosJoker()); },
+         {"mode sélection reçu JOKER+ numéros"}},
+        {"retour au nombre",
+         [](Session &s) { EXPECT_TRUE(s.RevenirAuNombreJoker()); },
+         {"mode sélection reçu JOKER+ nombre"}},
+        {"date du reçu",
+         [](Session &s) { EXPECT_TRUE(s.PasserALaDateRecu()); },
+         {"mode sélection reçu JOKER+ date"}},
+        {"numéros après la date", [](Session &s) { EXPECT_FALSE(s.OuvrirNumerosJoker()); }, {}},
         {"sélection dans la sélection",
          [](Session &s) { EXPECT_FALSE(s.EntrerSelectionGrilles(ListeTravail::Choix)); },
          {}},

@@ -54,7 +54,10 @@ protected:
                                 "LabelSelection",
                                 "AddGrille",
                                 "NormalMode",
-                                "GroupBox2"}) {
+                                "GroupBox2",
+                                "Panel6",
+                                "DateEdit1",
+                                "ButtonValiderJack"}) {
             const auto *controle = Controle<QWidget>(nom);
             if (!controle->isVisible())
                 continue;
@@ -218,7 +221,11 @@ TEST_F(Resultats, LaVueSuitLeModeAnnonce)
         {"sélection d'un reçu", [](Session &s) { return s.EntrerSelectionGrilles(ListeTravail::Recu); },
          "Mode Sélection, DeSelect, SupprGrille, Panel1, LabelSelection, AddGrille, NormalMode"},
         {"JOKER+ du reçu", [](Session &s) { return s.PasserAuJoker(); },
-         "Mode Sélection, Panel1 éteint, LabelSelection"},
+         "Mode Sélection, Panel1 éteint, LabelSelection, Panel6"},
+        {"numéros JOKER+ du reçu", [](Session &s) { return s.OuvrirNumerosJoker(); },
+         "Mode Sélection, MaskEdit1, Panel1 éteint, LabelSelection, ButtonValiderJack"},
+        {"date du reçu", [](Session &s) { return s.PasserALaDateRecu(); },
+         "Mode Sélection, Panel1 éteint, LabelSelection, DateEdit1, ButtonValiderJack"},
         {"reçu terminé", [](Session &s) { return s.TerminerSelectionGrilles(); }, normal},
         {"mise à jour", [](Session &s) { return s.EntrerMiseAJour(true); },
          "Mode Ajout Libre, Button75, BoutonMiseAJour enfoncé, AjoutLibre, Exit, CommunsButton éteint, "

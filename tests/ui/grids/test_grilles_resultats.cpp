@@ -712,6 +712,48 @@ TEST_F(GrillesResultatsEssai, NombreDeJokersBorneEtCorrigible)
     EXPECT_TRUE(Controle<QWidget>("DateEdit1")->isVisible());
 }
 
+// La fin d'un reçu, étape par étape, montre ce que chaque étape montre. Aux numéros JOKER+, leur
+// ligne prend la place de « Comb : » et de la forme de la grille, qui ne reviennent qu'avec le
+// nombre : la date qu'amènent les numéros les laisse cachés, la date venue du nombre les montre.
+TEST_F(GrillesResultatsEssai, ChaqueEtapeDuRecuMontreSesControles)
+{
+    const auto montres = [&] {
+        QStringList noms;
+        for (const char *nom : {"LabelNumeros", "LabelNumComb", "Panel6", "MaskEdit1", "LabelJackpotNumero",
+                                "ButtonNombreJoker", "DateEdit1", "ButtonValiderJack"})
+            if (Controle<QWidget>(nom)->isVisible())
+                noms << QString::fromLatin1(nom);
+        return noms.join(QStringLiteral(", "));
+    };
+    auto *joker = Controle<QLineEdit>("MaskEdit1");
+    const QString nombre = QStringLiteral("LabelNumeros, LabelNumComb, Panel6");
+    const QString numeros =
+        QStringLiteral("MaskEdit1, LabelJackpotNumero, ButtonNombreJoker, ButtonValiderJack");
+    TaperRecu();
+    EXPECT_EQ(montres(), nombre);
+    ConfirmerNombreJokers("RadioJoker1");
+    EXPECT_EQ(montres(), numeros);
+    EXPECT_FALSE(joker->isReadOnly());
+    Cliquer("ButtonNombreJoker");
+    EXPECT_EQ(montres(), nombre);
+    ConfirmerNombreJokers("RadioJoker1");
+    EXPECT_EQ(montres(), numeros);
+    joker->setText("3548513");
+    Cliquer("ButtonValiderJack");
+    EXPECT_EQ(montres(), "DateEdit1, ButtonValiderJack");
+    EXPECT_TRUE(joker->isReadOnly());
+    Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
+    Cliquer("ButtonValiderJack");
+    ASSERT_TRUE(session_.Mode().Est(ModeResultats::Etat::Normal));
+    EXPECT_EQ(montres(), "MaskEdit1");
+    EXPECT_TRUE(joker->isReadOnly());
+
+    // Sans numéro JOKER+ : la date vient du nombre.
+    TaperRecu();
+    ConfirmerNombreJokers("RadioJoker0");
+    EXPECT_EQ(montres(), "LabelNumeros, LabelNumComb, DateEdit1, ButtonValiderJack");
+}
+
 TEST_F(GrillesResultatsEssai, DateDuRecuMontreeEnEntier)
 {
     SaisirRecuJusquALaDate();
