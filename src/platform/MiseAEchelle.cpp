@@ -1,5 +1,6 @@
 #include "platform/MiseAEchelle.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -47,6 +48,24 @@ double PlancherPolice(double taille, bool enPixels)
     return std::min(taille, enPixels ? double(PlancherPolicePixels) : PlancherPolicePoints);
 }
 } // namespace
+
+StyleAEchelle::StyleAEchelle(double ratio) : ratio_(ratio) {}
+
+int StyleAEchelle::pixelMetric(PixelMetric metrique, const QStyleOption *option, const QWidget *widget) const
+{
+    const int conception = QProxyStyle::pixelMetric(metrique, option, widget);
+    switch (metrique) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+        return Echelonner(conception, ratio_);
+    default:
+        return conception;
+    }
+}
 
 int Echelonner(int valeur, double ratio)
 {
@@ -249,7 +268,25 @@ void MettreFenetreAEchelle(QWidget *fenetre, double ratio)
                     Releve<ConceptionDisposition>(disposition, premierPassage, ReleverDisposition))
                 dispositions.append({disposition, *conception});
     }
-    // Les polices d'abord : une taille souhaitée se lit à la police nouvelle de tous ses contrôles.
+    // Le style d'abord, qui repolit ses contrôles : leurs coches au ratio. Celui d'un passage d'avant
+    // à un autre ratio n'est plus celui d'aucun contrôle.
+    const QList<StyleAEchelle *> anciens = fenetre->findChildren<StyleAEchelle *>(Qt::FindDirectChildrenOnly);
+    StyleAEchelle *style = nullptr;
+    for (StyleAEchelle *ancien : anciens)
+        if (ancien->Ratio() == ratio)
+            style = ancien;
+    if (!style) {
+        style = new StyleAEchelle(ratio);
+        style->setParent(fenetre);
+    }
+    for (QWidget *controle : controles)
+        if (QStyle *actuel = controle->style();
+            actuel != style && (actuel == QApplication::style() || anciens.contains(actuel)))
+            controle->setStyle(style);
+    for (StyleAEchelle *ancien : anciens)
+        if (ancien != style)
+            delete ancien;
+    // Puis les polices : une taille souhaitée se lit à la police nouvelle de tous ses contrôles.
     for (const auto &[controle, conception] : conceptions)
         AppliquerPolice(controle, conception, ratio);
     for (const auto &[controle, conception] : conceptions) {

@@ -11,8 +11,10 @@
 // et les contrôles internes de Qt (« qt_… ») gardent leur taille. La géométrie des contrôles hors
 // des mises en page, les rangées et les colonnes des grilles et des listes restent au code qui les
 // fixe. Un contrôle qui peint lui-même ce que sa police et ses tailles ne règlent pas reçoit le
-// ratio à chaque passage (ControleAEchelle).
+// ratio à chaque passage (ControleAEchelle). Les coches que dessine le style suivent le ratio par
+// le style de la fenêtre (StyleAEchelle).
 #include <QFont>
+#include <QProxyStyle>
 
 class QLabel;
 class QString;
@@ -31,6 +33,24 @@ public:
 
 protected:
     ~ControleAEchelle() = default;
+};
+
+// Le style d'une fenêtre mise à l'échelle : celui de l'application, dont les coches (case à cocher,
+// bouton radio, élément d'une liste qui se coche, case d'une ListeACocher) et leur écart au texte
+// suivent le ratio, comme le texte à côté d'elles. Chaque passage de MettreFenetreAEchelle donne
+// le style de son ratio à chaque contrôle qui a celui de l'application (ou d'un passage d'avant) ;
+// un contrôle qui a son propre style ou sa feuille de style garde le sien.
+class StyleAEchelle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    explicit StyleAEchelle(double ratio);
+    double Ratio() const { return ratio_; }
+    int pixelMetric(PixelMetric metrique, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+
+private:
+    double ratio_;
 };
 
 // Une taille de conception au ratio, arrondie au pixel.

@@ -2,16 +2,20 @@
 // Le relevé de ce qu'un contrôle montre à l'écran, pour le comparer d'une échelle à l'autre :
 // chaque texte qu'il peint, lui et ses enfants visibles (étiquettes, cellules des grilles, textes
 // dessinés au QPainter d'un graphique ou d'une vue de rapport), avec le contrôle qui l'a peint et
-// la hauteur de sa police en pixels ; et la hauteur des rangées de chaque liste et de chaque
-// grille. Le contrôle est rendu (QWidget::render) sur un appareil dont le moteur ne dessine rien :
-// il note chaque texte que le QPainter lui passe, quel que soit le chemin qui l'y mène.
+// la hauteur de sa police en pixels ; la hauteur des rangées de chaque liste et de chaque
+// grille ; et le côté de la coche de chaque case à cocher. Le contrôle est rendu (QWidget::render) sur un
+// appareil dont le moteur ne dessine rien : il note chaque texte que le QPainter lui passe, quel que soit le
+// chemin qui l'y mène.
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QListView>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTextItem>
 #include <QWidget>
@@ -36,7 +40,44 @@ struct ReleveEcran {
     std::map<std::tuple<QString, QString, QString>, std::set<int>> textes;
     // Par liste ou grille : la hauteur de sa première rangée montrée, et celle de son en-tête.
     std::map<QString, int> rangees;
+    // Par case à cocher, bouton radio ou liste dont les éléments se cochent : le côté de sa coche.
+    std::map<QString, int> coches;
 };
+
+// Le côté de la coche d'un contrôle, là où son style la place : celle d'une case à cocher ou d'un
+// bouton radio, celle du premier élément d'une liste qui se coche (une ListeACocher peint la sienne
+// au côté des coches de son style) ; 0 pour un contrôle sans coche.
+inline int CoteCoche(const QWidget *controle)
+{
+    if (const auto *bouton = qobject_cast<const QAbstractButton *>(controle)) {
+        const bool radio = qobject_cast<const QRadioButton *>(bouton) != nullptr;
+        if (!radio && !qobject_cast<const QCheckBox *>(bouton))
+            return 0;
+        QStyleOptionButton option;
+        option.initFrom(bouton);
+        option.text = bouton->text();
+        return bouton->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option,
+                             bouton)
+            .height();
+    }
+    const auto *vue = qobject_cast<const QAbstractItemView *>(controle);
+    if (!vue || !vue->model())
+        return 0;
+    const QAbstractItemModel &modele = *vue->model();
+    for (int r = 0; r < modele.rowCount(); ++r) {
+        const QModelIndex index = modele.index(r, 0);
+        if (!index.data(Qt::CheckStateRole).isValid())
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(vue);
+        option.rect = vue->visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = index.data().toString();
+        return vue->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, vue).height();
+    }
+    return 0;
+}
 
 namespace releve_detail
 {
@@ -149,6 +190,9 @@ inline ReleveEcran ReleverEcran(QWidget *page)
         releve_detail::AppareilReleve appareil(releve, page, page->size());
         page->render(&appareil);
     }
+    for (const QWidget *controle : page->findChildren<QWidget *>())
+        if (const int cote = CoteCoche(controle); cote > 0 && controle->isVisible())
+            releve.coches[CheminControle(controle, page)] = cote;
     for (const QAbstractItemView *vue : page->findChildren<QAbstractItemView *>()) {
         if (!vue->isVisible() || qobject_cast<const QHeaderView *>(vue))
             continue;

@@ -8,17 +8,22 @@
 #include "platform/rapport/VueRapport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -205,6 +210,56 @@ TEST(MiseAEchelle, LesControlesQuiPeignentPrennentLeRatio)
     }
     rapport->Afficher(DocumentConception());
     EXPECT_DOUBLE_EQ(PointsA(*rapport, 1), 20 * 1.5);
+}
+
+// Chaque coche de la fenêtre suit le ratio, par le style que la mise à l'échelle donne à ses
+// contrôles : celle d'une case à cocher, d'un bouton radio, d'un élément de liste qui se coche et
+// d'une ListeACocher, au même côté. Un contrôle qui a son propre style le garde, et chaque passage
+// laisse un seul style à la fenêtre.
+TEST(MiseAEchelle, ChaqueCocheSuitLeRatio)
+{
+    QWidget fenetre;
+    auto *disposition = new QVBoxLayout(&fenetre);
+    auto *liste = new QListWidget;
+    auto *element = new QListWidgetItem(QStringLiteral("Avec N°Chance"), liste);
+    element->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    element->setCheckState(Qt::Checked);
+    auto *styleAPart = new QCheckBox(QStringLiteral("à part"));
+    QProxyStyle style;
+    styleAPart->setStyle(&style);
+    auto *cases = new ListeACocher({QStringLiteral("1"), QStringLiteral("2")}, 2, false);
+    const std::vector<QWidget *> coches = {new QCheckBox(QStringLiteral("Mode Séries")),
+                                           new QRadioButton(QStringLiteral("Tous")), liste, cases};
+    // Le côté de la case que la ListeACocher peint : la hauteur de son bord gris.
+    const auto casePeinte = [cases] {
+        QImage image(cases->viewport()->size(), QImage::Format_RGB32);
+        cases->viewport()->render(&image);
+        int haut = image.height(), bas = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(112, 112, 112)) {
+                    haut = std::min(haut, y);
+                    bas = std::max(bas, y);
+                }
+        return bas - haut + 1;
+    };
+    for (QWidget *controle : coches)
+        disposition->addWidget(controle);
+    disposition->addWidget(styleAPart);
+    fenetre.show();
+    const int conception = CoteCoche(coches.front());
+    ASSERT_GT(conception, 0);
+    for (const double ratio : {1.5, 2.0, 0.9, 1.0}) {
+        SCOPED_TRACE(ratio);
+        MettreFenetreAEchelle(&fenetre, ratio);
+        disposition->activate(); // la liste à sa taille nouvelle, sa case entière
+        for (const QWidget *controle : coches)
+            EXPECT_EQ(CoteCoche(controle), Arrondi(conception * ratio))
+                << controle->metaObject()->className();
+        EXPECT_EQ(casePeinte(), Arrondi(conception * ratio));
+        EXPECT_EQ(CoteCoche(styleAPart), conception);
+        EXPECT_EQ(fenetre.findChildren<StyleAEchelle *>().size(), 1);
+    }
 }
 
 // Sous 100 %, une police qui suit le ratio ne descend pas sous la plus petite de l'interface

@@ -7,10 +7,12 @@
 namespace
 {
 
-// Les mesures de conception d'une case et de son texte, en pixels.
-constexpr int CoteCase = 13;
+// Les mesures de conception de la place d'une case et de son texte, en pixels ; le côté de la case
+// est celui des coches du style, et sa coche se dessine sur une case de CoteDessin pixels, mise à
+// son côté.
 constexpr int MargeCase = 3;
 constexpr int EcartTexte = 4;
+constexpr double CoteDessin = 13;
 
 Qt::CheckState EtatQt(ListeACocher::Etat etat)
 {
@@ -30,10 +32,10 @@ public:
 
     void FixerRatio(double ratio)
     {
-        cote_ = Echelonner(CoteCase, ratio);
         marge_ = Echelonner(MargeCase, ratio);
         ecart_ = Echelonner(EcartTexte, ratio);
     }
+    void FixerCote(int cote) { cote_ = cote; }
     int Cote() const { return cote_; }
     // La place de la case devant le texte.
     int AvantTexte() const { return marge_ + cote_ + ecart_; }
@@ -50,7 +52,7 @@ public:
         peintre->drawRect(boite.adjusted(0, 0, -1, -1));
         if (etat != Qt::Unchecked) {
             peintre->setRenderHint(QPainter::Antialiasing, true);
-            const double mesure = double(cote_) / CoteCase;
+            const double mesure = cote_ / CoteDessin;
             peintre->setPen(
                 QPen(etat == Qt::Checked ? QColor(0, 150, 0) : QColor(128, 128, 128), 2 * mesure));
             const QPointF o = boite.topLeft();
@@ -72,7 +74,7 @@ public:
     }
 
 private:
-    int cote_ = CoteCase, marge_ = MargeCase, ecart_ = EcartTexte;
+    int cote_ = int(CoteDessin), marge_ = MargeCase, ecart_ = EcartTexte;
 };
 
 ListeACocher::ListeACocher(const QStringList &elements, int colonnes, bool grisPermis, QWidget *parent)
@@ -131,6 +133,7 @@ ListeACocher::Etat ListeACocher::EtatSuivant(Etat etat) const
 
 void ListeACocher::TaillerCases()
 {
+    delegue_->FixerCote(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this));
     int largeurTexte = 0;
     for (int i = 0; i < count(); ++i)
         largeurTexte = std::max(largeurTexte, fontMetrics().horizontalAdvance(item(i)->text()));
@@ -152,7 +155,7 @@ void ListeACocher::ChangerEchelle(double ratio)
 void ListeACocher::changeEvent(QEvent *evenement)
 {
     QListWidget::changeEvent(evenement);
-    if (evenement->type() == QEvent::FontChange)
+    if (evenement->type() == QEvent::FontChange || evenement->type() == QEvent::StyleChange)
         TaillerCases();
 }
 

@@ -9,7 +9,8 @@
 // lui-même refixer l'état de l'élément (un refus) : le nouveau changement est émis à son
 // tour. Aucun élément n'est jamais surligné : seules les coches se voient (le coché en
 // vert, le grisé en gris). Un élément peut avoir sa couleur de texte (setForeground).
-// Les cases dessinées et leurs marges suivent le ratio de la fenêtre (ChangerEchelle), le texte sa
+// Les cases dessinées ont le côté des coches du style de la liste (StyleAEchelle : celui de la
+// fenêtre, au ratio), leurs marges suivent le ratio de la fenêtre (ChangerEchelle), le texte sa
 // police.
 
 #include "platform/MiseAEchelle.h"
@@ -24,7 +25,7 @@ public:
 
     // Les éléments sont rangés par lignes de `colonnes` éléments, dans des cases de
     // taille égale qui tiennent le plus long texte, à la police de la liste (refaites quand elle
-    // change) ; sizeHint les montre toutes.
+    // ou le style change) ; sizeHint les montre toutes.
     ListeACocher(const QStringList &elements, int colonnes, bool grisPermis, QWidget *parent = nullptr);
 
     Etat EtatElement(int index) const;
@@ -33,6 +34,9 @@ public:
     Etat EtatSuivant(Etat etat) const;
 
     QSize sizeHint() const override;
+    // Sans barres de défilement, une liste plus petite cacherait des éléments : elle ne rétrécit
+    // pas sous sizeHint.
+    QSize minimumSizeHint() const override { return sizeHint(); }
     void ChangerEchelle(double ratio) override;
 
 signals:

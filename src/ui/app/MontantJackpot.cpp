@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QProxyStyle>
 #include <QPushButton>
+
+#include <memory>
+#include <utility>
 
 namespace
 {
@@ -65,16 +67,17 @@ template <std::size_t N> void EcrireCoches(QListWidget *liste, const std::array<
         liste->item(i)->setCheckState(coches[i] ? Qt::Checked : Qt::Unchecked);
 }
 
-// Les cases des listes plus près de leur texte, comme celles des listes à cocher d'origine : des
-// marges de 2 pixels de chaque côté de la coche et du texte au lieu des 3 du style, qui
-// laissaient aux jours 10 à 31 moins de place que leurs deux chiffres sur un écran de 800 × 600.
-class StyleCasesSerrees : public QProxyStyle
+// Les coches des listes au ratio du dialogue, comme celles de la fenêtre (StyleAEchelle), et plus
+// près de leur texte, comme celles des listes à cocher d'origine : des marges de 2 pixels de chaque
+// côté de la coche et du texte au lieu des 3 du style, qui laissaient aux jours 10 à 31 moins de
+// place que leurs deux chiffres sur un écran de 800 × 600.
+class StyleCasesSerrees : public StyleAEchelle
 {
 public:
-    using QProxyStyle::QProxyStyle;
+    using StyleAEchelle::StyleAEchelle;
     int pixelMetric(PixelMetric metrique, const QStyleOption *option, const QWidget *widget) const override
     {
-        return metrique == PM_FocusFrameHMargin ? 1 : QProxyStyle::pixelMetric(metrique, option, widget);
+        return metrique == PM_FocusFrameHMargin ? 1 : StyleAEchelle::pixelMetric(metrique, option, widget);
     }
 };
 
@@ -171,17 +174,21 @@ void TMontantJackpotBox::MettreAEchelle(int pourcentage)
     etiquettes.setBold(true);
     QFont listes(Polices::SansEtroite);
     listes.setPixelSize(TaillePoliceAEchelle(PoliceConception, facteur, true));
+    // Le style des listes à ce ratio ; celui d'avant n'est plus celui d'aucune liste.
+    std::unique_ptr<QStyle> ancien(std::exchange(styleListes_, new StyleCasesSerrees(facteur)));
+    styleListes_->setParent(this);
     for (const PlaceControle &place : Places) {
         QWidget *controle = findChild<QWidget *>(place.nom, Qt::FindDirectChildrenOnly);
         if (!controle)
             continue; // une place sans contrôle de ce nom : rien à placer
         QSize taille(echelle(place.largeur), echelle(place.hauteur));
         if (auto *liste = qobject_cast<QListWidget *>(controle)) {
+            liste->setStyle(styleListes_);
             liste->setFont(listes);
             // Sur plusieurs colonnes, les cases se suivent rangée après rangée (la liste passe à
-            // la rangée suivante quand une case toucherait son bord droit). La coche du style ne
-            // suit pas l'échelle : sous 100 %, une case s'élargit au besoin pour son texte entier,
-            // et la liste avec elle.
+            // la rangée suivante quand une case toucherait son bord droit). Sous 100 %, le texte
+            // ne descend pas sous sa police plancher quand la case rétrécit : elle s'élargit au
+            // besoin pour son texte entier, et la liste avec elle.
             const int bords = 2 * liste->frameWidth() + 1;
             const QSize cellule(
                 std::max((taille.width() - bords) / place.colonnes, LargeurTextesEntiers(*liste)),
@@ -205,11 +212,6 @@ QListWidget *TMontantJackpotBox::ConstruireListe(const char *nom, const QStringL
 {
     auto *liste = new QListWidget(this);
     liste->setObjectName(nom);
-    if (!styleListes_) {
-        styleListes_ = new StyleCasesSerrees;
-        styleListes_->setParent(this);
-    }
-    liste->setStyle(styleListes_);
     liste->setFocusPolicy(Qt::NoFocus);
     liste->setSelectionMode(QAbstractItemView::NoSelection);
     liste->setCursor(Qt::PointingHandCursor);

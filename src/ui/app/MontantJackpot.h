@@ -46,5 +46,5 @@ private:
     QPushButton *ConstruireBouton(const char *nom, const QString &texte, const QString &bulle);
     void CocherGenreSeul(int genre);
 
-    QStyle *styleListes_ = nullptr; // le style des quatre listes, à ce dialogue
+    QStyle *styleListes_ = nullptr; // le style des quatre listes, au ratio du dialogue
 };

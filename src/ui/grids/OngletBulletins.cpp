@@ -8,6 +8,7 @@
 #include "platform/bouton/HautBas.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
+#include "platform/liste/ListeACocher.h"
 #include "ui/grids/ImageBulletin.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -28,17 +28,11 @@ constexpr int LargeurApercu = 132;
 constexpr int HauteurApercu = 300;
 const char *const NomsApercus[] = {"Image3", "Image9", "Image10", "Image11", "Image12", "Image14"};
 
-QListWidget *ListeACocher(QWidget *parent, const char *nom, const QStringList &elements)
+// Une liste à cocher d'une ligne, sans état grisé.
+ListeACocher *Liste(QWidget *parent, const char *nom, const QStringList &elements)
 {
-    auto *liste = new QListWidget(parent);
+    auto *liste = new ListeACocher(elements, int(elements.size()), false, parent);
     liste->setObjectName(QString::fromLatin1(nom));
-    liste->setFlow(QListView::LeftToRight);
-    liste->setFixedHeight(28);
-    for (const QString &texte : elements) {
-        auto *element = new QListWidgetItem(texte, liste);
-        element->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        element->setCheckState(Qt::Unchecked);
-    }
     return liste;
 }
 
@@ -62,10 +56,10 @@ EditeurNumerique *Decalage(QWidget *parent, const char *nom)
     return decalage;
 }
 
-void Cocher(QListWidget *liste, int element, bool coche)
+void Cocher(ListeACocher *liste, int element, bool coche)
 {
     const QSignalBlocker bloque(liste);
-    liste->item(element)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+    liste->FixerEtat(element, coche ? ListeACocher::Coche : ListeACocher::Decoche);
 }
 } // namespace
 
@@ -134,30 +128,30 @@ QWidget *OngletBulletins::ConstruireOptions()
 {
     auto *options = new QWidget(this);
     auto *grille = new QGridLayout(options);
-    RxCheckListBox2 = ListeACocher(options, "RxCheckListBox2", {"2", "3", "4", "5"});
+    RxCheckListBox2 = Liste(options, "RxCheckListBox2", {"2", "3", "4", "5"});
     const QStringList montants{QStringLiteral("1€"), QStringLiteral("2€"), QStringLiteral("+ ou -1")};
-    RxCheckListBox4 = ListeACocher(options, "RxCheckListBox4", montants);
-    RxCheckListBox5 = ListeACocher(options, "RxCheckListBox5", montants);
+    RxCheckListBox4 = Liste(options, "RxCheckListBox4", montants);
+    RxCheckListBox5 = Liste(options, "RxCheckListBox5", montants);
     CheckBoxLundi = CreerControle<QCheckBox>(options, "CheckBoxLundi", QStringLiteral("LUNDI"));
     CheckBoxMercredi = CreerControle<QCheckBox>(options, "CheckBoxMercredi", QStringLiteral("MERCREDI"));
     CheckBoxSamedi = CreerControle<QCheckBox>(options, "CheckBoxSamedi", QStringLiteral("SAMEDI"));
     grille->addWidget(new QLabel(QStringLiteral("SEMAINES"), options), 0, 0);
-    grille->addWidget(RxCheckListBox2, 0, 1);
+    grille->addWidget(RxCheckListBox2, 0, 1, Qt::AlignLeft);
     grille->addWidget(new QLabel(QStringLiteral("JOKER+ 1"), options), 1, 0);
-    grille->addWidget(RxCheckListBox4, 1, 1);
+    grille->addWidget(RxCheckListBox4, 1, 1, Qt::AlignLeft);
     grille->addWidget(new QLabel(QStringLiteral("JOKER+ 2"), options), 2, 0);
-    grille->addWidget(RxCheckListBox5, 2, 1);
+    grille->addWidget(RxCheckListBox5, 2, 1, Qt::AlignLeft);
     auto *jours = new QHBoxLayout;
     for (QCheckBox *jour : {CheckBoxLundi, CheckBoxMercredi, CheckBoxSamedi})
         jours->addWidget(jour);
     grille->addLayout(jours, 3, 1);
     grille->setColumnStretch(2, 1);
 
-    connect(RxCheckListBox2, &QListWidget::itemChanged, this, &OngletBulletins::SemainesClic);
-    connect(RxCheckListBox4, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem *element) { JokerClic(RxCheckListBox4, 1, element); });
-    connect(RxCheckListBox5, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem *element) { JokerClic(RxCheckListBox5, 2, element); });
+    connect(RxCheckListBox2, &ListeACocher::EtatChange, this, &OngletBulletins::SemainesClic);
+    connect(RxCheckListBox4, &ListeACocher::EtatChange, this,
+            [this](int element, ListeACocher::Etat etat) { JokerClic(RxCheckListBox4, 1, element, etat); });
+    connect(RxCheckListBox5, &ListeACocher::EtatChange, this,
+            [this](int element, ListeACocher::Etat etat) { JokerClic(RxCheckListBox5, 2, element, etat); });
     connect(CheckBoxLundi, &QCheckBox::clicked, this,
             [this](bool coche) { JourClic(&OptionsBulletin::Lundi, coche); });
     connect(CheckBoxMercredi, &QCheckBox::clicked, this,
@@ -340,7 +334,7 @@ void OngletBulletins::AfficherBulletin()
     MontrerJoker(RxCheckListBox5, options.Joker2);
 }
 
-void OngletBulletins::MontrerJoker(QListWidget *liste, int code)
+void OngletBulletins::MontrerJoker(ListeACocher *liste, int code)
 {
     const CasesJoker cases = CasesDuCode(code);
     Cocher(liste, 0, cases.Un);
@@ -350,21 +344,21 @@ void OngletBulletins::MontrerJoker(QListWidget *liste, int code)
 
 // --- Options du bulletin montré.
 
-void OngletBulletins::SemainesClic(QListWidgetItem *element)
+void OngletBulletins::SemainesClic(int element, ListeACocher::Etat etat)
 {
     OptionsBulletin options = OptionsMontrees();
-    options.Semaines = SemainesApresClic(RxCheckListBox2->row(element), element->checkState() == Qt::Checked);
+    options.Semaines = SemainesApresClic(element, etat == ListeACocher::Coche);
     session_.ChangerOptionsBulletin(options);
     // Au plus un nombre de semaines coché.
     for (int j = 0; j < 4; ++j)
         Cocher(RxCheckListBox2, j, OptionsMontrees().Semaines == j + 2);
 }
 
-void OngletBulletins::JokerClic(QListWidget *liste, int joker, QListWidgetItem *element)
+void OngletBulletins::JokerClic(ListeACocher *liste, int joker, int element, ListeACocher::Etat etat)
 {
     OptionsBulletin options = OptionsMontrees();
     int &code = joker == 1 ? options.Joker1 : options.Joker2;
-    const auto nouveau = CodeJokerApresClic(code, liste->row(element), element->checkState() == Qt::Checked);
+    const auto nouveau = CodeJokerApresClic(code, element, etat == ListeACocher::Coche);
     if (!nouveau) {
         services_.Messages().MessageInfo(QStringLiteral("Cochez d'abord 1€ ou 2€..."),
                                          QStringLiteral("Message"), QString());

@@ -11,6 +11,7 @@
 // de leur changement ; les contrôles de l'onglet les changent par la session.
 
 #include "core/grids/Bulletins.h"
+#include "platform/liste/ListeACocher.h"
 #include "ui/commun/Onglet.h"
 
 #include <array>
@@ -20,8 +21,6 @@ class HautBas;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -54,9 +53,9 @@ private:
     void MontrerNumeroBulletin(); // Edit23 le montre
     const OptionsBulletin &OptionsMontrees() const;
     bool SecondTirageMontre(int position) const; // la grille à cette position joue le second tirage
-    void SemainesClic(QListWidgetItem *element);
-    void JokerClic(QListWidget *liste, int joker, QListWidgetItem *element);
-    void MontrerJoker(QListWidget *liste, int code);
+    void SemainesClic(int element, ListeACocher::Etat etat);
+    void JokerClic(ListeACocher *liste, int joker, int element, ListeACocher::Etat etat);
+    void MontrerJoker(ListeACocher *liste, int code);
     void JourClic(qint16 OptionsBulletin::*jour, bool coche);
     void SecondTirageClic(int position, bool coche);
     void MontrerSecondTirage(int position);      // « 2ND TIRAGE » selon la mise de la grille
@@ -68,9 +67,9 @@ private:
     HautBas *UpDown21 = nullptr;
     std::array<QLabel *, 6> apercus_{};         // Image3, Image9, Image10, Image11, Image12, Image14
     std::array<QCheckBox *, 6> secondTirage_{}; // RxCheckListBox2ND1 à RxCheckListBox2ND6
-    QListWidget *RxCheckListBox2 = nullptr;
-    QListWidget *RxCheckListBox4 = nullptr;
-    QListWidget *RxCheckListBox5 = nullptr;
+    ListeACocher *RxCheckListBox2 = nullptr;
+    ListeACocher *RxCheckListBox4 = nullptr;
+    ListeACocher *RxCheckListBox5 = nullptr;
     QCheckBox *CheckBoxLundi = nullptr;
     QCheckBox *CheckBoxMercredi = nullptr;
     QCheckBox *CheckBoxSamedi = nullptr;

@@ -1,10 +1,12 @@
-// Chaque texte et chaque rangée que la fenêtre montre suit son échelle. La même fenêtre, placée
-// dans la zone de travail d'un écran de 1280 × 800 puis de 1920 × 1080 (un panneau et un cadre
-// comptés comme ceux d'un gestionnaire de fenêtres), y prend deux échelles (la plus grande où
-// chaque page tient) ; chaque page, dans chacun des modes de la table, et chaque bulle sont relevés
-// aux deux (ReleveTextes.h : chaque texte peint, par le contrôle qui le peint et sa police, et la
-// hauteur des rangées des listes et des grilles). D'une échelle à l'autre, chaque texte et chaque
-// rangée grandissent dans leur rapport. ctest passe ces tests sous icewm, sur un écran de
+// Chaque texte, chaque rangée et chaque coche que la fenêtre montre suit son échelle. La même
+// fenêtre, placée dans la zone de travail d'un écran de 1280 × 800 puis de 1920 × 1080 (un panneau
+// et un cadre comptés comme ceux d'un gestionnaire de fenêtres), y prend deux échelles (la plus
+// grande où chaque page tient) ; chaque page, dans chacun des modes de la table, chaque bulle et le
+// dialogue du filtre sont relevés aux deux (ReleveTextes.h : chaque texte peint, par le contrôle
+// qui le peint et sa police, la hauteur des rangées des listes et des grilles, et le côté de la
+// coche de chaque case à cocher, bouton radio et liste qui se coche, trouvés en parcourant ce qui
+// est relevé). D'une échelle à l'autre, chaque texte, chaque rangée et chaque coche grandissent
+// dans leur rapport. ctest passe ces tests sous icewm, sur un écran de
 // 1920 × 1080 (ui_fenetre_textes_echelle) : sur un écran plus petit, la fenêtre ne prend pas deux
 // échelles.
 #include "commun/Clavier.h"
@@ -23,6 +25,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -156,6 +159,9 @@ const std::vector<ModeReleve> &Modes()
              Controle<QAbstractButton>(f, "BitBtn8")->click();
          },
          {}},
+        {"Le dialogue du filtre", PageFenetre::Resultats,
+         [](TKenoMainForm &f) { Controle<QDialog>(f, "MontantJackpotBox")->show(); },
+         [](TKenoMainForm &f) -> QWidget * { return Controle<QDialog>(f, "MontantJackpotBox"); }},
     };
     return modes;
 }
@@ -261,6 +267,13 @@ TEST_F(TextesAEchelle, ChaqueTexteEtChaqueRangeeSuiventLEchelle)
             ASSERT_NE(trouve, b.rangees.end()) << vue.toStdString();
             EXPECT_TRUE(RangeeAProportion(hauteurA, trouve->second, k))
                 << vue.toStdString() << " : " << hauteurA << " puis " << trouve->second << " pixels";
+        }
+        for (const auto &[controle, coteA] : a.coches) {
+            const auto trouve = b.coches.find(controle);
+            ASSERT_NE(trouve, b.coches.end()) << controle.toStdString();
+            EXPECT_TRUE(RangeeAProportion(coteA, trouve->second, k))
+                << controle.toStdString() << " : une coche de " << coteA << " puis " << trouve->second
+                << " pixels";
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/app/FichiersTexte.h"
 #include "core/grids/Bulletins.h"
 #include "platform/bulle/Bulle.h"
+#include "platform/liste/ListeACocher.h"
 #include "ui/grids/ImageBulletin.h"
 #include "ui/grids/OngletBulletins.h"
 
@@ -40,9 +41,11 @@ protected:
     {
         return Controle<QCheckBox>(qPrintable(QStringLiteral("RxCheckListBox2ND%1").arg(position)));
     }
+    // Comme un clic sur l'élément, qui change son état.
     void Cocher(const char *liste, int element, bool coche)
     {
-        Controle<QListWidget>(liste)->item(element)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+        Controle<ListeACocher>(liste)->FixerEtat(element,
+                                                 coche ? ListeACocher::Coche : ListeACocher::Decoche);
     }
     bool Coche(const char *liste, int element)
     {
