@@ -19,6 +19,10 @@ constexpr std::uint32_t CouleursNommees[] = {0x000000, 0x000080, 0x008000, 0x008
 
 const QColor CouleurPanneauGraphes(128, 128, 255);
 
+// La longueur minimale d'un curseur, en pixels de conception : celle qu'il a à 1024 × 768, où sa
+// page tient au plancher de l'échelle, et où sa poignée parcourt plus de deux fois sa longueur.
+constexpr int LongueurCurseur = 54;
+
 } // namespace
 
 QColor CouleurGraphe(std::uint32_t bgr)
@@ -52,6 +56,8 @@ CurseurEtiquete CreerCurseur(QWidget *parent, const char *nom, const QString &bu
     auto *curseur = new QSlider(Qt::Horizontal, parent);
     curseur->setObjectName(nom);
     curseur->setToolTip(bulle);
+    // Sur un écran trop petit, la page défile plutôt que de réduire le curseur à sa poignée.
+    curseur->setMinimumWidth(LongueurCurseur);
     curseur->setRange(minimum, maximum);
     curseur->setValue(position);
     auto *etiquette = new QLabel(format.arg(position), parent);

@@ -20,7 +20,8 @@ QColor CouleurGraphe(std::uint32_t bgr);
 QComboBox *CreerListeCouleurs(QWidget *parent, const char *nom, const QString &bulle, std::uint32_t depart);
 std::uint32_t CouleurChoisie(const QComboBox *liste);
 
-// Curseur horizontal avec l'étiquette de sa position, écrite par le format (« Profondeur: %1 »).
+// Curseur horizontal avec l'étiquette de sa position, écrite par le format (« Profondeur: %1 »),
+// d'une longueur minimale où sa poignée a de la course (à l'échelle de la fenêtre).
 struct CurseurEtiquete {
     QSlider *curseur;
     QLabel *etiquette;

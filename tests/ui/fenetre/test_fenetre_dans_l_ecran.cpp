@@ -36,6 +36,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -68,6 +70,32 @@ void ExpectRemplit(const QWidget &fenetre, const QRect &cadre, const QRect &zone
 {
     EXPECT_TRUE(cadre.contains(zone)) << "cadre " << Texte(cadre) << ", zone " << Texte(zone);
     EXPECT_TRUE(zone.contains(fenetre.geometry())) << "zone cliente " << Texte(fenetre.geometry());
+}
+
+// Chaque glissière visible de la page est utilisable : sa poignée parcourt au moins deux fois sa
+// propre longueur, là où la page tient comme là où elle défile.
+void ExpectGlissieresUtilisables(const QWidget *page)
+{
+    for (const QSlider *glissiere : page->findChildren<QSlider *>()) {
+        if (!glissiere->isVisible())
+            continue;
+        QStyleOptionSlider option;
+        option.initFrom(glissiere);
+        option.orientation = glissiere->orientation();
+        option.minimum = glissiere->minimum();
+        option.maximum = glissiere->maximum();
+        option.sliderPosition = glissiere->sliderPosition();
+        QStyle *style = glissiere->style();
+        const QRect piste =
+            style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, glissiere);
+        const QRect poignee =
+            style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, glissiere);
+        const bool horizontale = glissiere->orientation() == Qt::Horizontal;
+        const int longueur = horizontale ? poignee.width() : poignee.height();
+        const int course = (horizontale ? piste.width() : piste.height()) - longueur;
+        EXPECT_GE(course, 2 * longueur) << glissiere->objectName().toStdString() << " : " << course
+                                        << " pixels de course pour une poignée de " << longueur;
+    }
 }
 
 class FenetreDansLEcran : public FenetreEssai
@@ -172,6 +200,7 @@ protected:
                 EXPECT_GE(bouton->width(), bouton->sizeHint().width()) << bouton->text().toStdString();
             }
         }
+        ExpectGlissieresUtilisables(page);
     }
 
     QRect zone_;
@@ -373,7 +402,8 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
 // Sur un écran plus petit (800 × 600, 800 × 800), où même le plancher ne fait pas tenir chaque page,
 // l'échelle est au plancher et le texte le plus petit de l'interface ; la fenêtre remplit la zone
 // disponible sur un écran de 4:3, et rien n'est hors d'atteinte : chaque page défile jusqu'à ses
-// bords, et la barre des onglets montre ses flèches quand ils n'y tiennent pas tous.
+// bords, plutôt que de réduire une glissière à sa poignée, et la barre des onglets montre ses
+// flèches quand ils n'y tiennent pas tous.
 TEST_F(FenetreDansLEcran, AuPlancherChaquePageAtteignable)
 {
     if (PagesTiennent())
@@ -399,6 +429,7 @@ TEST_F(FenetreDansLEcran, AuPlancherChaquePageAtteignable)
             EXPECT_TRUE(defilement->verticalScrollBar()->isVisible());
             EXPECT_GE(defilement->verticalScrollBar()->maximum(), demande.height() - place.height());
         }
+        ExpectGlissieresUtilisables(defilement->widget());
     }
     QTabBar *barre = pages->tabBar();
     bool tousVisibles = true;
