@@ -14,7 +14,8 @@
 // - duree_ms : du geste à la fin de ses traitements (médiane), en ses parts : tache_ms, les corps de
 //   ses traitements de fond ; remise_ms, de la fin de chacun à sa fin livrée au fil principal ;
 //   fil_principal_ms, le reste (lancement, travail entre deux traitements, fin) ; puis
-//   premier_dessin_ms, de la fin au premier dessin de la fenêtre qui la suit ;
+//   premier_dessin_ms, de la fin au premier dessin de la fenêtre qui la suit ; et ce que la mémoire y
+//   a coûté au processus entier (fautes de page, systeme_ms : temps passé dans le système) ;
 // - pire_pas_ms : le plus long pas du fil principal, vu par une sonde de la boucle (un appel mis en
 //   file toutes les 5 ms ; ce qui le retarde au-delà est un pas), le plus long des passages, à côté
 //   de l'objectif d'une image (objectif_pas_ms = 16,7), le temps de processeur du fil principal
@@ -643,7 +644,7 @@ const std::vector<Commande> &Commandes()
 // lancement, travail entre deux traitements et fin), puis le premier dessin qui suit la fin ; son plus
 // long pas, sa crête, et le délai de son « STOP » jusqu'à l'état montré quand il est venu avant la fin.
 struct Mesure {
-    double dureeMs = 0, tacheMs = 0, remiseMs = 0, dessinMs = 0;
+    double dureeMs = 0, tacheMs = 0, remiseMs = 0, dessinMs = 0, fautes = 0, systemeMs = 0;
     double pirePasMs = 0, processeurDuPirePasMs = 0, tourDuPirePasMs = 0, pirePasAMs = 0, creteSurListe = 0;
     std::optional<double> arretMs;
     double FilPrincipalMs() const { return dureeMs - tacheMs - remiseMs; }
@@ -665,9 +666,11 @@ Mesure Mener(Fenetre &f, const Commande &c, bool dialoguesReels,
     f.Moments().Effacer();
     RemettreCrete();
     Horloge::time_point debut, arret;
+    std::optional<ReleveCout> releve;
     bool arretDemande = false;
     QTimer::singleShot(0, [&] {
         debut = Horloge::now();
+        releve.emplace();
         if (arretApresMs)
             QTimer::singleShot(int(*arretApresMs), Qt::PreciseTimer, [&] {
                 if (!f.Occupee())
@@ -682,6 +685,7 @@ Mesure Mener(Fenetre &f, const Commande &c, bool dialoguesReels,
     while (f.Occupee() || debut == Horloge::time_point())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto fin = Horloge::now();
+    const Cout cout = releve->Fin();
     // L'état montré : le premier dessin de la fenêtre qui suit la fin (la sonde réveille la boucle).
     while (Fenetre::Application().FinDernierDessin() <= fin && Horloge::now() - fin < std::chrono::seconds(1))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -692,6 +696,8 @@ Mesure Mener(Fenetre &f, const Commande &c, bool dialoguesReels,
     m.tourDuPirePasMs = sonde.TourDuPireMs();
     m.pirePasAMs = std::chrono::duration<double, std::milli>(sonde.FinDuPire() - debut).count();
     m.dureeMs = std::chrono::duration<double, std::milli>(fin - debut).count();
+    m.fautes = cout.fautes;
+    m.systemeMs = cout.systemeMs;
     m.tacheMs = f.Moments().PartMs(MomentTraitement::CorpsCommence, MomentTraitement::CorpsFini);
     m.remiseMs = f.Moments().PartMs(MomentTraitement::CorpsFini, MomentTraitement::FinLivree);
     // Le premier dessin après la fin ; aucun dans la seconde (rien n'a changé à l'écran) : rien à compter.
@@ -709,7 +715,7 @@ void PasFilPrincipal(benchmark::State &etat)
     const Commande &c = Commandes()[std::size_t(etat.range(0))];
     etat.SetLabel(c.nom);
     double pirePas = 0, processeurDuPirePas = 0, tourDuPirePas = 0, pirePasA = 0, crete = 0;
-    std::vector<double> durees, taches, remises, filPrincipal, dessins;
+    std::vector<double> durees, taches, remises, filPrincipal, dessins, fautes, systeme;
     bool verifiee = false;
     for (auto _ : etat) {
         const Mesure m = Mener(f, c, true);
@@ -722,6 +728,8 @@ void PasFilPrincipal(benchmark::State &etat)
         }
         crete = std::max(crete, m.creteSurListe);
         durees.push_back(m.dureeMs);
+        fautes.push_back(m.fautes);
+        systeme.push_back(m.systemeMs);
         taches.push_back(m.tacheMs);
         remises.push_back(m.remiseMs);
         filPrincipal.push_back(m.FilPrincipalMs());
@@ -737,6 +745,8 @@ void PasFilPrincipal(benchmark::State &etat)
         }
     }
     etat.counters["duree_ms"] = Mediane(durees);
+    etat.counters["fautes"] = Mediane(fautes);
+    etat.counters["systeme_ms"] = Mediane(systeme);
     etat.counters["tache_ms"] = Mediane(taches);
     etat.counters["remise_ms"] = Mediane(remises);
     etat.counters["fil_principal_ms"] = Mediane(filPrincipal);
