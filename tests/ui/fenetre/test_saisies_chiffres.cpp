@@ -2,8 +2,14 @@
 // la saisie de chiffres de la plate-forme : un texte collé ou déposé qui n'est pas un nombre du
 // champ, ou qui n'y tient pas, est refusé en entier, le champ garde son texte et sa bulle dit ce
 // qu'il prend ; un nombre hors des bornes est refusé, ou ramené là où le champ le ramène.
-// La table dit chaque champ ; la visite de la fenêtre refuse un champ de nombre qui n'y est pas.
+// La visite de la fenêtre et de ses dialogues trouve chaque champ de texte et chaque cellule qui se
+// saisit, et les essaie tous : un champ nouveau y entre de lui-même. La table fixe, pour les champs
+// qu'elle nomme, ce que dit leur bulle et ce que deviennent « -1 », « 10000 » et « 007 » ; un champ
+// sans ligne est essayé d'après sa propre consigne (SaisieChiffres::Consigne), et ses bornes le
+// sont par le test de sa commande. La visite refuse un champ qui n'est pas une saisie de chiffres,
+// et une ligne de la table qui ne nomme aucun champ.
 
+#include "commun/Allume.h"
 #include "commun/FenetreEssai.h"
 #include "commun/Gestes.h"
 #include "core/search/BornesRecherche.h"
@@ -49,6 +55,9 @@ struct Champ {
     // Ne se saisit qu'en modifiant un tirage (« Mise à jour », « &Modifier ») : sa ligne vient
     // après toutes les autres, qui se saisissent hors de la modification.
     bool enModification = false;
+    // Trouvé par la visite, sans ligne dans la table : sa bulle est sa consigne, et « -1 »,
+    // « 10000 » et « 007 » y sont pris sans bulle ou refusés avec elle, selon ses bornes.
+    bool sansLigne = false;
 };
 
 // Refusé : le champ garde son texte.
@@ -136,6 +145,17 @@ std::vector<Champ> TableDesChamps()
 
 // Les champs de texte qui ne tiennent pas un nombre : la date d'un tirage et celle d'un reçu.
 const QSet<QString> ChampsSansNombre = {"DateTimePicker", "DateEdit1"};
+// Ce qu'il faut faire d'un champ de texte hors de la saisie de chiffres.
+const char *const HorsSaisie =
+    " : un champ de texte hors de la saisie de chiffres ; s'il tient un nombre, le créer par "
+    "CreerSaisieChiffres ou CreerEditeurNumerique (platform/Controles.h), sinon mettre son nom dans "
+    "ChampsSansNombre (tests/ui/fenetre/test_saisies_chiffres.cpp)";
+
+// Un champ ou une cellule que la visite trouve, tel qu'il est essayé sans ligne dans la table.
+Champ SansLigne(const QString &fenetre, const QString &nom, int colonne)
+{
+    return {fenetre, nom, colonne, QString(), Refuse, Refuse, Refuse, false, true};
+}
 
 QString Cle(const QString &fenetre, const QString &nom, int colonne = -1)
 {
@@ -209,30 +229,59 @@ protected:
         delegue->setEditorData(editeur, index);
         return qobject_cast<QLineEdit *>(editeur);
     }
-};
 
-// Un champ éteint à ce moment (le rang d'un tri sans liste, les sous-listes, la grille d'un système
-// pas encore ouvert) est allumé le temps des gestes, comme quand il sert : un champ éteint ne
-// reçoit ni touche ni dépôt.
-class Allume
-{
-public:
-    explicit Allume(QWidget *champ)
+    // La visite de la fenêtre et de ses dialogues : chaque champ de texte, hors de ceux qui ne
+    // tiennent pas un nombre, et chaque cellule qui se saisit, à un mode ou à un autre (ni l'en-tête
+    // d'une grille ni la liste d'une liste déroulante ne se saisissent). Un champ de nombre qui
+    // n'est pas un champ de texte (QAbstractSpinBox) y est un échec.
+    std::vector<Champ> Visite()
     {
-        for (QWidget *w = champ; w && !w->isWindow(); w = w->parentWidget())
-            if (w->testAttribute(Qt::WA_Disabled)) {
-                eteints_.push_back(w);
-                w->setEnabled(true);
+        std::vector<Champ> trouves;
+        for (QWidget *controle : fenetre_->findChildren<QWidget *>()) {
+            const QString fenetre = controle->window()->objectName();
+            // Le champ de texte d'un contrôle composé (la date) est celui du contrôle.
+            if (ChampsSansNombre.contains(controle->objectName()) ||
+                (controle->parentWidget() &&
+                 ChampsSansNombre.contains(controle->parentWidget()->objectName())))
+                continue;
+            if (qobject_cast<QAbstractSpinBox *>(controle)) {
+                ADD_FAILURE() << Cle(fenetre, controle->objectName()).toStdString()
+                              << " : un champ de nombre hors de la saisie de chiffres ; le créer par "
+                                 "CreerEditeurNumerique (platform/Controles.h)";
+                continue;
             }
-    }
-    ~Allume()
-    {
-        for (QWidget *w : eteints_)
-            w->setEnabled(false);
+            auto *vue = qobject_cast<QAbstractItemView *>(controle);
+            if (vue && vue->model() && !qobject_cast<QHeaderView *>(vue) && !DansUneListeDeroulante(vue)) {
+                const QAbstractItemModel &modele = *vue->model();
+                for (int c = 0; c < modele.columnCount(); ++c)
+                    for (int r = 0; r < modele.rowCount(); ++r)
+                        if (modele.flags(modele.index(r, c)) & Qt::ItemIsEditable) {
+                            trouves.push_back(SansLigne(fenetre, controle->objectName(), c));
+                            break;
+                        }
+            }
+            if (qobject_cast<QLineEdit *>(controle))
+                trouves.push_back(SansLigne(fenetre, controle->objectName(), -1));
+        }
+        return trouves;
     }
 
-private:
-    std::vector<QWidget *> eteints_;
+    // Les champs essayés : ceux de la table, puis ceux que la visite trouve sans ligne (essayés
+    // d'après leur consigne), puis ceux qui ne se saisissent qu'en modifiant un tirage.
+    std::vector<Champ> ChampsEssayes()
+    {
+        std::vector<Champ> champs, enModification;
+        QSet<QString> table;
+        for (const Champ &champ : TableDesChamps()) {
+            table.insert(Cle(champ.fenetre, champ.nom, champ.colonne));
+            (champ.enModification ? enModification : champs).push_back(champ);
+        }
+        for (const Champ &champ : Visite())
+            if (!table.contains(Cle(champ.fenetre, champ.nom, champ.colonne)))
+                champs.push_back(champ);
+        champs.insert(champs.end(), enModification.begin(), enModification.end());
+        return champs;
+    }
 };
 
 } // namespace
@@ -240,8 +289,9 @@ private:
 TEST_F(SaisiesChiffres, ChaqueChampDeNombreRefuseCeQuIlNePrendPas)
 {
     const QString megaoctet(1'000'000, u'7');
-    for (const Champ &champ : TableDesChamps()) {
-        SCOPED_TRACE(Cle(champ.fenetre, champ.nom, champ.colonne).toStdString());
+    for (const Champ &champ : ChampsEssayes()) {
+        SCOPED_TRACE(Cle(champ.fenetre, champ.nom, champ.colonne).toStdString() +
+                     (champ.sansLigne ? " (sans ligne dans la table)" : ""));
         if (champ.enModification && !ModifierLeTirageMontre())
             continue;
         QLineEdit *saisie = Saisie(champ);
@@ -249,7 +299,15 @@ TEST_F(SaisiesChiffres, ChaqueChampDeNombreRefuseCeQuIlNePrendPas)
             ADD_FAILURE() << "pas un champ de texte";
             continue;
         }
+        const auto *chiffres = dynamic_cast<const SaisieChiffres *>(saisie);
+        if (!chiffres) {
+            ADD_FAILURE() << HorsSaisie;
+            continue;
+        }
         EXPECT_FALSE(saisie->isReadOnly());
+        const QString consigne = champ.sansLigne ? chiffres->Consigne() : champ.consigne;
+        // Un champ éteint à ce moment (le rang d'un tri sans liste, les sous-listes, la grille d'un
+        // système pas encore ouvert) est allumé le temps des gestes.
         const Allume allume(saisie);
         // Collé sur tout le texte, comme après le clic qui le sélectionne, par Ctrl+V ou déposé.
         const auto coller = [&](const QString &texte) {
@@ -258,12 +316,14 @@ TEST_F(SaisiesChiffres, ChaqueChampDeNombreRefuseCeQuIlNePrendPas)
             CollerAuClavier(saisie);
         };
         const auto essayer = [&](const QString &texte, const std::optional<QString> &attendu,
-                                 const std::function<void(const QString &)> &geste) {
+                                 const std::function<void(const QString &)> &geste, bool libre = false) {
             SCOPED_TRACE(texte.left(12).toStdString());
             const QString avant = saisie->text();
             geste(texte);
+            if (libre && BulleMontree(saisie).isEmpty())
+                return; // pris
             EXPECT_EQ(saisie->text(), attendu.value_or(avant));
-            EXPECT_EQ(BulleMontree(saisie), attendu ? QString() : champ.consigne);
+            EXPECT_EQ(BulleMontree(saisie), attendu ? QString() : consigne);
         };
         for (const QString &texte : {QStringLiteral("9999 "), QStringLiteral("1e3"), QStringLiteral("\u0663"),
                                      QStringLiteral("+5"), megaoctet})
@@ -271,55 +331,32 @@ TEST_F(SaisiesChiffres, ChaqueChampDeNombreRefuseCeQuIlNePrendPas)
         for (const QString &texte :
              {QStringLiteral("1e3"), QStringLiteral("٣"), QStringLiteral("99999999999999")})
             essayer(texte, Refuse, [&](const QString &t) { DeposerTexte(saisie, t); });
-        essayer("-1", champ.apresMoins1, coller);
-        essayer("10000", champ.apres10000, coller);
-        essayer("007", champ.apres007, coller);
+        essayer("-1", champ.apresMoins1, coller, champ.sansLigne);
+        essayer("10000", champ.apres10000, coller, champ.sansLigne);
+        essayer("007", champ.apres007, coller, champ.sansLigne);
     }
     EXPECT_TRUE(Messages().isEmpty());
 }
 
-// Chaque champ de la fenêtre et de ses dialogues qui tient un nombre est une saisie de chiffres
-// et a sa ligne dans la table ; chaque cellule qui se saisit aussi.
-TEST_F(SaisiesChiffres, AucunChampDeNombreNEchappeALaTable)
+// Chaque champ de nombre de la fenêtre et de ses dialogues est une saisie de chiffres, et chaque
+// ligne de la table nomme un champ ou une cellule que la visite trouve.
+TEST_F(SaisiesChiffres, AucunChampDeNombreNEchappeALaSaisie)
 {
-    QSet<QString> table;
-    for (const Champ &champ : TableDesChamps())
-        table.insert(Cle(champ.fenetre, champ.nom, champ.colonne));
     QSet<QString> visites;
-    for (QWidget *controle : fenetre_->findChildren<QWidget *>()) {
-        const QString cle = Cle(controle->window()->objectName(), controle->objectName());
-        // Le champ de texte d'un contrôle composé (la date) est celui du contrôle.
-        if (ChampsSansNombre.contains(controle->objectName()) ||
-            (controle->parentWidget() && ChampsSansNombre.contains(controle->parentWidget()->objectName())))
-            continue;
-        if (qobject_cast<QAbstractSpinBox *>(controle)) {
-            ADD_FAILURE() << cle.toStdString() << " : un champ de nombre hors de la saisie de chiffres";
-            continue;
-        }
-        // Les cellules qui se saisissent, à un mode ou à un autre ; ni l'en-tête d'une grille ni
-        // la liste d'une liste déroulante ne se saisissent.
-        auto *vue = qobject_cast<QAbstractItemView *>(controle);
-        if (vue && vue->model() && !qobject_cast<QHeaderView *>(vue) && !DansUneListeDeroulante(vue)) {
-            const QAbstractItemModel &modele = *vue->model();
-            for (int c = 0; c < modele.columnCount(); ++c)
-                for (int r = 0; r < modele.rowCount(); ++r)
-                    if (modele.flags(modele.index(r, c)) & Qt::ItemIsEditable) {
-                        const QString cellule =
-                            Cle(controle->window()->objectName(), controle->objectName(), c);
-                        EXPECT_TRUE(table.contains(cellule))
-                            << cellule.toStdString() << " : une cellule hors de la table";
-                        visites.insert(cellule);
-                    }
-        }
-        auto *champ = qobject_cast<QLineEdit *>(controle);
-        if (!champ)
-            continue;
-        EXPECT_TRUE(table.contains(cle)) << cle.toStdString() << " : un champ hors de la table";
-        EXPECT_NE(dynamic_cast<SaisieChiffres *>(champ), nullptr)
-            << cle.toStdString() << " : un champ hors de la saisie de chiffres";
+    for (const Champ &champ : Visite()) {
+        const QString cle = Cle(champ.fenetre, champ.nom, champ.colonne);
         visites.insert(cle);
+        if (champ.colonne < 0) {
+            EXPECT_NE(dynamic_cast<SaisieChiffres *>(Saisie(champ)), nullptr)
+                << cle.toStdString() << HorsSaisie;
+        }
     }
-    EXPECT_EQ(visites, table);
+    for (const Champ &champ : TableDesChamps()) {
+        const QString cle = Cle(champ.fenetre, champ.nom, champ.colonne);
+        EXPECT_TRUE(visites.contains(cle))
+            << cle.toStdString()
+            << " : une ligne de TableDesChamps qui ne nomme aucun champ ni aucune cellule de la fenêtre";
+    }
 }
 
 // Un mégaoctet de chiffres collé dans la cellule d'un rapport pendant la mise à jour : la saisie le
