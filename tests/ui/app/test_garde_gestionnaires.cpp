@@ -3,6 +3,11 @@
 // fin du traitement en cours... », et laisse l'écran et la session comme avant : un contrôle
 // que le clic avait changé (case, liste de choix, bouton radio, bouton enfoncé) montre déjà
 // derrière le message l'état qu'il montrait, et rien de ce que lisent les traitements ne change.
+// La table nomme les gestionnaires gardés des onglets ; la visite de la fenêtre y ajoute d'elle-même
+// chaque commande de ses menus et chaque bouton de la page « Manipulation », où vont les commandes
+// des listes : une commande nouvelle y est essayée par le seul fait d'exister, sauf ce qui est mis à
+// part ici avec sa raison.
+#include "commun/Allume.h"
 #include "commun/FenetreEssai.h"
 #include "commun/Gestes.h"
 #include "commun/ListesEssai.h"
@@ -27,6 +32,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 
 #include <functional>
@@ -35,6 +41,20 @@ namespace
 {
 
 constexpr int PageCombinaisons = 3;
+
+// Les lignes de avant qui ne sont plus dans apres (« - ») et les nouvelles (« + ») : vide
+// quand rien n'a changé.
+std::string Ecarts(const QStringList &avant, const QStringList &apres)
+{
+    std::string ecarts;
+    for (const QString &ligne : avant)
+        if (!apres.contains(ligne))
+            ecarts += "- " + ligne.toStdString() + "\n";
+    for (const QString &ligne : apres)
+        if (!avant.contains(ligne))
+            ecarts += "+ " + ligne.toStdString() + "\n";
+    return ecarts;
+}
 
 class GardeEssai : public FenetreEssai
 {
@@ -152,21 +172,28 @@ public:
                       .arg(s.Grilles().GrillesChoix.size());
         return lignes;
     }
-};
 
-// Les lignes de avant qui ne sont plus dans apres (« - ») et les nouvelles (« + ») : vide
-// quand rien n'a changé.
-std::string Ecarts(const QStringList &avant, const QStringList &apres)
-{
-    std::string ecarts;
-    for (const QString &ligne : avant)
-        if (!apres.contains(ligne))
-            ecarts += "- " + ligne.toStdString() + "\n";
-    for (const QString &ligne : apres)
-        if (!avant.contains(ligne))
-            ecarts += "+ " + ligne.toStdString() + "\n";
-    return ecarts;
-}
+    // Le geste fait pendant un traitement : un seul message, le refus, et rien de changé, ni derrière
+    // le message, ni après, ni dans la session. sansGarde : ce que l'échec dit de faire.
+    void RefuseEtRienNeChange(const std::function<void()> &geste, const std::string &sansGarde = {})
+    {
+        const QStringList avantEcran = Ecran(), avantSession = EtatSession();
+        QList<QStringList> derriere; // l'écran derrière chaque message
+        Couture().EffacerJournaux();
+        Couture().FixerTemoinMessage([&](const MessageAffiche &) { derriere.append(Ecran()); });
+        TraitementRetenu traitement(fenetre_->Traitements());
+        geste();
+        traitement.Relacher();
+        Couture().FixerTemoinMessage(nullptr);
+
+        EXPECT_EQ(Messages().size(), 1);
+        ASSERT_FALSE(Messages().isEmpty()) << sansGarde;
+        EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...") << sansGarde;
+        EXPECT_EQ(Ecarts(avantEcran, derriere.value(0)), "") << "derrière le message";
+        EXPECT_EQ(Ecarts(avantEcran, Ecran()), "") << "après le refus";
+        EXPECT_EQ(Ecarts(avantSession, EtatSession()), "") << "dans la session";
+    }
+};
 
 // Un gestionnaire gardé : ce qui le rend possible hors traitement, puis le geste de
 // l'utilisateur (un clic, ou le gestionnaire appelé comme par son contrôle).
@@ -265,6 +292,38 @@ const Gestionnaire Gestionnaires[] = {
      [](GardeEssai &e) { e.Cliquer("SupprGrille"); }},
 };
 
+// Ce que la visite de la fenêtre ne déclenche pas, et pourquoi : un menu entier (par son nom), une
+// commande des menus des listes (par son texte), un bouton de la page « Manipulation » (par son nom).
+struct MiseAPart {
+    const char *nom;
+    const char *pourquoi;
+};
+const MiseAPart MenusMisAPart[] = {
+    {"PopupMenu1", "« Co&pier » / « C&oller » d'un champ : le presse-papiers, et ce que le champ prend "
+                   "passe par son gestionnaire (test_filtres_champs.cpp)"},
+    {"PopupMenu2", "le rapport des analyses : copier, tout sélectionner ; les analyses n'ont pas d'état "
+                   "partagé"},
+};
+const MiseAPart CommandesMisesAPart[] = {
+    {"&Annuler", "ferme le menu"},
+    {"Sélectionner &tout", "choisit les rangées de la boîte : une vue"},
+};
+const MiseAPart BoutonsMisAPart[] = {
+    {"CheckBoxDrag", "ce qu'un clic sur la liste en mémoire montre : une vue"},
+    {"DiviserListeMemoire",
+     "le choix de la taille des sous-listes, une vue du nombre de fiches de la liste en "
+     "mémoire (ListesTamponsEssai.LaDivisionSuitLaListeEnMemoire)"},
+    {"BitBtnWithColor9",
+     "« Ouvrir I » : gardé des seuls traitements de liste, une recherche n'écrivant que la "
+     "liste en mémoire (ListesTamponsEssai.ChargementPendantUneRecherche)"},
+    {"BitBtnWithColor11", "« Ouvrir II » : comme « Ouvrir I »"},
+    {"BitBtnWithColor13", "« Ouvrir III » : comme « Ouvrir I »"},
+};
+template <std::size_t N> bool MisAPart(const MiseAPart (&table)[N], const QString &nom)
+{
+    return std::ranges::any_of(table, [&](const MiseAPart &m) { return nom == QString::fromUtf8(m.nom); });
+}
+
 } // namespace
 
 TEST_P(ChaqueGestionnaireGarde, UnSeulMessageEtRienNeChange)
@@ -273,23 +332,53 @@ TEST_P(ChaqueGestionnaireGarde, UnSeulMessageEtRienNeChange)
     if (GetParam().preparer)
         GetParam().preparer(*this);
     ASSERT_EQ(Couture().ReponsesRestantes(), 0);
-    const QStringList ecran = Ecran(), session = EtatSession();
-    QList<QStringList> derriere; // l'écran derrière chaque message
-    Couture().EffacerJournaux();
-    Couture().FixerTemoinMessage([&](const MessageAffiche &) { derriere.append(Ecran()); });
-    TraitementRetenu traitement(fenetre_->Traitements());
-    GetParam().commander(*this);
-    traitement.Relacher();
-
-    EXPECT_EQ(Messages().size(), 1);
-    ASSERT_FALSE(Messages().isEmpty());
-    EXPECT_EQ(Messages()[0].instruction, "Attendez la fin du traitement en cours...");
-    EXPECT_EQ(Ecarts(ecran, derriere.value(0)), "") << "derrière le message";
-    EXPECT_EQ(Ecarts(ecran, Ecran()), "") << "après le refus";
-    EXPECT_EQ(Ecarts(session, EtatSession()), "") << "dans la session";
+    RefuseEtRienNeChange([this] { GetParam().commander(*this); });
 }
 
 INSTANTIATE_TEST_SUITE_P(GardeGestionnaires, ChaqueGestionnaireGarde, ::testing::ValuesIn(Gestionnaires),
                          [](const ::testing::TestParamInfo<Gestionnaire> &info) {
                              return std::to_string(info.index);
                          });
+
+// La visite : chaque commande des menus de la fenêtre et chaque bouton de la page « Manipulation »
+// (un bouton éteint allumé le temps du clic), fait pendant un traitement, les quatre listes remplies
+// et une rangée choisie dans chacune, au mode « Manipulation de listes ».
+TEST_F(GardeEssai, ChaqueCommandeDesListesEstGardee)
+{
+    Controle<QTabWidget>("PageControl1")->setCurrentIndex(PageCombinaisons);
+    ChoisirMode(2);
+    for (const ListeStockee liste :
+         {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II, ListeStockee::III}) {
+        Donnees().RemplacerListe(liste, ListePaires({{1, 2, 2}, {3, 4, 1}}));
+        Tampons()->Boite(liste)->SelectionnerRangee(0);
+    }
+    std::vector<std::pair<std::string, std::function<void()>>> gestes;
+    for (QMenu *menu : fenetre_->findChildren<QMenu *>()) {
+        if (MisAPart(MenusMisAPart, menu->objectName()))
+            continue;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled() &&
+                !MisAPart(CommandesMisesAPart, action->text()))
+                gestes.emplace_back(
+                    QStringLiteral("%1 « %2 »").arg(menu->objectName(), action->text()).toStdString(),
+                    [action] { action->trigger(); });
+    }
+    for (QAbstractButton *bouton : Tampons()->findChildren<QAbstractButton *>())
+        // Les flèches d'un éditeur de nombre sont celles du champ : une entrée, pas une commande.
+        if (!MisAPart(BoutonsMisAPart, bouton->objectName()) &&
+            !qobject_cast<QLineEdit *>(bouton->parentWidget()))
+            gestes.emplace_back(bouton->objectName().toStdString(), [bouton] {
+                const Allume allume(bouton);
+                bouton->click();
+            });
+    ASSERT_FALSE(gestes.empty());
+    for (const auto &[quoi, geste] : gestes) {
+        SCOPED_TRACE(quoi);
+        RefuseEtRienNeChange(
+            geste, quoi + " n'est pas gardé : la garde en tête de son gestionnaire (guide, « Ajouter "
+                          "une commande à un onglet », point 5), ou, s'il ne touche aucune donnée "
+                          "d'un traitement, sa mise à part avec sa raison (MenusMisAPart, "
+                          "CommandesMisesAPart ou BoutonsMisAPart de "
+                          "tests/ui/app/test_garde_gestionnaires.cpp)");
+    }
+}
