@@ -4,7 +4,8 @@
 // qui la lance, avant que ses listes ne soient prises), au milieu (sa liste prise, sa progression
 // montrée), enfoncé pendant la commande puis relâché après sa fin, et cliqué juste après sa fin (un
 // clic décidé devant « STOP »). La visite de la fenêtre refuse un bouton « STOP » qui n'a pas sa
-// ligne dans la table.
+// ligne dans la table, et essaie de même chaque commande des menus des listes tampons dont un bouton
+// devient « STOP » : une commande nouvelle des listes y entre par le seul fait d'exister.
 
 #include "commun/ArchivesEssai.h"
 #include "commun/AttenteEvenements.h"
@@ -13,11 +14,13 @@
 #include "commun/ListesEssai.h"
 #include "core/search/BornesRecherche.h"
 #include "platform/bouton/BoutonArret.h"
+#include "ui/lists/ListesTampons.h"
 #include "ui/lists/PageOptionsCalcul.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QProgressBar>
 #include <QStyleHints>
 #include <QTabWidget>
@@ -25,6 +28,7 @@
 
 #include <functional>
 #include <numeric>
+#include <set>
 
 namespace
 {
@@ -40,6 +44,29 @@ constexpr int GrandNombre = CapaciteListeDefaut + 7264;
 constexpr int DoubleClic = 250;
 // Le délai du double-clic pour un clic juste après la fin d'une commande.
 constexpr int DoubleClicLong = 10000;
+
+class BoutonsArretEssai;
+
+// Une commande dont le bouton devient « STOP » : ce qui la rend possible (ses listes, son mode, sa
+// page montrée), ce que le fil principal voit d'elle au milieu de son travail (rien pour une
+// recherche de quelques combinaisons, finie avant), et les listes qu'elle change.
+struct CommandeArretable {
+    std::string bouton;
+    std::function<void(BoutonsArretEssai &)> preparer;
+    std::function<bool(BoutonsArretEssai &)> auMilieu;
+    std::vector<ListeStockee> listes;
+    // Arrêtée avant d'avoir pris sa liste (au premier moment), elle la laisse telle qu'elle était.
+    bool priseDansUnTraitement = false;
+    // Arrêtée à tout moment, elle la laisse telle qu'elle était ou la rend faite, jamais à moitié
+    // (« &Rangs » arrêté garde les fiches passées).
+    bool entiereOuFaite = true;
+    // Le geste qui la lance ; sans lui, un clic de la souris sur son bouton.
+    std::function<void(BoutonsArretEssai &)> lancer = {};
+};
+void PrintTo(const CommandeArretable &commande, std::ostream *sortie)
+{
+    *sortie << commande.bouton;
+}
 
 class BoutonsArretEssai : public FenetreEssai
 {
@@ -117,6 +144,26 @@ public:
         Donnees().RemplacerListe(ListeStockee::Memoire, ListeEssai(5, combinaisons));
         Page(PageCombinaisonsNC);
     }
+    // Une grande liste de paires dans la liste nommée, toutes les rangées de sa boîte choisies, les
+    // autres listes vides, au mode « Manipulation de listes ».
+    void GrandeListeDans(ListeStockee liste)
+    {
+        static const ListeCombinaisons grande = [] {
+            std::vector<CombinaisonEssai> paires;
+            for (int i = 0; i < GrandNombre; ++i)
+                paires.push_back({{1 + i % 48, 49}, i % 7});
+            return ListeEssai(2, paires);
+        }();
+        Page(PageCombinaisons);
+        ChoisirMode(ModeManipulation);
+        for (const ListeStockee l :
+             {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II, ListeStockee::III})
+            if (l == liste)
+                Donnees().RemplacerListe(l, grande);
+            else
+                Donnees().ViderListe(l);
+        Controle<ListesTampons>("Manipulation")->Boite(liste)->SelectionnerTout();
+    }
 
     // Les boutons qui lisent « STOP », et ceux d'entre eux qui ne sont pas des BoutonArret.
     QStringList BoutonsStop()
@@ -141,154 +188,216 @@ public:
     }
     bool ListePrise(ListeStockee liste) { return Donnees().Liste(liste).Nombre() == CapaciteListeDefaut; }
 
+    // Les mots des listes nommées, bout à bout.
+    QByteArray Mots(const std::vector<ListeStockee> &listes)
+    {
+        QByteArray mots;
+        for (const ListeStockee liste : listes) {
+            const auto fiches = Donnees().Liste(liste).Mots();
+            mots.append(reinterpret_cast<const char *>(fiches.data()), qsizetype(fiches.size_bytes()));
+            mots.append('|');
+        }
+        return mots;
+    }
+
+    // La commande lancée puis arrêtée par son bouton à chaque moment : au premier, au milieu (quand
+    // le fil principal l'y voit), enfoncé pendant elle et relâché après sa fin, cliqué juste après
+    // sa fin. Chaque fois, rien d'autre ne se lance et ses listes restent entières.
+    void ArreterAToutMoment(const CommandeArretable &commande)
+    {
+        auto *bouton = Controle<BoutonArret>(commande.bouton.c_str());
+        ASSERT_NE(bouton, nullptr);
+        const QString texte = bouton->text();
+        const auto lancer = [&] {
+            if (commande.lancer)
+                commande.lancer(*this);
+            else
+                QTest::mouseClick(bouton, Qt::LeftButton);
+        };
+
+        // Allée au bout : la liste faite ; pendant qu'elle tourne, le seul bouton « STOP » est le sien.
+        commande.preparer(*this);
+        const QByteArray avant = Mots(commande.listes);
+        lancer();
+        EXPECT_EQ(BoutonsStop(), QStringList{QString::fromStdString(commande.bouton)});
+        ASSERT_TRUE(Fini());
+        const QByteArray faite = Mots(commande.listes);
+
+        enum class Moment { Premier, Milieu, EnfonceAvantLaFin, JusteApresLaFin };
+        for (const Moment moment :
+             {Moment::Premier, Moment::Milieu, Moment::EnfonceAvantLaFin, Moment::JusteApresLaFin}) {
+            if (moment == Moment::Milieu && !commande.auMilieu)
+                continue;
+            SCOPED_TRACE(moment == Moment::Premier  ? "au premier moment"
+                         : moment == Moment::Milieu ? "au milieu"
+                         : moment == Moment::EnfonceAvantLaFin
+                             ? "enfoncé pendant la commande, relâché après sa fin"
+                             : "cliqué juste après sa fin");
+            commande.preparer(*this);
+            ASSERT_EQ(Mots(commande.listes), avant);
+            QTest::qWait(DoubleClic); // un clic décidé devant son texte
+            lancer();
+            ASSERT_EQ(bouton->text(), "STOP");
+            Couture().EffacerJournaux(); // le dialogue du fichier d'« Ouvrir »
+            if (moment == Moment::Milieu) {
+                // Un tour de la boucle à la fois : « 00! » avance d'une étape par tour.
+                QElapsedTimer attente;
+                attente.start();
+                while (!commande.auMilieu(*this) && !Termine() && attente.elapsed() < 10000)
+                    QCoreApplication::processEvents();
+                ASSERT_FALSE(Termine()) << "finie avant d'être vue au milieu";
+                ASSERT_TRUE(commande.auMilieu(*this));
+            }
+            if (moment == Moment::EnfonceAvantLaFin) {
+                QTest::mousePress(bouton, Qt::LeftButton);
+                ASSERT_TRUE(Fini());
+                QTest::mouseRelease(bouton, Qt::LeftButton);
+            } else if (moment == Moment::JusteApresLaFin) {
+                ASSERT_TRUE(Fini());
+                // Dans le délai du double-clic, quel que soit le temps que la machine chargée a mis à
+                // voir la fin : ce clic est toujours « juste après ».
+                QGuiApplication::styleHints()->setMouseDoubleClickInterval(DoubleClicLong);
+                QTest::mouseClick(bouton, Qt::LeftButton);
+                QGuiApplication::styleHints()->setMouseDoubleClickInterval(DoubleClic);
+            } else {
+                QTest::mouseClick(bouton, Qt::LeftButton);
+            }
+            if (moment == Moment::EnfonceAvantLaFin || moment == Moment::JusteApresLaFin) {
+                EXPECT_TRUE(Termine()) << BoutonsStop().join(", ").toStdString();
+            }
+            // Aucune autre commande : rien ne tourne ni ne se lance, aucun message ni dialogue.
+            ASSERT_TRUE(Fini());
+            EXPECT_EQ(bouton->text(), texte);
+            EXPECT_TRUE(Messages().isEmpty());
+            EXPECT_TRUE(Couture().DialoguesFichiersAffiches().isEmpty());
+            const QByteArray apres = Mots(commande.listes);
+            if (moment == Moment::Premier && commande.priseDansUnTraitement) {
+                EXPECT_EQ(apres, avant);
+            }
+            if (commande.entiereOuFaite) {
+                EXPECT_TRUE(apres == avant || apres == faite);
+            }
+        }
+    }
+
 private:
     int doubleClic_ = 0;
 };
 
-// Une commande dont le bouton devient « STOP » : ce qui la rend possible (ses listes, son mode, sa
-// page montrée), ce que le fil principal voit d'elle au milieu de son travail (rien pour une
-// recherche de quelques combinaisons, finie avant), et la liste qu'elle change.
-struct CommandeArretable {
-    const char *bouton;
-    std::function<void(BoutonsArretEssai &)> preparer;
-    std::function<bool(BoutonsArretEssai &)> auMilieu;
-    std::optional<ListeStockee> liste;
-    // Arrêtée avant d'avoir pris sa liste (au premier moment), elle la laisse telle qu'elle était.
-    bool priseDansUnTraitement = false;
-    // Arrêtée à tout moment, elle la laisse telle qu'elle était ou la rend faite, jamais à moitié
-    // (« &Rangs » arrêté garde les fiches passées).
-    bool entiereOuFaite = true;
-};
-void PrintTo(const CommandeArretable &commande, std::ostream *sortie)
-{
-    *sortie << commande.bouton;
-}
-
 std::vector<CommandeArretable> Commandes()
 {
     std::vector<CommandeArretable> commandes;
-    for (int k = 2; k <= 10; ++k) {
-        static const std::string noms[] = {"Comb2Search", "Comb3Search", "Comb4Search",
-                                           "Comb5Search", "Comb6Search", "Comb7Search",
-                                           "Comb8Search", "Comb9Search", "Comb10Search"};
-        commandes.push_back(
-            {noms[k - 2].c_str(), [](BoutonsArretEssai &e) { e.SelonLesBornes(); }, nullptr, std::nullopt});
-    }
+    for (int k = 2; k <= 10; ++k)
+        commandes.push_back({"Comb" + std::to_string(k) + "Search",
+                             [](BoutonsArretEssai &e) { e.SelonLesBornes(); },
+                             nullptr,
+                             {}});
     const auto memoirePrise = [](BoutonsArretEssai &e) { return e.ListePrise(ListeStockee::Memoire); };
     const auto progression = [](BoutonsArretEssai &e) { return e.Progression() > 0; };
-    commandes.push_back({"ButtonTri", [](BoutonsArretEssai &e) { e.GrandeListeATrier(false); }, memoirePrise,
-                         ListeStockee::Memoire, true});
-    commandes.push_back({"ButtonTriProfondeur", [](BoutonsArretEssai &e) { e.GrandeListeATrier(true); },
-                         memoirePrise, ListeStockee::Memoire, true, false});
+    commandes.push_back({"ButtonTri",
+                         [](BoutonsArretEssai &e) { e.GrandeListeATrier(false); },
+                         memoirePrise,
+                         {ListeStockee::Memoire},
+                         true});
+    commandes.push_back({"ButtonTriProfondeur",
+                         [](BoutonsArretEssai &e) { e.GrandeListeATrier(true); },
+                         memoirePrise,
+                         {ListeStockee::Memoire},
+                         true,
+                         false});
     for (const auto &[nom, tampon] :
          {std::pair{"BitBtnWithColor9", ListeStockee::I}, std::pair{"BitBtnWithColor11", ListeStockee::II},
           std::pair{"BitBtnWithColor13", ListeStockee::III}})
         commandes.push_back(
-            {nom, [tampon](BoutonsArretEssai &e) { e.FichierAOuvrir(tampon); }, progression, tampon});
-    commandes.push_back(
-        {"Button67", [](BoutonsArretEssai &e) { e.CinqNumeros(); }, progression, std::nullopt});
+            {nom, [tampon](BoutonsArretEssai &e) { e.FichierAOuvrir(tampon); }, progression, {tampon}});
+    commandes.push_back({"Button67", [](BoutonsArretEssai &e) { e.CinqNumeros(); }, progression, {}});
     return commandes;
 }
 
 class ChaqueBoutonArret : public BoutonsArretEssai, public ::testing::WithParamInterface<CommandeArretable>
 {
-protected:
-    QByteArray Mots()
-    {
-        const std::optional<ListeStockee> liste = GetParam().liste;
-        if (!liste)
-            return {};
-        const auto mots = Donnees().Liste(*liste).Mots();
-        return QByteArray(reinterpret_cast<const char *>(mots.data()), qsizetype(mots.size_bytes()));
-    }
 };
 
 } // namespace
 
 TEST_P(ChaqueBoutonArret, ArreteAToutMomentSansJamaisLancerUneAutreCommande)
 {
-    const CommandeArretable &commande = GetParam();
-    auto *bouton = Controle<BoutonArret>(commande.bouton);
-    ASSERT_NE(bouton, nullptr);
-    const QString texte = bouton->text();
-
-    // Allée au bout : la liste faite ; pendant qu'elle tourne, le seul bouton « STOP » est le sien.
-    commande.preparer(*this);
-    const QByteArray avant = Mots();
-    QTest::mouseClick(bouton, Qt::LeftButton);
-    EXPECT_EQ(BoutonsStop(), QStringList{commande.bouton});
-    ASSERT_TRUE(Fini());
-    const QByteArray faite = Mots();
-
-    enum class Moment { Premier, Milieu, EnfonceAvantLaFin, JusteApresLaFin };
-    for (const Moment moment :
-         {Moment::Premier, Moment::Milieu, Moment::EnfonceAvantLaFin, Moment::JusteApresLaFin}) {
-        if (moment == Moment::Milieu && !commande.auMilieu)
-            continue;
-        SCOPED_TRACE(moment == Moment::Premier  ? "au premier moment"
-                     : moment == Moment::Milieu ? "au milieu"
-                     : moment == Moment::EnfonceAvantLaFin
-                         ? "enfoncé pendant la commande, relâché après sa fin"
-                         : "cliqué juste après sa fin");
-        commande.preparer(*this);
-        ASSERT_EQ(Mots(), avant);
-        QTest::qWait(DoubleClic); // un clic décidé devant son texte
-        QTest::mouseClick(bouton, Qt::LeftButton);
-        ASSERT_EQ(bouton->text(), "STOP");
-        Couture().EffacerJournaux(); // le dialogue du fichier d'« Ouvrir »
-        if (moment == Moment::Milieu) {
-            // Un tour de la boucle à la fois : « 00! » avance d'une étape par tour.
-            QElapsedTimer attente;
-            attente.start();
-            while (!commande.auMilieu(*this) && !Termine() && attente.elapsed() < 10000)
-                QCoreApplication::processEvents();
-            ASSERT_FALSE(Termine()) << "finie avant d'être vue au milieu";
-            ASSERT_TRUE(commande.auMilieu(*this));
-        }
-        if (moment == Moment::EnfonceAvantLaFin) {
-            QTest::mousePress(bouton, Qt::LeftButton);
-            ASSERT_TRUE(Fini());
-            QTest::mouseRelease(bouton, Qt::LeftButton);
-        } else if (moment == Moment::JusteApresLaFin) {
-            ASSERT_TRUE(Fini());
-            // Dans le délai du double-clic, quel que soit le temps que la machine chargée a mis à
-            // voir la fin : ce clic est toujours « juste après ».
-            QGuiApplication::styleHints()->setMouseDoubleClickInterval(DoubleClicLong);
-            QTest::mouseClick(bouton, Qt::LeftButton);
-            QGuiApplication::styleHints()->setMouseDoubleClickInterval(DoubleClic);
-        } else {
-            QTest::mouseClick(bouton, Qt::LeftButton);
-        }
-        if (moment == Moment::EnfonceAvantLaFin || moment == Moment::JusteApresLaFin) {
-            EXPECT_TRUE(Termine()) << BoutonsStop().join(", ").toStdString();
-        }
-        // Aucune autre commande : rien ne tourne ni ne se lance, aucun message ni dialogue.
-        ASSERT_TRUE(Fini());
-        EXPECT_EQ(bouton->text(), texte);
-        EXPECT_TRUE(Messages().isEmpty());
-        EXPECT_TRUE(Couture().DialoguesFichiersAffiches().isEmpty());
-        const QByteArray apres = Mots();
-        if (moment == Moment::Premier && commande.priseDansUnTraitement) {
-            EXPECT_EQ(apres, avant);
-        }
-        if (commande.entiereOuFaite) {
-            EXPECT_TRUE(apres == avant || apres == faite);
-        }
-    }
+    ArreterAToutMoment(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BoutonsArret, ChaqueBoutonArret, ::testing::ValuesIn(Commandes()));
 
-// Chaque bouton « STOP » de la fenêtre a sa ligne dans la table.
+// Chaque bouton « STOP » de la fenêtre a sa ligne dans la table, et chaque ligne son bouton.
 TEST_F(BoutonsArretEssai, AucunBoutonArretNEchappeALaTable)
 {
-    QStringList dansLaTable;
+    std::set<std::string> dansLaTable;
     for (const CommandeArretable &commande : Commandes())
-        dansLaTable << commande.bouton;
-    QStringList dansLaFenetre;
-    for (const BoutonArret *bouton : fenetre_->findChildren<BoutonArret *>())
-        dansLaFenetre << bouton->objectName();
-    dansLaTable.sort();
-    dansLaFenetre.sort();
-    EXPECT_EQ(dansLaFenetre, dansLaTable);
+        dansLaTable.insert(commande.bouton);
+    std::set<std::string> dansLaFenetre;
+    for (const BoutonArret *bouton : fenetre_->findChildren<BoutonArret *>()) {
+        const std::string nom = bouton->objectName().toStdString();
+        dansLaFenetre.insert(nom);
+        EXPECT_TRUE(dansLaTable.contains(nom))
+            << nom << " : un BoutonArret sans ligne ; sa ligne dans Commandes() de "
+            << "tests/ui/fenetre/test_boutons_arret.cpp : {\"" << nom
+            << "\", ce qui rend sa commande possible, ce que le fil principal en voit au milieu, les listes "
+               "qu'elle change}";
+    }
+    for (const std::string &nom : dansLaTable)
+        EXPECT_TRUE(dansLaFenetre.contains(nom)) << nom << " : une ligne de Commandes() sans BoutonArret";
+}
+
+// Les commandes des menus des listes tampons qui n'ont rien à arrêter, ou dont le « STOP » est ailleurs.
+const std::pair<const char *, const char *> CommandesSansArret[] = {
+    {"&Annuler", "ferme le menu"},
+    {"Sélectionner &tout", "choisit les rangées de la boîte"},
+    {"&Vider la Liste", "la liste vidée aussitôt, son bloc libéré hors du fil principal"},
+    {"Copier vers Liste Principale", "son « STOP » est « &Trier Liste », au mode selon les bornes (ligne "
+                                     "ButtonTri, et ArretCommande de bench_commandes_listes)"},
+    {"Déplacer vers Liste principale", "comme « Copier vers Liste Principale »"},
+};
+
+// La visite : chaque commande des menus des trois listes tampons (une fois chaque texte), faite sur une
+// grande liste dans la liste du menu, toutes ses rangées choisies. Le bouton qui devient alors « STOP »
+// l'arrête à chaque moment, comme une ligne de la table ; une commande qui ne fait lire « STOP » à aucun
+// bouton est un échec, sauf mise à part ci-dessus.
+TEST_F(BoutonsArretEssai, ChaqueCommandeDesListesTamponsSArreteParSonBouton)
+{
+    const std::vector<ListeStockee> toutes = {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II,
+                                              ListeStockee::III};
+    std::set<QString> vues;
+    for (const ListeStockee liste : {ListeStockee::I, ListeStockee::II, ListeStockee::III}) {
+        const QString nomMenu = QStringLiteral("PopupMenu%1").arg(3 + int(liste));
+        auto *menu = Controle<QMenu>(nomMenu.toLatin1().constData());
+        ASSERT_NE(menu, nullptr) << nomMenu.toStdString();
+        for (QAction *action : menu->actions()) {
+            const QString texte = action->text();
+            if (action->isSeparator() || !action->isEnabled() || vues.contains(texte) ||
+                std::ranges::any_of(CommandesSansArret, [&](const auto &m) { return texte == m.first; }))
+                continue;
+            vues.insert(texte);
+            SCOPED_TRACE(QStringLiteral("%1 « %2 »").arg(nomMenu, texte).toStdString());
+            const auto preparer = [liste](BoutonsArretEssai &e) { e.GrandeListeDans(liste); };
+            // Le bouton qui devient « STOP », et la liste du menu vue prise au milieu de la commande.
+            preparer(*this);
+            action->trigger();
+            const QStringList stop = BoutonsStop();
+            bool vueAuMilieu = false;
+            ASSERT_TRUE(AttendreQue([&] {
+                vueAuMilieu = vueAuMilieu || ListePrise(liste);
+                return Termine();
+            }));
+            ASSERT_EQ(stop.size(), 1) << "aucun bouton ne lit « STOP » pendant la commande : une commande "
+                                         "qui change une liste passe par un traitement de fond "
+                                         "(ListesTampons::ChangerListe, TraitementsListes), ou, sans rien à "
+                                         "arrêter, sa mise à part avec sa raison dans CommandesSansArret de "
+                                         "tests/ui/fenetre/test_boutons_arret.cpp";
+            CommandeArretable commande{stop[0].toStdString(), preparer, nullptr, toutes, true};
+            if (vueAuMilieu)
+                commande.auMilieu = [liste](BoutonsArretEssai &e) { return e.ListePrise(liste); };
+            commande.lancer = [action](BoutonsArretEssai &) { action->trigger(); };
+            ArreterAToutMoment(commande);
+        }
+    }
+    EXPECT_FALSE(vues.empty());
 }
