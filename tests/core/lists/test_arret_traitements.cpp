@@ -1,14 +1,12 @@
-// Les traitements d'une liste entière qu'offre un « STOP » (tris lexicographiques, retrait des
-// occurrences multiples, copie vers la liste en mémoire), sur plus de deux morceaux de
-// PasArretListe fiches : arrêtés à chacun de leurs points d'arrêt, du premier au dernier, ou après
-// leur dernière progression, ils laissent la liste telle qu'elle était. Arrêtés depuis un autre
-// fil : TraitementsRecherche.TraitementsDeListesArretesDansLeurFil.
+// Les traitements d'une liste entière qu'offre un « STOP » (TraitementsDeListe.h), sur plus de deux
+// morceaux de PasArretListe fiches : arrêtés à chacun de leurs points d'arrêt, du premier au dernier,
+// ou après leur dernière progression, ils laissent la liste telle qu'elle était. Arrêtés depuis un
+// autre fil : TraitementsRecherche.TraitementsDeListesArretesDansLeurFil.
 
 #include "AidesListes.h"
+#include "TraitementsDeListe.h"
 #include "commun/SuiviEssai.h"
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace
 {
@@ -31,12 +29,6 @@ bool Egales(const ListeCombinaisons &a, const ListeCombinaisons &b)
     return a.Type() == b.Type() && std::ranges::equal(a.Mots(), b.Mots());
 }
 
-struct Traitement {
-    const char *nom;
-    std::function<bool(ListeCombinaisons &, const SuiviTraitement &)> faire;
-    bool progression = true; // il rapporte sa progression
-};
-
 } // namespace
 
 TEST(ArretDesTraitementsDeListe, ListeInchangeeAChaquePointEtDesLaDerniereProgression)
@@ -44,24 +36,7 @@ TEST(ArretDesTraitementsDeListe, ListeInchangeeAChaquePointEtDesLaDerniereProgre
     // Chaque traitement part d'une copie de la grande liste, dont le bloc a juste sa taille : la
     // copie vers elle doit l'agrandir.
     const ListeCombinaisons depart = GrandeListe(5);
-    const ListeCombinaisons ajout = ListePaires({{3, 17, 5}, {8, 40, 4}});
-    const std::vector<Traitement> traitements = {
-        {"tri croissant",
-         [](ListeCombinaisons &l, const SuiviTraitement &s) { return TrierLexicographique(l, true, s); }},
-        {"tri décroissant",
-         [](ListeCombinaisons &l, const SuiviTraitement &s) { return TrierLexicographique(l, false, s); }},
-        {"occurrences multiples",
-         [](ListeCombinaisons &l, const SuiviTraitement &s) {
-             return RetirerOccurrencesMultiples(l, s).has_value();
-         }},
-
-        {"copie vers la liste en mémoire",
-         [&](ListeCombinaisons &l, const SuiviTraitement &s) {
-             return AjouterVersListePrincipale(ajout, std::vector{0, 1}, l, s);
-         },
-         false},
-    };
-    for (const Traitement &t : traitements) {
+    for (const TraitementDeListe &t : TraitementsDeListe()) {
         SCOPED_TRACE(t.nom);
         EXPECT_FALSE(Egales(ArreterAChaquePoint(depart, t.faire, Egales, t.progression), depart));
     }
@@ -69,5 +44,8 @@ TEST(ArretDesTraitementsDeListe, ListeInchangeeAChaquePointEtDesLaDerniereProgre
     // point d'arrêt.
     ListeCombinaisons enOrdre = depart;
     ASSERT_TRUE(TrierLexicographique(enOrdre, true));
-    EXPECT_FALSE(Egales(ArreterAChaquePoint(enOrdre, traitements[2].faire, Egales), enOrdre));
+    const auto retrait = [](ListeCombinaisons &l, const SuiviTraitement &s) {
+        return RetirerOccurrencesMultiples(l, s).has_value();
+    };
+    EXPECT_FALSE(Egales(ArreterAChaquePoint(enOrdre, retrait, Egales), enOrdre));
 }

@@ -2,6 +2,7 @@
 #include "AidesRecherche.h"
 #include "core/lists/FichierListe.h"
 #include "core/lists/ListeCombinaisons.h"
+#include "core/lists/TraitementsDeListe.h"
 #include "core/search/TachesRecherche.h"
 #include "core/search/TriCombinaisons.h"
 #include "platform/traitements/ControleurTraitements.h"
@@ -292,7 +293,6 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
         ContexteTraitement &contexte_;
         std::atomic<int> &progressions_;
     };
-    using Travail = std::function<bool(ListeCombinaisons &, const SuiviTraitement &)>;
     const DispositionFiche d = Disposition(4, TousRangsStockes);
     std::mt19937 alea(59);
     ListeCombinaisons depart(d, 1, 100);
@@ -308,24 +308,12 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
     TableGains gains = GainsDeRangs(4, 2);
     for (int r = 2; r <= 4; ++r)
         gains.GainsRangs[4][std::size_t(r)][1] = double(r * r);
-    // Copiées vers la liste en mémoire : des fiches du même type.
-    ListeCombinaisons ajout(d, 1, 100);
-    std::vector<int> toutes(1000);
-    std::iota(toutes.begin(), toutes.end(), 0);
-    for (const int i : toutes)
-        ajout.AjouterCopie(depart, i);
     // Chargée dans une liste tampon : le texte d'un fichier de 70 000 paires.
     QByteArray texte = "70000 2 0 1 100\n";
     for (int i = 0; i < 70000; ++i)
         texte += QByteArray::number(i % 9) + " 0 0 0 0 " + QByteArray::number(1 + i % 48) + " 49\n";
-    struct Cas {
-        const char *nom;
-        Travail travail;
-        bool progression = true; // il rapporte sa progression
-    };
-    const Cas travaux[] = {
-        {"tri lexicographique",
-         [](ListeCombinaisons &l, const SuiviTraitement &s) { return TrierLexicographique(l, false, s); }},
+    // Les traitements des listes (TraitementsDeListe.h), et ceux qui tiennent aux recherches.
+    const TraitementDeListe recherches[] = {
         {"tri simple",
          [](ListeCombinaisons &l, const SuiviTraitement &s) {
              return TrierListe(l, GenreTri::Simple, {1, true, 0}, {}, s);
@@ -338,15 +326,6 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
          [&gains](ListeCombinaisons &l, const SuiviTraitement &s) {
              return TrierListe(l, GenreTri::Gains, {0, false, 0}, gains, s);
          }},
-        {"occurrences multiples",
-         [](ListeCombinaisons &l, const SuiviTraitement &s) {
-             return RetirerOccurrencesMultiples(l, s).has_value();
-         }},
-        {"copie vers la liste en mémoire",
-         [&ajout, &toutes](ListeCombinaisons &l, const SuiviTraitement &s) {
-             return AjouterVersListePrincipale(ajout, toutes, l, s);
-         },
-         false},
         {"chargement",
          [&texte](ListeCombinaisons &l, const SuiviTraitement &s) {
              AnalyseurValeurs analyseur(texte);
@@ -356,6 +335,8 @@ TEST(TraitementsRecherche, TraitementsDeListesArretesDansLeurFil)
              return lue.ok();
          }},
     };
+    std::vector<TraitementDeListe> travaux = TraitementsDeListe();
+    travaux.insert(travaux.end(), std::begin(recherches), std::end(recherches));
     ControleurTraitements controleur;
     for (const auto &[nom, travail, progression] : travaux) {
         ListeCombinaisons nouvelle = depart;
