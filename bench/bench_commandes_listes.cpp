@@ -481,14 +481,15 @@ void Comb5APreparer(Fenetre &f)
     f.Cliquer("RadioGroupOrdre_1"); // « Décroissant »
 }
 
-// La grande liste dans la liste I (une boîte choisie), en mémoire aussi quand `memoire`.
-void GrandeEnListeI(Fenetre &f, bool memoire)
+// La grande liste dans la liste tampon donnée (une boîte choisie), les deux autres vides, en mémoire
+// aussi quand `memoire`.
+void GrandeEnTampon(Fenetre &f, ListeStockee tampon, bool memoire)
 {
     GrandeEnMemoire(f, 2);
     if (!memoire)
         f.Vider(ListeStockee::Memoire);
-    f.Remettre(ListeStockee::I, GrandeListe());
-    f.Tampons().Boite(ListeStockee::I)->SelectionnerTout();
+    f.Remettre(tampon, GrandeListe());
+    f.Tampons().Boite(tampon)->SelectionnerTout();
 }
 
 const std::vector<Commande> &Commandes()
@@ -498,7 +499,7 @@ const std::vector<Commande> &Commandes()
         {"COMB 5, selon les bornes", Comb5APreparer, [](Fenetre &f) { f.Cliquer("Comb5Search"); },
          "Comb5Search", L::Memoire,
          [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {RechercheAttendue()}); }},
-        {"Tri lexicographique croissant, liste I", [](Fenetre &f) { GrandeEnListeI(f, false); },
+        {"Tri lexicographique croissant, liste I", [](Fenetre &f) { GrandeEnTampon(f, L::I, false); },
          [](Fenetre &f) { f.Tampons().Trier(L::I, true); }, "BitBtnWithColor9", L::I,
          [](Fenetre &f) { return Egale(f.Liste(L::I), {TriAttendu(TousRangsStockes, true)}); }},
         {"Tri lexicographique décroissant, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 2); },
@@ -545,14 +546,14 @@ const std::vector<Commande> &Commandes()
          [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Mots(GrandeListeRangs())}); }},
         {"Retirer occurrences multiples, celles qu'une copie vers la liste en mémoire vient d'ajouter",
          [](Fenetre &f) {
-             GrandeEnListeI(f, true);
+             GrandeEnTampon(f, L::I, true);
              f.Tampons().Copier(L::I, L::Memoire, f.Tampons().Boite(L::I)->RangeesSelectionnees());
              f.Attendre();
          },
          [](Fenetre &f) { f.Tampons().RetirerDoublons(L::Memoire); }, "ButtonTri", L::Memoire,
          [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {SansDoublonsApresCopieAttendu()}); }},
         {"Copier vers Liste Principale, d'une boîte de la liste I",
-         [](Fenetre &f) { GrandeEnListeI(f, true); },
+         [](Fenetre &f) { GrandeEnTampon(f, L::I, true); },
          [](Fenetre &f) {
              f.Tampons().Copier(L::I, L::Memoire, f.Tampons().Boite(L::I)->RangeesSelectionnees());
          },
@@ -561,7 +562,7 @@ const std::vector<Commande> &Commandes()
              return Egale(f.Liste(L::Memoire), {Mots(GrandeListe()), Tete()});
          }},
         {"Déplacer vers Liste principale, d'une boîte de la liste I",
-         [](Fenetre &f) { GrandeEnListeI(f, true); },
+         [](Fenetre &f) { GrandeEnTampon(f, L::I, true); },
          [](Fenetre &f) { f.Tampons().Deplacer(L::I, L::Memoire); }, "ButtonTri", L::Memoire,
          [](Fenetre &f) -> std::optional<qsizetype> {
              const auto memoire = Egale(f.Liste(L::Memoire), {Mots(GrandeListe()), Tete()});
