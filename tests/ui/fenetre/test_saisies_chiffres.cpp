@@ -304,7 +304,9 @@ TEST_F(SaisiesChiffres, ChaqueChampDeNombreRefuseCeQuIlNePrendPas)
             ADD_FAILURE() << HorsSaisie;
             continue;
         }
-        EXPECT_FALSE(saisie->isReadOnly());
+        EXPECT_FALSE(saisie->isReadOnly())
+            << "en lecture seule : un champ se saisit au mode où la visite le trouve ; s'il ne se saisit "
+               "qu'en modifiant un tirage, sa ligne dans TableDesChamps, avec enModification";
         const QString consigne = champ.sansLigne ? chiffres->Consigne() : champ.consigne;
         // Un champ éteint à ce moment (le rang d'un tri sans liste, les sous-listes, la grille d'un
         // système pas encore ouvert) est allumé le temps des gestes.
