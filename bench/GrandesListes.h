@@ -193,14 +193,20 @@ inline const ListeCombinaisons &GrandeListe(int mode = TousRangsStockes)
     return UneFoisParMode(mode, [](int m) { return Chemin(BornesGrandeListe(m)); });
 }
 
-// La même, ses rangs remplis par « &Rangs » : le tri approfondi et celui par gains la lisent.
+// « &Rangs » sur une liste de la base entière, comme sa tâche le fait.
+inline void RemplirLesRangs(ListeCombinaisons &liste)
+{
+    const RecepteurRecherche aucun;
+    RapportDirect rapport(aucun);
+    RemplirRangs(*Instantane(), liste, GenreRemplissage::Rangs, rapport);
+}
+
+// La grande liste, ses rangs remplis par « &Rangs » : le tri approfondi et celui par gains la lisent.
 inline const ListeCombinaisons &GrandeListeRangs()
 {
     static const ListeCombinaisons liste = [] {
         ListeCombinaisons l = GrandeListe();
-        const RecepteurRecherche aucun;
-        RapportDirect rapport(aucun);
-        RemplirRangs(*Instantane(), l, GenreRemplissage::Rangs, rapport);
+        RemplirLesRangs(l);
         return l;
     }();
     return liste;

@@ -130,6 +130,37 @@ private:
     std::vector<std::uint64_t> numeros_;
 };
 
+// « &Rangs » sur des fiches de K numéros en mode 2, sur place : le bloc r de chaque fiche, de 0 à
+// K - 1, reçoit les statistiques des tirages où r de ses numéros sont sortis ensemble (le bloc du
+// rang K ne change pas). Tirage par tirage, le nombre de numéros de la fiche qu'il tient (un compte
+// de bits) range le tirage dans l'ensemble de ce rang ; chaque ensemble se lit ensuite par
+// Statistiques.
+inline void RemplirRangs(const std::vector<Tirage> &tirages, Mots &mots, int K)
+{
+    const EnsemblesTirages ensembles(tirages);
+    const std::size_t W = ensembles.Mots(), largeur = LongueurFiche(K, 2);
+    std::vector<std::uint64_t> masquesTirages(tirages.size());
+    for (std::size_t d = 0; d < tirages.size(); ++d)
+        for (const int x : tirages[d])
+            masquesTirages[d] |= std::uint64_t(1) << x;
+    std::vector<std::uint64_t> parRang(std::size_t(K + 1) * W);
+    for (std::size_t debut = 0; debut < mots.size(); debut += largeur) {
+        std::uint16_t *fiche = mots.data() + debut;
+        std::uint64_t masque = 0;
+        for (int k = 0; k < K; ++k)
+            masque |= std::uint64_t(1) << fiche[std::size_t(5 * (K + 1) + k)];
+        std::ranges::fill(parRang, 0);
+        for (std::size_t d = 0; d < tirages.size(); ++d) {
+            const auto r = std::size_t(std::popcount(masquesTirages[d] & masque));
+            parRang[r * W + d / 64] |= std::uint64_t(1) << (d % 64);
+        }
+        for (int r = 0; r < K; ++r) {
+            const auto stats = ensembles.Statistiques(parRang.data() + std::size_t(r) * W);
+            std::ranges::copy(stats, fiche + 5 * r);
+        }
+    }
+}
+
 // Un entier signé de 16 bits en clé de tri décroissant.
 inline std::uint16_t CleDecroissante(std::uint16_t mot)
 {

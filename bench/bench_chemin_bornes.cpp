@@ -5,9 +5,10 @@
 //   programme (CreerRechercheBornes), son rapport par lots et la remise de la liste triée, pour
 //   chaque K de 2 à 10 avec les bornes qui donnent les plus grandes listes (de 1 176 à 1 961 256
 //   fiches ; au-delà de cinq numéros, des numéros cochés, sans quoi la recherche est refusée) ;
-// - à 1 906 884 fiches : le chargement d'un fichier « .lst », les deux tris lexicographiques, les
-//   tris simple, approfondi et par gains (rangs remplis), le retrait des occurrences multiples, et
-//   celui d'une liste déjà dans l'ordre, qui s'y sait (une passe) ou non (le cas général).
+// - à 1 906 884 fiches : le chargement d'un fichier « .lst », le remplissage des rangs (« &Rangs »),
+//   les deux tris lexicographiques, les tris simple, approfondi et par gains (rangs remplis), le
+//   retrait des occurrences multiples, et celui d'une liste déjà dans l'ordre, qui s'y sait (une
+//   passe) ou non (le cas général).
 // Chaque mesure alterne le chemin et sa référence (Repetitions fois) : chemin_ms et reference_ms
 // sont leurs médianes, rapport = chemin_ms / reference_ms. Chacun écrit dans de la mémoire neuve,
 // comme une liste du programme : la référence prend ses blocs dans les mêmes conditions (grandes
@@ -225,6 +226,34 @@ void ChargementDUnFichier(benchmark::State &etat)
         [&] { return MesurerReference([&] { return reference::LireFichier(chemin); }); }, OctetsDe(source));
 }
 BENCHMARK(ChargementDUnFichier)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// « &Rangs » sur la grande liste telle que la recherche la rend : chaque fiche reçoit ses blocs sous
+// le rang le plus haut, sur les 100 tirages.
+void RemplissageDesRangs(benchmark::State &etat)
+{
+    const ListeCombinaisons &source = GrandeListe();
+    const reference::Mots mots = MotsDe(source);
+    ListeCombinaisons remplie = source;
+    RemplirLesRangs(remplie);
+    reference::Mots attendues = mots;
+    reference::RemplirRangs(TiragesReference(), attendues, 5);
+    if (!std::ranges::equal(remplie.Mots(), attendues)) {
+        etat.SkipWithError("les rangs remplis diffèrent de la référence");
+        return;
+    }
+    etat.counters["fiches_egales"] = double(remplie.Nombre());
+    Alterner(
+        etat, [&] { return MesurerSurCopie(etat, source, RemplirLesRangs); },
+        [&] {
+            reference::Mots copie = mots;
+            return MesurerReference([&] {
+                reference::RemplirRangs(TiragesReference(), copie, 5);
+                return copie.size();
+            });
+        },
+        OctetsDe(source));
+}
+BENCHMARK(RemplissageDesRangs)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Un cas par mode des grandes listes : des fiches de 70 octets (mode 2) et de 20 (mode 0).
 void ChaqueMode(benchmark::internal::Benchmark *banc)

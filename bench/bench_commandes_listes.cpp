@@ -425,6 +425,16 @@ const reference::Mots &SansDoublonsAttendu(int mode)
     return UneFois(mode, [=] { return reference::SansDoublons(MotsDe(GrandeListeDoublons(mode)), 5, mode); });
 }
 
+// Les rangs de la grande liste remplis, comme par « &Rangs ».
+const reference::Mots &RangsAttendus()
+{
+    return UneFois(0, [] {
+        reference::Mots mots = MotsDe(GrandeListe());
+        reference::RemplirRangs(TiragesReference(), mots, 5);
+        return mots;
+    });
+}
+
 // Sans les occurrences multiples qu'a ajoutées la copie de la première boîte de la grande liste.
 const reference::Mots &SansDoublonsApresCopieAttendu()
 {
@@ -535,7 +545,7 @@ const std::vector<Commande> &Commandes()
          [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {EcartAttendu(PremierRangStocke)}); }},
         {"Rangs, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 1); },
          [](Fenetre &f) { f.Cliquer("ButtonTriProfondeur"); }, "ButtonTriProfondeur", L::Memoire,
-         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Mots(GrandeListeRangs())}); }},
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {RangsAttendus()}); }},
         {"Rangs, la liste que COMB 5 vient de faire",
          [](Fenetre &f) {
              Comb5APreparer(f);
@@ -543,7 +553,7 @@ const std::vector<Commande> &Commandes()
              f.Attendre();
          },
          [](Fenetre &f) { f.Cliquer("ButtonTriProfondeur"); }, "ButtonTriProfondeur", L::Memoire,
-         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {Mots(GrandeListeRangs())}); }},
+         [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {RangsAttendus()}); }},
         {"Retirer occurrences multiples, celles qu'une copie vers la liste en mémoire vient d'ajouter",
          [](Fenetre &f) {
              GrandeEnTampon(f, L::I, true);
