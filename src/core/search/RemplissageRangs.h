@@ -7,9 +7,8 @@
 // - adaptation : tous les blocs de toutes les fiches, pour un nouvel intervalle ou des
 //   fiches importées.
 // Le bloc i compte les tirages où la fiche a le nombre de numéros de son rang (mode 0 : les
-// K ; mode 1 : PremierRang + i ; mode 2 : i). En modes 0 et 1, le parcours saute d'un tirage
-// au suivant qui peut tenir assez de numéros, d'après les distances de chaque numéro à sa
-// prochaine sortie ; en mode 2, il passe chaque tirage.
+// K ; mode 1 : PremierRang + i ; mode 2 : i). Les tirages de chaque rang se lisent en
+// ensembles de bits, suite par suite.
 //
 // Le traitement de fond remplit la liste sur place : il la tient seul tant qu'il tourne (la
 // session la lui prête, voir TachesRecherche.h), fiche après fiche dans l'ordre.

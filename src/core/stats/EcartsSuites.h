@@ -111,7 +111,7 @@ inline int EcartFinal(std::uint16_t dernierTirage, int fin, int debut)
 
 // Paire réduite, qui écrit directement dans un bloc {NbFois, Ecart, EcartMax, Suite, SuiteMax}
 // d'une combinaison : pendant l'accumulation, le mot Ecart tient DernierTirage. En ligne : les
-// remplissages l'appellent pour chaque apparition de chaque fiche.
+// recherches l'appellent pour chaque apparition de chaque combinaison.
 inline void MettreAJourEcartsSuitesSimple(std::uint16_t &NbFois, std::uint16_t &DernierTirage,
                                           std::uint16_t &EcartMax, std::uint16_t &Suite,
                                           std::uint16_t &SuiteMax, int d, int debut)

@@ -63,44 +63,50 @@ Remplissage Remplir(const InstantaneTirages &t, ListeCombinaisons &liste, GenreR
 TEST(RemplissageRangs, EquivalentALaForceBrute)
 {
     std::mt19937 alea(43);
-    const InstantaneTirages t = InstantaneDeTirages(TiragesAleatoires(alea, 100), 7, 93);
+    const std::vector<NumerosTirage> tirages = TiragesAleatoires(alea, 200);
     struct Cas {
         int K, mode, premier;
     };
-    for (const Cas c : {Cas{2, 0, -1}, Cas{2, 2, -1}, Cas{3, 1, 2}, Cas{4, 1, 3}, Cas{5, 0, -1}, Cas{5, 1, 1},
-                        Cas{6, 2, -1}, Cas{6, 1, 4}, Cas{2, 1, 2}}) {
-        const DispositionFiche d = Disposition(c.K, c.mode, c.premier);
-        for (const GenreRemplissage genre : {GenreRemplissage::Rangs, GenreRemplissage::Adaptation}) {
-            SCOPED_TRACE(testing::Message() << "K " << c.K << " mode " << c.mode << " premier " << c.premier
-                                            << (genre == GenreRemplissage::Rangs ? " rangs" : " adaptation"));
-            ListeCombinaisons liste = ListeAuHasard(alea, d, 60, t.TirageInf, t.TirageSup);
-            const ListeCombinaisons avant = liste;
-            const Remplissage remplissage = Remplir(t, liste, genre);
-            if (genre == GenreRemplissage::Rangs && c.mode == PremierRangStocke) {
-                EXPECT_EQ(remplissage.passees, 0);
-                EXPECT_TRUE(remplissage.collecte.progression.empty());
-                EXPECT_TRUE(std::ranges::equal(liste.Mots(), avant.Mots()));
-                continue;
-            }
-            ASSERT_EQ(remplissage.passees, 60);
-            const int nbBlocs = genre == GenreRemplissage::Rangs ? d.NbBlocs - 1 : d.NbBlocs;
-            for (qsizetype i = 0; i < liste.Nombre(); ++i) {
-                const auto fiche = liste.Fiche(i);
-                const auto numeros = liste.Numeros(i);
-                EXPECT_TRUE(std::ranges::equal(numeros, avant.Numeros(i)));
-                if (genre == GenreRemplissage::Rangs && !RangsACalculer(avant.Fiche(i), d)) {
-                    EXPECT_TRUE(std::ranges::equal(fiche, avant.Fiche(i))); // passée sans changer
+    // Les tirages se lisent 64 par 64 : des intervalles d'un tirage, d'un mot tout juste, de
+    // deux mots tout juste, et à cheval sur deux ou trois mots.
+    for (const auto [inf, sup] : {std::pair{7, 93}, {50, 50}, {1, 64}, {3, 130}, {10, 200}})
+        for (const Cas c : {Cas{2, 0, -1}, Cas{2, 2, -1}, Cas{3, 1, 2}, Cas{4, 1, 3}, Cas{5, 0, -1},
+                            Cas{5, 1, 1}, Cas{6, 2, -1}, Cas{6, 1, 4}, Cas{2, 1, 2}, Cas{10, 2, -1}}) {
+            const InstantaneTirages t = InstantaneDeTirages(tirages, inf, sup);
+            const DispositionFiche d = Disposition(c.K, c.mode, c.premier);
+            for (const GenreRemplissage genre : {GenreRemplissage::Rangs, GenreRemplissage::Adaptation}) {
+                SCOPED_TRACE(testing::Message()
+                             << "tirages " << inf << "-" << sup << ", K " << c.K << " mode " << c.mode
+                             << " premier " << c.premier
+                             << (genre == GenreRemplissage::Rangs ? " rangs" : " adaptation"));
+                ListeCombinaisons liste = ListeAuHasard(alea, d, 60, t.TirageInf, t.TirageSup);
+                const ListeCombinaisons avant = liste;
+                const Remplissage remplissage = Remplir(t, liste, genre);
+                if (genre == GenreRemplissage::Rangs && c.mode == PremierRangStocke) {
+                    EXPECT_EQ(remplissage.passees, 0);
+                    EXPECT_TRUE(remplissage.collecte.progression.empty());
+                    EXPECT_TRUE(std::ranges::equal(liste.Mots(), avant.Mots()));
                     continue;
                 }
-                const auto attendus =
-                    BlocsReference(t, numeros, d.Mode == TousRangsStockes ? 0 : d.PremierRang, nbBlocs);
-                EXPECT_TRUE(std::ranges::equal(fiche.first(attendus.size()), attendus)) << "fiche " << i;
-                // « &Rangs » laisse le bloc du rang le plus haut tel quel.
-                EXPECT_TRUE(std::ranges::equal(fiche.subspan(attendus.size()),
-                                               avant.Fiche(i).subspan(attendus.size())));
+                ASSERT_EQ(remplissage.passees, 60);
+                const int nbBlocs = genre == GenreRemplissage::Rangs ? d.NbBlocs - 1 : d.NbBlocs;
+                for (qsizetype i = 0; i < liste.Nombre(); ++i) {
+                    const auto fiche = liste.Fiche(i);
+                    const auto numeros = liste.Numeros(i);
+                    EXPECT_TRUE(std::ranges::equal(numeros, avant.Numeros(i)));
+                    if (genre == GenreRemplissage::Rangs && !RangsACalculer(avant.Fiche(i), d)) {
+                        EXPECT_TRUE(std::ranges::equal(fiche, avant.Fiche(i))); // passée sans changer
+                        continue;
+                    }
+                    const auto attendus =
+                        BlocsReference(t, numeros, d.Mode == TousRangsStockes ? 0 : d.PremierRang, nbBlocs);
+                    EXPECT_TRUE(std::ranges::equal(fiche.first(attendus.size()), attendus)) << "fiche " << i;
+                    // « &Rangs » laisse le bloc du rang le plus haut tel quel.
+                    EXPECT_TRUE(std::ranges::equal(fiche.subspan(attendus.size()),
+                                                   avant.Fiche(i).subspan(attendus.size())));
+                }
             }
         }
-    }
 }
 
 TEST(RemplissageRangs, SommeDesApparitionsEnModeDeux)
