@@ -21,7 +21,6 @@
 #include <malloc.h>
 #include <memory>
 #include <optional>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <vector>
 
@@ -73,35 +72,38 @@ struct ReleveCout {
     }
 };
 
+// La médiane d'une part (un membre, une fonction) de chaque élément.
+template <class T, class Part> double MedianeDe(const std::vector<T> &elements, Part part)
+{
+    std::vector<double> valeurs;
+    for (const T &element : elements)
+        valeurs.push_back(double(std::invoke(part, element)));
+    return Mediane(std::move(valeurs));
+}
+
 // Les médianes de chaque part de plusieurs coûts.
 inline Cout Medianes(const std::vector<Cout> &couts)
 {
-    std::vector<double> secondes, fautes, systeme;
-    for (const Cout &c : couts) {
-        secondes.push_back(c.secondes);
-        fautes.push_back(c.fautes);
-        systeme.push_back(c.systemeMs);
-    }
-    return {Mediane(secondes), Mediane(fautes), Mediane(systeme)};
+    return {MedianeDe(couts, &Cout::secondes), MedianeDe(couts, &Cout::fautes),
+            MedianeDe(couts, &Cout::systemeMs)};
 }
 
 // La référence nue de la mémoire : `octets` octets neufs, un octet écrit tous les 64 (chaque ligne de
-// cache, donc chaque page, touchée une fois), en pages ordinaires (malloc) ou dans une zone alignée
-// où le système est prié de mettre de grandes pages. Ce que coûte au moins un chemin qui écrit autant
-// de mémoire neuve, sans rien calculer.
+// cache, donc chaque page, touchée une fois), en pages ordinaires (malloc) ou en grandes pages, pris
+// comme ceux des références (AllocateurPages). Ce que coûte au moins un chemin qui écrit autant de
+// mémoire neuve, sans rien calculer.
 inline Cout PremierToucher(std::size_t octets, bool grandesPages)
 {
-    constexpr std::size_t GrandePage = std::size_t(2) << 20;
-    const std::size_t longueur = (octets + GrandePage - 1) / GrandePage * GrandePage;
+    reference::AllocateurPages<char> pages;
     const ReleveCout releve;
-    auto *bloc = static_cast<volatile char *>(grandesPages ? std::aligned_alloc(GrandePage, longueur)
-                                                           : std::malloc(octets));
-    if (grandesPages)
-        madvise(const_cast<char *>(bloc), longueur, MADV_HUGEPAGE);
+    auto *bloc = static_cast<volatile char *>(grandesPages ? pages.allocate(octets) : std::malloc(octets));
     for (std::size_t i = 0; i < octets; i += 64)
         bloc[i] = 1;
     const Cout cout = releve.Fin();
-    std::free(const_cast<char *>(bloc));
+    if (grandesPages)
+        pages.deallocate(const_cast<char *>(bloc), octets);
+    else
+        std::free(const_cast<char *>(bloc));
     return cout;
 }
 

@@ -71,8 +71,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <time.h>
@@ -725,26 +727,11 @@ void PasFilPrincipal(benchmark::State &etat)
     Fenetre &f = Fenetre::Instance();
     const Commande &c = Commandes()[std::size_t(etat.range(0))];
     etat.SetLabel(c.nom);
-    double pirePas = 0, processeurDuPirePas = 0, tourDuPirePas = 0, pirePasA = 0, crete = 0;
-    std::vector<double> durees, taches, remises, filPrincipal, dessins, fautes, systeme;
+    std::vector<Mesure> mesures;
     bool verifiee = false;
     for (auto _ : etat) {
-        const Mesure m = Mener(f, c, true);
-        etat.SetIterationTime(m.dureeMs / 1e3);
-        if (m.pirePasMs > pirePas) {
-            pirePas = m.pirePasMs;
-            processeurDuPirePas = m.processeurDuPirePasMs;
-            tourDuPirePas = m.tourDuPirePasMs;
-            pirePasA = m.pirePasAMs;
-        }
-        crete = std::max(crete, m.creteSurListe);
-        durees.push_back(m.dureeMs);
-        fautes.push_back(m.fautes);
-        systeme.push_back(m.systemeMs);
-        taches.push_back(m.tacheMs);
-        remises.push_back(m.remiseMs);
-        filPrincipal.push_back(m.FilPrincipalMs());
-        dessins.push_back(m.dessinMs);
+        mesures.push_back(Mener(f, c, true));
+        etat.SetIterationTime(mesures.back().dureeMs / 1e3);
         if (!verifiee) {
             const std::optional<qsizetype> egales = c.verifier(f);
             if (!egales) {
@@ -755,19 +742,22 @@ void PasFilPrincipal(benchmark::State &etat)
             verifiee = true;
         }
     }
-    etat.counters["duree_ms"] = Mediane(durees);
-    etat.counters["fautes"] = Mediane(fautes);
-    etat.counters["systeme_ms"] = Mediane(systeme);
-    etat.counters["tache_ms"] = Mediane(taches);
-    etat.counters["remise_ms"] = Mediane(remises);
-    etat.counters["fil_principal_ms"] = Mediane(filPrincipal);
-    etat.counters["premier_dessin_ms"] = Mediane(dessins);
-    etat.counters["pire_pas_ms"] = pirePas;
-    etat.counters["processeur_du_pire_pas_ms"] = processeurDuPirePas;
-    etat.counters["tour_du_pire_pas_ms"] = tourDuPirePas;
-    etat.counters["pire_pas_a_ms"] = pirePasA;
+    // Les parts en médianes des passages ; le plus long pas, celui du passage où il est venu.
+    etat.counters["duree_ms"] = MedianeDe(mesures, &Mesure::dureeMs);
+    etat.counters["fautes"] = MedianeDe(mesures, &Mesure::fautes);
+    etat.counters["systeme_ms"] = MedianeDe(mesures, &Mesure::systemeMs);
+    etat.counters["tache_ms"] = MedianeDe(mesures, &Mesure::tacheMs);
+    etat.counters["remise_ms"] = MedianeDe(mesures, &Mesure::remiseMs);
+    etat.counters["fil_principal_ms"] = MedianeDe(mesures, &Mesure::FilPrincipalMs);
+    etat.counters["premier_dessin_ms"] = MedianeDe(mesures, &Mesure::dessinMs);
+    const Mesure &pire = *std::ranges::max_element(mesures, {}, &Mesure::pirePasMs);
+    etat.counters["pire_pas_ms"] = pire.pirePasMs;
+    etat.counters["processeur_du_pire_pas_ms"] = pire.processeurDuPirePasMs;
+    etat.counters["tour_du_pire_pas_ms"] = pire.tourDuPirePasMs;
+    etat.counters["pire_pas_a_ms"] = pire.pirePasAMs;
     etat.counters["objectif_pas_ms"] = ObjectifPasMs;
-    etat.counters["crete_sur_liste"] = crete;
+    etat.counters["crete_sur_liste"] =
+        std::ranges::max_element(mesures, {}, &Mesure::creteSurListe)->creteSurListe;
     etat.counters["objectif_crete"] = ObjectifCrete;
 }
 

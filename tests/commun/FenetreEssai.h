@@ -3,15 +3,20 @@
 // avec les dialogues en mode script.
 
 #include "commun/Clavier.h"
+#include "commun/Gestes.h"
 #include "commun/ImpressionQt.h"
 #include "commun/TraitementRetenu.h"
+#include "core/lists/ModeCombinaisons.h"
 #include "platform/CoutureDialogues.h"
+#include "ui/commun/ServicesFenetre.h"
 #include "ui/fenetre/KenoMain.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -46,6 +51,10 @@ protected:
     QString Chemin(const QString &nom) const { return dossier_.filePath(nom); }
     const QList<MessageAffiche> &Messages() { return CoutureDialogues::Instance().MessagesAffiches(); }
     CoutureDialogues &Couture() { return CoutureDialogues::Instance(); }
+    // La page montrée, comme par son onglet.
+    void Page(PageFenetre page) { Controle<QTabWidget>("PageControl1")->setCurrentIndex(int(page)); }
+    // Le mode de « Combinaisons N », choisi dans sa liste comme par l'utilisateur.
+    void ChoisirMode(ModeCombinaisons::Etat mode) { Choisir(Controle<QComboBox>("ComboBox1"), int(mode)); }
 
     QTemporaryDir dossier_;
     QString ancien_;

@@ -43,12 +43,12 @@ inline xcb_keycode_t CodeTouche(xcb_keysym_t symbole)
         Connexion(), xcb_get_keyboard_mapping(Connexion(), premier, std::uint8_t(nombre)), nullptr);
     if (!table)
         return 0;
+    // Le premier symbole de chaque touche est celui qu'elle donne sans modificateur.
     const xcb_keysym_t *symboles = xcb_get_keyboard_mapping_keysyms(table);
     xcb_keycode_t code = 0;
     for (int i = 0; i < nombre && code == 0; ++i)
-        for (int j = 0; j < table->keysyms_per_keycode; ++j)
-            if (symboles[i * table->keysyms_per_keycode + j] == symbole && j == 0)
-                code = xcb_keycode_t(premier + i);
+        if (symboles[i * table->keysyms_per_keycode] == symbole)
+            code = xcb_keycode_t(premier + i);
     std::free(table);
     return code;
 }

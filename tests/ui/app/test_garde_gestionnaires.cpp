@@ -65,6 +65,7 @@ public:
         FenetreEssai::TearDown();
     }
     using FenetreEssai::Chemin;
+    using FenetreEssai::ChoisirMode;
     using FenetreEssai::Controle;
     using FenetreEssai::Couture;
     using FenetreEssai::Donnees;
@@ -74,7 +75,6 @@ public:
     ListesTampons *Tampons() { return Controle<ListesTampons>("Manipulation"); }
     GroupeSelectionNumeros *GroupeNumeros() { return Controle<GroupeSelectionNumeros>("GroupBoxNumeros"); }
     void Cliquer(const char *nom) { Controle<QAbstractButton>(nom)->click(); }
-    void ChoisirMode(int mode) { Choisir(Controle<QComboBox>("ComboBox1"), mode); }
     // Les bornes de toutes les tailles calculées sur la base, au mode selon les bornes.
     void ModeSelonLesBornes()
     {
@@ -83,7 +83,7 @@ public:
         for (int k = 2; k <= 5; ++k)
             bornes.Borne(k) = {0, 8};
         Donnees().ChangerBornes(bornes);
-        ChoisirMode(1);
+        ChoisirMode(ModeCombinaisons::Etat::SelonBornes);
     }
     // Deux paires dans la liste tampon I et dans la liste en mémoire, la première choisie.
     void ListesRemplies()
@@ -213,7 +213,8 @@ class ChaqueGestionnaireGarde : public GardeEssai, public ::testing::WithParamIn
 
 const Gestionnaire Gestionnaires[] = {
     // « Combinaisons N ».
-    {"ComboBox1 : un autre mode choisi", nullptr, [](GardeEssai &e) { e.ChoisirMode(2); }},
+    {"ComboBox1 : un autre mode choisi", nullptr,
+     [](GardeEssai &e) { e.ChoisirMode(ModeCombinaisons::Etat::Manipulation); }},
     {"CheckBoxSeries", nullptr, [](GardeEssai &e) { e.Cliquer("CheckBoxSeries"); }},
     {"Button87 (« Mode » du volet des sélections)", nullptr, [](GardeEssai &e) { e.Cliquer("Button87"); }},
     {"une ligne du volet des sélections, « Stats » relevé",
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(GardeGestionnaires, ChaqueGestionnaireGarde, ::testing:
 TEST_F(GardeEssai, ChaqueCommandeDesListesEstGardee)
 {
     Controle<QTabWidget>("PageControl1")->setCurrentIndex(PageCombinaisons);
-    ChoisirMode(2);
+    ChoisirMode(ModeCombinaisons::Etat::Manipulation);
     for (const ListeStockee liste :
          {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II, ListeStockee::III}) {
         Donnees().RemplacerListe(liste, ListePaires({{1, 2, 2}, {3, 4, 1}}));

@@ -17,7 +17,6 @@
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/PageOptionsCalcul.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
@@ -33,10 +32,6 @@
 namespace
 {
 
-constexpr int PageCombinaisons = 3;
-constexpr int PageCombinaisonsNC = 4;
-constexpr int ModeSelonLesBornes = 1;
-constexpr int ModeManipulation = 2;
 // Plus de fiches qu'une boîte n'en montre : la liste prise par un traitement se voit à sa vitrine.
 constexpr int GrandNombre = CapaciteListeDefaut + 7264;
 // Le délai du double-clic pendant les essais : un clic qui lance une commande vient au moins ce
@@ -87,20 +82,18 @@ public:
     using FenetreEssai::Couture;
     using FenetreEssai::Donnees;
 
-    void Page(int page) { Controle<QTabWidget>("PageControl1")->setCurrentIndex(page); }
-    void ChoisirMode(int mode) { Choisir(Controle<QComboBox>("ComboBox1"), mode); }
     void Cliquer(const char *nom) { Controle<QAbstractButton>(nom)->click(); }
 
     // Les bornes de chaque taille calculées sur la base (de 0 à 5), au mode selon les bornes, et
     // douze numéros choisis : chaque recherche passe par son fil, sur peu de combinaisons.
     void SelonLesBornes()
     {
-        Page(PageCombinaisons);
+        Page(PageFenetre::CombinaisonsN);
         BornesRecherche bornes;
         bornes.TiragesBornes.fill(100);
         bornes.Bornes.fill(BorneInfSup{0, 5});
         Donnees().ChangerBornes(bornes);
-        ChoisirMode(ModeSelonLesBornes);
+        ChoisirMode(ModeCombinaisons::Etat::SelonBornes);
         std::vector<std::uint16_t> numeros(12);
         std::iota(numeros.begin(), numeros.end(), std::uint16_t(1));
         Controle<PageOptionsCalcul>("Options")->ChoisirSelection(numeros);
@@ -126,8 +119,8 @@ public:
     // La liste tampon vide, un fichier « .lst » de paires à ouvrir choisi d'avance.
     void FichierAOuvrir(ListeStockee tampon)
     {
-        Page(PageCombinaisons);
-        ChoisirMode(ModeManipulation);
+        Page(PageFenetre::CombinaisonsN);
+        ChoisirMode(ModeCombinaisons::Etat::Manipulation);
         QByteArray texte = QByteArray::number(GrandNombre) + " 2 0 1 100\n";
         for (int i = 0; i < GrandNombre; ++i)
             texte += QByteArray::number(i % 7) + " 0 0 0 0 " + QByteArray::number(1 + i % 48) + " 49\n";
@@ -142,7 +135,7 @@ public:
         for (int i = 0; i < 640; ++i)
             combinaisons.push_back({{1 + i % 40, 42, 44, 46, 48}, 0});
         Donnees().RemplacerListe(ListeStockee::Memoire, ListeEssai(5, combinaisons));
-        Page(PageCombinaisonsNC);
+        Page(PageFenetre::CombinaisonsNC);
     }
     // Une grande liste de paires dans la liste nommée, toutes les rangées de sa boîte choisies, les
     // autres listes vides, au mode « Manipulation de listes ».
@@ -154,8 +147,8 @@ public:
                 paires.push_back({{1 + i % 48, 49}, i % 7});
             return ListeEssai(2, paires);
         }();
-        Page(PageCombinaisons);
-        ChoisirMode(ModeManipulation);
+        Page(PageFenetre::CombinaisonsN);
+        ChoisirMode(ModeCombinaisons::Etat::Manipulation);
         for (const ListeStockee l :
              {ListeStockee::Memoire, ListeStockee::I, ListeStockee::II, ListeStockee::III})
             if (l == liste)

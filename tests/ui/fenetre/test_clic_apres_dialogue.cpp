@@ -8,13 +8,11 @@
 #include "commun/AttenteEvenements.h"
 #include "commun/CadreServeurX.h"
 #include "commun/FenetreEssai.h"
-#include "commun/Gestes.h"
 #include "commun/GestesServeurX.h"
 #include "platform/DialoguesFichiers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -27,10 +25,6 @@
 namespace
 {
 
-constexpr int PageResultats = 0;
-constexpr int PageCombinaisons = 3;
-constexpr int PageSystemes = 9;
-constexpr int ModeManipulation = 2;
 constexpr xcb_keysym_t ToucheEntree = 0xff0d;
 
 class ClicApresDialogue : public FenetreEssai
@@ -51,8 +45,6 @@ protected:
         Couture().DefinirMode(ModeDialogues::Script);
         FenetreEssai::TearDown();
     }
-
-    void Page(int page) { Controle<QTabWidget>("PageControl1")->setCurrentIndex(page); }
 
     // Le bouton cliqué ouvre le dialogue de fichiers ; dès qu'il est actif, le nom y est tapé, sa liste
     // de complétion ouverte, puis Entrée pressée. Rendu quand le dialogue est fermé.
@@ -90,13 +82,14 @@ TEST_F(ClicApresDialogue, UnClicSurUnOngletChangeLaPage)
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/Garantie 2-2 sur 10 numéros.syr"),
                     QDir(systemes).filePath(nom)));
-    Page(PageSystemes);
+    Page(PageFenetre::Systemes);
     OuvrirParLeDialogue("BitBtn8", nom);
     ASSERT_TRUE(Donnees().Systeme()) << "le système n'a pas été ouvert";
 
     auto *onglets = Controle<QTabWidget>("PageControl1");
-    CliquerParLeServeur(*onglets->tabBar(), onglets->tabBar()->tabRect(PageResultats).center());
-    EXPECT_TRUE(AttendreQue([onglets] { return onglets->currentIndex() == PageResultats; }, 2000))
+    CliquerParLeServeur(*onglets->tabBar(), onglets->tabBar()->tabRect(int(PageFenetre::Resultats)).center());
+    EXPECT_TRUE(
+        AttendreQue([onglets] { return onglets->currentIndex() == int(PageFenetre::Resultats); }, 2000))
         << "le clic sur « Résultats » n'a pas changé la page";
 }
 
@@ -109,8 +102,8 @@ TEST_F(ClicApresDialogue, UnClicSurStopArreteLeChargement)
         texte += QByteArray::number(i % 7) + " 0 0 0 0 " + QByteArray::number(1 + i % 48) + " 49\n";
     QDir().mkpath(Chemin("Listes"));
     EcrireArchive(Chemin("Listes/Paires.lst"), {{"Paires.tmp", texte}});
-    Page(PageCombinaisons);
-    Choisir(Controle<QComboBox>("ComboBox1"), ModeManipulation);
+    Page(PageFenetre::CombinaisonsN);
+    ChoisirMode(ModeCombinaisons::Etat::Manipulation);
 
     OuvrirParLeDialogue("BitBtnWithColor11", "Paires.lst");
     auto *ouvrir = Controle<QAbstractButton>("BitBtnWithColor11");

@@ -187,7 +187,7 @@ protected:
         bornes.TiragesBornes.fill(100);
         bornes.Bornes.fill(BorneInfSup{0, 5});
         Donnees().ChangerBornes(bornes);
-        Choisir(Controle<QComboBox>("ComboBox1"), 1);
+        ChoisirMode(ModeCombinaisons::Etat::SelonBornes);
         // L'intervalle du calcul tel que le dialogue le reçoit avant de se montrer.
         Controle<TChoixIntervalle>("ChoixIntervalle")->Preparer(Donnees().Base(), 1, 100);
     }
