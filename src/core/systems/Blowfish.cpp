@@ -56,7 +56,7 @@ QString TBlowfish::SetKey(const QByteArray &cle)
 {
     if (cle.size() < 1 || cle.size() > 56)
         return QStringLiteral("Blowfish: Key must be between 1 and 56 bytes");
-    Burn();
+    EffacerMoteur();
     std::array<quint8, 256> travail{};
     std::copy(cle.begin(), cle.end(), travail.begin());
     std::copy_n(ConstantesPi.begin(), 18, p_.begin());
@@ -94,12 +94,17 @@ void TBlowfish::SetIV(const QByteArray &vecteur)
     vecteurFixe_ = true;
 }
 
-void TBlowfish::Burn()
+void TBlowfish::EffacerMoteur()
 {
     p_.fill(0);
     for (auto &boite : s_)
         boite.fill(0);
     cleFixee_ = false;
+}
+
+void TBlowfish::Burn()
+{
+    EffacerMoteur();
     vecteurFixe_ = false;
 }
 

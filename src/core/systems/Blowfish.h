@@ -26,7 +26,8 @@ public:
 
     static QString GetVersion() { return QStringLiteral("Blowfish 1.15"); }
 
-    // Programme de clé ; message d'erreur (vide si réussi), état intact en cas d'erreur.
+    // Programme de clé ; message d'erreur (vide si réussi), état intact en cas d'erreur. Le vecteur
+    // et son drapeau ne changent pas : SetIV peut la précéder.
     QString SetKey(const QByteArray &cle);
     // Replie les octets sur le vecteur de 8 octets (l'octet i va sur i mod 8).
     void SetIV(const QByteArray &vecteur);
@@ -56,6 +57,8 @@ public:
 
 private:
     using Bloc = std::array<quint8, 8>;
+    // Les sous-clés à zéro et le drapeau de la clé baissé ; le vecteur et son drapeau restent.
+    void EffacerMoteur();
     // Les seize tours sur un bloc, dans un sens ou dans l'autre.
     void Tours(quint32 &gauche, quint32 &droite, bool chiffrer) const;
     quint32 F(quint32 x) const;

@@ -69,7 +69,7 @@ TEST(RemplissageRangs, EquivalentALaForceBrute)
     };
     // Les tirages se lisent 64 par 64 : des intervalles d'un tirage, d'un mot tout juste, de
     // deux mots tout juste, et à cheval sur deux ou trois mots.
-    for (const auto [inf, sup] : {std::pair{7, 93}, {50, 50}, {1, 64}, {3, 130}, {10, 200}})
+    for (const auto &[inf, sup] : {std::pair{7, 93}, {50, 50}, {1, 64}, {3, 130}, {10, 200}})
         for (const Cas c : {Cas{2, 0, -1}, Cas{2, 2, -1}, Cas{3, 1, 2}, Cas{4, 1, 3}, Cas{5, 0, -1},
                             Cas{5, 1, 1}, Cas{6, 2, -1}, Cas{6, 1, 4}, Cas{2, 1, 2}, Cas{10, 2, -1}}) {
             const InstantaneTirages t = InstantaneDeTirages(tirages, inf, sup);

@@ -186,6 +186,18 @@ TEST(Blowfish, DrapeauxVecteurEtEffacement)
     b.SetIV(Hex("0B09030405060708"));
     EXPECT_EQ(a.CBCMAC().valeur(), b.CBCMAC().valeur());
 
+    // Le vecteur puis la clé (l'ordre des fichiers système) : la clé ne touche pas au vecteur.
+    TBlowfish cleApres, cleAvant;
+    for (TBlowfish *x : {&cleApres, &cleAvant})
+        x->CipherMode = TCipherMode::CBC;
+    cleApres.SetIV("vecteur");
+    ASSERT_TRUE(cleApres.SetKey("cle").isEmpty());
+    ASSERT_TRUE(cleAvant.SetKey("cle").isEmpty());
+    cleAvant.SetIV("vecteur");
+    const Resultat<QByteArray> chiffre = cleApres.EncryptBuffer("abc");
+    ASSERT_TRUE(chiffre.ok()) << qPrintable(chiffre.erreur());
+    EXPECT_EQ(chiffre.valeur(), cleAvant.EncryptBuffer("abc").valeur());
+
     bf.Burn();
     bf.CipherMode = TCipherMode::ECB;
     EXPECT_EQ(bf.EncryptBuffer("x").erreur(), QStringLiteral("Blowfish: Key not set"));
