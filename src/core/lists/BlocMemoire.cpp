@@ -17,8 +17,12 @@ bool EstGrand(std::size_t octets)
     return octets >= SeuilGrandBloc;
 }
 
+// `octets` arrondi au multiple suivant de `unite` ; une taille que l'arrondi ferait déborder ne se tient
+// pas.
 std::size_t Arrondi(std::size_t octets, std::size_t unite)
 {
+    if (octets > SIZE_MAX - (unite - 1))
+        throw std::bad_alloc();
     return (octets + unite - 1) / unite * unite;
 }
 

@@ -16,7 +16,8 @@
 // virtuelle. Où le système n'offre pas de grandes pages, la même zone tient des pages ordinaires. Un
 // petit bloc passe par malloc.
 //
-// Un manque de mémoire lève std::bad_alloc, le bloc inchangé.
+// Un manque de mémoire, ou une taille qu'aucun bloc ne tient (que son arrondi aux pages ferait
+// déborder), lève std::bad_alloc, le bloc inchangé.
 
 #include <cstddef>
 

@@ -25,9 +25,17 @@ BlocMots &BlocMots::operator=(BlocMots autre) noexcept
     return *this;
 }
 
+namespace
+{
+
+// Le plus de mots dont le compte en octets tienne dans un std::size_t.
+constexpr std::size_t MaxMots = SIZE_MAX / sizeof(std::uint16_t);
+
+} // namespace
+
 void BlocMots::Reallouer(std::size_t capacite)
 {
-    if (capacite > SIZE_MAX / sizeof(std::uint16_t))
+    if (capacite > MaxMots)
         throw std::bad_alloc();
     bloc_.Redimensionner(capacite * sizeof(std::uint16_t));
 }
@@ -48,8 +56,10 @@ void BlocMots::Ajouter(std::span<const std::uint16_t> mots)
 {
     if (mots.empty())
         return;
-    if (taille_ + mots.size() > Capacite())
-        Reallouer(std::max(taille_ + mots.size(), Capacite() + Capacite() / 2));
+    if (mots.size() > MaxMots - taille_)
+        throw std::bad_alloc();
+    if (const std::size_t taille = taille_ + mots.size(); taille > Capacite())
+        Reallouer(std::max(taille, Capacite() + Capacite() / 2));
     std::memcpy(Donnees() + taille_, mots.data(), mots.size_bytes());
     taille_ += mots.size();
 }

@@ -4,10 +4,10 @@
 // sont déplacées, non copiées) : une liste de cent mégaoctets s'écrit sans trente mille prises de
 // pages et grandit en une fraction de milliseconde sans jamais tenir deux fois sa mémoire. Les mots
 // ajoutés par Redimensionner ne sont pas mis à zéro : leurs pages ne sont prises qu'à leur première
-// écriture, et chacun doit être écrit avant d'être lu. Un manque de mémoire lève std::bad_alloc, le
-// bloc inchangé. Un grand bloc libéré ou raccourci rend ses pages au système par morceaux de 2 Mio,
-// entre lesquels les autres fils reprennent la main : celui qui le libère (le fil des libérations du
-// contrôleur des traitements) ne retient personne.
+// écriture, et chacun doit être écrit avant d'être lu. Un manque de mémoire, ou un nombre de mots
+// qu'aucun bloc ne tient, lève std::bad_alloc, le bloc inchangé. Un grand bloc libéré ou raccourci rend ses
+// pages au système par morceaux de 2 Mio, entre lesquels les autres fils reprennent la main : celui qui le
+// libère (le fil des libérations du contrôleur des traitements) ne retient personne.
 
 #include "core/lists/BlocMemoire.h"
 
