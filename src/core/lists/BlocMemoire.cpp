@@ -74,16 +74,19 @@ void RendreZone(char *zone, std::size_t longueur) noexcept
 }
 
 // La zone agrandie : sur place quand la place qui la suit est libre, sinon ses pages déplacées, sans
-// recopie, dans une zone alignée réservée sans droits, qu'elles remplacent.
+// recopie, dans une zone alignée réservée sans droits, qu'elles remplacent. Quand ce déplacement est
+// refusé, la zone reste à sa place, entière ; la réservation, elle, n'est plus sûrement à nous : le
+// système la défait avant de vérifier qu'il peut déplacer la zone (la mémoire qu'il peut engager, le
+// nombre de ses zones...), et un autre fil peut avoir déjà projeté autre chose à sa place. Elle n'est donc
+// pas touchée : au pire, quand le refus vient avant, il reste une réservation sans droits, de l'espace
+// d'adresses sans mémoire.
 char *AgrandirZone(char *zone, std::size_t avant, std::size_t apres)
 {
     char *nouvelle = zone;
     if (mremap(zone, avant, apres, 0) == MAP_FAILED) {
         nouvelle = ZoneAlignee(apres, PROT_NONE);
-        if (mremap(zone, avant, apres, MREMAP_MAYMOVE | MREMAP_FIXED, nouvelle) == MAP_FAILED) {
-            munmap(nouvelle, apres);
+        if (mremap(zone, avant, apres, MREMAP_MAYMOVE | MREMAP_FIXED, nouvelle) == MAP_FAILED)
             throw std::bad_alloc();
-        }
     }
     DemanderGrandesPages(nouvelle, apres);
     return nouvelle;

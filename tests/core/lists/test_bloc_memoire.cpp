@@ -1,15 +1,21 @@
 // La mémoire des blocs (BlocMemoire) : vidé, détruit, remplacé, ramené à rien ou à un petit bloc, un
 // grand bloc ne laisse rien de projeté de sa zone ; une taille qu'aucun bloc ne tient lève
-// std::bad_alloc, le bloc inchangé.
+// std::bad_alloc, le bloc inchangé ; un agrandissement que le système refuse ne défait que ce qui est au
+// bloc.
 #include "BlocsEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstring>
+#include <dlfcn.h>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <sys/mman.h>
 #include <utility>
 
 // Rendu de chaque façon, un grand bloc ne laisse rien de projeté de sa zone.
@@ -87,4 +93,90 @@ TEST(BlocMemoire, UneTailleQuAucunBlocNeTientLeLaisseInchange)
             }
         }
     }
+}
+
+namespace
+{
+
+// Le réglage du système pour engager la mémoire écrivable (/proc/sys/vm/overcommit_memory) : 0, il
+// refuse d'un coup plus que sa mémoire vive et d'échange ; 1, il accorde tout ; 2, il tient un plafond.
+int EngagementDuSysteme()
+{
+    std::ifstream reglage("/proc/sys/vm/overcommit_memory");
+    int mode = 0;
+    reglage >> mode;
+    return mode;
+}
+
+// Le double de la mémoire vive et d'échange du système, en morceaux entiers : un bloc qu'il refuse
+// d'engager, sauf à tout accorder.
+std::size_t OctetsRefuses()
+{
+    std::ifstream memoire("/proc/meminfo");
+    std::string ligne;
+    std::size_t kio = 0;
+    while (std::getline(memoire, ligne))
+        if (ligne.rfind("MemTotal:", 0) == 0 || ligne.rfind("SwapTotal:", 0) == 0)
+            kio += std::stoull(ligne.substr(ligne.find(':') + 1));
+    return (2 * kio * 1024 + Morceau - 1) / Morceau * Morceau;
+}
+
+// La couture des déplacements de zones (mremap, remplacé ci-dessous dans tout cet exécutable) : armée,
+// quand le système refuse de déplacer une zone vers une place fixée, elle projette à cette place, si elle
+// est libre, la zone d'un « autre fil », comme un autre fil peut le faire au même instant.
+struct CoutureDeplacements {
+    bool armee = false;
+    void *etrangere = nullptr;
+    std::size_t longueur = 0;
+} couture;
+
+} // namespace
+
+extern "C" void *mremap(void *zone, std::size_t avant, std::size_t apres, int drapeaux, ...) noexcept
+{
+    void *place = nullptr;
+    if (drapeaux & MREMAP_FIXED) {
+        std::va_list suite;
+        va_start(suite, drapeaux);
+        place = va_arg(suite, void *);
+        va_end(suite);
+    }
+    using Mremap = void *(*)(void *, std::size_t, std::size_t, int, ...);
+    static const auto systeme = reinterpret_cast<Mremap>(dlsym(RTLD_NEXT, "mremap"));
+    void *deplacee = systeme(zone, avant, apres, drapeaux, place);
+    if (deplacee == MAP_FAILED && place && couture.armee) {
+        const int erreur = errno;
+        void *etrangere =
+            mmap(place, apres, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+        if (etrangere != MAP_FAILED) {
+            couture.etrangere = etrangere;
+            couture.longueur = apres;
+        }
+        errno = erreur;
+    }
+    return deplacee;
+}
+
+// Le système refuse d'engager la mémoire du bloc qui grandit, et ne le refuse qu'en le déplaçant, après
+// avoir défait la réservation qui l'attendait ; un autre fil y projette aussitôt sa zone. Le bloc reste
+// tel quel, sa zone à sa place, et celle de l'autre fil aussi.
+TEST(BlocMemoire, UnAgrandissementRefuseNeDefaitQueCeQuiEstAuBloc)
+{
+    if (EngagementDuSysteme() == 1)
+        GTEST_SKIP() << "le système accorde toute mémoire : il ne refuse pas cet agrandissement";
+    constexpr std::size_t Mots = 2 * MotsParMorceau + 100;
+    const std::size_t voulus = OctetsRefuses() / sizeof(std::uint16_t);
+    BlocMots bloc = BlocEcrit(Mots);
+    const Zone zone = ZoneNeuve(bloc, Mots);
+    couture = {.armee = true};
+    EXPECT_THROW(bloc.Redimensionner(voulus), std::bad_alloc);
+    couture.armee = false;
+    ASSERT_NE(couture.etrangere, nullptr) << "le système a refusé sans défaire la réservation";
+    ASSERT_FALSE(ZoneDe(couture.etrangere).empty()) << "la zone de l'autre fil a été défaite";
+    EXPECT_EQ(FinDeZone(couture.etrangere), Adresse(couture.etrangere) + couture.longueur);
+    munmap(couture.etrangere, couture.longueur);
+    EXPECT_EQ(Adresse(bloc.Donnees()), zone.debut);
+    ASSERT_EQ(bloc.Taille(), Mots);
+    EXPECT_EQ(OctetsProjetes(zone), zone.longueur);
+    EXPECT_EQ(MotsChanges(bloc, Mots), 0u);
 }
