@@ -2,12 +2,52 @@
 
 #include <algorithm>
 
-ChampDateLongue::ChampDateLongue(const char *nom, QWidget *parent) : QDateEdit(parent)
+namespace
+{
+// Ce qu'on tape d'une date ; le champ montre le nom du jour devant.
+const QString FormatDate = QStringLiteral("d MMMM yyyy");
+} // namespace
+
+class ChampDateLongue::DateSansJour : public QDateEdit
+{
+public:
+    using QDateEdit::validate;
+};
+
+ChampDateLongue::ChampDateLongue(const char *nom, QWidget *parent)
+    : QDateEdit(parent), sansJour_(std::make_unique<DateSansJour>())
 {
     setObjectName(QString::fromLatin1(nom));
-    setLocale(QLocale(QLocale::French, QLocale::France));
-    setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
+    const QLocale francais(QLocale::French, QLocale::France);
+    setLocale(francais);
+    setDisplayFormat(QStringLiteral("dddd ") + FormatDate);
     setCalendarPopup(true);
+    sansJour_->setLocale(francais);
+    sansJour_->setDisplayFormat(FormatDate);
+}
+
+ChampDateLongue::~ChampDateLongue() = default;
+
+QValidator::State ChampDateLongue::validate(QString &texte, int &position) const
+{
+    const int finJour = int(texte.indexOf(QLatin1Char(' ')));
+    if (finJour < 0)
+        return QDateEdit::validate(texte, position);
+    // La date sans son nom de jour, jugée aux mêmes bornes : tant qu'elle n'est pas entière,
+    // le nom du jour attend.
+    sansJour_->setDateRange(minimumDate(), maximumDate());
+    sansJour_->setDate(date());
+    QString dateTapee = texte.sliced(finJour + 1);
+    int positionDate = std::max(0, position - finJour - 1);
+    const QValidator::State etatDate = sansJour_->validate(dateTapee, positionDate);
+    if (etatDate != QValidator::Acceptable)
+        return etatDate;
+    // Entière, Qt la juge avec le nom du jour, qu'il récrit : le curseur suit la section tapée.
+    const QValidator::State etat = QDateEdit::validate(texte, position);
+    const int nouvelleFinJour = int(texte.indexOf(QLatin1Char(' ')));
+    if (position > finJour && nouvelleFinJour >= 0)
+        position += nouvelleFinJour - finJour;
+    return etat;
 }
 
 int ChampDateLongue::LargeurTexte(const QDate &jour) const

@@ -1,6 +1,7 @@
 #pragma once
-// Affichage lisible des QString et des QSize dans les messages d'échec de GoogleTest.
+// Affichage lisible des QString, des QSize et des QDate dans les messages d'échec de GoogleTest.
 
+#include <QDate>
 #include <QSize>
 #include <QString>
 #include <ostream>
@@ -13,4 +14,9 @@ inline void PrintTo(const QString &texte, std::ostream *sortie)
 inline void PrintTo(const QSize &taille, std::ostream *sortie)
 {
     *sortie << taille.width() << " x " << taille.height();
+}
+
+inline void PrintTo(const QDate &date, std::ostream *sortie)
+{
+    *sortie << date.toString(Qt::ISODate).toStdString();
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 #include <string_view>
@@ -78,6 +79,23 @@ protected:
 
     OngletResultats *onglet = nullptr;
 };
+
+// Un double-clic sur le mot d'indice donné du champ de date (0 : le nom du jour, 1 : le jour,
+// 3 : l'année), qui le sélectionne.
+void DoubleCliquerMot(QDateEdit *champ, int indice)
+{
+    auto *ligne = champ->findChild<QLineEdit *>();
+    const QStringList mots = champ->text().split(QLatin1Char(' '));
+    int debut = 0;
+    for (int i = 0; i < indice; ++i)
+        debut += int(mots[i].size()) + 1;
+    const int milieu = debut + int(mots[indice].size()) / 2;
+    QPoint point(0, ligne->height() / 2);
+    while (point.x() < ligne->width() && ligne->cursorPositionAt(point) < milieu)
+        point.rx()++;
+    QTest::mouseDClick(ligne, Qt::LeftButton, {}, point);
+    ASSERT_EQ(ligne->selectedText(), mots[indice]);
+}
 } // namespace
 
 TEST_F(Resultats, NavigationParDateEtParNumero)
@@ -116,6 +134,51 @@ TEST_F(Resultats, NavigationParDateEtParNumero)
     // « 2nd » reste possible à cette date : le tableau à quatre rangs, vidé.
     EXPECT_TRUE(Controle<QTableWidget>("AdvStringGrid8")->isVisible());
     EXPECT_EQ(Cellule("AdvStringGrid8", 1, 1), "");
+}
+
+// L'année puis le jour tapés chiffre par chiffre dans le champ de date, après un double-clic sur
+// chacun, et Entrée : le nom du jour suit la date, il ne refuse aucune étape de la frappe, quelle
+// que soit la date de départ ; une année inachevée (200) ou hors des bornes (2099, au-delà
+// d'aujourd'hui) n'est pas prise et Entrée remet la date d'avant. L'onglet ne voit que des
+// années entières.
+TEST_F(Resultats, DateTapeeChiffreParChiffre)
+{
+    struct Cas {
+        QDate depart;
+        const char *annee, *jour;
+        QDate attendue;
+        const char *texte, *numero;
+    };
+    const Cas cas[] = {
+        {QDate(2025, 1, 6), "2005", "06", QDate(2005, 1, 6), "jeudi 6 janvier 2005", ""},
+        {QDate(2023, 1, 25), "2025", "06", QDate(2025, 1, 6), "lundi 6 janvier 2025", ""},
+        {QDate(2024, 2, 29), "2005", "06", QDate(2005, 2, 6), "dimanche 6 février 2005", ""},
+        {QDate(2024, 12, 31), "2005", "15", QDate(2005, 12, 15), "jeudi 15 décembre 2005", ""},
+        {QDate(2024, 1, 11), "2023", "18", QDate(2023, 1, 18), "mercredi 18 janvier 2023", "94"},
+        {QDate(2025, 1, 6), "200", "", QDate(2025, 1, 6), "lundi 6 janvier 2025", ""},
+        {QDate(2024, 12, 31), "2099", "", QDate(2024, 12, 31), "mardi 31 décembre 2024", ""},
+    };
+    auto *champ = Controle<QDateEdit>("DateTimePicker");
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.depart.toString(Qt::ISODate).toStdString() + " " + c.annee + " " + c.jour);
+        onglet->DateTimePickerChange(c.depart);
+        QList<QDate> vues;
+        const QMetaObject::Connection suivi =
+            QObject::connect(champ, &QDateEdit::userDateChanged, [&](const QDate &date) { vues << date; });
+        DoubleCliquerMot(champ, 3);
+        QTest::keyClicks(champ, QString::fromLatin1(c.annee));
+        if (*c.jour) {
+            DoubleCliquerMot(champ, 1);
+            QTest::keyClicks(champ, QString::fromLatin1(c.jour));
+        }
+        QTest::keyClick(champ, Qt::Key_Return);
+        QObject::disconnect(suivi);
+        EXPECT_EQ(champ->text(), QString::fromUtf8(c.texte));
+        EXPECT_EQ(champ->date(), c.attendue);
+        EXPECT_EQ(Controle<QLineEdit>("EditTirGlob")->text(), QString::fromLatin1(c.numero));
+        for (const QDate &date : vues)
+            EXPECT_EQ(date.year(), c.attendue.year()) << testing::PrintToString(date);
+    }
 }
 
 // Les six boules au-dessus du tableau des rapports, dans chaque mode de l'onglet : un clic
