@@ -8,8 +8,13 @@
 // quand plusieurs le font (« Label1 » de plusieurs dialogues) ; un nom donné hors de toute
 // méthode (un tableau de noms) est de la classe qui porte le nom du fichier.
 //
+// Avant d'écrire la table, il vérifie que chaque nom de code que cite le guide est dans l'arbre
+// (NomsDuGuide.h) : sinon il nomme chaque nom absent, avec sa ligne, et échoue. Un autre guide se
+// donne par « --guide CHEMIN » (le jeu d'essai de tests/noms/refus.cmake).
+//
 // tools/generer_table_noms.sh écrit docs/NOMS.md ; le test ctest « table_noms » vérifie qu'il
 // se régénère à l'identique.
+#include "NomsDuGuide.h"
 #include "platform/CoutureDialogues.h"
 #include "platform/DialogueTache.h"
 #include "ui/fenetre/KenoMain.h"
@@ -345,17 +350,44 @@ QString Code(const QString &texte)
 }
 
 // Les classes que nomme le guide du mainteneur (entre accents graves), chacune une fois.
-QStringList ClassesDuGuide(const SourcesLues &sources)
+QStringList ClassesDuGuide(const SourcesLues &sources, const QString &guide)
 {
     static const QRegularExpression nom(QStringLiteral("`([A-Z]\\w*)"));
     QStringList classes;
-    for (const QString &ligne : Lignes(Racine + QStringLiteral("/docs/GUIDE-MAINTENANCE.md")))
+    for (const QString &ligne : Lignes(guide))
         for (auto trouves = nom.globalMatch(ligne); trouves.hasNext();)
             if (const QString classe = trouves.next().captured(1); sources.entetes.count(classe))
                 classes << classe;
     classes.removeDuplicates();
     std::sort(classes.begin(), classes.end(), AvantDansLOrdre);
     return classes;
+}
+
+// Les noms de code du guide absents de l'arbre, nommés sur la sortie d'erreur : vrai quand il n'y
+// en a aucun. L'arbre connaît aussi les noms d'objets de la fenêtre, et les cibles et les tests de
+// la construction (écrits à sa configuration, tests/CMakeLists.txt).
+bool NomsDuGuidePresents(const SourcesLues &sources, const std::vector<Ligne> &lignes, const QString &guide)
+{
+    ArbreDesNoms arbre = LireArbreDesNoms(Racine, sources.entetes);
+    for (const Ligne &ligne : lignes)
+        arbre.mots.insert(ligne.nom.toStdString());
+    for (const QString &nom : Lignes(QStringLiteral(BRISAMUND_NOMS_CONSTRUCTION)))
+        arbre.mots.insert(nom.trimmed().toStdString());
+    QFile fichier(guide);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "Le guide %s n'a pas pu être lu.\n", qPrintable(guide));
+        return false;
+    }
+    const std::vector<NomAbsent> absents = NomsAbsents(QString::fromUtf8(fichier.readAll()), arbre);
+    if (absents.empty())
+        return true;
+    std::fprintf(stderr,
+                 "Le guide %s cite des noms de code absents de l'arbre (la règle : « Les noms que cite ce "
+                 "guide », dans docs/GUIDE-MAINTENANCE.md) :\n",
+                 qPrintable(guide));
+    for (const NomAbsent &absent : absents)
+        std::fprintf(stderr, "  ligne %d : %s\n", absent.ligne, qPrintable(absent.nom));
+    return false;
 }
 } // namespace
 
@@ -364,6 +396,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype option = arguments.indexOf(QStringLiteral("--guide"));
+    const QString guide = option > 0 && option + 1 < arguments.size()
+                              ? QFileInfo(arguments[option + 1]).absoluteFilePath()
+                              : Racine + QStringLiteral("/docs/GUIDE-MAINTENANCE.md");
     QTemporaryDir dossier;
     if (!dossier.isValid() ||
         !QFile::copy(Racine + QStringLiteral("/data/Reglages.ini"), dossier.filePath("Reglages.ini")) ||
@@ -401,6 +438,8 @@ int main(int argc, char **argv)
         }
     std::sort(lignes.begin(), lignes.end());
     lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
+    if (!NomsDuGuidePresents(sources, lignes, guide))
+        return 1;
 
     QTextStream sortie(stdout);
     sortie.setEncoding(QStringConverter::Utf8);
@@ -409,7 +448,7 @@ int main(int argc, char **argv)
               "## Les classes du guide\n\n"
               "Chaque classe que nomme le guide du mainteneur, et le fichier qui la déclare.\n\n"
               "| Classe | Fichier |\n| --- | --- |\n";
-    for (const QString &classe : ClassesDuGuide(sources))
+    for (const QString &classe : ClassesDuGuide(sources, guide))
         sortie << "| " << Code(classe) << " | " << Code(sources.entetes.at(classe)) << " |\n";
     sortie << "\n## Les noms d'objets\n\n"
               "Chaque objet nommé de la fenêtre principale et de ses dialogues, tel qu'il est à sa "

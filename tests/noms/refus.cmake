@@ -1,0 +1,51 @@
+# Le test ctest « table_noms_refus » : le générateur des noms du programme refuse un guide qui cite
+# des noms de code absents de l'arbre, et nomme chacun, avec sa ligne, sans nommer ceux que la
+# règle trouve ou ne cherche pas. Sur le guide d'essai (tests/noms/guide-essai.md), chaque ligne
+# qui cite un absent le dit dans sa marque (« <!-- absents : A, B --> », ou « // absents : A, B »
+# dans un bloc de code), que ce script lit pour en tirer les lignes attendues.
+#   cmake -DGENERATEUR=<table_noms> -DGUIDE=<guide d'essai> -P tests/noms/refus.cmake
+cmake_minimum_required(VERSION 3.25)
+foreach(variable GENERATEUR GUIDE)
+  if(NOT ${variable})
+    message(FATAL_ERROR "Donnez -D${variable}=...")
+  endif()
+endforeach()
+
+# Les lignes du guide, une par élément de liste (« ; » et les crochets n'y servent pas).
+file(READ ${GUIDE} texte)
+foreach(signe ";" "[" "]")
+  string(REPLACE "${signe}" "_" texte "${texte}")
+endforeach()
+string(REPLACE "\n" ";" lignes "${texte}")
+set(attendus)
+set(numero 0)
+foreach(ligne IN LISTS lignes)
+  math(EXPR numero "${numero} + 1")
+  if(ligne MATCHES "(<!--|//) absents : (.*)$")
+    string(REGEX REPLACE " -->$" "" absents "${CMAKE_MATCH_2}")
+    string(REPLACE ", " ";" absents "${absents}")
+    foreach(absent IN LISTS absents)
+      list(APPEND attendus "ligne ${numero} : ${absent}")
+    endforeach()
+  endif()
+endforeach()
+if(NOT attendus)
+  message(FATAL_ERROR "Aucune marque « absents : » dans ${GUIDE}.")
+endif()
+
+execute_process(COMMAND ${GENERATEUR} --guide ${GUIDE} OUTPUT_QUIET ERROR_VARIABLE sortie RESULT_VARIABLE issue)
+if(issue EQUAL 0)
+  message(FATAL_ERROR "Le générateur a accepté le guide d'essai, qui cite des noms absents.")
+endif()
+string(REPLACE "\n" ";" sortie_lignes "${sortie}")
+set(nommes)
+foreach(ligne IN LISTS sortie_lignes)
+  if(ligne MATCHES "^  (ligne [0-9]+ : .*)$")
+    list(APPEND nommes "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(NOT nommes STREQUAL attendus)
+  list(JOIN attendus "\n  " attendus)
+  message(FATAL_ERROR "Les noms absents attendus :\n  ${attendus}\nLa sortie du générateur :\n${sortie}")
+endif()
+message(STATUS "Le guide d'essai est refusé, chacun de ses noms absents nommé.")
