@@ -199,6 +199,17 @@ std::optional<qint64> SaisieChiffres::Nombre() const
     return lecture.nombre;
 }
 
+std::optional<qint64> SaisieChiffres::NombreTenu() const
+{
+    // Le texte n'est lu que quand le champ le prend entier : un nombre écrit par le programme sans
+    // signal de changement n'a pas encore été retenu.
+    const QString tenu = Juger(text()) == QValidator::Acceptable ? text() : nombreRetenu_;
+    const Lecture lecture = Lire(tenu, decimales_, true);
+    if (lecture.etat != QValidator::Acceptable)
+        return std::nullopt;
+    return lecture.nombre;
+}
+
 QString SaisieChiffres::TexteDe(qint64 nombre) const
 {
     if (decimales_ == 0)

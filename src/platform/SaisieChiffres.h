@@ -61,6 +61,9 @@ public:
 
     // Le texte lu comme nombre ; rien quand il n'en est pas un entier (vide, « - », « 12, »).
     std::optional<qint64> Nombre() const;
+    // Le nombre que tient le champ : celui du texte quand c'en est un du champ, sinon (un nombre
+    // commencé) le nombre en vigueur ; rien quand le champ n'en a jamais tenu.
+    std::optional<qint64> NombreTenu() const;
     // Le texte d'un nombre tel que le champ l'écrit (« -1,5 » à une décimale pour -15).
     QString TexteDe(qint64 nombre) const;
 

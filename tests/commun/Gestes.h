@@ -1,6 +1,7 @@
 #pragma once
-// Gestes de l'utilisateur sur les listes et les menus, comme ceux de la souris : un choix dans
-// une liste déroulante, un clic sur une rangée, une commande de menu, un glisser-déposer.
+// Gestes de l'utilisateur sur les listes, les menus et les champs, comme ceux de la souris : un
+// choix dans une liste déroulante, un clic sur une rangée, une commande de menu, un glisser-déposer,
+// la molette, les flèches d'un éditeur de nombre.
 
 #include "platform/liste/ListeLignes.h"
 
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 // Le choix d'indice donné dans la liste déroulante, comme à la souris.
@@ -62,4 +65,21 @@ inline void DeposerTexte(QLineEdit *champ, const QString &texte)
     QApplication::sendEvent(champ, &mouvement);
     QDropEvent depot(point, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(champ, &depot);
+}
+
+// La molette tournée sur le contrôle, en huitièmes de degré (120 : un cran vers le haut).
+inline void TournerMolette(QWidget *controle, int huitiemes)
+{
+    const QPointF point(5, 5);
+    QWheelEvent tour(point, controle->mapToGlobal(point), QPoint(), QPoint(0, huitiemes), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(controle, &tour);
+}
+
+// Un clic sur le bouton de la flèche de ce sens d'un éditeur de nombre.
+inline void CliquerFleche(QWidget *champ, Qt::ArrowType sens)
+{
+    for (auto *fleche : champ->findChildren<QToolButton *>())
+        if (fleche->arrowType() == sens)
+            fleche->click();
 }

@@ -1,5 +1,7 @@
 // Éditeur numérique : bornage, flèches, touches filtrées, couplage d'une plage.
 
+#include "commun/Gestes.h"
+#include "platform/Controles.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
 #include <QApplication>
@@ -101,6 +103,66 @@ TEST(EditeurNumerique, DecimalesEnUnitesDeLaDerniere)
     EXPECT_EQ(editeur.text(), QStringLiteral("200,0"));
     editeur.setText(QStringLiteral("-1,5"));
     EXPECT_EQ(editeur.Valeur(), -15);
+}
+
+// Une flèche (touche, bouton, molette) sur un nombre commencé part du nombre en vigueur, le dernier
+// que le champ a tenu, jamais du texte à finir ; sur un nombre entier, de ce nombre, même écrit par
+// le programme sans signal de changement.
+TEST(EditeurNumerique, UneFlecheSurUnNombreCommencePartDuNombreEnVigueur)
+{
+    QWidget parent;
+    // Un décalage de l'imprimante, au dixième, de -200,0 à 200,0, et une plage de 1 à 100.
+    EditeurNumerique *decalage = CreerEditeurNumerique(&parent, QStringLiteral("Decalage"), 6, -2000, 2000);
+    decalage->FixerDecimales(1);
+    decalage->FixerHorsBornes(SaisieChiffres::HorsBornes::Refus);
+    EditeurNumerique *plage = CreerEditeurNumerique(&parent, QStringLiteral("Plage"), 4, 1, 100);
+    using Geste = std::function<void(EditeurNumerique *)>;
+    const Geste haut = [](EditeurNumerique *champ) { Taper(champ, Qt::Key_Up); };
+    const Geste bas = [](EditeurNumerique *champ) { Taper(champ, Qt::Key_Down); };
+    const Geste boutonBas = [](EditeurNumerique *champ) { CliquerFleche(champ, Qt::DownArrow); };
+    const Geste boutonHaut = [](EditeurNumerique *champ) { CliquerFleche(champ, Qt::UpArrow); };
+    const Geste moletteHaut = [](EditeurNumerique *champ) { TournerMolette(champ, 120); };
+    const Geste demiCrans = [](EditeurNumerique *champ) {
+        TournerMolette(champ, -60);
+        TournerMolette(champ, -60);
+    };
+    struct Cas {
+        const char *nom;
+        EditeurNumerique *champ;
+        const char *enVigueur; // collé : le dernier nombre que le champ a tenu
+        const char *commence;  // collé sur tout le texte
+        Geste geste;
+        const char *apres;
+    };
+    const Cas cas[] = {
+        {"touche haut sur « - »", decalage, "1,5", "-", haut, "1,6"},
+        {"touche bas sur « 1, »", decalage, "1,5", "1,", bas, "1,4"},
+        {"bouton bas sur « -, »", decalage, "2,0", "-,", boutonBas, "1,9"},
+        {"molette sur « - »", decalage, "-0,5", "-", moletteHaut, "-0,4"},
+        {"deux demi-crans sur « 1, »", decalage, "1,5", "1,", demiCrans, "1,4"},
+        {"bouton haut sur le vide", plage, "42", "", boutonHaut, "43"},
+        {"touche bas sur le vide", plage, "42", "", bas, "41"},
+        {"au maximum", plage, "100", "", haut, "100"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.champ->FixerValeur(0);
+        CollerSurTout(c.champ, QString::fromLatin1(c.enVigueur));
+        CollerSurTout(c.champ, QString::fromLatin1(c.commence));
+        ASSERT_EQ(c.champ->text(), QString::fromLatin1(c.commence));
+        c.geste(c.champ);
+        EXPECT_EQ(c.champ->text(), QString::fromLatin1(c.apres));
+    }
+
+    // Un nombre écrit sans signal (une plage montrée sans rien recalculer) est celui d'où part la
+    // flèche, comme celui qu'on voit.
+    plage->FixerValeur(42);
+    {
+        const QSignalBlocker bloque(plage);
+        plage->setText(QStringLiteral("7"));
+    }
+    CliquerFleche(plage, Qt::UpArrow);
+    EXPECT_EQ(plage->text(), "8");
 }
 
 TEST(EditeurNumerique, EcrireLeTexteParProgrammeDeclencheLeChangement)

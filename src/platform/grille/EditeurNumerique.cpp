@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <limits>
@@ -10,6 +11,7 @@ namespace
 {
 
 constexpr int LargeurFleches = 16;
+constexpr int CranMolette = 120; // en huitièmes de degré
 
 QToolButton *Fleche(QWidget *parent, Qt::ArrowType sens)
 {
@@ -44,7 +46,11 @@ void EditeurNumerique::BornerLaFrappe()
 
 int EditeurNumerique::Valeur() const
 {
-    const std::optional<qint64> nombre = Nombre();
+    return Entier(Nombre());
+}
+
+int EditeurNumerique::Entier(std::optional<qint64> nombre) const
+{
     if (!nombre)
         return Minimum();
     return int(std::clamp<qint64>(*nombre, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -66,7 +72,7 @@ int EditeurNumerique::Borner(int valeur) const
 
 void EditeurNumerique::Incrementer(int pas)
 {
-    FixerValeur(Borner(Valeur()) + pas);
+    FixerValeur(Borner(Entier(NombreTenu())) + pas);
 }
 
 void EditeurNumerique::keyPressEvent(QKeyEvent *evenement)
@@ -85,4 +91,14 @@ void EditeurNumerique::resizeEvent(QResizeEvent *evenement)
     const int moitie = (height() - 2) / 2;
     haut_->setGeometry(x, 1, LargeurFleches, moitie);
     bas_->setGeometry(x, 1 + moitie, LargeurFleches, height() - 2 - moitie);
+}
+
+void EditeurNumerique::wheelEvent(QWheelEvent *evenement)
+{
+    resteMolette_ += evenement->angleDelta().y();
+    const int crans = resteMolette_ / CranMolette;
+    resteMolette_ %= CranMolette;
+    if (crans != 0)
+        Incrementer(crans);
+    evenement->accept();
 }

@@ -2,8 +2,10 @@
 // Éditeur de nombre à deux flèches, sur la saisie de chiffres (SaisieChiffres : ce qu'il prend,
 // ses refus et leur bulle). La valeur écrite par le programme est ramenée entre le minimum et le
 // maximum ; un nombre tapé l'est par le gestionnaire de changement de texte (ramené d'abord,
-// HorsBornes::Ramene), ou aussitôt après BornerLaFrappe. Les flèches (boutons et touches haut /
-// bas) avancent d'une unité dans les bornes.
+// HorsBornes::Ramene), ou aussitôt après BornerLaFrappe. Les flèches (boutons, touches haut / bas
+// et crans de la molette) avancent d'une unité dans les bornes, à partir du nombre que tient le
+// champ : sur un nombre commencé (« - », « 1, », le vide), du nombre en vigueur, jamais du texte à
+// finir.
 // Les valeurs se comptent en unités de la dernière décimale (FixerDecimales) : à une décimale,
 // le minimum -2000 est -200,0 et une flèche avance de 0,1.
 // Écrire le texte par programme émet textChanged quand il diffère, comme la frappe.
@@ -33,6 +35,8 @@ public:
     void FixerValeur(int valeur);
     // Au-dessus du maximum : le maximum ; sinon au-dessous du minimum : le minimum.
     int Borner(int valeur) const;
+    // Une flèche : pas unités à partir du nombre que tient le champ (NombreTenu), ou du minimum
+    // quand il n'en a jamais tenu.
     void Incrementer(int pas);
     // Dès lors, un nombre tapé hors des bornes y est ramené aussitôt.
     void BornerLaFrappe();
@@ -43,8 +47,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
+    void wheelEvent(QWheelEvent *evenement) override;
 
 private:
+    // Au plus ce qu'un int tient ; le minimum sans nombre.
+    int Entier(std::optional<qint64> nombre) const;
+
     QToolButton *haut_;
     QToolButton *bas_;
+    int resteMolette_ = 0; // la part d'un cran pas encore tournée (pavé tactile)
 };
