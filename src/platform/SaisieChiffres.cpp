@@ -3,6 +3,7 @@
 #include "core/nombres/FormeNombre.h"
 #include "platform/bulle/Bulle.h"
 
+#include <QFocusEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -125,7 +126,7 @@ void SaisieChiffres::Reprendre(QString &texte)
     }
     // Quitté : il reprend le nombre en vigueur, et dit pourquoi. Le gestionnaire d'un champ qui
     // suit la frappe le relit ; l'éditeur d'une cellule le rend tel qu'il l'a reçu.
-    texte = nombreRetenu_;
+    texte = Forme(nombreRetenu_);
     if (texte == text())
         DireRefus();
     else
@@ -210,6 +211,13 @@ std::optional<qint64> SaisieChiffres::NombreTenu() const
     return lecture.nombre;
 }
 
+QString SaisieChiffres::Forme(const QString &texte) const
+{
+    const Lecture lecture = Lire(texte, decimales_, true);
+    const bool enForme = decimales_ > 0 && !vigueurALaFin_ && lecture.etat == QValidator::Acceptable;
+    return enForme ? TexteDe(lecture.nombre) : texte;
+}
+
 QString SaisieChiffres::TexteDe(qint64 nombre) const
 {
     if (decimales_ == 0)
@@ -281,7 +289,13 @@ void SaisieChiffres::focusInEvent(QFocusEvent *evenement)
 void SaisieChiffres::focusOutEvent(QFocusEvent *evenement)
 {
     MasquerRefus();
+    // Qt y reprend d'abord un nombre commencé (Reprendre), déjà dans sa forme.
     QLineEdit::focusOutEvent(evenement);
+    // Le menu du champ ouvert, on y est encore.
+    if (evenement->reason() == Qt::PopupFocusReason)
+        return;
+    if (const QString forme = Forme(text()); forme != text())
+        setText(forme);
 }
 
 void SaisieChiffres::hideEvent(QHideEvent *evenement)

@@ -19,7 +19,9 @@
 // cellule) laisse le texte à finir et le dit de même. Le nombre en vigueur est le dernier nombre
 // entier que le champ a tenu, tapé ou écrit par le programme : le gestionnaire d'un champ prend
 // chaque nombre dès la frappe. Dans un champ qui ne rend son nombre qu'à la fin de la saisie
-// (VigueurALaFin : l'éditeur d'une cellule), c'est celui qu'il a reçu.
+// (VigueurALaFin : l'éditeur d'une cellule), c'est celui qu'il a reçu. Le champ à décimales qui
+// suit la frappe montre, quand on le quitte, son nombre avec toutes ses décimales (« 3 » tapé
+// devient « 3,0 »).
 // Un champ en lecture seule ne prend rien de l'utilisateur : ce que le programme y écrit (« NC »
 // des bornes pas calculées) y passe tel quel.
 //
@@ -91,6 +93,10 @@ private:
     void Reprendre(QString &texte);
     void TexteChange(const QString &texte);
     void RetenirNombre(const QString &texte);
+    // Le texte d'un nombre entier du champ dans sa forme, avec toutes ses décimales ; tout autre
+    // texte, celui d'un champ sans décimales et celui d'un champ lu à la fin de la saisie (sa
+    // grille met la cellule dans sa forme), tel quel.
+    QString Forme(const QString &texte) const;
     void MasquerRefus();
 
     int longueurMax_;

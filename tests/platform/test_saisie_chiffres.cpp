@@ -148,7 +148,8 @@ TEST(SaisieChiffres, UnTexteQuiNEstPasUnNombreDuChampEstRefuseEnEntierEtDitPourq
 // Un nombre commencé (« - », « 12, », le vide d'un champ qui tient toujours un nombre) est refusé
 // quand on quitte le champ : il reprend le nombre en vigueur, le dernier que le champ a tenu (tapé
 // ou écrit par le programme ; celui qu'il a reçu dans un champ lu à la fin de la saisie), et sa
-// bulle dit ce qu'il prend ; Entrée dessus laisse le texte à finir, avec la bulle.
+// bulle dit ce qu'il prend ; Entrée dessus laisse le texte à finir, avec la bulle. Un champ à
+// décimales montre le nombre qu'on y laisse, tapé ou repris, avec ses décimales.
 TEST(SaisieChiffres, UnNombreCommenceEstRefuseQuandOnQuitteLeChamp)
 {
     QWidget parent;
@@ -180,16 +181,17 @@ TEST(SaisieChiffres, UnNombreCommenceEstRefuseQuandOnQuitteLeChamp)
     const Cas cas[] = {
         // Refusé en entier : le champ reprend le nombre qu'il tenait avant la frappe...
         {decimale, "1,5", "", "-", "1,5", true},
-        {decimale, "1,5", "", "-2", "-2", false},
+        {decimale, "1,5", "", "-2", "-2,0", false},
+        {decimale, "1,5", "", ",5", "0,5", false},
         {decimale, "1,5", "", "", "", false},
         {libre, "7", "", "", "", false},
         {editeur, "5", "", "", "5", true},
         {editeur, "5", "", "42", "42", false},
         // ... ou le dernier nombre tapé, en vigueur dès la frappe : celui que « 12, » a laissé, et
         // non le nombre d'avant.
-        {decimale, "1,5", "", "12,", "12", true},
-        {decimale, "1,5", "", "-2,", "-2", true},
-        {decimale, "-0,5", "3", "-", "3", true},
+        {decimale, "1,5", "", "12,", "12,0", true},
+        {decimale, "1,5", "", "-2,", "-2,0", true},
+        {decimale, "-0,5", "3", "-", "3,0", true},
         {editeur, "5", "42", "", "42", true},
         // Le champ lu à la fin de la saisie reprend le nombre qu'il a reçu.
         {cellule, "1,5", "3", "-", "1,5", true},

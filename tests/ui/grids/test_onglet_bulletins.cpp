@@ -1,4 +1,6 @@
 // Onglet « Impression sur bulletins » : bulletins, aperçus, options, « &Tous », décalages.
+#include "commun/AttenteEvenements.h"
+#include "commun/Gestes.h"
 #include "commun/OngletEssai.h"
 
 #include "core/app/FichierIni.h"
@@ -248,10 +250,10 @@ TEST_F(Bulletins, UnDecalageCommenceEstRefuseEnQuittantLeChamp)
         gauche->setFocus();
     };
     taper("1,5");
-    // Le décalage en vigueur : le dernier tapé en entier (« 2 » de « 2, »).
+    // Le décalage en vigueur : le dernier tapé en entier (« 2 » de « 2, »), montré au dixième.
     const struct {
-        const char *commence, *repris;
-    } cas[] = {{"-", "1,5"}, {"2,", "2"}, {"", "2"}};
+        const char *commence, *repris, *ecrit;
+    } cas[] = {{"-", "1,5", "1,5"}, {"2,", "2,0", "2"}, {"", "2,0", "2"}};
     for (const auto &c : cas) {
         SCOPED_TRACE(c.commence);
         taper(c.commence);
@@ -261,7 +263,7 @@ TEST_F(Bulletins, UnDecalageCommenceEstRefuseEnQuittantLeChamp)
         Controle<QPushButton>("ButtonSauverParams")->click();
         const auto ini = ChargerFichier(Chemin(FichierConfiguration), FichierIni::DepuisOctets);
         ASSERT_TRUE(ini);
-        EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordHaut"), haut->text());
+        EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordHaut"), c.ecrit);
     }
 
     // « 3 » tapé et enregistré sans quitter le champ, puis « - » : le champ reprend 3, non le
@@ -281,7 +283,48 @@ TEST_F(Bulletins, UnDecalageCommenceEstRefuseEnQuittantLeChamp)
     haut->selectAll();
     QTest::keyClicks(haut, "-");
     gauche->setFocus();
-    EXPECT_EQ(haut->text(), "3");
+    EXPECT_EQ(haut->text(), "3,0");
     sauver->click();
     EXPECT_EQ(valeurDuFichier(), "3");
+}
+
+// Une flèche (touche, bouton) sur un décalage commencé part du décalage en vigueur, non du texte à
+// finir, et « &Sauvegarder les décalages » (Alt+S) n'écrit que des décalages entiers ; un décalage
+// entier tapé se montre au dixième quand on quitte le champ.
+TEST_F(Bulletins, UneFlecheSurUnDecalageCommencePartDuDecalageEnVigueur)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(onglet));
+    auto *haut = Controle<QLineEdit>("RxSpinEditDecalageHaut");
+    auto *gauche = Controle<QLineEdit>("RxSpinEditDecalageGauche");
+    // Un clic dans le champ, qui en sélectionne tout le texte, puis la frappe.
+    const auto cliquerEtTaper = [](QLineEdit *champ, const char *texte) {
+        QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(5, champ->height() / 2));
+        QApplication::processEvents(); // la sélection suit le clic
+        QTest::keyClicks(champ, texte);
+    };
+    cliquerEtTaper(haut, "1,5");
+    QTest::keyClick(haut, Qt::Key_Tab);
+    cliquerEtTaper(haut, "-");
+    QTest::keyClick(haut, Qt::Key_Up);
+    EXPECT_EQ(haut->text(), "1,6");
+
+    cliquerEtTaper(gauche, "2");
+    QTest::keyClick(gauche, Qt::Key_Tab);
+    EXPECT_EQ(gauche->text(), "2,0");
+    cliquerEtTaper(gauche, "-,");
+    CliquerFleche(gauche, Qt::DownArrow);
+    EXPECT_EQ(gauche->text(), "1,9");
+
+    // Alt+S sur un décalage commencé, qui reste à finir dans son champ : le décalage en vigueur est
+    // écrit, que le champ reprend quand on le quitte.
+    cliquerEtTaper(haut, "-");
+    auto *sauver = Controle<QPushButton>("ButtonSauverParams");
+    QTest::keyClick(haut, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(AttendreQue([&] { return !sauver->isEnabled(); }));
+    const auto ini = ChargerFichier(Chemin(FichierConfiguration), FichierIni::DepuisOctets);
+    ASSERT_TRUE(ini);
+    EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordHaut"), "1,6");
+    EXPECT_EQ(ini->Valeur("CONFIGURATION", "DecalageImprimanteBordGauche"), "1,9");
+    QTest::keyClick(haut, Qt::Key_Tab);
+    EXPECT_EQ(haut->text(), "1,6");
 }
