@@ -1,13 +1,13 @@
 // Chaque champ et chaque cellule de la fenêtre et de ses dialogues qui tient un nombre passe par
 // la saisie de chiffres de la plate-forme : un texte collé ou déposé qui n'est pas un nombre du
 // champ, ou qui n'y tient pas, est refusé en entier, le champ garde son texte et sa bulle dit ce
-// qu'il prend ; un nombre hors des bornes est refusé, ou ramené là où le champ le ramène.
+// qu'il prend ; un nombre hors des bornes est refusé, ou ramené là où le champ le ramène ; une
+// flèche sur un nombre commencé part du nombre en vigueur.
 // La visite de la fenêtre et de ses dialogues trouve chaque champ de texte et chaque cellule qui se
-// saisit, et les essaie tous : un champ nouveau y entre de lui-même. La table fixe, pour les champs
-// qu'elle nomme, ce que dit leur bulle et ce que deviennent « -1 », « 10000 » et « 007 » ; un champ
-// sans ligne est essayé d'après sa propre consigne (SaisieChiffres::Consigne), et ses bornes le
-// sont par le test de sa commande. La visite refuse un champ qui n'est pas une saisie de chiffres,
-// et une ligne de la table qui ne nomme aucun champ.
+// saisit, et les essaie tous. La table fixe, pour chacun, ce que dit sa bulle et ce que deviennent
+// « -1 », « 10000 » et « 007 » : un champ que la visite trouve sans rangée dans la table est un
+// échec qui nomme la rangée à écrire. La visite refuse un champ qui n'est pas une saisie de
+// chiffres, et une rangée de la table qui ne nomme aucun champ.
 
 #include "commun/Allume.h"
 #include "commun/FenetreEssai.h"
@@ -22,9 +22,12 @@
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QSet>
 #include <QTableWidget>
+#include <QToolButton>
+#include <gmock/gmock.h>
 
 namespace
 {
@@ -45,6 +48,13 @@ QString RameneEntre(int chiffres, int minimum, int maximum)
         .arg(maximum);
 }
 
+// Un champ ou une cellule que la visite trouve.
+struct Trouve {
+    QString fenetre, nom;
+    int colonne; // -1 pour un champ
+};
+
+// Une rangée de la table : un champ ou une cellule, et ce qu'il fait de ce qu'on y colle.
 struct Champ {
     QString fenetre;  // le nom d'objet de la fenêtre ou du dialogue du champ
     QString nom;      // son nom d'objet ; pour une cellule, celui de sa grille
@@ -52,12 +62,11 @@ struct Champ {
     QString consigne; // ce que dit sa bulle
     // Le texte du champ après un collage de « 007 », de « 10000 » et de « -1 » (rien : refusé).
     std::optional<QString> apres007, apres10000, apresMoins1;
-    // Ne se saisit qu'en modifiant un tirage (« Mise à jour », « &Modifier ») : sa ligne vient
-    // après toutes les autres, qui se saisissent hors de la modification.
+    // Ne se saisit qu'en modifiant un tirage (« Mise à jour », « &Modifier ») : il est essayé
+    // après tous les autres, qui se saisissent hors de la modification.
     bool enModification = false;
-    // Trouvé par la visite, sans ligne dans la table : sa bulle est sa consigne, et « -1 »,
-    // « 10000 » et « 007 » y sont pris sans bulle ou refusés avec elle, selon ses bornes.
-    bool sansLigne = false;
+
+    Trouve Lieu() const { return {fenetre, nom, colonne}; }
 };
 
 // Refusé : le champ garde son texte.
@@ -151,15 +160,33 @@ const char *const HorsSaisie =
     "CreerSaisieChiffres ou CreerEditeurNumerique (platform/Controles.h), sinon mettre son nom dans "
     "ChampsSansNombre (tests/ui/fenetre/test_saisies_chiffres.cpp)";
 
-// Un champ ou une cellule que la visite trouve, tel qu'il est essayé sans ligne dans la table.
-Champ SansLigne(const QString &fenetre, const QString &nom, int colonne)
-{
-    return {fenetre, nom, colonne, QString(), Refuse, Refuse, Refuse, false, true};
-}
-
 QString Cle(const QString &fenetre, const QString &nom, int colonne = -1)
 {
     return colonne < 0 ? fenetre + u'/' + nom : QStringLiteral("%1/%2[%3]").arg(fenetre, nom).arg(colonne);
+}
+
+// Ce qu'il faut faire d'un champ que la visite trouve sans rangée dans la table : la rangée à
+// écrire, avec sa consigne, et ce qu'il doit faire de « 007 », « 10000 » et « -1 ».
+std::string SansRangee(const Trouve &trouve, const QString &consigne)
+{
+    const QString fenetre =
+        trouve.fenetre == Principale ? QStringLiteral("Principale") : u'"' + trouve.fenetre + u'"';
+    return QStringLiteral("%1 : un champ sans rangée dans TableDesChamps "
+                          "(tests/ui/fenetre/test_saisies_chiffres.cpp) ; y écrire {%2, \"%3\", %4, "
+                          "QStringLiteral(\"%5\"), après « 007 », après « 10000 », après « -1 »}, "
+                          "chaque texte attendu ou Refuse, ce que le champ doit en faire")
+        .arg(Cle(trouve.fenetre, trouve.nom, trouve.colonne), fenetre, trouve.nom)
+        .arg(trouve.colonne)
+        .arg(consigne)
+        .toStdString();
+}
+
+// Tout le texte du champ remplacé par un collage (Ctrl+V), comme après le clic qui le sélectionne.
+void Coller(QLineEdit *saisie, const QString &texte)
+{
+    QGuiApplication::clipboard()->setText(texte);
+    saisie->selectAll();
+    CollerAuClavier(saisie);
 }
 
 bool DansUneListeDeroulante(const QWidget *controle)
@@ -206,8 +233,8 @@ protected:
         return miseAJour.EditionEnregistrement();
     }
 
-    // Le champ de la table : trouvé par son nom dans sa fenêtre, ou l'éditeur d'une cellule.
-    QLineEdit *Saisie(const Champ &champ)
+    // Le champ trouvé par son nom dans sa fenêtre, ou l'éditeur d'une cellule.
+    QLineEdit *Saisie(const Trouve &champ)
     {
         QWidget *fenetre = fenetre_.get();
         if (champ.fenetre != Principale)
@@ -234,9 +261,9 @@ protected:
     // tiennent pas un nombre, et chaque cellule qui se saisit, à un mode ou à un autre (ni l'en-tête
     // d'une grille ni la liste d'une liste déroulante ne se saisissent). Un champ de nombre qui
     // n'est pas un champ de texte (QAbstractSpinBox) y est un échec.
-    std::vector<Champ> Visite()
+    std::vector<Trouve> Visite()
     {
-        std::vector<Champ> trouves;
+        std::vector<Trouve> trouves;
         for (QWidget *controle : fenetre_->findChildren<QWidget *>()) {
             const QString fenetre = controle->window()->objectName();
             // Le champ de texte d'un contrôle composé (la date) est celui du contrôle.
@@ -256,100 +283,156 @@ protected:
                 for (int c = 0; c < modele.columnCount(); ++c)
                     for (int r = 0; r < modele.rowCount(); ++r)
                         if (modele.flags(modele.index(r, c)) & Qt::ItemIsEditable) {
-                            trouves.push_back(SansLigne(fenetre, controle->objectName(), c));
+                            trouves.push_back({fenetre, controle->objectName(), c});
                             break;
                         }
             }
             if (qobject_cast<QLineEdit *>(controle))
-                trouves.push_back(SansLigne(fenetre, controle->objectName(), -1));
+                trouves.push_back({fenetre, controle->objectName(), -1});
         }
         return trouves;
     }
 
-    // Les champs essayés : ceux de la table, puis ceux que la visite trouve sans ligne (essayés
-    // d'après leur consigne), puis ceux qui ne se saisissent qu'en modifiant un tirage.
+    // Les champs que la visite trouve, chacun avec sa rangée de la table, ceux qui ne se saisissent
+    // qu'en modifiant un tirage à la fin. Un champ sans rangée est un échec qui dit la rangée à
+    // écrire.
     std::vector<Champ> ChampsEssayes()
     {
+        QHash<QString, Champ> table;
+        for (const Champ &champ : TableDesChamps())
+            table.insert(Cle(champ.fenetre, champ.nom, champ.colonne), champ);
         std::vector<Champ> champs, enModification;
-        QSet<QString> table;
-        for (const Champ &champ : TableDesChamps()) {
-            table.insert(Cle(champ.fenetre, champ.nom, champ.colonne));
-            (champ.enModification ? enModification : champs).push_back(champ);
+        for (const Trouve &trouve : Visite()) {
+            const auto rangee = table.constFind(Cle(trouve.fenetre, trouve.nom, trouve.colonne));
+            if (rangee == table.constEnd()) {
+                const auto *chiffres = dynamic_cast<const SaisieChiffres *>(Saisie(trouve));
+                ADD_FAILURE() << SansRangee(trouve, chiffres ? chiffres->Consigne() : QString());
+                continue;
+            }
+            (rangee->enModification ? enModification : champs).push_back(*rangee);
         }
-        for (const Champ &champ : Visite())
-            if (!table.contains(Cle(champ.fenetre, champ.nom, champ.colonne)))
-                champs.push_back(champ);
         champs.insert(champs.end(), enModification.begin(), enModification.end());
         return champs;
     }
+
+    // L'essai de chaque champ que la visite trouve, saisissable et allumé le temps de l'essai.
+    template <class Essai> void EssayerChaqueChamp(Essai essai)
+    {
+        for (const Champ &champ : ChampsEssayes()) {
+            SCOPED_TRACE(Cle(champ.fenetre, champ.nom, champ.colonne).toStdString());
+            if (champ.enModification && !ModifierLeTirageMontre())
+                continue;
+            QLineEdit *saisie = Saisie(champ.Lieu());
+            if (!saisie) {
+                ADD_FAILURE() << "pas un champ de texte";
+                continue;
+            }
+            auto *chiffres = dynamic_cast<SaisieChiffres *>(saisie);
+            if (!chiffres) {
+                ADD_FAILURE() << HorsSaisie;
+                continue;
+            }
+            EXPECT_FALSE(saisie->isReadOnly())
+                << "en lecture seule : un champ se saisit au mode où la visite le trouve ; s'il ne se "
+                   "saisit qu'en modifiant un tirage, sa rangée dans TableDesChamps, avec enModification";
+            // Un champ éteint à ce moment (le rang d'un tri sans liste, les sous-listes, la grille
+            // d'un système pas encore ouvert) est allumé le temps des gestes.
+            const Allume allume(saisie);
+            essai(champ, *chiffres);
+        }
+        EXPECT_TRUE(Messages().isEmpty());
+    }
 };
+
+// Les flèches qu'on peut essayer sur un champ : les touches, la molette et les boutons de ses
+// flèches ; un champ qui n'en prend aucune garde son texte.
+std::vector<std::pair<QString, std::function<void()>>> Fleches(QLineEdit *saisie)
+{
+    std::vector<std::pair<QString, std::function<void()>>> fleches;
+    for (const auto &[touche, nom] :
+         {std::pair(Qt::Key_Up, "Haut"), std::pair(Qt::Key_Down, "Bas"),
+          std::pair(Qt::Key_PageUp, "Page précédente"), std::pair(Qt::Key_PageDown, "Page suivante")})
+        fleches.emplace_back(QStringLiteral("touche %1").arg(QString::fromUtf8(nom)),
+                             [saisie, touche = touche] { Touche(saisie, touche); });
+    for (const int huitiemes : {120, -120})
+        fleches.emplace_back(QStringLiteral("molette %1").arg(huitiemes),
+                             [saisie, huitiemes] { TournerMolette(saisie, huitiemes); });
+    for (QToolButton *bouton : saisie->findChildren<QToolButton *>())
+        fleches.emplace_back(bouton->arrowType() == Qt::UpArrow ? QStringLiteral("bouton haut")
+                                                                : QStringLiteral("bouton bas"),
+                             [bouton] { bouton->click(); });
+    return fleches;
+}
 
 } // namespace
 
 TEST_F(SaisiesChiffres, ChaqueChampDeNombreRefuseCeQuIlNePrendPas)
 {
     const QString megaoctet(1'000'000, u'7');
-    for (const Champ &champ : ChampsEssayes()) {
-        SCOPED_TRACE(Cle(champ.fenetre, champ.nom, champ.colonne).toStdString() +
-                     (champ.sansLigne ? " (sans ligne dans la table)" : ""));
-        if (champ.enModification && !ModifierLeTirageMontre())
-            continue;
-        QLineEdit *saisie = Saisie(champ);
-        if (!saisie) {
-            ADD_FAILURE() << "pas un champ de texte";
-            continue;
-        }
-        const auto *chiffres = dynamic_cast<const SaisieChiffres *>(saisie);
-        if (!chiffres) {
-            ADD_FAILURE() << HorsSaisie;
-            continue;
-        }
-        EXPECT_FALSE(saisie->isReadOnly())
-            << "en lecture seule : un champ se saisit au mode où la visite le trouve ; s'il ne se saisit "
-               "qu'en modifiant un tirage, sa ligne dans TableDesChamps, avec enModification";
-        const QString consigne = champ.sansLigne ? chiffres->Consigne() : champ.consigne;
-        // Un champ éteint à ce moment (le rang d'un tri sans liste, les sous-listes, la grille d'un
-        // système pas encore ouvert) est allumé le temps des gestes.
-        const Allume allume(saisie);
-        // Collé sur tout le texte, comme après le clic qui le sélectionne, par Ctrl+V ou déposé.
-        const auto coller = [&](const QString &texte) {
-            QGuiApplication::clipboard()->setText(texte);
-            saisie->selectAll();
-            CollerAuClavier(saisie);
-        };
+    EssayerChaqueChamp([&](const Champ &champ, SaisieChiffres &saisie) {
         const auto essayer = [&](const QString &texte, const std::optional<QString> &attendu,
-                                 const std::function<void(const QString &)> &geste, bool libre = false) {
+                                 const std::function<void(const QString &)> &geste) {
             SCOPED_TRACE(texte.left(12).toStdString());
-            const QString avant = saisie->text();
+            const QString avant = saisie.text();
             geste(texte);
-            if (libre && BulleMontree(saisie).isEmpty())
-                return; // pris
-            EXPECT_EQ(saisie->text(), attendu.value_or(avant));
-            EXPECT_EQ(BulleMontree(saisie), attendu ? QString() : consigne);
+            EXPECT_EQ(saisie.text(), attendu.value_or(avant));
+            EXPECT_EQ(BulleMontree(&saisie), attendu ? QString() : champ.consigne);
         };
+        // Collé sur tout le texte, comme après le clic qui le sélectionne, par Ctrl+V ou déposé.
+        const auto coller = [&](const QString &texte) { Coller(&saisie, texte); };
         for (const QString &texte : {QStringLiteral("9999 "), QStringLiteral("1e3"), QStringLiteral("\u0663"),
                                      QStringLiteral("+5"), megaoctet})
             essayer(texte, Refuse, coller);
         for (const QString &texte :
              {QStringLiteral("1e3"), QStringLiteral("٣"), QStringLiteral("99999999999999")})
-            essayer(texte, Refuse, [&](const QString &t) { DeposerTexte(saisie, t); });
-        essayer("-1", champ.apresMoins1, coller, champ.sansLigne);
-        essayer("10000", champ.apres10000, coller, champ.sansLigne);
-        essayer("007", champ.apres007, coller, champ.sansLigne);
-    }
-    EXPECT_TRUE(Messages().isEmpty());
+            essayer(texte, Refuse, [&](const QString &t) { DeposerTexte(&saisie, t); });
+        essayer("-1", champ.apresMoins1, coller);
+        essayer("10000", champ.apres10000, coller);
+        essayer("007", champ.apres007, coller);
+    });
+}
+
+// Une flèche sur un nombre commencé (« - », « -, », « 1, », le vide, ce que le champ prend sans
+// que ce soit un nombre) part du nombre en vigueur : elle donne ce qu'elle donne sur ce nombre, ou
+// rien, le texte restant à finir. Le nombre en vigueur est d'abord écarté du minimum par une
+// flèche, d'où partait le texte à finir.
+TEST_F(SaisiesChiffres, UneFlecheSurUnNombreCommencePartDuNombreEnVigueur)
+{
+    EssayerChaqueChamp([&](const Champ &, SaisieChiffres &saisie) {
+        const auto fleches = Fleches(&saisie);
+        Touche(&saisie, Qt::Key_Up);
+        const QString enVigueur = saisie.text();
+        for (const QString &commence :
+             {QStringLiteral("-"), QStringLiteral("-,"), QStringLiteral("1,"), QString()}) {
+            Coller(&saisie, commence);
+            if (saisie.text() != commence || saisie.Nombre() || commence == enVigueur)
+                continue; // pas un nombre commencé de ce champ
+            for (const auto &[nom, fleche] : fleches) {
+                SCOPED_TRACE(QStringLiteral("%1 sur « %2 »").arg(nom, commence).toStdString());
+                Coller(&saisie, enVigueur);
+                fleche();
+                const QString surLeNombre = saisie.text();
+                Coller(&saisie, enVigueur);
+                Coller(&saisie, commence);
+                fleche();
+                EXPECT_THAT(saisie.text(), testing::AnyOf(surLeNombre, commence))
+                    << "en vigueur : " << enVigueur.toStdString();
+            }
+        }
+        Coller(&saisie, enVigueur);
+    });
 }
 
 // Chaque champ de nombre de la fenêtre et de ses dialogues est une saisie de chiffres, et chaque
-// ligne de la table nomme un champ ou une cellule que la visite trouve.
+// rangée de la table nomme un champ ou une cellule que la visite trouve.
 TEST_F(SaisiesChiffres, AucunChampDeNombreNEchappeALaSaisie)
 {
     QSet<QString> visites;
-    for (const Champ &champ : Visite()) {
-        const QString cle = Cle(champ.fenetre, champ.nom, champ.colonne);
+    for (const Trouve &trouve : Visite()) {
+        const QString cle = Cle(trouve.fenetre, trouve.nom, trouve.colonne);
         visites.insert(cle);
-        if (champ.colonne < 0) {
-            EXPECT_NE(dynamic_cast<SaisieChiffres *>(Saisie(champ)), nullptr)
+        if (trouve.colonne < 0) {
+            EXPECT_NE(dynamic_cast<SaisieChiffres *>(Saisie(trouve)), nullptr)
                 << cle.toStdString() << HorsSaisie;
         }
     }
@@ -357,7 +440,7 @@ TEST_F(SaisiesChiffres, AucunChampDeNombreNEchappeALaSaisie)
         const QString cle = Cle(champ.fenetre, champ.nom, champ.colonne);
         EXPECT_TRUE(visites.contains(cle))
             << cle.toStdString()
-            << " : une ligne de TableDesChamps qui ne nomme aucun champ ni aucune cellule de la fenêtre";
+            << " : une rangée de TableDesChamps qui ne nomme aucun champ ni aucune cellule de la fenêtre";
     }
 }
 
