@@ -56,10 +56,12 @@ public:
     virtual bool TraitementPossible() = 0;
     // Même état, sans message : pour griser ce qui ferait la course à un traitement.
     virtual bool Occupe() const = 0;
-    // TraitementLibre : faux pendant la construction « 00! » de « Combinaisons N + C », qui
-    // avance par étapes sur ce fil ; la garde refuse alors comme pendant un traitement de
-    // fond. Quand il redevient vrai après une fermeture demandée pendant la construction, la
-    // fenêtre redemande sa fermeture, qui prend son chemin habituel (confirmation comprise).
+    // TraitementLibre : faux pendant un travail qui avance par étapes sur ce fil (la construction
+    // « 00! » de « Combinaisons N + C », le remplissage de la liste des grilles d'un système, la
+    // recherche de « &Position ») ; la garde refuse alors comme pendant un traitement de fond. Un
+    // seul drapeau : un tel travail ne se lance que quand la garde le permet. Quand il redevient
+    // vrai après une fermeture demandée pendant ce travail, la fenêtre redemande sa fermeture, qui
+    // prend son chemin habituel (confirmation comprise).
     virtual void FixerTraitementLibre(bool libre) = 0;
     // Le contrôleur qui exécute tous les traitements de fond ; la fermeture de la fenêtre les
     // arrête et les attend tous.

@@ -16,6 +16,7 @@
 #include "ui/systems/FichierSysteme.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -211,6 +213,9 @@ QWidget *OngletSystemes::ConstruireSysteme()
     connect(BitBtn10, &QPushButton::clicked, this, &OngletSystemes::BitBtn10Click);
     connect(Button84, &QPushButton::clicked, this, &OngletSystemes::Button84Click);
     connect(&session_, &Session::systemeChange, this, &OngletSystemes::AfficherSysteme);
+    remplissage_ = new QTimer(this);
+    remplissage_->setInterval(0);
+    connect(remplissage_, &QTimer::timeout, this, &OngletSystemes::ListBoxSystemeUpdate);
     return groupe;
 }
 
@@ -289,12 +294,20 @@ void OngletSystemes::ListBox5Click()
 void OngletSystemes::ListBoxSystemeUpdate()
 {
     const TSysteme &systeme = *session_.Systeme();
-    CGauge5->setRange(0, MaximumJaugeSysteme(systeme.NbGrilles));
-    for (int g = 0; g < systeme.NbGrilles; ++g) {
-        ListBox6->addItem(LigneGrilleSysteme(systeme.Grilles[std::size_t(g)], systeme.NbNumeros));
-        if (const int position = PositionJaugeSysteme(systeme.NbGrilles, g); position >= 0)
-            CGauge5->setValue(std::min(position, CGauge5->maximum()));
+    QElapsedTimer duree;
+    duree.start();
+    {
+        const QSignalBlocker bloqueur(ListBox6);
+        for (; grillesMises_ < systeme.NbGrilles && duree.elapsed() < DureePasRemplissageMs;
+             ++grillesMises_) {
+            ListBox6->addItem(
+                LigneGrilleSysteme(systeme.Grilles[std::size_t(grillesMises_)], systeme.NbNumeros));
+            if (const int position = PositionJaugeSysteme(systeme.NbGrilles, grillesMises_); position >= 0)
+                CGauge5->setValue(std::min(position, CGauge5->maximum()));
+        }
     }
+    if (grillesMises_ == systeme.NbGrilles)
+        FinirRemplissage();
 }
 
 void OngletSystemes::ListBox6Click()
@@ -483,6 +496,9 @@ void OngletSystemes::BitBtn10Click()
 
 void OngletSystemes::BitBtn8Click()
 {
+    // Le remplissage de la liste des grilles tient la garde : jamais pendant un autre traitement.
+    if (!services_.TraitementPossible())
+        return;
     if (session_.Systeme() &&
         services_.Messages().AvertissementOuiNon(
             QStringLiteral("Le système actuellement en mémoire sera perdu... Continuer?"),
@@ -506,40 +522,55 @@ void OngletSystemes::BitBtn8Click()
                                            systeme.erreur());
         return;
     }
+    const TSysteme &lu = systeme.valeur();
+    PoserSelection(
+        {std::vector<int>(lu.Selection.begin(), lu.Selection.begin() + (lu.TailleSelection - lu.NbBase)),
+         std::vector<int>(lu.Base.begin(), lu.Base.begin() + lu.NbBase)});
+    // Un système nouveau montre sa grille 1 à la fin du remplissage de la liste ; le même, qui n'est pas
+    // annoncé, la montre aussitôt.
     session_.RemplacerSysteme(std::move(systeme).valeur());
-    MontrerSysteme();
+    if (!remplissage_->isActive())
+        MontrerPremiereGrille();
+    ListBox6->setFocus();
 }
 
 void OngletSystemes::AfficherSysteme()
 {
-    const TSysteme &s = *session_.Systeme();
+    Edit25->setEnabled(false);
+    UpDown23->setEnabled(false);
+    ListBox6->setUpdatesEnabled(false);
     {
         const QSignalBlocker bloqueur(ListBox6);
-        ListBox6->setUpdatesEnabled(false);
         ListBox6->clear();
-        ListBoxSystemeUpdate();
-        ListBox6->setUpdatesEnabled(true);
     }
+    grillesMises_ = 0;
+    CGauge5->setRange(0, MaximumJaugeSysteme(session_.Systeme()->NbGrilles));
+    services_.FixerTraitementLibre(false);
+    remplissage_->start();
+}
+
+void OngletSystemes::FinirRemplissage()
+{
+    remplissage_->stop();
+    services_.FixerTraitementLibre(true);
+    const TSysteme &s = *session_.Systeme();
+    ListBox6->setUpdatesEnabled(true);
     CGauge5->setValue(0);
     Label84->setText(ResumeSysteme(s));
     Edit25->setEnabled(true);
     UpDown23->setEnabled(true);
     UpDown23->FixerBornes(1, s.NbGrilles);
+    MontrerPremiereGrille();
 }
 
-void OngletSystemes::MontrerSysteme()
+void OngletSystemes::MontrerPremiereGrille()
 {
-    const TSysteme &s = *session_.Systeme();
-    PoserSelection(
-        {std::vector<int>(s.Selection.begin(), s.Selection.begin() + (s.TailleSelection - s.NbBase)),
-         std::vector<int>(s.Base.begin(), s.Base.begin() + s.NbBase)});
     UpDown23->FixerPosition(1);
     {
         const QSignalBlocker bloqueur(Edit25);
         Edit25->setText(QStringLiteral("1"));
     }
     MontrerGrille(0);
-    ListBox6->setFocus();
 }
 
 // --- Import vers la liste en mémoire.

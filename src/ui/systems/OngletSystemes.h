@@ -15,6 +15,12 @@ class QLineEdit;
 class QListWidget;
 class Jauge;
 class QPushButton;
+class QTimer;
+
+// Un pas du remplissage de ListBox6 ajoute des lignes tant qu'il n'a pas duré DureePasRemplissageMs :
+// les 9999 grilles d'un système retiendraient le fil principal plus d'une image, et la jauge de
+// finalisation, dessinée au tour suivant de la boucle, ne se verrait pas avancer.
+constexpr qint64 DureePasRemplissageMs = 4;
 
 class OngletSystemes : public Onglet
 {
@@ -32,7 +38,9 @@ public:
     // L'entrée du catalogue à la ligne courante (lue et vérifiée avec tout le catalogue)
     // devient l'entrée choisie.
     void ListBox5Click();
-    // Une ligne par grille du système en mémoire, avec la jauge de finalisation.
+    // Un pas du remplissage : les lignes des grilles suivantes du système en mémoire, avec la jauge de
+    // finalisation, tant que le pas n'a pas duré DureePasRemplissageMs ; le pas qui met la dernière
+    // finit le remplissage.
     void ListBoxSystemeUpdate();
     void ListBox6Click();
     // Va à la grille dont le numéro est tapé, ramené entre 1 et G.
@@ -52,7 +60,9 @@ public:
 
     // --- Fichiers système.
     void BitBtn10Click(); // « &Sauver le système »
-    void BitBtn8Click();  // « &Ouvrir un système »
+    // « &Ouvrir un système » : les grilles du système lu remplissent ListBox6 par pas, la garde levée ;
+    // gardé, il attend la fin de tout autre traitement.
+    void BitBtn8Click();
 
     // --- Import vers la liste en mémoire.
     // « &Importer vers Statistiques » : avec un système en mémoire et aucun traitement en
@@ -86,11 +96,14 @@ private:
     void PoserSelection(NumerosSelection numeros);
     // « Pas plus de 2 numéros de base... »
     void MessageBaseDeTrop();
-    // Le système de la session : ses grilles, son résumé, les bornes du numéro de grille (suit
-    // systemeChange).
+    // Le système de la session (suit systemeChange) : ListBox6 se remplit de ses grilles par pas, un à
+    // chaque tour de la boucle, la garde levée jusqu'au dernier ; un remplissage en cours repart du
+    // nouveau système. Le numéro de grille reste éteint jusqu'à la fin.
     void AfficherSysteme();
-    // Le système qui vient d'être lu : sa sélection posée, sa grille 1 montrée.
-    void MontrerSysteme();
+    // La dernière grille mise : la liste se dessine, la jauge revient à 0, le résumé, les bornes du
+    // numéro de grille et la grille 1 se montrent.
+    void FinirRemplissage();
+    void MontrerPremiereGrille();
     void MontrerGrille(int index);
     // Aucun système en mémoire : le message, et le catalogue reprend la main.
     bool SystemeAbsent();
@@ -99,6 +112,8 @@ private:
     CatalogueSystemes catalogue_; // celui que montre ListBox5
     int typeCatalogue_ = 0;       // sa garantie, dans RadioGroup2
     EntreeCatalogue entree_;
+    QTimer *remplissage_ = nullptr; // les pas du remplissage de ListBox6
+    int grillesMises_ = 0;          // les lignes de ListBox6 déjà mises
 
     GroupeRadio *RadioGroup2 = nullptr;
     QListWidget *ListBox5 = nullptr;

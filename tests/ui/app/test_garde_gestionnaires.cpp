@@ -284,6 +284,8 @@ const Gestionnaire Gestionnaires[] = {
      [](GardeEssai &e) { e.Onglet<OngletSystemes>("Keno10")->BitBtn7Click(); }},
     {"&Importer vers Statistiques, sans système", nullptr,
      [](GardeEssai &e) { e.Onglet<OngletSystemes>("Keno10")->Button84Click(); }},
+    {"&Ouvrir un système", nullptr,
+     [](GardeEssai &e) { e.Onglet<OngletSystemes>("Keno10")->BitBtn8Click(); }},
     // « Résultats ».
     {"&Filtrer la base des tirages", nullptr, [](GardeEssai &e) { e.Cliquer("Button75"); }},
     {"Mise à &jour", nullptr, [](GardeEssai &e) { e.Cliquer("BoutonMiseAJour"); }},

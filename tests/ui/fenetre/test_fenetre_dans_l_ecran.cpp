@@ -342,6 +342,7 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
          [&] {
              Couture().AjouterChoixFichier(Chemin(systeme));
              Cliquer("BitBtn8");
+             ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); })) << "la liste des grilles";
          }},
         {PageFenetre::Resultats, "choix libre", [&] { Cliquer("ReInit"); }},
         {PageFenetre::Resultats, "Mode Sélection des grilles au choix",

@@ -9,6 +9,7 @@
 // dans leur rapport. ctest passe ces tests sous icewm, sur un écran de
 // 1920 × 1080 (ui_fenetre_textes_echelle) : sur un écran plus petit, la fenêtre ne prend pas deux
 // échelles.
+#include "commun/AttenteEvenements.h"
 #include "commun/Clavier.h"
 #include "commun/ListesEssai.h"
 #include "commun/ReleveTextes.h"
@@ -157,6 +158,7 @@ const std::vector<ModeReleve> &Modes()
          [](TKenoMainForm &f) {
              CoutureDialogues::Instance().AjouterChoixFichier(QDir::current().filePath(SystemeEssai));
              Controle<QAbstractButton>(f, "BitBtn8")->click();
+             EXPECT_TRUE(AttendreQue([&f] { return !f.Occupe(); })) << "la liste des grilles";
          },
          {}},
         {"Le dialogue du filtre", PageFenetre::Resultats,

@@ -49,6 +49,7 @@ TEST_F(FenetreEssai, SystemesNumeroDeGrilleSansEffacementNiLettre)
     ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + nom, Chemin(nom)));
     Couture().AjouterChoixFichier(Chemin(nom));
     Controle<QPushButton>("BitBtn8")->click();
+    ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
     auto *grilles = Controle<QListWidget>("ListBox6");
     ASSERT_GE(grilles->count(), 3);
     auto *numero = Controle<QLineEdit>("Edit25");
@@ -69,6 +70,7 @@ TEST_F(FenetreEssai, SystemesImporteVersCombinaisonsN)
     ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + nom, Chemin(nom)));
     Couture().AjouterChoixFichier(Chemin(nom));
     Controle<QPushButton>("BitBtn8")->click();
+    ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
     const int G = Controle<QListWidget>("ListBox6")->count();
     ASSERT_GT(G, 0);
 

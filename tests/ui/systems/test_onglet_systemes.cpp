@@ -4,6 +4,7 @@
 #include "core/app/FichiersTexte.h"
 #include "core/systems/AffichageSysteme.h"
 #include "platform/GroupeRadio.h"
+#include "platform/Jauge.h"
 #include "platform/bouton/HautBas.h"
 #include "ui/systems/FichierSysteme.h"
 #include "ui/systems/OngletSystemes.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 namespace
 {
@@ -54,13 +56,19 @@ protected:
     {
         Controle<QRadioButton>(QStringLiteral("RadioGroup2_%1").arg(type).toLatin1().constData())->click();
     }
-    // Ouvre un système par « &Ouvrir un système », les réponses données d'avance.
+    // Ouvre un système par « &Ouvrir un système », les réponses données d'avance, jusqu'à la fin du
+    // remplissage de la liste de ses grilles.
     void OuvrirSysteme(const QString &chemin, std::initializer_list<int> reponses = {})
     {
         for (const int reponse : reponses)
             Couture().AjouterReponse(reponse);
         Couture().AjouterChoixFichier(chemin);
         Appuyer("BitBtn8");
+        ASSERT_TRUE(ListeRemplie());
+    }
+    bool ListeRemplie()
+    {
+        return AttendreQue([this] { return !services_.Occupe(); });
     }
     QStringList LignesGrilles() const
     {
@@ -75,6 +83,19 @@ protected:
         const auto lu = OuvrirFichierSysteme(chemin, cle.valeur());
         EXPECT_TRUE(lu.ok()) << lu.erreur().toStdString();
         return lu.valeur();
+    }
+
+    // Un système de G grilles sur dix numéros, chacune différente de sa voisine.
+    static TSysteme GrandSysteme(int G)
+    {
+        TSysteme s;
+        s.NbGrilles = G;
+        s.TailleSelection = 10;
+        s.Selection = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        s.Grilles.resize(std::size_t(G));
+        for (int g = 0; g < G; ++g)
+            s.Grilles[std::size_t(g)] = {1 + g % 6, 7, 8, 9, 10};
+        return s;
     }
 
     OngletSystemes *onglet = nullptr;
@@ -385,6 +406,7 @@ TEST_F(OngletSystemesEssai, LeSystemeDeLaSessionEstMontre)
 {
     const TSysteme systeme = SystemeDuFichier(CheminSysteme(Exemple4_4));
     session_.RemplacerSysteme(systeme);
+    ASSERT_TRUE(ListeRemplie());
     ASSERT_EQ(grilles->count(), systeme.NbGrilles);
     EXPECT_EQ(grilles->item(1)->text(), LigneGrilleSysteme(systeme.Grilles[1], 5));
     EXPECT_EQ(Texte("Label84"), ResumeSysteme(systeme));
@@ -397,6 +419,60 @@ TEST_F(OngletSystemesEssai, LeSystemeDeLaSessionEstMontre)
     Appuyer("BitBtn10");
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(TexteSysteme(SystemeDuFichier(copie)), TexteSysteme(systeme));
+}
+
+// Les grilles d'un grand système remplissent la liste par pas : la boucle reprend la main entre deux
+// pas, la jauge « Finalisation » s'y dessine à mi-course, la garde refuse d'ouvrir un autre système
+// jusqu'à la fin, et un système remplacé en cours de route remplit la liste à sa place.
+TEST_F(OngletSystemesEssai, LesGrillesDUnGrandSystemeRemplissentLaListeParPas)
+{
+    struct DessinsNotes : QObject {
+        std::vector<int> valeurs; // la valeur de la jauge à chacun de ses dessins
+        bool eventFilter(QObject *jauge, QEvent *evenement) override
+        {
+            if (evenement->type() == QEvent::Paint)
+                valeurs.push_back(static_cast<Jauge *>(jauge)->value());
+            return false;
+        }
+    } dessins;
+    auto *jauge = Controle<Jauge>("CGauge5");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(onglet));
+    jauge->installEventFilter(&dessins);
+
+    const TSysteme grand = GrandSysteme(9999);
+    session_.RemplacerSysteme(grand);
+    EXPECT_LT(grilles->count(), grand.NbGrilles);
+    EXPECT_TRUE(services_.Occupe());
+    EXPECT_FALSE(numeroGrille->isEnabled());
+    Appuyer("BitBtn8");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, QStringLiteral("Attendez la fin du traitement en cours..."));
+    EXPECT_TRUE(Couture().DialoguesFichiersAffiches().isEmpty());
+    ASSERT_TRUE(ListeRemplie());
+
+    const QStringList lignes = LignesGrilles();
+    ASSERT_EQ(lignes.size(), grand.NbGrilles);
+    for (const int g : {0, 1, 5, 6, 9998})
+        EXPECT_EQ(lignes[g], LigneGrilleSysteme(grand.Grilles[std::size_t(g)], 5)) << g;
+    EXPECT_TRUE(std::ranges::any_of(dessins.valeurs, [](int valeur) { return valeur > 0 && valeur < 100; }))
+        << "la jauge ne s'est pas dessinée pendant le remplissage";
+    EXPECT_EQ(jauge->value(), 0);
+    EXPECT_EQ(Texte("Label84"), ResumeSysteme(grand));
+    EXPECT_TRUE(numeroGrille->isEnabled());
+    EXPECT_EQ(numeroGrille->text(), "1");
+    EXPECT_EQ(grilles->currentRow(), 0);
+    EXPECT_EQ(Controle<HautBas>("UpDown23")->Maximum(), grand.NbGrilles);
+
+    session_.RemplacerSysteme(GrandSysteme(9998));
+    ASSERT_TRUE(AttendreQue([this] { return grilles->count() > 0; })); // un premier pas
+    const TSysteme petit = SystemeDuFichier(CheminSysteme(Exemple4_4));
+    session_.RemplacerSysteme(petit);
+    ASSERT_TRUE(ListeRemplie());
+    ASSERT_EQ(grilles->count(), petit.NbGrilles);
+    EXPECT_EQ(grilles->item(petit.NbGrilles - 1)->text(), LigneGrilleSysteme(petit.Grilles.back(), 5));
+    EXPECT_EQ(Controle<HautBas>("UpDown23")->Maximum(), petit.NbGrilles);
+    QCoreApplication::processEvents(); // un pas du remplissage d'avant, s'il revenait
+    EXPECT_EQ(grilles->count(), petit.NbGrilles);
 }
 
 TEST_F(OngletSystemesEssai, SystemeATroisNumerosDeBase)
