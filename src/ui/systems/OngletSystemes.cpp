@@ -47,25 +47,29 @@ QString SansBlancsFinaux(QString ligne)
     return ligne;
 }
 
-// La progression d'une archive en cours d'écriture, vers la barre d'état de la fenêtre.
-EvenementsZip EvenementsBarreEtat(ServicesFenetre &services)
+// La progression d'une archive écrite dans un traitement de fond, vers la barre d'état de la
+// fenêtre : chaque événement est confié au fil principal.
+EvenementsZip EvenementsBarreEtat(ServicesFenetre &services, ContexteTraitement &contexte)
 {
     struct Avancement {
         qint64 total = 0;
         qint64 signale = 0;
     };
     auto avancement = std::make_shared<Avancement>();
-    EvenementsZip evenements;
-    evenements.TailleTotale = [&services, avancement](qint64 total) {
-        *avancement = {total, 0};
-        services.ZipBuilderProgress(EvenementZip::TailleTotaleCompression, total);
+    const auto montrer = [&services, &contexte](EvenementZip evenement, qint64 taille) {
+        contexte.Poster([&services, evenement, taille] { services.ZipBuilderProgress(evenement, taille); });
     };
-    evenements.Progression = [&services, avancement](int pourDixMille) {
+    EvenementsZip evenements;
+    evenements.TailleTotale = [montrer, avancement](qint64 total) {
+        *avancement = {total, 0};
+        montrer(EvenementZip::TailleTotaleCompression, total);
+    };
+    evenements.Progression = [montrer, avancement](int pourDixMille) {
         const qint64 fait = avancement->total * pourDixMille / 10000;
-        services.ZipBuilderProgress(EvenementZip::Avancement, fait - avancement->signale);
+        montrer(EvenementZip::Avancement, fait - avancement->signale);
         avancement->signale = fait;
     };
-    evenements.FinLot = [&services] { services.ZipBuilderProgress(EvenementZip::FinLot, 0); };
+    evenements.FinLot = [montrer] { montrer(EvenementZip::FinLot, 0); };
     return evenements;
 }
 
@@ -479,24 +483,38 @@ void OngletSystemes::BitBtn10Click()
     if (!choix)
         return;
     const Resultat<QByteArray> cle = CleSystemesDesReglages(session_.Config().IniReglages);
-    QString erreur = cle ? QString() : cle.erreur();
-    if (cle) {
-        services_.AfficherStatut(QStringLiteral("Sauvegarde en cours..."));
-        services_.AfficherProgression(0, 10001);
-        erreur = EnregistrerFichierSysteme(choix->chemin, *session_.Systeme(), cle.valeur(),
-                                           EvenementsBarreEtat(services_));
-        services_.AfficherProgression(0, 10001);
+    if (!cle) {
+        EnregistrementRate(cle.erreur());
+        return;
     }
-    if (!erreur.isEmpty()) {
-        services_.AfficherStatut(QString());
-        services_.Messages().MessageErreur(QStringLiteral("Le système n'a pas été enregistré."), Erreur,
-                                           erreur);
-    }
+    services_.AfficherStatut(QStringLiteral("Sauvegarde en cours..."));
+    services_.AfficherProgression(0, 10001);
+    // Le texte du plus grand système se chiffre, se compresse et s'écrit en plus d'une image : dans un
+    // traitement de fond, sur une copie du système, la jauge de la barre d'état suivant l'archive.
+    auto erreur = std::make_shared<QString>();
+    const auto ecrire = [erreur, chemin = choix->chemin, systeme = *session_.Systeme(), cle = cle.valeur(),
+                         &services = services_](ContexteTraitement &contexte) {
+        *erreur = EnregistrerFichierSysteme(chemin, systeme, cle, EvenementsBarreEtat(services, contexte));
+    };
+    services_.Traitements().Lancer(ecrire, [this, erreur](const FinTraitement &fin) {
+        services_.AfficherProgression(0, 10001);
+        if (fin.Issue == IssueTraitement::Echec)
+            *erreur = fin.Erreur;
+        if (!erreur->isEmpty())
+            EnregistrementRate(*erreur);
+    });
+}
+
+void OngletSystemes::EnregistrementRate(const QString &erreur)
+{
+    services_.AfficherStatut(QString());
+    services_.Messages().MessageErreur(QStringLiteral("Le système n'a pas été enregistré."), Erreur, erreur);
 }
 
 void OngletSystemes::BitBtn8Click()
 {
-    // Le remplissage de la liste des grilles tient la garde : jamais pendant un autre traitement.
+    // La lecture du fichier, puis le remplissage de la liste des grilles, tiennent la garde : jamais
+    // pendant un autre traitement.
     if (!services_.TraitementPossible())
         return;
     if (session_.Systeme() &&
@@ -510,13 +528,28 @@ void OngletSystemes::BitBtn8Click()
     if (!choix)
         return;
     const Resultat<QByteArray> cle = CleSystemesDesReglages(session_.Config().IniReglages);
-    Resultat<TSysteme> systeme = Resultat<TSysteme>::Erreur(cle ? QString() : cle.erreur());
-    if (cle) {
-        services_.ZipBuilderProgress(EvenementZip::TailleTotale, QFileInfo(choix->chemin).size());
-        services_.AfficherStatut(QStringLiteral("Chargement en cours..."));
-        systeme = OuvrirFichierSysteme(choix->chemin, cle.valeur());
-        services_.ZipBuilderProgress(EvenementZip::FinLot, 0);
+    if (!cle) {
+        MontrerSystemeLu(Resultat<TSysteme>::Erreur(cle.erreur()));
+        return;
     }
+    services_.ZipBuilderProgress(EvenementZip::TailleTotale, QFileInfo(choix->chemin).size());
+    services_.AfficherStatut(QStringLiteral("Chargement en cours..."));
+    // Le plus grand système se lit, se déchiffre et se vérifie en plus d'une image : dans un traitement
+    // de fond, qui le rend au fil principal à sa fin.
+    auto lu = std::make_shared<Resultat<TSysteme>>(Resultat<TSysteme>::Erreur(QString()));
+    const auto lire = [lu, chemin = choix->chemin, cle = cle.valeur()](ContexteTraitement &) {
+        *lu = OuvrirFichierSysteme(chemin, cle);
+    };
+    services_.Traitements().Lancer(lire, [this, lu](const FinTraitement &fin) {
+        services_.ZipBuilderProgress(EvenementZip::FinLot, 0);
+        if (fin.Issue == IssueTraitement::Echec)
+            *lu = Resultat<TSysteme>::Erreur(fin.Erreur);
+        MontrerSystemeLu(std::move(*lu));
+    });
+}
+
+void OngletSystemes::MontrerSystemeLu(Resultat<TSysteme> systeme)
+{
     if (!systeme) {
         services_.Messages().MessageErreur(QStringLiteral("Ce système ne peut pas être ouvert."), Erreur,
                                            systeme.erreur());

@@ -59,9 +59,12 @@ public:
     EtatsSelection EtatsCases() const;
 
     // --- Fichiers système.
-    void BitBtn10Click(); // « &Sauver le système »
-    // « &Ouvrir un système » : les grilles du système lu remplissent ListBox6 par pas, la garde levée ;
-    // gardé, il attend la fin de tout autre traitement.
+    // « &Sauver le système » : le fichier choisi s'écrit dans un traitement de fond ; un échec se
+    // montre à sa fin.
+    void BitBtn10Click();
+    // « &Ouvrir un système » : le fichier choisi se lit dans un traitement de fond, puis les grilles du
+    // système lu remplissent ListBox6 par pas, la garde levée ; gardé, il attend la fin de tout autre
+    // traitement.
     void BitBtn8Click();
 
     // --- Import vers la liste en mémoire.
@@ -105,6 +108,11 @@ private:
     void FinirRemplissage();
     void MontrerPremiereGrille();
     void MontrerGrille(int index);
+    // Le système lu par « &Ouvrir un système » : sa sélection posée, puis il remplace celui de la
+    // session ; un fichier refusé le dit et ne change rien.
+    void MontrerSystemeLu(Resultat<TSysteme> systeme);
+    // Le texte d'état effacé et le message de l'échec.
+    void EnregistrementRate(const QString &erreur);
     // Aucun système en mémoire : le message, et le catalogue reprend la main.
     bool SystemeAbsent();
     QString DossierSystemes() const;

@@ -84,6 +84,7 @@ TEST_F(ClicApresDialogue, UnClicSurUnOngletChangeLaPage)
                     QDir(systemes).filePath(nom)));
     Page(PageFenetre::Systemes);
     OuvrirParLeDialogue("BitBtn8", nom);
+    ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); })) << "la lecture du système";
     ASSERT_TRUE(Donnees().Systeme()) << "le système n'a pas été ouvert";
 
     auto *onglets = Controle<QTabWidget>("PageControl1");

@@ -70,6 +70,13 @@ protected:
     {
         return AttendreQue([this] { return !services_.Occupe(); });
     }
+    // « &Sauver le système » vers ce fichier, jusqu'à la fin de son écriture.
+    void Sauver(const QString &chemin)
+    {
+        Couture().AjouterChoixFichier(chemin);
+        Appuyer("BitBtn10");
+        ASSERT_TRUE(TraitementsFinis());
+    }
     QStringList LignesGrilles() const
     {
         QStringList lignes;
@@ -364,8 +371,7 @@ TEST_F(OngletSystemesEssai, OuvrirParcourirSauverEtRouvrirUnSysteme)
     // Sauver sous un autre nom (la sélection cochée n'y entre pas), rouvrir : les mêmes grilles.
     Appuyer("Button80");
     const QString copie = CheminSysteme("copie.syr");
-    Couture().AjouterChoixFichier(copie);
-    Appuyer("BitBtn10");
+    Sauver(copie);
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(services_.demandes.contains("Zip"));
     EXPECT_EQ(TexteSysteme(SystemeDuFichier(copie)), TexteSysteme(attendu));
@@ -415,8 +421,7 @@ TEST_F(OngletSystemesEssai, LeSystemeDeLaSessionEstMontre)
 
     grilles->clear();
     const QString copie = CheminSysteme("copie.syr");
-    Couture().AjouterChoixFichier(copie);
-    Appuyer("BitBtn10");
+    Sauver(copie);
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(TexteSysteme(SystemeDuFichier(copie)), TexteSysteme(systeme));
 }
@@ -473,6 +478,46 @@ TEST_F(OngletSystemesEssai, LesGrillesDUnGrandSystemeRemplissentLaListeParPas)
     EXPECT_EQ(Controle<HautBas>("UpDown23")->Maximum(), petit.NbGrilles);
     QCoreApplication::processEvents(); // un pas du remplissage d'avant, s'il revenait
     EXPECT_EQ(grilles->count(), petit.NbGrilles);
+}
+
+// « &Sauver le système » écrit le fichier dans un traitement de fond, « &Ouvrir un système » l'y lit :
+// le gestionnaire rend la main aussitôt, la progression de l'archive arrive ensuite par la boucle, un
+// échec se dit à la fin, et le système lu ne remplace celui de la session qu'à la fin.
+TEST_F(OngletSystemesEssai, LeSystemeSEnregistreEtSOuvreDansUnTraitementDeFond)
+{
+    const TSysteme grand = GrandSysteme(9999);
+    session_.RemplacerSysteme(grand);
+    ASSERT_TRUE(ListeRemplie());
+    services_.demandes.clear();
+    const QString chemin = CheminSysteme("grand.syr");
+    Couture().AjouterChoixFichier(chemin);
+    Appuyer("BitBtn10");
+    EXPECT_EQ(services_.controleur.NbEnCours(), 1);
+    EXPECT_EQ(services_.statut, QStringLiteral("Sauvegarde en cours..."));
+    EXPECT_EQ(services_.demandes, QStringList{"Progression 0/10001"});
+    ASSERT_TRUE(TraitementsFinis());
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(services_.demandes.contains("Zip"));
+    EXPECT_EQ(services_.demandes.last(), "Progression 0/10001");
+    EXPECT_EQ(TexteSysteme(SystemeDuFichier(chemin)), TexteSysteme(grand));
+
+    Sauver(Chemin("absent/grand.syr"));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, QStringLiteral("Le système n'a pas été enregistré."));
+    EXPECT_EQ(services_.statut, QString());
+    EXPECT_FALSE(QFile::exists(Chemin("absent/grand.syr")));
+
+    session_.RemplacerSysteme(TSysteme{});
+    ASSERT_TRUE(ListeRemplie());
+    Couture().AjouterReponse(100); // « Continuer? »
+    Couture().AjouterChoixFichier(chemin);
+    Appuyer("BitBtn8");
+    EXPECT_EQ(services_.controleur.NbEnCours(), 1);
+    EXPECT_EQ(session_.Systeme(), TSysteme{});
+    ASSERT_TRUE(ListeRemplie());
+    EXPECT_EQ(session_.Systeme(), grand);
+    EXPECT_EQ(LignesGrilles().size(), grand.NbGrilles);
+    EXPECT_EQ(Messages().size(), 2);
 }
 
 TEST_F(OngletSystemesEssai, SystemeATroisNumerosDeBase)
