@@ -10,6 +10,14 @@
 // « Ouvrir » passe par le vrai dialogue de fichiers, où le nom du fichier est écrit et validé par
 // Entrée.
 //
+// Sur la page « Systèmes réducteurs », le plus grand système des catalogues (le plan de
+// tools/systemes/plans qui a le plus de grilles) : ouvert par « &Ouvrir un système » à la place d'un
+// petit, « Continuer? » et le vrai dialogue de fichiers validés par Entrée ; les lignes de ses grilles
+// mises dans la liste, le système remplacé dans la session ; enregistré par « &Sauver le système ».
+// fiches_egales y compte les grilles vérifiées : les lignes de la liste contre celles du plan, écrites
+// à part ; le fichier enregistré relu par le lecteur du programme, ses grilles contre celles du plan.
+// Sans liste traitée, ces commandes n'ont pas de crete_sur_liste.
+//
 // PasFilPrincipal, pour chaque commande :
 // - duree_ms : du geste à la fin de ses traitements (médiane), en ses parts : tache_ms, les corps de
 //   ses traitements de fond ; remise_ms, de la fin de chacun à sa fin livrée au fil principal ;
@@ -47,24 +55,28 @@
 #include "core/session/Session.h"
 #include "platform/ApplicationProtegee.h"
 #include "platform/CoutureDialogues.h"
+#include "platform/DialogueTache.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/fenetre/KenoMain.h"
 #include "ui/lists/DivisionListe.h"
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/PageStatsCombinaison.h"
+#include "ui/systems/FichierSysteme.h"
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -266,6 +278,7 @@ public:
     static const ApplicationBanc &Application() { return *static_cast<ApplicationBanc *>(qApp); }
 
     Session &Donnees() { return fenetre_->SessionEnCours(); }
+    void Page(PageFenetre page) { fenetre_->MontrerPage(page); }
     const ListeCombinaisons &Liste(ListeStockee quelle) { return Donnees().Liste(quelle); }
     template <class T> T *Controle(const char *nom) { return fenetre_->findChild<T *>(nom); }
     ListesTampons &Tampons() { return *Controle<ListesTampons>("Manipulation"); }
@@ -291,8 +304,10 @@ public:
     }
     // Les dialogues de fichiers montrés (Mener, pour PasFilPrincipal) ou donnés par la couture.
     void FixerDialoguesReels(bool reels) { dialoguesReels_ = reels; }
-    // Le fichier ouvert par le bouton « Ouvrir » nommé : dans le vrai dialogue, dès qu'il est actif,
-    // son nom écrit dans le champ du nom, puis Entrée pressée (ses événements mis en file).
+    // Le fichier choisi par le bouton nommé (« Ouvrir », « &Sauver le système »...) : dans le vrai
+    // dialogue, dès qu'il est actif, son nom écrit dans le champ du nom, puis Entrée pressée (ses
+    // événements mis en file) ; un message montré avant lui (« Continuer? ») reçoit Entrée, sa
+    // réponse par défaut.
     void Ouvrir(const char *bouton, const QString &chemin)
     {
         CoutureDialogues &couture = CoutureDialogues::Instance();
@@ -305,14 +320,21 @@ public:
         auto *attente = new QTimer;
         attente->setInterval(5);
         QObject::connect(attente, &QTimer::timeout, [attente, nom = QFileInfo(chemin).fileName()] {
-            auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialogue || !dialogue->isActiveWindow())
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isActiveWindow())
                 return;
-            auto *champ = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            champ->setText(nom);
+            QWidget *destinataire = modal;
+            if (auto *dialogue = qobject_cast<QFileDialog *>(modal)) {
+                auto *champ = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                champ->setText(nom);
+                destinataire = champ;
+                attente->deleteLater();
+            } else if (!qobject_cast<DialogueTache *>(modal)) {
+                return;
+            }
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(champ, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
-            attente->deleteLater();
+                QCoreApplication::postEvent(destinataire,
+                                            new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
         });
         attente->start();
         Cliquer(bouton); // rendu quand le dialogue est fermé
@@ -346,14 +368,15 @@ private:
 };
 
 // Une commande : ce qu'elle trouve en place (hors mesure), le geste qui la fait, le bouton de son
-// « STOP », la liste qu'elle traite (pour la mémoire) et la vérification de ce qu'elle laisse (le
-// nombre de fiches égales à l'attendu, rien quand une diffère).
+// « STOP », la liste qu'elle traite (pour la mémoire ; aucune pour une commande des systèmes) et la
+// vérification de ce qu'elle laisse (le nombre de fiches, ou de grilles, égales à l'attendu, rien
+// quand une diffère).
 struct Commande {
     const char *nom;
     std::function<void(Fenetre &)> preparer;
     std::function<void(Fenetre &)> faire;
     const char *arret;
-    ListeStockee liste;
+    std::optional<ListeStockee> liste;
     std::function<std::optional<qsizetype>(Fenetre &)> verifier;
 };
 
@@ -475,6 +498,7 @@ const QString &FichierGrandeListe(Fenetre &f)
 // rangées (une boîte) choisies.
 void GrandeEnMemoire(Fenetre &f, int mode, const ListeCombinaisons &liste = GrandeListe())
 {
+    f.Page(PageFenetre::CombinaisonsN); // qu'une commande des systèmes a pu quitter
     for (const ListeStockee tampon : {ListeStockee::I, ListeStockee::II, ListeStockee::III})
         f.Vider(tampon);
     f.Remettre(ListeStockee::Memoire, liste);
@@ -502,6 +526,88 @@ void GrandeEnTampon(Fenetre &f, ListeStockee tampon, bool memoire)
         f.Vider(ListeStockee::Memoire);
     f.Remettre(tampon, GrandeListe());
     f.Tampons().Boite(tampon)->SelectionnerTout();
+}
+
+// Le plus grand système des catalogues : le plan qui a le plus de grilles (tools/systemes/plans :
+// une première ligne « X Y B S G », puis les G grilles), sur les numéros 1..S, ceux de base d'abord.
+const TSysteme &PlusGrandSysteme()
+{
+    static const TSysteme systeme = [] {
+        QList<QByteArray> plus;
+        QDirIterator plans(BRISAMUND_SOURCES "/tools/systemes/plans", {"*.txt"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (plans.hasNext()) {
+            QFile plan(plans.next());
+            if (!plan.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> mots = plan.readAll().simplified().split(' ');
+            if (plus.isEmpty() || mots[4].toInt() > plus[4].toInt())
+                plus = mots;
+        }
+        TSysteme s;
+        s.GarantieX = plus[0].toInt();
+        s.ConditionY = plus[1].toInt();
+        s.NbBase = plus[2].toInt();
+        s.TailleSelection = plus[3].toInt();
+        s.NbGrilles = plus[4].toInt();
+        for (int n = 1; n <= s.TailleSelection; ++n)
+            (n <= s.NbBase ? s.Base[std::size_t(n - 1)] : s.Selection[std::size_t(n - 1 - s.NbBase)]) =
+                qint16(n);
+        s.Grilles.resize(std::size_t(s.NbGrilles));
+        for (std::size_t g = 0; g < s.Grilles.size(); ++g)
+            for (std::size_t i = 0; i < 5; ++i)
+                s.Grilles[g][i] = plus[qsizetype(5 + 5 * g + i)].toInt();
+        return s;
+    }();
+    return systeme;
+}
+
+QByteArray CleSystemes(Fenetre &f)
+{
+    return CleSystemesDesReglages(f.Donnees().Config().IniReglages).valeur();
+}
+
+// Le fichier du plus grand système, dans le dossier des systèmes du programme.
+const QString &FichierPlusGrandSysteme(Fenetre &f)
+{
+    static const QString chemin = [&f] {
+        const QString c = f.Chemin(QStringLiteral("Systèmes/Le plus grand.syr"));
+        EnregistrerFichierSysteme(c, PlusGrandSysteme(), CleSystemes(f));
+        return c;
+    }();
+    return chemin;
+}
+
+// Les lignes de ListBox6 égales à celles des grilles du plus grand système, écrites à part : chaque
+// numéro sur deux chiffres suivi d'un blanc.
+std::optional<qsizetype> GrillesMontreesEgales(Fenetre &f)
+{
+    const auto *liste = f.Controle<QListWidget>("ListBox6");
+    const std::vector<GrilleSysteme> &grilles = PlusGrandSysteme().Grilles;
+    if (liste->count() != qsizetype(grilles.size()))
+        return std::nullopt;
+    for (int g = 0; g < liste->count(); ++g) {
+        QString ligne;
+        for (const int n : grilles[std::size_t(g)])
+            ligne += QString::asprintf("%02d ", n);
+        if (liste->item(g)->text() != ligne)
+            return std::nullopt;
+    }
+    return liste->count();
+}
+
+// Le système donné en mémoire, sa liste remplie, sur la page des systèmes.
+void SystemeEnMemoire(Fenetre &f, const TSysteme &systeme)
+{
+    f.Page(PageFenetre::Systemes);
+    f.Donnees().RemplacerSysteme(systeme);
+    f.Attendre();
+}
+
+const QString &FichierSauve(Fenetre &f)
+{
+    static const QString chemin = f.Chemin(QStringLiteral("Systèmes/Sauvé.syr"));
+    return chemin;
 }
 
 const std::vector<Commande> &Commandes()
@@ -648,6 +754,29 @@ const std::vector<Commande> &Commandes()
         {"Vider la Liste, liste en mémoire", [](Fenetre &f) { GrandeEnMemoire(f, 2); },
          [](Fenetre &f) { f.Tampons().Vider(L::Memoire); }, nullptr, L::Memoire,
          [](Fenetre &f) { return Egale(f.Liste(L::Memoire), {}); }},
+        {"Ouvrir un système, le plus grand des catalogues, à la place d'un petit",
+         [](Fenetre &f) {
+             SystemeEnMemoire(f, TSysteme{});
+             FichierPlusGrandSysteme(f);
+         },
+         [](Fenetre &f) { f.Ouvrir("BitBtn8", FichierPlusGrandSysteme(f)); }, nullptr, std::nullopt,
+         GrillesMontreesEgales},
+        {"Grilles du système remplacé dans la liste, le plus grand des catalogues, à la place d'un petit",
+         [](Fenetre &f) { SystemeEnMemoire(f, TSysteme{}); },
+         [](Fenetre &f) { f.Donnees().RemplacerSysteme(PlusGrandSysteme()); }, nullptr, std::nullopt,
+         GrillesMontreesEgales},
+        {"Sauver le système, le plus grand des catalogues",
+         [](Fenetre &f) {
+             SystemeEnMemoire(f, PlusGrandSysteme());
+             QFile::remove(FichierSauve(f));
+         },
+         [](Fenetre &f) { f.Ouvrir("BitBtn10", FichierSauve(f)); }, nullptr, std::nullopt,
+         [](Fenetre &f) -> std::optional<qsizetype> {
+             const Resultat<TSysteme> relu = OuvrirFichierSysteme(FichierSauve(f), CleSystemes(f));
+             if (!relu || relu.valeur() != PlusGrandSysteme())
+                 return std::nullopt;
+             return relu->NbGrilles;
+         }},
     };
     return commandes;
 }
@@ -672,7 +801,7 @@ Mesure Mener(Fenetre &f, const Commande &c, bool dialoguesReels,
     CoutureDialogues::Instance().EffacerJournaux();
     f.FixerDialoguesReels(dialoguesReels);
     f.Tourner(50);
-    const std::size_t avant = OctetsDe(f.Liste(c.liste));
+    const std::size_t avant = c.liste ? OctetsDe(f.Liste(*c.liste)) : 0;
     const std::size_t enUsage = OctetsEnUsage();
     Mesure m;
     Sonde sonde;
@@ -717,7 +846,9 @@ Mesure Mener(Fenetre &f, const Commande &c, bool dialoguesReels,
     m.dessinMs = std::max(0.0, std::chrono::duration<double, std::milli>(montre - fin).count());
     if (arretDemande)
         m.arretMs = std::chrono::duration<double, std::milli>(std::max(fin, montre) - arret).count();
-    m.creteSurListe = double(Crete() - enUsage + avant) / double(std::max(avant, OctetsDe(f.Liste(c.liste))));
+    if (c.liste)
+        m.creteSurListe =
+            double(Crete() - enUsage + avant) / double(std::max(avant, OctetsDe(f.Liste(*c.liste))));
     f.Attendre();
     return m;
 }
@@ -756,9 +887,11 @@ void PasFilPrincipal(benchmark::State &etat)
     etat.counters["tour_du_pire_pas_ms"] = pire.tourDuPirePasMs;
     etat.counters["pire_pas_a_ms"] = pire.pirePasAMs;
     etat.counters["objectif_pas_ms"] = ObjectifPasMs;
-    etat.counters["crete_sur_liste"] =
-        std::ranges::max_element(mesures, {}, &Mesure::creteSurListe)->creteSurListe;
-    etat.counters["objectif_crete"] = ObjectifCrete;
+    if (c.liste) {
+        etat.counters["crete_sur_liste"] =
+            std::ranges::max_element(mesures, {}, &Mesure::creteSurListe)->creteSurListe;
+        etat.counters["objectif_crete"] = ObjectifCrete;
+    }
 }
 
 void ArretCommande(benchmark::State &etat)
