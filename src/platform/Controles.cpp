@@ -9,11 +9,13 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-void GarderPlaceCache(QWidget *controle)
+void GarderPlaceCache(std::initializer_list<QWidget *> controles)
 {
-    QSizePolicy politique = controle->sizePolicy();
-    politique.setRetainSizeWhenHidden(true);
-    controle->setSizePolicy(politique);
+    for (QWidget *controle : controles) {
+        QSizePolicy politique = controle->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        controle->setSizePolicy(politique);
+    }
 }
 
 void StylerTitre(QWidget *controle)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QLabel;
 class QListWidget;
 
@@ -33,9 +35,11 @@ inline Jauge *CreerJauge(QWidget *parent, const QString &nom)
     return jauge;
 }
 
-// Un contrôle qu'un mode cache garde sa place dans sa mise en page : la page a la taille du mode
-// qui le montre.
-void GarderPlaceCache(QWidget *controle);
+// Un contrôle qu'un mode cache garde sa place dans sa mise en page : les contrôles qui restent
+// montrés autour de lui ne bougent pas (un second clic au même endroit tombe sur le même), et la
+// page a la taille du mode qui le montre. Des contrôles qui se relaient d'un mode à l'autre
+// partagent une case de leur grille : chacun y garde sa place.
+void GarderPlaceCache(std::initializer_list<QWidget *> controles);
 
 // Le style des titres : gras, bleu marine (sur la police déjà posée).
 void StylerTitre(QWidget *controle);

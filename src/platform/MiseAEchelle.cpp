@@ -4,9 +4,9 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,7 +16,7 @@
 namespace
 {
 // Les valeurs de conception, relevées au premier passage, dans une propriété de chaque contrôle
-// et de chaque mise en page ; le texte dont une étiquette réserve la place (ReserverLargeur).
+// et de chaque mise en page ; le texte dont un contrôle réserve la place (ReserverLargeur).
 const char *const ProprieteConception = "conceptionEchelle";
 const char *const ProprieteReserve = "largeurReservee";
 
@@ -107,15 +107,29 @@ QMargins Echelonner(const QMargins &marges, double ratio)
             Echelonner(marges.right(), ratio), Echelonner(marges.bottom(), ratio)};
 }
 
-// La largeur du texte à la police du contrôle, comptée comme une étiquette compte la sienne.
-int LargeurTexte(const QWidget *controle, const QString &texte)
+// La place du texte que le contrôle réserve (ReserverLargeur), comptée comme il compte la sienne :
+// la largeur que demande un bouton pareil qui le porte ; pour une étiquette, celle d'une ligne de ce
+// texte à sa police, et une hauteur qui ne change plus avec son texte (vide, elle en demande une
+// autre) : la plus grande de cette ligne et de celle qu'elle demande.
+void AppliquerReserve(QWidget *controle)
 {
+    const QVariant reserve = controle->property(ProprieteReserve);
+    if (!reserve.isValid())
+        return;
+    const QString texte = reserve.toString();
+    if (const auto *bouton = qobject_cast<const QPushButton *>(controle)) {
+        QPushButton pareil(texte);
+        pareil.setFont(bouton->font());
+        pareil.setStyle(bouton->style());
+        controle->setMinimumWidth(pareil.sizeHint().width());
+        return;
+    }
     const QMargins marges = controle->contentsMargins();
-    return controle->fontMetrics()
-               .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
-                             Qt::AlignLeft | Qt::TextSingleLine, texte)
-               .width() +
-           marges.left() + marges.right();
+    const QRect ligne = controle->fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                             Qt::AlignLeft | Qt::TextSingleLine, texte);
+    controle->setMinimumWidth(ligne.width() + marges.left() + marges.right());
+    controle->setFixedHeight(
+        std::max(ligne.height() + marges.top() + marges.bottom(), controle->sizeHint().height()));
 }
 
 ConceptionControle ReleverControle(const QWidget *controle, bool fenetre)
@@ -157,8 +171,7 @@ void AppliquerTailles(QWidget *controle, const ConceptionControle &conception, d
         controle->setMinimumSize(Echelonner(conception.minimum, ratio));
     if (conception.maximum != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         controle->setMaximumSize(Echelonner(conception.maximum, ratio));
-    if (const QVariant reserve = controle->property(ProprieteReserve); reserve.isValid())
-        controle->setMinimumWidth(LargeurTexte(controle, reserve.toString()));
+    AppliquerReserve(controle);
     if (!conception.marges.isNull())
         controle->setContentsMargins(Echelonner(conception.marges, ratio));
 }
@@ -236,10 +249,10 @@ const Conception *Releve(Objet *objet, bool premierPassage, Relever relever)
 }
 } // namespace
 
-void ReserverLargeur(QLabel *etiquette, const QString &texte)
+void ReserverLargeur(QWidget *controle, const QString &texte)
 {
-    etiquette->setProperty(ProprieteReserve, texte);
-    etiquette->setMinimumWidth(LargeurTexte(etiquette, texte));
+    controle->setProperty(ProprieteReserve, texte);
+    AppliquerReserve(controle);
 }
 
 void MettreFenetreAEchelle(QWidget *fenetre, double ratio)

@@ -16,7 +16,6 @@
 #include <QFont>
 #include <QProxyStyle>
 
-class QLabel;
 class QString;
 class QWidget;
 
@@ -69,6 +68,8 @@ QFont PoliceAEchelle(QFont conception, double ratio);
 // autres tailles qu'il fixe (AEchelle).
 int TaillePoliceAEchelle(int taille, double facteur, bool enPixels = false);
 
-// La largeur minimale d'une étiquette : la place de ce texte (plus long que ceux qu'elle montre, ou
-// le plus long d'entre eux) à sa police, reprise à la police de chaque mise à l'échelle.
-void ReserverLargeur(QLabel *etiquette, const QString &texte);
+// La largeur minimale d'une étiquette ou d'un bouton : la place de ce texte (plus long que ceux
+// qu'il montre, ou le plus long d'entre eux) à sa police, reprise à la police de chaque mise à
+// l'échelle ; une étiquette garde aussi la hauteur d'une ligne de ce texte, vide ou non. Ce qui
+// l'entoure ne bouge pas quand son texte change.
+void ReserverLargeur(QWidget *controle, const QString &texte);

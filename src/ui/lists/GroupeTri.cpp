@@ -76,7 +76,7 @@ void GroupeTri::ConstruireControles()
     rang->addWidget(EditRang);
     rang->addWidget(UpDownRang);
     rang->addStretch();
-    GarderPlaceCache(GroupBoxRang); // montré avec une liste à trier en profondeur
+    GarderPlaceCache({GroupBoxRang}); // montré avec une liste à trier en profondeur
     ButtonTEA = Nomme(new QPushButton(QStringLiteral("Tri par Ecart Avancé"), this), "ButtonTEA");
 
     // Les choix en lignes, dans la largeur de la page : le groupe laisse sa hauteur à la sélection

@@ -121,7 +121,7 @@ QWidget *OngletCombinaisons::ConstruireRecherche()
 void OngletCombinaisons::ConstruirePages()
 {
     CheckBoxOptions = CreerControle<QCheckBox>(this, "CheckBoxOptions", QStringLiteral("Options de Calcul"));
-    GarderPlaceCache(CheckBoxOptions); // cachée dans le mode des plus ou moins sorties
+    GarderPlaceCache({CheckBoxOptions}); // cachée dans le mode des plus ou moins sorties
     NotebookStats = new QStackedWidget(this);
     NotebookStats->setObjectName("NotebookStats");
     pageStats_ = new PageStatsCombinaison(

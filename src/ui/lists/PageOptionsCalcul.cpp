@@ -29,8 +29,7 @@ PageOptionsCalcul::PageOptionsCalcul(Session &session, ServicesFenetre &services
     colonne->addWidget(GroupBoxNumeros, 1);
     // Cachés hors du mode selon les bornes, ils gardent leur place : la page, comme la fenêtre
     // placée au démarrage, est à la taille du mode qui les montre.
-    for (QWidget *groupe : {static_cast<QWidget *>(GroupBoxTri), static_cast<QWidget *>(GroupBoxNumeros)})
-        GarderPlaceCache(groupe);
+    GarderPlaceCache({GroupBoxTri, GroupBoxNumeros});
 
     connect(GroupBoxTri, &GroupeTri::triDemande, this, &PageOptionsCalcul::ButtonTriClick);
     connect(GroupBoxTri, &GroupeTri::teaDemande, this, &PageOptionsCalcul::ButtonTEAClick);
