@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace
 {
 
@@ -52,6 +54,11 @@ PageStatsNC::PageStatsNC(Session &session, ServicesFenetre &services, QWidget *p
     titre.setBold(true);
     Label70->setFont(titre);
     Label70->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // La place du plus long titre (neuf numéros de deux chiffres, dix chances), prise avant qu'une
+    // combinaison n'arrive : la grille dessous ne bouge pas à son arrivée.
+    const std::array<std::uint16_t, 9> numeros{41, 42, 43, 44, 45, 46, 47, 48, 49};
+    const std::array<std::uint16_t, 10> chances{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    ReserverLargeur(Label70, TitreStatsCombinaisonNC(numeros, chances));
 
     Notebook10 = new QWidget(cadre);
     Notebook10->setObjectName("Notebook10");
