@@ -6,6 +6,7 @@
 #include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "ui/commun/GrilleRapports.h"
 #include "ui/commun/PanneauNumeros.h"
@@ -27,6 +28,7 @@ MiseAJourResultats::MiseAJourResultats(Session &session, ServicesFenetre &servic
     // Commandes de l'édition, cachées hors du mode.
     AjoutLibre = CreerControle<QPushButton>(commandes, "AjoutLibre", QStringLiteral("&Modifier"),
                                             QStringLiteral("Modifier l'enregistrement en cours"));
+    ReserverLargeur(AjoutLibre, AjoutLibre->text()); // et « &Valider » en édition
     VideRapports =
         CreerControle<QPushButton>(commandes, "VideRapports", QStringLiteral("&Vider les rapports"),
                                    QStringLiteral("Vider le tableau des rapports"));

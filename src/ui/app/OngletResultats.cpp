@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,20 +60,25 @@ OngletResultats::OngletResultats(Session &session, ServicesFenetre &services, QW
     RxLabelMode->setFont(policeMode);
     RxLabelMode->installEventFilter(this);
 
+    // À gauche, le panneau et les grilles, d'une largeur qui ne change pas d'un mode à l'autre.
+    auto *colonne = colonneGauche_ = new QWidget(this);
+    grilles_ = new GrillesResultats(session_, services_, *this, colonne);
+    // À droite, ce que la sélection des grilles cache garde sa place : le mode et les commandes
+    // restent où ils sont. Les rapports du 1er et du 2nd tirage et les grilles au hasard de la
+    // sélection se relaient à la même place.
+    QWidget *auHasard = grilles_->GrillesAuHasard();
+    auto *rapports = new QGridLayout;
+    for (QWidget *relais : std::initializer_list<QWidget *>{AdvStringGrid6, AdvStringGrid8, auHasard})
+        rapports->addWidget(relais, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     auto *droite = new QVBoxLayout;
     droite->addWidget(ConstruireNavigation());
     droite->addWidget(ConstruireBoules());
     droite->addWidget(ConstruireIdentite());
-    droite->addWidget(AdvStringGrid6);
-    droite->addWidget(AdvStringGrid8);
+    droite->addLayout(rapports);
     droite->addWidget(RxLabelMode);
     droite->addWidget(ConstruireCommandes());
-    // À gauche, le panneau et les grilles, d'une largeur qui ne change pas d'un mode à l'autre ;
-    // les grilles au hasard de la sélection à droite, que la sélection laisse libre.
-    auto *colonne = colonneGauche_ = new QWidget(this);
-    grilles_ = new GrillesResultats(session_, services_, *this, colonne);
-    droite->addWidget(grilles_->GrillesAuHasard());
     droite->addStretch();
+    GarderPlaceCache({ligneNavigation_, Panel2, identite_, AdvStringGrid6, AdvStringGrid8, auHasard});
     Panel1->setParent(colonne);
     auto *gauche = new QVBoxLayout(colonne);
     gauche->setContentsMargins(0, 0, 0, 0);
@@ -204,16 +210,21 @@ QWidget *OngletResultats::ConstruireCommandes()
         session_, services_, *this, VueTirage{Panel1, Boules, MaskEdit1, {AdvStringGrid6, AdvStringGrid8}},
         commandes);
 
+    // Chaque commande garde sa place d'un mode à l'autre, et chaque rangée la largeur du mode qui les
+    // montre toutes : la page ne s'élargit pas. « &Effacer » et « &Supprimer » de la saisie suivent
+    // « I&nfos » et « Aide », pas plus loin : atteignables sans défiler sur un petit écran.
     auto *ligneFiltre = new QHBoxLayout;
-    for (QPushButton *bouton : {Button75, miseAJour_->BoutonMiseAJour, miseAJour_->AjoutLibre, DeSelect,
-                                SupprGrille, miseAJour_->VideRapports})
+    for (QPushButton *bouton :
+         {Button75, miseAJour_->BoutonMiseAJour, miseAJour_->AjoutLibre, miseAJour_->VideRapports})
         ligneFiltre->addWidget(bouton);
     ligneFiltre->addStretch();
     auto *ligneCommandes = new QHBoxLayout;
-    ligneCommandes->addWidget(ButtonApropos);
-    ligneCommandes->addWidget(ButtonAide);
+    for (QPushButton *bouton : {ButtonApropos, ButtonAide, DeSelect, SupprGrille})
+        ligneCommandes->addWidget(bouton);
     ligneCommandes->addStretch();
     ligneCommandes->addWidget(Exit);
+    for (QPushButton *bouton : commandes->findChildren<QPushButton *>())
+        GarderPlaceCache({bouton});
     auto *disposition = new QVBoxLayout(commandes);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addLayout(ligneFiltre);
@@ -272,8 +283,7 @@ void OngletResultats::MettreAEchelle(double facteurZoom)
 
 void OngletResultats::AjusterColonneGauche()
 {
-    colonneGauche_->setFixedWidth(std::max(Panel1->sizeHint().width(), grilles_->LargeurUtile()));
-    grilles_->setMinimumHeight(grilles_->HauteurUtile());
+    colonneGauche_->setFixedWidth(std::max(Panel1->sizeHint().width(), grilles_->sizeHint().width()));
 }
 
 void OngletResultats::BaseChangee()

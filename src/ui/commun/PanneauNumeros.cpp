@@ -72,6 +72,8 @@ PanneauNumeros::PanneauNumeros(Session &session, QWidget *parent) : QWidget(pare
         QStringLiteral("Chances et Numéros communs par rapport au tirage précédent"));
     communs_->setCheckable(true);
     communs_->setFixedHeight(28);
+    // Caché au choix libre et à la sélection des grilles : ce qui est sous le panneau reste en place.
+    GarderPlaceCache({communs_});
     connect(communs_, &BoutonLumineux::toggled, this, &PanneauNumeros::communsBascule);
     disposition->addWidget(communs_);
     disposition->addStretch();

@@ -4,6 +4,7 @@
 #include "core/grids/SelectionGrilles.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "ui/commun/GrilleRapports.h"
 #include "ui/commun/PanneauNumeros.h"
 #include "ui/grids/CommandesGrilles.h"
@@ -13,6 +14,7 @@
 #include "ui/grids/NavigateurGrilles.h"
 #include "ui/grids/SaisieJoker.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -58,20 +60,30 @@ GrillesResultats::GrillesResultats(Session &session, ServicesFenetre &services, 
     joker_ = new SaisieJoker(*this, this);
     ConstruireCommandes();
 
+    // Chaque partie a sa place, qu'elle garde cachée : d'un mode à l'autre, ce qui reste montré ne
+    // bouge pas, et la colonne a dès le départ la hauteur de son mode le plus haut. « &Vérifier
+    // gains » et « &Sauver » de la consultation viennent à la place de « &Choix libre » et
+    // « &Sélection », qu'elle cache ; « C&onsultation » garde la hauteur de la rangée.
     auto *ligne = new QHBoxLayout;
-    for (QWidget *bouton : std::initializer_list<QWidget *>{ReInit, SelectGrilles, Consultation})
-        ligne->addWidget(bouton);
+    ligne->addWidget(Consultation);
     ligne->addWidget(commandes_);
+    ligne->addWidget(ReInit);
+    ligne->addWidget(SelectGrilles);
     ligne->addStretch();
+    // Les gains et « Voir : » de la consultation, ou la fin de la saisie d'un reçu, sous le
+    // navigateur.
+    auto *suite = new QGridLayout;
+    suite->addWidget(gains_, 0, 0, Qt::AlignTop);
+    suite->addWidget(GroupBoxConsultation, 1, 0, Qt::AlignTop);
+    suite->addWidget(joker_, 0, 0, 2, 1, Qt::AlignTop);
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addLayout(ligne);
-    disposition->addWidget(GroupBoxConsultation);
-    disposition->addWidget(navigateur_);
-    disposition->addWidget(gains_);
     disposition->addWidget(selection_);
-    disposition->addWidget(joker_);
+    disposition->addWidget(navigateur_);
+    disposition->addLayout(suite);
     disposition->addStretch();
+    GarderPlaceCache({Consultation, selection_, navigateur_, gains_, GroupBoxConsultation, joker_});
     for (QWidget *cache : std::initializer_list<QWidget *>{GroupBoxConsultation, navigateur_, gains_})
         cache->hide();
 
@@ -85,25 +97,6 @@ GrillesResultats::GrillesResultats(Session &session, ServicesFenetre &services, 
 
 GrillesResultats::~GrillesResultats() = default;
 
-int GrillesResultats::LargeurUtile() const
-{
-    int largeur = 0;
-    for (const QWidget *partie : std::initializer_list<const QWidget *>{navigateur_, gains_, selection_,
-                                                                        joker_, GroupBoxConsultation})
-        largeur = std::max(largeur, partie->sizeHint().width());
-    return std::max(largeur, layout()->sizeHint().width());
-}
-
-int GrillesResultats::HauteurUtile() const
-{
-    const int espace = layout()->spacing();
-    int hauteur = layout()->itemAt(0)->sizeHint().height(); // la rangée des commandes
-    for (const QWidget *partie :
-         std::initializer_list<const QWidget *>{GroupBoxConsultation, navigateur_, gains_})
-        hauteur += espace + partie->sizeHint().height();
-    return hauteur;
-}
-
 QWidget *GrillesResultats::GrillesAuHasard() const
 {
     return selection_->GrillesAuHasard();
@@ -113,10 +106,12 @@ void GrillesResultats::ConstruireCommandes()
 {
     ReInit = CreerControle<QPushButton>(this, "ReInit", TexteChoixLibre,
                                         QStringLiteral("Sélection libre de numéros à vérifier"));
+    ReserverLargeur(ReInit, TexteChoixLibre); // et « &OK! »
     SelectGrilles = CreerControle<QPushButton>(this, "SelectGrilles", QStringLiteral("&Sélection"),
                                                QStringLiteral("Sélection de grilles à vérifier"));
     Consultation = CreerControle<QPushButton>(this, "Consultation", TexteConsultation,
                                               QStringLiteral("Vérification des grilles en mémoire"));
+    ReserverLargeur(Consultation, TexteConsultation); // et « &Terminer »
     GroupBoxConsultation = new QGroupBox(QStringLiteral("Voir :"), this);
     GroupBoxConsultation->setObjectName("GroupBoxConsultation");
     RadioButtonJeu =

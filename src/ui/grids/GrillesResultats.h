@@ -91,10 +91,6 @@ public:
     void CommencerSaisieJoker();
     void FinirSaisieRecu();
 
-    // La largeur que demandent les grilles dans leur mode le plus large, et la hauteur dans le plus
-    // haut (la consultation : « Voir : », le navigateur et les gains sous les commandes).
-    int LargeurUtile() const;
-    int HauteurUtile() const;
     // Les grilles au hasard de la sélection (ModeSelection::GrillesAuHasard), à placer par l'onglet.
     QWidget *GrillesAuHasard() const;
 

@@ -55,6 +55,8 @@ ModeSelection::ModeSelection(GrillesResultats &grilles, QWidget *parent) : QWidg
     disposition->addWidget(SupprAllGrilles, 1, 1);
     disposition->addWidget(CheckBox2ND, 1, 2);
     disposition->addWidget(NormalMode, 1, 3);
+    // « Option 2nd Tirage » reste en place quand le reste de la sélection se cache.
+    GarderPlaceCache({LabelSelection, AddGrille, SupprAllGrilles});
     hide();
 
     connect(AddGrille, &QPushButton::clicked, this, &ModeSelection::AddGrilleClick);

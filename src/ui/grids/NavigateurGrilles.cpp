@@ -98,6 +98,7 @@ NavigateurGrilles::NavigateurGrilles(QWidget *parent) : QWidget(parent)
     ligne->addWidget(labelGrilles);
     ligne->addWidget(Edit1);
     ligne->addWidget(UpDown1);
+    GarderPlaceCache({UpDown1}); // cachées à la fin d'un reçu : la forme qui les suit ne bouge pas
     ligne->addSpacing(12);
     ligne->addWidget(LabelNumeros);
     ligne->addWidget(LabelNumComb);

@@ -7,6 +7,7 @@
 #include "platform/ChampDateLongue.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/SaisieChiffres.h"
 #include "ui/commun/PanneauNumeros.h"
 #include "ui/grids/GrillesResultats.h"
@@ -28,6 +29,11 @@ namespace
 constexpr int ChoixLibre = 11; // le bouton sans libellé à côté d'Edit26
 const QString TitreMessage = QStringLiteral("Message");
 const QString MessageDate = QStringLiteral("Saisissez à présent la date de participation");
+
+QString TexteNumeroJoker(int rang)
+{
+    return QStringLiteral("JOKER+ N°%1 :").arg(rang);
+}
 } // namespace
 
 SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(parent), grilles_(grilles)
@@ -53,10 +59,12 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     auto *Button66 = CreerControle<QPushButton>(Panel6, "Button66", QStringLiteral("&Valider"),
                                                 QStringLiteral("Valider le nombre de numéros JOKER+"));
     choixNombre_->button(1)->setChecked(true);
-    nombres->addWidget(aucun, 2, 0, 1, 3);
-    nombres->addWidget(libre, 2, 3);
-    nombres->addWidget(Edit26, 2, 4);
-    nombres->addWidget(Button66, 3, 0, 1, 5);
+    // « &Valider » au bout de la dernière rangée : le panneau n'est pas plus haut que les gains et
+    // « Voir : » de la consultation, dont il partage la place.
+    nombres->addWidget(aucun, 2, 0, 1, 2);
+    nombres->addWidget(libre, 2, 2);
+    nombres->addWidget(Edit26, 2, 3);
+    nombres->addWidget(Button66, 2, 4);
     connect(choixNombre_, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
         if (coche)
             choixCoche_ = id;
@@ -88,21 +96,33 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
         CreerControle<QPushButton>(this, "ButtonNombreJoker", QStringLiteral("Changer le &nombre"),
                                    QStringLiteral("Revenir au nombre de numéros JOKER+ du reçu"));
 
-    auto *ligne = new QHBoxLayout;
-    for (QWidget *controle : std::initializer_list<QWidget *>{LabelJackpotNumero, RxCheckListBox7,
-                                                              CheckBoxPM1, DateEdit1, ButtonValiderJack})
-        ligne->addWidget(controle);
-    ligne->addStretch();
+    // Le numéro à taper et sa mise, ou la date à leur place : « &Valider » ne bouge pas de l'un à
+    // l'autre.
+    ReserverLargeur(LabelJackpotNumero, TexteNumeroJoker(CapaciteJokers));
+    auto *saisie = new QWidget(this);
+    auto *ligne = new QGridLayout;
+    ligne->addWidget(LabelJackpotNumero, 0, 0);
+    ligne->addWidget(RxCheckListBox7, 0, 1);
+    ligne->addWidget(CheckBoxPM1, 0, 2);
+    ligne->addWidget(DateEdit1, 0, 0, 1, 3, Qt::AlignLeft);
+    ligne->addWidget(ButtonValiderJack, 0, 3);
+    ligne->setColumnStretch(4, 1);
+    GarderPlaceCache({LabelJackpotNumero, RxCheckListBox7, CheckBoxPM1, DateEdit1});
     // Sous le numéro à taper : combien il en reste, et le retour au nombre.
     auto *restants = new QHBoxLayout;
     restants->addWidget(LabelJackpot);
     restants->addWidget(ButtonNombreJoker);
     restants->addStretch();
-    auto *disposition = new QVBoxLayout(this);
+    auto *lignes = new QVBoxLayout(saisie);
+    lignes->setContentsMargins(0, 0, 0, 0);
+    lignes->addLayout(ligne);
+    lignes->addLayout(restants);
+    // Le nombre de numéros, puis leur saisie, à la même place.
+    auto *disposition = new QGridLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(Panel6);
-    disposition->addLayout(ligne);
-    disposition->addLayout(restants);
+    disposition->addWidget(Panel6, 0, 0, Qt::AlignTop);
+    disposition->addWidget(saisie, 0, 0, Qt::AlignTop);
+    GarderPlaceCache({Panel6, saisie});
     SuivreMode();
 
     connect(Button66, &QPushButton::clicked, this, &SaisieJoker::Button66Click);
@@ -116,6 +136,7 @@ void SaisieJoker::SuivreMode()
     const ModeResultats &mode = grilles_.Donnees().Mode();
     const bool numeros = mode.Est(EtapeRecu::Numeros);
     const bool date = mode.Est(EtapeRecu::Date);
+    setVisible(mode.JokerEnSaisie());
     Panel6->setVisible(mode.Est(EtapeRecu::Nombre));
     for (QWidget *controle : std::initializer_list<QWidget *>{
              LabelJackpotNumero, LabelJackpot, RxCheckListBox7, CheckBoxPM1, ButtonNombreJoker})
@@ -164,7 +185,7 @@ void SaisieJoker::Button66Click()
                          QString());
     QLineEdit &champ = hote.ChampJoker();
     champ.clear();
-    LabelJackpotNumero->setText(QStringLiteral("JOKER+ N°%1 :").arg(saisis + 1));
+    LabelJackpotNumero->setText(TexteNumeroJoker(saisis + 1));
     LabelJackpot->setText(TexteNumerosRestants(nombre - saisis));
     champ.setFocus();
 }
@@ -198,7 +219,7 @@ void SaisieJoker::ButtonValiderJackClick()
             DemanderDate();
             return;
         }
-        LabelJackpotNumero->setText(QStringLiteral("JOKER+ N°%1 :").arg(saisis + 1));
+        LabelJackpotNumero->setText(TexteNumeroJoker(saisis + 1));
         LabelJackpot->setText(TexteNumerosRestants(nbJokers_ - saisis));
         champ.clear();
         champ.setFocus();

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -45,14 +46,17 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace
 {
 constexpr int HauteurPanneau = 26;
 const QMargins CadreGestionnaire(4, 30, 4, 4); // barre de titre et bords
+const QString SystemeEssai = QStringLiteral("Garantie 2-2 sur 10 numéros.syr");
 
 class FenetreSousPanneau : public TKenoMainForm
 {
@@ -98,6 +102,71 @@ void ExpectGlissieresUtilisables(const QWidget *page)
     }
 }
 
+// Un contrôle que place une mise en page de son parent (et non son parent lui-même, comme les
+// flèches d'un éditeur de nombre).
+bool PlaceParUneMiseEnPage(const QWidget *controle)
+{
+    const QWidget *parent = controle->parentWidget();
+    if (!parent || !parent->layout())
+        return false;
+    QList<QLayout *> dispositions = parent->layout()->findChildren<QLayout *>();
+    dispositions.prepend(parent->layout());
+    return std::any_of(dispositions.begin(), dispositions.end(), [controle](const QLayout *disposition) {
+        return disposition->indexOf(controle) >= 0;
+    });
+}
+
+// Les contrôles montrés d'une page que placent ses mises en page, chacun à sa place dans la page.
+using PlacesControles = std::map<const QWidget *, QPoint>;
+PlacesControles PlacesDesControles(const QWidget *page)
+{
+    PlacesControles places;
+    for (const QWidget *controle : page->findChildren<QWidget *>())
+        if (controle->isVisible() && PlaceParUneMiseEnPage(controle))
+            places.emplace(controle, controle->mapTo(page, QPoint(0, 0)));
+    return places;
+}
+
+// Une mise en page refaite demande la sienne à son parent, au tour suivant de la boucle
+// d'événements : autant de tours que la fenêtre a de niveaux, et toutes sont refaites.
+void RefaireLesMisesEnPage(const QWidget &fenetre)
+{
+    int niveaux = 0;
+    for (const QWidget *controle : fenetre.findChildren<QWidget *>()) {
+        int niveau = 0;
+        for (const QWidget *w = controle; w != &fenetre; w = w->parentWidget())
+            ++niveau;
+        niveaux = std::max(niveaux, niveau);
+    }
+    for (int tour = 0; tour <= niveaux; ++tour)
+        QApplication::processEvents();
+}
+
+// La taille sous laquelle un contrôle ne se montre plus entier : celle que le code lui a posée, sinon
+// celle qu'il demande.
+QSize TailleMinimale(const QWidget *controle)
+{
+    const QSize posee = controle->minimumSize(), demandee = controle->minimumSizeHint();
+    return {posee.width() > 0 ? posee.width() : demandee.width(),
+            posee.height() > 0 ? posee.height() : demandee.height()};
+}
+
+// Un contrôle en clair : son nom d'objet et son texte, ou sa classe dans le premier parent nommé.
+std::string NomControle(const QWidget *controle)
+{
+    QString nom = controle->objectName();
+    if (nom.isEmpty()) {
+        const QWidget *parent = controle->parentWidget();
+        while (parent && parent->objectName().isEmpty())
+            parent = parent->parentWidget();
+        nom = QString::fromLatin1(controle->metaObject()->className()) + QStringLiteral(" dans ") +
+              (parent ? parent->objectName() : QString());
+    }
+    if (const auto *bouton = qobject_cast<const QAbstractButton *>(controle))
+        nom += QStringLiteral(" « %1 »").arg(bouton->text());
+    return nom.toStdString();
+}
+
 class FenetreDansLEcran : public FenetreEssai
 {
 protected:
@@ -107,6 +176,9 @@ protected:
         for (const QString &catalogue :
              QDir(QStringLiteral(BRISAMUND_SOURCES "/data")).entryList({"sys*.dat"}))
             QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/") + catalogue, Chemin(catalogue));
+        // Le système qu'ouvre la page « Systèmes réducteurs » dans la table des modes.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + SystemeEssai,
+                                Chemin(SystemeEssai)));
         PreparerDossier();
         if (SousGestionnaire()) {
             zone_ = ZoneTravailPosee();
@@ -201,6 +273,101 @@ protected:
             }
         }
         ExpectGlissieresUtilisables(page);
+    }
+
+    // Un mode d'une page, entré comme l'utilisateur l'entre, depuis le mode qui le précède dans la
+    // table (ModesDesPages).
+    struct ModePage {
+        PageFenetre page;
+        const char *nom;
+        std::function<void()> entrer;
+    };
+    std::vector<ModePage> ModesDesPages()
+    {
+        auto *combinaisons = Controle<OngletCombinaisons>("Keno4");
+        auto *combinaisonsNC = Controle<OngletCombinaisonsNC>("Keno5");
+        const TGrille grille{2.2, {9, 13, 19, 33, 39}, {1}};
+        const auto repondre = [this](std::initializer_list<int> reponses) {
+            for (const int reponse : reponses)
+                Couture().AjouterReponse(reponse);
+        };
+        // Le Mode Sélection, entré par « &Sélection », un reçu de jeu ou non (la réponse à sa question).
+        const auto entrerSelection = [this, repondre](int recu) -> std::function<void()> {
+            return [this, repondre, recu] {
+                repondre({100, recu});
+                Cliquer("SelectGrilles");
+            };
+        };
+        const auto choisirModeCombinaisons = [this, combinaisons](int mode) {
+            Controle<QComboBox>("ComboBox1")->setCurrentIndex(mode);
+            combinaisons->ComboBox1Change();
+        };
+        return {
+            {PageFenetre::CombinaisonsN, "selon les bornes, une liste à trier en profondeur",
+             [this, choisirModeCombinaisons] {
+                 // Les options de tri au complet : profondeur, rang, « &Trier Liste » et « &Rangs ».
+                 Donnees().RemplacerListe(ListeStockee::Memoire,
+                                          ListeEssai(5, {{{3, 12, 25, 31, 44}, 2}, {{8, 17, 22, 36, 40}, 1}},
+                                                     1, 100, RangsGainStockes));
+                 choisirModeCombinaisons(1);
+             }},
+            {PageFenetre::CombinaisonsN, "statistiques d'une combinaison",
+             [combinaisons, grille] { combinaisons->AfficherStatsGrille(grille); }},
+            {PageFenetre::CombinaisonsN, "manipulation de listes",
+             [choisirModeCombinaisons] { choisirModeCombinaisons(2); }},
+            {PageFenetre::CombinaisonsNC, "statistiques d'une combinaison",
+             [combinaisonsNC, grille] { combinaisonsNC->AfficherStatsGrille(grille); }},
+            {PageFenetre::Systemes, "un système chargé",
+             [this] {
+                 Couture().AjouterChoixFichier(Chemin(SystemeEssai));
+                 Cliquer("BitBtn8");
+                 ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); })) << "la liste des grilles";
+             }},
+            {PageFenetre::Resultats, "choix libre", [this] { Cliquer("ReInit"); }},
+            {PageFenetre::Resultats, "mode normal, le choix libre validé par « OK! »",
+             [this] { Cliquer("ReInit"); }},
+            {PageFenetre::Resultats, "Mode Sélection des grilles au choix", entrerSelection(101)},
+            {PageFenetre::Resultats, "mode normal, la sélection terminée", [this] { Cliquer("NormalMode"); }},
+            {PageFenetre::Resultats, "consultation des grilles au choix",
+             [this, grille] {
+                 ASSERT_EQ(Donnees().ModifierGrillesBulletins(
+                               [&](EtatGrilles &etat) { return AjouterGrillesChoix(etat, {grille}); }),
+                           1);
+                 Controle<OngletResultats>("Keno1")->GrillesChoixAjoutees();
+             }},
+            {PageFenetre::Resultats, "mode normal, la consultation terminée",
+             [this] { Cliquer("Consultation"); }},
+            {PageFenetre::Resultats, "Mode Sélection d'un reçu de jeu", entrerSelection(100)},
+            {PageFenetre::Resultats, "nombre de numéros JOKER+ du reçu",
+             [this] {
+                 for (const char *bouton :
+                      {"Button9", "Button13", "Button19", "Button33", "Button39", "Button51"})
+                     Cliquer(bouton);
+                 Cliquer("NormalMode");
+             }},
+            {PageFenetre::Resultats, "numéro JOKER+ du reçu",
+             [this, repondre] {
+                 Cliquer("RadioJoker1");
+                 repondre({100});
+                 Cliquer("Button66");
+             }},
+            {PageFenetre::Resultats, "date du reçu",
+             [this] {
+                 Controle<QLineEdit>("MaskEdit1")->setText("3548513");
+                 Cliquer("ButtonValiderJack");
+             }},
+            {PageFenetre::Resultats, "mode normal, le reçu enregistré",
+             [this] {
+                 Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
+                 Cliquer("ButtonValiderJack");
+             }},
+            {PageFenetre::Resultats, "Mode Mise à jour", [this] { Cliquer("BoutonMiseAJour"); }},
+            {PageFenetre::Resultats, "Mode Mise à jour, un tirage en cours de modification",
+             [this, repondre] {
+                 repondre({100});
+                 Cliquer("AjoutLibre");
+             }},
+        };
     }
 
     QRect zone_;
@@ -300,103 +467,60 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
     if (!PagesTiennent())
         GTEST_SKIP() << "écran plus petit que 1024 × 720 : les pages y défilent";
     SCOPED_TRACE(Ecran());
-    const QString systeme = QStringLiteral("Garantie 2-2 sur 10 numéros.syr");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(BRISAMUND_SOURCES "/data/Systèmes/") + systeme, Chemin(systeme)));
-    auto *combinaisons = Controle<OngletCombinaisons>("Keno4");
-    auto *combinaisonsNC = Controle<OngletCombinaisonsNC>("Keno5");
-    const TGrille grille{2.2, {9, 13, 19, 33, 39}, {1}};
-    const auto repondre = [this](std::initializer_list<int> reponses) {
-        for (const int reponse : reponses)
-            Couture().AjouterReponse(reponse);
-    };
-    // Le Mode Sélection, entré depuis un mode (son bouton) avec les réponses aux questions.
-    const auto entrerSelection = [&](const char *depart, std::initializer_list<int> reponses) {
-        Cliquer(depart);
-        repondre(reponses);
-        Cliquer("SelectGrilles");
-    };
-    const auto choisirModeCombinaisons = [this, combinaisons](int mode) {
-        Controle<QComboBox>("ComboBox1")->setCurrentIndex(mode);
-        combinaisons->ComboBox1Change();
-    };
-    struct Mode {
-        PageFenetre page;
-        const char *nom;
-        std::function<void()> entrer;
-    };
-    const std::vector<Mode> modes = {
-        {PageFenetre::CombinaisonsN, "selon les bornes, une liste à trier en profondeur",
-         [&] {
-             // Les options de tri au complet : profondeur, rang, « &Trier Liste » et « &Rangs ».
-             Donnees().RemplacerListe(ListeStockee::Memoire,
-                                      ListeEssai(5, {{{3, 12, 25, 31, 44}, 2}, {{8, 17, 22, 36, 40}, 1}}, 1,
-                                                 100, RangsGainStockes));
-             choisirModeCombinaisons(1);
-         }},
-        {PageFenetre::CombinaisonsN, "statistiques d'une combinaison",
-         [&] { combinaisons->AfficherStatsGrille(grille); }},
-        {PageFenetre::CombinaisonsN, "manipulation de listes", [&] { choisirModeCombinaisons(2); }},
-        {PageFenetre::CombinaisonsNC, "statistiques d'une combinaison",
-         [&] { combinaisonsNC->AfficherStatsGrille(grille); }},
-        {PageFenetre::Systemes, "un système chargé",
-         [&] {
-             Couture().AjouterChoixFichier(Chemin(systeme));
-             Cliquer("BitBtn8");
-             ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); })) << "la liste des grilles";
-         }},
-        {PageFenetre::Resultats, "choix libre", [&] { Cliquer("ReInit"); }},
-        {PageFenetre::Resultats, "Mode Sélection des grilles au choix",
-         [&] {
-             entrerSelection("ReInit", {100, 101});
-         }},
-        {PageFenetre::Resultats, "consultation des grilles au choix",
-         [&] {
-             Cliquer("NormalMode");
-             ASSERT_EQ(Donnees().ModifierGrillesBulletins(
-                           [&](EtatGrilles &etat) { return AjouterGrillesChoix(etat, {grille}); }),
-                       1);
-             Controle<OngletResultats>("Keno1")->GrillesChoixAjoutees();
-         }},
-        {PageFenetre::Resultats, "Mode Sélection d'un reçu de jeu",
-         [&] {
-             entrerSelection("Consultation", {100, 100});
-         }},
-        {PageFenetre::Resultats, "nombre de numéros JOKER+ du reçu",
-         [&] {
-             for (const char *bouton :
-                  {"Button9", "Button13", "Button19", "Button33", "Button39", "Button51"})
-                 Cliquer(bouton);
-             Cliquer("NormalMode");
-         }},
-        {PageFenetre::Resultats, "numéro JOKER+ du reçu",
-         [&] {
-             Cliquer("RadioJoker1");
-             repondre({100});
-             Cliquer("Button66");
-         }},
-        {PageFenetre::Resultats, "date du reçu",
-         [&] {
-             Controle<QLineEdit>("MaskEdit1")->setText("3548513");
-             Cliquer("ButtonValiderJack");
-         }},
-        {PageFenetre::Resultats, "Mode Mise à jour",
-         [&] {
-             Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
-             Cliquer("ButtonValiderJack");
-             Cliquer("BoutonMiseAJour");
-         }},
-        {PageFenetre::Resultats, "Mode Mise à jour, un tirage en cours de modification",
-         [&] {
-             repondre({100});
-             Cliquer("AjoutLibre");
-         }},
-    };
-    for (const Mode &mode : modes) {
+    for (const ModePage &mode : ModesDesPages()) {
         SCOPED_TRACE(mode.nom);
         Montrer(mode.page);
         mode.entrer();
         SCOPED_TRACE(Controle<QTabWidget>("PageControl1")->tabText(int(mode.page)).toStdString());
         VerifierPageEntiere();
+    }
+}
+
+// Sur tout écran, chaque page telle qu'au démarrage puis dans chacun de ses modes, l'un après l'autre
+// (la table de ChaquePageTientDansChacunDeSesModes) : un contrôle montré garde sa place dans la page
+// d'un mode à l'autre, quand ses voisins se cachent ou paraissent (un second clic au même endroit
+// tombe sur lui), et aucun contrôle montré n'est plus petit que sa taille minimale : la page défile
+// plutôt.
+TEST_F(FenetreDansLEcran, ChaqueControleGardeSaPlaceEtSaTaille)
+{
+    SCOPED_TRACE(Ecran());
+    std::map<PageFenetre, PlacesControles> places;
+    const auto verifier = [&](PageFenetre page) {
+        RefaireLesMisesEnPage(*fenetre_);
+        auto *defilement = qobject_cast<QScrollArea *>(Controle<QTabWidget>("PageControl1")->currentWidget());
+        ASSERT_NE(defilement, nullptr);
+        const PlacesControles maintenant = PlacesDesControles(defilement->widget());
+        const PlacesControles &avant = places[page];
+        // Montré avant et maintenant, à une autre place ; ses contrôles le suivent.
+        const auto aBouge = [&](const QWidget *controle) {
+            const auto a = avant.find(controle), m = maintenant.find(controle);
+            return a != avant.end() && m != maintenant.end() && a->second != m->second;
+        };
+        for (const auto &[controle, place] : maintenant) {
+            const std::string nom = NomControle(controle);
+            const QSize minimale = TailleMinimale(controle);
+            EXPECT_GE(controle->width(), minimale.width()) << nom;
+            EXPECT_GE(controle->height(), minimale.height()) << nom;
+            if (aBouge(controle) && !aBouge(controle->parentWidget())) {
+                const QPoint ancienne = avant.at(controle);
+                ADD_FAILURE() << nom << " passe de " << ancienne.x() << "," << ancienne.y() << " à "
+                              << place.x() << "," << place.y();
+            }
+        }
+        places[page] = maintenant;
+    };
+    auto *pages = Controle<QTabWidget>("PageControl1");
+    for (int i = 0; i < pages->count(); ++i) {
+        SCOPED_TRACE(pages->tabText(i).toStdString());
+        Montrer(PageFenetre(i));
+        verifier(PageFenetre(i));
+    }
+    for (const ModePage &mode : ModesDesPages()) {
+        SCOPED_TRACE(mode.nom);
+        Montrer(mode.page);
+        mode.entrer();
+        SCOPED_TRACE(pages->tabText(int(mode.page)).toStdString());
+        verifier(mode.page);
     }
 }
 
