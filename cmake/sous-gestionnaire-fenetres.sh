@@ -4,7 +4,8 @@
 #   icewm : une barre de titre autour de chaque fenêtre, un panneau en bas de l'écran ;
 #   twm   : une barre de titre et des bords, sans panneau, et qui ignore l'état agrandi.
 # Chaque gestionnaire garde sa configuration par défaut (rien de l'utilisateur). La commande voit
-# le nom du gestionnaire dans BRISAMUND_GESTIONNAIRE. Xvfb prend un numéro d'écran libre :
+# le nom du gestionnaire dans BRISAMUND_GESTIONNAIRE, et son processus dans
+# BRISAMUND_GESTIONNAIRE_PID (un test le suspend pour en faire un gestionnaire lent). Xvfb prend un numéro d'écran libre :
 # plusieurs passages tournent ensemble. Le code de sortie est celui du premier passage en échec.
 # Usage : sous-gestionnaire-fenetres.sh icewm|twm LARGEURxHAUTEUR[,LARGEURxHAUTEUR...] COMMANDE [ARGUMENTS...]
 set -euo pipefail
@@ -22,7 +23,8 @@ esac
 travail="$(mktemp -d)"
 serveur="" gestionnaire=""
 arreter_serveur() {
-  [ -z "$gestionnaire" ] || kill "$gestionnaire" 2>/dev/null || true
+  # Repris aussi, au cas où la commande l'aurait laissé suspendu : sans quoi il ne finirait pas.
+  [ -z "$gestionnaire" ] || { kill "$gestionnaire" && kill -CONT "$gestionnaire"; } 2>/dev/null || true
   [ -z "$serveur" ] || kill "$serveur" 2>/dev/null || true
   wait 2>/dev/null || true
   serveur="" gestionnaire=""
@@ -49,7 +51,8 @@ passage() {
   gestionnaire=$!
   local code=0
   echo "== $gestionnaire_choisi, écran de $taille"
-  BRISAMUND_GESTIONNAIRE="$gestionnaire_choisi" QT_QPA_PLATFORM=xcb "$@" || code=$?
+  BRISAMUND_GESTIONNAIRE="$gestionnaire_choisi" BRISAMUND_GESTIONNAIRE_PID="$gestionnaire" QT_QPA_PLATFORM=xcb \
+    "$@" || code=$?
   arreter_serveur
   return "$code"
 }

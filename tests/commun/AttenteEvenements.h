@@ -4,15 +4,21 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 template <class Condition> bool AttendreQue(Condition condition, int delaiMs = 10000)
 {
     QElapsedTimer chrono;
     chrono.start();
+    // Entre deux tours, la boucle dort jusqu'au prochain événement, ou jusqu'au réveil : l'attente
+    // ne prend pas le processeur à ce qu'elle attend (un fil, le serveur X, le gestionnaire de
+    // fenêtres), et relit une condition que rien n'annonce (une place lue au serveur X).
+    QTimer reveil;
+    reveil.start(5);
     while (!condition()) {
         if (chrono.elapsed() > delaiMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

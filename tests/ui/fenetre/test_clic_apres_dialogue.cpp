@@ -38,7 +38,9 @@ protected:
         // Le dialogue de la fenêtre préparé et montré, comme dans le programme.
         Couture().DefinirMode(ModeDialogues::Reel);
         PreparerDialogueFichiers(fenetre_.get());
-        ASSERT_TRUE(AttendreQue([this] { return fenetre_->isActiveWindow(); }, 5000));
+        // Les gestes visent la fenêtre là où le gestionnaire l'a posée.
+        ASSERT_TRUE(AttendreActive(*fenetre_));
+        CadrePose(*fenetre_);
     }
     void TearDown() override
     {
@@ -89,8 +91,8 @@ TEST_F(ClicApresDialogue, UnClicSurUnOngletChangeLaPage)
 
     auto *onglets = Controle<QTabWidget>("PageControl1");
     CliquerParLeServeur(*onglets->tabBar(), onglets->tabBar()->tabRect(int(PageFenetre::Resultats)).center());
-    EXPECT_TRUE(
-        AttendreQue([onglets] { return onglets->currentIndex() == int(PageFenetre::Resultats); }, 2000))
+    EXPECT_TRUE(AttendreQue([onglets] { return onglets->currentIndex() == int(PageFenetre::Resultats); },
+                            DelaiGestionnaireMs))
         << "le clic sur « Résultats » n'a pas changé la page";
 }
 

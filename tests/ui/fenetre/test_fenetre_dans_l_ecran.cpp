@@ -187,7 +187,7 @@ protected:
         FenetreEssai::SetUp();
         if (SousGestionnaire()) {
             // Encadrée et placée par le gestionnaire, l'échelle reprise d'après son cadre.
-            ASSERT_TRUE(AttendreQue([this] { return fenetre_->isActiveWindow(); }, 5000));
+            ASSERT_TRUE(AttendreActive(*fenetre_));
             cadre_ = CadrePose(*fenetre_);
         } else {
             zone_ = fenetre_->screen()->availableGeometry().adjusted(0, 0, 0, -HauteurPanneau);
@@ -675,19 +675,18 @@ TEST(FenetreSousGestionnaire, AccueilEtPlaceAvecOuSansMessageDeDemarrage)
         // Le cadre posé par le gestionnaire autour de la zone cliente ; sur un écran de 4:3, la
         // fenêtre agrandie remplit la zone.
         const QRect zone = ecran->availableGeometry();
+        ASSERT_TRUE(AttendreActive(fenetre));
+        const QRect cadre = CadrePose(fenetre);
         if (fenetre.SessionEnCours().Config().Echelle.Maximiser) {
-            ASSERT_TRUE(AttendreQue([&] { return fenetre.isActiveWindow(); }, 5000));
-            ExpectRemplit(fenetre, CadrePose(fenetre), zone);
+            ExpectRemplit(fenetre, cadre, zone);
             QDir::setCurrent(ancien);
             continue;
         }
-        const auto cadre = [&fenetre] { return fenetre.frameGeometry(); };
-        const bool place = AttendreQue(
-            [&] { return fenetre.geometry().top() > cadre().top() && cadre().top() == zone.top(); }, 5000);
-        EXPECT_TRUE(place) << "cadre en " << cadre().top() << ", zone cliente en " << fenetre.geometry().top()
-                           << ", zone disponible en " << zone.top();
-        EXPECT_TRUE(zone.contains(cadre()));
-        EXPECT_LE(std::abs((cadre().left() - zone.left()) - (zone.right() - cadre().right())), 1);
+        EXPECT_TRUE(fenetre.geometry().top() > cadre.top() && cadre.top() == zone.top())
+            << "cadre en " << cadre.top() << ", zone cliente en " << fenetre.geometry().top()
+            << ", zone disponible en " << zone.top();
+        EXPECT_TRUE(zone.contains(cadre));
+        EXPECT_LE(std::abs((cadre.left() - zone.left()) - (zone.right() - cadre.right())), 1);
         QDir::setCurrent(ancien);
     }
     CoutureDialogues::Instance().DefinirMode(ModeDialogues::Script);

@@ -41,6 +41,8 @@
 #include <functional>
 #include <memory>
 
+#include <signal.h>
+
 namespace
 {
 // Montre le dialogue en modal et rend son cadre posé, lu pendant qu'il est actif ; puis le
@@ -49,8 +51,7 @@ QRect OuvrirEtFermer(QDialog &dialogue, const std::function<int()> &montrer)
 {
     QRect cadre;
     QTimer::singleShot(0, &dialogue, [&] {
-        EXPECT_TRUE(AttendreQue([&] { return dialogue.isActiveWindow(); }, 5000))
-            << dialogue.windowTitle().toStdString() << " : jamais actif";
+        EXPECT_TRUE(AttendreActive(dialogue)) << dialogue.windowTitle().toStdString() << " : jamais actif";
         cadre = CadrePose(dialogue);
         // Qt en sait la même place, celle de sa fenêtre native : c'est d'elle que part la place gardée.
         EXPECT_EQ(dialogue.windowHandle()->frameGeometry(), cadre) << dialogue.windowTitle().toStdString();
@@ -99,7 +100,7 @@ protected:
         zone_ = ZoneTravailPosee();
         ASSERT_FALSE(zone_.isEmpty()) << "le gestionnaire de fenêtres n'a pas posé son panneau";
         FenetreEssai::SetUp();
-        ASSERT_TRUE(AttendreQue([this] { return fenetre_->isActiveWindow(); }, 5000));
+        ASSERT_TRUE(AttendreActive(*fenetre_));
     }
     template <typename Dialogue> Dialogue &Boite()
     {
@@ -152,6 +153,57 @@ TEST_F(PlacementSousGestionnaire, PremiereOuvertureAuCoinOuAuCentre)
     EXPECT_LE(std::abs(centre.center().y() - zone_.center().y()), 1) << Texte(centre);
 }
 
+namespace
+{
+// Le gestionnaire de fenêtres suspendu, comme un gestionnaire lent sur une machine chargée : il ne
+// fait rien de ce qu'on lui demande jusqu'à sa reprise, au bout de `dureeMs` (par la boucle
+// d'événements), au plus tard à la fin de la portée.
+class GestionnaireSuspendu
+{
+public:
+    explicit GestionnaireSuspendu(int dureeMs)
+        : processus_(qEnvironmentVariableIntValue("BRISAMUND_GESTIONNAIRE_PID"))
+    {
+        if (processus_ > 0)
+            ::kill(processus_, SIGSTOP);
+        QTimer::singleShot(dureeMs, &reprise_, [this] { Reprendre(); });
+    }
+    ~GestionnaireSuspendu() { Reprendre(); }
+    GestionnaireSuspendu(const GestionnaireSuspendu &) = delete;
+    GestionnaireSuspendu &operator=(const GestionnaireSuspendu &) = delete;
+    bool Suspendu() const { return processus_ > 0; }
+
+private:
+    void Reprendre()
+    {
+        if (processus_ > 0)
+            ::kill(processus_, SIGCONT);
+        processus_ = 0;
+    }
+    pid_t processus_;
+    QObject reprise_;
+};
+} // namespace
+
+// Sous un gestionnaire lent, le cadre d'un dialogue que le programme élargit pendant qu'il est
+// montré se lit une fois que le gestionnaire l'a élargi, et non tel qu'il était encore.
+TEST_F(PlacementSousGestionnaire, LeCadreSeLitQuandLeGestionnaireAFini)
+{
+    auto &aPropos = Boite<TAboutBox>();
+    QRect avant, apres;
+    QTimer::singleShot(0, &aPropos, [&] {
+        EXPECT_TRUE(AttendreActive(aPropos));
+        avant = CadrePose(aPropos);
+        GestionnaireSuspendu lent(1000);
+        EXPECT_TRUE(lent.Suspendu()) << "le processus du gestionnaire n'est pas connu";
+        aPropos.resize(aPropos.width() + 10, aPropos.height());
+        apres = CadrePose(aPropos);
+        QTest::keyClick(&aPropos, Qt::Key_Escape);
+    });
+    aPropos.ShowModal();
+    EXPECT_EQ(apres, avant.adjusted(0, 0, 10, 0)) << Texte(avant) << " puis " << Texte(apres);
+}
+
 // Les messages et les questions, ouverts cinq fois chacun, l'un après l'autre, s'ouvrent chaque
 // fois au centre de la zone de travail. D'un message à une question, la case de fermeture change :
 // Qt refait la fenêtre native du dialogue, et en perd le cadre.
@@ -201,7 +253,7 @@ TEST_F(PlacementSousGestionnaire, ProprietesDeLImprimanteAuCentre)
     OuvrirProprietesImprimante(
         fenetre_.get(), fenetre_->Messages(), Chemin("Essai.pdf"), 5, [&](QDialog &proprietes) {
             SCOPED_TRACE("ouverture " + std::to_string(++ouvertures));
-            ASSERT_TRUE(AttendreQue([&] { return proprietes.isActiveWindow(); }, 5000));
+            ASSERT_TRUE(AttendreActive(proprietes));
             const QRect cadre = CadrePose(proprietes);
             EXPECT_TRUE(zone_.contains(cadre)) << Texte(cadre) << " hors de " << Texte(zone_);
             EXPECT_LE(std::abs(cadre.center().x() - zone_.center().x()), 1) << Texte(cadre);
@@ -233,9 +285,10 @@ TEST(FenetreSousGestionnaire, MessageDeDemarrageAuCentre)
     QTimer attente;
     QObject::connect(&attente, &QTimer::timeout, [&] {
         auto *message = qobject_cast<DialogueTache *>(QApplication::activeModalWidget());
-        if (!message || !message->isActiveWindow())
+        if (!message)
             return;
         attente.stop();
+        EXPECT_TRUE(AttendreActive(*message)) << "message jamais actif";
         cadre = CadrePose(*message);
         message->done(DialogueTache::ReponseOk);
     });
@@ -383,8 +436,8 @@ namespace
 // compris, et chacun de ses boutons s'y voit entier.
 void VerifierEntiereDansLaZone(QWidget &fenetre, const QRect &zone)
 {
-    ASSERT_TRUE(
-        AttendreQue([&] { return fenetre.windowHandle() && fenetre.windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(AttendreQue([&] { return fenetre.windowHandle() && fenetre.windowHandle()->isExposed(); },
+                            DelaiGestionnaireMs));
     const QRect cadre = CadrePose(fenetre);
     EXPECT_TRUE(zone.contains(cadre)) << Texte(cadre) << " hors de " << Texte(zone);
     for (const QAbstractButton *bouton : fenetre.findChildren<QAbstractButton *>()) {
@@ -425,7 +478,7 @@ TEST_F(PlacementSousGestionnaire, UnDialogueQuiGranditResteDansLaZone)
                               fenetre_->Messages(), attente);
         },
         [this](QWidget &impression) {
-            ASSERT_TRUE(AttendreQue([&] { return impression.isActiveWindow(); }, 5000));
+            ASSERT_TRUE(AttendreActive(impression));
             CadrePose(impression);
             QPushButton *options = nullptr;
             for (QPushButton *bouton : impression.findChildren<QPushButton *>())
@@ -434,7 +487,7 @@ TEST_F(PlacementSousGestionnaire, UnDialogueQuiGranditResteDansLaZone)
             ASSERT_NE(options, nullptr);
             const int hauteur = impression.height();
             options->click();
-            ASSERT_TRUE(AttendreQue([&] { return impression.height() > hauteur; }, 5000));
+            ASSERT_TRUE(AttendreQue([&] { return impression.height() > hauteur; }));
             VerifierEntiereDansLaZone(impression, zone_);
         });
 }
