@@ -1,6 +1,7 @@
 #include "ui/analyses/ImprimerBox.h"
 
 #include "platform/Controles.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/grille/CouplagePlage.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/impression/PaginationDocument.h"
@@ -16,6 +17,13 @@
 namespace
 {
 constexpr QRgb VertClair = qRgb(0xD7, 0xEA, 0xD7);
+// Les éditions des pages prennent quatre chiffres au plus.
+constexpr int PagesAuPlus = 9999;
+
+QString TextePages(int nbPages)
+{
+    return QStringLiteral("sur %1 pages").arg(nbPages);
+}
 } // namespace
 
 TImprimerBox::TImprimerBox(QWidget *parent) : TFormC(parent, Ouverture::CoinHautGauche)
@@ -48,6 +56,9 @@ TImprimerBox::TImprimerBox(QWidget *parent) : TFormC(parent, Ouverture::CoinHaut
     Label2 = CreerControle<QLabel>(Panel1, "Label2", QStringLiteral("Choix d'une page : "));
     RxSpinEditStats3 = CreerEditionPlage(Panel1, "RxSpinEditStats3", QString());
     Label1 = CreerControle<QLabel>(Panel1, "Label1", QString());
+    // Sa place est celle du plus long texte qu'il montrera : le nombre de pages, posé à chaque
+    // affichage, n'élargit pas le dialogue, qui paraît à sa taille et la garde.
+    ReserverLargeur(Label1, TextePages(PagesAuPlus));
     Button1 = CreerControle<QPushButton>(Panel1, "Button1", QStringLiteral("&Aperçu"),
                                          QStringLiteral("Aperçu de la page choisie"));
     btnOk = CreerControle<QPushButton>(Panel2, "btnOk", QStringLiteral("&Imprimer"),
@@ -109,7 +120,7 @@ void TImprimerBox::showEvent(QShowEvent *evenement)
     // de la page 1 de la mise en pages du moment (celui d'une impression précédente montrerait
     // un autre rapport, une autre orientation ou un autre papier).
     const int nbPages = pagination_ ? pagination_->NbPages() : 0;
-    Label1->setText(QStringLiteral("sur %1 pages").arg(nbPages));
+    Label1->setText(TextePages(nbPages));
     for (EditeurNumerique *edition : {RxSpinEditStats3, RxSpinEdit1, RxSpinEdit2})
         edition->FixerMaximum(std::max(nbPages, 1));
     RxSpinEditStats3->FixerValeur(1);

@@ -1,7 +1,9 @@
 // Dialogue « Imprimer les Analyses » : pages proposées à chaque affichage, plage bornée et
 // couplée, aperçu de la page choisie et de la page 1 à chaque affichage.
+#include "commun/AttenteEvenements.h"
 #include "commun/Clavier.h"
 #include "commun/ImpressionQt.h"
+#include "commun/TaillesAffichees.h"
 #include "core/analyses/RapportAnalyses.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "platform/impression/PaginationDocument.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -128,4 +131,26 @@ TEST_F(ImprimerBox, ChaqueAffichageMontreLaPage1DeSaMiseEnPages)
         EXPECT_TRUE(ApercuMontre(image, *paysage, 1));
         EXPECT_GT(image->width(), image->height());
     });
+}
+
+// Le dialogue paraît à sa taille et la garde, quel que soit le nombre de pages : « sur N pages »,
+// posé à chaque affichage, ne l'élargit pas une fois montré.
+TEST_F(ImprimerBox, ParaitASaTailleQuelQueSoitLeNombreDePages)
+{
+    PaginationDocument unePage(std::make_unique<QTextDocument>(QStringLiteral("Une page")), imprimante);
+    ASSERT_EQ(unePage.NbPages(), 1);
+    const TaillesAffichees affichees;
+    QSize premiere;
+    for (const PaginationDocument *mise : {pagination.get(), &unePage}) {
+        SCOPED_TRACE(std::to_string(mise->NbPages()) + " pages");
+        dialogue.Preparer(*mise);
+        PendantLeDialogue([&] {
+            TraiterEvenementsEnAttente();
+            EXPECT_EQ(dialogue.size(), affichees.De(dialogue))
+                << "le dialogue a changé de taille après avoir paru";
+            if (premiere.isEmpty())
+                premiere = dialogue.size();
+            EXPECT_EQ(dialogue.size(), premiere);
+        });
+    }
 }

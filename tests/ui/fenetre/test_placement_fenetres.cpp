@@ -6,6 +6,7 @@
 #include "commun/AttenteEvenements.h"
 #include "commun/CadreServeurX.h"
 #include "commun/FenetreEssai.h"
+#include "commun/TaillesAffichees.h"
 #include "platform/DialogueTache.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/EcranAccueil.h"
@@ -400,12 +401,14 @@ class PlacementEssai : public FenetreEssai
 } // namespace
 
 // Chaque fenêtre et chaque dialogue passe par la règle de placement : ouvert, il est où elle le
-// met ; un dialogue qui garde sa place, déplacé puis rouvert, revient où l'utilisateur l'a laissé.
-// Tout dialogue que la fenêtre crée a sa règle (un dialogue nouveau ne peut pas s'en passer), et un
-// dialogue que Qt crée et montre lui-même la prend à son affichage.
+// met, à la taille qu'il garde ensuite (ce qu'il pose à son affichage ne l'élargit pas une fois
+// montré) ; un dialogue qui garde sa place, déplacé puis rouvert, revient où l'utilisateur l'a
+// laissé. Tout dialogue que la fenêtre crée a sa règle (un dialogue nouveau ne peut pas s'en
+// passer), et un dialogue que Qt crée et montre lui-même la prend à son affichage.
 TEST_F(PlacementEssai, ChaqueFenetreSOuvreSelonSaRegle)
 {
     ModeDialoguesTemporaire reel(ModeDialogues::Reel);
+    const TaillesAffichees affichees;
     const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
     for (const FenetreOuverte &f : FenetresDuProgramme(*fenetre_, Chemin("Essai.pdf"))) {
         SCOPED_TRACE(f.nom);
@@ -415,6 +418,8 @@ TEST_F(PlacementEssai, ChaqueFenetreSOuvreSelonSaRegle)
             EXPECT_EQ(placement->Regle(), f.regle);
             const QRect cadre = fenetre.frameGeometry();
             EXPECT_EQ(cadre.topLeft(), CoinDuCadre(f.regle, {}, cadre.size(), zone));
+            TraiterEvenementsEnAttente();
+            EXPECT_EQ(fenetre.size(), affichees.De(fenetre)) << "a changé de taille après avoir paru";
             fenetre.move(zone.topLeft() + QPoint(37, 23)); // l'utilisateur la déplace
         });
         f.ouvrir([&](QWidget &fenetre) {
