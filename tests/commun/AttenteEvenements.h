@@ -1,12 +1,17 @@
 #pragma once
 // Fait tourner la boucle d'événements jusqu'à ce que la condition soit vraie, ou jusqu'au
-// délai (faux alors) : pour attendre ce que livre un fil de travail.
+// délai (faux alors) : pour attendre ce que livre un fil de travail, le serveur X ou le
+// gestionnaire de fenêtres.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
-template <class Condition> bool AttendreQue(Condition condition, int delaiMs = 10000)
+// La limite d'une attente : large, pour qu'elle tienne à une charge de 20, où un fil, le serveur X
+// et le gestionnaire de fenêtres attendent leur tour des secondes durant, mais finie.
+constexpr int DelaiAttenteMs = 60000;
+
+template <class Condition> bool AttendreQue(Condition condition, int delaiMs = DelaiAttenteMs)
 {
     QElapsedTimer chrono;
     chrono.start();

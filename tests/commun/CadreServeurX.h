@@ -22,10 +22,6 @@
 #include <optional>
 #include <string>
 
-// La limite d'une attente du gestionnaire de fenêtres ou du serveur X : large, pour qu'elle tienne
-// à une charge de 20, où un processus attend son tour des secondes durant, mais finie.
-constexpr int DelaiGestionnaireMs = 60000;
-
 // Un rectangle en clair, pour les messages des tests : « x,y largeurxhauteur ».
 inline std::string Texte(const QRect &r)
 {
@@ -41,7 +37,7 @@ inline bool SousGestionnaire()
 // La fenêtre active, quand le gestionnaire le lui a dit.
 inline bool AttendreActive(const QWidget &fenetre)
 {
-    return AttendreQue([&] { return fenetre.isActiveWindow(); }, DelaiGestionnaireMs);
+    return AttendreQue([&] { return fenetre.isActiveWindow(); });
 }
 
 // La place d'une fenêtre au serveur X, dans l'écran : son cadre (la fenêtre du gestionnaire qui
@@ -112,26 +108,24 @@ inline PlaceServeurX LirePlace(const QWidget &fenetre)
 // Le cadre, une fois que le gestionnaire a fini de le poser : le serveur tient la zone cliente que
 // Qt sait (le gestionnaire a fait ce que le programme a demandé, et Qt a lu ses réponses), le cadre
 // est ses bords annoncés autour d'elle, et rien n'a bougé sur cinq lectures de suite, espacées de
-// 50 ms au moins. Le dernier lu, et un échec, s'il bouge encore au bout de DelaiGestionnaireMs.
+// 50 ms au moins. Le dernier lu, et un échec, s'il bouge encore au bout de DelaiAttenteMs.
 inline QRect CadrePose(const QWidget &fenetre)
 {
     constexpr int LecturesStables = 5, EcartMs = 50;
     PlaceServeurX lue, precedente;
     int stables = 0;
     QElapsedTimer ecart;
-    const bool pose = AttendreQue(
-        [&] {
-            if (ecart.isValid() && ecart.elapsed() < EcartMs)
-                return false;
-            ecart.start();
-            lue = LirePlace(fenetre);
-            const bool finie = lue.client == fenetre.geometry() &&
-                               (!lue.bords || lue.cadre == lue.client.marginsAdded(*lue.bords));
-            stables = finie && lue == precedente ? stables + 1 : 0;
-            precedente = lue;
-            return stables >= LecturesStables;
-        },
-        DelaiGestionnaireMs);
+    const bool pose = AttendreQue([&] {
+        if (ecart.isValid() && ecart.elapsed() < EcartMs)
+            return false;
+        ecart.start();
+        lue = LirePlace(fenetre);
+        const bool finie = lue.client == fenetre.geometry() &&
+                           (!lue.bords || lue.cadre == lue.client.marginsAdded(*lue.bords));
+        stables = finie && lue == precedente ? stables + 1 : 0;
+        precedente = lue;
+        return stables >= LecturesStables;
+    });
     if (!pose)
         ADD_FAILURE() << fenetre.windowTitle().toStdString() << " : cadre jamais posé (" << Texte(lue.cadre)
                       << ", zone cliente " << Texte(lue.client) << " au serveur, "
@@ -151,8 +145,7 @@ inline QRect ZoneTravailPosee()
 {
     QScreen *ecran = QGuiApplication::primaryScreen();
     if (GestionnaireFenetres() == QLatin1String("icewm") &&
-        !AttendreQue([ecran] { return ecran->availableGeometry() != ecran->geometry(); },
-                     DelaiGestionnaireMs))
+        !AttendreQue([ecran] { return ecran->availableGeometry() != ecran->geometry(); }))
         return {};
     return ecran->availableGeometry();
 }

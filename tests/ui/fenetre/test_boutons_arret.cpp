@@ -17,7 +17,6 @@
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/PageOptionsCalcul.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProgressBar>
@@ -234,10 +233,7 @@ public:
             Couture().EffacerJournaux(); // le dialogue du fichier d'« Ouvrir »
             if (moment == Moment::Milieu) {
                 // Un tour de la boucle à la fois : « 00! » avance d'une étape par tour.
-                QElapsedTimer attente;
-                attente.start();
-                while (!commande.auMilieu(*this) && !Termine() && attente.elapsed() < 10000)
-                    QCoreApplication::processEvents();
+                AttendreQue([&] { return commande.auMilieu(*this) || Termine(); });
                 ASSERT_FALSE(Termine()) << "finie avant d'être vue au milieu";
                 ASSERT_TRUE(commande.auMilieu(*this));
             }

@@ -63,7 +63,7 @@ protected:
             auto *champ = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             champ->setFocus();
             QTest::keyClicks(champ, nom);
-            EXPECT_TRUE(AttendreQue([champ] { return champ->completer()->popup()->isVisible(); }, 5000));
+            EXPECT_TRUE(AttendreQue([champ] { return champ->completer()->popup()->isVisible(); }));
             EXPECT_TRUE(PresserParLeServeur(ToucheEntree));
         });
         attente.start();
@@ -91,8 +91,7 @@ TEST_F(ClicApresDialogue, UnClicSurUnOngletChangeLaPage)
 
     auto *onglets = Controle<QTabWidget>("PageControl1");
     CliquerParLeServeur(*onglets->tabBar(), onglets->tabBar()->tabRect(int(PageFenetre::Resultats)).center());
-    EXPECT_TRUE(AttendreQue([onglets] { return onglets->currentIndex() == int(PageFenetre::Resultats); },
-                            DelaiGestionnaireMs))
+    EXPECT_TRUE(AttendreQue([onglets] { return onglets->currentIndex() == int(PageFenetre::Resultats); }))
         << "le clic sur « Résultats » n'a pas changé la page";
 }
 
@@ -112,7 +111,7 @@ TEST_F(ClicApresDialogue, UnClicSurStopArreteLeChargement)
     auto *ouvrir = Controle<QAbstractButton>("BitBtnWithColor11");
     ASSERT_EQ(ouvrir->text(), "STOP") << "le chargement est déjà fini : la liste est trop courte";
     CliquerParLeServeur(*ouvrir, ouvrir->rect().center());
-    ASSERT_TRUE(AttendreQue([this] { return fenetre_->Traitements().NbEnCours() == 0; }, 60000));
+    ASSERT_TRUE(AttendreQue([this] { return fenetre_->Traitements().NbEnCours() == 0; }));
     EXPECT_EQ(Donnees().Liste(ListeStockee::II).Nombre(), 0)
         << "le clic sur « STOP » n'a pas arrêté le chargement";
     EXPECT_NE(ouvrir->text(), "STOP");

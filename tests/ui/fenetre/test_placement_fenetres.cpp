@@ -441,8 +441,7 @@ namespace
 // compris, et chacun de ses boutons s'y voit entier.
 void VerifierEntiereDansLaZone(QWidget &fenetre, const QRect &zone)
 {
-    ASSERT_TRUE(AttendreQue([&] { return fenetre.windowHandle() && fenetre.windowHandle()->isExposed(); },
-                            DelaiGestionnaireMs));
+    ASSERT_TRUE(AttendreQue([&] { return fenetre.windowHandle() && fenetre.windowHandle()->isExposed(); }));
     const QRect cadre = CadrePose(fenetre);
     EXPECT_TRUE(zone.contains(cadre)) << Texte(cadre) << " hors de " << Texte(zone);
     for (const QAbstractButton *bouton : fenetre.findChildren<QAbstractButton *>()) {
