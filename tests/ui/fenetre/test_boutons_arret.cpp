@@ -38,6 +38,9 @@ constexpr int GrandNombre = CapaciteListeDefaut + 7264;
 constexpr int DoubleClic = 250;
 // Le délai du double-clic pour un clic juste après la fin d'une commande.
 constexpr int DoubleClicLong = 10000;
+// Sur une machine chargée, le fil d'une commande peut la finir avant que le fil principal ait tourné
+// une seule fois : le milieu ainsi manqué, la commande est refaite, au plus ce nombre de fois.
+constexpr int EssaisDuMilieu = 10;
 
 class BoutonsArretEssai;
 
@@ -225,17 +228,29 @@ public:
                          : moment == Moment::EnfonceAvantLaFin
                              ? "enfoncé pendant la commande, relâché après sa fin"
                              : "cliqué juste après sa fin");
-            commande.preparer(*this);
-            ASSERT_EQ(Mots(commande.listes), avant);
-            QTest::qWait(DoubleClic); // un clic décidé devant son texte
-            lancer();
-            ASSERT_EQ(bouton->text(), "STOP");
-            Couture().EffacerJournaux(); // le dialogue du fichier d'« Ouvrir »
+            const auto demarrer = [&] {
+                commande.preparer(*this);
+                ASSERT_EQ(Mots(commande.listes), avant);
+                QTest::qWait(DoubleClic); // un clic décidé devant son texte
+                lancer();
+                ASSERT_EQ(bouton->text(), "STOP");
+                Couture().EffacerJournaux(); // le dialogue du fichier d'« Ouvrir »
+            };
+            ASSERT_NO_FATAL_FAILURE(demarrer());
             if (moment == Moment::Milieu) {
                 // Un tour de la boucle à la fois : « 00! » avance d'une étape par tour.
-                AttendreQue([&] { return commande.auMilieu(*this) || Termine(); });
-                ASSERT_FALSE(Termine()) << "finie avant d'être vue au milieu";
-                ASSERT_TRUE(commande.auMilieu(*this));
+                const auto vueAuMilieu = [&] {
+                    AttendreQue([&] { return commande.auMilieu(*this) || Termine(); });
+                    return !Termine() && commande.auMilieu(*this);
+                };
+                bool vue = vueAuMilieu();
+                for (int essai = 1; !vue && essai < EssaisDuMilieu; ++essai) {
+                    ASSERT_TRUE(Fini());
+                    ASSERT_NO_FATAL_FAILURE(demarrer());
+                    vue = vueAuMilieu();
+                }
+                ASSERT_TRUE(vue) << "finie avant d'être vue au milieu, à chacun des " << EssaisDuMilieu
+                                 << " essais";
             }
             if (moment == Moment::EnfonceAvantLaFin) {
                 QTest::mousePress(bouton, Qt::LeftButton);
