@@ -1,19 +1,21 @@
 #include "core/systems/Systeme.h"
 
-#include "core/app/Formats.h"
+#include "core/app/AnalyseurValeurs.h"
 
-#include <QList>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace
 {
 
-QByteArray NumerosSuivisDUnBlanc(const auto &numeros, int nombre)
+constexpr int MaxGrillesSysteme = 9999;
+
+void AjouterNumerosSuivisDUnBlanc(QByteArray &texte, const auto &numeros, int nombre)
 {
-    QByteArray ligne;
     for (int i = 0; i < nombre; ++i)
-        ligne += QByteArray::number(numeros[i]) + ' ';
-    return ligne + '\n';
+        texte.append(QByteArray::number(numeros[i])).append(' ');
+    texte.append('\n');
 }
 
 Resultat<TSysteme> Refus(const QString &raison)
@@ -21,90 +23,82 @@ Resultat<TSysteme> Refus(const QString &raison)
     return Resultat<TSysteme>::Erreur(QStringLiteral("Le fichier système est invalide : %1.").arg(raison));
 }
 
-bool NumerosValides(const std::vector<int> &numeros)
-{
-    std::array<bool, 50> vus{};
-    for (const int n : numeros) {
-        if (n < 1 || n > 49 || vus[n])
-            return false;
-        vus[n] = true;
-    }
-    return true;
-}
-
 } // namespace
 
-QByteArray TexteSysteme(const TSysteme &s)
+QByteArray TexteSysteme(const TSysteme &s, const SuiviTraitement &suivi)
 {
     QByteArray texte = QByteArray::number(s.NbGrilles) + ' ' + QByteArray::number(s.NbNumeros) + ' ' +
                        QByteArray::number(s.TailleSelection) + ' ' + QByteArray::number(s.NbBase) + ' ' +
                        QByteArray::number(s.GarantieX) + ' ' + QByteArray::number(s.ConditionY) + '\n';
-    texte += NumerosSuivisDUnBlanc(s.Selection, s.TailleSelection - s.NbBase);
-    texte += NumerosSuivisDUnBlanc(s.Base, s.NbBase);
-    for (const GrilleSysteme &grille : s.Grilles)
-        texte += NumerosSuivisDUnBlanc(grille, s.NbNumeros);
+    AjouterNumerosSuivisDUnBlanc(texte, s.Selection, s.TailleSelection - s.NbBase);
+    AjouterNumerosSuivisDUnBlanc(texte, s.Base, s.NbBase);
+    const auto nbGrilles = qint64(s.Grilles.size());
+    for (qint64 g = 0; g < nbGrilles; ++g) {
+        AjouterNumerosSuivisDUnBlanc(texte, s.Grilles[std::size_t(g)], s.NbNumeros);
+        suivi.Progression(g, nbGrilles);
+    }
     return texte;
 }
 
-Resultat<TSysteme> LireTexteSysteme(const QByteArray &texte)
+Resultat<TSysteme> LireTexteSysteme(const QByteArray &texte, const SuiviTraitement &suivi)
 {
-    std::vector<int> valeurs;
-    for (const QByteArray &mot : texte.simplified().split(' ')) {
-        if (mot.isEmpty())
-            continue;
-        bool ok = false;
-        const int valeur = mot.toInt(&ok);
-        if (!ok)
-            return Refus(
-                QStringLiteral("« %1 » n'est pas un nombre entier").arg(Citation(QString::fromLatin1(mot))));
-        valeurs.push_back(valeur);
-    }
-    if (valeurs.size() < 6)
-        return Refus(QStringLiteral("l'en-tête est incomplet"));
-    TSysteme s;
-    s.NbGrilles = valeurs[0];
-    s.NbNumeros = valeurs[1];
-    s.TailleSelection = valeurs[2];
-    s.NbBase = valeurs[3];
-    s.GarantieX = valeurs[4];
-    s.ConditionY = valeurs[5];
-    if (s.NbGrilles < 1 || s.NbGrilles > 9999)
-        return Refus(QStringLiteral("le nombre de grilles doit aller de 1 à 9999"));
-    if (s.NbNumeros != 5)
-        return Refus(QStringLiteral("chaque grille doit avoir 5 numéros"));
-    if (s.NbBase < 0 || s.NbBase > 3 || s.TailleSelection < s.NbBase || s.TailleSelection > 49)
-        return Refus(QStringLiteral("la sélection doit avoir de B à 49 numéros, dont au plus 3 de base"));
+    AnalyseurValeurs a(texte);
+    const auto nbGrilles = a.Entier(QStringLiteral("le nombre de grilles"), 1, MaxGrillesSysteme);
+    const auto nbNumeros = a.Entier(QStringLiteral("le nombre de numéros par grille"), 5, 5);
+    const auto taille = a.Entier(QStringLiteral("la taille de la sélection"), 0, 49);
+    const auto nbBase =
+        a.Entier(QStringLiteral("le nombre de numéros de base"), 0, std::min(3, taille.value_or(0)));
     // Les neuf garanties des catalogues : 2/2 à 4/5.
-    if (s.GarantieX < 2 || s.GarantieX > 4 || s.ConditionY < s.GarantieX || s.ConditionY > 5)
-        return Refus(QStringLiteral("la garantie %1/%2 n'est pas l'une des garanties 2/2 à 4/5")
-                         .arg(s.GarantieX)
-                         .arg(s.ConditionY));
-    const int nbSelection = s.TailleSelection - s.NbBase;
-    const std::size_t attendu = 6 + std::size_t(s.TailleSelection) + std::size_t(s.NbGrilles) * 5;
-    if (valeurs.size() != attendu)
-        return Refus(QStringLiteral("%1 nombres au lieu de %2").arg(valeurs.size()).arg(attendu));
-    const std::vector<int> selection(valeurs.begin() + 6, valeurs.begin() + 6 + s.TailleSelection);
-    if (!NumerosValides(selection))
-        return Refus(QStringLiteral("les numéros de la sélection doivent être distincts, de 1 à 49"));
-    s.Selection.fill(0);
-    std::copy_n(selection.begin(), nbSelection, s.Selection.begin());
-    std::copy_n(selection.begin() + nbSelection, s.NbBase, s.Base.begin());
+    const auto garantie = a.Entier(QStringLiteral("la garantie"), 2, 4);
+    const auto condition = a.Entier(QStringLiteral("la condition de la garantie"), garantie.value_or(2), 5);
+    if (!condition)
+        return Refus(a.Erreur());
+    TSysteme s;
+    s.NbGrilles = *nbGrilles;
+    s.NbNumeros = *nbNumeros;
+    s.TailleSelection = *taille;
+    s.NbBase = *nbBase;
+    s.GarantieX = *garantie;
+    s.ConditionY = *condition;
+
+    const QString numerosSelection = QStringLiteral("les numéros de la sélection");
     std::array<bool, 50> dansSelection{};
-    for (const int n : selection)
-        dansSelection[n] = true;
-    s.Grilles.resize(std::size_t(s.NbGrilles));
-    auto valeur = valeurs.begin() + 6 + s.TailleSelection;
-    for (GrilleSysteme &grille : s.Grilles) {
-        std::copy_n(valeur, 5, grille.begin());
-        valeur += 5;
-        if (!NumerosValides({grille.begin(), grille.end()}))
-            return Refus(QStringLiteral("les numéros d'une grille doivent être distincts, de 1 à 49"));
-        if (!std::all_of(grille.begin(), grille.end(), [&](int n) { return dansSelection[n]; }))
-            return Refus(QStringLiteral("une grille contient un numéro hors de la sélection"));
-        for (int b = 0; b < s.NbBase; ++b)
-            if (std::find(grille.begin(), grille.end(), s.Base[b]) == grille.end())
-                return Refus(
-                    QStringLiteral("une grille ne contient pas le numéro de base %1").arg(s.Base[b]));
+    const int nbSelection = s.TailleSelection - s.NbBase;
+    for (int i = 0; i < s.TailleSelection; ++i) {
+        const std::optional<int> numero = a.Entier(numerosSelection, 1, 49);
+        if (!numero)
+            return Refus(a.Erreur());
+        if (std::exchange(dansSelection[std::size_t(*numero)], true))
+            return Refus(QStringLiteral("le numéro %1 est deux fois dans la sélection").arg(*numero));
+        (i < nbSelection ? s.Selection[std::size_t(i)] : s.Base[std::size_t(i - nbSelection)]) =
+            qint16(*numero);
     }
+
+    const QString numerosGrilles = QStringLiteral("les numéros des grilles");
+    s.Grilles.resize(std::size_t(s.NbGrilles));
+    for (int g = 0; g < s.NbGrilles; ++g) {
+        std::array<bool, 50> dansGrille{};
+        for (int &numero : s.Grilles[std::size_t(g)]) {
+            const std::optional<int> lu = a.Entier(numerosGrilles, 1, 49);
+            if (!lu)
+                return Refus(a.Erreur());
+            if (std::exchange(dansGrille[std::size_t(*lu)], true))
+                return Refus(
+                    QStringLiteral("la grille %1 contient deux fois le numéro %2").arg(g + 1).arg(*lu));
+            if (!dansSelection[std::size_t(*lu)])
+                return Refus(QStringLiteral("la grille %1 contient le numéro %2, hors de la sélection")
+                                 .arg(g + 1)
+                                 .arg(*lu));
+            numero = *lu;
+        }
+        for (int b = 0; b < s.NbBase; ++b)
+            if (!dansGrille[std::size_t(s.Base[std::size_t(b)])])
+                return Refus(QStringLiteral("la grille %1 ne contient pas le numéro de base %2")
+                                 .arg(g + 1)
+                                 .arg(s.Base[std::size_t(b)]));
+        suivi.Progression(g, s.NbGrilles);
+    }
+    if (!a.Termine())
+        return Refus(a.Erreur());
     return s;
 }

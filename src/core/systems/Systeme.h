@@ -5,6 +5,7 @@
 // suivantes est suivi d'un blanc.
 
 #include "core/app/Resultat.h"
+#include "core/lists/SuiviTraitement.h"
 #include "core/systems/VerificationGarantie.h"
 #include <QByteArray>
 #include <array>
@@ -23,6 +24,9 @@ struct TSysteme {
     bool operator==(const TSysteme &) const = default;
 };
 
-QByteArray TexteSysteme(const TSysteme &systeme);
-// Analyse et valide tout le texte ; le message d'erreur dit ce qui ne va pas.
-Resultat<TSysteme> LireTexteSysteme(const QByteArray &texte);
+// Le texte clair ; sa progression rapportée après la ligne de chaque grille g (à partir de 0) :
+// g sur G.
+QByteArray TexteSysteme(const TSysteme &systeme, const SuiviTraitement &suivi = SansSuivi);
+// Analyse et valide tout le texte, dans l'ordre, grille après grille, la progression rapportée
+// après chaque grille g (à partir de 0) : g sur G ; le message d'erreur dit ce qui ne va pas.
+Resultat<TSysteme> LireTexteSysteme(const QByteArray &texte, const SuiviTraitement &suivi = SansSuivi);

@@ -3,42 +3,10 @@
 #include "core/session/Session.h"
 #include "platform/Messagerie.h"
 #include "ui/commun/ServicesFenetre.h"
+#include "ui/commun/SuiviBarreEtat.h"
 #include "ui/lists/ChargementListe.h"
 
 #include <memory>
-
-namespace
-{
-
-constexpr int PasProgression = 1000;
-
-// Le suivi d'un traitement dans son fil : l'arrêt du contrôleur, et la progression confiée à la
-// barre d'état quand elle gagne un millième.
-class SuiviContexte final : public SuiviTraitement
-{
-public:
-    SuiviContexte(ContexteTraitement &contexte, ServicesFenetre &services)
-        : contexte_(contexte), services_(services)
-    {
-    }
-    bool ArretDemande() const override { return contexte_.ArretDemande(); }
-    void Progression(qint64 position, qint64 maximum) const override
-    {
-        const int millieme = maximum > 0 ? int(position * PasProgression / maximum) : 0;
-        if (millieme == dernier_)
-            return;
-        dernier_ = millieme;
-        contexte_.Poster(
-            [&services = services_, millieme] { services.AfficherProgression(millieme, PasProgression); });
-    }
-
-private:
-    ContexteTraitement &contexte_;
-    ServicesFenetre &services_;
-    mutable int dernier_ = -1;
-};
-
-} // namespace
 
 void MontrerEchec(ServicesFenetre &services, const FinTraitement &fin)
 {
@@ -80,7 +48,7 @@ void TraitementsListes::Commencer(ListeStockee quelle, const QString &statut)
     liste_ = quelle;
     nombre_ = session_.Liste(quelle).Nombre();
     services_.AfficherStatut(statut);
-    services_.AfficherProgression(0, PasProgression);
+    services_.AfficherProgression(0, PartsJaugeBarreEtat);
     emit enCoursChange();
 }
 
@@ -90,7 +58,7 @@ void TraitementsListes::Etape(Corps corps, Suite suite)
     auto fait = std::make_shared<bool>(false);
     id_ = services_.Traitements().Lancer(
         [corps = std::move(corps), fait, &services = services_](ContexteTraitement &contexte) {
-            const SuiviContexte suivi(contexte, services);
+            const SuiviBarreEtat suivi(contexte, services, SuiviBarreEtat::Echelle::Parts);
             *fait = corps(suivi);
         },
         [this, fait, suite = std::move(suite)](const FinTraitement &issue) {
@@ -104,7 +72,7 @@ void TraitementsListes::Terminer(const std::function<void()> &ensuite)
 {
     enCours_ = false;
     services_.AfficherStatut(QString());
-    services_.AfficherProgression(0, PasProgression);
+    services_.AfficherProgression(0, PartsJaugeBarreEtat);
     ensuite();
     emit enCoursChange();
     // Une commande que la fin a lancée passe avant celles qui attendent.

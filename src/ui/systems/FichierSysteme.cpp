@@ -30,7 +30,8 @@ Resultat<QByteArray> CleSystemesDesReglages(const FichierIni &reglages)
     return cle;
 }
 
-Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray &cle)
+Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray &cle,
+                                        const SuiviTraitement &suivi)
 {
     TBlowfish blowfish;
     if (!blowfish.SetKey(cle).isEmpty())
@@ -46,16 +47,16 @@ Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray 
                 "Le fichier « %1 » ne se déchiffre pas : il est endommagé ou a été enregistré avec une "
                 "autre clé.")
                 .arg(QFileInfo(chemin).fileName()));
-    return LireTexteSysteme(clair.valeur());
+    return LireTexteSysteme(clair.valeur(), suivi);
 }
 
 QString EnregistrerFichierSysteme(const QString &chemin, const TSysteme &systeme, const QByteArray &cle,
-                                  const EvenementsZip &evenements)
+                                  const EvenementsZip &evenements, const SuiviTraitement &suivi)
 {
     TBlowfish blowfish;
     if (!blowfish.SetKey(cle).isEmpty())
         return MessageCle();
-    const Resultat<QByteArray> chiffre = blowfish.EncryptBuffer(TexteSysteme(systeme));
+    const Resultat<QByteArray> chiffre = blowfish.EncryptBuffer(TexteSysteme(systeme, suivi));
     blowfish.Burn();
     if (!chiffre)
         return chiffre.erreur();

@@ -16,10 +16,14 @@ inline constexpr const char *NomCleSystemes = "CleSystemes";
 Resultat<QByteArray> CleSystemesDesReglages(const FichierIni &reglages);
 
 // Lit et valide tout le fichier (son membre nommé d'après lui, les autres ignorés, ou son seul
-// membre) ; le système n'est rendu que s'il est entièrement bon.
-Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray &cle);
+// membre) ; le système n'est rendu que s'il est entièrement bon. Le suivi voit la lecture de son
+// texte clair (LireTexteSysteme).
+Resultat<TSysteme> OuvrirFichierSysteme(const QString &chemin, const QByteArray &cle,
+                                        const SuiviTraitement &suivi = SansSuivi);
 // Écrit une archive neuve (membre "<nom du fichier>.tmp") qui ne remplace l'ancienne
-// qu'une fois complète (EcrireOctets) ; FinLot suit l'écriture réussie. Rend le message
-// d'erreur, vide si réussi.
+// qu'une fois complète (EcrireOctets) : le suivi voit d'abord l'écriture du texte clair
+// (TexteSysteme), les événements ensuite celle de l'archive, et FinLot suit l'écriture réussie.
+// Rend le message d'erreur, vide si réussi.
 QString EnregistrerFichierSysteme(const QString &chemin, const TSysteme &systeme, const QByteArray &cle,
-                                  const EvenementsZip &evenements = {});
+                                  const EvenementsZip &evenements = {},
+                                  const SuiviTraitement &suivi = SansSuivi);

@@ -13,6 +13,7 @@
 #include "platform/bouton/HautBas.h"
 #include "platform/liste/DelegueLignes.h"
 #include "platform/traitements/ControleurTraitements.h"
+#include "ui/commun/SuiviBarreEtat.h"
 #include "ui/systems/FichierSysteme.h"
 
 #include <QDir>
@@ -39,6 +40,9 @@ const QString Message = QStringLiteral("Message");
 const QString Erreur = QStringLiteral("Erreur");
 // Une sélection tient en 150 octets ; au-delà, ce n'en est pas une.
 constexpr qint64 TailleMaxSelection = 64 * 1024;
+// La plage de la jauge de la barre d'état pendant l'écriture d'une archive, dont la progression
+// (ZipBuilderProgress) va de 1 à 10001.
+constexpr int PlageJaugeArchive = 10001;
 
 QString SansBlancsFinaux(QString ligne)
 {
@@ -48,7 +52,8 @@ QString SansBlancsFinaux(QString ligne)
 }
 
 // La progression d'une archive écrite dans un traitement de fond, vers la barre d'état de la
-// fenêtre : chaque événement est confié au fil principal.
+// fenêtre : chaque événement est confié au fil principal ; la jauge, qui suivait le texte du système,
+// prend d'abord la plage de l'archive.
 EvenementsZip EvenementsBarreEtat(ServicesFenetre &services, ContexteTraitement &contexte)
 {
     struct Avancement {
@@ -60,9 +65,12 @@ EvenementsZip EvenementsBarreEtat(ServicesFenetre &services, ContexteTraitement 
         contexte.Poster([&services, evenement, taille] { services.ZipBuilderProgress(evenement, taille); });
     };
     EvenementsZip evenements;
-    evenements.TailleTotale = [montrer, avancement](qint64 total) {
+    evenements.TailleTotale = [avancement, &services, &contexte](qint64 total) {
         *avancement = {total, 0};
-        montrer(EvenementZip::TailleTotaleCompression, total);
+        contexte.Poster([&services, total] {
+            services.AfficherProgression(0, PlageJaugeArchive);
+            services.ZipBuilderProgress(EvenementZip::TailleTotaleCompression, total);
+        });
     };
     evenements.Progression = [montrer, avancement](int pourDixMille) {
         const qint64 fait = avancement->total * pourDixMille / 10000;
@@ -488,16 +496,18 @@ void OngletSystemes::BitBtn10Click()
         return;
     }
     services_.AfficherStatut(QStringLiteral("Sauvegarde en cours..."));
-    services_.AfficherProgression(0, 10001);
     // Le texte du plus grand système se chiffre, se compresse et s'écrit en plus d'une image : dans un
-    // traitement de fond, sur une copie du système, la jauge de la barre d'état suivant l'archive.
+    // traitement de fond, sur une copie du système, la jauge de la barre d'état suivant son texte, puis
+    // son archive.
     auto erreur = std::make_shared<QString>();
     const auto ecrire = [erreur, chemin = choix->chemin, systeme = *session_.Systeme(), cle = cle.valeur(),
                          &services = services_](ContexteTraitement &contexte) {
-        *erreur = EnregistrerFichierSysteme(chemin, systeme, cle, EvenementsBarreEtat(services, contexte));
+        const SuiviBarreEtat suivi(contexte, services, SuiviBarreEtat::Echelle::Traitement);
+        *erreur =
+            EnregistrerFichierSysteme(chemin, systeme, cle, EvenementsBarreEtat(services, contexte), suivi);
     };
     services_.Traitements().Lancer(ecrire, [this, erreur](const FinTraitement &fin) {
-        services_.AfficherProgression(0, 10001);
+        services_.AfficherProgression(0, PlageJaugeArchive);
         if (fin.Issue == IssueTraitement::Echec)
             *erreur = fin.Erreur;
         if (!erreur->isEmpty())
@@ -535,10 +545,13 @@ void OngletSystemes::BitBtn8Click()
     services_.ZipBuilderProgress(EvenementZip::TailleTotale, QFileInfo(choix->chemin).size());
     services_.AfficherStatut(QStringLiteral("Chargement en cours..."));
     // Le plus grand système se lit, se déchiffre et se vérifie en plus d'une image : dans un traitement
-    // de fond, qui le rend au fil principal à sa fin.
+    // de fond, la jauge de la barre d'état suivant la lecture de ses grilles, qui le rend au fil
+    // principal à sa fin.
     auto lu = std::make_shared<Resultat<TSysteme>>(Resultat<TSysteme>::Erreur(QString()));
-    const auto lire = [lu, chemin = choix->chemin, cle = cle.valeur()](ContexteTraitement &) {
-        *lu = OuvrirFichierSysteme(chemin, cle);
+    const auto lire = [lu, chemin = choix->chemin, cle = cle.valeur(),
+                       &services = services_](ContexteTraitement &contexte) {
+        *lu = OuvrirFichierSysteme(chemin, cle,
+                                   SuiviBarreEtat(contexte, services, SuiviBarreEtat::Echelle::Traitement));
     };
     services_.Traitements().Lancer(lire, [this, lu](const FinTraitement &fin) {
         services_.ZipBuilderProgress(EvenementZip::FinLot, 0);

@@ -34,6 +34,27 @@ TEST(Systeme, TexteClairDeLExempleEtRetour)
     EXPECT_EQ(relu->Selection[5], 6);
 }
 
+// L'écriture et la lecture du texte rapportent leur progression après chaque grille g : g sur G ;
+// une lecture refusée s'arrête à la grille fautive, sans la rapporter.
+TEST(Systeme, ProgressionApresChaqueGrille)
+{
+    struct SuiviNote : SuiviTraitement {
+        void Progression(qint64 position, qint64 maximum) const override
+        {
+            notees.emplace_back(position, maximum);
+        }
+        mutable std::vector<std::pair<qint64, qint64>> notees;
+    };
+    const std::vector<std::pair<qint64, qint64>> grilleApresGrille = {{0, 3}, {1, 3}, {2, 3}};
+    SuiviNote ecriture, lecture, refus;
+    const QByteArray texte = TexteSysteme(SystemeExemple(), ecriture);
+    EXPECT_EQ(ecriture.notees, grilleApresGrille);
+    ASSERT_TRUE(LireTexteSysteme(texte, lecture).ok());
+    EXPECT_EQ(lecture.notees, grilleApresGrille);
+    EXPECT_FALSE(LireTexteSysteme("3 5 6 0 2 2\n1 2 3 4 5 6 \n\n1 2 3 4 5 \n1 2 3 4 4 \n", refus).ok());
+    EXPECT_EQ(refus.notees, (std::vector<std::pair<qint64, qint64>>{{0, 3}}));
+}
+
 TEST(Systeme, TextesInvalidesRefuses)
 {
     const char *cas[] = {

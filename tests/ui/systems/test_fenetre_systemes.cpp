@@ -2,9 +2,11 @@
 #include "commun/AttenteEvenements.h"
 #include "commun/Clavier.h"
 #include "commun/FenetreEssai.h"
+#include "platform/Jauge.h"
 #include "platform/liste/ListeACocher.h"
 #include "platform/liste/ListeLignes.h"
 #include "ui/app/OngletResultats.h"
+#include "ui/commun/SuiviBarreEtat.h"
 #include "ui/systems/OngletSystemes.h"
 
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 TEST_F(FenetreEssai, SystemesTirageMontreSurResultats)
 {
@@ -103,4 +107,59 @@ TEST_F(FenetreEssai, SystemesImporteVersCombinaisonsN)
     ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
     EXPECT_EQ(memoire.Nombre(), G);
     EXPECT_EQ(memoire.Mode(), PremierRangStocke);
+}
+
+// La jauge de la barre d'état pendant le texte d'un système de 9999 grilles : « &Sauver le système »
+// puis « &Ouvrir un système » lui donnent la plage 0 .. G, puis des positions croissantes grille après
+// grille, au plus une par part de la jauge (la boucle n'est pas inondée), et la remettent à 0 à leur
+// fin ; l'écriture de l'archive vient après le texte, dans sa propre plage.
+TEST_F(FenetreEssai, SystemesJaugeDeLaBarreEtatSuitLeTexte)
+{
+    constexpr int G = 9999;
+    TSysteme grand;
+    grand.NbGrilles = G;
+    grand.TailleSelection = 10;
+    grand.Selection = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    grand.Grilles.assign(G, {1, 2, 3, 4, 5});
+    Donnees().RemplacerSysteme(grand);
+    ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
+
+    // La jauge à chaque changement de sa valeur : (maximum, valeur).
+    auto *jauge = Controle<Jauge>("PanneauProgression");
+    std::vector<std::pair<int, int>> etats;
+    QObject::connect(jauge, &QProgressBar::valueChanged, jauge,
+                     [&](int valeur) { etats.emplace_back(jauge->maximum(), valeur); });
+    // Les valeurs croissantes prises dans la plage 0 .. G, de la première part de la jauge à la
+    // dernière ; rend l'état qui les suit.
+    const auto suivreTexte = [&]() -> std::pair<int, int> {
+        auto etat = std::ranges::find(etats, G, &std::pair<int, int>::first);
+        const auto debut = etat;
+        while (etat != etats.end() && etat->first == G &&
+               (etat == debut || etat->second > (etat - 1)->second))
+            ++etat;
+        EXPECT_GE(etat - debut, 100);
+        EXPECT_LE(etat - debut, PartsJaugeBarreEtat + 1);
+        if (etat == debut || etat == etats.end())
+            return {-1, -1};
+        EXPECT_LE(debut->second, G / PartsJaugeBarreEtat + 1);
+        EXPECT_GE((etat - 1)->second, G - G / PartsJaugeBarreEtat - 1);
+        return *etat;
+    };
+
+    const QString chemin = Chemin("grand.syr");
+    Couture().AjouterChoixFichier(chemin);
+    Controle<QPushButton>("BitBtn10")->click();
+    ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
+    EXPECT_EQ(suivreTexte(), std::pair(10001, 0)); // l'archive, dans sa plage
+    EXPECT_EQ(jauge->value(), 0);
+
+    etats.clear();
+    Couture().AjouterReponse(100); // « Continuer? »
+    Couture().AjouterChoixFichier(chemin);
+    Controle<QPushButton>("BitBtn8")->click();
+    ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
+    EXPECT_EQ(suivreTexte(), std::pair(G, 0));
+    EXPECT_EQ(jauge->value(), 0);
+    EXPECT_EQ(Messages().size(), 1); // la question, aucune erreur
+    EXPECT_EQ(Donnees().Systeme(), grand);
 }

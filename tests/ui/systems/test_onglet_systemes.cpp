@@ -494,8 +494,9 @@ TEST_F(OngletSystemesEssai, LeSystemeSEnregistreEtSOuvreDansUnTraitementDeFond)
     Appuyer("BitBtn10");
     EXPECT_EQ(services_.controleur.NbEnCours(), 1);
     EXPECT_EQ(services_.statut, QStringLiteral("Sauvegarde en cours..."));
-    EXPECT_EQ(services_.demandes, QStringList{"Progression 0/10001"});
+    EXPECT_TRUE(services_.demandes.isEmpty());
     ASSERT_TRUE(TraitementsFinis());
+    EXPECT_EQ(services_.demandes.first(), "Progression 0/9999");
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(services_.demandes.contains("Zip"));
     EXPECT_EQ(services_.demandes.last(), "Progression 0/10001");
