@@ -1,6 +1,6 @@
 // Sonde de la boucle d'événements du programme en marche, chargée par LD_PRELOAD :
 //
-//   LD_PRELOAD=build/outils/libsonde_boucle.so SONDE_JOURNAL=/tmp/sonde.txt ./brisamund
+//   LD_PRELOAD=build/outils/tools/libsonde_boucle.so SONDE_JOURNAL=/tmp/sonde.txt ./brisamund
 //
 // Dès que l'application Qt existe, un appel passe par la boucle d'événements du fil principal
 // toutes les 5 ms (minuterie précise). Chaque pas du fil principal qui retarde l'appel suivant de

@@ -7,9 +7,10 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/../.." && pwd)"
 facteur="${1:-1}"
 processus="${2:-3}"
-cmake -S "$racine/tools" -B "$racine/build/outils" -G Ninja >/dev/null
-cmake --build "$racine/build/outils" >/dev/null
-outil="$racine/build/outils/plans_systemes"
+cmake -S "$racine" -B "$racine/build/outils" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRISAMUND_TESTS=OFF \
+  -DBRISAMUND_OUTILS=ON >/dev/null
+cmake --build "$racine/build/outils" --target plans_systemes >/dev/null
+outil="$racine/build/outils/tools/plans_systemes"
 plans="$racine/tools/systemes/plans"
 
 # Une suite de plans (type X/Y, B numéros de base) de S = debut à fin, arrêtée au premier
