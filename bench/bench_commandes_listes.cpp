@@ -62,6 +62,7 @@
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/PageStatsCombinaison.h"
+#include "systemes/SystemeDuPlan.h"
 #include "ui/systems/FichierSysteme.h"
 #include <benchmark/benchmark.h>
 
@@ -528,36 +529,21 @@ void GrandeEnTampon(Fenetre &f, ListeStockee tampon, bool memoire)
     f.Tampons().Boite(tampon)->SelectionnerTout();
 }
 
-// Le plus grand système des catalogues : le plan qui a le plus de grilles (tools/systemes/plans :
-// une première ligne « X Y B S G », puis les G grilles), sur les numéros 1..S, ceux de base d'abord.
+// Le plus grand système des catalogues : le plan qui a le plus de grilles (tools/systemes/plans).
 const TSysteme &PlusGrandSysteme()
 {
     static const TSysteme systeme = [] {
-        QList<QByteArray> plus;
+        QByteArray plus;
+        const auto grilles = [](const QByteArray &plan) { return plan.simplified().split(' ').value(4).toInt(); };
         QDirIterator plans(BRISAMUND_SOURCES "/tools/systemes/plans", {"*.txt"}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (plans.hasNext()) {
             QFile plan(plans.next());
-            if (!plan.open(QIODevice::ReadOnly))
-                continue;
-            const QList<QByteArray> mots = plan.readAll().simplified().split(' ');
-            if (plus.isEmpty() || mots[4].toInt() > plus[4].toInt())
-                plus = mots;
+            if (plan.open(QIODevice::ReadOnly))
+                if (QByteArray texte = plan.readAll(); grilles(texte) > grilles(plus))
+                    plus = std::move(texte);
         }
-        TSysteme s;
-        s.GarantieX = plus[0].toInt();
-        s.ConditionY = plus[1].toInt();
-        s.NbBase = plus[2].toInt();
-        s.TailleSelection = plus[3].toInt();
-        s.NbGrilles = plus[4].toInt();
-        for (int n = 1; n <= s.TailleSelection; ++n)
-            (n <= s.NbBase ? s.Base[std::size_t(n - 1)] : s.Selection[std::size_t(n - 1 - s.NbBase)]) =
-                qint16(n);
-        s.Grilles.resize(std::size_t(s.NbGrilles));
-        for (std::size_t g = 0; g < s.Grilles.size(); ++g)
-            for (std::size_t i = 0; i < 5; ++i)
-                s.Grilles[g][i] = plus[qsizetype(5 + 5 * g + i)].toInt();
-        return s;
+        return SystemeDuPlan(plus).valeur();
     }();
     return systeme;
 }

@@ -4,6 +4,7 @@
 //
 //   exemples_systemes dossier_plans dossier_sortie fichier_reglages
 
+#include "SystemeDuPlan.h"
 #include "core/app/FichiersTexte.h"
 #include "ui/systems/FichierSysteme.h"
 
@@ -51,19 +52,12 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "plan absent : %s\n", qPrintable(plan));
             return 1;
         }
-        const QList<QByteArray> mots = f.readAll().simplified().split(' ');
-        TSysteme s;
-        s.NbGrilles = mots[4].toInt();
-        s.TailleSelection = e.S;
-        s.NbBase = e.B;
-        s.GarantieX = e.X;
-        s.ConditionY = e.Y;
-        for (int n = 1; n <= e.S; ++n)
-            (n <= e.B ? s.Base[std::size_t(n - 1)] : s.Selection[std::size_t(n - 1 - e.B)]) = qint16(n);
-        s.Grilles.resize(std::size_t(s.NbGrilles));
-        for (int g = 0; g < s.NbGrilles; ++g)
-            for (int i = 0; i < 5; ++i)
-                s.Grilles[std::size_t(g)][std::size_t(i)] = mots[5 + 5 * g + i].toInt();
+        const Resultat<TSysteme> lu = SystemeDuPlan(f.readAll());
+        if (!lu) {
+            std::fprintf(stderr, "%s : %s\n", qPrintable(plan), qPrintable(lu.erreur()));
+            return 1;
+        }
+        const TSysteme &s = lu.valeur();
         const QString nom =
             e.B ? QStringLiteral("Garantie %1-%2 sur %3 numéros dont %4 de base.syr")
                       .arg(e.X)
