@@ -65,12 +65,10 @@ EvenementsZip EvenementsBarreEtat(ServicesFenetre &services, ContexteTraitement 
         contexte.Poster([&services, evenement, taille] { services.ZipBuilderProgress(evenement, taille); });
     };
     EvenementsZip evenements;
-    evenements.TailleTotale = [avancement, &services, &contexte](qint64 total) {
+    evenements.TailleTotale = [montrer, avancement, &services, &contexte](qint64 total) {
         *avancement = {total, 0};
-        contexte.Poster([&services, total] {
-            services.AfficherProgression(0, PlageJaugeArchive);
-            services.ZipBuilderProgress(EvenementZip::TailleTotaleCompression, total);
-        });
+        contexte.Poster([&services] { services.AfficherProgression(0, PlageJaugeArchive); });
+        montrer(EvenementZip::TailleTotaleCompression, total);
     };
     evenements.Progression = [montrer, avancement](int pourDixMille) {
         const qint64 fait = avancement->total * pourDixMille / 10000;
