@@ -27,11 +27,3 @@ template <class Condition> bool AttendreQue(Condition condition, int delaiMs = D
     }
     return true;
 }
-
-// Ce que la boucle tient en attente, traité, et ce que cela poste à son tour : une mise en page
-// refaite ne demande celle du contrôle qui la contient qu'au tour suivant.
-inline void TraiterEvenementsEnAttente()
-{
-    for (int tour = 0; tour < 8; ++tour)
-        QCoreApplication::sendPostedEvents();
-}

@@ -3,6 +3,7 @@
 #include "commun/AttenteEvenements.h"
 #include "commun/Clavier.h"
 #include "commun/ImpressionQt.h"
+#include "commun/MisesEnPage.h"
 #include "commun/TaillesAffichees.h"
 #include "core/analyses/RapportAnalyses.h"
 #include "platform/grille/EditeurNumerique.h"
@@ -145,7 +146,7 @@ TEST_F(ImprimerBox, ParaitASaTailleQuelQueSoitLeNombreDePages)
         SCOPED_TRACE(std::to_string(mise->NbPages()) + " pages");
         dialogue.Preparer(*mise);
         PendantLeDialogue([&] {
-            TraiterEvenementsEnAttente();
+            AttendreLesMisesEnPage(dialogue);
             EXPECT_EQ(dialogue.size(), affichees.De(dialogue))
                 << "le dialogue a changé de taille après avoir paru";
             if (premiere.isEmpty())

@@ -7,6 +7,7 @@
 #include "commun/AttenteEvenements.h"
 #include "commun/CadreServeurX.h"
 #include "commun/FenetreEssai.h"
+#include "commun/MisesEnPage.h"
 #include "commun/ListesEssai.h"
 #include "core/app/Echelle.h"
 #include "core/grids/Grilles.h"
@@ -125,21 +126,6 @@ PlacesControles PlacesDesControles(const QWidget *page)
         if (controle->isVisible() && PlaceParUneMiseEnPage(controle))
             places.emplace(controle, controle->mapTo(page, QPoint(0, 0)));
     return places;
-}
-
-// Une mise en page refaite demande la sienne à son parent, au tour suivant de la boucle
-// d'événements : autant de tours que la fenêtre a de niveaux, et toutes sont refaites.
-void RefaireLesMisesEnPage(const QWidget &fenetre)
-{
-    int niveaux = 0;
-    for (const QWidget *controle : fenetre.findChildren<QWidget *>()) {
-        int niveau = 0;
-        for (const QWidget *w = controle; w != &fenetre; w = w->parentWidget())
-            ++niveau;
-        niveaux = std::max(niveaux, niveau);
-    }
-    for (int tour = 0; tour <= niveaux; ++tour)
-        QApplication::processEvents();
 }
 
 // La taille sous laquelle un contrôle ne se montre plus entier : celle que le code lui a posée, sinon
@@ -486,7 +472,7 @@ TEST_F(FenetreDansLEcran, ChaqueControleGardeSaPlaceEtSaTaille)
     SCOPED_TRACE(Ecran());
     std::map<PageFenetre, PlacesControles> places;
     const auto verifier = [&](PageFenetre page) {
-        RefaireLesMisesEnPage(*fenetre_);
+        AttendreLesMisesEnPage(*fenetre_);
         auto *defilement = qobject_cast<QScrollArea *>(Controle<QTabWidget>("PageControl1")->currentWidget());
         ASSERT_NE(defilement, nullptr);
         const PlacesControles maintenant = PlacesDesControles(defilement->widget());

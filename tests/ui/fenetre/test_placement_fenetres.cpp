@@ -6,6 +6,7 @@
 #include "commun/AttenteEvenements.h"
 #include "commun/CadreServeurX.h"
 #include "commun/FenetreEssai.h"
+#include "commun/MisesEnPage.h"
 #include "commun/TaillesAffichees.h"
 #include "platform/DialogueTache.h"
 #include "platform/DialoguesFichiers.h"
@@ -418,7 +419,7 @@ TEST_F(PlacementEssai, ChaqueFenetreSOuvreSelonSaRegle)
             EXPECT_EQ(placement->Regle(), f.regle);
             const QRect cadre = fenetre.frameGeometry();
             EXPECT_EQ(cadre.topLeft(), CoinDuCadre(f.regle, {}, cadre.size(), zone));
-            TraiterEvenementsEnAttente();
+            AttendreLesMisesEnPage(fenetre);
             EXPECT_EQ(fenetre.size(), affichees.De(fenetre)) << "a changé de taille après avoir paru";
             fenetre.move(zone.topLeft() + QPoint(37, 23)); // l'utilisateur la déplace
         });

@@ -1,4 +1,5 @@
 // Onglet « Systèmes réducteurs » dans la fenêtre : ce qu'il demande aux autres onglets.
+#include "GrandSysteme.h"
 #include "commun/AttenteEvenements.h"
 #include "commun/Clavier.h"
 #include "commun/FenetreEssai.h"
@@ -116,11 +117,7 @@ TEST_F(FenetreEssai, SystemesImporteVersCombinaisonsN)
 TEST_F(FenetreEssai, SystemesJaugeDeLaBarreEtatSuitLeTexte)
 {
     constexpr int G = 9999;
-    TSysteme grand;
-    grand.NbGrilles = G;
-    grand.TailleSelection = 10;
-    grand.Selection = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    grand.Grilles.assign(G, {1, 2, 3, 4, 5});
+    const TSysteme grand = GrandSysteme(G);
     Donnees().RemplacerSysteme(grand);
     ASSERT_TRUE(AttendreQue([this] { return !fenetre_->Occupe(); }));
 

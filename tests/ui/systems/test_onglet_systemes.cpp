@@ -1,5 +1,6 @@
 // Onglet « Systèmes réducteurs » : catalogues, sélection avec numéros de base et ses
 // fichiers, système en mémoire et ses fichiers.
+#include "GrandSysteme.h"
 #include "commun/OngletEssai.h"
 #include "core/app/FichiersTexte.h"
 #include "core/systems/AffichageSysteme.h"
@@ -90,19 +91,6 @@ protected:
         const auto lu = OuvrirFichierSysteme(chemin, cle.valeur());
         EXPECT_TRUE(lu.ok()) << lu.erreur().toStdString();
         return lu.valeur();
-    }
-
-    // Un système de G grilles sur dix numéros, chacune différente de sa voisine.
-    static TSysteme GrandSysteme(int G)
-    {
-        TSysteme s;
-        s.NbGrilles = G;
-        s.TailleSelection = 10;
-        s.Selection = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-        s.Grilles.resize(std::size_t(G));
-        for (int g = 0; g < G; ++g)
-            s.Grilles[std::size_t(g)] = {1 + g % 6, 7, 8, 9, 10};
-        return s;
     }
 
     OngletSystemes *onglet = nullptr;
