@@ -1,5 +1,7 @@
 #include "platform/ZoneDefilement.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -10,6 +12,38 @@ ZoneDefilement::ZoneDefilement(QWidget *contenu)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setWidgetResizable(true);
     setWidget(contenu);
+    // Les contrôles du contenu changent d'un mode à l'autre : leurs prises de main se voient toutes
+    // au niveau de l'application.
+    qApp->installEventFilter(this);
+}
+
+bool ZoneDefilement::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::WindowDeactivate && objet == window()) {
+        mainAuDepart_ = window()->focusWidget();
+        fenetreQuittee_ = true;
+        return false;
+    }
+    if (evenement->type() != QEvent::FocusIn || !widget() || !objet->isWidgetType())
+        return false;
+    auto *controle = static_cast<QWidget *>(objet);
+    if (!widget()->isAncestorOf(controle))
+        return false;
+    // La tabulation défile déjà (QScrollArea::focusNextPrevChild) ; un clic, un menu, la première
+    // main d'une fenêtre et le retour de la main au même contrôle ne défilent pas.
+    switch (static_cast<QFocusEvent *>(evenement)->reason()) {
+    case Qt::OtherFocusReason:
+    case Qt::ShortcutFocusReason:
+        ensureWidgetVisible(controle);
+        break;
+    case Qt::ActiveWindowFocusReason:
+        if (fenetreQuittee_ && controle != mainAuDepart_)
+            ensureWidgetVisible(controle);
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 QSize ZoneDefilement::sizeHint() const

@@ -3,7 +3,15 @@
 // montre (une page de la fenêtre, le contenu d'un dialogue) : la taille minimale de son contenu
 // ne peut plus agrandir la fenêtre au-delà de l'écran, et la taille que la zone souhaite est
 // celle où son contenu tient entier, que la fenêtre prend si l'écran le permet.
+//
+// Un contrôle du contenu à qui le programme donne la main (ou un raccourci clavier) défile jusque
+// dans la vue, comme à la tabulation : ce qu'on tape ensuite se voit. Le programme
+// peut la lui donner pendant qu'un message tient la fenêtre : il la prend alors au retour dans la
+// fenêtre, et défile de même ; un retour qui rend la main au contrôle qui l'avait ne fait pas
+// défiler. Un clic ne fait pas défiler : le contrôle cliqué est déjà sous la souris, et le suivant
+// doit rester à sa place.
 
+#include <QPointer>
 #include <QScrollArea>
 
 class ZoneDefilement : public QScrollArea
@@ -11,6 +19,14 @@ class ZoneDefilement : public QScrollArea
 public:
     explicit ZoneDefilement(QWidget *contenu);
     QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    // Le contrôle qui avait la main quand la fenêtre l'a perdue ; rien avant qu'elle l'ait perdue.
+    QPointer<QWidget> mainAuDepart_;
+    bool fenetreQuittee_ = false;
 };
 
 // Met le contenu de `fenetre`, sa mise en page et ses contrôles, dans une zone qui défile, seul

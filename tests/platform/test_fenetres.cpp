@@ -7,13 +7,18 @@
 #include "platform/ZoneDefilement.h"
 #include "test_dialogue_pilote.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(Fenetres, GarderDansZoneTravailPousseVersLInterieurEtLeHautGaucheLEmporte)
 {
@@ -181,6 +186,60 @@ TEST(Fenetres, UnDialoguePlusGrandQueLaZoneYTientEntier)
         EXPECT_FALSE(defilement->verticalScrollBar()->isVisible());
         EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
     });
+}
+
+// Dans une page qui défile, le contrôle auquel le programme donne la main défile jusque dans la vue,
+// aussi quand il la lui donne pendant qu'une autre fenêtre tient la main (un message) ; un clic, ou le
+// retour dans la fenêtre qui rend la main au même contrôle, ne fait pas défiler.
+TEST(Fenetres, LeControleQuiPrendLaMainDefileJusqueDansLaVue)
+{
+    QWidget fenetre;
+    auto *contenu = new QWidget;
+    auto *colonne = new QVBoxLayout(contenu);
+    auto *haut = new QLineEdit;
+    auto *milieu = new QLineEdit;
+    auto *bas = new QPushButton(QStringLiteral("Valider"));
+    for (QWidget *controle : std::initializer_list<QWidget *>{haut, milieu, bas}) {
+        colonne->addWidget(controle);
+        colonne->addSpacing(1000);
+    }
+    auto *zone = new ZoneDefilement(contenu);
+    auto *disposition = new QVBoxLayout(&fenetre);
+    disposition->addWidget(zone);
+    fenetre.resize(300, 200);
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    QScrollBar *barre = zone->verticalScrollBar();
+    const auto seVoit = [](const QWidget *controle) {
+        return controle->visibleRegion().contains(controle->rect());
+    };
+
+    barre->setValue(barre->maximum());
+    bas->setFocus(Qt::MouseFocusReason); // cliqué
+    haut->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(barre->value(), barre->maximum()) << "un clic a fait défiler";
+    milieu->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(seVoit(milieu)) << "la main donnée par le programme ne se voit pas";
+
+    // Un message tient la main ; le programme la donne à « haut », qui la prend au retour.
+    QWidget message;
+    const auto passerParLeMessage = [&](const std::function<void()> &pendant) {
+        message.show();
+        message.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+        pendant();
+        message.hide();
+        fenetre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    };
+    barre->setValue(barre->maximum());
+    passerParLeMessage([&] { haut->setFocus(Qt::OtherFocusReason); });
+    EXPECT_EQ(QApplication::focusWidget(), haut);
+    EXPECT_TRUE(seVoit(haut)) << "la main donnée pendant le message ne se voit pas";
+    barre->setValue(barre->maximum());
+    passerParLeMessage([] {});
+    EXPECT_EQ(barre->value(), barre->maximum()) << "le retour dans la fenêtre a fait défiler";
 }
 
 namespace
