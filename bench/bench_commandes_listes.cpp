@@ -57,12 +57,12 @@
 #include "platform/CoutureDialogues.h"
 #include "platform/DialogueTache.h"
 #include "platform/liste/ListeLignes.h"
+#include "systemes/SystemeDuPlan.h"
 #include "ui/fenetre/KenoMain.h"
 #include "ui/lists/DivisionListe.h"
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/OngletCombinaisons.h"
 #include "ui/lists/PageStatsCombinaison.h"
-#include "systemes/SystemeDuPlan.h"
 #include "ui/systems/FichierSysteme.h"
 #include <benchmark/benchmark.h>
 
@@ -534,7 +534,9 @@ const TSysteme &PlusGrandSysteme()
 {
     static const TSysteme systeme = [] {
         QByteArray plus;
-        const auto grilles = [](const QByteArray &plan) { return plan.simplified().split(' ').value(4).toInt(); };
+        const auto grilles = [](const QByteArray &plan) {
+            return plan.simplified().split(' ').value(4).toInt();
+        };
         QDirIterator plans(BRISAMUND_SOURCES "/tools/systemes/plans", {"*.txt"}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (plans.hasNext()) {

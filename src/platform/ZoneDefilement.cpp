@@ -34,16 +34,24 @@ bool ZoneDefilement::eventFilter(QObject *objet, QEvent *evenement)
     switch (static_cast<QFocusEvent *>(evenement)->reason()) {
     case Qt::OtherFocusReason:
     case Qt::ShortcutFocusReason:
-        ensureWidgetVisible(controle);
+        AmenerDansLaVue(controle);
         break;
     case Qt::ActiveWindowFocusReason:
         if (fenetreQuittee_ && controle != mainAuDepart_)
-            ensureWidgetVisible(controle);
+            AmenerDansLaVue(controle);
         break;
     default:
         break;
     }
     return false;
+}
+
+void ZoneDefilement::AmenerDansLaVue(const QWidget *controle)
+{
+    // Le contrôle entier, et non son seul curseur comme ensureWidgetVisible le fait d'un champ de
+    // saisie : son bord gauche et son haut l'emportent s'il est plus grand que la vue.
+    const QRect place(controle->mapTo(widget(), QPoint(0, 0)), controle->size());
+    ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
 }
 
 QSize ZoneDefilement::sizeHint() const

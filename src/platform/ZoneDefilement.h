@@ -24,6 +24,8 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+    void AmenerDansLaVue(const QWidget *controle);
+
     // Le contrôle qui avait la main quand la fenêtre l'a perdue ; rien avant qu'elle l'ait perdue.
     QPointer<QWidget> mainAuDepart_;
     bool fenetreQuittee_ = false;

@@ -148,6 +148,10 @@ void SaisieJoker::SuivreMode()
 void SaisieJoker::Commencer()
 {
     jokers_.clear();
+    // Le nombre se choisit dès le panneau montré, au clavier comme à la souris : la main au choix coché
+    // amène le panneau dans la vue d'une page qui défile.
+    if (QAbstractButton *choix = choixNombre_->checkedButton())
+        choix->setFocus();
     grilles_.Services().Messages().MessageInfo(
         QStringLiteral("Saisissez à présent le nombre de Numéros Joker+..."), TitreMessage, QString());
 }

@@ -7,8 +7,8 @@
 #include "commun/AttenteEvenements.h"
 #include "commun/CadreServeurX.h"
 #include "commun/FenetreEssai.h"
-#include "commun/MisesEnPage.h"
 #include "commun/ListesEssai.h"
+#include "commun/MisesEnPage.h"
 #include "core/app/Echelle.h"
 #include "core/grids/Grilles.h"
 #include "platform/CoutureDialogues.h"
@@ -507,6 +507,46 @@ TEST_F(FenetreDansLEcran, ChaqueControleGardeSaPlaceEtSaTaille)
         mode.entrer();
         SCOPED_TRACE(pages->tabText(int(mode.page)).toStdString());
         verifier(mode.page);
+    }
+}
+
+// Sur un écran où les pages défilent, chaque étape d'un reçu qui attend l'utilisateur amène dans la
+// vue le contrôle qui a la main, où que la page soit défilée : le choix du nombre de numéros JOKER+
+// (la page en haut, où l'on a cliqué « &Terminer »), puis le champ du numéro (la page en bas, où l'on
+// a cliqué « &Valider » du nombre) ; ce qu'on tape ensuite se voit.
+TEST_F(FenetreDansLEcran, ChaqueEtapeDuRecuAmeneDansLaVueCeQuElleAttend)
+{
+    if (PagesTiennent())
+        GTEST_SKIP() << "les pages tiennent : rien n'est hors de la vue";
+    SCOPED_TRACE(Ecran());
+    auto *defilement = qobject_cast<QScrollArea *>(
+        Controle<QTabWidget>("PageControl1")->widget(int(PageFenetre::Resultats)));
+    ASSERT_NE(defilement, nullptr);
+    QScrollBar *barre = defilement->verticalScrollBar();
+    struct Etape {
+        const char *mode;
+        bool pageEnBas;
+        const char *attendu;
+    };
+    const Etape etapes[] = {{"nombre de numéros JOKER+ du reçu", false, "RadioJoker1"},
+                            {"numéro JOKER+ du reçu", true, "MaskEdit1"}};
+    for (const ModePage &mode : ModesDesPages()) {
+        Montrer(mode.page);
+        const auto etape =
+            std::ranges::find_if(etapes, [&](const Etape &e) { return mode.nom == std::string(e.mode); });
+        if (etape != std::end(etapes))
+            barre->setValue(etape->pageEnBas ? barre->maximum() : 0);
+        mode.entrer();
+        if (etape == std::end(etapes))
+            continue;
+        SCOPED_TRACE(mode.nom);
+        AttendreLesMisesEnPage(*fenetre_);
+        const QWidget *main = QApplication::focusWidget();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->objectName().toStdString(), etape->attendu);
+        const QRect dansLaVue(main->mapTo(defilement->viewport(), QPoint(0, 0)), main->size());
+        EXPECT_TRUE(defilement->viewport()->rect().contains(dansLaVue))
+            << Texte(dansLaVue) << " hors de la vue " << Texte(defilement->viewport()->rect());
     }
 }
 
