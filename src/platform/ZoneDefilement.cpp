@@ -49,9 +49,18 @@ bool ZoneDefilement::eventFilter(QObject *objet, QEvent *evenement)
 void ZoneDefilement::AmenerDansLaVue(const QWidget *controle)
 {
     // Le contrôle entier, et non son seul curseur comme ensureWidgetVisible le fait d'un champ de
-    // saisie : son bord gauche et son haut l'emportent s'il est plus grand que la vue.
+    // saisie.
     const QRect place(controle->mapTo(widget(), QPoint(0, 0)), controle->size());
     ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+}
+
+void AmenerDansSaZone(const QWidget *controle)
+{
+    for (QWidget *parent = controle->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto *zone = dynamic_cast<ZoneDefilement *>(parent)) {
+            zone->AmenerDansLaVue(controle);
+            return;
+        }
 }
 
 QSize ZoneDefilement::sizeHint() const

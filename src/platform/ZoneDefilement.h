@@ -19,17 +19,22 @@ class ZoneDefilement : public QScrollArea
 public:
     explicit ZoneDefilement(QWidget *contenu);
     QSize sizeHint() const override;
+    // Le contrôle du contenu entier dans la vue (son bord gauche et son haut s'il est plus grand
+    // qu'elle), à la place que sa mise en page lui tient.
+    void AmenerDansLaVue(const QWidget *controle);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    void AmenerDansLaVue(const QWidget *controle);
-
     // Le contrôle qui avait la main quand la fenêtre l'a perdue ; rien avant qu'elle l'ait perdue.
     QPointer<QWidget> mainAuDepart_;
     bool fenetreQuittee_ = false;
 };
+
+// Le contrôle entier dans la vue de la zone qui le contient, s'il est dans l'une (une étape qui le
+// montre et attend l'utilisateur).
+void AmenerDansSaZone(const QWidget *controle);
 
 // Met le contenu de `fenetre`, sa mise en page et ses contrôles, dans une zone qui défile, seul
 // contrôle de la fenêtre : sa taille minimale devient celle de la zone.

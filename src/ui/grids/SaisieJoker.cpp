@@ -9,6 +9,7 @@
 #include "platform/Messagerie.h"
 #include "platform/MiseAEchelle.h"
 #include "platform/SaisieChiffres.h"
+#include "platform/ZoneDefilement.h"
 #include "ui/commun/PanneauNumeros.h"
 #include "ui/grids/GrillesResultats.h"
 #include "ui/grids/HoteGrilles.h"
@@ -99,6 +100,8 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     // Le numéro à taper et sa mise, ou la date à leur place : « &Valider » ne bouge pas de l'un à
     // l'autre.
     ReserverLargeur(LabelJackpotNumero, TexteNumeroJoker(CapaciteJokers));
+    // « Changer le &nombre », qui le suit, ne bouge pas quand le compte passe de « Numéros » à « Numéro ».
+    ReserverLargeur(LabelJackpot, TexteNumerosRestants(CapaciteJokers));
     auto *saisie = new QWidget(this);
     auto *ligne = new QGridLayout;
     ligne->addWidget(LabelJackpotNumero, 0, 0);
@@ -148,8 +151,9 @@ void SaisieJoker::SuivreMode()
 void SaisieJoker::Commencer()
 {
     jokers_.clear();
-    // Le nombre se choisit dès le panneau montré, au clavier comme à la souris : la main au choix coché
-    // amène le panneau dans la vue d'une page qui défile.
+    // Le nombre se choisit dès le panneau montré, au clavier comme à la souris : le panneau entier dans
+    // la vue d'une page qui défile, la main au choix coché.
+    AmenerDansSaZone(Panel6);
     if (QAbstractButton *choix = choixNombre_->checkedButton())
         choix->setFocus();
     grilles_.Services().Messages().MessageInfo(
@@ -205,6 +209,7 @@ void SaisieJoker::DemanderDate()
     if (!grilles_.Donnees().PasserALaDateRecu())
         return;
     grilles_.Services().Messages().MessageInfo(MessageDate, TitreMessage, QString());
+    DateEdit1->setFocus(); // amenée dans la vue d'une page qui défile
 }
 
 void SaisieJoker::ButtonValiderJackClick()

@@ -511,9 +511,10 @@ TEST_F(FenetreDansLEcran, ChaqueControleGardeSaPlaceEtSaTaille)
 }
 
 // Sur un écran où les pages défilent, chaque étape d'un reçu qui attend l'utilisateur amène dans la
-// vue le contrôle qui a la main, où que la page soit défilée : le choix du nombre de numéros JOKER+
-// (la page en haut, où l'on a cliqué « &Terminer »), puis le champ du numéro (la page en bas, où l'on
-// a cliqué « &Valider » du nombre) ; ce qu'on tape ensuite se voit.
+// vue ce qu'elle attend, entier, la main à son premier contrôle, où que la page soit défilée : le
+// panneau du nombre de numéros JOKER+ (la page en haut, où l'on a cliqué « &Terminer »), le champ du
+// numéro (la page en bas, où l'on a cliqué « &Valider » du nombre), puis la date (la page laissée
+// telle quelle) ; ce qu'on tape ensuite se voit.
 TEST_F(FenetreDansLEcran, ChaqueEtapeDuRecuAmeneDansLaVueCeQuElleAttend)
 {
     if (PagesTiennent())
@@ -523,19 +524,21 @@ TEST_F(FenetreDansLEcran, ChaqueEtapeDuRecuAmeneDansLaVueCeQuElleAttend)
         Controle<QTabWidget>("PageControl1")->widget(int(PageFenetre::Resultats)));
     ASSERT_NE(defilement, nullptr);
     QScrollBar *barre = defilement->verticalScrollBar();
+    enum class Page { EnHaut, EnBas, TelleQuelle };
     struct Etape {
         const char *mode;
-        bool pageEnBas;
-        const char *attendu;
+        Page page;
+        const char *main, *entier;
     };
-    const Etape etapes[] = {{"nombre de numéros JOKER+ du reçu", false, "RadioJoker1"},
-                            {"numéro JOKER+ du reçu", true, "MaskEdit1"}};
+    const Etape etapes[] = {{"nombre de numéros JOKER+ du reçu", Page::EnHaut, "RadioJoker1", "Panel6"},
+                            {"numéro JOKER+ du reçu", Page::EnBas, "MaskEdit1", "MaskEdit1"},
+                            {"date du reçu", Page::TelleQuelle, "DateEdit1", "DateEdit1"}};
     for (const ModePage &mode : ModesDesPages()) {
         Montrer(mode.page);
         const auto etape =
             std::ranges::find_if(etapes, [&](const Etape &e) { return mode.nom == std::string(e.mode); });
-        if (etape != std::end(etapes))
-            barre->setValue(etape->pageEnBas ? barre->maximum() : 0);
+        if (etape != std::end(etapes) && etape->page != Page::TelleQuelle)
+            barre->setValue(etape->page == Page::EnBas ? barre->maximum() : 0);
         mode.entrer();
         if (etape == std::end(etapes))
             continue;
@@ -543,10 +546,12 @@ TEST_F(FenetreDansLEcran, ChaqueEtapeDuRecuAmeneDansLaVueCeQuElleAttend)
         AttendreLesMisesEnPage(*fenetre_);
         const QWidget *main = QApplication::focusWidget();
         ASSERT_NE(main, nullptr);
-        EXPECT_EQ(main->objectName().toStdString(), etape->attendu);
-        const QRect dansLaVue(main->mapTo(defilement->viewport(), QPoint(0, 0)), main->size());
+        EXPECT_EQ(main->objectName().toStdString(), etape->main);
+        const auto *entier = Controle<QWidget>(etape->entier);
+        const QRect dansLaVue(entier->mapTo(defilement->viewport(), QPoint(0, 0)), entier->size());
         EXPECT_TRUE(defilement->viewport()->rect().contains(dansLaVue))
-            << Texte(dansLaVue) << " hors de la vue " << Texte(defilement->viewport()->rect());
+            << etape->entier << " en " << Texte(dansLaVue) << ", hors de la vue "
+            << Texte(defilement->viewport()->rect());
     }
 }
 

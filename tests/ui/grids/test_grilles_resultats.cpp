@@ -1,5 +1,6 @@
 // Grilles de jeu sur l'onglet « Résultats » : saisie, fichiers, reçu, consultation, rapports.
 #include "commun/Clavier.h"
+#include "commun/MisesEnPage.h"
 #include "commun/OngletEssai.h"
 
 #include "core/app/FichiersTexte.h"
@@ -678,6 +679,13 @@ TEST_F(GrillesResultatsEssai, NombreDeJokersBorneEtCorrigible)
     TaperSurTout(nombre, "9999");
     ConfirmerNombreJokers("RadioJokerLibre");
     EXPECT_EQ(Texte("LabelJackpot"), "9999 Numéros restant à saisir");
+    // « Changer le nombre » ne bouge pas avec le compte qui le précède.
+    const auto *changer = Controle<QWidget>("ButtonNombreJoker");
+    const auto placeDeChanger = [&] {
+        AttendreLesMisesEnPage(*changer->window());
+        return changer->mapTo(changer->window(), QPoint(0, 0));
+    };
+    const QPoint place = placeDeChanger();
     Controle<QLineEdit>("MaskEdit1")->setText("3548513");
     Cliquer("ButtonValiderJack");
     EXPECT_EQ(Texte("LabelJackpot"), "9998 Numéros restant à saisir");
@@ -691,6 +699,7 @@ TEST_F(GrillesResultatsEssai, NombreDeJokersBorneEtCorrigible)
     EXPECT_EQ(Instruction(), "Saisissez à présent vos Numéros Joker+...");
     EXPECT_EQ(Texte("LabelJackpotNumero"), "JOKER+ N°2 :");
     EXPECT_EQ(Texte("LabelJackpot"), "1 Numéro restant à saisir");
+    EXPECT_EQ(placeDeChanger(), place);
     Controle<QLineEdit>("MaskEdit1")->setText("1234567");
     Cliquer("ButtonValiderJack");
     Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
