@@ -48,11 +48,20 @@ TEST(BlocMemoire, RenduIlNeLaisseRienDeSaZone)
 
 // Une taille qu'aucun bloc ne tient : son arrondi aux pages, son compte en octets, sa somme avec les mots
 // déjà là ou sa zone alignée déborderait, ou le système la refuse. Elle lève std::bad_alloc, le bloc vide,
-// petit ou grand inchangé.
+// petit ou grand inchangé. La table tient, pour chaque débordement, les tailles de ses bords, et celles qui,
+// sans sa vérification, boucleraient sur une longueur que le système accorde.
 TEST(BlocMemoire, UneTailleQuAucunBlocNeTientLeLaisseInchange)
 {
-    const std::size_t tailles[] = {SIZE_MAX,     SIZE_MAX - 10,     SIZE_MAX - Morceau + 1,
-                                   SIZE_MAX / 2, SIZE_MAX / 2 - 10, SIZE_MAX / 4};
+    const std::size_t tailles[] = {
+        // En octets, l'arrondi aux pages déborde, et boucle sur 0.
+        SIZE_MAX, SIZE_MAX - 10, SIZE_MAX - Page + 2,
+        // En octets, la zone alignée, d'un morceau plus longue que ses pages, déborde : elle boucle sur un
+        // morceau moins une page, sur une page, sur 0.
+        SIZE_MAX - Page + 1, SIZE_MAX - Morceau + 2, SIZE_MAX - Morceau + 1,
+        // En mots, le compte en octets déborde : il boucle sur 0, sur deux octets, sur un morceau.
+        SIZE_MAX / 2 + 1, SIZE_MAX / 2 + 2, SIZE_MAX / 2 + 1 + MotsParMorceau,
+        // En octets, le système les refuse ; en mots, l'arrondi aux pages déborde, ou le système refuse.
+        SIZE_MAX / 2, SIZE_MAX / 2 - 10, SIZE_MAX / 4};
     const std::size_t departs[] = {0, 100, Morceau + 200}; // en octets
     using Operation = void (*)(BlocMots &, std::size_t);
     const std::pair<const char *, Operation> operations[] = {
@@ -67,8 +76,10 @@ TEST(BlocMemoire, UneTailleQuAucunBlocNeTientLeLaisseInchange)
     };
     for (const std::size_t taille : tailles) {
         SCOPED_TRACE("taille " + std::to_string(taille));
+        // Prise à tort, une telle taille ne se rendrait jamais : sa zone se rendrait morceau par morceau sur
+        // une longueur qui a débordé. La table s'arrête donc à la première.
+        ASSERT_THROW(PrendreMemoire(taille, false), std::bad_alloc);
         EXPECT_THROW(BlocMemoire{taille}, std::bad_alloc);
-        EXPECT_THROW(PrendreMemoire(taille, false), std::bad_alloc);
         for (const std::size_t depart : departs) {
             SCOPED_TRACE("départ de " + std::to_string(depart) + " octets");
             BlocMemoire memoire(depart);
