@@ -1,5 +1,6 @@
 #include "platform/PlacementFenetre.h"
 
+#include "platform/FiltreApplication.h"
 #include "platform/ZoneDefilement.h"
 
 #include <QCoreApplication>
@@ -259,12 +260,7 @@ protected:
 
 void PlacerChaqueDialogue()
 {
-    const QString nom = QStringLiteral("PlacementDesDialogues");
-    if (!qApp || qApp->findChild<QObject *>(nom, Qt::FindDirectChildrenOnly))
-        return;
-    auto *filtre = new PlacementDesDialogues(qApp);
-    filtre->setObjectName(nom);
-    qApp->installEventFilter(filtre);
+    PoserFiltreApplication<PlacementDesDialogues>(QStringLiteral("PlacementDesDialogues"));
 }
 
 const PlacementFenetre *PlacementDe(const QWidget *fenetre)
