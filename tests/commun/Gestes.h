@@ -67,13 +67,16 @@ inline void DeposerTexte(QLineEdit *champ, const QString &texte)
     QApplication::sendEvent(champ, &depot);
 }
 
-// La molette tournée sur le contrôle, en huitièmes de degré (120 : un cran vers le haut).
+// La molette tournée sur le contrôle qui la prend, en huitièmes de degré (120 : un cran vers le haut) :
+// remise au contrôle lui-même, comme à celui qui a le clavier, hors de la règle de l'application qui la
+// passe à la page sans lui (ReserverLaMoletteAuClavier, essayée par MoletteDesPages), d'un contrôle
+// qu'on ne peut montrer (le champ d'un dialogue caché, l'éditeur d'une cellule) comme d'un autre.
 inline void TournerMolette(QWidget *controle, int huitiemes)
 {
     const QPointF point(5, 5);
     QWheelEvent tour(point, controle->mapToGlobal(point), QPoint(), QPoint(0, huitiemes), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(controle, &tour);
+    static_cast<QObject *>(controle)->event(&tour);
 }
 
 // Un clic sur le bouton de la flèche de ce sens d'un éditeur de nombre.

@@ -3,9 +3,9 @@
 // ses refus et leur bulle). La valeur écrite par le programme est ramenée entre le minimum et le
 // maximum ; un nombre tapé l'est par le gestionnaire de changement de texte (ramené d'abord,
 // HorsBornes::Ramene), ou aussitôt après BornerLaFrappe. Les flèches (boutons, touches haut / bas
-// et crans de la molette) avancent d'une unité dans les bornes, à partir du nombre que tient le
-// champ : sur un nombre commencé (« - », « 1, », le vide), du nombre en vigueur, jamais du texte à
-// finir.
+// et crans de la molette, qu'il ne prend qu'avec le clavier : platform/MoletteAuClavier) avancent
+// d'une unité dans les bornes, à partir du nombre que tient le champ : sur un nombre commencé (« - »,
+// « 1, », le vide), du nombre en vigueur, jamais du texte à finir.
 // Les valeurs se comptent en unités de la dernière décimale (FixerDecimales) : à une décimale,
 // le minimum -2000 est -200,0 et une flèche avance de 0,1.
 // Écrire le texte par programme émet textChanged quand il diffère, comme la frappe.

@@ -10,6 +10,7 @@
 #include "platform/EditeurTexte.h"
 #include "platform/Jauge.h"
 #include "platform/MiseAEchelle.h"
+#include "platform/MoletteAuClavier.h"
 #include "platform/PanneauTexteEtat.h"
 #include "platform/PlacementFenetre.h"
 #include "platform/Sons.h"
@@ -71,6 +72,7 @@ TKenoMainForm::TKenoMainForm(QWidget *parent)
 {
     InitialiserRessources();
     PlacerChaqueDialogue();
+    ReserverLaMoletteAuClavier();
     setObjectName("KenoMainForm");
     setWindowTitle("Brisamund");
     AdvTaskDialogEx1->setObjectName("AdvTaskDialogEx1");
