@@ -1,22 +1,26 @@
 #include "platform/MiseAEchelle.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace
 {
 // Les valeurs de conception, relevées au premier passage, dans une propriété de chaque contrôle
-// et de chaque mise en page ; le texte dont un contrôle réserve la place (ReserverLargeur).
+// et de chaque mise en page ; les textes dont un contrôle réserve la place (ReserverLargeur).
 const char *const ProprieteConception = "conceptionEchelle";
 const char *const ProprieteReserve = "largeurReservee";
 
@@ -107,29 +111,60 @@ QMargins Echelonner(const QMargins &marges, double ratio)
             Echelonner(marges.right(), ratio), Echelonner(marges.bottom(), ratio)};
 }
 
-// La place du texte que le contrôle réserve (ReserverLargeur), comptée comme il compte la sienne :
-// la largeur que demande un bouton pareil qui le porte ; pour une étiquette, celle d'une ligne de ce
-// texte à sa police, et une hauteur qui ne change plus avec son texte (vide, elle en demande une
-// autre) : la plus grande de cette ligne et de celle qu'elle demande.
-void AppliquerReserve(QWidget *controle)
+// Un bouton de la même sorte que celui-ci (poussoir, case à cocher, bouton radio), à sa police et à
+// son style : il compte la place d'un texte comme lui.
+std::unique_ptr<QAbstractButton> BoutonPareil(const QAbstractButton *bouton)
+{
+    std::unique_ptr<QAbstractButton> pareil;
+    if (qobject_cast<const QCheckBox *>(bouton))
+        pareil = std::make_unique<QCheckBox>();
+    else if (qobject_cast<const QRadioButton *>(bouton))
+        pareil = std::make_unique<QRadioButton>();
+    else
+        pareil = std::make_unique<QPushButton>();
+    pareil->setFont(bouton->font());
+    pareil->setStyle(bouton->style());
+    return pareil;
+}
+
+// La place des textes que le contrôle réserve (ReserverLargeur), comptée comme il compte la sienne :
+// la plus grande largeur que demande un bouton pareil qui porte l'un d'eux ; pour une étiquette, celle
+// de la plus longue ligne de ces textes à sa police, et une hauteur qui ne change plus avec son texte
+// (vide, elle en demande une autre) : la plus grande de cette ligne et de celle qu'elle demande. Un
+// bouton garde sa hauteur (-1). Rien sans textes réservés.
+std::optional<QSize> PlaceReservee(const QWidget *controle)
 {
     const QVariant reserve = controle->property(ProprieteReserve);
     if (!reserve.isValid())
-        return;
-    const QString texte = reserve.toString();
-    if (const auto *bouton = qobject_cast<const QPushButton *>(controle)) {
-        QPushButton pareil(texte);
-        pareil.setFont(bouton->font());
-        pareil.setStyle(bouton->style());
-        controle->setMinimumWidth(pareil.sizeHint().width());
-        return;
+        return std::nullopt;
+    const QStringList textes = reserve.toStringList();
+    if (const auto *bouton = qobject_cast<const QAbstractButton *>(controle)) {
+        const std::unique_ptr<QAbstractButton> pareil = BoutonPareil(bouton);
+        int largeur = 0;
+        for (const QString &texte : textes) {
+            pareil->setText(texte);
+            largeur = std::max(largeur, pareil->sizeHint().width());
+        }
+        return QSize(largeur, -1);
     }
     const QMargins marges = controle->contentsMargins();
-    const QRect ligne = controle->fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
-                                                             Qt::AlignLeft | Qt::TextSingleLine, texte);
-    controle->setMinimumWidth(ligne.width() + marges.left() + marges.right());
-    controle->setFixedHeight(
-        std::max(ligne.height() + marges.top() + marges.bottom(), controle->sizeHint().height()));
+    QRect ligne;
+    for (const QString &texte : textes)
+        ligne |= controle->fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                      Qt::AlignLeft | Qt::TextSingleLine, texte);
+    return QSize(ligne.width() + marges.left() + marges.right(),
+                 std::max(ligne.height() + marges.top() + marges.bottom(), controle->sizeHint().height()));
+}
+
+// La place réservée posée, sans descendre sous la largeur minimale que le code a fixée.
+void AppliquerReserve(QWidget *controle)
+{
+    const std::optional<QSize> place = PlaceReservee(controle);
+    if (!place)
+        return;
+    controle->setMinimumWidth(std::max(controle->minimumWidth(), place->width()));
+    if (place->height() >= 0)
+        controle->setFixedHeight(place->height());
 }
 
 ConceptionControle ReleverControle(const QWidget *controle, bool fenetre)
@@ -147,6 +182,10 @@ ConceptionControle ReleverControle(const QWidget *controle, bool fenetre)
     if (!fenetre) {
         conception.minimum = controle->minimumSize();
         conception.maximum = controle->maximumSize();
+        // Une largeur minimale qui n'est que la place réservée est recomptée à chaque police.
+        if (const std::optional<QSize> place = PlaceReservee(controle);
+            place && conception.minimum.width() <= place->width())
+            conception.minimum.setWidth(0);
     }
     if (!qobject_cast<const QFrame *>(controle))
         conception.marges = controle->contentsMargins();
@@ -167,7 +206,8 @@ void AppliquerPolice(QWidget *controle, const ConceptionControle &conception, do
 
 void AppliquerTailles(QWidget *controle, const ConceptionControle &conception, double ratio)
 {
-    if (!conception.minimum.isNull())
+    // La largeur minimale d'un contrôle qui réserve la place de ses textes repart de celle du code.
+    if (!conception.minimum.isNull() || controle->property(ProprieteReserve).isValid())
         controle->setMinimumSize(Echelonner(conception.minimum, ratio));
     if (conception.maximum != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         controle->setMaximumSize(Echelonner(conception.maximum, ratio));
@@ -249,9 +289,9 @@ const Conception *Releve(Objet *objet, bool premierPassage, Relever relever)
 }
 } // namespace
 
-void ReserverLargeur(QWidget *controle, const QString &texte)
+void ReserverLargeur(QWidget *controle, const QStringList &textes)
 {
-    controle->setProperty(ProprieteReserve, texte);
+    controle->setProperty(ProprieteReserve, textes);
     AppliquerReserve(controle);
 }
 

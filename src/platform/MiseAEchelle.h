@@ -15,8 +15,11 @@
 // le style de la fenêtre (StyleAEchelle).
 #include <QFont>
 #include <QProxyStyle>
+#include <QString>
+#include <QStringList>
 
-class QString;
+#include <concepts>
+
 class QWidget;
 
 void MettreFenetreAEchelle(QWidget *fenetre, double ratio);
@@ -68,8 +71,14 @@ QFont PoliceAEchelle(QFont conception, double ratio);
 // autres tailles qu'il fixe (AEchelle).
 int TaillePoliceAEchelle(int taille, double facteur, bool enPixels = false);
 
-// La largeur minimale d'une étiquette ou d'un bouton : la place de ce texte (plus long que ceux
-// qu'il montre, ou le plus long d'entre eux) à sa police, reprise à la police de chaque mise à
-// l'échelle ; une étiquette garde aussi la hauteur d'une ligne de ce texte, vide ou non. Ce qui
+// La largeur minimale d'une étiquette ou d'un bouton (poussoir, case à cocher, bouton radio) : la
+// place du plus large de ces textes (ceux qu'il montre, ou un plus long qu'eux) à sa police, reprise
+// à la police de chaque mise à l'échelle, sans descendre sous la largeur minimale que le code lui
+// fixe ; une étiquette garde aussi la hauteur d'une ligne de ces textes, vide ou non. Ce qui
 // l'entoure ne bouge pas quand son texte change.
-void ReserverLargeur(QWidget *controle, const QString &texte);
+void ReserverLargeur(QWidget *controle, const QStringList &textes);
+template <std::convertible_to<QString>... Autres>
+void ReserverLargeur(QWidget *controle, const QString &texte, const Autres &...autres)
+{
+    ReserverLargeur(controle, QStringList{texte, QString(autres)...});
+}

@@ -25,7 +25,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -130,6 +134,92 @@ TEST(MiseAEchelle, NiLesDialoguesNiLesControlesVenusApres)
     EXPECT_EQ(f.dansLeDialogue->font(), dialogue);
     EXPECT_EQ(venu->minimumSize(), QSize(50, 20));
     EXPECT_DOUBLE_EQ(venu->font().pointSizeF(), QApplication::font().pointSizeF() * 1.4);
+}
+
+// Des contrôles qui réservent la place de leurs textes (ReserverLargeur), chacun sur sa ligne suivi
+// d'un voisin, les lignes l'une sous l'autre : un bouton, une case à cocher, un bouton radio et une
+// étiquette. À chaque ratio, quel que soit le texte que chacun montre (l'un de ceux qu'il réserve ;
+// aucun pour l'étiquette), chaque texte tient entier et rien ne bouge ni ne change de taille : ni le
+// contrôle, ni son voisin, ni les lignes suivantes. Revenu au premier ratio, tout reprend les places
+// qu'il y avait.
+TEST(MiseAEchelle, UnControleGardeLaPlaceDeSesTextes)
+{
+    QWidget fenetre;
+    auto *colonne = new QVBoxLayout(&fenetre);
+    // À 10 et 14 points (aux polices des essais), une ligne de texte demande un pixel de plus que
+    // l'étiquette vidée : sans sa hauteur réservée, ce qui est dessous bougerait.
+    auto *etiquette = new QLabel;
+    QFont police = etiquette->font();
+    police.setPointSize(10);
+    etiquette->setFont(police);
+    const std::pair<QWidget *, QStringList> reserves[] = {
+        {new QPushButton,
+         {QStringLiteral("Retour à la base totale des tirages"),
+          QStringLiteral("Filtrer la base des tirages")}},
+        {new QCheckBox, {QStringLiteral("Options"), QStringLiteral("&Voir les listes tampons")}},
+        {new QRadioButton, {QStringLiteral("Tout (9)"), QStringLiteral("Tout (100)")}},
+        {etiquette, {QStringLiteral("3 fiches"), QStringLiteral("liste vide..."), QString()}},
+    };
+    for (const auto &[controle, textes] : reserves) {
+        ReserverLargeur(controle, textes);
+        auto *ligne = new QHBoxLayout;
+        ligne->addWidget(controle);
+        ligne->addWidget(new QLabel(QStringLiteral("voisin")));
+        ligne->addStretch();
+        colonne->addLayout(ligne);
+    }
+    colonne->addWidget(new QLabel(QStringLiteral("dessous")));
+    colonne->addStretch();
+    // Chaque contrôle de la fenêtre à sa place : sa classe, son coin et sa taille.
+    const auto places = [&fenetre] {
+        std::vector<std::string> rectangles;
+        for (const QWidget *controle : fenetre.findChildren<QWidget *>()) {
+            const QRect r = controle->geometry();
+            rectangles.push_back(std::string(controle->metaObject()->className()) + " en " +
+                                 std::to_string(r.x()) + "," + std::to_string(r.y()) + ", " +
+                                 std::to_string(r.width()) + " x " + std::to_string(r.height()));
+        }
+        return rectangles;
+    };
+    std::map<double, std::vector<std::string>> placesAuRatio;
+    for (const double ratio : {1.0, 1.4, 1.0}) {
+        SCOPED_TRACE(ratio);
+        MettreFenetreAEchelle(&fenetre, ratio);
+        for (const int tour : {0, 1, 2}) {
+            for (const auto &[controle, textes] : reserves) {
+                // Une étiquette sans texte est vidée, comme le programme la vide.
+                const QString &texte = textes[tour % textes.size()];
+                if (controle == etiquette && texte.isEmpty())
+                    etiquette->clear();
+                else
+                    controle->setProperty("text", texte);
+            }
+            fenetre.layout()->activate();
+            for (const auto &[controle, textes] : reserves) {
+                const std::string texte = controle->property("text").toString().toStdString();
+                EXPECT_GE(controle->width(), controle->sizeHint().width()) << texte;
+                EXPECT_GE(controle->height(), controle->sizeHint().height()) << texte;
+            }
+            const auto premieres = placesAuRatio.try_emplace(ratio, places()).first;
+            EXPECT_EQ(places(), premieres->second) << "au tour " << tour;
+        }
+    }
+}
+
+// La place réservée d'un bouton ne fait pas descendre la largeur minimale que le code lui a fixée
+// ensuite : à chaque ratio, c'est elle, à l'échelle.
+TEST(MiseAEchelle, UnePlaceReserveeSansDescendreSousLeMinimumDuCode)
+{
+    QWidget fenetre;
+    auto *bouton = new QPushButton(QStringLiteral("COMB &5"));
+    ReserverLargeur(bouton, bouton->text(), QStringLiteral("STOP"));
+    bouton->setMinimumWidth(150);
+    (new QHBoxLayout(&fenetre))->addWidget(bouton);
+    for (const double ratio : {1.0, 1.5, 0.8}) {
+        SCOPED_TRACE(ratio);
+        MettreFenetreAEchelle(&fenetre, ratio);
+        EXPECT_EQ(bouton->minimumWidth(), Arrondi(150 * ratio));
+    }
 }
 
 namespace
