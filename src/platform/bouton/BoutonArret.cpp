@@ -1,20 +1,23 @@
 #include "platform/bouton/BoutonArret.h"
 
+#include "platform/MiseAEchelle.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
 
-BoutonArret::BoutonArret(QWidget *parent) : QPushButton(parent)
+namespace
 {
+const QString TexteArret = QStringLiteral("STOP");
+} // namespace
+
+BoutonArret::BoutonArret(const QString &texte, QWidget *parent) : QPushButton(texte, parent)
+{
+    ReserverLargeur(this, texte, TexteArret);
     // click() émet aussi pressed, puis clicked : le même chemin qu'un clic de la souris.
     connect(this, &QAbstractButton::pressed, this, &BoutonArret::Enfonce);
     connect(this, &QAbstractButton::clicked, this, &BoutonArret::Relache);
-}
-
-BoutonArret::BoutonArret(const QString &texte, QWidget *parent) : BoutonArret(parent)
-{
-    setText(texte);
 }
 
 void BoutonArret::FixerArret(bool arret)
@@ -26,7 +29,7 @@ void BoutonArret::FixerArret(bool arret)
     else
         depuisArret_.start();
     arret_ = arret;
-    setText(arret ? QStringLiteral("STOP") : texte_);
+    setText(arret ? TexteArret : texte_);
 }
 
 void BoutonArret::mousePressEvent(QMouseEvent *evenement)

@@ -21,7 +21,8 @@ class BoutonArret : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit BoutonArret(QWidget *parent = nullptr);
+    // Il garde la place du plus large de son texte et de « STOP » (ReserverLargeur) : ce qui
+    // l'entoure ne bouge pas quand la commande tourne.
     explicit BoutonArret(const QString &texte, QWidget *parent = nullptr);
 
     // « STOP » pendant la commande ; son texte, celui qu'il montrait avant, sinon.
