@@ -9,6 +9,7 @@
 #include "platform/ChampDateLongue.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/bouton/BoutonLumineux.h"
 #include "platform/bouton/HautBas.h"
 #include "ui/app/About.h"
@@ -192,6 +193,7 @@ QWidget *OngletResultats::ConstruireCommandes()
 {
     auto *commandes = new QWidget(this);
     Button75 = CreerControle<QPushButton>(commandes, "Button75", TexteFiltrer, BulleFiltrer);
+    ReserverLargeur(Button75, TexteFiltrer, TexteRetour);
     ButtonApropos = CreerControle<QPushButton>(commandes, "ButtonApropos", QStringLiteral("I&nfos"),
                                                QStringLiteral("Informations sur le logiciel"));
     ButtonAide =

@@ -8,6 +8,7 @@
 #include "platform/Controles.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "ui/grids/GrillesResultats.h"
 #include "ui/grids/HoteGrilles.h"
 
@@ -19,6 +20,7 @@
 namespace
 {
 const QString TexteVerifier = QStringLiteral("&Vérifier gains");
+const QString TexteBilan = QStringLiteral("&Bilan Gains");
 const QChar Guillemet('"');
 } // namespace
 
@@ -31,6 +33,7 @@ CommandesGrilles::CommandesGrilles(GrillesResultats &grilles, QWidget *parent)
     ButtonSauverGrilles = CreerControle<QPushButton>(this, "ButtonSauverGrilles", QStringLiteral("&Sauver"),
                                                      QStringLiteral("Enregistrer les grilles au choix"));
     VerifGains = CreerControle<QPushButton>(this, "VerifGains", TexteVerifier);
+    ReserverLargeur(VerifGains, TexteVerifier, TexteBilan);
     ButtonSauverGrilles->hide();
     VerifGains->hide();
     auto *disposition = new QHBoxLayout(this);
@@ -54,7 +57,7 @@ void CommandesGrilles::SuivreMode(const ModeResultats &mode)
         VerifGains->setToolTip(QStringLiteral("Calcul des gains pour toutes les grilles (voir le fichier ") +
                                Guillemet + NomFichierVerifGains + Guillemet + QLatin1Char(')'));
     } else {
-        VerifGains->setText(QStringLiteral("&Bilan Gains"));
+        VerifGains->setText(TexteBilan);
         VerifGains->setToolTip(QStringLiteral("Bilan des gains pour toutes les grilles (voir le fichier ") +
                                Guillemet + NomFichierBilanGains + Guillemet + QLatin1Char(')') +
                                QStringLiteral("|Bilan effectué selon l'intervalle des tirages choisi dans "

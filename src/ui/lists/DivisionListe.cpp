@@ -5,6 +5,7 @@
 #include "core/session/Session.h"
 #include "platform/Controles.h"
 #include "platform/Messagerie.h"
+#include "platform/MiseAEchelle.h"
 #include "platform/grille/EditeurNumerique.h"
 #include "ui/commun/ServicesFenetre.h"
 #include "ui/lists/TraitementsListes.h"
@@ -43,6 +44,7 @@ DivisionListe::DivisionListe(Session &session, ServicesFenetre &services, Traite
 {
     setObjectName("GroupBoxDivision");
     DiviserListeMemoire = CreerControle<QPushButton>(this, "DiviserListeMemoire", TexteDiviser, BulleDiviser);
+    ReserverLargeur(DiviserListeMemoire, TexteDiviser, TexteGenerer);
     RxSpinEditDivListMem =
         Champ(this, "RxSpinEditDivListMem",
               QStringLiteral("Choisissez le nombre de combinaisons maximum pour chaque sous-liste"));

@@ -131,6 +131,9 @@ QWidget *OngletHistoriques::ConstruireResume(QWidget *parent)
     RadioButton3 = CreerControle<QRadioButton>(vues, "RadioButton3", QStringLiteral("Sorties"));
     RadioButton3->setChecked(true);
     RadioButton4 = CreerControle<QRadioButton>(vues, "RadioButton4", QStringLiteral("Tout"));
+    // Leurs comptes vont jusqu'au nombre de tirages de la base.
+    ReserverLargeur(RadioButton3, LibelleSorties(CapaciteTirages));
+    ReserverLargeur(RadioButton4, LibelleTout(CapaciteTirages));
     dispositionVues->addWidget(RadioButton3);
     dispositionVues->addWidget(RadioButton4);
     resume->addWidget(vues);

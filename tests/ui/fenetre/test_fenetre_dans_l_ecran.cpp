@@ -15,7 +15,9 @@
 #include "platform/DialogueTache.h"
 #include "platform/EcranAccueil.h"
 #include "platform/MiseAEchelle.h"
+#include "platform/bouton/BoutonArret.h"
 #include "platform/liste/DelegueLignes.h"
+#include "ui/app/MontantJackpot.h"
 #include "ui/app/OngletResultats.h"
 #include "ui/fenetre/KenoMain.h"
 #include "ui/lists/OngletCombinaisons.h"
@@ -50,8 +52,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -262,12 +266,23 @@ protected:
     }
 
     // Un mode d'une page, entré comme l'utilisateur l'entre, depuis le mode qui le précède dans la
-    // table (ModesDesPages).
+    // table (ModesDesPages). Un état de toute la fenêtre (la base filtrée) change chaque page.
     struct ModePage {
         PageFenetre page;
         const char *nom;
         std::function<void()> entrer;
+        bool chaquePage = false;
     };
+    // Les pages que change un mode : la sienne, ou chacune.
+    std::vector<PageFenetre> PagesDuMode(const ModePage &mode)
+    {
+        if (!mode.chaquePage)
+            return {mode.page};
+        std::vector<PageFenetre> pages;
+        for (int i = 0; i < Controle<QTabWidget>("PageControl1")->count(); ++i)
+            pages.push_back(PageFenetre(i));
+        return pages;
+    }
     std::vector<ModePage> ModesDesPages()
     {
         auto *combinaisons = Controle<OngletCombinaisons>("Keno4");
@@ -297,10 +312,18 @@ protected:
                                                      1, 100, RangsGainStockes));
                  choisirModeCombinaisons(1);
              }},
+            {PageFenetre::CombinaisonsN, "une sélection de numéros ouverte",
+             [this] { Cliquer("ButtonSelect"); }},
+            {PageFenetre::CombinaisonsN, "la sélection de numéros tirée au hasard",
+             [this] { Cliquer("BitBtnWithColor14"); }},
             {PageFenetre::CombinaisonsN, "statistiques d'une combinaison",
              [combinaisons, grille] { combinaisons->AfficherStatsGrille(grille); }},
             {PageFenetre::CombinaisonsN, "manipulation de listes",
              [choisirModeCombinaisons] { choisirModeCombinaisons(2); }},
+            {PageFenetre::CombinaisonsN, "la taille des sous-listes à choisir",
+             [this] { Cliquer("DiviserListeMemoire"); }},
+            {PageFenetre::CombinaisonsN, "les sous-listes faites",
+             [this] { Cliquer("DiviserListeMemoire"); }},
             {PageFenetre::CombinaisonsNC, "statistiques d'une combinaison",
              [combinaisonsNC, grille] { combinaisonsNC->AfficherStatsGrille(grille); }},
             {PageFenetre::Systemes, "un système chargé",
@@ -347,6 +370,34 @@ protected:
                  Controle<QDateEdit>("DateEdit1")->setDate(QDate(2023, 1, 25));
                  Cliquer("ButtonValiderJack");
              }},
+            {PageFenetre::Resultats, "consultation du reçu",
+             [this] {
+                 Cliquer("Consultation");
+                 Cliquer("RadioButtonJeu");
+             }},
+            {PageFenetre::Resultats, "mode normal, la consultation du reçu terminée",
+             [this] { Cliquer("Consultation"); }},
+            // Les lundis seuls, choisis dans le dialogue du filtre qu'ouvre « &Filtrer la base des
+            // tirages » ; « &Retour à la base totale des tirages » le retire.
+            {PageFenetre::Resultats, "la base filtrée",
+             [this] {
+                 auto *dialogue = Controle<TMontantJackpotBox>("MontantJackpotBox");
+                 QTimer::singleShot(0, dialogue, [dialogue] {
+                     FiltreBase lundis;
+                     lundis.JoursSemaine[0] = true;
+                     dialogue->FixerFiltre(lundis);
+                     dialogue->findChild<QAbstractButton *>("BitBtnOK")->click();
+                 });
+                 Cliquer("Button75");
+                 ASSERT_TRUE(Donnees().FiltreActif());
+             },
+             true},
+            {PageFenetre::Resultats, "la base totale de nouveau",
+             [this] {
+                 Cliquer("Button75");
+                 ASSERT_FALSE(Donnees().FiltreActif());
+             },
+             true},
             {PageFenetre::Resultats, "Mode Mise à jour", [this] { Cliquer("BoutonMiseAJour"); }},
             {PageFenetre::Resultats, "Mode Mise à jour, un tirage en cours de modification",
              [this, repondre] {
@@ -457,20 +508,33 @@ TEST_F(FenetreDansLEcran, ChaquePageTientDansChacunDeSesModes)
         SCOPED_TRACE(mode.nom);
         Montrer(mode.page);
         mode.entrer();
-        SCOPED_TRACE(Controle<QTabWidget>("PageControl1")->tabText(int(mode.page)).toStdString());
-        VerifierPageEntiere();
+        for (const PageFenetre page : PagesDuMode(mode)) {
+            SCOPED_TRACE(Controle<QTabWidget>("PageControl1")->tabText(int(page)).toStdString());
+            Montrer(page);
+            VerifierPageEntiere();
+        }
     }
 }
 
 // Sur tout écran, chaque page telle qu'au démarrage puis dans chacun de ses modes, l'un après l'autre
-// (la table de ChaquePageTientDansChacunDeSesModes) : un contrôle montré garde sa place dans la page
-// d'un mode à l'autre, quand ses voisins se cachent ou paraissent (un second clic au même endroit
-// tombe sur lui), et aucun contrôle montré n'est plus petit que sa taille minimale : la page défile
-// plutôt.
+// (la table de ChaquePageTientDansChacunDeSesModes : la base filtrée puis entière, le mode de mise à
+// jour, chaque étape d'un reçu), chacun tel quel puis pendant une commande (chaque bouton de commande
+// montré lit « STOP ») : un contrôle montré garde sa place dans la page d'un état à l'autre, quand ses
+// voisins se cachent, paraissent ou changent de texte (un second clic au même endroit tombe sur lui),
+// et aucun contrôle montré n'est plus petit que sa taille minimale : la page défile plutôt. Chaque
+// bouton dont le texte change en chemin garde la place du plus long : il ne change pas de largeur, et
+// chacun de ses textes y tient entier.
 TEST_F(FenetreDansLEcran, ChaqueControleGardeSaPlaceEtSaTaille)
 {
     SCOPED_TRACE(Ecran());
     std::map<PageFenetre, PlacesControles> places;
+    // Chaque bouton montré : son nom, ses textes, ses largeurs et la plus grande qu'il a demandée.
+    struct ReleveBouton {
+        std::string nom;
+        std::set<QString> textes;
+        int plusEtroit = std::numeric_limits<int>::max(), plusLarge = 0, demande = 0;
+    };
+    std::map<const QAbstractButton *, ReleveBouton> boutons;
     const auto verifier = [&](PageFenetre page) {
         AttendreLesMisesEnPage(*fenetre_);
         auto *defilement = qobject_cast<QScrollArea *>(Controle<QTabWidget>("PageControl1")->currentWidget());
@@ -492,21 +556,63 @@ TEST_F(FenetreDansLEcran, ChaqueControleGardeSaPlaceEtSaTaille)
                 ADD_FAILURE() << nom << " passe de " << ancienne.x() << "," << ancienne.y() << " à "
                               << place.x() << "," << place.y();
             }
+            if (const auto *bouton = qobject_cast<const QAbstractButton *>(controle)) {
+                ReleveBouton &releve = boutons[bouton];
+                if (releve.nom.empty())
+                    releve.nom = nom;
+                releve.textes.insert(bouton->text());
+                releve.plusEtroit = std::min(releve.plusEtroit, bouton->width());
+                releve.plusLarge = std::max(releve.plusLarge, bouton->width());
+                releve.demande = std::max(releve.demande, bouton->sizeHint().width());
+            }
         }
         places[page] = maintenant;
+    };
+    // L'état, puis le même pendant une commande : chaque bouton de commande montré dans la page lit
+    // « STOP », comme le fait le propriétaire d'une commande qui tourne ; puis elle finit.
+    const auto verifierEtPendantUneCommande = [&](PageFenetre page) {
+        verifier(page);
+        QList<BoutonArret *> commandes;
+        for (BoutonArret *bouton :
+             Controle<QTabWidget>("PageControl1")->currentWidget()->findChildren<BoutonArret *>())
+            if (bouton->isVisible())
+                commandes.append(bouton);
+        if (commandes.isEmpty())
+            return;
+        SCOPED_TRACE("pendant une commande");
+        for (BoutonArret *bouton : commandes)
+            bouton->FixerArret(true);
+        verifier(page);
+        for (BoutonArret *bouton : commandes)
+            bouton->FixerArret(false);
     };
     auto *pages = Controle<QTabWidget>("PageControl1");
     for (int i = 0; i < pages->count(); ++i) {
         SCOPED_TRACE(pages->tabText(i).toStdString());
         Montrer(PageFenetre(i));
-        verifier(PageFenetre(i));
+        verifierEtPendantUneCommande(PageFenetre(i));
     }
     for (const ModePage &mode : ModesDesPages()) {
         SCOPED_TRACE(mode.nom);
         Montrer(mode.page);
         mode.entrer();
-        SCOPED_TRACE(pages->tabText(int(mode.page)).toStdString());
-        verifier(mode.page);
+        for (const PageFenetre page : PagesDuMode(mode)) {
+            SCOPED_TRACE(pages->tabText(int(page)).toStdString());
+            Montrer(page);
+            verifierEtPendantUneCommande(page);
+        }
+    }
+    for (const auto &[bouton, releve] : boutons) {
+        if (releve.textes.size() < 2)
+            continue;
+        QStringList textes(releve.textes.begin(), releve.textes.end());
+        const std::string enClair =
+            releve.nom + " (" + textes.join(QStringLiteral(" / ")).toStdString() + ")";
+        EXPECT_EQ(releve.plusEtroit, releve.plusLarge)
+            << enClair << " : de " << releve.plusEtroit << " à " << releve.plusLarge << " pixels de large";
+        EXPECT_GE(releve.plusEtroit, releve.demande)
+            << enClair << " : " << releve.plusEtroit << " pixels pour un texte qui en demande "
+            << releve.demande;
     }
 }
 
