@@ -46,19 +46,26 @@ bool ZoneDefilement::eventFilter(QObject *objet, QEvent *evenement)
     return false;
 }
 
-void ZoneDefilement::AmenerDansLaVue(const QWidget *controle)
+void ZoneDefilement::AmenerDansLaVue(const QWidget *controle, std::initializer_list<const QWidget *> avec)
 {
-    // Le contrôle entier, et non son seul curseur comme ensureWidgetVisible le fait d'un champ de
-    // saisie.
-    const QRect place(controle->mapTo(widget(), QPoint(0, 0)), controle->size());
-    ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+    // Les contrôles entiers, et non le seul curseur d'un champ de saisie comme ensureWidgetVisible :
+    // ensemble, puis le contrôle seul, qui l'emporte s'ils ne tiennent pas ensemble.
+    const auto place = [this](const QWidget *c) {
+        return QRect(c->mapTo(widget(), QPoint(0, 0)), c->size());
+    };
+    QRect ensemble = place(controle);
+    for (const QWidget *autre : avec)
+        ensemble |= place(autre);
+    for (const QRect &montre : {ensemble, place(controle)})
+        ensureVisible(montre.center().x(), montre.center().y(), montre.width() / 2 + 1,
+                      montre.height() / 2 + 1);
 }
 
-void AmenerDansSaZone(const QWidget *controle)
+void AmenerDansSaZone(const QWidget *controle, std::initializer_list<const QWidget *> avec)
 {
     for (QWidget *parent = controle->parentWidget(); parent; parent = parent->parentWidget())
         if (auto *zone = dynamic_cast<ZoneDefilement *>(parent)) {
-            zone->AmenerDansLaVue(controle);
+            zone->AmenerDansLaVue(controle, avec);
             return;
         }
 }

@@ -14,14 +14,17 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include <initializer_list>
+
 class ZoneDefilement : public QScrollArea
 {
 public:
     explicit ZoneDefilement(QWidget *contenu);
     QSize sizeHint() const override;
-    // Le contrôle du contenu entier dans la vue (son bord gauche et son haut s'il est plus grand
-    // qu'elle), à la place que sa mise en page lui tient.
-    void AmenerDansLaVue(const QWidget *controle);
+    // Le contrôle du contenu entier dans la vue, avec ceux de `avec` s'ils y tiennent ensemble, à
+    // la place que leur mise en page leur tient (son bord gauche et son haut s'il est plus grand
+    // qu'elle).
+    void AmenerDansLaVue(const QWidget *controle, std::initializer_list<const QWidget *> avec = {});
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -32,9 +35,10 @@ private:
     bool fenetreQuittee_ = false;
 };
 
-// Le contrôle entier dans la vue de la zone qui le contient, s'il est dans l'une (une étape qui le
-// montre et attend l'utilisateur).
-void AmenerDansSaZone(const QWidget *controle);
+// Une étape qui montre `controle` et attend l'utilisateur : dans la zone qui le contient, s'il est
+// dans l'une, il vient entier dans la vue, avec ce qui le dit (son étiquette, son compte : `avec`)
+// s'ils y tiennent ensemble.
+void AmenerDansSaZone(const QWidget *controle, std::initializer_list<const QWidget *> avec = {});
 
 // Met le contenu de `fenetre`, sa mise en page et ses contrôles, dans une zone qui défile, seul
 // contrôle de la fenêtre : sa taille minimale devient celle de la zone.

@@ -8,7 +8,9 @@
 #include "test_dialogue_pilote.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -188,6 +190,26 @@ TEST(Fenetres, UnDialoguePlusGrandQueLaZoneYTientEntier)
     });
 }
 
+namespace
+{
+// Le contenu dans une zone qui défile, seul contrôle de la fenêtre (300 × 200), montrée et activée.
+ZoneDefilement *MontrerDansUneZone(QWidget &fenetre, QWidget *contenu)
+{
+    auto *zone = new ZoneDefilement(contenu);
+    auto *disposition = new QVBoxLayout(&fenetre);
+    disposition->addWidget(zone);
+    fenetre.resize(300, 200);
+    fenetre.show();
+    fenetre.activateWindow();
+    return zone;
+}
+
+bool SeVoit(const QWidget *controle)
+{
+    return controle->visibleRegion().contains(controle->rect());
+}
+} // namespace
+
 // Dans une page qui défile, le contrôle auquel le programme donne la main défile jusque dans la vue,
 // aussi quand il la lui donne pendant qu'une autre fenêtre tient la main (un message) ; un clic, ou le
 // retour dans la fenêtre qui rend la main au même contrôle, ne fait pas défiler.
@@ -203,24 +225,16 @@ TEST(Fenetres, LeControleQuiPrendLaMainDefileJusqueDansLaVue)
         colonne->addWidget(controle);
         colonne->addSpacing(1000);
     }
-    auto *zone = new ZoneDefilement(contenu);
-    auto *disposition = new QVBoxLayout(&fenetre);
-    disposition->addWidget(zone);
-    fenetre.resize(300, 200);
-    fenetre.show();
-    fenetre.activateWindow();
+    auto *zone = MontrerDansUneZone(fenetre, contenu);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     QScrollBar *barre = zone->verticalScrollBar();
-    const auto seVoit = [](const QWidget *controle) {
-        return controle->visibleRegion().contains(controle->rect());
-    };
 
     barre->setValue(barre->maximum());
     bas->setFocus(Qt::MouseFocusReason); // cliqué
     haut->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(barre->value(), barre->maximum()) << "un clic a fait défiler";
     milieu->setFocus(Qt::OtherFocusReason);
-    EXPECT_TRUE(seVoit(milieu)) << "la main donnée par le programme ne se voit pas";
+    EXPECT_TRUE(SeVoit(milieu)) << "la main donnée par le programme ne se voit pas";
 
     // Un message tient la main ; le programme la donne à « haut », qui la prend au retour.
     QWidget message;
@@ -236,10 +250,49 @@ TEST(Fenetres, LeControleQuiPrendLaMainDefileJusqueDansLaVue)
     barre->setValue(barre->maximum());
     passerParLeMessage([&] { haut->setFocus(Qt::OtherFocusReason); });
     EXPECT_EQ(QApplication::focusWidget(), haut);
-    EXPECT_TRUE(seVoit(haut)) << "la main donnée pendant le message ne se voit pas";
+    EXPECT_TRUE(SeVoit(haut)) << "la main donnée pendant le message ne se voit pas";
     barre->setValue(barre->maximum());
     passerParLeMessage([] {});
     EXPECT_EQ(barre->value(), barre->maximum()) << "le retour dans la fenêtre a fait défiler";
+}
+
+// Une étape qui attend l'utilisateur amène dans la vue son champ avec ce qui le dit (son étiquette et
+// son compte, en haut à sa gauche), tous entiers, d'où que la page soit défilée ; s'ils ne tiennent
+// pas ensemble dans la vue, le champ entier l'emporte.
+TEST(Fenetres, UneEtapeAmeneSonChampDansLaVueAvecCeQuiLeDit)
+{
+    QWidget fenetre;
+    auto *contenu = new QWidget;
+    auto *grille = new QGridLayout(contenu);
+    auto *etiquette = new QLabel(QStringLiteral("Numéro :"));
+    etiquette->setObjectName("etiquette");
+    auto *compte = new QLabel(QStringLiteral("2 restants"));
+    compte->setObjectName("compte");
+    auto *champ = new QLineEdit;
+    champ->setObjectName("champ");
+    champ->setFixedWidth(60);
+    auto *loin = new QLabel(QStringLiteral("Loin"));
+    grille->addWidget(etiquette, 1, 1);
+    grille->addWidget(compte, 2, 1);
+    grille->addWidget(champ, 3, 3);
+    grille->addWidget(loin, 5, 5);
+    // La page s'étend autour d'eux ; le champ est à 60 pixels de ceux qui le disent.
+    for (const int rang : {0, 4}) {
+        grille->setRowMinimumHeight(rang, 500);
+        grille->setColumnMinimumWidth(rang, 500);
+    }
+    grille->setColumnMinimumWidth(2, 60);
+    auto *zone = MontrerDansUneZone(fenetre, contenu);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+
+    for (QScrollBar *barre : {zone->horizontalScrollBar(), zone->verticalScrollBar()})
+        barre->setValue(barre->maximum());
+    AmenerDansSaZone(champ, {etiquette, compte});
+    for (const QWidget *controle : std::initializer_list<const QWidget *>{champ, etiquette, compte})
+        EXPECT_TRUE(SeVoit(controle)) << controle->objectName().toStdString();
+    AmenerDansSaZone(champ, {loin});
+    EXPECT_TRUE(SeVoit(champ));
+    EXPECT_FALSE(SeVoit(loin));
 }
 
 namespace

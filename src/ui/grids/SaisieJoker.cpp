@@ -110,7 +110,6 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     ligne->addWidget(DateEdit1, 0, 0, 1, 3, Qt::AlignLeft);
     ligne->addWidget(ButtonValiderJack, 0, 3);
     ligne->setColumnStretch(4, 1);
-    GarderPlaceCache({LabelJackpotNumero, RxCheckListBox7, CheckBoxPM1, DateEdit1});
     // Sous le numéro à taper : combien il en reste, et le retour au nombre.
     auto *restants = new QHBoxLayout;
     restants->addWidget(LabelJackpot);
@@ -120,11 +119,17 @@ SaisieJoker::SaisieJoker(GrillesResultats &grilles, QWidget *parent) : QWidget(p
     lignes->setContentsMargins(0, 0, 0, 0);
     lignes->addLayout(ligne);
     lignes->addLayout(restants);
-    // Le nombre de numéros, puis leur saisie, à la même place.
+    // Chaque contrôle de la saisie garde sa place caché : la saisie garde sa taille d'une étape à
+    // l'autre.
+    GarderPlaceCache({LabelJackpotNumero, RxCheckListBox7, CheckBoxPM1, DateEdit1, ButtonValiderJack,
+                      LabelJackpot, ButtonNombreJoker});
+    // Le nombre de numéros, puis leur saisie, à la même place : la saisie au bord droit du panneau,
+    // « &Valider » sous son « &Valider ». Le champ du numéro est de l'autre côté de la page : sur un
+    // petit écran, son étiquette et son compte tiennent avec lui dans la vue.
     auto *disposition = new QGridLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(Panel6, 0, 0, Qt::AlignTop);
-    disposition->addWidget(saisie, 0, 0, Qt::AlignTop);
+    disposition->addWidget(saisie, 0, 0, Qt::AlignTop | Qt::AlignRight);
     GarderPlaceCache({Panel6, saisie});
     SuivreMode();
 
@@ -151,13 +156,21 @@ void SaisieJoker::SuivreMode()
 void SaisieJoker::Commencer()
 {
     jokers_.clear();
-    // Le nombre se choisit dès le panneau montré, au clavier comme à la souris : le panneau entier dans
-    // la vue d'une page qui défile, la main au choix coché.
-    AmenerDansSaZone(Panel6);
-    if (QAbstractButton *choix = choixNombre_->checkedButton())
-        choix->setFocus();
+    AttendreLeNombre();
     grilles_.Services().Messages().MessageInfo(
         QStringLiteral("Saisissez à présent le nombre de Numéros Joker+..."), TitreMessage, QString());
+}
+
+void SaisieJoker::Attendre(QWidget *main, std::initializer_list<const QWidget *> avec)
+{
+    AmenerDansSaZone(main, avec);
+    main->setFocus();
+}
+
+void SaisieJoker::AttendreLeNombre()
+{
+    // Le nombre se choisit au clavier comme à la souris : le panneau entier dans la vue.
+    Attendre(choixNombre_->checkedButton(), {Panel6});
 }
 
 int SaisieJoker::NombreChoisi() const
@@ -168,7 +181,6 @@ int SaisieJoker::NombreChoisi() const
 void SaisieJoker::Button66Click()
 {
     Messagerie &messages = grilles_.Services().Messages();
-    HoteGrilles &hote = grilles_.Hote();
     const int nombre = NombreChoisi();
     if (messages.AvertissementOkAnnuler(
             nombre == 0 ? QStringLiteral("Joker+ non participant...")
@@ -191,11 +203,7 @@ void SaisieJoker::Button66Click()
         return;
     messages.MessageInfo(QStringLiteral("Saisissez à présent vos Numéros Joker+..."), TitreMessage,
                          QString());
-    QLineEdit &champ = hote.ChampJoker();
-    champ.clear();
-    LabelJackpotNumero->setText(TexteNumeroJoker(saisis + 1));
-    LabelJackpot->setText(TexteNumerosRestants(nombre - saisis));
-    champ.setFocus();
+    DemanderNumero();
 }
 
 void SaisieJoker::ButtonNombreJokerClick()
@@ -204,12 +212,22 @@ void SaisieJoker::ButtonNombreJokerClick()
     static_cast<void>(grilles_.Donnees().RevenirAuNombreJoker());
 }
 
+void SaisieJoker::DemanderNumero()
+{
+    const int saisis = static_cast<int>(jokers_.size());
+    LabelJackpotNumero->setText(TexteNumeroJoker(saisis + 1));
+    LabelJackpot->setText(TexteNumerosRestants(nbJokers_ - saisis));
+    QLineEdit &champ = grilles_.Hote().ChampJoker();
+    champ.clear();
+    Attendre(&champ, {LabelJackpotNumero, LabelJackpot});
+}
+
 void SaisieJoker::DemanderDate()
 {
     if (!grilles_.Donnees().PasserALaDateRecu())
         return;
     grilles_.Services().Messages().MessageInfo(MessageDate, TitreMessage, QString());
-    DateEdit1->setFocus(); // amenée dans la vue d'une page qui défile
+    Attendre(DateEdit1, {});
 }
 
 void SaisieJoker::ButtonValiderJackClick()
@@ -223,15 +241,10 @@ void SaisieJoker::ButtonValiderJackClick()
             return;
         }
         jokers_.push_back(TJoker{*numero, OptionJoker(miseDeuxEuros_ ? 1 : 0, plusOuMoinsUn_)});
-        const int saisis = static_cast<int>(jokers_.size());
-        if (saisis == nbJokers_) {
+        if (static_cast<int>(jokers_.size()) == nbJokers_)
             DemanderDate();
-            return;
-        }
-        LabelJackpotNumero->setText(TexteNumeroJoker(saisis + 1));
-        LabelJackpot->setText(TexteNumerosRestants(nbJokers_ - saisis));
-        champ.clear();
-        champ.setFocus();
+        else
+            DemanderNumero();
         return;
     }
     const QDate date = DateEdit1->date();

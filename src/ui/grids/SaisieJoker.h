@@ -12,6 +12,7 @@
 #include "core/grids/Grilles.h"
 
 #include <QWidget>
+#include <initializer_list>
 #include <vector>
 
 class QButtonGroup;
@@ -41,7 +42,14 @@ private:
     // Chaque étape de la fin du reçu montre ses contrôles (Panel6 pour le nombre, la ligne des
     // numéros, la date), d'après le mode de la session.
     void SuivreMode();
+    // Chaque étape qui attend l'utilisateur : `main` entier dans la vue d'une page qui défile, avec ce
+    // qui le dit (`avec`), et la main à lui.
+    void Attendre(QWidget *main, std::initializer_list<const QWidget *> avec);
+    // Le panneau du nombre, la main au choix coché.
+    void AttendreLeNombre();
     int NombreChoisi() const;
+    // Le numéro qui suit ceux déjà tapés, dans le champ vidé, avec son rang et le compte de ce qui reste.
+    void DemanderNumero();
     void DemanderDate();
     // Enregistre le reçu de cette date et le garde en mémoire, vrai alors même que son écriture
     // (ou la lecture de l'existant à compléter) échoue : le message le dit. Faux quand

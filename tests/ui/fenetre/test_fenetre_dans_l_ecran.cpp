@@ -1,5 +1,5 @@
 // La fenêtre principale dans l'écran : ctest passe ces tests sur l'écran par défaut de la
-// plate-forme hors écran (800 × 800) et sur ceux de 1024 × 768 à 2560 × 1440
+// plate-forme hors écran (800 × 800) et sur ceux de 800 × 600 à 2560 × 1440
 // (tests/ui/fenetre/donnees/ecran-*.json), sous un gestionnaire de fenêtres simulé qui prend un panneau de 26
 // pixels en bas de l'écran et pose une barre de titre et des bords autour de la zone cliente ; puis sous un
 // vrai gestionnaire (ctest ui_fenetre_gestionnaire_* : icewm, twm) à 1024 × 768, 1280 × 720 et 800 × 600, où
@@ -407,6 +407,35 @@ protected:
         };
     }
 
+    QScrollArea *PageResultats()
+    {
+        return qobject_cast<QScrollArea *>(
+            Controle<QTabWidget>("PageControl1")->widget(int(PageFenetre::Resultats)));
+    }
+    // Une étape d'un reçu qui attend l'utilisateur : le contrôle qui a la main, et ce qu'elle montre
+    // pour lui, entier dans la vue.
+    struct AttenteEtape {
+        const char *main;
+        std::vector<const char *> entiers;
+    };
+    static inline const AttenteEtape AttenteNombre{"RadioJoker1", {"Panel6"}};
+    static inline const AttenteEtape AttenteNumero{"MaskEdit1",
+                                                   {"LabelJackpotNumero", "LabelJackpot", "MaskEdit1"}};
+    void ExpectAttenteEnVue(const AttenteEtape &attente)
+    {
+        AttendreLesMisesEnPage(*fenetre_);
+        const QWidget *main = QApplication::focusWidget();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->objectName().toStdString(), attente.main);
+        const QWidget *vue = PageResultats()->viewport();
+        for (const char *nom : attente.entiers) {
+            const auto *entier = Controle<QWidget>(nom);
+            const QRect dansLaVue(entier->mapTo(vue, QPoint(0, 0)), entier->size());
+            EXPECT_TRUE(vue->rect().contains(dansLaVue))
+                << nom << " en " << Texte(dansLaVue) << ", hors de la vue " << Texte(vue->rect());
+        }
+    }
+
     QRect zone_;
     QRect cadre_;
 };
@@ -619,26 +648,23 @@ TEST_F(FenetreDansLEcran, ChaqueControleGardeSaPlaceEtSaTaille)
 // Sur un écran où les pages défilent, chaque étape d'un reçu qui attend l'utilisateur amène dans la
 // vue ce qu'elle attend, entier, la main à son premier contrôle, où que la page soit défilée : le
 // panneau du nombre de numéros JOKER+ (la page en haut, où l'on a cliqué « &Terminer »), le champ du
-// numéro (la page en bas, où l'on a cliqué « &Valider » du nombre), puis la date (la page laissée
-// telle quelle) ; ce qu'on tape ensuite se voit.
+// numéro avec son étiquette et son compte (la page en bas, où l'on a cliqué « &Valider » du nombre),
+// puis la date (la page laissée telle quelle) ; ce qu'on tape ensuite se voit.
 TEST_F(FenetreDansLEcran, ChaqueEtapeDuRecuAmeneDansLaVueCeQuElleAttend)
 {
     if (PagesTiennent())
         GTEST_SKIP() << "les pages tiennent : rien n'est hors de la vue";
     SCOPED_TRACE(Ecran());
-    auto *defilement = qobject_cast<QScrollArea *>(
-        Controle<QTabWidget>("PageControl1")->widget(int(PageFenetre::Resultats)));
-    ASSERT_NE(defilement, nullptr);
-    QScrollBar *barre = defilement->verticalScrollBar();
+    QScrollBar *barre = PageResultats()->verticalScrollBar();
     enum class Page { EnHaut, EnBas, TelleQuelle };
     struct Etape {
         const char *mode;
         Page page;
-        const char *main, *entier;
+        AttenteEtape attente;
     };
-    const Etape etapes[] = {{"nombre de numéros JOKER+ du reçu", Page::EnHaut, "RadioJoker1", "Panel6"},
-                            {"numéro JOKER+ du reçu", Page::EnBas, "MaskEdit1", "MaskEdit1"},
-                            {"date du reçu", Page::TelleQuelle, "DateEdit1", "DateEdit1"}};
+    const Etape etapes[] = {{"nombre de numéros JOKER+ du reçu", Page::EnHaut, AttenteNombre},
+                            {"numéro JOKER+ du reçu", Page::EnBas, AttenteNumero},
+                            {"date du reçu", Page::TelleQuelle, {"DateEdit1", {"DateEdit1"}}}};
     for (const ModePage &mode : ModesDesPages()) {
         Montrer(mode.page);
         const auto etape =
@@ -649,15 +675,7 @@ TEST_F(FenetreDansLEcran, ChaqueEtapeDuRecuAmeneDansLaVueCeQuElleAttend)
         if (etape == std::end(etapes))
             continue;
         SCOPED_TRACE(mode.nom);
-        AttendreLesMisesEnPage(*fenetre_);
-        const QWidget *main = QApplication::focusWidget();
-        ASSERT_NE(main, nullptr);
-        EXPECT_EQ(main->objectName().toStdString(), etape->main);
-        const auto *entier = Controle<QWidget>(etape->entier);
-        const QRect dansLaVue(entier->mapTo(defilement->viewport(), QPoint(0, 0)), entier->size());
-        EXPECT_TRUE(defilement->viewport()->rect().contains(dansLaVue))
-            << etape->entier << " en " << Texte(dansLaVue) << ", hors de la vue "
-            << Texte(defilement->viewport()->rect());
+        ExpectAttenteEnVue(etape->attente);
     }
 }
 
