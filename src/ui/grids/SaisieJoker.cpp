@@ -209,7 +209,8 @@ void SaisieJoker::Button66Click()
 void SaisieJoker::ButtonNombreJokerClick()
 {
     // Hors de l'étape des numéros, la transition est refusée et rien ne change.
-    static_cast<void>(grilles_.Donnees().RevenirAuNombreJoker());
+    if (grilles_.Donnees().RevenirAuNombreJoker())
+        AttendreLeNombre();
 }
 
 void SaisieJoker::DemanderNumero()

@@ -45,7 +45,8 @@ private:
     // Chaque étape qui attend l'utilisateur : `main` entier dans la vue d'une page qui défile, avec ce
     // qui le dit (`avec`), et la main à lui.
     void Attendre(QWidget *main, std::initializer_list<const QWidget *> avec);
-    // Le panneau du nombre, la main au choix coché.
+    // À son entrée comme au retour par « Changer le &nombre » : le panneau du nombre, la main au
+    // choix coché.
     void AttendreLeNombre();
     int NombreChoisi() const;
     // Le numéro qui suit ceux déjà tapés, dans le champ vidé, avec son rang et le compte de ce qui reste.

@@ -45,6 +45,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -407,6 +408,17 @@ protected:
         };
     }
 
+    // Les modes de la table, de `premier` à `dernier`, entrés l'un après l'autre sur leur page.
+    void EntrerLesModes(const std::string &premier, const std::string &dernier)
+    {
+        const std::vector<ModePage> modes = ModesDesPages();
+        auto mode = std::ranges::find_if(modes, [&](const ModePage &m) { return m.nom == premier; });
+        for (bool fini = false; mode != modes.end() && !fini; ++mode) {
+            Montrer(mode->page);
+            mode->entrer();
+            fini = mode->nom == dernier;
+        }
+    }
     QScrollArea *PageResultats()
     {
         return qobject_cast<QScrollArea *>(
@@ -677,6 +689,21 @@ TEST_F(FenetreDansLEcran, ChaqueEtapeDuRecuAmeneDansLaVueCeQuElleAttend)
         SCOPED_TRACE(mode.nom);
         ExpectAttenteEnVue(etape->attente);
     }
+}
+
+// Sur tout écran, « Changer le &nombre », cliqué à l'étape du numéro JOKER+, revient au nombre comme
+// la première fois : le panneau entier dans la vue, la main au choix coché. La flèche Droite coche
+// alors le nombre suivant, et la page reste montrée.
+TEST_F(FenetreDansLEcran, ChangerLeNombreRevientAuChoixCoche)
+{
+    SCOPED_TRACE(Ecran());
+    EntrerLesModes("Mode Sélection d'un reçu de jeu", "numéro JOKER+ du reçu");
+    ExpectAttenteEnVue(AttenteNumero);
+    QTest::mouseClick(Controle<QAbstractButton>("ButtonNombreJoker"), Qt::LeftButton);
+    ExpectAttenteEnVue(AttenteNombre);
+    QTest::keyClick(fenetre_->windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(Controle<QTabWidget>("PageControl1")->currentIndex(), int(PageFenetre::Resultats));
+    EXPECT_TRUE(Controle<QAbstractButton>("RadioJoker2")->isChecked());
 }
 
 // Sur un écran plus petit (800 × 600, 800 × 800), où même le plancher ne fait pas tenir chaque page,
