@@ -19,6 +19,8 @@ struct ControleurTraitements::Traitement {
 
 bool ContexteTraitement::ArretDemande() const
 {
+    if (controleur_->SurPointArret)
+        controleur_->SurPointArret(etat_->id);
     return etat_->arret.load(std::memory_order_relaxed);
 }
 

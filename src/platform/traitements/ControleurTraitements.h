@@ -21,6 +21,10 @@
 // - SurMoment, quand elle est donnée (avant tout lancement), apprend les moments de chaque
 //   traitement : son corps commencé et fini, dans son fil, et sa fin livrée, sur le fil principal,
 //   juste avant sa fonction de fin. Les bancs en tirent les parts du temps d'une commande.
+// - SurPointArret, donnée de même avant tout lancement, est appelée dans le fil d'un traitement
+//   chaque fois que son corps teste la demande d'arrêt, avant que le drapeau ne soit lu : les essais
+//   y retiennent un traitement à un point d'arrêt, le temps de voir où en est sa commande et d'en
+//   demander l'arrêt, qu'il lit en repartant.
 //
 // Lancer, DemanderArret, EnCours, NbEnCours, Liberer et ArreterEtAttendreTout s'appellent depuis
 // le fil principal seulement (le fil du contrôleur). Les appels confiés et la fin y sont
@@ -110,6 +114,8 @@ public:
     SignalementException SurException;
     // Les moments de chaque traitement (voir plus haut), appelée dans le fil du moment.
     std::function<void(IdTraitement, MomentTraitement)> SurMoment;
+    // Chaque test de la demande d'arrêt (voir plus haut), appelée dans le fil du traitement.
+    std::function<void(IdTraitement)> SurPointArret;
 
 private:
     friend class ContexteTraitement;

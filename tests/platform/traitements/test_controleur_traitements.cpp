@@ -1,7 +1,9 @@
 #include "../../commun/AttenteEvenements.h"
+#include "commun/TraitementRetenu.h"
 #include "platform/traitements/ControleurTraitements.h"
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <QThread>
 #include <chrono>
 #include <stdexcept>
@@ -120,6 +122,29 @@ TEST(ControleurTraitements, ArretAvantLePremierPasOuPendantLeTravail)
     for (std::size_t i = 0; i < milieu.valeurs.size(); ++i)
         ASSERT_EQ(milieu.valeurs[i], static_cast<int>(i));
     controleur.DemanderArret(id2); // traitement fini : sans effet
+}
+
+// SurPointArret est appelée à chaque test de la demande d'arrêt, avant la lecture du drapeau : un
+// corps retenu là lit, en repartant, l'arrêt demandé pendant qu'il attendait.
+TEST(ControleurTraitements, UnCorpsRetenuASonPointDArretLitLArretDemandeEntreTemps)
+{
+    RetenueTraitements retenue;
+    ControleurTraitements controleur;
+    const auto relacher = qScopeGuard([&retenue] { retenue.Relacher(); });
+    controleur.SurPointArret = [&retenue](IdTraitement) { retenue.Attendre(); };
+    retenue.Retenir();
+    Recu recu;
+    const IdTraitement id = controleur.Lancer(Compter(recu, 1000000), recu.SurFin());
+    for (int passage = 0; passage < 3; ++passage) {
+        ASSERT_TRUE(AttendreQue([&] { return retenue.UnTraitementAttend(); }));
+        retenue.Avancer();
+    }
+    ASSERT_TRUE(AttendreQue([&] { return retenue.UnTraitementAttend(); }));
+    controleur.DemanderArret(id);
+    retenue.Relacher();
+    AttendreFin(recu);
+    EXPECT_EQ(recu.fins[0].Issue, IssueTraitement::Arrete);
+    EXPECT_EQ(recu.valeurs, (std::vector<int>{0, 1, 2}));
 }
 
 TEST(ControleurTraitements, UneExceptionDuCorpsEstUnEchecRapporte)
