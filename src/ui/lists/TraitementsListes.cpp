@@ -135,6 +135,9 @@ void TraitementsListes::Travailler(std::vector<ListeStockee> quelles, Prises pri
 {
     Etape(
         [prises, travail = std::move(travail)](const SuiviTraitement &suivi) {
+            // Un « STOP » venu depuis que les listes sont prises : le travail ne commence pas.
+            if (suivi.ArretDemande())
+                return false;
             std::vector<ListeCombinaisons *> listes;
             for (ListeCombinaisons &liste : *prises)
                 listes.push_back(&liste);

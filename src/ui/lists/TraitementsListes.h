@@ -14,8 +14,10 @@
 //   fil principal échange chacune contre sa vitrine (Session::PrendreListe), si bien que les vues
 //   la montrent comme avant (Prendre, que « &Rangs » et l'adaptation prennent aussi) ; le travail les change
 //   dans un second traitement, où il peut aussi lire les autres listes de la session, que la garde protège de
-//   même. À sa fin, même arrêtée ou en échec, chaque liste revient entière (Session::RendreListe), changée ou
-//   telle qu'elle était, jamais à moitié faite (SuiviTraitement.h).
+//   même, et qui teste l'arrêt avant lui : même un travail sans point d'arrêt (une copie, une suppression)
+//   obéit à un « STOP » venu depuis que ses listes sont prises. À sa fin, même arrêtée ou en échec, chaque
+//   liste revient entière (Session::RendreListe), changée ou telle qu'elle était, jamais à moitié faite
+//   (SuiviTraitement.h).
 // - Remplacer : une liste neuve faite dans le fil (un fichier lu et vérifié, une sous-liste)
 //   remplace la liste à la fin ; refusée ou arrêtée, elle ne change rien.
 // - Le bloc d'une liste qui quitte la session (remplacée, vidée, ou la vitrine rendue) est libéré

@@ -2,8 +2,10 @@
 // « &Trier Liste », « &Rangs », « Ouvrir I/II/III », « 00! ») l'arrête à tout moment et n'en lance
 // jamais une autre, par de vrais événements de la souris : au premier moment (aussitôt après le clic
 // qui la lance, avant que ses listes ne soient prises), au milieu (sa liste prise, sa progression
-// montrée), enfoncé pendant la commande puis relâché après sa fin, et cliqué juste après sa fin (un
-// clic décidé devant « STOP »). La visite de la fenêtre refuse un bouton « STOP » qui n'a pas sa
+// montrée, son travail retenu à ses points d'arrêt jusqu'à ce que le fil principal l'y voie), enfoncé
+// pendant la commande puis relâché après sa fin, et cliqué juste après sa fin (un clic décidé devant
+// « STOP »). Arrêtée au milieu, elle laisse ce qu'elle change tel qu'avant elle, ou la partie faite là
+// où elle la garde, jamais fini. La visite de la fenêtre refuse un bouton « STOP » qui n'a pas sa
 // ligne dans la table, et essaie de même chaque commande des menus des listes tampons dont un bouton
 // devient « STOP » : une commande nouvelle des listes y entre par le seul fait d'exister.
 
@@ -12,8 +14,10 @@
 #include "commun/FenetreEssai.h"
 #include "commun/Gestes.h"
 #include "commun/ListesEssai.h"
+#include "core/grids/FormesNC.h"
 #include "core/search/BornesRecherche.h"
 #include "platform/bouton/BoutonArret.h"
+#include "platform/liste/ListeLignes.h"
 #include "ui/lists/ListesTampons.h"
 #include "ui/lists/PageOptionsCalcul.h"
 
@@ -24,8 +28,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
+#include <random>
 #include <set>
 
 namespace
@@ -38,25 +45,23 @@ constexpr int GrandNombre = CapaciteListeDefaut + 7264;
 constexpr int DoubleClic = 250;
 // Le délai du double-clic pour un clic juste après la fin d'une commande.
 constexpr int DoubleClicLong = 10000;
-// Sur une machine chargée, le fil d'une commande peut la finir avant que le fil principal ait tourné
-// une seule fois : le milieu ainsi manqué, la commande est refaite, au plus ce nombre de fois.
-constexpr int EssaisDuMilieu = 10;
 
 class BoutonsArretEssai;
 
 // Une commande dont le bouton devient « STOP » : ce qui la rend possible (ses listes, son mode, sa
-// page montrée), ce que le fil principal voit d'elle au milieu de son travail (rien pour une
-// recherche de quelques combinaisons, finie avant), et les listes qu'elle change.
+// page montrée), ce que le fil principal voit d'elle au milieu de son travail (sans rien de tel, son
+// travail retenu à un point d'arrêt en tient lieu), et ce qu'elle change (ses listes, ses lignes).
 struct CommandeArretable {
     std::string bouton;
     std::function<void(BoutonsArretEssai &)> preparer;
     std::function<bool(BoutonsArretEssai &)> auMilieu;
-    std::vector<ListeStockee> listes;
+    std::function<QByteArray(BoutonsArretEssai &)> changees;
     // Arrêtée avant d'avoir pris sa liste (au premier moment), elle la laisse telle qu'elle était.
     bool priseDansUnTraitement = false;
-    // Arrêtée à tout moment, elle la laisse telle qu'elle était ou la rend faite, jamais à moitié
-    // (« &Rangs » arrêté garde les fiches passées).
-    bool entiereOuFaite = true;
+    // Arrêtée, elle garde ce qu'elle a déjà fait (« &Rangs » les fiches passées, une recherche ses
+    // fiches trouvées, « 00! » ses lignes) ; sinon elle laisse ce qu'elle change tel qu'avant elle ou
+    // le rend fait, jamais à moitié.
+    bool garde = false;
     // Le geste qui la lance ; sans lui, un clic de la souris sur son bouton.
     std::function<void(BoutonsArretEssai &)> lancer = {};
 };
@@ -76,8 +81,16 @@ public:
     }
     void TearDown() override
     {
+        retenue_.Relacher(); // la fenêtre attend la fin de chaque fil
         FenetreEssai::TearDown();
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(doubleClic_);
+    }
+    // Les traitements de la fenêtre retenus à leurs points d'arrêt pendant le milieu d'une commande.
+    std::unique_ptr<TKenoMainForm> CreerFenetre() override
+    {
+        auto fenetre = FenetreEssai::CreerFenetre();
+        fenetre->Traitements().SurPointArret = [this](IdTraitement) { retenue_.Attendre(); };
+        return fenetre;
     }
     using FenetreEssai::Chemin;
     using FenetreEssai::Controle;
@@ -130,14 +143,24 @@ public:
         Donnees().ViderListe(tampon);
         Couture().AjouterChoixFichier(Chemin("Paires.lst"));
     }
-    // Des combinaisons de cinq numéros en mémoire pour « 00! », qui les examine par étapes.
+    // Des combinaisons de cinq numéros tirées au hasard en mémoire pour « 00! », qui les examine par
+    // étapes et en garde celles qu'aucun des dix tirages de l'intervalle ne tient par deux, et sa liste
+    // vidée par le choix d'une forme de six numéros.
     void CinqNumeros()
     {
+        Donnees().ChangerIntervalle(91, 100);
+        std::mt19937 alea(7);
+        std::array<int, 49> numeros;
+        std::iota(numeros.begin(), numeros.end(), 1);
         std::vector<CombinaisonEssai> combinaisons;
-        for (int i = 0; i < 640; ++i)
-            combinaisons.push_back({{1 + i % 40, 42, 44, 46, 48}, 0});
-        Donnees().RemplacerListe(ListeStockee::Memoire, ListeEssai(5, combinaisons));
+        for (int i = 0; i < 640; ++i) {
+            std::shuffle(numeros.begin(), numeros.end(), alea);
+            std::sort(numeros.begin(), numeros.begin() + 5);
+            combinaisons.push_back({{numeros.begin(), numeros.begin() + 5}, 0});
+        }
+        Donnees().RemplacerListe(ListeStockee::Memoire, ListeEssai(5, combinaisons, 91, 100));
         Page(PageFenetre::CombinaisonsNC);
+        Choisir(Controle<QComboBox>("ComboBox6"), PremierIndexFormeNC(6));
     }
     // Une grande liste de paires dans la liste nommée, toutes les rangées de sa boîte choisies, les
     // autres listes vides, au mode « Manipulation de listes ».
@@ -194,6 +217,36 @@ public:
         }
         return mots;
     }
+    // Les lignes de la liste N + C, bout à bout.
+    QByteArray LignesNC()
+    {
+        const ModeleLignes *modele = Controle<ListeLignes>("ListBox4")->Modele();
+        QByteArray lignes;
+        for (int i = 0; i < modele->rowCount(); ++i)
+            lignes += modele->data(modele->index(i), Qt::DisplayRole).toString().toUtf8() + '|';
+        return lignes;
+    }
+
+    // Le travail de la commande lancée retenu à ses points d'arrêt, un passage à la fois, jusqu'à ce que
+    // le fil principal la voie au milieu (« 00! », sur le fil principal, avance d'une étape par tour de
+    // la boucle) : il ne passe plus ensuite le point suivant avant d'être relâché.
+    void VoirAuMilieu(const CommandeArretable &commande)
+    {
+        const auto auMilieu = [&] {
+            return commande.auMilieu ? commande.auMilieu(*this) : retenue_.UnTraitementAttend();
+        };
+        for (;;) {
+            ASSERT_TRUE(
+                AttendreQue([&] { return auMilieu() || retenue_.UnTraitementAttend() || Termine(); }));
+            if (auMilieu())
+                return;
+            QCoreApplication::processEvents(); // ce que le travail a confié avant son point d'arrêt
+            if (auMilieu())
+                return;
+            ASSERT_FALSE(Termine()) << "finie sans être vue au milieu : aucun point d'arrêt ne l'a retenue";
+            retenue_.Avancer();
+        }
+    }
 
     // La commande lancée puis arrêtée par son bouton à chaque moment : au premier, au milieu (quand
     // le fil principal l'y voit), enfoncé pendant elle et relâché après sa fin, cliqué juste après
@@ -212,45 +265,31 @@ public:
 
         // Allée au bout : la liste faite ; pendant qu'elle tourne, le seul bouton « STOP » est le sien.
         commande.preparer(*this);
-        const QByteArray avant = Mots(commande.listes);
+        const QByteArray avant = commande.changees(*this);
         lancer();
         EXPECT_EQ(BoutonsStop(), QStringList{QString::fromStdString(commande.bouton)});
         ASSERT_TRUE(Fini());
-        const QByteArray faite = Mots(commande.listes);
+        const QByteArray faite = commande.changees(*this);
+        ASSERT_NE(faite, avant);
 
         enum class Moment { Premier, Milieu, EnfonceAvantLaFin, JusteApresLaFin };
         for (const Moment moment :
              {Moment::Premier, Moment::Milieu, Moment::EnfonceAvantLaFin, Moment::JusteApresLaFin}) {
-            if (moment == Moment::Milieu && !commande.auMilieu)
-                continue;
             SCOPED_TRACE(moment == Moment::Premier  ? "au premier moment"
                          : moment == Moment::Milieu ? "au milieu"
                          : moment == Moment::EnfonceAvantLaFin
                              ? "enfoncé pendant la commande, relâché après sa fin"
                              : "cliqué juste après sa fin");
-            const auto demarrer = [&] {
-                commande.preparer(*this);
-                ASSERT_EQ(Mots(commande.listes), avant);
-                QTest::qWait(DoubleClic); // un clic décidé devant son texte
-                lancer();
-                ASSERT_EQ(bouton->text(), "STOP");
-                Couture().EffacerJournaux(); // le dialogue du fichier d'« Ouvrir »
-            };
-            ASSERT_NO_FATAL_FAILURE(demarrer());
+            commande.preparer(*this);
+            ASSERT_EQ(commande.changees(*this), avant);
+            QTest::qWait(DoubleClic); // un clic décidé devant son texte
+            if (moment == Moment::Milieu)
+                retenue_.Retenir();
+            lancer();
+            ASSERT_EQ(bouton->text(), "STOP");
+            Couture().EffacerJournaux(); // le dialogue du fichier d'« Ouvrir »
             if (moment == Moment::Milieu) {
-                // Un tour de la boucle à la fois : « 00! » avance d'une étape par tour.
-                const auto vueAuMilieu = [&] {
-                    AttendreQue([&] { return commande.auMilieu(*this) || Termine(); });
-                    return !Termine() && commande.auMilieu(*this);
-                };
-                bool vue = vueAuMilieu();
-                for (int essai = 1; !vue && essai < EssaisDuMilieu; ++essai) {
-                    ASSERT_TRUE(Fini());
-                    ASSERT_NO_FATAL_FAILURE(demarrer());
-                    vue = vueAuMilieu();
-                }
-                ASSERT_TRUE(vue) << "finie avant d'être vue au milieu, à chacun des " << EssaisDuMilieu
-                                 << " essais";
+                ASSERT_NO_FATAL_FAILURE(VoirAuMilieu(commande));
             }
             if (moment == Moment::EnfonceAvantLaFin) {
                 QTest::mousePress(bouton, Qt::LeftButton);
@@ -266,6 +305,7 @@ public:
             } else {
                 QTest::mouseClick(bouton, Qt::LeftButton);
             }
+            retenue_.Relacher(); // le travail retenu au milieu lit l'arrêt demandé
             if (moment == Moment::EnfonceAvantLaFin || moment == Moment::JusteApresLaFin) {
                 EXPECT_TRUE(Termine()) << BoutonsStop().join(", ").toStdString();
             }
@@ -274,11 +314,17 @@ public:
             EXPECT_EQ(bouton->text(), texte);
             EXPECT_TRUE(Messages().isEmpty());
             EXPECT_TRUE(Couture().DialoguesFichiersAffiches().isEmpty());
-            const QByteArray apres = Mots(commande.listes);
+            const QByteArray apres = commande.changees(*this);
             if (moment == Moment::Premier && commande.priseDansUnTraitement) {
                 EXPECT_EQ(apres, avant);
             }
-            if (commande.entiereOuFaite) {
+            if (moment == Moment::Milieu) {
+                EXPECT_NE(apres, faite) << "arrêtée au milieu, elle est allée au bout";
+                if (!commande.garde) {
+                    EXPECT_EQ(apres, avant);
+                }
+            }
+            if (!commande.garde) {
                 EXPECT_TRUE(apres == avant || apres == faite);
             }
         }
@@ -286,35 +332,53 @@ public:
 
 private:
     int doubleClic_ = 0;
+    RetenueTraitements retenue_;
 };
+
+// Ce que change une commande : les listes nommées, ou les lignes de la liste N + C.
+std::function<QByteArray(BoutonsArretEssai &)> Listes(std::vector<ListeStockee> listes)
+{
+    return [listes](BoutonsArretEssai &e) { return e.Mots(listes); };
+}
 
 std::vector<CommandeArretable> Commandes()
 {
     std::vector<CommandeArretable> commandes;
-    for (int k = 2; k <= 10; ++k)
-        commandes.push_back({"Comb" + std::to_string(k) + "Search",
-                             [](BoutonsArretEssai &e) { e.SelonLesBornes(); },
-                             nullptr,
-                             {}});
     const auto memoirePrise = [](BoutonsArretEssai &e) { return e.ListePrise(ListeStockee::Memoire); };
     const auto progression = [](BoutonsArretEssai &e) { return e.Progression() > 0; };
-    commandes.push_back({"ButtonTri",
-                         [](BoutonsArretEssai &e) { e.GrandeListeATrier(false); },
-                         memoirePrise,
-                         {ListeStockee::Memoire},
-                         true});
-    commandes.push_back({"ButtonTriProfondeur",
-                         [](BoutonsArretEssai &e) { e.GrandeListeATrier(true); },
-                         memoirePrise,
-                         {ListeStockee::Memoire},
-                         true,
-                         false});
+    for (int k = 2; k <= 10; ++k)
+        commandes.push_back({.bouton = "Comb" + std::to_string(k) + "Search",
+                             .preparer =
+                                 [](BoutonsArretEssai &e) {
+                                     e.SelonLesBornes();
+                                     e.Donnees().ViderListe(ListeStockee::Memoire);
+                                 },
+                             .auMilieu = progression,
+                             .changees = Listes({ListeStockee::Memoire}),
+                             .garde = true});
+    commandes.push_back({.bouton = "ButtonTri",
+                         .preparer = [](BoutonsArretEssai &e) { e.GrandeListeATrier(false); },
+                         .auMilieu = memoirePrise,
+                         .changees = Listes({ListeStockee::Memoire}),
+                         .priseDansUnTraitement = true});
+    commandes.push_back({.bouton = "ButtonTriProfondeur",
+                         .preparer = [](BoutonsArretEssai &e) { e.GrandeListeATrier(true); },
+                         .auMilieu = memoirePrise,
+                         .changees = Listes({ListeStockee::Memoire}),
+                         .priseDansUnTraitement = true,
+                         .garde = true});
     for (const auto &[nom, tampon] :
          {std::pair{"BitBtnWithColor9", ListeStockee::I}, std::pair{"BitBtnWithColor11", ListeStockee::II},
           std::pair{"BitBtnWithColor13", ListeStockee::III}})
-        commandes.push_back(
-            {nom, [tampon](BoutonsArretEssai &e) { e.FichierAOuvrir(tampon); }, progression, {tampon}});
-    commandes.push_back({"Button67", [](BoutonsArretEssai &e) { e.CinqNumeros(); }, progression, {}});
+        commandes.push_back({.bouton = nom,
+                             .preparer = [tampon](BoutonsArretEssai &e) { e.FichierAOuvrir(tampon); },
+                             .auMilieu = progression,
+                             .changees = Listes({tampon})});
+    commandes.push_back({.bouton = "Button67",
+                         .preparer = [](BoutonsArretEssai &e) { e.CinqNumeros(); },
+                         .auMilieu = progression,
+                         .changees = [](BoutonsArretEssai &e) { return e.LignesNC(); },
+                         .garde = true});
     return commandes;
 }
 
@@ -396,10 +460,14 @@ TEST_F(BoutonsArretEssai, ChaqueCommandeDesListesTamponsSArreteParSonBouton)
                                          "(ListesTampons::ChangerListe, TraitementsListes), ou, sans rien à "
                                          "arrêter, sa mise à part avec sa raison dans CommandesSansArret de "
                                          "tests/ui/fenetre/test_boutons_arret.cpp";
-            CommandeArretable commande{stop[0].toStdString(), preparer, nullptr, toutes, true};
+            CommandeArretable commande{.bouton = stop[0].toStdString(),
+                                       .preparer = preparer,
+                                       .auMilieu = nullptr,
+                                       .changees = Listes(toutes),
+                                       .priseDansUnTraitement = true,
+                                       .lancer = [action](BoutonsArretEssai &) { action->trigger(); }};
             if (vueAuMilieu)
                 commande.auMilieu = [liste](BoutonsArretEssai &e) { return e.ListePrise(liste); };
-            commande.lancer = [action](BoutonsArretEssai &) { action->trigger(); };
             ArreterAToutMoment(commande);
         }
     }
