@@ -5,7 +5,15 @@
 
 bool GardeOccupation::Occupe() const
 {
-    return traitements_.NbEnCours() != 0 || !libre_;
+    return traitements_.NbEnCours() != 0 || !TraitementLibre();
+}
+
+void GardeOccupation::FixerTraitementLibre(const QObject *travail, bool libre)
+{
+    if (libre)
+        travaux_.erase(travail);
+    else
+        travaux_.insert(travail);
 }
 
 bool GardeOccupation::TraitementPossible() const

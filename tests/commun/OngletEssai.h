@@ -35,7 +35,10 @@ public:
     Messagerie &Messages() override { return messagerie_; }
     bool TraitementPossible() override { return garde.TraitementPossible(); }
     bool Occupe() const override { return garde.Occupe(); }
-    void FixerTraitementLibre(bool libre) override { garde.FixerTraitementLibre(libre); }
+    void FixerTraitementLibre(const QObject *travail, bool libre) override
+    {
+        garde.FixerTraitementLibre(travail, libre);
+    }
     ControleurTraitements &Traitements() override { return controleur; }
     void AfficherStatut(const QString &texte) override
     {

@@ -6,6 +6,9 @@
 #include "platform/traitements/ControleurTraitements.h"
 
 #include <gtest/gtest.h>
+
+#include <QObject>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +31,7 @@ protected:
     DialogueTache dialogue_;
     Messagerie messagerie_{dialogue_};
     GardeOccupation garde_{traitements_, messagerie_};
+    const QObject travail_; // un travail par étapes
 };
 
 } // namespace
@@ -48,7 +52,7 @@ TEST_F(GardeEssai, RefusSelonLesTraitementsEtLeDrapeau)
         std::vector<std::unique_ptr<TraitementRetenu>> enCours;
         for (int i = 0; i < c.traitements; ++i)
             enCours.push_back(std::make_unique<TraitementRetenu>(traitements_));
-        garde_.FixerTraitementLibre(c.libre);
+        garde_.FixerTraitementLibre(&travail_, c.libre);
         EXPECT_EQ(garde_.Occupe(), c.occupe);
         EXPECT_EQ(garde_.TraitementPossible(), !c.occupe);
         if (c.occupe) {
@@ -61,9 +65,25 @@ TEST_F(GardeEssai, RefusSelonLesTraitementsEtLeDrapeau)
             EXPECT_TRUE(Messages().isEmpty());
         }
         enCours.clear();
-        garde_.FixerTraitementLibre(true);
+        garde_.FixerTraitementLibre(&travail_, true);
         EXPECT_FALSE(garde_.Occupe());
     }
+}
+
+// Chaque travail par étapes tient la garde sous son nom : celui qui finit ne rend que sa part, le même
+// recommencé ne la tient qu'une fois, et le traitement redevient libre à la fin du dernier.
+TEST_F(GardeEssai, ChaqueTravailParEtapesNeRendQueSaPart)
+{
+    const QObject remplissage, construction;
+    garde_.FixerTraitementLibre(&remplissage, false);
+    garde_.FixerTraitementLibre(&construction, false);
+    garde_.FixerTraitementLibre(&remplissage, false);
+    garde_.FixerTraitementLibre(&remplissage, true);
+    EXPECT_FALSE(garde_.TraitementLibre());
+    EXPECT_TRUE(garde_.Occupe());
+    garde_.FixerTraitementLibre(&construction, true);
+    EXPECT_TRUE(garde_.TraitementLibre());
+    EXPECT_FALSE(garde_.Occupe());
 }
 
 // La fin d'un traitement est livrée quand il ne compte déjà plus : elle peut lancer la suite

@@ -13,6 +13,7 @@ class ControleurTraitements;
 class Messagerie;
 class PreparationImprimante;
 class QColor;
+class QObject;
 class QPoint;
 class QUrl;
 struct TTirage;
@@ -58,11 +59,12 @@ public:
     virtual bool Occupe() const = 0;
     // TraitementLibre : faux pendant un travail qui avance par étapes sur ce fil (la construction
     // « 00! » de « Combinaisons N + C », le remplissage de la liste des grilles d'un système, la
-    // recherche de « &Position ») ; la garde refuse alors comme pendant un traitement de fond. Un
-    // seul drapeau : un tel travail ne se lance que quand la garde le permet. Quand il redevient
-    // vrai après une fermeture demandée pendant ce travail, la fenêtre redemande sa fermeture, qui
-    // prend son chemin habituel (confirmation comprise).
-    virtual void FixerTraitementLibre(bool libre) = 0;
+    // recherche de « &Position ») ; la garde refuse alors comme pendant un traitement de fond. Chaque
+    // travail la tient sous le nom de l'objet qui le mène (travail) et ne la rend que pour lui : le
+    // traitement redevient libre à la fin du dernier. Quand il le redevient après une fermeture
+    // demandée pendant ces travaux, la fenêtre redemande sa fermeture, qui prend son chemin habituel
+    // (confirmation comprise).
+    virtual void FixerTraitementLibre(const QObject *travail, bool libre) = 0;
     // Le contrôleur qui exécute tous les traitements de fond ; la fermeture de la fenêtre les
     // arrête et les attend tous.
     virtual ControleurTraitements &Traitements() = 0;

@@ -395,12 +395,12 @@ void TKenoMainForm::AmorcerHasard()
 
 // --- Services offerts aux onglets.
 
-void TKenoMainForm::FixerTraitementLibre(bool libre)
+void TKenoMainForm::FixerTraitementLibre(const QObject *travail, bool libre)
 {
-    garde_.FixerTraitementLibre(libre);
+    garde_.FixerTraitementLibre(travail, libre);
     // Fermeture demandée pendant la construction « 00! » : elle est redemandée, hors de
-    // l'étape qui vient de finir.
-    if (libre && fermetureDemandee_)
+    // l'étape qui vient de finir, quand plus aucun travail par étapes ne tient la garde.
+    if (garde_.TraitementLibre() && fermetureDemandee_)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 

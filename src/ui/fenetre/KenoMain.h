@@ -88,7 +88,7 @@ public:
     Messagerie &Messages() override { return *this; }
     bool TraitementPossible() override { return garde_.TraitementPossible(); }
     bool Occupe() const override { return garde_.Occupe(); }
-    void FixerTraitementLibre(bool libre) override;
+    void FixerTraitementLibre(const QObject *travail, bool libre) override;
     ControleurTraitements &Traitements() override { return traitements_; }
     PreparationImprimante &ImprimantePreparee() override { return imprimantePreparee_; }
     void AfficherStatut(const QString &texte) override;

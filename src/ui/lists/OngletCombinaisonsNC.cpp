@@ -368,7 +368,7 @@ void OngletCombinaisonsNC::Button67Click()
     }
     construction_ =
         std::make_unique<FiltreJamaisSorties>(memoire, session_.Config().CapaciteListe, session_.Tables());
-    services_.FixerTraitementLibre(false);
+    services_.FixerTraitementLibre(this, false);
     Button67->FixerArret(true);
     ActiverCommandesForme(false);
     session_.ChangerFormeNC(FormeConstruction);
@@ -418,7 +418,7 @@ void OngletCombinaisonsNC::TerminerConstruction()
     Label81->clear();
     Button67->FixerArret(false);
     ActiverCommandesForme(true);
-    services_.FixerTraitementLibre(true);
+    services_.FixerTraitementLibre(this, true);
 }
 
 void OngletCombinaisonsNC::ActiverCommandesForme(bool actives)

@@ -136,7 +136,7 @@ bool PageStatsCombinaison::LacherPosition()
     if (!positionDemandee_)
         return false;
     positionDemandee_ = false;
-    services_.FixerTraitementLibre(true);
+    services_.FixerTraitementLibre(this, true);
     return true;
 }
 
@@ -243,7 +243,7 @@ void PageStatsCombinaison::ButtonPositionClick()
     }
     // La réponse vient de la recherche par pas ; la garde tient la liste jusqu'à elle.
     positionDemandee_ = true;
-    services_.FixerTraitementLibre(false);
+    services_.FixerTraitementLibre(this, false);
     if (!recherche_->isActive())
         ChercherEnMemoire();
 }

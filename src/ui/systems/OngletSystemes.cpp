@@ -589,14 +589,14 @@ void OngletSystemes::AfficherSysteme()
     }
     grillesMises_ = 0;
     CGauge5->setRange(0, MaximumJaugeSysteme(session_.Systeme()->NbGrilles));
-    services_.FixerTraitementLibre(false);
+    services_.FixerTraitementLibre(this, false);
     remplissage_->start();
 }
 
 void OngletSystemes::FinirRemplissage()
 {
     remplissage_->stop();
-    services_.FixerTraitementLibre(true);
+    services_.FixerTraitementLibre(this, true);
     const TSysteme &s = *session_.Systeme();
     ListBox6->setUpdatesEnabled(true);
     CGauge5->setValue(0);

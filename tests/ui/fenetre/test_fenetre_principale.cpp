@@ -343,11 +343,11 @@ TEST_F(FenetrePrincipale, LeTexteDUnTraitementResteJusquASaFin)
         // l'autre ne soit relâché : la boucle d'événements tourne pendant qu'il finit, et un vrai
         // événement du pointeur peut y arriver (le curseur de l'écran hors écran est sur la
         // fenêtre, qui le reçoit après son affichage) ; le panneau reste occupé tout ce temps.
-        fenetre_->FixerTraitementLibre(false);
+        fenetre_->FixerTraitementLibre(fenetre_.get(), false);
         traitement.Relacher();
         entrer();
         EXPECT_EQ(statut->text(), "Opération mémoire en cours...");
-        fenetre_->FixerTraitementLibre(true);
+        fenetre_->FixerTraitementLibre(fenetre_.get(), true);
     }
     entrer();
     EXPECT_EQ(statut->text(), SeparerBulle(bouton->toolTip()).second);

@@ -1,12 +1,14 @@
 // Onglet « Systèmes réducteurs » : catalogues, sélection avec numéros de base et ses
 // fichiers, système en mémoire et ses fichiers.
 #include "GrandSysteme.h"
+#include "commun/ListesEssai.h"
 #include "commun/OngletEssai.h"
 #include "core/app/FichiersTexte.h"
 #include "core/systems/AffichageSysteme.h"
 #include "platform/GroupeRadio.h"
 #include "platform/Jauge.h"
 #include "platform/bouton/HautBas.h"
+#include "ui/lists/OngletCombinaisonsNC.h"
 #include "ui/systems/FichierSysteme.h"
 #include "ui/systems/OngletSystemes.h"
 
@@ -507,6 +509,38 @@ TEST_F(OngletSystemesEssai, LeSystemeSEnregistreEtSOuvreDansUnTraitementDeFond)
     EXPECT_EQ(session_.Systeme(), grand);
     EXPECT_EQ(LignesGrilles().size(), grand.NbGrilles);
     EXPECT_EQ(Messages().size(), 2);
+}
+
+// Chaque travail par étapes tient sa part de la garde : le remplissage de la liste des grilles, fini
+// pendant la construction « 00! » de « Combinaisons N + C », ne libère pas la garde que celle-ci tient
+// encore ; la fin de la construction la libère.
+TEST_F(OngletSystemesEssai, UnRemplissageFiniNeLibereQueSaPartDeLaGarde)
+{
+    std::vector<CombinaisonEssai> combinaisons;
+    for (int i = 0; i < 4000; ++i)
+        combinaisons.push_back({{1 + i % 40, 42, 44, 46, 48}, 0});
+    session_.RemplacerListe(ListeStockee::Memoire,
+                            ListeEssai(5, combinaisons, session_.TirageInf(), session_.TirageSup()));
+    OngletCombinaisonsNC nc(session_, services_);
+    nc.Initialiser();
+    auto *construction = nc.findChild<QPushButton *>("Button67");
+    construction->click();
+    ASSERT_EQ(construction->text(), "STOP");
+
+    const TSysteme systeme = SystemeDuFichier(CheminSysteme(Exemple4_4));
+    session_.RemplacerSysteme(systeme);
+    ASSERT_TRUE(AttendreQue([this] { return numeroGrille->isEnabled(); })); // le remplissage fini
+    ASSERT_EQ(grilles->count(), systeme.NbGrilles);
+    ASSERT_EQ(construction->text(), "STOP"); // « 00! » avance d'une étape par tour de la boucle
+    EXPECT_FALSE(services_.garde.TraitementLibre());
+    Appuyer("BitBtn8");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].instruction, QStringLiteral("Attendez la fin du traitement en cours..."));
+
+    construction->click();
+    EXPECT_EQ(construction->text(), "00!");
+    EXPECT_TRUE(services_.garde.TraitementLibre());
+    EXPECT_FALSE(services_.Occupe());
 }
 
 TEST_F(OngletSystemesEssai, SystemeATroisNumerosDeBase)
