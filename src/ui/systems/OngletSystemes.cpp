@@ -493,13 +493,23 @@ void OngletSystemes::BitBtn10Click()
         EnregistrementRate(cle.erreur());
         return;
     }
+    Enregistrer(choix->chemin, *session_.Systeme(), cle.valeur());
+}
+
+void OngletSystemes::Enregistrer(const QString &chemin, const TSysteme &systeme, const QByteArray &cle)
+{
+    if (enregistrementEnCours_) {
+        enregistrementsEnAttente_.push_back(
+            [this, chemin, systeme, cle] { Enregistrer(chemin, systeme, cle); });
+        return;
+    }
+    enregistrementEnCours_ = true;
     services_.AfficherStatut(QStringLiteral("Sauvegarde en cours..."));
     // Le texte du plus grand système se chiffre, se compresse et s'écrit en plus d'une image : dans un
     // traitement de fond, sur une copie du système, la jauge de la barre d'état suivant son texte, puis
     // son archive.
     auto erreur = std::make_shared<QString>();
-    const auto ecrire = [erreur, chemin = choix->chemin, systeme = *session_.Systeme(), cle = cle.valeur(),
-                         &services = services_](ContexteTraitement &contexte) {
+    const auto ecrire = [erreur, chemin, systeme, cle, &services = services_](ContexteTraitement &contexte) {
         const SuiviBarreEtat suivi(contexte, services, SuiviBarreEtat::Echelle::Traitement);
         *erreur =
             EnregistrerFichierSysteme(chemin, systeme, cle, EvenementsBarreEtat(services, contexte), suivi);
@@ -510,6 +520,12 @@ void OngletSystemes::BitBtn10Click()
             *erreur = fin.Erreur;
         if (!erreur->isEmpty())
             EnregistrementRate(*erreur);
+        enregistrementEnCours_ = false;
+        if (enregistrementsEnAttente_.empty())
+            return;
+        const std::function<void()> suivant = std::move(enregistrementsEnAttente_.front());
+        enregistrementsEnAttente_.pop_front();
+        suivant();
     });
 }
 

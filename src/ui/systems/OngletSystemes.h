@@ -8,6 +8,9 @@
 #include "platform/liste/ListeACocher.h"
 #include "ui/commun/Onglet.h"
 
+#include <deque>
+#include <functional>
+
 class GroupeRadio;
 class HautBas;
 class QLabel;
@@ -60,7 +63,8 @@ public:
 
     // --- Fichiers système.
     // « &Sauver le système » : le fichier choisi s'écrit dans un traitement de fond ; un échec se
-    // montre à sa fin.
+    // montre à sa fin. Demandé pendant un autre enregistrement, il s'écrit à la fin de celui-ci : un
+    // seul à la fois mène la jauge de la barre d'état, qu'aucun autre ne remet à zéro en cours de route.
     void BitBtn10Click();
     // « &Ouvrir un système » : le fichier choisi se lit dans un traitement de fond, puis les grilles du
     // système lu remplissent ListBox6 par pas, la garde levée ; gardé, il attend la fin de tout autre
@@ -111,6 +115,8 @@ private:
     // Le système lu par « &Ouvrir un système » : sa sélection posée, puis il remplace celui de la
     // session ; un fichier refusé le dit et ne change rien.
     void MontrerSystemeLu(Resultat<TSysteme> systeme);
+    // Le système écrit dans le fichier, tout de suite ou à la fin de l'enregistrement en cours.
+    void Enregistrer(const QString &chemin, const TSysteme &systeme, const QByteArray &cle);
     // Le texte d'état effacé et le message de l'échec.
     void EnregistrementRate(const QString &erreur);
     // Aucun système en mémoire : le message, et le catalogue reprend la main.
@@ -122,6 +128,8 @@ private:
     EntreeCatalogue entree_;
     QTimer *remplissage_ = nullptr; // les pas du remplissage de ListBox6
     int grillesMises_ = 0;          // les lignes de ListBox6 déjà mises
+    bool enregistrementEnCours_ = false;
+    std::deque<std::function<void()>> enregistrementsEnAttente_; // demandés pendant celui en cours
 
     GroupeRadio *RadioGroup2 = nullptr;
     QListWidget *ListBox5 = nullptr;

@@ -543,6 +543,35 @@ TEST_F(OngletSystemesEssai, UnRemplissageFiniNeLibereQueSaPartDeLaGarde)
     EXPECT_FALSE(services_.Occupe());
 }
 
+// Un second enregistrement demandé pendant le premier s'écrit à sa fin : un seul à la fois, chacun
+// menant la jauge de la barre d'état de son début à sa remise à zéro, sans que l'autre ne l'y remette
+// en cours de route.
+TEST_F(OngletSystemesEssai, UnSecondEnregistrementSEcritALaFinDuPremier)
+{
+    const TSysteme grand = GrandSysteme(9999);
+    session_.RemplacerSysteme(grand);
+    ASSERT_TRUE(ListeRemplie());
+    services_.demandes.clear();
+    // Le même nom dans deux dossiers : deux archives qui s'écrivent à l'identique.
+    const QStringList chemins = {CheminSysteme("grand.syr"), Chemin("grand.syr")};
+    for (const QString &chemin : chemins) {
+        Couture().AjouterChoixFichier(chemin);
+        Appuyer("BitBtn10");
+    }
+    EXPECT_EQ(services_.controleur.NbEnCours(), 1);
+    ASSERT_TRUE(TraitementsFinis());
+    EXPECT_TRUE(Messages().isEmpty());
+    for (const QString &chemin : chemins)
+        EXPECT_EQ(TexteSysteme(SystemeDuFichier(chemin)), TexteSysteme(grand)) << chemin.toStdString();
+    // Deux fois la même suite : la jauge de l'un, jusqu'à sa remise à zéro, puis celle de l'autre.
+    const QStringList &demandes = services_.demandes;
+    ASSERT_EQ(demandes.size() % 2, 0);
+    const qsizetype moitie = demandes.size() / 2;
+    EXPECT_EQ(demandes.first(), "Progression 0/9999");
+    EXPECT_EQ(demandes.mid(0, moitie), demandes.mid(moitie));
+    EXPECT_EQ(demandes[moitie - 1], "Progression 0/10001");
+}
+
 TEST_F(OngletSystemesEssai, SystemeATroisNumerosDeBase)
 {
     TSysteme s;
