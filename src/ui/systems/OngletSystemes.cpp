@@ -224,6 +224,7 @@ QWidget *OngletSystemes::ConstruireSysteme()
     connect(Button84, &QPushButton::clicked, this, &OngletSystemes::Button84Click);
     connect(&session_, &Session::systemeChange, this, &OngletSystemes::AfficherSysteme);
     remplissage_ = new QTimer(this);
+    remplissage_->setObjectName("TimerRemplissage");
     remplissage_->setInterval(0);
     connect(remplissage_, &QTimer::timeout, this, &OngletSystemes::ListBoxSystemeUpdate);
     return groupe;

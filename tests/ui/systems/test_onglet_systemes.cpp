@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 namespace
@@ -457,6 +458,16 @@ TEST_F(OngletSystemesEssai, LesGrillesDUnGrandSystemeRemplissentLaListeParPas)
     EXPECT_EQ(numeroGrille->text(), "1");
     EXPECT_EQ(grilles->currentRow(), 0);
     EXPECT_EQ(Controle<HautBas>("UpDown23")->Maximum(), grand.NbGrilles);
+    // Fini, le remplissage ne tourne plus : sa minuterie arrêtée, la grille choisie reste au fil des
+    // tours de la boucle.
+    const auto *minuterie = Controle<QTimer>("TimerRemplissage");
+    ASSERT_NE(minuterie, nullptr);
+    EXPECT_FALSE(minuterie->isActive());
+    numeroGrille->setText("5");
+    for (int tour = 0; tour < 3; ++tour)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(grilles->currentRow(), 4);
+    EXPECT_EQ(numeroGrille->text(), "5");
 
     session_.RemplacerSysteme(GrandSysteme(9998));
     ASSERT_TRUE(AttendreQue([this] { return grilles->count() > 0; })); // un premier pas
