@@ -378,8 +378,8 @@ TEST_F(GardeEssai, ChaqueCommandeDesListesEstGardee)
     for (const auto &[quoi, geste] : gestes) {
         SCOPED_TRACE(quoi);
         RefuseEtRienNeChange(
-            geste, quoi + " n'est pas gardé : la garde en tête de son gestionnaire (guide, « Ajouter "
-                          "une commande à un onglet », point 5), ou, s'il ne touche aucune donnée "
+            geste, quoi + " n'est pas gardé : la garde en tête de son gestionnaire (guide du "
+                          "mainteneur, « La garde d'occupation »), ou, s'il ne touche aucune donnée "
                           "d'un traitement, sa mise à part avec sa raison (MenusMisAPart, "
                           "CommandesMisesAPart ou BoutonsMisAPart de "
                           "tests/ui/app/test_garde_gestionnaires.cpp)");
