@@ -66,15 +66,36 @@ inline void CliquerParLeServeur(const QWidget &controle, QPoint point)
     QTest::qWait(100);
 }
 
-// Une touche pressée et relâchée, par le serveur X (Return : 0xff0d).
-inline bool PresserParLeServeur(xcb_keysym_t symbole)
+// Les symboles des touches que les tests pressent (X11/keysymdef.h).
+namespace touches_x
+{
+constexpr xcb_keysym_t Entree = 0xff0d, Echap = 0xff1b, Haut = 0xff52, AltGauche = 0xffe9;
+}
+
+// Une touche pressée et relâchée, par le serveur X, pendant que `modificateur` (une touche Alt,
+// Ctrl...) est tenu quand il est donné.
+inline bool PresserParLeServeur(xcb_keysym_t symbole, xcb_keysym_t modificateur = 0)
 {
     using namespace gestes_serveur_x;
     const xcb_keycode_t code = CodeTouche(symbole);
-    if (code == 0)
+    const xcb_keycode_t tenu = modificateur ? CodeTouche(modificateur) : 0;
+    if (code == 0 || (modificateur && tenu == 0))
         return false;
+    if (tenu)
+        Envoyer(XCB_KEY_PRESS, tenu);
     Envoyer(XCB_KEY_PRESS, code);
     Envoyer(XCB_KEY_RELEASE, code);
+    if (tenu)
+        Envoyer(XCB_KEY_RELEASE, tenu);
     QTest::qWait(100);
+    return true;
+}
+
+// Des caractères tapés un à un par le serveur X (des chiffres, des lettres sans accent).
+inline bool TaperParLeServeur(const QString &texte)
+{
+    for (const QChar c : texte)
+        if (!PresserParLeServeur(c.unicode()))
+            return false;
     return true;
 }

@@ -13,6 +13,7 @@
 #include "platform/MoletteAuClavier.h"
 #include "platform/PanneauTexteEtat.h"
 #include "platform/PlacementFenetre.h"
+#include "platform/RetourClavier.h"
 #include "platform/Sons.h"
 #include "platform/ZoneDefilement.h"
 #include "platform/bulle/Bulle.h"
@@ -73,6 +74,7 @@ TKenoMainForm::TKenoMainForm(QWidget *parent)
     InitialiserRessources();
     PlacerChaqueDialogue();
     ReserverLaMoletteAuClavier();
+    RendreLeClavierApresChaqueDialogue();
     setObjectName("KenoMainForm");
     setWindowTitle("Brisamund");
     AdvTaskDialogEx1->setObjectName("AdvTaskDialogEx1");

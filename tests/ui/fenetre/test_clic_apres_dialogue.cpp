@@ -25,8 +25,6 @@
 namespace
 {
 
-constexpr xcb_keysym_t ToucheEntree = 0xff0d;
-
 class ClicApresDialogue : public FenetreEssai
 {
 protected:
@@ -64,7 +62,7 @@ protected:
             champ->setFocus();
             QTest::keyClicks(champ, nom);
             EXPECT_TRUE(AttendreQue([champ] { return champ->completer()->popup()->isVisible(); }));
-            EXPECT_TRUE(PresserParLeServeur(ToucheEntree));
+            EXPECT_TRUE(PresserParLeServeur(touches_x::Entree));
         });
         attente.start();
         Controle<QAbstractButton>(bouton)->click();
