@@ -716,6 +716,7 @@ bool TKenoMainForm::SauvegarderGrillesFermeture(const ListeGrilles &grilles)
 void TKenoMainForm::FormClose()
 {
     traitements_.ArreterEtAttendreTout();
+    systemes_->FinirEnregistrements();
     MasquerBulles();
     if (redemarrageDemande_ && Relancer)
         Relancer();

@@ -500,8 +500,7 @@ void OngletSystemes::BitBtn10Click()
 void OngletSystemes::Enregistrer(const QString &chemin, const TSysteme &systeme, const QByteArray &cle)
 {
     if (enregistrementEnCours_) {
-        enregistrementsEnAttente_.push_back(
-            [this, chemin, systeme, cle] { Enregistrer(chemin, systeme, cle); });
+        enregistrementsEnAttente_.push_back({chemin, systeme, cle});
         return;
     }
     enregistrementEnCours_ = true;
@@ -524,10 +523,22 @@ void OngletSystemes::Enregistrer(const QString &chemin, const TSysteme &systeme,
         enregistrementEnCours_ = false;
         if (enregistrementsEnAttente_.empty())
             return;
-        const std::function<void()> suivant = std::move(enregistrementsEnAttente_.front());
+        const EnregistrementEnAttente suivant = std::move(enregistrementsEnAttente_.front());
         enregistrementsEnAttente_.pop_front();
-        suivant();
+        Enregistrer(suivant.chemin, suivant.systeme, suivant.cle);
     });
+}
+
+void OngletSystemes::FinirEnregistrements()
+{
+    // Les traitements sont arrêtés : ceux qui attendaient leur tour s'écrivent ici, l'un après
+    // l'autre, sans jauge ; un échec se dit encore.
+    for (; !enregistrementsEnAttente_.empty(); enregistrementsEnAttente_.pop_front()) {
+        const EnregistrementEnAttente &attente = enregistrementsEnAttente_.front();
+        if (const QString erreur = EnregistrerFichierSysteme(attente.chemin, attente.systeme, attente.cle);
+            !erreur.isEmpty())
+            EnregistrementRate(erreur);
+    }
 }
 
 void OngletSystemes::EnregistrementRate(const QString &erreur)

@@ -8,8 +8,10 @@
 #include "platform/liste/ListeACocher.h"
 #include "ui/commun/Onglet.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <deque>
-#include <functional>
 
 class GroupeRadio;
 class HautBas;
@@ -66,6 +68,9 @@ public:
     // montre à sa fin. Demandé pendant un autre enregistrement, il s'écrit à la fin de celui-ci : un
     // seul à la fois mène la jauge de la barre d'état, qu'aucun autre ne remet à zéro en cours de route.
     void BitBtn10Click();
+    // À la fermeture de la fenêtre, les traitements de fond arrêtés : les enregistrements qui
+    // attendaient la fin d'un autre s'écrivent tout de suite, aucun n'est perdu.
+    void FinirEnregistrements();
     // « &Ouvrir un système » : le fichier choisi se lit dans un traitement de fond, puis les grilles du
     // système lu remplissent ListBox6 par pas, la garde levée ; gardé, il attend la fin de tout autre
     // traitement.
@@ -128,8 +133,14 @@ private:
     EntreeCatalogue entree_;
     QTimer *remplissage_ = nullptr; // les pas du remplissage de ListBox6
     int grillesMises_ = 0;          // les lignes de ListBox6 déjà mises
+    // Un enregistrement demandé pendant celui en cours : le fichier choisi, le système tel qu'il était.
+    struct EnregistrementEnAttente {
+        QString chemin;
+        TSysteme systeme;
+        QByteArray cle;
+    };
     bool enregistrementEnCours_ = false;
-    std::deque<std::function<void()>> enregistrementsEnAttente_; // demandés pendant celui en cours
+    std::deque<EnregistrementEnAttente> enregistrementsEnAttente_;
 
     GroupeRadio *RadioGroup2 = nullptr;
     QListWidget *ListBox5 = nullptr;

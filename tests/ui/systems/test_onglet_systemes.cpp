@@ -583,6 +583,25 @@ TEST_F(OngletSystemesEssai, UnSecondEnregistrementSEcritALaFinDuPremier)
     EXPECT_EQ(demandes[moitie - 1], "Progression 0/10001");
 }
 
+// La fenêtre qui se ferme pendant un enregistrement arrête les traitements de fond : celui en cours va
+// au bout, et celui qui attendait son tour s'écrit encore.
+TEST_F(OngletSystemesEssai, UnEnregistrementEnAttenteSEcritALaFermeture)
+{
+    const TSysteme grand = GrandSysteme(9999);
+    session_.RemplacerSysteme(grand);
+    ASSERT_TRUE(ListeRemplie());
+    const QStringList chemins = {CheminSysteme("grand.syr"), Chemin("grand.syr")};
+    for (const QString &chemin : chemins) {
+        Couture().AjouterChoixFichier(chemin);
+        Appuyer("BitBtn10");
+    }
+    services_.controleur.ArreterEtAttendreTout();
+    onglet->FinirEnregistrements();
+    EXPECT_TRUE(Messages().isEmpty());
+    for (const QString &chemin : chemins)
+        EXPECT_EQ(TexteSysteme(SystemeDuFichier(chemin)), TexteSysteme(grand)) << chemin.toStdString();
+}
+
 TEST_F(OngletSystemesEssai, SystemeATroisNumerosDeBase)
 {
     TSysteme s;
