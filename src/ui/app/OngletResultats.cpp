@@ -215,16 +215,21 @@ QWidget *OngletResultats::ConstruireCommandes()
     // Chaque commande garde sa place d'un mode à l'autre, et chaque rangée la largeur du mode qui les
     // montre toutes : la page ne s'élargit pas. « &Effacer » et « &Supprimer » de la saisie suivent
     // « I&nfos » et « Aide », pas plus loin : atteignables sans défiler sur un petit écran.
+    // « &Vider les rapports », montré seulement en édition, où « &Quitter » est caché, prend sa case :
+    // la rangée du filtre, qui garde la place du plus long de ses textes, reste assez étroite pour
+    // qu'à 800 × 600 le numéro JOKER+ d'un reçu tienne dans la vue avec son étiquette.
     auto *ligneFiltre = new QHBoxLayout;
-    for (QPushButton *bouton :
-         {Button75, miseAJour_->BoutonMiseAJour, miseAJour_->AjoutLibre, miseAJour_->VideRapports})
+    for (QPushButton *bouton : {Button75, miseAJour_->BoutonMiseAJour, miseAJour_->AjoutLibre})
         ligneFiltre->addWidget(bouton);
     ligneFiltre->addStretch();
     auto *ligneCommandes = new QHBoxLayout;
     for (QPushButton *bouton : {ButtonApropos, ButtonAide, DeSelect, SupprGrille})
         ligneCommandes->addWidget(bouton);
     ligneCommandes->addStretch();
-    ligneCommandes->addWidget(Exit);
+    auto *caseQuitter = new QGridLayout;
+    caseQuitter->addWidget(Exit, 0, 0, Qt::AlignRight);
+    caseQuitter->addWidget(miseAJour_->VideRapports, 0, 0, Qt::AlignRight);
+    ligneCommandes->addLayout(caseQuitter);
     for (QPushButton *bouton : commandes->findChildren<QPushButton *>())
         GarderPlaceCache({bouton});
     auto *disposition = new QVBoxLayout(commandes);
