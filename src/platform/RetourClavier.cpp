@@ -37,7 +37,9 @@ public:
         setObjectName(Nom);
         minuterie_.setInterval(IntervalleMs);
         connect(&minuterie_, &QTimer::timeout, this, &RetourVersFenetre::Essayer);
-        Essayer();
+        // Au prochain tour de la boucle : le programme qui ouvre aussitôt un autre dialogue (un message
+        // qui en suit un autre) le laisse prendre le clavier, sans le faire passer d'abord par elle.
+        QMetaObject::invokeMethod(this, &RetourVersFenetre::Essayer, Qt::QueuedConnection);
         minuterie_.start();
     }
 

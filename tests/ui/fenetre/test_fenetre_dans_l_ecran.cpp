@@ -384,6 +384,10 @@ protected:
              [this] {
                  auto *dialogue = Controle<TMontantJackpotBox>("MontantJackpotBox");
                  QTimer::singleShot(0, dialogue, [dialogue] {
+                     // Fermé une fois qu'il a le clavier, comme l'utilisateur : fermé avant, sa fenêtre
+                     // native est détruite pendant que twm la prend, et twm attend qu'on place une
+                     // fenêtre qui n'est plus, le serveur X tenu pour lui seul.
+                     EXPECT_TRUE(AttendreActive(*dialogue));
                      FiltreBase lundis;
                      lundis.JoursSemaine[0] = true;
                      dialogue->FixerFiltre(lundis);
@@ -833,12 +837,14 @@ TEST(FenetreSousGestionnaire, AccueilEtPlaceAvecOuSansMessageDeDemarrage)
         image.fill(Qt::darkBlue);
         auto accueil = std::make_unique<EcranAccueil>(image);
         accueil->show();
-        // Un message montré pendant la création est fermé dès qu'il paraît.
+        // Un message montré pendant la création est fermé dès qu'il a le clavier, comme l'utilisateur
+        // le ferait (fermé avant, twm peut attendre qu'on place une fenêtre qui n'est plus).
         QStringList messages;
         bool messageSousLAccueil = false;
         QTimer fermeture;
         QObject::connect(&fermeture, &QTimer::timeout, [&] {
-            if (auto *dialogue = qobject_cast<DialogueTache *>(QApplication::activeModalWidget())) {
+            auto *dialogue = qobject_cast<DialogueTache *>(QApplication::activeModalWidget());
+            if (dialogue && dialogue->isActiveWindow()) {
                 messages << dialogue->windowTitle();
                 messageSousLAccueil = messageSousLAccueil || (accueil && accueil->isVisible());
                 dialogue->done(DialogueTache::ReponseOk);
