@@ -11,16 +11,24 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <type_traits>
 
 class QLabel;
 class QListWidget;
 
+// Un contrôle qui se crée avec son texte le reçoit dès sa création (un bouton d'arrêt en réserve la
+// place) ; les autres le reçoivent ensuite.
 template <class Controle>
 Controle *CreerControle(QWidget *parent, const QString &nom, const QString &texte, const QString &bulle = {})
 {
-    auto *controle = new Controle(parent);
+    Controle *controle = nullptr;
+    if constexpr (std::is_constructible_v<Controle, const QString &, QWidget *>) {
+        controle = new Controle(texte, parent);
+    } else {
+        controle = new Controle(parent);
+        controle->setText(texte);
+    }
     controle->setObjectName(nom);
-    controle->setText(texte);
     controle->setToolTip(bulle);
     return controle;
 }

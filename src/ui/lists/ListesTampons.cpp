@@ -104,9 +104,12 @@ QWidget *ListesTampons::ConstruireTampon(Tampon tampon)
         CreerControle<QLabel>(groupe, QStringLiteral("LabelIntervalleTamp%1").arg(i + 1), TexteListeVide);
     e.titre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     e.jauge = CreerJauge(groupe, QStringLiteral("CGauge%1").arg(2 + i));
-    e.ouvrir = new BoutonArret(TexteOuvrir(tampon), groupe);
-    e.ouvrir->setObjectName(i == 0 ? "BitBtnWithColor9" : i == 1 ? "BitBtnWithColor11" : "BitBtnWithColor13");
-    e.ouvrir->setToolTip(
+    e.ouvrir = CreerControle<BoutonArret>(
+        groupe,
+        i == 0   ? "BitBtnWithColor9"
+        : i == 1 ? "BitBtnWithColor11"
+                 : "BitBtnWithColor13",
+        TexteOuvrir(tampon),
         QStringLiteral("Charger une liste dans la liste tampon %1").arg(QLatin1String(NomsListes[i + 1])));
     const auto liste = [this, tampon]() -> const ListeCombinaisons & {
         return session_.Listes().ListeTampon(tampon);

@@ -144,9 +144,8 @@ QWidget *OngletCombinaisonsNC::ConstruireListe()
     Button65 = CreerControle<QPushButton>(
         cadre, "Button65", QStringLiteral("Filtre 0"),
         QStringLiteral("Ne garder que les grilles non sorties sur tous les rangs de gain (excluant rang9)"));
-    Button67 = new BoutonArret(QStringLiteral("00!"), cadre);
-    Button67->setObjectName("Button67");
-    Button67->setToolTip(
+    Button67 = CreerControle<BoutonArret>(
+        cadre, "Button67", QStringLiteral("00!"),
         QStringLiteral("Grilles jamais sorties sur aucun rang de gain ! (excluant rang9=1+C ou 0+C)"));
     Button68 = CreerControle<QPushButton>(cadre, "Button68", QStringLiteral("Ouvrir"),
                                           QStringLiteral("Charger une liste (Numéros et Chances)"));
