@@ -750,7 +750,10 @@ const std::vector<Commande> &Commandes()
          [](Fenetre &f) { f.Ouvrir("BitBtn8", FichierPlusGrandSysteme(f)); }, nullptr, std::nullopt,
          GrillesMontreesEgales},
         {"Grilles du système remplacé dans la liste, le plus grand des catalogues, à la place d'un petit",
-         [](Fenetre &f) { SystemeEnMemoire(f, TSysteme{}); },
+         [](Fenetre &f) {
+             PlusGrandSysteme(); // fait de son plan ici, hors de la mesure, quand la rangée est seule
+             SystemeEnMemoire(f, TSysteme{});
+         },
          [](Fenetre &f) { f.Donnees().RemplacerSysteme(PlusGrandSysteme()); }, nullptr, std::nullopt,
          GrillesMontreesEgales},
         {"Sauver le système, le plus grand des catalogues",
